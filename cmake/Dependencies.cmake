@@ -1,0 +1,15 @@
+# Every dependency is a Debian package; scripts/packages.txt names them.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
+pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)
+pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
+pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
+pkg_check_modules(openal REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(zip REQUIRED IMPORTED_TARGET zlib libzip)
+pkg_check_modules(openssl REQUIRED IMPORTED_TARGET libssl libcrypto)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/DateTime.h"
+
+namespace veltrix::engine {
+
+/// The wall clock and time zone: the system's, until a test or the driver takes them over. Any thread may read it.
+class Clock {
+public:
+    static DateTime UtcNow();
+    /// Local time minus UTC at the given moment.
+    static TimeSpan ZoneOffset(DateTime utc);
+
+    /// From now on the clock moves only with the frames and with `Skip`, and the zone is fixed.
+    static void SetManual(DateTime utc, TimeSpan zoneOffset = {});
+    /// Jumps forwards or backwards, as a user changing the device's time would.
+    static void Skip(TimeSpan span);
+    /// Moves a manual clock along with a frame.
+    static void Tick(TimeSpan span);
+    static void UseSystem();
+};
+
+}  // namespace veltrix::engine
