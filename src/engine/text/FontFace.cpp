@@ -1,0 +1,127 @@
+#include "engine/text/FontFace.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include <freetype/freetype.h>
+#include <freetype/tttables.h>
+#include <hb.h>
+
+namespace veltrix::engine {
+namespace {
+
+// Arabic fonts reserve twice the em for stacked marks, which would burst every layout made for Latin text.
+constexpr float kMaxAscent = 1.05f;
+constexpr float kMaxDescent = 0.35f;
+constexpr float kUsualCapHeight = 0.72f;
+
+std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
+    static const std::shared_ptr<FT_LibraryRec_> library = [] {
+        FT_Library handle = nullptr;
+        if (FT_Init_FreeType(&handle) != 0) throw std::runtime_error("The font rasteriser could not start");
+        return std::shared_ptr<FT_LibraryRec_>(handle, FT_Done_FreeType);
+    }();
+    return library;
+}
+
+}  // namespace
+
+std::shared_ptr<FontFace> FontFace::OpenFile(const std::string& path, int index, std::string family) {
+    return Open(hb_blob_create_from_file(path.c_str()), index, std::move(family));
+}
+
+std::shared_ptr<FontFace> FontFace::OpenBytes(std::span<const uint8_t> bytes) {
+    const auto* data = reinterpret_cast<const char*>(bytes.data());
+    const auto length = static_cast<unsigned>(bytes.size());
+    return Open(hb_blob_create(data, length, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr), 0, "");
+}
+
+std::shared_ptr<FontFace> FontFace::Open(hb_blob_t* blob, int index, std::string family) {
+    static uint32_t sLastId = 0;
+
+    std::shared_ptr<FontFace> face(new FontFace);
+    face->_blob = blob;
+    face->_library = SharedLibrary();
+    face->_family = std::move(family);
+    face->_id = ++sLastId;
+
+    hb_face_t* tables = hb_face_create(blob, static_cast<unsigned>(index));
+    const bool hasGlyphs = hb_face_get_glyph_count(tables) > 0;
+    face->_unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
+    face->_shaper = hb_font_create(tables);
+    hb_face_destroy(tables);
+    if (!hasGlyphs) return nullptr;
+
+    unsigned length = 0;
+    const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob, &length));
+    if (FT_New_Memory_Face(face->_library.get(), data, length, index, &face->_native) != 0) return nullptr;
+    face->ReadMetrics();
+    return face;
+}
+
+FontFace::~FontFace() {
+    if (_native) FT_Done_Face(_native);
+    hb_font_destroy(_shaper);
+    hb_blob_destroy(_blob);
+}
+
+void FontFace::ReadMetrics() {
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(_shaper, &extents);
+    _ascent = std::clamp(static_cast<float>(extents.ascender) / _unitsPerEm, kUsualCapHeight, kMaxAscent);
+    _descent = std::clamp(static_cast<float>(-extents.descender) / _unitsPerEm, 0.0f, kMaxDescent);
+    _capHeight = kUsualCapHeight;
+    _isItalic = (_native->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    if (const auto* table = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(_native, FT_SFNT_OS2))) {
+        _weight = table->usWeightClass;
+        if (table->version >= 2 && table->sCapHeight > 0) _capHeight = table->sCapHeight / _unitsPerEm;
+    }
+}
+
+bool FontFace::IsColor() const {
+    return FT_HAS_COLOR(_native) && FT_HAS_FIXED_SIZES(_native);
+}
+
+uint32_t FontFace::GlyphOf(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_shaper, character, &glyph) ? glyph : 0;
+}
+
+float FontFace::AdvanceOf(uint32_t glyph) const {
+    return static_cast<float>(hb_font_get_glyph_h_advance(_shaper, glyph)) / _unitsPerEm;
+}
+
+std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text, bool ligatures) const {
+    // Without ligatures every letter keeps a glyph of its own, which spacing and carets need.
+    static constexpr std::array<hb_feature_t, 3> kNoLigatures{{
+        {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('c', 'l', 'i', 'g'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    }};
+
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const auto length = static_cast<int>(text.size());
+    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
+    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(_shaper, buffer.get(), kNoLigatures.data(), ligatures ? 0 : kNoLigatures.size());
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    std::vector<FaceGlyph> glyphs;
+    glyphs.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({.id = infos[i].codepoint,
+                          .character = infos[i].cluster,
+                          .advance = static_cast<float>(positions[i].x_advance) / _unitsPerEm,
+                          .offsetX = static_cast<float>(positions[i].x_offset) / _unitsPerEm,
+                          .offsetY = static_cast<float>(positions[i].y_offset) / _unitsPerEm});
+    }
+    return glyphs;
+}
+
+}  // namespace veltrix::engine
