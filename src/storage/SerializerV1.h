@@ -1,0 +1,37 @@
+#pragma once
+
+#include "storage/Serializer.h"
+#include "storage/serializer/SerializerAnalytics.h"
+
+/// The older, forgiving entries. The bytes are the same, but failures are reported here instead of by the caller.
+namespace veltrix::storage::v1 {
+
+/// A null record is reported, and a default one is written in its place.
+template <StoredRecord T>
+std::optional<std::vector<uint8_t>> SerializeContainerSafe(const T* record, std::string* error = nullptr) {
+    try {
+        if (record) return SerializeContainer(*record);
+        LogNullRef(T::Schema.name);
+        return SerializeContainer(T{});
+    } catch (const std::exception& exception) {
+        LogException(exception);
+        if (error) *error = exception.what();
+        return std::nullopt;
+    }
+}
+
+/// A container whose description lacks the root class succeeds without a record.
+template <StoredRecord T>
+bool DeserializeContainerSafe(std::span<const uint8_t> bytes, std::optional<T>& record, std::string* error = nullptr) {
+    try {
+        if (!detail::ReadContainer(RecordCodecOf<T>(), bytes, &record.emplace(), Generation::V1)) record.reset();
+        return true;
+    } catch (const std::exception& exception) {
+        record.reset();
+        LogException(exception);
+        if (error) *error = exception.what();
+        return false;
+    }
+}
+
+}  // namespace veltrix::storage::v1

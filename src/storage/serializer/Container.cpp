@@ -1,0 +1,117 @@
+#include "storage/serializer/Container.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+
+namespace veltrix::storage::detail {
+namespace {
+
+constexpr uint8_t kFormatVersion = 1;
+constexpr uint32_t kDescriptionOffset = 19;
+constexpr size_t kMarkerSize = 1;
+
+/// The 18 bytes after the format version. Readers use only the description's length.
+struct SerializationHeader {
+    uint16_t payloadType = 0;
+    uint16_t payloadVersion = 0;
+    uint32_t descriptionPointer = 0;
+    uint16_t descriptionLength = 0;
+    uint32_t contentPointer = 0;
+    uint32_t contentLength = 0;
+};
+
+void WriteHeader(ByteWriter& writer, const SerializationHeader& header) {
+    writer.Write(header.payloadType);
+    writer.Write(header.payloadVersion);
+    writer.Write(header.descriptionPointer);
+    writer.Write(header.descriptionLength);
+    writer.Write(header.contentPointer);
+    writer.Write(header.contentLength);
+}
+
+SerializationHeader ReadHeader(ByteReader& reader) {
+    return {
+        .payloadType = reader.Read<uint16_t>(),
+        .payloadVersion = reader.Read<uint16_t>(),
+        .descriptionPointer = reader.Read<uint32_t>(),
+        .descriptionLength = reader.Read<uint16_t>(),
+        .contentPointer = reader.Read<uint32_t>(),
+        .contentLength = reader.Read<uint32_t>(),
+    };
+}
+
+}  // namespace
+
+std::vector<uint8_t> WriteValue(const ValueCodec& codec, const void* value) {
+    std::vector<uint8_t> bytes(codec.Size(value));
+    ByteWriter writer(bytes);
+    codec.Write(writer, value);
+    return bytes;
+}
+
+std::vector<uint8_t> WriteContainer(const RecordCodec& root, const void* record) {
+    const size_t contentSize = root.Size(record);
+    const std::vector<uint8_t> description = root.Description();
+    if (description.size() > kMaxCount || contentSize > std::numeric_limits<uint32_t>::max()) {
+        throw SerializationError(fmt::format("[Serializer] The container of '{}' is too large", root.Name()));
+    }
+    const auto descriptionLength = static_cast<uint16_t>(description.size());
+
+    std::vector<uint8_t> bytes(kDescriptionOffset + descriptionLength + kMarkerSize + contentSize);
+    ByteWriter writer(bytes);
+    writer.Write(kFormatVersion);
+    WriteHeader(writer, {
+                            .payloadType = root.ContainerId(),
+                            .payloadVersion = root.ContainerVersion(),
+                            .descriptionPointer = kDescriptionOffset,
+                            .descriptionLength = descriptionLength,
+                            .contentPointer = kDescriptionOffset + descriptionLength,
+                            .contentLength = static_cast<uint32_t>(contentSize),
+                        });
+    writer.WriteBlock(description.data(), description.size());
+    writer.Write(root.ClassId());
+    root.Write(writer, record);
+    return bytes;
+}
+
+std::optional<std::vector<uint8_t>> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error) {
+    try {
+        return WriteContainer(root, record);
+    } catch (const std::exception& exception) {
+        if (error) *error = exception.what();
+        return std::nullopt;
+    }
+}
+
+bool ReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, Generation generation) {
+    ContentReader reader(bytes, generation);
+    if (const auto version = reader.Read<uint8_t>(); version != kFormatVersion) {
+        throw SerializationError(
+            fmt::format("[Serializer] Required version not equal to supported. required {}", version));
+    }
+    reader.ReadDescription(ReadHeader(reader).descriptionLength);
+    if (const auto marker = reader.Read<uint8_t>(); marker != root.ClassId()) {
+        throw SerializationError(
+            fmt::format("{}GeneratedContainer. DeserializeContent. wrong marker. has: {}, wait: {}", root.Name(),
+                        marker, root.ClassId()));
+    }
+    if (generation == Generation::V1 && !reader.FindClass(root.ClassId())) return false;
+    root.Read(reader, record);
+    return true;
+}
+
+bool TryReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, std::string* error) {
+    try {
+        return ReadContainer(root, bytes, record, Generation::V2);
+    } catch (const std::exception& exception) {
+        if (error) *error = exception.what();
+        return false;
+    }
+}
+
+void SetUnsupportedTypeError(const char* typeName, const char* facadeName, std::string* error) {
+    if (error) *error = fmt::format("Type '{}' is not supported by '{}' facade", typeName, facadeName);
+}
+
+}  // namespace veltrix::storage::detail
