@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
+
+namespace veltrix::engine {
+
+/// The steps of a frame, in order. Scene loads and workers' results come before them, destruction after.
+enum class FramePhase { Input, Update, Tweens, Routines, LateUpdate, Layout, Draw, EndOfFrame };
+
+struct EngineOptions {
+    /// Holds "files" (persistent) and "cache". Without one, preferences stay in memory.
+    std::filesystem::path dataFolder;
+    /// Without one, every run differs.
+    std::optional<uint64_t> seed;
+    /// With one, the wall clock starts there and moves only with the frames.
+    std::optional<DateTime> manualClock;
+};
+
+/// One run of the game: everything that the engine keeps is made and dropped with it. One exists at a time.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    /// Tells components of the quit, destroys all nodes, drains the workers, then drops the per-run state.
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void RunFrame(float realDeltaSeconds);
+
+    /// From construction until the quit begins.
+    static bool IsRunning();
+
+    /// Runs the action in every frame at that phase, after the engine's own work there, while its owner lives.
+    static void EveryFrame(FramePhase phase, Action action);
+
+    /// This run's one `T`, made on first use and destroyed at shutdown, latest first. It stands in for a mutable
+    /// static. Main thread only.
+    template <class T>
+    static T& State() {
+        static T* instance = nullptr;
+        if (!instance) {
+            instance = new T();
+            AtShutdown([] { delete std::exchange(instance, nullptr); });
+        }
+        return *instance;
+    }
+
+    /// Runs once when this run ends, after all nodes are gone; latest first.
+    static void AtShutdown(std::function<void()> cleanUp);
+
+    /// Whatever changes the picture calls this; node changes do it themselves.
+    static void RequestRedraw() { sRedrawRequested = true; }
+    /// For the renderer: whether anything asked since the last call.
+    static bool TakeRedrawRequest() { return std::exchange(sRedrawRequested, false); }
+
+private:
+    static inline bool sRedrawRequested = true;
+};
+
+}  // namespace veltrix::engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Object.h"
+#include "engine/scene/Engine.h"
+
+namespace veltrix::test {
+
+/// A folder that is removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// A file under tests/data.
+std::filesystem::path TestData(const std::filesystem::path& name);
+
+/// A running engine with an empty data folder, a fixed seed and a manual clock at 2026-03-14 12:00 UTC.
+/// The test owns callbacks: `{this, [&] { ... }}`. It fails if it leaves any of `Problems`; one that expects some
+/// checks and clears them.
+class EngineTest : public testing::Test, public Object {
+public:
+    static constexpr float kFrame = 1.0f / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    /// Background work settles before each frame.
+    void RunFrames(int count = 1);
+    void RunFor(double seconds);
+    /// Whether the condition came true within that much game time.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// One frame of any length.
+    void RunFrame(float seconds);
+
+    /// Shuts the engine down and starts a new run on the same data folder and clock.
+    void RestartEngine();
+
+    const std::filesystem::path& DataFolder() const { return _folder.Path(); }
+
+private:
+    TemporaryFolder _folder;
+    std::optional<Engine> _engine;
+    uint64_t _seed = 1;
+};
+
+}  // namespace veltrix::test
