@@ -19,6 +19,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECK "-gline-tables-only ${sanitizers} -D_GLIBCXX_ASSERTIONS -Werror")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
 
+# With this standard library, clang calls every std::stable_sort deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -pthread -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

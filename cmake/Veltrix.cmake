@@ -13,6 +13,7 @@ foreach(variant plain optimized tests)
     target_link_libraries(pch_${variant} PRIVATE fmt::fmt)
 endforeach()
 target_precompile_headers(pch_tests PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(pch_tests PRIVATE GTest::gmock)
 target_compile_options(pch_optimized PRIVATE -O2)
 
 add_library(sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)

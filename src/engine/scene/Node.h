@@ -196,7 +196,7 @@ private:
     void RefreshRect();
     void InvalidateWorld();
     void RefreshActivity();
-    void MarkActivity(bool active, std::vector<Component*>& affected);
+    void MarkActivity(bool parentActive, std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());
     void NotifyParentChanged();
 

@@ -28,6 +28,10 @@ public:
     static int NodeCount();
     /// Rises whenever a node or component comes, goes, moves in the tree or is switched on or off.
     static uint64_t StructureVersion();
+
+private:
+    friend class Engine;
+    static void RunPendingLoads();
 };
 
 }  // namespace veltrix::engine

@@ -1,0 +1,51 @@
+#include "engine/base/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+
+namespace veltrix::engine {
+
+namespace {
+
+std::atomic<bool> sManual = false;
+// The time itself while manual; otherwise what has been skipped.
+std::atomic<int64_t> sTicks = 0;
+std::atomic<int64_t> sZoneTicks = 0;
+
+}  // namespace
+
+DateTime Clock::UtcNow() {
+    if (sManual) return DateTime() + TimeSpan{sTicks};
+    const std::chrono::nanoseconds sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count() / 100 + sTicks};
+}
+
+TimeSpan Clock::ZoneOffset(DateTime utc) {
+    if (sManual) return {sZoneTicks};
+    const std::time_t seconds = utc.ToUnixSeconds();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return TimeSpan::FromSeconds(local.tm_gmtoff);
+}
+
+void Clock::SetManual(DateTime utc, TimeSpan zoneOffset) {
+    sTicks = utc.ticks;
+    sZoneTicks = zoneOffset.ticks;
+    sManual = true;
+}
+
+void Clock::Skip(TimeSpan span) {
+    sTicks += span.ticks;
+}
+
+void Clock::Tick(TimeSpan span) {
+    if (sManual) Skip(span);
+}
+
+void Clock::UseSystem() {
+    sManual = false;
+    sTicks = 0;
+}
+
+}  // namespace veltrix::engine

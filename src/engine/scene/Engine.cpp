@@ -1,0 +1,128 @@
+#include "engine/scene/Engine.h"
+
+#include <array>
+#include <random>
+#include <stdexcept>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Preferences.h"
+#include "engine/base/Problems.h"
+#include "engine/base/Random.h"
+#include "engine/base/Workers.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::engine {
+
+namespace {
+
+enum class RunState { None, Running, Quitting };
+
+RunState sRunState = RunState::None;
+
+// Never freed: state may be asked for, and so registered, outside any run.
+std::vector<std::function<void()>>& CleanUps() {
+    static auto* cleanUps = new std::vector<std::function<void()>>();
+    return *cleanUps;
+}
+
+void RunCleanUps() {
+    while (!CleanUps().empty()) {
+        const auto cleanUp = std::move(CleanUps().back());
+        CleanUps().pop_back();
+        Guarded(cleanUp);
+    }
+}
+
+struct PhaseActions {
+    std::array<std::vector<Action>, static_cast<size_t>(FramePhase::EndOfFrame) + 1> byPhase;
+};
+
+std::vector<Action>& ActionsOf(FramePhase phase) {
+    return Engine::State<PhaseActions>().byPhase[static_cast<size_t>(phase)];
+}
+
+void RunPhase(FramePhase phase) {
+    std::vector<Action>& actions = ActionsOf(phase);
+    for (size_t i = 0; i < actions.size(); ++i) Guarded(actions[i]);
+    std::erase_if(actions, [](const Action& action) { return !action; });
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions options) {
+    if (sRunState != RunState::None) throw std::logic_error("An engine is already running");
+    RunCleanUps();
+    sRunState = RunState::Running;
+    sRedrawRequested = true;
+
+    Problems::Clear();
+    options.manualClock ? Clock::SetManual(*options.manualClock) : Clock::UseSystem();
+    std::random_device entropy;
+    Random::Shared() = Random(options.seed.value_or(uint64_t{entropy()} << 32 | entropy()));
+    Application::Begin(options.dataFolder);
+    Preferences::Open(options.dataFolder.empty() ? "" : options.dataFolder / "preferences.json");
+
+    // Made first, so that they outlast every other state.
+    SceneGraph::Instance();
+    RoutineScheduler::Instance();
+}
+
+Engine::~Engine() {
+    sRunState = RunState::Quitting;
+    SceneGraph& graph = SceneGraph::Instance();
+    graph.NotifyQuit();
+    Guarded([] { Application::Quitting().Raise(); });
+    RoutineScheduler::Instance().EndAll();
+    while (!graph.Roots().empty()) {
+        graph.DestroyRoots(true);
+        graph.FinishFrame();
+    }
+    Workers::Drain();
+    RunCleanUps();
+    Workers::Drain();
+    Preferences::Save();
+    sRunState = RunState::None;
+}
+
+void Engine::RunFrame(float realDeltaSeconds) {
+    SceneGraph& graph = SceneGraph::Instance();
+    Time::Advance(realDeltaSeconds);
+    Clock::Tick(TimeSpan::FromSeconds(realDeltaSeconds));
+    Scenes::RunPendingLoads();
+    Workers::DeliverResults();
+
+    Input::BeginFrame();
+    RunPhase(FramePhase::Input);
+    graph.RunUpdates();
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::Tweens);
+    RoutineScheduler::Instance().ResumeDue();
+    RunPhase(FramePhase::Routines);
+    graph.RunLateUpdates();
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Draw);
+    RoutineScheduler::Instance().ResumeAtEndOfFrame();
+    RunPhase(FramePhase::EndOfFrame);
+    graph.FinishFrame();
+    Preferences::Save();
+}
+
+bool Engine::IsRunning() {
+    return sRunState == RunState::Running;
+}
+
+void Engine::EveryFrame(FramePhase phase, Action action) {
+    ActionsOf(phase).push_back(std::move(action));
+}
+
+void Engine::AtShutdown(std::function<void()> cleanUp) {
+    CleanUps().push_back(std::move(cleanUp));
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,101 @@
+#include "engine/scene/Routine.h"
+
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::engine {
+
+namespace {
+
+Routine WaitThenCall(Wait wait, Action action) {
+    co_await std::move(wait);
+    action();
+}
+
+RoutineHandle CallAfterWait(Wait wait, const Action& action) {
+    return StartRoutine(action.Lifetime(), WaitThenCall(std::move(wait), action));
+}
+
+}  // namespace
+
+Wait NextFrame() {
+    return {Wait::Kind::NextFrame};
+}
+
+Wait EndOfFrame() {
+    return {Wait::Kind::EndOfFrame};
+}
+
+Wait WaitSeconds(double seconds) {
+    return {Wait::Kind::Seconds, seconds};
+}
+
+Wait WaitRealSeconds(double seconds) {
+    return {Wait::Kind::RealSeconds, seconds};
+}
+
+Wait WaitUntil(std::function<bool()> condition) {
+    return {Wait::Kind::Condition, 0, std::move(condition)};
+}
+
+Wait WaitWhile(std::function<bool()> condition) {
+    return WaitUntil([condition = std::move(condition)] { return !condition(); });
+}
+
+bool RoutineHandle::IsRunning() const {
+    const auto run = _run.lock();
+    return run && !run->ended && run->owner.IsAlive();
+}
+
+void RoutineHandle::Stop() const {
+    if (const auto run = _run.lock()) RoutineScheduler::End(*run);
+}
+
+void Routine::NestedAwaiter::await_suspend(Frame outer) const {
+    nested.promise().run = outer.promise().run;
+    nested.promise().run->frames.push_back(nested);
+}
+
+void Routine::NestedAwaiter::await_resume() const {
+    if (nested && nested.promise().failure) std::rethrow_exception(nested.promise().failure);
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(Wait wait) {
+    const bool mayGoOn = !run->ended && run->owner.IsAlive() && self.IsAlive();
+    if (mayGoOn && wait.kind == Wait::Kind::Condition && wait.condition()) return {true};
+    run->waitingSinceFrame = Time::FrameCount();
+    run->deadline = wait.seconds + (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now());
+    run->wait = std::move(wait);
+    return {false};
+}
+
+Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle handle) {
+    return await_transform(WaitWhile([handle] { return handle.IsRunning(); }));
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    const Routine replaced(std::exchange(_frame, std::exchange(other._frame, {})));
+    return *this;
+}
+
+Routine::~Routine() {
+    if (_frame) _frame.destroy();
+}
+
+RoutineHandle StartRoutine(Owner owner, Routine routine) {
+    return RoutineScheduler::Instance().Start(std::move(owner), std::move(routine));
+}
+
+RoutineHandle CallAfter(double seconds, Action action) {
+    return CallAfterWait(WaitSeconds(seconds), action);
+}
+
+RoutineHandle CallAfterRealSeconds(double seconds, Action action) {
+    return CallAfterWait(WaitRealSeconds(seconds), action);
+}
+
+RoutineHandle CallNextFrame(Action action) {
+    return CallAfterWait(NextFrame(), action);
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Routine.h"
+
+namespace veltrix::engine {
+
+/// One started routine, with those that it is awaiting.
+struct RoutineRun {
+    Owner owner;
+    Routine root;
+    /// Outermost first. Each frame after the first is owned by the one before it.
+    std::vector<Routine::Frame> frames;
+    Wait wait;
+    int64_t waitingSinceFrame = 0;
+    double deadline = 0;
+    bool stepping = false;
+    bool ended = false;
+};
+
+/// Advances the routines for the frame loop.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    RoutineHandle Start(Owner owner, Routine routine);
+    void ResumeDue();
+    void ResumeAtEndOfFrame();
+    void EndAll();
+
+    static void End(RoutineRun& run);
+
+private:
+    static void Step(RoutineRun& run);
+    static bool DropOrphanedFrames(RoutineRun& run);
+    static bool IsDue(RoutineRun& run);
+
+    std::vector<std::shared_ptr<RoutineRun>> _runs;
+};
+
+}  // namespace veltrix::engine

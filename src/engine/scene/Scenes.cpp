@@ -1,0 +1,88 @@
+#include "engine/scene/Scenes.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/base/Problems.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneGraph.h"
+
+namespace veltrix::engine {
+
+namespace {
+
+struct PendingLoad {
+    std::string name;
+    Action done;
+};
+
+struct ScenesState {
+    std::map<std::string, Action> builders;
+    std::vector<PendingLoad> pending;
+    std::string active;
+    Event<const std::string&> loaded;
+    Event<const std::string&> unloaded;
+};
+
+ScenesState& State() {
+    return Engine::State<ScenesState>();
+}
+
+int CountNodes(const std::vector<Node*>& nodes) {
+    int count = 0;
+    for (const Node* node : nodes) count += 1 + CountNodes(node->Children());
+    return count;
+}
+
+}  // namespace
+
+void Scenes::Register(std::string name, Action build) {
+    State().builders[std::move(name)] = std::move(build);
+}
+
+void Scenes::Load(const std::string& name, Action done) {
+    if (!State().builders.contains(name)) throw std::invalid_argument("No scene is named " + name);
+    State().pending.push_back({name, std::move(done)});
+}
+
+bool Scenes::IsLoading() {
+    return !State().pending.empty();
+}
+
+const std::string& Scenes::ActiveName() {
+    return State().active;
+}
+
+Event<const std::string&>& Scenes::Loaded() {
+    return State().loaded;
+}
+
+Event<const std::string&>& Scenes::Unloaded() {
+    return State().unloaded;
+}
+
+const std::vector<Node*>& Scenes::Roots() {
+    return SceneGraph::Instance().Roots();
+}
+
+int Scenes::NodeCount() {
+    return CountNodes(Roots());
+}
+
+uint64_t Scenes::StructureVersion() {
+    return SceneGraph::Instance().StructureVersion();
+}
+
+void Scenes::RunPendingLoads() {
+    for (const PendingLoad& load : std::exchange(State().pending, {})) {
+        SceneGraph::Instance().DestroyRoots(false);
+        SceneGraph::Instance().FinishFrame();
+        if (!ActiveName().empty()) Guarded([] { Unloaded().Raise(ActiveName()); });
+        State().active = load.name;
+        Guarded(State().builders.at(load.name));
+        Guarded([] { Loaded().Raise(ActiveName()); });
+        Guarded(load.done);
+    }
+}
+
+}  // namespace veltrix::engine

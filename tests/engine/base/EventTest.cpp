@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Event.h"
+
+namespace veltrix::test {
+namespace {
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual void Hear(int value) = 0;
+};
+
+struct Listener : INamed, Object {
+    void Hear(int value) override { heard += std::to_string(value); }
+    void HearLoudly(int) { heard += "!"; }
+    std::string heard;
+};
+
+TEST(RefTest, ReadsNullOnceItsTargetIsGoneEvenThroughAnInterface) {
+    auto listener = std::make_unique<Listener>();
+    const Ref<Listener> direct = listener.get();
+    const Ref<INamed> named = static_cast<INamed*>(listener.get());
+    EXPECT_TRUE(direct && named == direct.Get());
+
+    listener.reset();
+    EXPECT_FALSE(direct);
+    EXPECT_FALSE(named);
+    EXPECT_THROW(named->Hear(1), std::logic_error);
+}
+
+TEST(EventTest, RunsDuplicatesInOrderAndRemovesTheLastMatch) {
+    Listener listener;
+    Event<int> event;
+    event.Subscribe(&listener, &Listener::Hear);
+    event.Subscribe(&listener, &Listener::HearLoudly);
+    event.Subscribe(&listener, &Listener::Hear);
+    event.Raise(1);
+    event.Unsubscribe(&listener, &Listener::Hear);
+    event.Raise(2);
+    event.UnsubscribeAll(&listener);
+    event.Raise(3);
+    EXPECT_EQ(listener.heard, "1!12!");
+}
+
+TEST(EventTest, AHandlerMayChangeOrDestroyAnythingDuringARaise) {
+    Listener unsubscribed, added;
+    auto destroyed = std::make_unique<Listener>();
+    auto event = std::make_unique<Event<int>>();
+    event->Subscribe(&added, [&](int) {
+        event->Unsubscribe(&unsubscribed, &Listener::Hear);
+        event->Subscribe(&added, &Listener::Hear);
+        destroyed.reset();
+        event.reset();
+    });
+    event->Subscribe(destroyed.get(), &Listener::Hear);
+    event->Subscribe(&unsubscribed, &Listener::Hear);
+
+    event->Raise(1);
+    EXPECT_EQ(unsubscribed.heard, "1");
+    EXPECT_EQ(added.heard, "");
+}
+
+}  // namespace
+}  // namespace veltrix::test
