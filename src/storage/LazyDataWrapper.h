@@ -1,0 +1,14 @@
+#pragma once
+
+#include "storage/wrappers/DataWrapperBase.h"
+
+namespace veltrix::storage {
+
+/// A stored record that is read on its first use. Make it with `LocalStorage::CreateDataWrapper`, as it is or derived.
+template <StoredRecord T>
+class LazyDataWrapper : public DataWrapperBase<T> {
+private:
+    std::optional<ReadResult> Load() final { return this->ReadIfExists(); }
+};
+
+}  // namespace veltrix::storage

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "storage/local/PathData.h"
+#include "storage/local/SortedBackups.h"
+
+namespace veltrix::storage {
+
+class AnalyticEvents;
+
+/// The copies of one file, as one operation found them.
+class Backups {
+public:
+    struct Listing {
+        SortedBackups copies;
+        /// Files that look like copies but do not end in a number.
+        std::vector<std::string> wronglyNamed;
+    };
+
+    /// No copies.
+    explicit Backups(std::string fullPath = {});
+
+    /// Lists and orders the copies, reports wrongly named ones and deletes those beyond `saveFilesCount`.
+    /// Throws when the folder cannot be listed.
+    Backups(PathData path, int saveFilesCount, AnalyticEvents& analytic);
+
+    static Listing FindBackups(const PathData& path);
+
+    /// Whether the name ends in "_back" and two more characters.
+    static bool LooksLikeCopy(std::string_view file);
+
+    const std::string& FullPath() const { return _path.fullPath; }
+    const SortedBackups& Sorted() const { return _sorted; }
+    bool IsEmpty() const { return Count() == 0; }
+    int Count() const { return _sorted.Count(); }
+
+    /// Reads go from the latest copy backwards; this is how many have been tried.
+    int CheckedCount() const { return _checkedCount; }
+    bool HasUnchecked() const { return _checkedCount < Count(); }
+
+    /// The path of the latest copy not yet read, which counts as read from now on.
+    std::string TakeUnchecked();
+
+private:
+    void OrderFullRingByAge(int saveFilesCount);
+
+    PathData _path;
+    SortedBackups _sorted;
+    int _checkedCount = 0;
+};
+
+/// Deletes a file; a failure is reported as "delete_failure" and gives false.
+bool DeleteFile(const std::string& path, AnalyticEvents& analytic);
+
+}  // namespace veltrix::storage

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stop_token>
+
+#include "storage/local/Results.h"
+
+namespace veltrix::storage {
+
+/// Adds a copy to a file's ring. For any thread.
+///
+/// Wherever the process dies, the latest copy is the old record or the whole new one. The bytes are staged beside the
+/// ring, then take the place of the earliest copy, which is renumbered in one step: the ring never holds a part of a
+/// record, and never loses the free number that marks its latest copy.
+class DataWriter {
+public:
+    DataWriter(int saveFilesCount, AnalyticEvents& analytic);
+
+    /// Gives `Undefined` for any refused write. Throws when the folder cannot be created or listed.
+    WriteResult Write(const PathData& path, ByteView bytes, const std::stop_token& token = {}) const;
+
+private:
+    void Commit(const PathData& path, SortedBackups copies) const;
+
+    int _saveFilesCount;
+    AnalyticEvents& _analytic;
+};
+
+}  // namespace veltrix::storage

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "storage/local/DataReader.h"
+#include "storage/local/DataWriter.h"
+#include "storage/local/Disk.h"
+#include "storage/local/ProcessingFiles.h"
+
+namespace veltrix::storage {
+
+/// Every file operation of local storage, by logical path. Call it on the main thread.
+///
+/// Failures are reported and returned. Only a folder that cannot be created or listed makes a synchronous operation
+/// throw. Synchronous operations first wait for the background ones queued for their path.
+class IO : public Object {
+public:
+    IO(int saveFilesCount, AnalyticEvents& analytic, Disk disk);
+
+    /// The latest copy that can be read.
+    ReadResult Read(const std::string& fullPath);
+
+    /// The result is filled in once `done` runs or `WaitQueueSync` returns.
+    std::shared_ptr<const ReadResult> ReadAsync(const std::string& fullPath, Callback<const ReadResult&> done = {},
+                                                std::stop_token token = {});
+
+    /// After `rejected` was read but did not decode: offers the older copies, latest first, until one is accepted.
+    bool TryRestoreFromBackups(const ReadResult& rejected, const DataReader::Accept& accept);
+
+    WriteResult Write(const std::string& fullPath, ByteView bytes);
+    void WriteAsync(const std::string& fullPath, Bytes bytes, Callback<const WriteResult&> done = {},
+                    std::stop_token token = {});
+
+    /// Whether the file has at least one copy.
+    bool IsExists(const std::string& fullPath);
+    void DeleteFileWithBackups(const std::string& fullPath);
+    void WaitQueueSync(const std::string& fullPath);
+
+    /// Deletes every copy of every file under the persistent data folder.
+    void DebugDeleteAllFiles();
+
+    Event<> OutOfDiskSpace;
+
+private:
+    ReadResult FailIncorrectRead(const std::string& fullPath);
+
+    /// Judges a refused write against the free space, and reports any failure.
+    WriteResult FinishWrite(WriteResult result, size_t size);
+
+    int _saveFilesCount;
+    AnalyticEvents& _analytic;
+    Disk _disk;
+    DataReader _dataReader;
+    DataWriter _dataWriter;
+    /// Last, so that queued operations finish while the rest is still there.
+    ProcessingFiles _processingFiles;
+};
+
+}  // namespace veltrix::storage

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "storage/Serializer.h"
+#include "storage/wrappers/DataWrapperRoot.h"
+
+namespace veltrix::storage {
+
+/// Why no copy gave a record. The reason is `None` when the file was read but nothing decoded.
+struct DeserializationResult {
+    ReadFailureReason failureReason = ReadFailureReason::None;
+    std::optional<std::string> exception;
+};
+
+/// One record in one stored file, on the main thread. The hooks default to the record's schema and its default
+/// values, so a module overrides only what differs.
+template <StoredRecord T>
+class DataWrapperBase : public DataWrapperRoot {
+public:
+    /// Loaded on first use: from the latest copy that decodes, or else made fresh. Change it in place, then write.
+    T& Data() {
+        if (!_data) _data = ReadOrCreate();
+        return *_data;
+    }
+
+    WriteResult Write() { return Write(Data()); }
+
+    /// Writes another record, leaving the cached one as it is.
+    WriteResult Write(const T& record) { return WriteBytes(Serialize(record)); }
+
+    /// Encodes now and writes in the background, behind the file's earlier operations.
+    void WriteAsync(Callback<const WriteResult&> done = {}, std::stop_token token = {}) {
+        WriteAsync(Data(), std::move(done), std::move(token));
+    }
+
+    void WriteAsync(const T& record, Callback<const WriteResult&> done = {}, std::stop_token token = {}) {
+        WriteBytesAsync(Serialize(record), std::move(done), std::move(token));
+    }
+
+    /// Forgets the record, which ends every reference that `Data` gave, and deletes all copies.
+    virtual void Delete() {
+        _data.reset();
+        DeleteCopies();
+    }
+
+protected:
+    /// The record of a file that does not exist. It is not validated.
+    virtual T Create() { return T{}; }
+
+    virtual std::optional<T> TryDeserialize(ByteView bytes) { return DeserializeContainerSafe<T>(bytes); }
+
+    /// Gives no bytes on failure, which storage refuses to write.
+    virtual Bytes Serialize(const T& record) { return SerializeContainerSafe(record).value_or(Bytes()); }
+
+    /// Repairs a record that was decoded.
+    virtual void ValidateDataAfterRead(T&) {}
+
+    /// The record of a file that exists but has no usable copy.
+    virtual T OnReadFailed(const DeserializationResult&) { return Create(); }
+
+    /// Nothing when the file has no copy.
+    virtual std::optional<ReadResult> Load() = 0;
+
+private:
+    T ReadOrCreate() {
+        const std::optional<ReadResult> read = Load();
+        if (!read) return Create();
+        std::optional<T> record;
+        Decode(*read, [&](ByteView bytes) {
+            record = TryDeserialize(bytes);
+            return record.has_value();
+        });
+        if (!record) return OnReadFailed({read->failureReason, read->exception});
+        ValidateDataAfterRead(*record);
+        return std::move(*record);
+    }
+
+    std::optional<T> _data;
+};
+
+}  // namespace veltrix::storage

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Ref.h"
+#include "storage/local/Results.h"
+
+namespace veltrix::storage {
+
+class IO;
+
+/// The side of a data wrapper that does not depend on its record's type.
+class DataWrapperRoot : public Object {
+public:
+    /// The logical path: the folder and the file name, without a copy's number.
+    const std::string& FullPath() const { return _path; }
+
+    bool IsExistsOnDisk() const;
+
+protected:
+    /// Runs once the wrapper knows its file.
+    virtual void OnInitialize() {}
+
+    /// Runs on the main thread. The cached record stays, so a later write tries again.
+    virtual void OnWriteFailed(const WriteResult&) {}
+
+    /// Nothing when the file has no copy.
+    std::optional<ReadResult> ReadIfExists();
+
+    /// Gives `decode` the bytes read and, while it refuses them, those of the older copies.
+    void Decode(const ReadResult& read, const std::function<bool(ByteView)>& decode);
+
+    WriteResult WriteBytes(ByteView bytes);
+    void WriteBytesAsync(Bytes bytes, Callback<const WriteResult&> done, std::stop_token token);
+    void DeleteCopies();
+
+    /// Null when the file has no copy.
+    std::shared_ptr<const ReadResult> StartReadIfExists();
+    void WaitForQueuedOperations();
+
+private:
+    friend class LocalStorage;
+
+    Ref<IO> _io;
+    std::string _path;
+};
+
+/// The class name that reports carry: "RateUsDataWrapper", or "LazyDataWrapper`1" for a template.
+std::string WrapperName(const std::string& fullTypeName);
+
+}  // namespace veltrix::storage
