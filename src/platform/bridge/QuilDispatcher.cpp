@@ -1,0 +1,93 @@
+#include "platform/bridge/QuilDispatcher.h"
+
+#include <mutex>
+
+#include "engine/base/Problems.h"
+#include "engine/base/Workers.h"
+#include "platform/bridge/AndroidInvoker.h"
+
+namespace veltrix::platform {
+namespace {
+
+struct Message {
+    std::string name;
+    std::string data;
+};
+
+/// Shared with the proxy, which the native side may call from any thread and keep for as long as it likes.
+struct Inbox {
+    std::mutex lock;
+    std::vector<Message> messages;
+};
+
+struct Dispatcher {
+    std::vector<QuilNativeMessageDelegate> listeners;
+    /// Null until the proxy is installed.
+    std::shared_ptr<Inbox> inbox;
+    std::string moduleVersion;
+    bool isDelivering = false;
+};
+
+Dispatcher sDispatcher;
+
+void InstallProxy() {
+    if (sDispatcher.inbox) return;
+    sDispatcher.moduleVersion = AndroidInvoker::GetModuleVersion(AndroidModule::EnginePlugin);
+
+    const auto inbox = std::make_shared<Inbox>();
+    const JavaMessageHandler proxy = [inbox](std::string name, std::string data) {
+        {
+            const std::lock_guard lock(inbox->lock);
+            inbox->messages.push_back({std::move(name), std::move(data)});
+        }
+        Workers::Post(&QuilDispatcher::DeliverPending);
+    };
+    AndroidInvoker::CallStatic(AndroidModule::WrapperAndroid, "SetEngineMessageHandler", kNativeLogSettings, proxy);
+    // Stored last, so that a failure above is tried again by the next call.
+    sDispatcher.inbox = inbox;
+}
+
+std::vector<Message> TakeMessages(Inbox& inbox) {
+    const std::lock_guard lock(inbox.lock);
+    return std::exchange(inbox.messages, {});
+}
+
+}  // namespace
+
+void QuilDispatcher::RegisterListener(QuilNativeMessageDelegate listener) {
+    InstallProxy();
+    auto& listeners = sDispatcher.listeners;
+    if (std::ranges::find(listeners, listener) == listeners.end()) listeners.push_back(std::move(listener));
+}
+
+void QuilDispatcher::UnregisterListener(const QuilNativeMessageDelegate& listener) {
+    InstallProxy();
+    // Emptied rather than erased, so that a delivery under way skips nobody.
+    const auto found = std::ranges::find(sDispatcher.listeners, listener);
+    if (found != sDispatcher.listeners.end()) *found = nullptr;
+}
+
+std::string QuilDispatcher::ModuleVersion() {
+    InstallProxy();
+    return sDispatcher.moduleVersion;
+}
+
+void QuilDispatcher::DeliverPending() {
+    if (!sDispatcher.inbox || sDispatcher.isDelivering) return;
+    auto& listeners = sDispatcher.listeners;
+    std::erase_if(listeners, [](const auto& listener) { return !listener; });
+
+    sDispatcher.isDelivering = true;
+    for (const Message& message : TakeMessages(*sDispatcher.inbox)) {
+        for (size_t i = 0; i < listeners.size(); ++i) {
+            Guarded([&] { listeners[i](message.name, message.data); });
+        }
+    }
+    sDispatcher.isDelivering = false;
+}
+
+void QuilDispatcher::Reset() {
+    sDispatcher = {};
+}
+
+}  // namespace veltrix::platform

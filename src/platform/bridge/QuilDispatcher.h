@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Callback.h"
+
+namespace veltrix::platform {
+
+/// Takes a native message's name and data.
+using QuilNativeMessageDelegate = Callback<const std::string&, const std::string&>;
+
+/// The single path of the native modules' answers. Whatever thread sends them, every listener gets every message on
+/// the main thread, in the order sent, at the start of the next frame.
+class QuilDispatcher {
+public:
+    static constexpr std::string_view kWrapperVersion = "2.20.1";
+
+    /// A listener equal to a registered one is not added again. One added during a delivery gets that message too.
+    static void RegisterListener(QuilNativeMessageDelegate listener);
+    static void UnregisterListener(const QuilNativeMessageDelegate& listener);
+
+    /// The version of the native engine plug-in.
+    static std::string ModuleVersion();
+
+    /// Delivers the waiting messages now, for when they must come before a focus change or no frame will follow.
+    static void DeliverPending();
+    /// Forgets the listeners, the waiting messages and the native side.
+    static void Reset();
+};
+
+}  // namespace veltrix::platform
