@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/tween/Tweens.h"
+#include "engine/tween/ValuePlayhead.h"
+
+/// The ways from a start value that are not a straight line.
+namespace veltrix::engine::tween {
+
+ValuePlayhead::Route PunchRoute(Vec2 punch, float duration, PunchOptions options);
+ValuePlayhead::Route ShakeRoute(Vec2 strength, float duration, ShakeOptions options);
+ValuePlayhead::Route PathRoute(std::vector<Vec2> points, PathType type);
+
+}  // namespace veltrix::engine::tween

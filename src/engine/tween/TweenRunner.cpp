@@ -1,0 +1,40 @@
+#include "engine/tween/TweenRunner.h"
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::engine {
+
+TweenRunner::TweenRunner() {
+    Engine::EveryFrame(FramePhase::Tweens, {this, &TweenRunner::Step});
+}
+
+TweenRunner::~TweenRunner() {
+    // A callback that holds its own tween's handle would keep both alive.
+    for (const auto& playhead : _playheads) playhead->Kill();
+}
+
+void TweenRunner::Add(std::shared_ptr<Playhead> playhead) {
+    Engine::State<TweenRunner>()._playheads.push_back(std::move(playhead));
+}
+
+std::vector<Tween> TweenRunner::Find(const std::function<bool(const Playhead&)>& matches) {
+    std::vector<Tween> found;
+    for (const auto& playhead : Engine::State<TweenRunner>()._playheads) {
+        if (!playhead->nested && playhead->IsAlive() && matches(*playhead)) found.emplace_back(playhead);
+    }
+    return found;
+}
+
+void TweenRunner::Step() {
+    const double delta = Time::Delta();
+    const double realDelta = Time::RealDelta();
+    // Those that callbacks make start in the next frame.
+    for (size_t i = 0, count = _playheads.size(); i < count; ++i) {
+        Playhead& playhead = *_playheads[i];
+        if (!playhead.nested && !playhead.IsKilled()) playhead.Advance(delta, realDelta);
+    }
+    std::erase_if(_playheads, [](const auto& playhead) { return playhead->nested || playhead->IsKilled(); });
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/tween/Playhead.h"
+
+namespace veltrix::engine {
+
+/// Advances the tweens that are in no sequence, oldest first.
+class TweenRunner : public Object {
+public:
+    TweenRunner();
+    ~TweenRunner() override;
+
+    static void Add(std::shared_ptr<Playhead> playhead);
+    static std::vector<Tween> Find(const std::function<bool(const Playhead&)>& matches);
+
+private:
+    void Step();
+
+    std::vector<std::shared_ptr<Playhead>> _playheads;
+};
+
+}  // namespace veltrix::engine
