@@ -1,5 +1,7 @@
 #include "engine/scene/Screen.h"
 
+#include <set>
+
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 
@@ -10,6 +12,7 @@ namespace {
 struct ScreenState {
     ScreenMetrics metrics;
     ScreenOrientation requested = ScreenOrientation::AutoRotation;
+    std::set<ScreenOrientation> forbiddenTurns;
     bool keepAwake = false;
     Event<> changed;
 };
@@ -38,6 +41,18 @@ ScreenOrientation Screen::RequestedOrientation() {
 
 void Screen::RequestOrientation(ScreenOrientation orientation) {
     State().requested = orientation;
+}
+
+bool Screen::IsAutoRotationAllowed(ScreenOrientation orientation) {
+    return !State().forbiddenTurns.contains(orientation);
+}
+
+void Screen::AllowAutoRotation(ScreenOrientation orientation, bool allowed) {
+    if (allowed) {
+        State().forbiddenTurns.erase(orientation);
+    } else {
+        State().forbiddenTurns.insert(orientation);
+    }
 }
 
 bool Screen::KeepsAwake() {

@@ -34,6 +34,9 @@ public:
     /// What the game allows; a simulated device turns only under `AutoRotation`, the default.
     static ScreenOrientation RequestedOrientation();
     static void RequestOrientation(ScreenOrientation orientation);
+    /// Which orientations `AutoRotation` may turn to; at first, all.
+    static bool IsAutoRotationAllowed(ScreenOrientation orientation);
+    static void AllowAutoRotation(ScreenOrientation orientation, bool allowed);
     /// Whether the game keeps the display from sleeping.
     static bool KeepsAwake();
     static void SetKeepAwake(bool keepAwake);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cerrno>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace veltrix::core {
+
+/// A file operation that the system refused. The message names the action, the path and the cause.
+class FileException : public std::runtime_error {
+public:
+    FileException(std::string_view action, const std::string& path, int errorCode);
+
+    /// The `errno` value.
+    int ErrorCode() const { return _errorCode; }
+    bool IsNotFound() const { return _errorCode == ENOENT; }
+    bool IsDiskFull() const { return _errorCode == ENOSPC || _errorCode == EDQUOT; }
+
+private:
+    int _errorCode;
+};
+
+}  // namespace veltrix::core
