@@ -53,6 +53,7 @@ struct CharacterBox {
     int line = 0;
     float left = 0;
     float right = 0;
+    bool rightToLeft = false;
 };
 
 /// Text placed in a box, in the box's coordinates (y up). Indices count the code points of the text without its tags;

@@ -1,0 +1,116 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::engine {
+namespace {
+
+/// A pitch of 0 would never end, and whoever waits for the sound would wait for ever.
+constexpr float kMinPitch = 0.05f;
+constexpr float kMaxPitch = 8;
+
+}  // namespace
+
+void AudioSource::SetClip(AudioClipPtr clip) {
+    Stop();
+    _clip = std::move(clip);
+}
+
+void AudioSource::SetVolume(float volume) {
+    _volume = Clamp01(volume);
+    UpdateVoice();
+}
+
+void AudioSource::SetPitch(float pitch) {
+    Settle();
+    _pitch = Clamp(pitch, kMinPitch, kMaxPitch);
+    UpdateVoice();
+}
+
+void AudioSource::SetLooping(bool loop) {
+    Settle();
+    _loop = loop;
+    UpdateVoice();
+}
+
+void AudioSource::SetMuted(bool muted) {
+    _muted = muted;
+    UpdateVoice();
+}
+
+void AudioSource::Play(float delay) {
+    Stop();
+    if (!_clip || _clip->Length() <= 0 || !IsActiveAndEnabled()) return;
+    _isStarted = true;
+    _markTime = Now() + std::max(delay, 0.0f);
+    _markPosition = 0;
+}
+
+void AudioSource::Stop() {
+    Settle();
+    StopVoice();
+    _isStarted = false;
+}
+
+bool AudioSource::IsPlaying() const {
+    return _isStarted && (_loop || Progress() < _clip->Length());
+}
+
+float AudioSource::Position() const {
+    return IsPlaying() ? static_cast<float>(std::fmod(Progress(), _clip->Length())) : 0;
+}
+
+void AudioSource::OnApplicationPause(bool paused) {
+    if (paused == _pausedAt.has_value()) return;
+    if (paused) {
+        Settle();
+        StopVoice();
+        _pausedAt = Time::RealNow();
+    } else {
+        _markTime += Time::RealNow() - *std::exchange(_pausedAt, std::nullopt);
+    }
+}
+
+void AudioSource::LateUpdate() {
+    if (!_isStarted || _isSounding || _pausedAt || Now() < _markTime) return;
+    _isSounding = true;
+    // Starting from the mark is up to a frame late, but keeps the attack of a short sound.
+    if (IAudioOutput* output = Audio::Output())
+        _voice = output->Start(_clip, static_cast<float>(_markPosition), Voice());
+}
+
+double AudioSource::Now() const {
+    return _pausedAt.value_or(Time::RealNow());
+}
+
+double AudioSource::Progress() const {
+    return _markPosition + std::max(0.0, Now() - _markTime) * _pitch;
+}
+
+void AudioSource::Settle() {
+    if (!IsPlaying()) {
+        // The device lags behind the clock, so a sound that has run its time is left to ring out.
+        _isStarted = false;
+        _voice = 0;
+    } else if (Now() > _markTime) {
+        _markPosition = Position();
+        _markTime = Now();
+    }
+}
+
+void AudioSource::UpdateVoice() {
+    if (_voice != 0 && Audio::Output()) Audio::Output()->Change(_voice, Voice());
+}
+
+void AudioSource::StopVoice() {
+    if (_voice != 0 && Audio::Output()) Audio::Output()->Stop(_voice);
+    _voice = 0;
+    _isSounding = false;
+}
+
+}  // namespace veltrix::engine
