@@ -1,0 +1,71 @@
+#include "engine/render/Atlas.h"
+
+namespace veltrix::engine {
+namespace {
+
+constexpr int kPadding = 1;
+constexpr int kShelfStep = 8;
+
+Bitmap WithRepeatedEdges(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2 * kPadding, bitmap.height + 2 * kPadding);
+    for (int y = 0; y < padded.height; ++y) {
+        const Color32* source = &bitmap.At(0, std::clamp(y - kPadding, 0, bitmap.height - 1));
+        Color32* destination = &padded.At(0, y);
+        std::fill_n(destination, kPadding, source[0]);
+        std::copy_n(source, bitmap.width, destination + kPadding);
+        std::fill_n(destination + kPadding + bitmap.width, kPadding, source[bitmap.width - 1]);
+    }
+    return padded;
+}
+
+}  // namespace
+
+Atlas& Atlas::Shared() {
+    static Atlas sAtlas;
+    return sAtlas;
+}
+
+TextureRegion Atlas::Add(const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) return Add(Bitmap(1, 1));
+    if (bitmap.width > kMaxEntrySize || bitmap.height > kMaxEntrySize) return {Texture::Create(bitmap)};
+
+    const Bitmap padded = WithRepeatedEdges(bitmap);
+    Shelf& shelf = ShelfFor(padded.width, padded.height);
+    const int x = std::exchange(shelf.used, shelf.used + padded.width);
+    _pages[shelf.page]->SetPixels(padded, x, shelf.y);
+
+    constexpr float kTexel = 1.0f / kPageSize;
+    return {_pages[shelf.page],
+            {(x + kPadding) * kTexel, (shelf.y + kPadding) * kTexel, bitmap.width * kTexel, bitmap.height * kTexel}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
+    const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+    for (Shelf& shelf : _shelves) {
+        const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 4 / 3;
+        if (suits && shelf.used + width <= kPageSize) return shelf;
+    }
+    int y = _shelves.empty() ? kPageSize : _shelves.back().y + _shelves.back().height;
+    if (y + shelfHeight > kPageSize) {
+        _pages.push_back(Texture::Create(kPageSize, kPageSize));
+        y = 0;
+    }
+    return _shelves.emplace_back(Shelf{.page = _pages.size() - 1, .y = y, .height = shelfHeight});
+}
+
+void Atlas::Trim() {
+    // Without this, a screen that fills the pages by itself would be painted anew in every frame.
+    const size_t limit = _wasJustTrimmed ? std::max(kMaxPages, 2 * _pages.size()) : _pageLimit;
+    _wasJustTrimmed = _pages.size() > limit;
+    if (_wasJustTrimmed) Clear();
+    _pageLimit = limit;
+}
+
+void Atlas::Clear() {
+    _pages.clear();
+    _shelves.clear();
+    _pageLimit = kMaxPages;
+    ++_generation;
+}
+
+}  // namespace veltrix::engine

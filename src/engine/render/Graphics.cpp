@@ -1,0 +1,118 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Atlas.h"
+#include "engine/render/ThreadTime.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Screen.h"
+
+namespace veltrix::engine {
+namespace {
+
+Graphics* sCurrent = nullptr;
+
+}  // namespace
+
+Graphics::Graphics(std::unique_ptr<GraphicsDevice> device) : _device(std::move(device)) {
+    sCurrent = this;
+    Engine::EveryFrame(FramePhase::Draw, {this, &Graphics::RunDrawPhase});
+}
+
+Graphics::~Graphics() {
+    if (sCurrent == this) sCurrent = nullptr;
+    // Where a picture lies in the atlas can show in its last bit, and every run should draw the same.
+    Atlas::Shared().Clear();
+}
+
+Graphics* Graphics::Current() {
+    return sCurrent;
+}
+
+Bitmap Graphics::Capture() {
+    UpdateTextures(true);
+    UpdateScreen();
+    return _device->ReadPixels(_screenTexture);
+}
+
+Bitmap Graphics::Capture(const RenderTexturePtr& texture) {
+    UpdateTextures(true);
+    return _device->ReadPixels(texture);
+}
+
+void Graphics::Present(Vec2Int windowSize) {
+    if (_screenTexture) _device->Present(_screenTexture, windowSize);
+}
+
+void Graphics::RenderNow(const Camera& camera) {
+    if (!camera.TargetTexture()) return;
+    _recorder.Collect();
+    Target& target = TargetFor(camera.TargetTexture());
+    _recorder.RecordCamera(target.recorded, camera);
+    target.isPending = true;
+    Flush(target);
+}
+
+void Graphics::RunDrawPhase() {
+    _stats = {};
+    Atlas::Shared().Trim();
+    if (_isDrawing || _device->MakesPixels()) UpdateTextures(_isDrawing);
+    if (_isDrawing) UpdateScreen();
+    _device->Sweep();
+}
+
+void Graphics::UpdateTextures(bool drawNow) {
+    _recorder.Collect();
+    for (const Camera* camera : _recorder.Cameras()) {
+        const RenderTexturePtr& texture = camera->TargetTexture();
+        if (texture && std::ranges::count(_activeTextures, texture) == 0) _activeTextures.push_back(texture);
+    }
+
+    std::erase_if(_targets, [](const Target& target) { return target.texture.expired(); });
+    for (Target& target : _targets) {
+        // Its camera has stopped, so what it saw last stays in the texture, even if that frame was not drawn.
+        if (std::ranges::count(_activeTextures, target.texture.lock()) == 0) Flush(target);
+    }
+
+    for (const RenderTexturePtr& texture : _activeTextures) {
+        Target& target = TargetFor(texture);
+        _recorder.RecordTexture(target.recorded, *texture);
+        target.isPending = true;
+        if (drawNow) Flush(target);
+    }
+    _activeTextures.clear();
+}
+
+void Graphics::UpdateScreen() {
+    const Vec2Int size = glm::clamp(Screen::Metrics().size, 1, Texture::kMaxSize);
+    if (!_screenTexture || _screenTexture->Size() != Vec2(size)) {
+        _screenTexture = RenderTexture::Create(size.x, size.y, kScreenSamples);
+        _screen = {.texture = _screenTexture};
+    }
+    _recorder.RecordScreen(_screen.recorded, *_screenTexture);
+    _screen.isPending = true;
+    _stats.wasDrawn |= Flush(_screen);
+}
+
+Graphics::Target& Graphics::TargetFor(const RenderTexturePtr& texture) {
+    for (Target& target : _targets) {
+        if (target.texture.lock() == texture) return target;
+    }
+    return _targets.emplace_back(Target{.texture = texture});
+}
+
+bool Graphics::Flush(Target& target) {
+    const RenderTexturePtr texture = target.texture.lock();
+    if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return false;
+    if (target.recorded == target.shown) return false;
+
+    const double start = ThreadTime();
+    _device->Draw(texture, target.recorded);
+    _stats.deviceSeconds += ThreadTime() - start;
+    _stats.drawCalls += target.recorded.DrawCallCount();
+
+    texture->MarkChanged();
+    std::swap(target.recorded, target.shown);
+    target.recorded.Clear();
+    return true;
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/SceneRecorder.h"
+
+namespace veltrix::engine {
+
+/// What drawing one frame took.
+struct DrawStats {
+    /// False when the screen would have looked the same, or drawing is off.
+    bool wasDrawn = false;
+    int drawCalls = 0;
+    /// Main-thread processor time spent in the device.
+    double deviceSeconds = 0;
+};
+
+/// The draw phase of the running engine: records what each target shows, and has the device draw those that differ
+/// from what they showed before. An engine runs just as well without one.
+class Graphics : public Object {
+public:
+    static constexpr int kScreenSamples = 4;
+
+    explicit Graphics(std::unique_ptr<GraphicsDevice> device = std::make_unique<NullDevice>());
+    ~Graphics() override;
+
+    /// Null when there is none.
+    static Graphics* Current();
+
+    /// While off, frames make no pixels, yet a later capture shows all that it would have shown.
+    void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
+    bool IsDrawing() const { return _isDrawing; }
+    const DrawStats& LastFrame() const { return _stats; }
+
+    /// The screen as the scene stands now.
+    Bitmap Capture();
+    /// A texture that cameras draw or drew into, as the scene stands now.
+    Bitmap Capture(const RenderTexturePtr& texture);
+    /// Copies the last drawn screen to the window.
+    void Present(Vec2Int windowSize);
+    /// See `Camera::Render`.
+    void RenderNow(const Camera& camera);
+
+private:
+    struct Target {
+        std::weak_ptr<RenderTexture> texture;
+        Recording recorded;
+        Recording shown;
+        bool isPending = false;
+    };
+
+    void RunDrawPhase();
+    void UpdateTextures(bool drawNow);
+    void UpdateScreen();
+    Target& TargetFor(const RenderTexturePtr& texture);
+    bool Flush(Target& target);
+
+    std::unique_ptr<GraphicsDevice> _device;
+    SceneRecorder _recorder;
+    RenderTexturePtr _screenTexture;
+    Target _screen;
+    std::vector<Target> _targets;
+    std::vector<RenderTexturePtr> _activeTextures;
+    bool _isDrawing = true;
+    DrawStats _stats;
+};
+
+}  // namespace veltrix::engine

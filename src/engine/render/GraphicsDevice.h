@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Recording.h"
+#include "engine/render/RenderTexture.h"
+
+namespace veltrix::engine {
+
+/// Turns recordings into pixels.
+class GraphicsDevice {
+public:
+    virtual ~GraphicsDevice() = default;
+
+    /// False for a device that makes no pixels, so nothing need be kept for it between drawn frames.
+    virtual bool MakesPixels() const = 0;
+    virtual void Draw(const RenderTexturePtr& target, const Recording& recording) = 0;
+    virtual Bitmap ReadPixels(const RenderTexturePtr& target) = 0;
+    /// Copies the target over the window's back buffer of that size.
+    virtual void Present(const RenderTexturePtr& target, Vec2Int windowSize) = 0;
+    /// Frees the memory of textures and meshes that are gone.
+    virtual void Sweep() = 0;
+};
+
+/// For logic tests and benchmarks: frames are recorded and counted, and every picture is transparent.
+class NullDevice final : public GraphicsDevice {
+public:
+    bool MakesPixels() const override { return false; }
+    void Draw(const RenderTexturePtr&, const Recording&) override {}
+    Bitmap ReadPixels(const RenderTexturePtr& target) override { return {target->Width(), target->Height()}; }
+    void Present(const RenderTexturePtr&, Vec2Int) override {}
+    void Sweep() override {}
+};
+
+}  // namespace veltrix::engine

@@ -1,0 +1,94 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/render/Atlas.h"
+
+namespace veltrix::engine {
+namespace {
+
+constexpr float kMaxExactSide = 64;
+constexpr float kMaxSide = 2048;
+constexpr float kStepsPerOctave = 4;
+constexpr size_t kMaxLargeRasters = 3;
+
+/// Small pictures are painted at the very size shown, where every pixel tells. Larger ones take the next of a few
+/// sizes, so that a zoom does not repaint them in every frame.
+int RasterSide(float shownSide) {
+    if (!(shownSide > kMaxExactSide)) return std::max(RoundToInt(shownSide), 2);
+    const float steps = std::ceil(std::log2(std::min(shownSide, kMaxSide)) * kStepsPerOctave - 0.01f);
+    return RoundToInt(std::exp2(steps / kStepsPerOctave));
+}
+
+}  // namespace
+
+SpritePtr Sprite::Create(TexturePtr texture, SpriteSettings settings) {
+    if (!texture) return nullptr;
+    const Rect whole = Rect::FromMinMax({0, 0}, texture->Size());
+    return Create(std::move(texture), whole, std::move(settings));
+}
+
+SpritePtr Sprite::Create(TexturePtr texture, Rect rect, SpriteSettings settings) {
+    if (!texture || rect.IsEmpty()) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_settings = std::move(settings);
+    sprite->_rect = rect;
+    sprite->_texture = std::move(texture);
+    return sprite;
+}
+
+SpritePtr Sprite::CreateScalable(Vec2 size, Painter painter, SpriteSettings settings) {
+    if (!(size.x > 0 && size.y > 0)) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_settings = std::move(settings);
+    sprite->_rect = {0, 0, size.x, size.y};
+    sprite->_painter = std::move(painter);
+    return sprite;
+}
+
+Rect Sprite::LocalRect() const {
+    const Vec2 size = Size() / PixelsPerUnit();
+    return {-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y};
+}
+
+TexturePtr Sprite::GetTexture() {
+    if (!_texture) _texture = Texture::Create(ReadPixels());
+    return _texture;
+}
+
+TextureRegion Sprite::Resolve(float scale, bool alone) {
+    if (!_painter) {
+        const Vec2 size = _texture->Size();
+        return {_texture, Rect::FromMinMax(_rect.Min() / size, _rect.Max() / size)};
+    }
+
+    Atlas& atlas = Atlas::Shared();
+    if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) _rasters.clear();
+
+    const int side = RasterSide(std::max(_rect.width, _rect.height) * scale);
+    for (const Raster& raster : _rasters) {
+        if (raster.longSide == side && raster.isAlone == alone) return raster.region;
+    }
+
+    const auto isLarge = [](const Raster& raster) { return raster.longSide > Atlas::kMaxEntrySize; };
+    if (side > Atlas::kMaxEntrySize &&
+        std::cmp_greater_equal(std::ranges::count_if(_rasters, isLarge), kMaxLargeRasters)) {
+        _rasters.erase(std::ranges::find_if(_rasters, isLarge));
+    }
+    const Bitmap bitmap = Paint(side);
+    _rasters.push_back({side, alone, alone ? TextureRegion{Texture::Create(bitmap)} : atlas.Add(bitmap)});
+    return _rasters.back().region;
+}
+
+Bitmap Sprite::ReadPixels() const {
+    if (_painter) return Paint(std::max(RoundToInt(std::min(std::max(_rect.width, _rect.height), kMaxSide)), 1));
+    return _texture->GetPixels(RoundToInt(_rect.x), RoundToInt(_rect.y), RoundToInt(_rect.width),
+                               RoundToInt(_rect.height));
+}
+
+Bitmap Sprite::Paint(int longSide) const {
+    const float scale = static_cast<float>(longSide) / std::max(_rect.width, _rect.height);
+    Bitmap bitmap =
+        _painter(std::max(RoundToInt(_rect.width * scale), 1), std::max(RoundToInt(_rect.height * scale), 1));
+    return bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap;
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,179 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include <map>
+
+#include <fmt/format.h>
+
+#include "engine/base/Problems.h"
+#include "engine/render/gl/GlGeometry.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTarget.h"
+#include "engine/render/gl/GlTextures.h"
+#include "engine/render/gl/ResourceCache.h"
+
+namespace veltrix::engine {
+namespace gl {
+namespace {
+
+using Kind = DrawCommand::Kind;
+using Output = DrawCommand::Output;
+
+void ClearTo(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+/// Each mask layer holds its own coverage times that of the masks around it, so content reads only the innermost.
+/// A plain mask starts empty and is drawn through its parent; an inverted one starts as its parent and is erased.
+class GlDevice final : public GraphicsDevice {
+public:
+    bool MakesPixels() const override { return true; }
+
+    void Draw(const RenderTexturePtr& texture, const Recording& recording) override {
+        GlTarget& target = PrepareTargets(texture, recording);
+        _stream.Upload(recording);
+        glViewport(0, 0, texture->Width(), texture->Height());
+        glEnable(GL_BLEND);
+        glEnable(GL_SCISSOR_TEST);
+
+        for (const DrawCommand& command : recording.commands) {
+            const PixelBox& clip = command.clip;
+            if (clip.IsEmpty()) continue;
+            glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
+            glBindFramebuffer(GL_FRAMEBUFFER, command.output == Output::Picture
+                                                  ? target.DrawFramebuffer()
+                                                  : target.MaskFramebuffer(command.maskDepth));
+            if (command.kind == Kind::Clear) {
+                ClearTo(command.color);
+            } else if (command.kind == Kind::ClearMask) {
+                StartMask(target, command);
+            } else {
+                const auto properties = std::span(recording.properties);
+                DrawGeometry(target, command, properties.subspan(command.firstProperty, command.propertyCount),
+                             texture->Size());
+            }
+        }
+        target.Resolve();
+    }
+
+    Bitmap ReadPixels(const RenderTexturePtr& texture) override {
+        Bitmap bitmap(texture->Width(), texture->Height());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
+        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        for (int y = 0; y < bitmap.height / 2; ++y) {
+            Color32* row = &bitmap.At(0, y);
+            std::swap_ranges(row, row + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
+        }
+        for (Color32& pixel : bitmap.pixels) {
+            if (pixel.a != 255) pixel = pixel.Unpremultiplied();
+        }
+        return bitmap;
+    }
+
+    void Present(const RenderTexturePtr& texture, Vec2Int windowSize) override {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, texture->Width(), texture->Height(), 0, 0, windowSize.x, windowSize.y,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+
+    void Sweep() override {
+        _textures.EraseDead();
+        _meshes.EraseDead();
+        _targets.EraseDeadOr([](const RenderTexture& texture) { return !texture.IsCreated(); });
+    }
+
+private:
+    /// By the number of textures, and whether a mask is read.
+    using Variants = std::map<std::pair<int, bool>, std::shared_ptr<GlProgram>>;
+
+    static RenderTexturePtr AsLiveTarget(const TexturePtr& texture) {
+        auto target = std::dynamic_pointer_cast<RenderTexture>(texture);
+        return target && target->IsCreated() ? target : nullptr;
+    }
+
+    GlTarget& TargetOf(const RenderTexturePtr& texture) {
+        GlTarget& target = _targets[texture];
+        target.Prepare(*texture);
+        return target;
+    }
+
+    /// Allocating disturbs the bindings, so all of it is done before anything is drawn.
+    GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording) {
+        GlTarget& target = TargetOf(texture);
+        for (const DrawCommand& command : recording.commands) {
+            if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
+            for (int slot = 0; slot < command.textureCount; ++slot) {
+                if (const auto shown = AsLiveTarget(command.textures[slot])) TargetOf(shown);
+            }
+        }
+        return target;
+    }
+
+    static void StartMask(GlTarget& target, const DrawCommand& command) {
+        const int layer = command.maskDepth;
+        if (command.output == Output::InvertedMask && layer > 0) {
+            target.Copy(target.MaskFramebuffer(layer - 1), target.MaskFramebuffer(layer));
+        } else {
+            ClearTo(command.output == Output::InvertedMask ? Color::White() : Color::Clear());
+        }
+    }
+
+    void DrawGeometry(GlTarget& target, const DrawCommand& command, std::span<const PropertyBlock::Entry> properties,
+                      Vec2 targetSize) {
+        const bool isErasing = command.output == Output::InvertedMask;
+        const bool isMasked = command.maskDepth > 0 && !isErasing;
+        glBlendFunc(isErasing ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+        for (int slot = 0; slot < command.textureCount; ++slot) BindTexture(slot, command.textures[slot]);
+        glActiveTexture(GL_TEXTURE0 + GlProgram::kMaskUnit);
+        glBindTexture(GL_TEXTURE_2D, isMasked ? target.MaskTexture(command.maskDepth - 1) : 0);
+
+        const int textureCount = command.textureCount > 2 ? DrawCommand::kMaxTextures : command.textureCount;
+        const Shader& shader = command.shader ? *command.shader : *Shader::Default();
+        ProgramFor(shader, textureCount, isMasked)->Use(command, properties, targetSize);
+        if (command.mesh) {
+            _meshes[command.mesh].Draw(command);
+        } else {
+            _stream.Draw(command);
+        }
+    }
+
+    void BindTexture(int slot, const TexturePtr& texture) {
+        glActiveTexture(GL_TEXTURE0 + slot);
+        if (const auto target = AsLiveTarget(texture)) {
+            glBindTexture(GL_TEXTURE_2D, TargetOf(target).Picture());
+            ApplySampling(*texture, false);
+        } else {
+            _textures[texture].Bind(*texture);
+        }
+    }
+
+    const std::shared_ptr<GlProgram>& ProgramFor(const Shader& shader, int textureCount, bool isMasked) {
+        std::shared_ptr<GlProgram>& program = _programs[shader.source][{textureCount, isMasked}];
+        if (program) return program;
+        try {
+            program = std::make_shared<GlProgram>(shader.source, textureCount, isMasked);
+        } catch (const std::runtime_error& error) {
+            if (shader.source.empty()) throw;
+            Problems::Report(fmt::format("Shader '{}' does not compile: {}", shader.name, error.what()));
+            program = ProgramFor(*Shader::Default(), textureCount, isMasked);
+        }
+        return program;
+    }
+
+    std::unordered_map<std::string, Variants> _programs;
+    StreamedGeometry _stream;
+    ResourceCache<Texture, UploadedTexture> _textures;
+    ResourceCache<Mesh, UploadedMesh> _meshes;
+    ResourceCache<RenderTexture, GlTarget> _targets;
+};
+
+}  // namespace
+}  // namespace gl
+
+std::unique_ptr<GraphicsDevice> CreateGlDevice() {
+    return std::make_unique<gl::GlDevice>();
+}
+
+}  // namespace veltrix::engine

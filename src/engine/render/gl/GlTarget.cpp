@@ -1,0 +1,55 @@
+#include "engine/render/gl/GlTarget.h"
+
+namespace veltrix::engine::gl {
+namespace {
+
+/// Every ES 3.0 context has this many, and fewer leave visible steps.
+constexpr int kSampleCount = 4;
+
+void ClearBoundFramebuffer() {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+void GlTarget::Prepare(const RenderTexture& texture) {
+    if (_picture.texture.Exists()) return;
+    _width = texture.Width();
+    _height = texture.Height();
+    Allocate(_picture);
+    if (texture.Samples() <= 1) return;
+
+    glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
+    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
+    ClearBoundFramebuffer();
+}
+
+void GlTarget::PrepareMasks(int count) {
+    while (std::cmp_less(_masks.size(), count)) Allocate(_masks.emplace_back());
+}
+
+void GlTarget::Resolve() {
+    glDisable(GL_SCISSOR_TEST);
+    if (_multisampled.Exists()) Copy(_multisampled.Name(), ReadFramebuffer());
+}
+
+void GlTarget::Copy(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlTarget::Allocate(Surface& surface) const {
+    glBindTexture(GL_TEXTURE_2D, surface.texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _width, _height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture.Name(), 0);
+    ClearBoundFramebuffer();
+}
+
+}  // namespace veltrix::engine::gl

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlObject.h"
+
+namespace veltrix::engine::gl {
+
+/// A render texture on the GPU, with the layers that hold the coverage of its masks.
+class GlTarget {
+public:
+    /// Allocates it, transparent, unless that is done. This disturbs the framebuffer and texture bindings.
+    void Prepare(const RenderTexture& texture);
+    /// Likewise for that many mask layers.
+    void PrepareMasks(int count);
+
+    GLuint DrawFramebuffer() { return _multisampled.Exists() ? _multisampled.Name() : ReadFramebuffer(); }
+    /// Makes what was drawn visible in `Picture` and `ReadFramebuffer`.
+    void Resolve();
+    GLuint ReadFramebuffer() { return _picture.framebuffer.Name(); }
+    GLuint Picture() { return _picture.texture.Name(); }
+
+    GLuint MaskFramebuffer(int layer) { return _masks[layer].framebuffer.Name(); }
+    GLuint MaskTexture(int layer) { return _masks[layer].texture.Name(); }
+
+    /// Copies between framebuffers of this size, within the scissor box if that is on.
+    void Copy(GLuint from, GLuint to) const;
+
+private:
+    struct Surface {
+        GlTexture texture;
+        GlFramebuffer framebuffer;
+    };
+
+    void Allocate(Surface& surface) const;
+
+    int _width = 0;
+    int _height = 0;
+    Surface _picture;
+    GlRenderbuffer _samples;
+    GlFramebuffer _multisampled;
+    std::deque<Surface> _masks;
+};
+
+}  // namespace veltrix::engine::gl
