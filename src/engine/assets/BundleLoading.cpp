@@ -1,0 +1,63 @@
+// The part of Bundle that decodes assets. It stands apart so that merely opening a bundle links no renderer.
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleTemplate.h"
+#include "engine/assets/Sprites.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Problems.h"
+#include "engine/text/Font.h"
+
+namespace veltrix::engine {
+namespace {
+
+template <class Pointer>
+Pointer Checked(Pointer loaded, const Bundle& bundle, const BundleAsset& asset) {
+    if (!loaded) Problems::Report("Broken asset " + asset.name + " in bundle " + bundle.Name());
+    return loaded;
+}
+
+std::shared_ptr<Json> DecodeJson(ByteView text) {
+    try {
+        return std::make_shared<Json>(ParseBundleJson(AsText(text)));
+    } catch (const BundleError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+SpritePtr Bundle::LoadSprite(std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Sprite);
+    if (!asset) return nullptr;
+    const SpriteSettings settings{.name = asset->name,
+                                  .pivot = asset->pivot,
+                                  .pixelsPerUnit = asset->pixelsPerUnit,
+                                  .border = {asset->border.x, asset->border.y, asset->border.z, asset->border.w}};
+    return Checked(Sprites::Decode(FileOf(*asset), settings), *this, *asset);
+}
+
+AudioClipPtr Bundle::LoadSound(std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Sound);
+    return asset ? Checked(AudioClip::FromWav(asset->name, FileOf(*asset)), *this, *asset) : nullptr;
+}
+
+FontPtr Bundle::LoadFont(std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Font);
+    return asset ? Checked(Font::FromBytes(asset->name, FileOf(*asset)), *this, *asset) : nullptr;
+}
+
+std::shared_ptr<Json> Bundle::LoadSettings(std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Settings);
+    return asset ? Checked(DecodeJson(FileOf(*asset)), *this, *asset) : nullptr;
+}
+
+BundleTemplatePtr Bundle::LoadTemplate(std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Template);
+    if (!asset) return nullptr;
+    std::shared_ptr<Json> parameters = Checked(DecodeJson(FileOf(*asset)), *this, *asset);
+    return parameters ? std::make_shared<BundleTemplate>(*this, *asset, std::move(parameters)) : nullptr;
+}
+
+}  // namespace veltrix::engine

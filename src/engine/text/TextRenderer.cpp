@@ -1,0 +1,82 @@
+#include "engine/text/TextRenderer.h"
+
+#include <cmath>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace veltrix::engine {
+namespace {
+
+/// A camera zooms through every scale, so glyphs are rasterised only at this many for each doubling.
+constexpr float kScalesPerDoubling = 3;
+
+}  // namespace
+
+TextRenderer::TextRenderer(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}
+
+void TextRenderer::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    DropLayout();
+}
+
+void TextRenderer::SetStyle(TextStyle style) {
+    _style = std::move(style);
+    DropLayout();
+}
+
+void TextRenderer::SetColor(Color color) {
+    _color = color;
+    DropQuads();
+}
+
+void TextRenderer::SetEffects(const TextEffects& effects) {
+    _effects = effects;
+    DropQuads();
+}
+
+const TextLayout& TextRenderer::Layout() const {
+    const Rect box = GetNode()->LocalRect();
+    if (_layout && box == _box) return *_layout;
+
+    TextStyle style = _style;
+    if (box.IsEmpty()) {
+        style.wrap = false;
+        style.autoSize = false;
+        style.overflow = TextOverflow::Overflow;
+    }
+    _box = box;
+    _quadScale = 0;
+    return _layout.emplace(ShapedText(_text, style).LayOut(box));
+}
+
+void TextRenderer::Draw(DrawList& list) {
+    const TextLayout& layout = Layout();
+    const float scale = std::exp2(std::ceil(std::log2(list.PixelsPerUnit()) * kScalesPerDoubling) / kScalesPerDoubling);
+    if (scale != _quadScale || _atlasGeneration != Atlas::Shared().Generation()) {
+        _quads = BuildTextQuads(layout, _color, _effects, scale);
+        _quadScale = scale;
+        _atlasGeneration = Atlas::Shared().Generation();
+    }
+    Paint paint = MakePaint();
+    for (const TextQuad& quad : _quads) {
+        paint.texture = quad.texture;
+        paint.tint = quad.color;
+        list.AddRect(quad.rect, paint, quad.uv);
+    }
+}
+
+void TextRenderer::DropLayout() {
+    _layout.reset();
+    Engine::RequestRedraw();
+}
+
+void TextRenderer::DropQuads() {
+    _quadScale = 0;
+    Engine::RequestRedraw();
+}
+
+}  // namespace veltrix::engine

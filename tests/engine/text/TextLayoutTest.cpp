@@ -1,0 +1,175 @@
+#include "engine/base/Problems.h"
+#include "engine/base/Strings.h"
+#include "engine/text/FontFace.h"
+#include "engine/text/Icons.h"
+#include "engine/text/TextLayout.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class TextLayoutTest : public EngineTest {
+protected:
+    TextLayout LayOut(std::string_view text, float width = 1000, float height = 1000) const {
+        return ShapedText(text, style).LayOut({0, 0, width, height});
+    }
+
+    float WidthOf(std::string_view text) const { return ShapedText(text, style).PreferredSize().x; }
+
+    std::vector<std::string> LinesOf(std::string_view text, float width, float height = 1000) const {
+        const std::u32string plain = ToUtf32(ShapedText(text, style).PlainText());
+        std::vector<std::string> lines;
+        for (const TextLine& line : LayOut(text, width, height).lines) {
+            lines.push_back(ToUtf8(plain.substr(line.firstCharacter, line.characterCount)));
+        }
+        return lines;
+    }
+
+    TextStyle style{.size = 20, .alignment = TextAlignment::TopLeft};
+};
+
+TEST_F(TextLayoutTest, LinesTileTheTextWithoutItsTags) {
+    const float width = WidthOf("one two") + 3;
+    EXPECT_THAT(LinesOf("<color=red>one</color> two three\n\nfour\n", width),
+                ElementsAre("one two ", "three\n", "\n", "four\n", ""));
+    EXPECT_THAT(LinesOf("😀 well-known", WidthOf("😀 well-kno")), ElementsAre("😀 well-", "known"));
+    EXPECT_THAT(LinesOf("mmmmm", WidthOf("mm")), ElementsAre("mm", "mm", "m"));
+    EXPECT_THAT(LinesOf("ab", 0), ElementsAre("a", "b"));
+}
+
+TEST_F(TextLayoutTest, ABoxOfThePreferredSizeHoldsTheText) {
+    style.characterSpacing = 7;
+    style.lineSpacing = 30;
+    const ShapedText text("The quick brown fox jumps over the lazy dog", style);
+    for (const float limit : {ShapedText::kUnbounded, 200.0f, 90.0f}) {
+        const Vec2 size = text.PreferredSize(limit);
+        const TextLayout layout = text.LayOut({5, 7, size.x, size.y});
+        EXPECT_LE(size.x, limit);
+        EXPECT_FALSE(layout.truncated);
+        EXPECT_NEAR(layout.bounds.height, size.y, 0.01);
+    }
+    // The line-order fix for Arabic tells single lines by this equality.
+    EXPECT_NEAR(LayOut("سلام one").lines[0].height, ShapedText("سلام one", style).PreferredSize().y, 0.001);
+    EXPECT_EQ(ShapedText("", style).PreferredSize(), Vec2(0));
+}
+
+TEST_F(TextLayoutTest, AlignsInTheBoxIgnoringTrailingBlanks) {
+    const float width = WidthOf("Go");
+    style.alignment = TextAlignment::BottomRight;
+    EXPECT_NEAR(LayOut("Go  ", 100, 60).bounds.x, 100 - width, 0.01);
+    EXPECT_NEAR(LayOut("Go", 100, 60).bounds.y, 0, 0.01);
+    style.alignment = TextAlignment::Center;
+    EXPECT_NEAR(glm::distance(LayOut("Go", 100, 60).bounds.Center(), Vec2(50, 30)), 0, 0.01);
+    EXPECT_EQ(LayOut("Go\n<align=left>Go", 100, 60).lines[1].left, 0);
+    style.alignment = TextAlignment::Justified;
+    const TextLayout justified = LayOut("a b mmmm", 80);
+    EXPECT_NEAR(justified.characters[2].right, 80, 0.01);
+    EXPECT_EQ(justified.lines[1].left, 0);
+}
+
+TEST_F(TextLayoutTest, AutoSizeShrinksRatherThanSplitAWord) {
+    const float wordWidth = WidthOf("Einstellungen");
+    style.autoSize = true;
+    style.minSize = 8;
+    style.maxSize = 20;
+    EXPECT_EQ(LayOut("Einstellungen").fontSize, 20);
+
+    const TextLayout shrunk = LayOut("Einstellungen", wordWidth * 0.76f);
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_NEAR(shrunk.fontSize, 15, 0.01);
+
+    const TextLayout hopeless = LayOut("Einstellungen", 20, 10);
+    EXPECT_FLOAT_EQ(hopeless.fontSize, 8);
+    EXPECT_TRUE(hopeless.truncated);
+}
+
+TEST_F(TextLayoutTest, CutsWhatDoesNotFitAndSaysSo) {
+    const std::string text = "one two three four five six";
+    EXPECT_TRUE(LayOut(text, 100, 50).truncated);
+    EXPECT_GT(LayOut(text, 100, 50).lines.size(), 2u);
+
+    style.overflow = TextOverflow::Ellipsis;
+    for (const bool wrap : {true, false}) {
+        style.wrap = wrap;
+        const TextLayout cut = LayOut(text, 100, 50);
+        EXPECT_TRUE(cut.truncated);
+        EXPECT_EQ(cut.lines.size(), wrap ? 2u : 1u);
+        EXPECT_LE(cut.glyphs.back().origin.x + cut.glyphs.back().advance, 100.1);
+        EXPECT_EQ(cut.glyphs.back().look.glyph, Font::Default()->Face()->GlyphOf(U'…'));
+    }
+    EXPECT_FALSE(LayOut("one", 100, 21).truncated);
+}
+
+TEST_F(TextLayoutTest, TagsNestAndRestore) {
+    const auto glyphs = LayOut("<alpha=#80>a<color=#FF0000>b<b><size=150%>c</size></b></color><alpha=#80>d").glyphs;
+    ASSERT_EQ(glyphs.size(), 4u);
+    EXPECT_NEAR(glyphs[0].look.alpha, 0.5, 0.01);
+    EXPECT_EQ(glyphs[1].look.color, Color::Hex(0xFF0000));
+    EXPECT_EQ(glyphs[1].look.alpha, 1);
+    EXPECT_EQ(glyphs[2].look.size, 30);
+    EXPECT_EQ(glyphs[2].look.face->Weight(), 700);
+    EXPECT_EQ(glyphs[3].look.color, std::nullopt);
+    EXPECT_EQ(glyphs[3].look.size, 20);
+    EXPECT_EQ(glyphs[3].look.face, glyphs[0].look.face);
+    EXPECT_EQ(LayOut("<size=12,5>a").glyphs[0].look.size, 12.5);
+}
+
+TEST_F(TextLayoutTest, OnlyWellFormedTagsAreTags) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 < 2 <b>x</b> > 0", "1 < 2 x > 0"},
+        {"<unknown>a<color=nope><size=><>", "<unknown>a<color=nope><size=><>"},
+        {"</b></color>a<br>b<", "a\nb<"},
+        {"<noparse><b></noparse><B>a", "<b>a"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(ShapedText(text, style).PlainText(), plain);
+    style.richText = false;
+    EXPECT_EQ(ShapedText("<b>a", style).PlainText(), "<b>a");
+}
+
+TEST_F(TextLayoutTest, ArabicIsNeitherJoinedNorReorderedAgain) {
+    // Bare lam and alef would become one ligature in any shaper.
+    const std::u32string text = U"\u0644\u0627\uFEFC\uFEB3";
+    const FontPtr arabic = Font::System(Font::kArabicFamily);
+    const auto glyphs = LayOut(ToUtf8(text)).glyphs;
+    ASSERT_EQ(glyphs.size(), text.size());
+    for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(glyphs[i].look.glyph, arabic->Face()->GlyphOf(text[i]));
+    EXPECT_TRUE(std::ranges::is_sorted(glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.origin.x; }));
+}
+
+TEST_F(TextLayoutTest, RightToLeftReversesLettersButNotNumbers) {
+    style.rightToLeft = true;
+    const TextLayout layout = LayOut("\uFEB3\uFEFC (12)");
+    const auto& boxes = layout.characters;
+    EXPECT_GT(boxes[0].left, boxes[1].left);
+    EXPECT_GT(boxes[1].left, boxes[5].left);
+    EXPECT_LT(boxes[4].left, boxes[5].left);
+    EXPECT_EQ(layout.glyphs.front().look.glyph, Font::Default()->Face()->GlyphOf(U'('));
+}
+
+TEST_F(TextLayoutTest, FallsBackByCharacterAndReportsWhatNoFontHas) {
+    style.font = Font::Default(FontWeight::Bold);
+    const auto glyphs = LayOut("a\uFEB3👍🏽👨‍👩‍👧❤️" + IconText("settings")).glyphs;
+    std::vector<std::string> families;
+    for (const PlacedGlyph& glyph : glyphs) families.push_back(glyph.look.face->Family());
+    EXPECT_THAT(families, ElementsAre("Inter", "Noto Sans Arabic", "Noto Color Emoji", "Noto Color Emoji",
+                                      "Noto Color Emoji", "Material Icons"));
+    EXPECT_EQ(glyphs[1].look.face->Weight(), 700);
+
+    LayOut("\u200F\t\r\n\U0010FFFD<icon=no_such_icon><sprite=no_such_sprite>");
+    EXPECT_THAT(Problems::All(),
+                ElementsAre(HasSubstr("U+10FFFD"), HasSubstr("no_such_icon"), HasSubstr("no_such_sprite")));
+    Problems::Clear();
+}
+
+TEST_F(TextLayoutTest, CaretsAndPointsMapBothWays) {
+    const TextLayout layout = LayOut("one two\nx\n", WidthOf("one tw"));
+    for (int index = 0; index <= 10; ++index) EXPECT_EQ(layout.CaretIndexAt(layout.CaretPosition(index)), index);
+    EXPECT_EQ(layout.CaretIndexAt({500, 2000}), 3);
+    EXPECT_EQ(LayOut("").CaretIndexAt({3, 3}), 0);
+}
+
+}  // namespace
+}  // namespace veltrix::test
