@@ -8,13 +8,13 @@ namespace veltrix::storage {
 
 /// Throws SerializationError for a null nested record, or a string or collection beyond 65535.
 template <StoredRecord T>
-std::vector<uint8_t> SerializeContainer(const T& record) {
+Bytes SerializeContainer(const T& record) {
     return detail::WriteContainer(RecordCodecOf<T>(), &record);
 }
 
 /// Throws SerializationError. Unknown fields are stepped over; missing ones keep their defaults.
 template <StoredRecord T>
-T DeserializeContainer(std::span<const uint8_t> bytes) {
+T DeserializeContainer(ByteView bytes) {
     T record{};
     detail::ReadContainer(RecordCodecOf<T>(), bytes, &record, Generation::V2);
     return record;
@@ -22,13 +22,13 @@ T DeserializeContainer(std::span<const uint8_t> bytes) {
 
 /// On failure gives nothing and puts the message in `error`. Reporting is the caller's.
 template <StoredRecord T>
-std::optional<std::vector<uint8_t>> SerializeContainerSafe(const T& record, std::string* error = nullptr) {
+std::optional<Bytes> SerializeContainerSafe(const T& record, std::string* error = nullptr) {
     return detail::TryWriteContainer(RecordCodecOf<T>(), &record, error);
 }
 
 /// On failure gives nothing and puts the message in `error`. Reporting is the caller's.
 template <StoredRecord T>
-std::optional<T> DeserializeContainerSafe(std::span<const uint8_t> bytes, std::string* error = nullptr) {
+std::optional<T> DeserializeContainerSafe(ByteView bytes, std::string* error = nullptr) {
     std::optional<T> record(std::in_place);
     if (!detail::TryReadContainer(RecordCodecOf<T>(), bytes, &*record, error)) record.reset();
     return record;
@@ -36,7 +36,7 @@ std::optional<T> DeserializeContainerSafe(std::span<const uint8_t> bytes, std::s
 
 /// The content of one value alone, without header, description or marker.
 template <class T>
-std::vector<uint8_t> SerializeValue(const T& value) {
+Bytes SerializeValue(const T& value) {
     return detail::WriteValue(CodecOf<T, SequenceKind::Array>(), &value);
 }
 
@@ -50,7 +50,7 @@ T DeserializeValue(ContentReader& reader) {
 
 /// Reads a bare dictionary, as `SerializeValue` writes it. On failure gives nothing and puts the message in `error`.
 template <detail::Map T>
-std::optional<T> TryDeserializeDictionary(std::span<const uint8_t> bytes, std::string* error = nullptr) {
+std::optional<T> TryDeserializeDictionary(ByteView bytes, std::string* error = nullptr) {
     try {
         ContentReader reader(bytes);
         return DeserializeValue<T>(reader);

@@ -30,7 +30,7 @@ struct SerializerFacade {
     }
 
     template <StoredRecord T>
-    static std::optional<std::vector<uint8_t>> TrySerialize(const T& record, std::string* error = nullptr) {
+    static std::optional<Bytes> TrySerialize(const T& record, std::string* error = nullptr) {
         if constexpr (IsTypeSupported<T>()) {
             return SerializeContainerSafe(record, error);
         } else {
@@ -40,7 +40,7 @@ struct SerializerFacade {
     }
 
     template <StoredRecord T>
-    static std::optional<T> TryDeserialize(std::span<const uint8_t> bytes, std::string* error = nullptr) {
+    static std::optional<T> TryDeserialize(ByteView bytes, std::string* error = nullptr) {
         if constexpr (IsTypeSupported<T>()) {
             return DeserializeContainerSafe<T>(bytes, error);
         } else {

@@ -8,7 +8,7 @@ namespace veltrix::storage::v1 {
 
 /// A null record is reported, and a default one is written in its place.
 template <StoredRecord T>
-std::optional<std::vector<uint8_t>> SerializeContainerSafe(const T* record, std::string* error = nullptr) {
+std::optional<Bytes> SerializeContainerSafe(const T* record, std::string* error = nullptr) {
     try {
         if (record) return SerializeContainer(*record);
         LogNullRef(T::Schema.name);
@@ -22,7 +22,7 @@ std::optional<std::vector<uint8_t>> SerializeContainerSafe(const T* record, std:
 
 /// A container whose description lacks the root class succeeds without a record.
 template <StoredRecord T>
-bool DeserializeContainerSafe(std::span<const uint8_t> bytes, std::optional<T>& record, std::string* error = nullptr) {
+bool DeserializeContainerSafe(ByteView bytes, std::optional<T>& record, std::string* error = nullptr) {
     try {
         if (!detail::ReadContainer(RecordCodecOf<T>(), bytes, &record.emplace(), Generation::V1)) record.reset();
         return true;

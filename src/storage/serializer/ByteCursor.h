@@ -4,6 +4,7 @@
 #include <cstring>
 #include <span>
 
+#include "engine/base/Bytes.h"
 #include "storage/serializer/Format.h"
 
 namespace veltrix::storage {
@@ -39,12 +40,12 @@ private:
 /// Reads a buffer front to back, testing its bounds.
 class ByteReader {
 public:
-    explicit ByteReader(std::span<const uint8_t> bytes) : _bytes(bytes) {}
+    explicit ByteReader(ByteView bytes) : _bytes(bytes) {}
 
     size_t Offset() const { return _offset; }
     size_t Remaining() const { return _offset < _bytes.size() ? _bytes.size() - _offset : 0; }
 
-    std::span<const uint8_t> ReadBlock(size_t size) {
+    ByteView ReadBlock(size_t size) {
         if (_offset + size > _bytes.size()) ThrowPastEnd();
         _offset += size;
         return _bytes.subspan(_offset - size, size);
@@ -65,7 +66,7 @@ public:
     [[noreturn]] static void ThrowPastEnd();
 
 private:
-    std::span<const uint8_t> _bytes;
+    ByteView _bytes;
     size_t _offset = 0;
 };
 

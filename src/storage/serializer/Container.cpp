@@ -43,22 +43,22 @@ SerializationHeader ReadHeader(ByteReader& reader) {
 
 }  // namespace
 
-std::vector<uint8_t> WriteValue(const ValueCodec& codec, const void* value) {
-    std::vector<uint8_t> bytes(codec.Size(value));
+Bytes WriteValue(const ValueCodec& codec, const void* value) {
+    Bytes bytes(codec.Size(value));
     ByteWriter writer(bytes);
     codec.Write(writer, value);
     return bytes;
 }
 
-std::vector<uint8_t> WriteContainer(const RecordCodec& root, const void* record) {
+Bytes WriteContainer(const RecordCodec& root, const void* record) {
     const size_t contentSize = root.Size(record);
-    const std::vector<uint8_t> description = root.Description();
+    const Bytes description = root.Description();
     if (description.size() > kMaxCount || contentSize > std::numeric_limits<uint32_t>::max()) {
         throw SerializationError(fmt::format("[Serializer] The container of '{}' is too large", root.Name()));
     }
     const auto descriptionLength = static_cast<uint16_t>(description.size());
 
-    std::vector<uint8_t> bytes(kDescriptionOffset + descriptionLength + kMarkerSize + contentSize);
+    Bytes bytes(kDescriptionOffset + descriptionLength + kMarkerSize + contentSize);
     ByteWriter writer(bytes);
     writer.Write(kFormatVersion);
     WriteHeader(writer, {
@@ -75,7 +75,7 @@ std::vector<uint8_t> WriteContainer(const RecordCodec& root, const void* record)
     return bytes;
 }
 
-std::optional<std::vector<uint8_t>> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error) {
+std::optional<Bytes> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error) {
     try {
         return WriteContainer(root, record);
     } catch (const std::exception& exception) {
@@ -84,7 +84,7 @@ std::optional<std::vector<uint8_t>> TryWriteContainer(const RecordCodec& root, c
     }
 }
 
-bool ReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, Generation generation) {
+bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Generation generation) {
     ContentReader reader(bytes, generation);
     if (const auto version = reader.Read<uint8_t>(); version != kFormatVersion) {
         throw SerializationError(
@@ -101,7 +101,7 @@ bool ReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void
     return true;
 }
 
-bool TryReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, std::string* error) {
+bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std::string* error) {
     try {
         return ReadContainer(root, bytes, record, Generation::V2);
     } catch (const std::exception& exception) {

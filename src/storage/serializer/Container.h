@@ -8,13 +8,13 @@
 /// The container around a root record, apart from the record's type. Callers use "storage/Serializer.h".
 namespace veltrix::storage::detail {
 
-std::vector<uint8_t> WriteValue(const ValueCodec& codec, const void* value);
-std::vector<uint8_t> WriteContainer(const RecordCodec& root, const void* record);
-std::optional<std::vector<uint8_t>> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error);
+Bytes WriteValue(const ValueCodec& codec, const void* value);
+Bytes WriteContainer(const RecordCodec& root, const void* record);
+std::optional<Bytes> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error);
 
 /// False only under V1, where a description without the root class means "no record".
-bool ReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, Generation generation);
-bool TryReadContainer(const RecordCodec& root, std::span<const uint8_t> bytes, void* record, std::string* error);
+bool ReadContainer(const RecordCodec& root, ByteView bytes, void* record, Generation generation);
+bool TryReadContainer(const RecordCodec& root, ByteView bytes, void* record, std::string* error);
 
 void SetUnsupportedTypeError(const char* typeName, const char* facadeName, std::string* error);
 

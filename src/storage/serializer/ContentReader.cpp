@@ -11,8 +11,7 @@ void CheckDepth(int depth) {
 
 }  // namespace
 
-ContentReader::ContentReader(std::span<const uint8_t> bytes, Generation generation)
-    : ByteReader(bytes), _generation(generation) {}
+ContentReader::ContentReader(ByteView bytes, Generation generation) : ByteReader(bytes), _generation(generation) {}
 
 void ContentReader::ReadDescription(size_t length) {
     const size_t end = Offset() + length;

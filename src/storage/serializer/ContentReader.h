@@ -26,7 +26,7 @@ public:
         uint32_t descriptor;
     };
 
-    explicit ContentReader(std::span<const uint8_t> bytes, Generation generation = Generation::V2);
+    explicit ContentReader(ByteView bytes, Generation generation = Generation::V2);
 
     /// Reads whole class records until `length` bytes are used up.
     void ReadDescription(size_t length);

@@ -26,14 +26,14 @@ RecordCodec::RecordCodec(Layout layout) : ValueCodec(TypeCode{layout.classId}), 
 
 RecordCodec::~RecordCodec() = default;
 
-std::vector<uint8_t> RecordCodec::Description() const {
-    std::vector<uint8_t> block;
+Bytes RecordCodec::Description() const {
+    Bytes block;
     std::vector<const RecordCodec*> described;
     AppendClassRecords(block, described);
     return block;
 }
 
-void RecordCodec::AppendClassRecords(std::vector<uint8_t>& block, std::vector<const RecordCodec*>& described) const {
+void RecordCodec::AppendClassRecords(Bytes& block, std::vector<const RecordCodec*>& described) const {
     for (const RecordCodec* other : described) {
         if (other == this) return;
         if (other->ClassId() == ClassId()) {
@@ -53,7 +53,7 @@ void RecordCodec::AppendClassRecords(std::vector<uint8_t>& block, std::vector<co
     for (const RecordCodec* codec : nested) codec->AppendClassRecords(block, described);
 }
 
-void RecordCodec::Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const {
+void RecordCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
     descriptor.push_back(ClassId());
     classes.push_back(this);
 }

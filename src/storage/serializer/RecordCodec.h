@@ -34,17 +34,17 @@ public:
     uint16_t ContainerVersion() const { return _layout.containerVersion; }
 
     /// The description block of a container with this root: this class, then those it reaches, each once.
-    std::vector<uint8_t> Description() const;
+    Bytes Description() const;
 
     size_t Size(const void* value) const override;
     void Write(ByteWriter& writer, const void* value) const override;
     void Read(ContentReader& reader, void* value) const override;
-    void Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const override;
+    void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const override;
 
 private:
     static constexpr uint8_t kNoField = 255;
 
-    void AppendClassRecords(std::vector<uint8_t>& block, std::vector<const RecordCodec*>& described) const;
+    void AppendClassRecords(Bytes& block, std::vector<const RecordCodec*>& described) const;
 
     Layout _layout;
     std::array<uint8_t, 256> _positionByIndex;

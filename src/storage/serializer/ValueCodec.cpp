@@ -1,9 +1,12 @@
 #include "storage/serializer/ValueCodec.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "engine/base/Bytes.h"
+#include "engine/base/Strings.h"
 #include "storage/serializer/RecordCodec.h"
 
 namespace veltrix::storage {
@@ -56,8 +59,10 @@ public:
     }
 
     void Read(ContentReader& reader, void* value) const override {
-        const auto bytes = reader.ReadBlock(reader.ReadCount());
-        static_cast<std::string*>(value)->assign(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const ByteView bytes = reader.ReadBlock(reader.ReadCount());
+        const bool isAscii = std::ranges::all_of(bytes, [](uint8_t byte) { return byte < 0x80; });
+        // The round trip replaces malformed sequences, so the rest of the game only ever sees valid UTF-8.
+        *static_cast<std::string*>(value) = isAscii ? std::string(AsText(bytes)) : ToUtf8(ToUtf32(AsText(bytes)));
     }
 };
 
@@ -69,7 +74,7 @@ const ValueCodec& Number() {
 
 }  // namespace
 
-void ValueCodec::Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>&) const {
+void ValueCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>&) const {
     descriptor.push_back(static_cast<uint8_t>(_code));
 }
 
@@ -127,7 +132,7 @@ void SequenceCodec::Read(ContentReader& reader, void* value) const {
     for (size_t i = 0; i < count; ++i) _item.Read(reader, first + i * _stride);
 }
 
-void SequenceCodec::Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const {
+void SequenceCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
     ValueCodec::Describe(descriptor, classes);
     _item.Describe(descriptor, classes);
 }
@@ -140,7 +145,7 @@ const char* SequenceCodec::KindName() const {
 DictionaryCodec::DictionaryCodec(const ValueCodec& key, const ValueCodec& mapped)
     : ValueCodec(TypeCode::Dictionary), _key(key), _mapped(mapped) {}
 
-void DictionaryCodec::Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const {
+void DictionaryCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
     ValueCodec::Describe(descriptor, classes);
     _key.Describe(descriptor, classes);
     _mapped.Describe(descriptor, classes);
@@ -155,7 +160,7 @@ NullableCodec::NullableCodec(const ValueCodec& inner) : ValueCodec(inner.Code())
 const void* NullableCodec::GetWritable(const void* value) const {
     const void* inner = Get(value);
     if (inner || IsDefaultType(Code())) return inner;
-    std::vector<uint8_t> descriptor;
+    Bytes descriptor;
     std::vector<const RecordCodec*> classes;
     _inner.Describe(descriptor, classes);
     throw SerializationError(
@@ -182,7 +187,7 @@ void NullableCodec::Read(ContentReader& reader, void* value) const {
     if (wasOnlyACount) Reset(value);
 }
 
-void NullableCodec::Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const {
+void NullableCodec::Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const {
     _inner.Describe(descriptor, classes);
 }
 

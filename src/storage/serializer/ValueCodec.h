@@ -22,7 +22,7 @@ public:
     virtual void Read(ContentReader& reader, void* value) const = 0;
 
     /// Appends the type descriptor, and the record classes that it names.
-    virtual void Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const;
+    virtual void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const;
 
 protected:
     explicit ValueCodec(TypeCode code) : _code(code) {}
@@ -46,7 +46,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
-    void Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const final;
+    void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
     struct Items {
@@ -74,7 +74,7 @@ class DictionaryCodec : public ValueCodec {
 public:
     DictionaryCodec(const ValueCodec& key, const ValueCodec& mapped);
 
-    void Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const final;
+    void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
     ~DictionaryCodec() = default;
@@ -93,7 +93,7 @@ public:
     size_t Size(const void* value) const final;
     void Write(ByteWriter& writer, const void* value) const final;
     void Read(ContentReader& reader, void* value) const final;
-    void Describe(std::vector<uint8_t>& descriptor, std::vector<const RecordCodec*>& classes) const final;
+    void Describe(Bytes& descriptor, std::vector<const RecordCodec*>& classes) const final;
 
 protected:
     ~NullableCodec() = default;

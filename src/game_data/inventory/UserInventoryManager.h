@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/container/KInitializeBase.h"
+#include "engine/base/Ref.h"
+#include "game_data/inventory/BoosterType.h"
+#include "game_data/inventory/ICurrenciesController.h"
+
+namespace veltrix::game_data {
+
+class ConfigGroups;
+class GameProfileManager;
+class SystemProfileManager;
+class UserProfileManager;
+
+/// The player's coins and boosters, kept in the user profile. It grants the start pack when it initialises.
+class UserInventoryManager final : public core::KInitializeBase, public ICurrenciesController {
+public:
+    static constexpr int32_t kDefaultHintsCountNoShop = 2;
+    static constexpr int32_t kStartHintsCount = 2;
+    static constexpr int32_t kStartEraserCount = 2;
+    static constexpr int32_t kStartMagicStickCount = 2;
+    static constexpr int32_t kStartGridCount = 5;
+    static constexpr int32_t kDefaultBoosterCount = 2;
+
+    UserInventoryManager(UserProfileManager& userProfileManager, GameProfileManager& gameProfileManager,
+                         SystemProfileManager& systemProfileManager, ConfigGroups& configGroups);
+
+    static bool IsInStartPack(BoosterType booster, Booster2Type composition);
+
+    int32_t GetItemCount(StoreFrontCurrencies currency) const;
+
+    /// `NoAdsMinutes` are not counted here: they extend the profile's ad-free time.
+    void AddItem(StoreFrontCurrencies currency, int32_t amount, bool withNotify = true);
+
+    /// False, and nothing changes, when the player has too few.
+    bool SpendItem(StoreFrontCurrencies currency, int32_t amount);
+
+    std::vector<StoreItemContent> Currencies() const override;
+    void AddCurrencies(const std::vector<StoreItemContent>& contents) override;
+    void SyncCurrencies(const std::vector<StoreItemContent>& contents) override;
+
+    /// The currency and its new count.
+    Event<StoreFrontCurrencies, int32_t> ItemChanged;
+
+private:
+    void OnInitialize() override;
+    void GrantFirstStartPack(Booster2Type composition);
+    void GrantNewBoosters(Booster2Type composition);
+    void MigrateHints();
+    void ChangeCount(StoreFrontCurrencies currency, int64_t change, bool withNotify);
+    int32_t& Count(StoreFrontCurrencies currency);
+
+    Ref<UserProfileManager> _userProfileManager;
+    Ref<GameProfileManager> _gameProfileManager;
+    Ref<SystemProfileManager> _systemProfileManager;
+    Ref<ConfigGroups> _configGroups;
+};
+
+}  // namespace veltrix::game_data

@@ -1,0 +1,162 @@
+#include "game_data/profiles/GameProfileManager.h"
+
+#include <algorithm>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/container/ProjectContext.h"
+#include "engine/scene/Application.h"
+#include "platform/app/IQuilAppController.h"
+#include "storage/LazyDataWrapper.h"
+#include "storage/LocalStorage.h"
+
+namespace veltrix::game_data {
+
+class GameProfileDataWrapper final : public storage::LazyDataWrapper<GameProfileData> {};
+
+namespace {
+
+uint32_t CountOf(const GameProfileData::CountByMode& counts, GameMode mode) {
+    return counts.contains(mode) ? counts.at(mode) : 0;
+}
+
+uint32_t TotalOf(const GameProfileData::CountByMode& counts) {
+    uint32_t total = 0;
+    for (const auto& [mode, count] : counts) total += count;
+    return total;
+}
+
+}  // namespace
+
+GameProfileManager::GameProfileManager(storage::LocalStorage& localStorage)
+    : _wrapper(localStorage.CreateDataWrapper<GameProfileDataWrapper>(core::ApplicationUtils::SaveDirectory(),
+                                                                      "GameProfileData")) {
+    DependsOn<platform::IQuilAppController>();
+}
+
+GameProfileManager::~GameProfileManager() = default;
+
+void GameProfileManager::OnInitialize() {
+    _quilAppController = core::ProjectContext::GetInstance<platform::IQuilAppController>();
+    _quilAppController->RemoveUserData.Subscribe(this, &GameProfileManager::ClearAllUserData);
+    _quilAppController->AppStateChanged.Subscribe(this, &GameProfileManager::OnAppStateChanged);
+    _lastStartTime = DateTime::UtcNow();
+    Application::Quitting().Subscribe(this, &GameProfileManager::UpdatePlayTime);
+    SetInitialized();
+}
+
+void GameProfileManager::Dispose() {
+    if (_quilAppController) {
+        _quilAppController->RemoveUserData.UnsubscribeAll(this);
+        _quilAppController->AppStateChanged.UnsubscribeAll(this);
+    }
+    Application::Quitting().UnsubscribeAll(this);
+    UpdatePlayTime();
+}
+
+GameProfileData& GameProfileManager::Data() const {
+    return _wrapper->Data();
+}
+
+void GameProfileManager::SaveData() {
+    _wrapper->WriteAsync();
+}
+
+void GameProfileManager::ClearAllUserData(Action onDone) {
+    _wrapper->Delete();
+    onDone();
+}
+
+uint32_t GameProfileManager::GetLevelsCompleted(GameMode mode) const {
+    return CountOf(Data().levelsCompleted, mode);
+}
+
+uint32_t GameProfileManager::GetLevelsAttempts(GameMode mode) const {
+    return CountOf(Data().levelsAttempts, mode);
+}
+
+uint32_t GameProfileManager::TotalLevelsCompleted() const {
+    return TotalOf(Data().levelsCompleted);
+}
+
+uint32_t GameProfileManager::TotalLevelsAttempts() const {
+    return TotalOf(Data().levelsAttempts);
+}
+
+void GameProfileManager::AddLevelsCompleted(GameMode mode, uint32_t value) {
+    SetLevelsCompleted(mode, GetLevelsCompleted(mode) + value);
+}
+
+void GameProfileManager::AddLevelsAttempts(GameMode mode, uint32_t value) {
+    // Even 0 is announced.
+    StoreCount(Data().levelsAttempts, mode, GetLevelsAttempts(mode) + value, LevelsAttemptsCountChanged);
+}
+
+void GameProfileManager::SetLevelsCompleted(GameMode mode, uint32_t value) {
+    if (value != GetLevelsCompleted(mode)) StoreCount(Data().levelsCompleted, mode, value, LevelsCompletedCountChanged);
+}
+
+void GameProfileManager::SetLevelsAttempts(GameMode mode, uint32_t value) {
+    if (value != GetLevelsAttempts(mode)) StoreCount(Data().levelsAttempts, mode, value, LevelsAttemptsCountChanged);
+}
+
+void GameProfileManager::StoreCount(GameProfileData::CountByMode& counts, GameMode mode, uint32_t value,
+                                    const Event<uint32_t>& changed) {
+    counts[mode] = value;
+    SaveData();
+    changed.Raise(TotalOf(counts));
+}
+
+void GameProfileManager::ChangeCurrentSequenceName(std::string name) {
+    Data().currentSequence = std::move(name);
+    SaveData();
+}
+
+void GameProfileManager::SetIsZoomTutorialCompleted(bool isCompleted) {
+    if (std::exchange(Data().isZoomTutorialCompleted, isCompleted) == isCompleted) return;
+    SaveData();
+    TutorialCompletionStateChanged.Raise(isCompleted);
+}
+
+void GameProfileManager::SetHintsCount(int32_t count) {
+    if (std::exchange(Data().hintsCount, count) != count) SaveData();
+}
+
+void GameProfileManager::SaveBoostersTutorialData(const game_data::BoostersTutorialData& data) {
+    Data().boostersTutorialData = data;
+    SaveData();
+}
+
+void GameProfileManager::SaveMechanicTutorialData(const game_data::MechanicTutorialData& data) {
+    Data().mechanicTutorialData = data;
+    SaveData();
+}
+
+uint32_t GameProfileManager::TotalPlayMinutes() const {
+    return Data().totalPlayedMinutes + UnbookedMinutes();
+}
+
+uint32_t GameProfileManager::UnbookedMinutes() const {
+    if (!_lastStartTime) return 0;
+    // A clock that was set back counts as no time at all.
+    return static_cast<uint32_t>(
+        std::max<int64_t>(0, (DateTime::UtcNow() - *_lastStartTime).ticks / TimeSpan::kTicksPerMinute));
+}
+
+void GameProfileManager::OnAppStateChanged(platform::QuilAppState state) {
+    if (state == platform::QuilAppState::foreground) {
+        _lastStartTime = DateTime::UtcNow();
+        return;
+    }
+    UpdatePlayTime();
+    _lastStartTime.reset();
+}
+
+void GameProfileManager::UpdatePlayTime() {
+    if (const uint32_t minutes = UnbookedMinutes(); minutes > 0) {
+        Data().totalPlayedMinutes += minutes;
+        SaveData();
+    }
+    if (_lastStartTime) _lastStartTime = DateTime::UtcNow();
+}
+
+}  // namespace veltrix::game_data

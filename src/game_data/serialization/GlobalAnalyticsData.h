@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "storage/Schema.h"
+
+namespace veltrix::game_data {
+
+/// What the game's analytics keep between runs.
+struct GlobalAnalyticsData {
+    uint32_t gameNumOpenGlobal = 0;
+    std::vector<std::string> dcSeenLevels;
+    std::string lastSeenDefaultLevel;
+    std::vector<std::string> eventsSeenLevels;
+
+    // clang-format off
+    static constexpr auto Schema = storage::Record<18>("GlobalAnalyticsData",
+        storage::Field<0>(&GlobalAnalyticsData::gameNumOpenGlobal),
+        storage::ListField<1>(&GlobalAnalyticsData::dcSeenLevels),
+        storage::Field<2>(&GlobalAnalyticsData::lastSeenDefaultLevel),
+        storage::ListField<3>(&GlobalAnalyticsData::eventsSeenLevels));
+    // clang-format on
+};
+
+}  // namespace veltrix::game_data

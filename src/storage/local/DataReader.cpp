@@ -1,0 +1,65 @@
+#include "storage/local/DataReader.h"
+
+#include "core/files/File.h"
+#include "core/files/FileException.h"
+#include "storage/local/AnalyticEvents.h"
+
+namespace veltrix::storage {
+namespace {
+
+ReadResult ReadNextCopy(Backups backups) {
+    const std::string copy = backups.TakeUnchecked();
+    ReadResult result{.backups = std::move(backups)};
+    try {
+        result.bytes = core::File::ReadAllBytes(copy);
+        if (result.bytes.empty()) result.failureReason = ReadFailureReason::FileIsEmpty;
+    } catch (const core::FileException& error) {
+        result.failureReason = ReadFailureReason::Undefined;
+        result.exception = error.what();
+    }
+    return result;
+}
+
+}  // namespace
+
+DataReader::DataReader(int saveFilesCount, AnalyticEvents& analytic)
+    : _saveFilesCount(saveFilesCount), _analytic(analytic) {}
+
+ReadResult DataReader::Read(const PathData& path, const std::stop_token& token) const {
+    Backups backups(path, _saveFilesCount, _analytic);
+    if (backups.IsEmpty()) {
+        ReadResult missing{ReadFailureReason::FileNotFound, std::move(backups)};
+        _analytic.SendReadFailure(missing);
+        return missing;
+    }
+    if (token.stop_requested()) return {ReadFailureReason::OperationCanceled, std::move(backups)};
+
+    ReadResult latest = ReadNextCopy(std::move(backups));
+    if (latest.IsSuccess()) return latest;
+    _analytic.SendReadFailure(latest);
+    ReadResult older;
+    ReadFromBackups(latest, [](ByteView) { return true; }, older);
+    return older;
+}
+
+bool DataReader::Restore(const ReadResult& rejected, const Accept& accept) const {
+    _analytic.SendDeserializationFailure(rejected.backups.FullPath());
+    ReadResult older;
+    return ReadFromBackups(rejected, accept, older);
+}
+
+bool DataReader::ReadFromBackups(const ReadResult& mainResult, const Accept& accept, ReadResult& last) const {
+    last = mainResult;
+    while (last.backups.HasUnchecked()) {
+        last = ReadNextCopy(last.backups);
+        if (last.IsSuccess() && accept(last.bytes)) {
+            _analytic.SendBackupSuccessfullyRestored(mainResult);
+            return true;
+        }
+        _analytic.SendBackupRestoreFailure(last);
+    }
+    _analytic.SendAllBackupsRestoreFailure(mainResult.backups.FullPath());
+    return false;
+}
+
+}  // namespace veltrix::storage

@@ -1,0 +1,48 @@
+#include "storage/local/DataWriter.h"
+
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "core/files/FileException.h"
+
+namespace veltrix::storage {
+
+DataWriter::DataWriter(int saveFilesCount, AnalyticEvents& analytic)
+    : _saveFilesCount(saveFilesCount), _analytic(analytic) {}
+
+WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::stop_token& token) const {
+    if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
+    const Backups backups(path, _saveFilesCount, _analytic);
+    if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
+
+    WriteResult result{.backups = backups};
+    try {
+        core::File::WriteAllBytes(path.StagingPath(), bytes);
+        if (!token.stop_requested()) {
+            Commit(path, backups.Sorted());
+            return result;
+        }
+        result.failureReason = WriteFailureReason::OperationCanceled;
+    } catch (const core::FileException& error) {
+        result.failureReason = WriteFailureReason::Undefined;
+        result.exception = error.what();
+    }
+    DeleteFile(path.StagingPath(), _analytic);
+    return result;
+}
+
+void DataWriter::Commit(const PathData& path, SortedBackups copies) const {
+    const int id = copies.GetNextWriteIndex(_saveFilesCount);
+    // Besides a full ring's earliest copy, any copy that would pass for later than the new one has to go. That
+    // happens when the new number closes the gap in a ring that has lost a copy.
+    std::optional<int> retired;
+    while (copies.Count() >= _saveFilesCount || !copies.WouldBeLatest(id)) {
+        if (retired) core::File::Delete(path.CopyPath(*retired));
+        retired = copies.GetEarliest();
+        copies.RemoveEarliest();
+    }
+    const int firstId = retired.value_or(id);
+    core::File::Move(path.StagingPath(), path.CopyPath(firstId));
+    if (firstId != id) core::File::Move(path.CopyPath(firstId), path.CopyPath(id));
+}
+
+}  // namespace veltrix::storage

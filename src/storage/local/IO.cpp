@@ -1,0 +1,125 @@
+#include "storage/local/IO.h"
+
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "engine/scene/Application.h"
+#include "storage/local/AnalyticEvents.h"
+
+namespace veltrix::storage {
+
+IO::IO(int saveFilesCount, AnalyticEvents& analytic, Disk disk)
+    : _saveFilesCount(saveFilesCount),
+      _analytic(analytic),
+      _disk(std::move(disk)),
+      _dataReader(saveFilesCount, analytic),
+      _dataWriter(saveFilesCount, analytic) {}
+
+ReadResult IO::Read(const std::string& fullPath) {
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) return FailIncorrectRead(fullPath);
+    WaitQueueSync(fullPath);
+    return _dataReader.Read(*path);
+}
+
+std::shared_ptr<const ReadResult> IO::ReadAsync(const std::string& fullPath, Callback<const ReadResult&> done,
+                                                std::stop_token token) {
+    const auto result = std::make_shared<ReadResult>();
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) {
+        *result = FailIncorrectRead(fullPath);
+        done(*result);
+        return result;
+    }
+    const auto read = [&reader = _dataReader, &analytic = _analytic, path = *path, token, result] {
+        try {
+            *result = reader.Read(path, token);
+        } catch (const std::exception& error) {
+            *result = {ReadFailureReason::Undefined, Backups(path.fullPath), error.what()};
+            analytic.SendUnexpectedTaskException(error);
+        }
+    };
+    _processingFiles.RunInQueueAsync(fullPath, read, {this, [result, done] { done(*result); }});
+    return result;
+}
+
+ReadResult IO::FailIncorrectRead(const std::string& fullPath) {
+    ReadResult result{ReadFailureReason::IncorrectPath, Backups(fullPath)};
+    _analytic.SendReadFailure(result);
+    return result;
+}
+
+bool IO::TryRestoreFromBackups(const ReadResult& rejected, const DataReader::Accept& accept) {
+    WaitQueueSync(rejected.backups.FullPath());
+    return _dataReader.Restore(rejected, accept);
+}
+
+WriteResult IO::Write(const std::string& fullPath, ByteView bytes) {
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) return FinishWrite({WriteFailureReason::IncorrectPath, Backups(fullPath)}, bytes.size());
+    WaitQueueSync(fullPath);
+    return FinishWrite(_dataWriter.Write(*path, bytes), bytes.size());
+}
+
+void IO::WriteAsync(const std::string& fullPath, Bytes bytes, Callback<const WriteResult&> done,
+                    std::stop_token token) {
+    const size_t size = bytes.size();
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) {
+        done(FinishWrite({WriteFailureReason::IncorrectPath, Backups(fullPath)}, size));
+        return;
+    }
+    const auto result = std::make_shared<WriteResult>();
+    auto write = [&writer = _dataWriter, &analytic = _analytic, path = *path, bytes = std::move(bytes), token, result] {
+        try {
+            *result = writer.Write(path, bytes, token);
+        } catch (const std::exception& error) {
+            *result = {WriteFailureReason::Undefined, Backups(path.fullPath), error.what()};
+            analytic.SendUnexpectedTaskException(error);
+        }
+    };
+    // The free space is asked for back on the main thread, so that no worker ever waits for it.
+    _processingFiles.RunInQueueAsync(fullPath, std::move(write),
+                                     {this, [this, result, size, done] { done(FinishWrite(*result, size)); }});
+}
+
+WriteResult IO::FinishWrite(WriteResult result, size_t size) {
+    if (result.IsSuccess()) return result;
+    if (result.failureReason == WriteFailureReason::Undefined && _disk() < static_cast<int64_t>(size)) {
+        result.failureReason = WriteFailureReason::OutOfDiskSpace;
+        result.exception.reset();
+        OutOfDiskSpace.Raise();
+    }
+    _analytic.SendWriteFailure(result, size);
+    return result;
+}
+
+bool IO::IsExists(const std::string& fullPath) {
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) return false;
+    WaitQueueSync(fullPath);
+    return !Backups(*path, _saveFilesCount, _analytic).IsEmpty();
+}
+
+void IO::DeleteFileWithBackups(const std::string& fullPath) {
+    const auto path = PathData::TryCreate(fullPath);
+    if (!path) return;
+    WaitQueueSync(fullPath);
+    // Earliest first: if the process dies half way, an outdated copy does not come back as the latest.
+    const Backups::Listing found = Backups::FindBackups(*path);
+    for (const int id : found.copies.Ids()) DeleteFile(path->CopyPath(id), _analytic);
+    for (const std::string& file : found.wronglyNamed) DeleteFile(file, _analytic);
+    if (core::File::Exists(path->StagingPath())) DeleteFile(path->StagingPath(), _analytic);
+}
+
+void IO::WaitQueueSync(const std::string& fullPath) {
+    _processingFiles.WaitQueueSync(fullPath);
+}
+
+void IO::DebugDeleteAllFiles() {
+    const auto files = core::Directory::GetFiles(Application::PersistentDataPath(), core::SearchOption::AllDirectories);
+    for (const std::string& file : files) {
+        if (Backups::LooksLikeCopy(file)) core::File::Delete(file);
+    }
+}
+
+}  // namespace veltrix::storage

@@ -1,0 +1,24 @@
+#include "storage/local/PathData.h"
+
+#include <fmt/format.h>
+
+#include "core/files/File.h"
+#include "core/files/Path.h"
+
+namespace veltrix::storage {
+
+std::optional<PathData> PathData::TryCreate(const std::string& fullPath) {
+    PathData path{fullPath, core::Path::GetDirectoryName(fullPath), core::Path::GetFileName(fullPath)};
+    if (path.pathToDirectory.empty() || path.fileName.empty()) return std::nullopt;
+    return path;
+}
+
+std::string PathData::CopyPath(int id) const {
+    return fmt::format("{}{}{:02}", fullPath, kBackupPostfix, id);
+}
+
+std::string PathData::StagingPath() const {
+    return fmt::format("{}{}{}", fullPath, kBackupPostfix, core::File::kTemporarySuffix);
+}
+
+}  // namespace veltrix::storage
