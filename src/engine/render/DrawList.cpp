@@ -30,7 +30,6 @@ int TakeSlot(DrawCommand& command, const TexturePtr& texture) {
     }
     if (command.textureCount == DrawCommand::kMaxTextures) return -1;
     command.textures[command.textureCount] = texture;
-    command.textureVersions[command.textureCount] = texture->Version();
     return command.textureCount++;
 }
 
@@ -154,7 +153,6 @@ void DrawList::AddMesh(const MeshPtr& mesh, const Paint& paint) {
 
     DrawCommand& command = StartCommand(DrawCommand::Kind::Mesh);
     command.mesh = mesh;
-    command.meshVersion = mesh->Version();
     command.meshToPixel = _localToPixel;
     command.isMeshAdditive = IsAdditive(paint) && !IsMasking();
     command.color = tint;

@@ -102,6 +102,7 @@ Graphics::Target& Graphics::TargetFor(const RenderTexturePtr& texture) {
 bool Graphics::Flush(Target& target) {
     const RenderTexturePtr texture = target.texture.lock();
     if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return false;
+    target.recorded.StampVersions();
     if (target.recorded == target.shown) return false;
 
     const double start = ThreadTime();

@@ -26,6 +26,15 @@ void Recording::Clear() {
     commands.clear();
 }
 
+void Recording::StampVersions() {
+    for (DrawCommand& command : commands) {
+        for (int slot = 0; slot < command.textureCount; ++slot) {
+            command.textureVersions[slot] = command.textures[slot]->Version();
+        }
+        if (command.mesh) command.meshVersion = command.mesh->Version();
+    }
+}
+
 int Recording::DrawCallCount() const {
     return static_cast<int>(std::ranges::count_if(commands, [](const DrawCommand& command) {
         return command.kind == DrawCommand::Kind::Triangles || command.kind == DrawCommand::Kind::Mesh;

@@ -84,6 +84,8 @@ struct Recording {
     std::vector<DrawCommand> commands;
 
     void Clear();
+    /// Notes how the textures and meshes stand now, so that a change in one makes recordings differ.
+    void StampVersions();
     int DrawCallCount() const;
     bool operator==(const Recording& other) const;
 };

@@ -45,9 +45,13 @@ Block BlockOf(TextureFormat format) {
     throw std::invalid_argument("Unknown texture format");
 }
 
-void StorePremultiplied(uint8_t* destination, Color32 pixel) {
-    if (pixel.a != 255) pixel = pixel.Premultiplied();
-    std::memcpy(destination, &pixel, sizeof pixel);
+void CopyPremultiplied(uint8_t* destination, const void* source, size_t byteCount) {
+    std::memcpy(destination, source, byteCount);
+    for (uint8_t* pixel = destination; pixel < destination + byteCount; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
 }
 
 }  // namespace
@@ -105,9 +109,7 @@ void Texture::LoadRawData(std::span<const uint8_t> bytes) {
         throw std::invalid_argument(fmt::format("The texture needs {} bytes but got {}", _dataSize, bytes.size()));
     }
     if (_format == TextureFormat::Rgba32) {
-        for (size_t i = 0; i < _dataSize; i += 4) {
-            StorePremultiplied(_data.get() + i, {bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
-        }
+        CopyPremultiplied(_data.get(), bytes.data(), _dataSize);
     } else {
         std::memcpy(_data.get(), bytes.data(), _dataSize);
     }
@@ -122,13 +124,11 @@ bool Texture::Holds(int x, int y, int width, int height) const {
 
 void Texture::SetPixels(const Bitmap& bitmap, int x, int y) {
     if (!Holds(x, y, bitmap.width, bitmap.height)) throw std::invalid_argument("The bitmap does not fit the texture");
+    if (bitmap.IsEmpty()) return;
     if (!_data) AllocateData();
     for (int row = 0; row < bitmap.height; ++row) {
         uint8_t* destination = _data.get() + (static_cast<size_t>(y + row) * _width + x) * 4;
-        const Color32* source = bitmap.pixels.data() + static_cast<size_t>(bitmap.height - 1 - row) * bitmap.width;
-        for (int column = 0; column < bitmap.width; ++column) {
-            StorePremultiplied(destination + column * 4, source[column]);
-        }
+        CopyPremultiplied(destination, &bitmap.At(0, bitmap.height - 1 - row), bitmap.width * sizeof(Color32));
     }
     const bool wasClean = _changedRows.first == _changedRows.end;
     _changedRows = {wasClean ? y : std::min(y, _changedRows.first), std::max(y + bitmap.height, _changedRows.end)};

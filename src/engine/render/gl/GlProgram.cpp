@@ -63,6 +63,7 @@ uniform sampler2D eTexture1;
 uniform sampler2D eTexture2;
 uniform sampler2D eTexture3;
 uniform sampler2D eMask;
+uniform ivec4 eClip;
 
 vec4 PremultipliedTexel(vec2 uv) {
     vec4 texel = vec4(1.0);
@@ -129,6 +130,9 @@ void main() {
 #if MASKED
     result *= texelFetch(eMask, ivec2(gl_FragCoord.xy), 0).a;
 #endif
+    // Some drivers let half a pixel slip past the scissor box of a multisampled target.
+    vec2 unclipped = step(vec2(eClip.xy), gl_FragCoord.xy) * step(gl_FragCoord.xy, vec2(eClip.zw));
+    result *= unclipped.x * unclipped.y;
     // Light that covers nothing is added, so one blend function serves both modes.
     eResult = vec4(result.rgb, result.a * (1.0 - vFlags.z));
 }
@@ -175,6 +179,7 @@ GlProgram::GlProgram(std::string_view shadeSource, int textureCount, bool isMask
     _toPixel = glGetUniformLocation(_program, "eToPixel");
     _toWorld = glGetUniformLocation(_program, "eToWorld");
     _targetSize = glGetUniformLocation(_program, "eTargetSize");
+    _clip = glGetUniformLocation(_program, "eClip");
     _tint = glGetUniformLocation(_program, "eTint");
     glUseProgram(_program);
     for (int unit = 0; unit < DrawCommand::kMaxTextures; ++unit) {
@@ -208,6 +213,7 @@ void GlProgram::Use(const DrawCommand& command, std::span<const PropertyBlock::E
     SetMatrix(_toPixel, command.meshToPixel);
     SetMatrix(_toWorld, command.pixelToWorld);
     glUniform2f(_targetSize, targetSize.x, targetSize.y);
+    glUniform4i(_clip, command.clip.left, command.clip.bottom, command.clip.right, command.clip.top);
     glUniform4f(_tint, command.color.r, command.color.g, command.color.b, command.color.a);
 
     for (const Property& property : _properties) {

@@ -37,6 +37,7 @@ private:
     GLint _toPixel;
     GLint _toWorld;
     GLint _targetSize;
+    GLint _clip;
     GLint _tint;
     std::vector<Property> _properties;
 };

@@ -1,0 +1,116 @@
+#include "engine/host/Host.h"
+
+#include "engine/assets/ImageCodec.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/host/HostError.h"
+#include "engine/host/WindowLoop.h"
+#include "engine/render/ThreadTime.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
+
+namespace veltrix::engine {
+namespace {
+
+std::unique_ptr<GlWindow> OpenWindow(const HostOptions& options, HostMode mode) {
+    if (mode == HostMode::Window) return std::make_unique<GlWindow>(options.size, options.scale);
+    if (mode == HostMode::Offscreen) return std::make_unique<GlWindow>(GlWindow::Offscreen());
+    return nullptr;
+}
+
+EngineOptions WithDataFolder(EngineOptions options, const DataFolder& folder) {
+    options.dataFolder = folder.Path();
+    return options;
+}
+
+bool GameAllows(bool sideways) {
+    using enum ScreenOrientation;
+    const ScreenOrientation requested = Screen::RequestedOrientation();
+    const auto allows = [requested](ScreenOrientation orientation) {
+        return requested == AutoRotation ? Screen::IsAutoRotationAllowed(orientation) : requested == orientation;
+    };
+    return sideways ? allows(LandscapeLeft) || allows(LandscapeRight) : allows(Portrait) || allows(PortraitUpsideDown);
+}
+
+}  // namespace
+
+Host::Host(HostOptions options, HostMode mode, EngineOptions engineOptions)
+    : _options(std::move(options)),
+      _mode(mode),
+      _dataFolder(_options.dataFolder.empty() ? DataFolder::DefaultPath() : _options.dataFolder),
+      _device(_options.size),
+      _window(OpenWindow(_options, mode)),
+      _engine(WithDataFolder(std::move(engineOptions), _dataFolder)),
+      _graphics(_window ? CreateGlDevice() : std::make_unique<NullDevice>()),
+      _isHeldSideways(_options.size.x > _options.size.y),
+      _isScreenSideways(_isHeldSideways) {
+    _graphics.SetDrawing(mode == HostMode::Window);
+    if (mode == HostMode::Window) Audio::SetOutput(OpenSystemAudio());
+    SyncScreen();
+    Application::SetOnline(!_options.offline);
+    Application::MinimizeRequested().Subscribe({this, &Host::OnMinimizeRequested});
+}
+
+Host::~Host() {
+    // The engine shuts down after some of the members that callbacks use.
+    Expire();
+}
+
+void Host::Run() {
+    if (_mode != HostMode::Window) throw HostError("only a window runs in real time");
+    WindowLoop(*this, *_window).Run();
+}
+
+FrameStats Host::Step(float seconds) {
+    const double start = ThreadTime();
+    SyncScreen();
+    _engine.RunFrame(seconds);
+    const DrawStats& drawing = _graphics.LastFrame();
+    return {drawing.wasDrawn, drawing.drawCalls, (ThreadTime() - start - drawing.deviceSeconds) * 1000};
+}
+
+void Host::Screenshot(const std::filesystem::path& file) {
+    SavePng(_graphics.Capture(), file);
+}
+
+void Host::Rotate() {
+    _isHeldSideways = !_isHeldSideways;
+    SyncScreen();
+}
+
+void Host::SetInBackground(bool isInBackground) {
+    if (isInBackground) {
+        Input::CancelTouches();
+        Application::SetFocused(false);
+        Application::SetPaused(true);
+    } else {
+        Application::SetPaused(false);
+        Application::SetFocused(true);
+    }
+}
+
+void Host::SyncScreen() {
+    const bool turns = _isScreenSideways != _isHeldSideways && GameAllows(_isHeldSideways);
+    if (turns) {
+        _isScreenSideways = _isHeldSideways;
+        Input::CancelTouches();
+    }
+
+    if (_mode == HostMode::Window) {
+        if (turns) _window->SwapWidthAndHeight();
+        Screen::SetMetrics(_device.MetricsFor(_window->PixelSize()));
+    } else {
+        if (turns) _device.Turn();
+        Screen::SetMetrics(_device.MetricsAtScale(_options.scale.value_or(1)));
+    }
+}
+
+void Host::OnMinimizeRequested() {
+    if (_mode == HostMode::Window) {
+        _window->Minimize();
+    } else {
+        SetInBackground(true);
+    }
+}
+
+}  // namespace veltrix::engine

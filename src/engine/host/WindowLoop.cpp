@@ -1,0 +1,104 @@
+#include "engine/host/WindowLoop.h"
+
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/base/Workers.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Application.h"
+
+namespace veltrix::engine {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kDefaultFrameRate = 60;
+constexpr auto kStillAfter = 2s;
+/// Timers live in frames, so even a still game needs some.
+constexpr int kStillFrameMilliseconds = 50;
+
+void WakeLoop() {
+    SDL_Event event{.type = SDL_USEREVENT};
+    SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+WindowLoop::WindowLoop(Host& host, GlWindow& window) : _host(host), _window(window) {
+    Workers::SetWakeUp(WakeLoop);
+}
+
+WindowLoop::~WindowLoop() {
+    Workers::SetWakeUp({});
+}
+
+void WindowLoop::Run() {
+    Moment previous = _nextFrame = _lastActivity = SteadyClock::now();
+    while (!Application::IsQuitRequested()) {
+        ReadEvents();
+        const Moment now = SteadyClock::now();
+        _host.GetGraphics().SetDrawing(!Application::IsPaused());
+        const FrameStats frame = _host.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+        if (frame.wasDrawn || !Input::Touches().empty()) _lastActivity = now;
+        if (std::exchange(_needsPresent, false) || frame.wasDrawn) {
+            _host.GetGraphics().Present(_window.PixelSize());
+            _window.Swap();
+        }
+        SyncSystemSettings();
+        if (!Application::IsQuitRequested()) Sleep(now);
+    }
+}
+
+void WindowLoop::ReadEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type != SDL_USEREVENT) _lastActivity = SteadyClock::now();
+        if (event.type == SDL_QUIT) Application::Quit();
+        if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
+        _input.Feed(event, _window.Size());
+    }
+}
+
+void WindowLoop::OnWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _needsPresent = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _host.SetInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (Application::IsPaused()) _host.SetInBackground(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _host.SetInBackground(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::CancelTouches();
+            Application::SetFocused(false);
+            break;
+        default: break;
+    }
+}
+
+void WindowLoop::SyncSystemSettings() {
+    if (Input::IsTextInputActive() != static_cast<bool>(SDL_IsTextInputActive())) {
+        Input::IsTextInputActive() ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    if (Screen::KeepsAwake() == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+        Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+}
+
+void WindowLoop::Sleep(Moment frameStart) {
+    const int frameRate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
+    const auto period = SteadyClock::duration(1s) / frameRate;
+    // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
+    _nextFrame = std::max(_nextFrame + period, frameStart + period / 2);
+    std::this_thread::sleep_until(_nextFrame);
+
+    if (Application::IsPaused()) {
+        SDL_WaitEvent(nullptr);
+    } else if (frameStart - _lastActivity > kStillAfter) {
+        SDL_WaitEventTimeout(nullptr, kStillFrameMilliseconds);
+    }
+}
+
+}  // namespace veltrix::engine

@@ -1,0 +1,86 @@
+#include <fstream>
+
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Bytes.h"
+#include "engine/base/Problems.h"
+#include "support/engine/RenderTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using SpritesTest = EngineTest;
+
+Bitmap PixelsOf(const TextureRegion& region) {
+    const Vec2Int first = glm::round(region.uv.Min() * region.texture->Size());
+    const Vec2Int size = glm::round(region.uv.Size() * region.texture->Size());
+    return region.texture->GetPixels(first.x, first.y, size.x, size.y);
+}
+
+TEST_F(SpritesTest, AnSvgIsPaintedAtTheSizeShown) {
+    const SpritePtr sprite = Sprites::FromSvg(R"(<?xml version="1.0"?>
+        <svg stroke-width="9" width="20px" height='10' viewBox="-4 2 8 4" fill="#f00" data-pivot="0 1"
+             data-border="1 2 3 4" data-pixels-per-unit="10"><rect x="-4" y="2" width="4" height="4"/></svg>)");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->LocalRect(), (Rect{0, -1, 2, 1}));
+    EXPECT_EQ(sprite->Border().right, 3);
+
+    for (const auto [scale, width] : {std::pair(1.0f, 20), {3.0f, 60}, {12.0f, 256}, {50.0f, 1024}, {1e9f, 2048}}) {
+        const Bitmap pixels = PixelsOf(sprite->Resolve(scale));
+        ASSERT_EQ(pixels.width, width);
+        ASSERT_EQ(pixels.height, width / 2);
+        EXPECT_THAT(pixels.At(width / 2 - 1, pixels.height - 1), IsColor({255, 0, 0, 255})) << scale;
+        EXPECT_EQ(pixels.At(width / 2, 0).a, 0) << scale;
+    }
+    EXPECT_EQ(sprite->Resolve(11).uv, sprite->Resolve(12).uv) << "a zoom reuses pictures";
+    EXPECT_EQ(sprite->Resolve(1, true).uv, (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(SpritesTest, DecodesPngAndJpegTheRightWayUp) {
+    Bitmap bitmap(3, 2, {0, 0, 255, 255});
+    bitmap.At(0, 0) = {255, 0, 0, 128};
+    const SpritePtr sprite = Sprites::Decode(EncodePng(bitmap));
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->ReadPixels().pixels, bitmap.pixels);
+    EXPECT_THAT(Sprite::Create(sprite->GetTexture(), Rect{0, 1, 1, 1})->ReadPixels().At(0, 0),
+                IsColor(bitmap.At(0, 0)));
+
+    std::ifstream file(TestData("engine/red_over_blue.jpg"), std::ios::binary);
+    const auto photo = DecodeImage(Bytes(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(photo);
+    EXPECT_THAT(photo->At(8, 2), IsColor({255, 0, 0, 255}, 8));
+    EXPECT_THAT(photo->At(8, 29), IsColor({0, 0, 255, 255}, 8));
+}
+
+TEST_F(SpritesTest, BrokenFilesGiveNoSprite) {
+    const Bytes png = EncodePng(Bitmap(64, 64));
+    EXPECT_FALSE(Sprites::Decode(ByteView(png).first(40)));
+    for (const char* text : {"", "GIF89a", "<svg", "<svg></svg>", R"(<svg viewBox="0 0 0 5"/>)", R"(<svg width="5>)"}) {
+        EXPECT_FALSE(Sprites::Decode(AsBytes(text))) << text;
+    }
+}
+
+TEST_F(SpritesTest, EveryShippedSpriteLoadsAndAMissingOneIsAProblem) {
+    for (const std::string& name : Sprites::Names()) {
+        const SpritePtr sprite = Sprites::Get(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_EQ(Sprites::Get(name), sprite);
+        EXPECT_TRUE(std::ranges::any_of(sprite->ReadPixels().pixels, &Color32::a)) << name << " is blank";
+    }
+    EXPECT_FALSE(Sprites::Find("no/such"));
+    EXPECT_THAT(Problems::All(), testing::IsEmpty());
+    EXPECT_FALSE(Sprites::Get("no/such"));
+    EXPECT_THAT(Problems::All(), testing::ElementsAre(testing::HasSubstr("no/such")));
+    Problems::Clear();
+}
+
+TEST(BuiltInAssetsTest, NamesCannotLeaveTheFolder) {
+    for (const std::string& name : {std::string("../../CMakeCache.txt"), std::string("sprites/../../../CMakeCache.txt"),
+                                    TestData("engine/red_over_blue.jpg").string()}) {
+        EXPECT_FALSE(BuiltInAssets::ReadText(name)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,172 @@
+#include <fstream>
+
+#include <SDL2/SDL.h>
+
+#include "engine/assets/ImageCodec.h"
+#include "engine/base/Bytes.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/Host.h"
+#include "engine/host/HostError.h"
+#include "engine/host/WindowInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "support/engine/RenderTest.h"
+
+namespace veltrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::optional<int> Parse(CommandLine& commandLine, std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "veltrix");
+    return commandLine.Parse(static_cast<int>(arguments.size()), arguments.data());
+}
+
+TEST(CommandLineTest, ReadsTheSharedOptions) {
+    CommandLine commandLine("veltrix", "");
+    EXPECT_EQ(Parse(commandLine, {"--data-dir", "saves", "--size", "1180x820", "--scale=1.5", "--lang", "pt-BR",
+                                  "--server", "http://127.0.0.1:8080", "--offline"}),
+              std::nullopt);
+    const HostOptions& options = commandLine.Options();
+    EXPECT_EQ(options.dataFolder, "saves");
+    EXPECT_EQ(options.size, Vec2Int(1180, 820));
+    EXPECT_EQ(options.scale, 1.5f);
+    EXPECT_EQ(options.language, "pt-BR");
+    EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8080");
+    EXPECT_TRUE(options.offline);
+}
+
+TEST(CommandLineTest, AMistakeIsNamedAndEndsTheProgram) {
+    const std::vector<const char*> mistakes[] = {{"--size", "390"},
+                                                 {"--size", "0x844"},
+                                                 {"--size", "390x844x"},
+                                                 {"--scale", "nan"},
+                                                 {"--scale", "0"},
+                                                 {"--lang", "../en"},
+                                                 {"--config", "/no/file"},
+                                                 {"--server", "here"},
+                                                 {"--sise"},
+                                                 {"--data-dir"},
+                                                 {"--size", "4000x4000", "--scale", "3"}};
+    for (const auto& arguments : mistakes) {
+        CommandLine commandLine("veltrix", "");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Parse(commandLine, arguments), CommandLine::kUsageExitCode) << arguments.back();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(arguments.front()));
+    }
+
+    CommandLine commandLine("veltrix", "");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse(commandLine, {"--help"}), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("--size WxH"));
+}
+
+TEST(DataFolderTest, IsPrivateAndHeldByOneAtATime) {
+    const TemporaryFolder temporary;
+    const fs::path path = temporary.Path() / "share" / "veltrix" / "";
+    {
+        const DataFolder first(path);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+        EXPECT_THAT([&] { DataFolder second(path); }, testing::ThrowsMessage<HostError>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+
+    std::ofstream(temporary.Path() / "file") << "x";
+    EXPECT_THROW(DataFolder{temporary.Path() / "file"}, HostError);
+}
+
+TEST(SimulatedDeviceTest, TheDiagonalTellsPhonesFromTabletsAtAnyScaleAndWindowSize) {
+    const std::pair<Vec2Int, bool> devices[] = {{{390, 844}, false}, {{320, 568}, false}, {{599, 1300}, false},
+                                                {{600, 960}, true},  {{820, 1180}, true}, {{1180, 820}, true}};
+    for (const auto& [points, isTablet] : devices) {
+        const SimulatedDevice device(points);
+        for (const ScreenMetrics& metrics : {device.MetricsAtScale(1), device.MetricsAtScale(3),
+                                             device.MetricsFor({2000, 3900}), device.MetricsFor({500, 300})}) {
+            EXPECT_EQ(glm::length(Vec2(metrics.size)) / metrics.dpi >= 7.8f, isTablet) << points.x;
+            EXPECT_LT(metrics.safeArea.Max().y, metrics.size.y);
+        }
+    }
+}
+
+class HostTest : public testing::Test, public Object {
+public:
+    HostOptions Options() const { return {.dataFolder = folder.Path(), .size = {200, 400}, .scale = 2}; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(HostTest, AnOffscreenHostDrawsOnlyOnRequest) {
+    Host host(Options(), HostMode::Offscreen);
+    Node::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::Hex(0x2E87ED));
+    EXPECT_FALSE(host.Step(0.1f).wasDrawn);
+    host.GetGraphics().SetDrawing(true);
+    EXPECT_TRUE(host.Step(0.1f).wasDrawn);
+    EXPECT_FALSE(host.Step(0.1f).wasDrawn);
+
+    host.Screenshot(folder.Path() / "shot.png");
+    std::ifstream file(folder.Path() / "shot.png", std::ios::binary);
+    const auto shot = DecodeImage(Bytes(std::istreambuf_iterator<char>(file), {}));
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(Vec2Int(shot->width, shot->height), Vec2Int(400, 800));
+    EXPECT_THAT(shot->At(399, 799), IsColor(Color::Hex(0x2E87ED)));
+    EXPECT_THROW(host.Screenshot(folder.Path() / "no" / "shot.png"), std::runtime_error);
+}
+
+TEST_F(HostTest, TheScreenFollowsTheDeviceOnceTheGameAllowsIt) {
+    Host host(Options(), HostMode::NoPixels);
+    Screen::RequestOrientation(ScreenOrientation::Portrait);
+    host.Rotate();
+    host.Step(0.1f);
+    EXPECT_EQ(Screen::Metrics().size, Vec2Int(400, 800));
+    Screen::RequestOrientation(ScreenOrientation::AutoRotation);
+    host.Step(0.1f);
+    EXPECT_EQ(Screen::Metrics().size, Vec2Int(800, 400));
+}
+
+TEST_F(HostTest, AWindowRunsAtTheFrameRateUntilItIsClosed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Host host({.dataFolder = folder.Path(), .size = {2000, 4000}}, HostMode::Window);
+    SDL_Rect display{};
+    SDL_GetDisplayUsableBounds(0, &display);
+    EXPECT_LT(Screen::Height(), display.h);
+
+    Engine::EveryFrame(FramePhase::Update, {this, [] {
+                                                SDL_Event quit{.type = SDL_QUIT};
+                                                if (Time::FrameCount() == 12) SDL_PushEvent(&quit);
+                                            }});
+    host.Run();
+    EXPECT_EQ(Time::FrameCount(), 13);
+    EXPECT_GT(Time::RealNow(), 0.18);
+}
+
+using WindowInputTest = RenderTest;
+
+TEST_F(WindowInputTest, TheMouseAndFingersAreTouchesAndEscapeIsBack) {
+    Screen::SetMetrics({.size = {200, 400}});
+    WindowInput input;
+    const auto feed = [&](SDL_Event event) { input.Feed(event, {100, 200}); };
+    feed({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 1, .y = 1}});
+    feed({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 25, .y = 50}});
+    feed({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 77, .x = 0.5f, .y = 1}});
+    feed({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 78, .x = 1, .y = 0}});
+    feed({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -1.5f}});
+    feed({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    feed({.key = {.type = SDL_KEYDOWN, .repeat = 1, .keysym = {.sym = SDLK_ESCAPE}}});
+    RunFrames();
+    const auto at = [](float x, float y) { return testing::Field(&Touch::position, Vec2(x, y)); };
+    EXPECT_THAT(Input::Touches(), testing::ElementsAre(at(50, 300), at(100, 0), at(200, 400)));
+    EXPECT_EQ(Input::Wheel(), -1.5f);
+    EXPECT_TRUE(Input::BackPressed());
+
+    feed({.tfinger = {.type = SDL_FINGERUP, .fingerId = 77, .x = 0.5f, .y = 1}});
+    RunFrames(2);
+    EXPECT_THAT(Input::Touches(), testing::ElementsAre(at(50, 300), at(200, 400)));
+    EXPECT_FALSE(Input::BackPressed());
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,220 @@
+#include "Sketch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace veltrix::test {
+namespace {
+
+constexpr int kBoardLayer = 8;
+
+/// The main camera shows -5..5 on both axes, at ten pixels to the unit.
+class SceneRenderingTest : public RenderTest {
+public:
+    SceneRenderingTest() { SetScreen(100, 100); }
+
+    static SpriteRenderer* AddSquare(Color color, float side, Node* parent = nullptr) {
+        auto* renderer = Node::Create("Square", parent)->AddComponent<SpriteRenderer>();
+        renderer->SetSprite(Sprite::Create(SolidTexture(kWhite)));
+        renderer->SetSize(Vec2(side));
+        renderer->SetColor(color);
+        return renderer;
+    }
+
+    /// It covers the lower left half of the view.
+    static MeshRenderer* AddTriangle(Color color) {
+        const MeshPtr mesh = Mesh::Create();
+        mesh->SetVertices(std::array{Vec2(-5, -5), Vec2(-5, 5), Vec2(5, -5)});
+        mesh->SetColors(std::array{color, color, color});
+        mesh->SetIndices(std::array{0, 1, 2});
+        auto* renderer = Node::Create("Triangle")->AddComponent<MeshRenderer>();
+        renderer->SetMesh(mesh);
+        return renderer;
+    }
+
+    static Camera* AddBoardCamera() {
+        auto* board = Node::Create("Board camera")->AddComponent<Camera>();
+        board->SetCullingMask(MaskOfLayer(kBoardLayer));
+        board->SetBackgroundColor(Color::Clear());
+        board->SetTargetTexture(RenderTexture::Create(100, 100, 2));
+        return board;
+    }
+
+    static void ShowOverBlue(const TexturePtr& texture) {
+        Sketch::Add([texture](DrawList& list) {
+            list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+            list.AddRect({0, 0, 100, 100}, {.texture = texture});
+        });
+    }
+
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+};
+
+TEST_F(SceneRenderingTest, MeshesAndSpritesShareOneOrder) {
+    SpriteRenderer* top = AddSquare(kRed, 2);
+    top->SetSortingOrder(5);
+    MeshRenderer* triangle = AddTriangle(kGreen);
+    triangle->SetSortingOrder(4);
+    SpriteRenderer* bottom = AddSquare(kBlue, 6);
+    AddSquare(Color::Black(), 10)->GetNode()->SetLayer(kBoardLayer);
+
+    const Picture picture = RenderFrame();
+    EXPECT_THAT(picture.At(45, 45), IsColor(kRed));
+    EXPECT_THAT(picture.At(30, 30), IsColor(kGreen));
+    EXPECT_THAT(picture.At(70, 70), IsColor(kBlue));
+    EXPECT_THAT(picture.At(90, 90), IsColor(kWhite));
+
+    bottom->SetSortingLayer(1);
+    EXPECT_THAT(RenderFrame().At(45, 45), IsColor(kBlue));
+
+    bottom->SetEnabled(false);
+    triangle->GetNode()->SetLocalScale({-1, 1});
+    EXPECT_THAT(RenderFrame().At(80, 10), IsColor(kGreen)) << "a mirrored mesh is not culled";
+}
+
+TEST_F(SceneRenderingTest, TheCameraMapsPointsAsItDraws) {
+    SetScreen(200, 100);
+    camera->SetOrthographicSize(10);
+    camera->GetNode()->SetPosition({4, 2});
+    camera->GetNode()->SetLocalScale(3);
+    AddSquare(kRed, 1)->GetNode()->SetPosition({14, 7});
+
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_EQ(camera->WorldToViewportPoint({14, 7}), Vec2(0.75f, 0.75f));
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint({150, 75}), Vec2(14, 7)), 1e-4f);
+    EXPECT_THAT(RenderFrame().At(150, 75), IsColor(kRed));
+}
+
+TEST_F(SceneRenderingTest, OnlyAFrameThatDiffersIsDrawn) {
+    SpriteRenderer* square = AddSquare(kRed, 2);
+    MeshRenderer* triangle = AddTriangle(kGreen);
+    triangle->SetSharedMaterial(Material::Create(Shader::LinearGradient()));
+    Camera* board = AddBoardCamera();
+    SpriteRenderer* onBoard = AddSquare(kRed, 2);
+    onBoard->GetNode()->SetLayer(kBoardLayer);
+    ShowOverBlue(board->TargetTexture());
+    GetGraphics().SetDrawing(true);
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"first frame", [] {}},
+        {"move", [&] { square->GetNode()->SetPosition({1, 0}); }},
+        {"colour", [&] { square->SetColor(kBlue); }},
+        {"texture", [&] { square->GetSprite()->GetTexture()->SetPixels(Bitmap(1, 1)); }},
+        {"mesh", [&] { triangle->GetMesh()->SetColors({}); }},
+        {"property", [&] { triangle->Properties().SetColor("_EndColor", kRed); }},
+        {"camera", [&] { camera->SetOrthographicSize(6); }},
+        {"render texture", [&] { onBoard->SetColor(kGreen); }},
+        {"resize", [&] { SetScreen(120, 100); }},
+        {"destroy", [&] { DestroyImmediate(square); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        RunFrames();
+        EXPECT_TRUE(Stats().wasDrawn) << name;
+        RunFrames();
+        EXPECT_FALSE(Stats().wasDrawn) << name;
+        EXPECT_EQ(Stats().drawCalls, 0) << name;
+    }
+}
+
+TEST_F(SceneRenderingTest, ARenderTextureIsTransparentAndAntialiased) {
+    Camera* board = AddBoardCamera();
+    AddTriangle(kRed)->GetNode()->SetLayer(kBoardLayer);
+    ShowOverBlue(board->TargetTexture());
+
+    const Picture picture = RenderFrame();
+    EXPECT_THAT(picture.At(20, 20), IsColor(kRed));
+    EXPECT_THAT(picture.At(80, 80), IsColor(kBlue));
+    EXPECT_THAT(picture.At(49, 50), IsColor({128, 0, 128, 255})) << "the edge is half covered, with no dark fringe";
+
+    board->TargetTexture()->Release();
+    EXPECT_THAT(RenderFrame().At(20, 20), IsColor(kBlue));
+}
+
+TEST_F(SceneRenderingTest, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNotDrawn) {
+    Camera* board = AddBoardCamera();
+    SpriteRenderer* square = AddSquare(kRed, 4);
+    square->GetNode()->SetLayer(kBoardLayer);
+    ShowOverBlue(board->TargetTexture());
+    RunFrames();
+    board->SetEnabled(false);
+    square->SetColor(kGreen);
+    RunFrames(2);
+    EXPECT_THAT(RenderFrame().At(50, 50), IsColor(kRed));
+
+    board->Render();
+    EXPECT_THAT(RenderFrame().At(50, 50), IsColor(kGreen));
+}
+
+TEST_F(SceneRenderingTest, OverridesAndOwnMaterialsLeaveTheSharedMaterialAlone) {
+    const MaterialPtr glow = Material::Create(Shader::Create("Glow", R"(
+        uniform vec4 _GlowColor;
+        vec4 Shade(vec4 texel, vec4 color) { return vWorld.y > 0.0 ? _GlowColor : color; })"));
+    glow->SetColor("_GlowColor", kRed);
+    std::vector<SpriteRenderer*> squares;
+    for (const float x : {-3.0f, 0.0f, 3.0f}) {
+        squares.push_back(AddSquare(Color::Black(), 2));
+        squares.back()->GetNode()->SetPosition({x, 0});
+        squares.back()->SetSharedMaterial(glow);
+    }
+    squares[0]->Properties().SetColor("_GlowColor", kGreen);
+    squares[1]->OwnMaterial()->SetColor("_GlowColor", kBlue);
+
+    const Picture picture = RenderFrame();
+    EXPECT_THAT(picture.At(20, 55), IsColor(kGreen));
+    EXPECT_THAT(picture.At(50, 55), IsColor(kBlue));
+    EXPECT_THAT(picture.At(80, 55), IsColor(kRed));
+    EXPECT_THAT(picture.At(80, 45), IsColor(Color::Black()));
+}
+
+TEST_F(SceneRenderingTest, AMeshTakesMoreVerticesThanSixteenBitsAndRefusesBadIndices) {
+    const MeshPtr mesh = AddTriangle(kRed)->GetMesh();
+    std::vector<Vec2> vertices(70'000);
+    vertices.insert(vertices.end(), {{5, 5}, {-5, 5}, {5, -5}});
+    mesh->SetVertices(vertices);
+    mesh->SetColors(std::vector(vertices.size(), kBlue));
+    EXPECT_THROW(mesh->SetIndices(std::array{0, 1, 70'003}), std::out_of_range);
+    EXPECT_THROW(mesh->SetIndices(std::array{0, 1, -1}), std::out_of_range);
+    mesh->SetIndices(std::array{70'000, 70'001, 70'002});
+    EXPECT_THAT(RenderFrame().At(80, 80), IsColor(kBlue));
+
+    mesh->SetVertices(std::span(vertices).last(3));
+    EXPECT_THAT(RenderFrame().At(80, 80), IsColor(kWhite));
+}
+
+TEST_F(SceneRenderingTest, ARendererUnderACanvasIsDrawnAmongItsGraphicsUnlessSorted) {
+    SpriteRenderer* square = nullptr;
+    Sketch* canvas = Sketch::Add([&](DrawList& list) {
+        list.PushClip({0, 0, 50, 100});
+        list.AddRenderer(*square);
+        list.AddRect({0, 0, 100, 50}, {.tint = kBlue});
+    });
+    square = AddSquare(kRed, 200, canvas->GetNode());
+
+    const Picture among = RenderFrame();
+    EXPECT_THAT(among.At(25, 75), IsColor(kRed));
+    EXPECT_THAT(among.At(25, 25), IsColor(kBlue));
+    EXPECT_THAT(among.At(75, 75), IsColor(kWhite));
+
+    square->SetSortingOrder(1);
+    EXPECT_THAT(RenderFrame().bitmap.pixels, testing::Each(IsColor(kRed)));
+}
+
+TEST_F(SceneRenderingTest, ALineRunsOverTheCameraBackground) {
+    const MaterialPtr gradient = Material::Create(Shader::LinearGradient());
+    gradient->SetColor("_StartColor", kRed);
+    gradient->SetColor("_EndColor", kBlue);
+    camera->SetBackgroundMaterial(gradient);
+    auto* line = Node::Create("Line")->AddComponent<LineRenderer>();
+    line->start = {{-3, -3}, kGreen};
+    line->end = {{3, 3}, kGreen};
+
+    const Picture picture = RenderFrame();
+    EXPECT_THAT(picture.At(0, 99), IsColor(kRed));
+    EXPECT_THAT(picture.At(99, 0), IsColor(kBlue));
+    EXPECT_THAT(picture.At(81, 81), IsColor(kGreen));
+}
+
+}  // namespace
+}  // namespace veltrix::test

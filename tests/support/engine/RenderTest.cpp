@@ -1,0 +1,51 @@
+#include "support/engine/RenderTest.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/ImageCodec.h"
+#include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Screen.h"
+
+namespace veltrix::engine {
+
+void PrintTo(const Color32& color, std::ostream* stream) {
+    *stream << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+}  // namespace veltrix::engine
+
+namespace veltrix::test {
+namespace {
+
+MATCHER_P2(IsNearColor, expected, tolerance, "") {
+    const int differences[] = {arg.r - expected.r, arg.g - expected.g, arg.b - expected.b, arg.a - expected.a};
+    return std::ranges::all_of(differences, [&](int difference) { return std::abs(difference) <= tolerance; });
+}
+
+}  // namespace
+
+OffscreenGraphics::OffscreenGraphics() : GlWindow(Offscreen()), Graphics(CreateGlDevice()) {
+    SetDrawing(false);
+}
+
+void Picture::Save(const std::filesystem::path& file) const {
+    SavePng(bitmap, file);
+}
+
+testing::Matcher<Color32> IsColor(Color32 expected, int tolerance) {
+    return IsNearColor(expected, tolerance);
+}
+
+void RenderTest::SetScreen(int width, int height, float scale) {
+    Screen::SetMetrics({.size = {width, height}, .scale = scale, .dpi = ScreenMetrics().dpi * scale});
+}
+
+Picture RenderTest::RenderFrame() {
+    const bool wasDrawing = _graphics.IsDrawing();
+    _graphics.SetDrawing(true);
+    RunFrames();
+    _graphics.SetDrawing(wasDrawing);
+    return {_graphics.Capture()};
+}
+
+}  // namespace veltrix::test

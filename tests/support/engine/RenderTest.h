@@ -1,0 +1,51 @@
+#pragma once
+
+#include <ostream>
+
+#include "engine/host/GlWindow.h"
+#include "engine/render/Graphics.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::engine {
+
+void PrintTo(const Color32& color, std::ostream* stream);
+
+}  // namespace veltrix::engine
+
+namespace veltrix::test {
+
+/// Real pixels for the running engine, without a display; any fixture can hold one. Frames are not drawn until
+/// `SetDrawing(true)`, but `Capture` always works.
+class OffscreenGraphics : private GlWindow, public Graphics {
+public:
+    OffscreenGraphics();
+};
+
+/// A picture read as the engine counts: in pixels from the lower left.
+struct Picture {
+    Bitmap bitmap;
+
+    Color32 At(int x, int y) const { return bitmap.At(x, bitmap.height - 1 - y); }
+    Color32 At(Vec2 point) const { return At(FloorToInt(point.x), FloorToInt(point.y)); }
+    /// To look at while writing a test.
+    void Save(const std::filesystem::path& file) const;
+};
+
+/// `EXPECT_THAT(picture.At(3, 4), IsColor(Color::White()))`; the tolerance is per channel, out of 255.
+testing::Matcher<Color32> IsColor(Color32 expected, int tolerance = 2);
+
+/// An engine whose frames can be looked at.
+class RenderTest : public EngineTest {
+public:
+    void SetScreen(int width, int height, float scale = 1);
+    /// Runs one frame with drawing, and gives the screen.
+    Picture RenderFrame();
+    /// What drawing the last frame took.
+    const DrawStats& Stats() const { return _graphics.LastFrame(); }
+    Graphics& GetGraphics() { return _graphics; }
+
+private:
+    OffscreenGraphics _graphics;
+};
+
+}  // namespace veltrix::test
