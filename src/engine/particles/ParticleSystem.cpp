@@ -70,7 +70,6 @@ void ParticleSystem::Clear(bool withChildren) {
         system->_particles.clear();
         system->_isPaused &= system->_isEmitting;
     }
-    Engine::RequestRedraw();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -105,7 +104,6 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
-    if (!_particles.empty()) Engine::RequestRedraw();
     const Forces forces = CurrentForces();
     for (Particle& particle : _particles) Move(particle, forces, seconds);
     std::erase_if(_particles, [](const Particle& particle) { return particle.remainingLifetime <= 0; });
@@ -171,7 +169,6 @@ int ParticleSystem::BurstsBetween(float from, float to) const {
 void ParticleSystem::Spawn(int count, float spread, Vec2 travel) {
     count = std::min(count, _settings.maxParticles - ParticleCount());
     if (count <= 0) return;
-    Engine::RequestRedraw();
     Random& random = Engine::State<ParticleRandom>().random;
     const Affine emitter = EmitterToSimulation();
     const Forces forces = CurrentForces();

@@ -1,9 +1,14 @@
 #include "engine/text/Icons.h"
 
+#include <map>
+
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include "engine/assets/Sprites.h"
+#include "engine/base/Problems.h"
+#include "engine/scene/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/IconGlyph.h"
@@ -12,6 +17,10 @@ namespace veltrix::engine {
 namespace {
 
 constexpr float kSvgSize = 24;
+
+struct IconSprites {
+    std::map<std::string, SpritePtr, std::less<>> byName;
+};
 
 /// Writes a glyph's outline as SVG path data.
 class PathWriter {
@@ -76,6 +85,17 @@ std::string IconSvg(std::string_view name) {
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)"
                        R"(<path fill="#FFFFFF" d="{1}"/></svg>)",
                        kSvgSize, PathWriter(face->units_per_EM).Write(face->glyph->outline));
+}
+
+SpritePtr IconSprite(std::string_view name) {
+    auto& sprites = Engine::State<IconSprites>().byName;
+    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+    SpritePtr sprite = Sprites::FromSvg(IconSvg(name), {.name = std::string(name)});
+    if (!sprite) {
+        Problems::ReportMissing("glyph", "icon " + std::string(name));
+        return nullptr;
+    }
+    return sprites.emplace(name, std::move(sprite)).first->second;
 }
 
 }  // namespace veltrix::engine

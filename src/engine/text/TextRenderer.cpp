@@ -4,7 +4,6 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace veltrix::engine {
@@ -20,22 +19,22 @@ TextRenderer::TextRenderer(std::string text, TextStyle style) : _text(std::move(
 void TextRenderer::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
-    DropLayout();
+    _layout.reset();
 }
 
 void TextRenderer::SetStyle(TextStyle style) {
     _style = std::move(style);
-    DropLayout();
+    _layout.reset();
 }
 
 void TextRenderer::SetColor(Color color) {
     _color = color;
-    DropQuads();
+    _quadScale = 0;
 }
 
 void TextRenderer::SetEffects(const TextEffects& effects) {
     _effects = effects;
-    DropQuads();
+    _quadScale = 0;
 }
 
 const TextLayout& TextRenderer::Layout() const {
@@ -67,16 +66,6 @@ void TextRenderer::Draw(DrawList& list) {
         paint.tint = quad.color;
         list.AddRect(quad.rect, paint, quad.uv);
     }
-}
-
-void TextRenderer::DropLayout() {
-    _layout.reset();
-    Engine::RequestRedraw();
-}
-
-void TextRenderer::DropQuads() {
-    _quadScale = 0;
-    Engine::RequestRedraw();
 }
 
 }  // namespace veltrix::engine

@@ -32,9 +32,6 @@ public:
     void Draw(DrawList& list) override;
 
 private:
-    void DropLayout();
-    void DropQuads();
-
     std::string _text;
     TextStyle _style;
     Color _color;

@@ -1,5 +1,6 @@
-#include "engine/assets/Sprites.h"
+#include "engine/base/Problems.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Icons.h"
 #include "engine/text/TextMesh.h"
 #include "support/engine/EngineTest.h"
@@ -47,11 +48,13 @@ TEST_F(TextMeshTest, ShadowsAndOutlinesLieUnderAllLettersAndEmojiKeepTheirColour
 }
 
 TEST_F(TextMeshTest, AnIconBecomesAnUprightSprite) {
-    const Bitmap pixels = Sprites::FromSvg(IconSvg("home"))->ReadPixels();
+    const Bitmap pixels = IconSprite("home")->ReadPixels();
     ASSERT_EQ(pixels.width, 24);
     EXPECT_EQ(pixels.At(12, 6).a, 255) << "the roof";
     EXPECT_EQ(pixels.At(12, 18).a, 0) << "the door";
-    EXPECT_FALSE(HasIcon("homes"));
+    EXPECT_FALSE(IconSprite("homes"));
+    EXPECT_EQ(Problems::All().size(), 1u);
+    Problems::Clear();
 }
 
 }  // namespace
