@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/asset_service/Records.h"
+#include "storage/SerializerFacade.h"
+
+namespace veltrix::net {
+
+/// The asset service's root records.
+using KGASFacade = storage::SerializerFacade<"KGASFacade", CachedResourceMetaV2, CoordResponseModelV2,
+                                             CoordContentResponseModelV2, ResourcesResponseModelV2, ResourcesRequest>;
+
+}  // namespace veltrix::net

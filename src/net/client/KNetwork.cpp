@@ -1,0 +1,141 @@
+#include "net/client/KNetwork.h"
+
+#include <algorithm>
+
+#include "engine/base/Problems.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+
+namespace veltrix::net {
+
+namespace {
+
+KNetworkRequestFailedResult NoInternet(const KNetworkRequest& request) {
+    return request.Failure(KNetworkRequestFailedReason::NoInternet, "no internet");
+}
+
+}  // namespace
+
+KNetwork::KNetwork(int concurrentRequestsLimit, std::optional<KNetworkPingSettings> pingSettings,
+                   bool usePingForRequests)
+    : _concurrentRequestsLimit(concurrentRequestsLimit),
+      _usePingForRequests(usePingForRequests),
+      _pending(_ping, {this, &KNetwork::OnPendingFail}, {this, &KNetwork::ExecuteRequest}),
+      _execute({this, &KNetwork::OnRequestFail}, {this, &KNetwork::OnRequestDone}) {
+    _ping.Initialize(pingSettings.value_or(KNetworkPingSettings::GetDefaultSettings()));
+}
+
+KNetwork::KNetwork(platform::IQuilAppController& appController, platform::IConfigController& configController,
+                   int concurrentRequestsLimit, std::optional<KNetworkPingSettings> pingSettings,
+                   bool usePingForRequests)
+    : KNetwork(concurrentRequestsLimit, std::move(pingSettings), usePingForRequests) {
+    Initialize(appController, configController);
+}
+
+void KNetwork::Initialize(platform::IQuilAppController& appController, platform::IConfigController& configController) {
+    if (_isInitialized) return;
+    _appController = appController;
+    _configController = configController;
+    OnConfigUpdated();
+    Engine::EveryFrame(FramePhase::Update, {this, &KNetwork::OnUpdate});
+    configController.ConfigUpdated.Subscribe(this, &KNetwork::OnConfigUpdated);
+    _isInitialized = true;
+}
+
+uint64_t KNetwork::Request(KNetworkRequestModel model, KNetworkRequestType type) {
+    if (!_isInitialized) return 0;
+    const auto request = std::make_shared<KNetworkRequest>(++_requestsCreated, type, std::move(model));
+    TryExecuteRequest(request);
+    return request->id;
+}
+
+void KNetwork::Abort(uint64_t id) {
+    if (_execute.TryAbortRequest(id) || _pending.TryAbortRequest(id)) {
+        OnRequestsSlotsChanged();
+    } else if (!_delayList.Take(id)) {
+        _waitList.Take(id);
+    }
+}
+
+void KNetwork::ForceRunLastAttempt(uint64_t id) {
+    if (const KNetworkRequestPtr delayed = _delayList.Take(id)) {
+        delayed->isForceLastAttempt = true;
+        return TryExecuteRequest(delayed);
+    }
+    for (const KNetworkRequestList* list : {&_execute.Requests(), &_pending.Requests(), &std::as_const(_waitList)}) {
+        if (const KNetworkRequestPtr request = list->Find(id)) request->isForceLastAttempt = true;
+    }
+}
+
+bool KNetwork::HasInternet() const {
+    return Application::IsOnline();
+}
+
+void KNetwork::OnUpdate() {
+    for (const KNetworkRequestPtr& request : _delayList.Snapshot()) {
+        request->attemptDelaySeconds -= Time::Delta();
+        if (request->attemptDelaySeconds < 0 && _delayList.Take(request->id)) TryExecuteRequest(request);
+    }
+    _execute.Update(_settings);
+}
+
+void KNetwork::OnConfigUpdated() {
+    _settings.flags = _configController->GetConfigValue("knetwork_settings", _settings.flags);
+}
+
+void KNetwork::TryExecuteRequest(const KNetworkRequestPtr& request) {
+    if (!IsCanAddNewRequest()) {
+        const auto place = std::ranges::find_if(_waitList, [&](const KNetworkRequestPtr& waiting) {
+            return waiting->model.priority <= request->model.priority;
+        });
+        _waitList.insert(place, request);
+    } else if (request->model.internetCheck && !HasInternet()) {
+        ++request->attemptNumber;
+        FailAttempt(request, NoInternet(*request), !request->IsLastAttempt());
+    } else if (request->model.internetCheck && _usePingForRequests) {
+        _pending.ProcessRequest(request);
+    } else {
+        ExecuteRequest(request);
+    }
+}
+
+void KNetwork::ExecuteRequest(const KNetworkRequestPtr& request) {
+    _execute.ExecuteRequest(request, *_appController);
+}
+
+void KNetwork::OnPendingFail(const KNetworkRequestPtr& request) {
+    ++request->attemptNumber;
+    FailAttempt(request, NoInternet(*request), request->HasTries());
+    OnRequestsSlotsChanged();
+}
+
+void KNetwork::OnRequestDone(const KNetworkRequestPtr& request, const KNetworkRequestSucceedResult& result) {
+    Guarded([&] { request->model.onSuccess(result); });
+    OnRequestsSlotsChanged();
+}
+
+void KNetwork::OnRequestFail(const KNetworkRequestPtr& request, const KNetworkRequestFailedResult& result,
+                             bool isRetryAllowed) {
+    FailAttempt(request, result, isRetryAllowed && request->model.internetCheck && !request->IsLastAttempt());
+    OnRequestsSlotsChanged();
+}
+
+void KNetwork::FailAttempt(const KNetworkRequestPtr& request, const KNetworkRequestFailedResult& result,
+                           bool willRetry) {
+    if (willRetry) {
+        request->attemptDelaySeconds = request->model.retryDelays[request->attemptNumber - 1];
+        _delayList.push_back(request);
+    }
+    Guarded([&] { request->model.onFailedAttempt(result); });
+    if (!willRetry) Guarded([&] { request->model.onFailed(result); });
+}
+
+void KNetwork::OnRequestsSlotsChanged() {
+    // A request that is refused for lack of network takes no slot, so the next one must get its turn too.
+    while (!_waitList.empty() && IsCanAddNewRequest()) TryExecuteRequest(_waitList.Take(_waitList.front()->id));
+}
+
+}  // namespace veltrix::net

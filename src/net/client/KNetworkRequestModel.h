@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "net/client/KNetworkDownloadHandlerProviders.h"
+#include "net/client/KNetworkResults.h"
+#include "net/transport/HttpRequest.h"
+
+namespace veltrix::net {
+
+enum class KNetworkRequestType { Get = 0, Post = 1, Delete = 2 };
+
+/// Decides whether a header that cannot be sent ends its request or is only left out.
+class IKNetworkHeaderStrategy {
+public:
+    virtual ~IKNetworkHeaderStrategy() = default;
+    virtual bool IsNeedAbortRequest(std::string_view headerKey) const = 0;
+};
+
+class KNetworkHeaderStrategyAbort final : public IKNetworkHeaderStrategy {
+public:
+    bool IsNeedAbortRequest(std::string_view) const override { return true; }
+};
+
+/// What a module asks of `KNetwork`. Exactly one of `onSuccess` and `onFailed` follows, unless it is aborted.
+struct KNetworkRequestModel {
+    static std::vector<int> DefaultDelays() { return {60, 120, 240, 300}; }
+
+    std::string url;
+    /// Without one the body is kept in memory.
+    DownloadHandlerProvider downloadHandlerProvider;
+    /// Larger runs earlier.
+    int priority = 0;
+    HttpHeaders headers;
+    Bytes data;
+    Callback<const KNetworkRequestSucceedResult&> onSuccess;
+    Callback<const KNetworkRequestFailedResult&> onFailed;
+    /// Of each attempt; 0 for none.
+    float timeOutSeconds = 0;
+    /// Turns on both the reachability check before an attempt and the retries.
+    bool internetCheck = true;
+    /// Frees the body when `onSuccess` returns.
+    bool disposeDownloadHandlerAfterSuccess = true;
+    /// In seconds, one before each retry.
+    std::vector<int> retryDelays = DefaultDelays();
+    /// For every failed attempt, the last one too.
+    Callback<const KNetworkRequestFailedResult&> onFailedAttempt;
+    std::shared_ptr<IKNetworkHeaderStrategy> headerStrategy = std::make_shared<KNetworkHeaderStrategyAbort>();
+    bool disposeDownloadHandlerAfterFailByProtocol = true;
+    std::vector<MultipartFormSection> multipartFormSections;
+    /// `url` is the path of a built-in file. Without this, only http and https addresses are read.
+    bool isLocalFile = false;
+};
+
+}  // namespace veltrix::net

@@ -1,0 +1,101 @@
+#include "net/http/EngineWebRequestProvider.h"
+
+#include <fmt/format.h>
+
+#include "core/compression/GZipUtils.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Enum.h"
+#include "engine/scene/Time.h"
+#include "net/http/HeaderValidator.h"
+#include "net/transport/HttpTransport.h"
+
+namespace veltrix::net {
+
+namespace {
+
+using Verdict = RequestWatchdog::Verdict;
+
+WebRequestResponse ResponseOf(const HttpResult& result, Bytes body) {
+    WebRequestResponse response{.success = result.outcome == HttpOutcome::Success,
+                                .headers = result.headers,
+                                .bytes = std::move(body),
+                                .clientTimedOut = result.error == HttpResult::kTimeoutError,
+                                .code = result.status,
+                                .error = result.error};
+    if (!response.success) response.headers.Set("responseCode", std::to_string(result.status));
+    return response;
+}
+
+WebRequestResponse ResponseOf(Verdict verdict) {
+    if (verdict == Verdict::NoFirstByte) return {.serverTimedOut = true, .error = "Server connection timeout"};
+    if (verdict == Verdict::Stalled) return {.clientTimedOut = true, .error = "Client connection timeout"};
+    return ResponseOf({.outcome = HttpOutcome::ConnectionError, .error = std::string(HttpResult::kTimeoutError)}, {});
+}
+
+}  // namespace
+
+EngineWebRequestProvider::EngineWebRequestProvider(Owner host, bool useGzipCompression)
+    : _host(std::move(host)), _useGzipCompression(useGzipCompression) {}
+
+EngineWebRequestProvider::~EngineWebRequestProvider() {
+    AbortAll();
+}
+
+IWebRequestProvider::Handle EngineWebRequestProvider::Request(RequestType type, const std::string& url, int timeOut,
+                                                              const HttpHeaders& headers, std::optional<Bytes> data,
+                                                              Completion callback, const WebRequestOptions& options) {
+    const auto refuse = [&callback](std::string error) {
+        callback({.error = std::move(error)});
+        return std::nullopt;
+    };
+    auto validHeaders = HeaderValidator::ValidateHeadersWithAnalytics(headers, url, options.abortOnIncorrectHeader);
+    if (!validHeaders) return refuse("Incorrect Headers");
+    if (!_host.IsAlive()) return refuse("Null Component Helper");
+    if (!IsEnumDefined(type)) return refuse(fmt::format("Wrong Request Type: {}", static_cast<int>(type)));
+
+    HttpRequest request{
+        .method = ToUpper(EnumName(type)), .url = url, .headers = *validHeaders, .timeoutSeconds = timeOut};
+    if (data && options.useGzipCompression.value_or(_useGzipCompression)) {
+        request.body = core::GZipUtils::Compress(*data);
+        request.headers.Set("Content-Encoding", "gzip");
+        request.headers.Set("Accept-Encoding", "gzip, deflate");
+    } else if (data) {
+        request.body = std::move(*data);
+    }
+
+    // The clock may stand still within a frame, and two requests must not share an id.
+    _lastId = std::max(_lastId + 1, DateTime::Now().ticks);
+    const int64_t id = _lastId;
+    const auto transfer = HttpTransport::Shared().Send(std::move(request));
+    _requests[id] = {transfer, StartRoutine(_host, IeRequest(id, transfer, {timeOut, options}, std::move(callback)))};
+    return WebRequest(id, transfer);
+}
+
+void EngineWebRequestProvider::Abort(int64_t requestId) {
+    const auto request = _requests.extract(requestId);
+    if (!request) return;
+    request.mapped().routine.Stop();
+    request.mapped().transfer->Abort();
+}
+
+void EngineWebRequestProvider::AbortAll() {
+    while (!_requests.empty()) Abort(_requests.begin()->first);
+}
+
+Routine EngineWebRequestProvider::IeRequest(int64_t id, std::shared_ptr<HttpTransfer> transfer,
+                                            RequestWatchdog watchdog, Completion callback) {
+    Verdict verdict = Verdict::Fine;
+    while (verdict == Verdict::Fine && !transfer->IsDone()) {
+        co_await NextFrame();
+        verdict = watchdog.Tick(Time::Delta(), transfer->Download().done);
+    }
+    _requests.erase(id);
+    transfer->Abort();
+
+    WebRequestResponse response =
+        transfer->IsDone() ? ResponseOf(transfer->Result(), transfer->Handler()->Take()) : ResponseOf(verdict);
+    response.webRequest = WebRequest(id, transfer);
+    callback(response);
+}
+
+}  // namespace veltrix::net

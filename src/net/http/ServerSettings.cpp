@@ -1,0 +1,37 @@
+#include "net/http/ServerSettings.h"
+
+#include "engine/scene/Engine.h"
+
+namespace veltrix::net {
+
+BaseServerLink* ServerSettingsScrObj::GetLinkObject(std::string_view moduleName) const {
+    for (const auto& link : links) {
+        if (link->ModuleName() == moduleName) return link.get();
+    }
+    return nullptr;
+}
+
+void ServerSettings::Init(ServerSettingsScrObj settings) {
+    Instance() = std::move(settings);
+}
+
+std::optional<std::string> ServerSettings::GetLink(std::string_view moduleName) {
+    const BaseServerLink* link = GetLinkObject(moduleName);
+    return link ? std::optional(link->GetLink()) : std::nullopt;
+}
+
+int ServerSettings::GetTimeout(std::string_view moduleName) {
+    const BaseServerLink* link = GetLinkObject(moduleName);
+    return link ? link->GetTimeout() : -1;
+}
+
+std::optional<std::vector<int>> ServerSettings::GetRequestDelays(std::string_view moduleName) {
+    const BaseServerLink* link = GetLinkObject(moduleName);
+    return link ? std::optional(link->GetRequestDelays()) : std::nullopt;
+}
+
+ServerSettingsScrObj& ServerSettings::Instance() {
+    return Engine::State<ServerSettingsScrObj>();
+}
+
+}  // namespace veltrix::net

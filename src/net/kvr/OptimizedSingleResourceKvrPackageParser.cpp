@@ -1,0 +1,68 @@
+#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
+
+#include <stdexcept>
+
+#include "net/kvr/HashValue.h"
+#include "net/kvr/KvrReader.h"
+
+namespace veltrix::net {
+
+namespace {
+
+using Parser = OptimizedSingleResourceKvrPackageParser;
+
+KvrFailReason Check(const Parser::Source& source, Parser::Key key) {
+    if (const auto* name = std::get_if<std::string_view>(&key); name && name->empty()) {
+        return KvrFailReason::InvalidResourceName;
+    }
+    if (const auto* path = std::get_if<std::filesystem::path>(&source)) {
+        if (path->empty()) return KvrFailReason::InvalidPackageName;
+        return std::filesystem::is_regular_file(*path) ? KvrFailReason::None : KvrFailReason::PackageNotFound;
+    }
+    if (const auto* bytes = std::get_if<ByteView>(&source)) {
+        return bytes->empty() ? KvrFailReason::PackageBytesAreNull : KvrFailReason::None;
+    }
+    return std::get<std::istream*>(source) ? KvrFailReason::None : KvrFailReason::PackageStreamIsNull;
+}
+
+KvrReader Open(const Parser::Source& source) {
+    if (const auto* path = std::get_if<std::filesystem::path>(&source)) return KvrReader::FromFile(*path);
+    if (const auto* bytes = std::get_if<ByteView>(&source)) return KvrReader::FromMemory(*bytes);
+    return KvrReader::FromStream(*std::get<std::istream*>(source));
+}
+
+uint32_t HashOf(Parser::Key key) {
+    const auto* name = std::get_if<std::string_view>(&key);
+    return name ? HashValue::Hash(*name) : std::get<uint32_t>(key);
+}
+
+}  // namespace
+
+std::optional<Bytes> Parser::TryGetBytes(const Source& source, Key key, KvrFailMessage& failure) {
+    try {
+        failure = {Check(source, key)};
+        if (failure.reason != KvrFailReason::None) return std::nullopt;
+
+        const KvrReader reader = Open(source);
+        const std::optional<KVRResourceHeader> resource = reader.FindResource(HashOf(key));
+        if (!resource) {
+            failure = {KvrFailReason::ResourceNotFound};
+            return std::nullopt;
+        }
+        if (reader.DataOffset() + resource->offset >= reader.Size()) {
+            throw std::runtime_error("provided stream is too small to contain declared resource");
+        }
+        return reader.ReadBody(*resource);
+    } catch (const std::exception& error) {
+        failure = {KvrFailReason::Exception, error.what()};
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> Parser::TryGetString(const Source& source, Key key, KvrFailMessage& failure) {
+    const std::optional<Bytes> body = TryGetBytes(source, key, failure);
+    if (!body) return std::nullopt;
+    return std::string(AsText(*body));
+}
+
+}  // namespace veltrix::net

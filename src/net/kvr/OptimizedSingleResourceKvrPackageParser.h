@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/base/Bytes.h"
+#include "net/kvr/KvrFailMessage.h"
+
+namespace veltrix::net {
+
+/// Reads one resource per call without building any table. It never throws and is safe on any thread.
+struct OptimizedSingleResourceKvrPackageParser {
+    /// A package's path, its bytes, or a stream that stands at its first byte.
+    using Source = std::variant<std::filesystem::path, ByteView, std::istream*>;
+    /// A resource's name or the hash of that name.
+    using Key = std::variant<std::string_view, uint32_t>;
+
+    static std::optional<Bytes> TryGetBytes(const Source& source, Key key, KvrFailMessage& failure);
+    static std::optional<std::string> TryGetString(const Source& source, Key key, KvrFailMessage& failure);
+};
+
+}  // namespace veltrix::net

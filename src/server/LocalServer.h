@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Backend.h"
+#include "server/Faults.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace veltrix::server {
+
+struct ServerOptions {
+    /// Empty for share/veltrix/server beside the program.
+    std::string contentFolder;
+    /// Where routes keep what must survive a restart; empty keeps nothing.
+    std::string dataFolder;
+    std::string host = "127.0.0.1";
+    /// 0 takes any free port.
+    int port = 0;
+    /// PEM files; with them the server speaks https.
+    std::string certificateFile;
+    std::string privateKeyFile;
+    /// Keeps every request for `Requests`.
+    bool recordRequests = false;
+};
+
+/// The back end as a real HTTP server on threads of its own. It listens from construction to destruction.
+class LocalServer {
+public:
+    /// Throws when it cannot listen.
+    explicit LocalServer(ServerOptions options = {});
+    ~LocalServer();
+
+    int Port() const { return _options.port; }
+    /// Such as "http://127.0.0.1:41234": what `net::kBackendHost` is to be mapped to.
+    std::string BaseUrl() const;
+
+    ContentFolder& Content() { return _backend.content; }
+    server::Faults& Faults() { return _faults; }
+
+    /// Adds a route, or takes over one of the standard ones.
+    void AddRoute(std::string method, std::string pattern, Router::Handler handler);
+
+    /// The recorded requests whose paths start with the prefix, in order of arrival.
+    std::vector<Request> Requests(std::string_view pathPrefix = {}) const;
+    void ForgetRequests();
+
+private:
+    void Serve(const httplib::Request& incoming, httplib::Response& outgoing);
+    void Record(const Request& request);
+    Response Answer(Request request);
+    void SendInTwoHalves(Response response, bool isCut, int clientPort, httplib::Response& outgoing);
+
+    ServerOptions _options;
+    server::Faults _faults;
+
+    mutable std::mutex _mutex;
+    Backend _backend;
+    std::vector<Request> _requests;
+
+    std::unique_ptr<httplib::Server> _http;
+    std::thread _listener;
+};
+
+}  // namespace veltrix::server
