@@ -46,6 +46,22 @@ std::vector<float> NumbersOf(std::string_view attributes, std::string_view name)
     return numbers;
 }
 
+/// A gradient's coordinates are fractions of its shape's box, but the rasteriser knows them only as percentages.
+void WriteGradientsInPercent(std::string& content, std::string_view tagStart) {
+    for (size_t at = content.find(tagStart); at != std::string::npos; at = content.find(tagStart, at + 1)) {
+        const size_t length = content.find('>', at) - at;
+        std::string tag = content.substr(at, length);
+        if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+        for (const std::string_view name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            const auto fraction = NumbersOf(tag, name);
+            if (fraction.size() != 1) continue;
+            const AttributeSpan span = *FindAttribute(tag, name);
+            tag.replace(span.valueStart, span.valueEnd - span.valueStart, fmt::format("{}%", fraction[0] * 100));
+        }
+        content.replace(at, length, tag);
+    }
+}
+
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
@@ -57,6 +73,8 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
     std::string& attributes = document._rootAttributes;
     attributes = text.substr(open + kRootTag.size(), close - open - kRootTag.size());
     document._content = text.substr(close + 1);
+    WriteGradientsInPercent(document._content, "<linearGradient");
+    WriteGradientsInPercent(document._content, "<radialGradient");
 
     const auto width = NumbersOf(attributes, "width");
     const auto height = NumbersOf(attributes, "height");

@@ -8,7 +8,7 @@ namespace {
 constexpr float kMaxExactSide = 64;
 constexpr float kMaxSide = 2048;
 constexpr float kStepsPerOctave = 4;
-constexpr size_t kMaxLargeRasters = 3;
+constexpr int kMaxSpareRasters = 2;
 
 /// Small pictures are painted at the very size shown, where every pixel tells. Larger ones take the next of a few
 /// sizes, so that a zoom does not repaint them in every frame.
@@ -68,10 +68,12 @@ TextureRegion Sprite::Resolve(float scale, bool alone) {
         if (raster.longSide == side && raster.isAlone == alone) return raster.region;
     }
 
-    const auto isLarge = [](const Raster& raster) { return raster.longSide > Atlas::kMaxEntrySize; };
-    if (side > Atlas::kMaxEntrySize &&
-        std::cmp_greater_equal(std::ranges::count_if(_rasters, isLarge), kMaxLargeRasters)) {
-        _rasters.erase(std::ranges::find_if(_rasters, isLarge));
+    // Large pictures have textures of their own; of those that no frame shows any more, only the latest are kept.
+    const auto isSpare = [](const Raster& raster) {
+        return raster.longSide > Atlas::kMaxEntrySize && raster.region.texture.use_count() == 1;
+    };
+    if (std::ranges::count_if(_rasters, isSpare) > kMaxSpareRasters) {
+        _rasters.erase(std::ranges::find_if(_rasters, isSpare));
     }
     const Bitmap bitmap = Paint(side);
     _rasters.push_back({side, alone, alone ? TextureRegion{Texture::Create(bitmap)} : atlas.Add(bitmap)});

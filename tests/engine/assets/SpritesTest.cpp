@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprites.h"
@@ -35,6 +37,22 @@ TEST_F(SpritesTest, AnSvgIsPaintedAtTheSizeShown) {
     }
     EXPECT_EQ(sprite->Resolve(11).uv, sprite->Resolve(12).uv) << "a zoom reuses pictures";
     EXPECT_EQ(sprite->Resolve(1, true).uv, (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(SpritesTest, GradientsSpanTheirShapeHoweverTheyAreWritten) {
+    const std::pair<const char*, const char*> gradients[] = {
+        {"linearGradient", R"(x1="0" y1="0" x2="0" y2="1")"},
+        {"linearGradient", R"(x1="0%" y1="0%" x2="0%" y2="100%")"},
+        {"linearGradient", R"(x1="0" y1="20" x2="0" y2="60" gradientUnits="userSpaceOnUse")"},
+        {"radialGradient", R"(cx="0.5" cy="0" r="1")"}};
+    for (const auto& [tag, attributes] : gradients) {
+        const SpritePtr sprite = Sprites::FromSvg(fmt::format(
+            R"svg(<svg viewBox="0 0 60 60"><defs><{0} id="g" {1}><stop offset="0" stop-color="#f00"/>
+                  <stop offset="1" stop-color="#00f"/></{0}></defs>
+                  <rect x="20" y="20" width="40" height="40" fill="url(#g)"/></svg>)svg",
+            tag, attributes));
+        EXPECT_THAT(sprite->ReadPixels().At(40, 30), IsColor({191, 0, 64, 255}, 8)) << attributes;
+    }
 }
 
 TEST_F(SpritesTest, DecodesPngAndJpegTheRightWayUp) {
