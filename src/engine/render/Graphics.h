@@ -30,6 +30,9 @@ public:
     /// Null when there is none.
     static Graphics* Current();
 
+    /// Whether the device can show textures of that format.
+    bool Supports(TextureFormat format) const { return _device->Supports(format); }
+
     /// While off, frames make no pixels, yet a later capture shows all that it would have shown.
     void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
     bool IsDrawing() const { return _isDrawing; }

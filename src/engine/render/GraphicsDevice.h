@@ -12,6 +12,7 @@ public:
 
     /// False for a device that makes no pixels, so nothing need be kept for it between drawn frames.
     virtual bool MakesPixels() const = 0;
+    virtual bool Supports(TextureFormat format) const = 0;
     virtual void Draw(const RenderTexturePtr& target, const Recording& recording) = 0;
     virtual Bitmap ReadPixels(const RenderTexturePtr& target) = 0;
     /// Copies the target over the window's back buffer of that size.
@@ -21,9 +22,10 @@ public:
 };
 
 /// For logic tests and benchmarks: frames are recorded and counted, and every picture is transparent.
-class NullDevice final : public GraphicsDevice {
+class NullDevice : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return false; }
+    bool Supports(TextureFormat) const override { return true; }
     void Draw(const RenderTexturePtr&, const Recording&) override {}
     Bitmap ReadPixels(const RenderTexturePtr& target) override { return {target->Width(), target->Height()}; }
     void Present(const RenderTexturePtr&, Vec2Int) override {}

@@ -77,6 +77,8 @@ public:
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
     }
 
+    bool Supports(TextureFormat format) const override { return gl::CanUpload(format); }
+
     void Sweep() override {
         _textures.EraseDead();
         _meshes.EraseDead();

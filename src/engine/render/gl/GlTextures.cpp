@@ -107,6 +107,23 @@ void UploadedTexture::Bind(Texture& texture) {
     ApplySampling(texture, makesMips || (_hasData && texture.MipCount() > 1));
 }
 
+bool CanUpload(TextureFormat format) {
+    if (CompressedFormatOf(format) == GL_NONE) return true;
+    // Drivers need not list every format that they take, so try one.
+    constexpr int side = 16;
+    const std::vector<uint8_t> blank(TextureLevelSize(format, side, side));
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GlTexture probe;
+    glBindTexture(GL_TEXTURE_2D, probe.Name());
+    glGetError();
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, CompressedFormatOf(format), side, side, 0,
+                           static_cast<GLsizei>(blank.size()), blank.data());
+    const bool isTaken = glGetError() == GL_NO_ERROR;
+    glBindTexture(GL_TEXTURE_2D, previous);
+    return isTaken;
+}
+
 void ApplySampling(const Texture& texture, bool hasMips) {
     const GLint magnify = texture.Filter() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
     GLint minify = magnify;

@@ -17,6 +17,9 @@ private:
     bool _hasData = false;
 };
 
+/// Whether the current context takes textures of that format.
+bool CanUpload(TextureFormat format);
+
 /// Sets the filter and wrap of the bound texture.
 void ApplySampling(const Texture& texture, bool hasMips);
 

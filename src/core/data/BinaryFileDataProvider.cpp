@@ -1,0 +1,79 @@
+#include "core/data/BinaryFileDataProvider.h"
+
+#include "core/compression/GZipUtils.h"
+#include "core/data/BinaryFormatter.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "engine/base/Log.h"
+
+namespace veltrix::core {
+
+namespace {
+
+std::optional<Bytes> TrySerialize(const DataValue& value) {
+    try {
+        return BinaryFormatter::Serialize(value);
+    } catch (const SerializationException& error) {
+        Log::Error(std::string("Failed to serialize. Reason: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+std::nullopt_t ReportUnreadable(const std::exception& error) {
+    Log::Error(std::string("Failed to deserialize. Reason: ") + error.what());
+    return std::nullopt;
+}
+
+std::optional<DataValue> TryDeserialize(ByteView image, DataKind kind) {
+    try {
+        return BinaryFormatter::Deserialize(image, kind);
+    } catch (const SerializationException& error) {
+        return ReportUnreadable(error);
+    }
+}
+
+/// A file that this store did not write is read as it is, which is how shipped files are fetched.
+DataValue ReadByteArray(ByteView bytes) {
+    try {
+        return BinaryFormatter::Deserialize(bytes, DataKind::Bytes);
+    } catch (const std::exception&) {
+        return DataValue::FromBytes(bytes);
+    }
+}
+
+}  // namespace
+
+BinaryFileDataProvider::BinaryFileDataProvider(std::string prepath) : FileDataProvider(std::move(prepath)) {
+    Directory::Create(Prepath());
+}
+
+void BinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
+    if (const std::optional<Bytes> image = TrySerialize(value)) File::WriteAtomically(fullPath, *image);
+}
+
+std::optional<DataValue> BinaryFileDataProvider::LoadAt(const std::string& fullPath, DataKind kind) {
+    try {
+        const Bytes bytes = File::ReadAllBytes(fullPath);
+        return kind == DataKind::Bytes ? ReadByteArray(bytes) : TryDeserialize(bytes, kind);
+    } catch (const FileException& error) {
+        Log::Info(error.what());
+        return std::nullopt;
+    }
+}
+
+void CompressedBinaryFileDataProvider::StoreAt(const std::string& fullPath, const DataValue& value) {
+    if (const std::optional<Bytes> image = TrySerialize(value)) {
+        File::WriteAtomically(fullPath, GZipUtils::Compress(*image));
+    }
+}
+
+std::optional<DataValue> CompressedBinaryFileDataProvider::LoadAt(const std::string& fullPath, DataKind kind) {
+    if (!File::Exists(fullPath)) return std::nullopt;
+    try {
+        return TryDeserialize(GZipUtils::Decompress(File::ReadAllBytes(fullPath)), kind);
+    } catch (const GZipException& error) {
+        return ReportUnreadable(error);
+    }
+}
+
+}  // namespace veltrix::core

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/data/FileDataProvider.h"
+
+namespace veltrix::core {
+
+/// Each value as an image of `BinaryFormatter`. A malformed image is logged and reads as the default.
+class BinaryFileDataProvider final : public FileDataProvider {
+public:
+    /// Creates the folder.
+    explicit BinaryFileDataProvider(std::string prepath);
+
+private:
+    void StoreAt(const std::string& fullPath, const DataValue& value) override;
+    std::optional<DataValue> LoadAt(const std::string& fullPath, DataKind kind) override;
+};
+
+/// The same, with each image compressed by gzip.
+class CompressedBinaryFileDataProvider final : public FileDataProvider {
+public:
+    /// Creates no folder.
+    explicit CompressedBinaryFileDataProvider(std::string prepath) : FileDataProvider(std::move(prepath)) {}
+
+private:
+    void StoreAt(const std::string& fullPath, const DataValue& value) override;
+    std::optional<DataValue> LoadAt(const std::string& fullPath, DataKind kind) override;
+};
+
+}  // namespace veltrix::core

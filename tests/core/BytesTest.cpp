@@ -1,0 +1,105 @@
+#include "core/compression/GZipUtils.h"
+#include "core/crypto/AesCryptoProvider.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "core/hashing/Crc32Algorithm.h"
+#include "core/hashing/CrcCalculator.h"
+#include "core/hashing/HashUtils.h"
+#include "core/text/Base64.h"
+#include "engine/base/Random.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::core {
+namespace {
+
+using testing::ElementsAre;
+using ChecksumTest = test::EngineTest;
+
+Bytes Noise(size_t size) {
+    Random random(7);
+    Bytes bytes(size);
+    for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random.Next() % 16);
+    return bytes;
+}
+
+TEST_F(ChecksumTest, TheCrcIsTheStandardOneHoweverTheInputIsSplit) {
+    const ByteView digits = AsBytes("123456789");
+    for (int split = 0; split <= 9; ++split) {
+        const uint32_t head = Crc32Algorithm::Compute(digits, 0, split);
+        EXPECT_EQ(Crc32Algorithm::Append(head, digits, split, 9 - split), 0xCBF43926);
+    }
+    EXPECT_EQ(Crc32Algorithm::Append(5, {}), 5u);
+    EXPECT_THROW(Crc32Algorithm::Compute(digits, 5, 5), std::out_of_range);
+
+    Crc32Algorithm incremental;
+    incremental.HashCore(digits);
+    EXPECT_THAT(incremental.HashFinal(), ElementsAre(0xCB, 0xF4, 0x39, 0x26));
+
+    Bytes sealed = ToBytes("payload....");
+    Crc32Algorithm::ComputeAndWriteToEnd(sealed);
+    EXPECT_TRUE(Crc32Algorithm::IsValidWithCrcAtEnd(sealed));
+    sealed[2] ^= 1;
+    EXPECT_FALSE(Crc32Algorithm::IsValidWithCrcAtEnd(sealed));
+}
+
+TEST_F(ChecksumTest, AFilesCrcCoversEveryBlockAndAMissingFileHasNone) {
+    const std::string path = DataFolder() / "pack";
+    const Bytes content = Noise(CrcCalculator::kBufferSizeInBytes + 1);
+    File::WriteAllBytes(path, content);
+    EXPECT_EQ(CrcCalculator::GetCrc(path), CrcCalculator::GetCrc(content));
+    EXPECT_THROW(CrcCalculator::GetCrc(path + "-missing"), FileException);
+
+    std::vector<bool> verdicts;
+    const Callback<bool> note(this, [&](bool valid) { verdicts.push_back(valid); });
+    CrcValidator::IsFileValidAsync(path, CrcCalculator::GetCrc(content), note);
+    CrcValidator::IsFileValidAsync(path + "-missing", 0, note);
+    RunFrames();
+    EXPECT_THAT(verdicts, ElementsAre(true, false));
+}
+
+TEST_F(ChecksumTest, DigestsMatchKnownOnes) {
+    EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType{7}), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HashUtils::GetHashUtf8Encoding("abc", HashAlgorithmType::SHA1),
+              "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(HashUtils::GetHashUnicodeEncoding("a😀", HashAlgorithmType::MD5), "c761c1dc158242c747fcc9fb18556334");
+    EXPECT_EQ(HashUtils::HashToString(Bytes{1, 0xAB, 0, 0, 2}, false, true), "01AB0000 02");
+
+    const std::string folder = DataFolder() / "hashed";
+    EXPECT_FALSE(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256));
+    Directory::Create(folder);
+    File::WriteAllText(folder + "/a", "same");
+    File::WriteAllText(folder + "/b", "same");
+    EXPECT_EQ(HashUtils::GetHashAllFilesInDirectory(folder, HashAlgorithmType::SHA256)->size(), 2u);
+    EXPECT_TRUE(HashUtils::CompareFilesByHash(folder, "a", "b", HashAlgorithmType::SHA512));
+    EXPECT_FALSE(HashUtils::CompareFilesByHash(folder, "x", "y", HashAlgorithmType::SHA512));
+}
+
+TEST(GZipTest, RoundTripsAndRefusesDamagedOrOversizedStreams) {
+    for (const size_t size : {0, 1, 16 * 1024, 100'000}) {
+        EXPECT_EQ(GZipUtils::DecompressFile(GZipUtils::Compress(Noise(size))), Noise(size));
+    }
+    EXPECT_FALSE(GZipUtils::DecompressFile({}));
+
+    Bytes packed = GZipUtils::Compress(Noise(5000));
+    EXPECT_THROW(GZipUtils::Decompress(packed, 4999), GZipException);
+    EXPECT_THROW(GZipUtils::Decompress(ByteView(packed).first(packed.size() - 1)), GZipException);
+    EXPECT_THROW(GZipUtils::Decompress(AsBytes("plain text")), GZipException);
+
+    std::ranges::copy(GZipUtils::Compress(Noise(10)), std::back_inserter(packed));
+    packed.push_back(0);
+    EXPECT_EQ(GZipUtils::Decompress(packed).size(), 5010u);
+}
+
+TEST(CryptoTest, TheCipherTextIsThatOfStandardToolsAndBadInputIsRefused) {
+    const AesCryptoProvider crypto("secret", AsBytes("pepper"));
+    EXPECT_EQ(crypto.GetEncryptedString("sixteen bytes ok"), "kMt42716C7gzY7ySuaow2etLehhZzdj2TixVaUMQLwM=");
+    EXPECT_EQ(crypto.GetDecryptedString(crypto.GetEncryptedString("héllo")), "héllo");
+    EXPECT_THROW(crypto.EncryptString(""), std::invalid_argument);
+    EXPECT_THROW(crypto.DecryptBytes(Bytes(15)), CryptoException);
+    EXPECT_THROW(AesCryptoProvider(""), std::invalid_argument);
+    for (const char* text : {"abc", "ab=c", "a===", "ab c"}) EXPECT_THROW(Base64::Decode(text), std::invalid_argument);
+    EXPECT_THAT(CryptoProviderBase::GetSalt(255), testing::Each(testing::Ne(0)));
+}
+
+}  // namespace
+}  // namespace veltrix::core
