@@ -35,7 +35,6 @@ levels::LevelData GenerateLevel(const Blueprint& blueprint) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         auto level = TryDraw(blueprint, random);
         flaw = level ? FindFlaw(*level, blueprint) : "it could not be finished";
-        if (getenv("FL")) fmt::print("{} {} {}\n", blueprint.number, blueprint.shape->name, flaw.value_or("ok"));  // DBG
         if (flaw) continue;
         level->difficulty = blueprint.difficulty;
         if (!blueprint.scheme.empty()) ColorArrows(*level, blueprint, random);

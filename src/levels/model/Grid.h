@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/Math.h"
 
 // Cells are 0-based, with x to the right and y downwards.
@@ -20,6 +22,11 @@ inline bool IsInsideField(Vec2Int cell, Vec2Int size) {
 /// The place of a cell in a row-by-row table of the field.
 inline int CellIndex(Vec2Int cell, Vec2Int size) {
     return cell.y * size.x + cell.x;
+}
+
+/// A key for hash tables of cells.
+inline uint64_t CellKey(Vec2Int cell) {
+    return uint64_t{static_cast<uint32_t>(cell.y)} << 32 | static_cast<uint32_t>(cell.x);
 }
 
 inline bool IsAxisUnit(int x, int y) {

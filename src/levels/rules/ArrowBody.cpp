@@ -65,7 +65,7 @@ ArrowBody ArrowBody::FromPositions(std::span<const int32_t> positions, const Pat
 std::vector<int32_t> ArrowBody::ToPositions() const {
     std::vector<int32_t> positions;
     for (const CornerChunk& chunk : _chunks) {
-        for (const Vec2Int corner : chunk) positions.insert(positions.end(), {corner.x + 1, corner.y + 1});
+        for (const Vec2Int& corner : chunk) positions.insert(positions.end(), {corner.x + 1, corner.y + 1});
     }
     return positions;
 }

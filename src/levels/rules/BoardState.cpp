@@ -54,14 +54,14 @@ void BoardState::Solve(int arrow) {
 }
 
 void BoardState::Detach(int arrow) {
-    for (const Vec2Int cell : Body(arrow).Cells()) {
+    for (const Vec2Int& cell : Body(arrow).Cells()) {
         int& owner = _owners[CellIndex(cell, FieldSize())];
         if (owner == arrow) owner = kNobody;
     }
 }
 
 void BoardState::Attach(int arrow) {
-    for (const Vec2Int cell : Body(arrow).Cells()) _owners[CellIndex(cell, FieldSize())] = arrow;
+    for (const Vec2Int& cell : Body(arrow).Cells()) _owners[CellIndex(cell, FieldSize())] = arrow;
 }
 
 void BoardState::Flip(int arrow) {

@@ -54,7 +54,7 @@ std::vector<Vec2Int> GetCellsInDirection(Vec2Int fieldSize, Ray start) {
 }
 
 std::optional<int> FindClosestHead(const BoardState& board, Ray start, Vec2Int headDirection) {
-    for (const Vec2Int cell : GetCellsInDirection(board.FieldSize(), start)) {
+    for (const Vec2Int& cell : GetCellsInDirection(board.FieldSize(), start)) {
         const auto arrow = board.ArrowAt(cell);
         if (arrow && board.Body(*arrow).End(ArrowEnd::Head) == Ray{cell, headDirection}) return arrow;
     }
@@ -76,8 +76,8 @@ int CountSqueezedCells(const BoardState& board, std::span<const Vec2Int> cells, 
 
 int CountArrowsNearLine(const BoardState& board, std::span<const Vec2Int> cells, int excludedArrow) {
     std::unordered_set<int> arrows;
-    for (const Vec2Int cell : cells) {
-        for (const Vec2Int offset : kOrthogonalOffsets) {
+    for (const Vec2Int& cell : cells) {
+        for (const Vec2Int& offset : kOrthogonalOffsets) {
             if (IsWall(board, cell + offset, excludedArrow)) arrows.insert(*board.ArrowAt(cell + offset));
         }
     }

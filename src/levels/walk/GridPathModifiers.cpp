@@ -1,17 +1,10 @@
 #include "levels/walk/GridPathModifiers.h"
 
 namespace veltrix::levels {
-namespace {
-
-uint64_t Key(Vec2Int cell) {
-    return uint64_t{static_cast<uint32_t>(cell.y)} << 32 | static_cast<uint32_t>(cell.x);
-}
-
-}  // namespace
 
 PortalModifier::PortalModifier(std::span<const PortalData> portals) {
     const auto connect = [this](Ray from, Ray to) {
-        _mouths.try_emplace(Key(from.cell), Mouth{from.direction, {to.cell, -to.direction}});
+        _mouths.try_emplace(CellKey(from.cell), Mouth{from.direction, {to.cell, -to.direction}});
     };
     for (const PortalData& portal : portals) {
         connect(portal.EntryA(), portal.EntryB());
@@ -20,7 +13,7 @@ PortalModifier::PortalModifier(std::span<const PortalData> portals) {
 }
 
 GridModification PortalModifier::TryModify(Ray entering) const {
-    const auto found = _mouths.find(Key(entering.cell));
+    const auto found = _mouths.find(CellKey(entering.cell));
     if (found == _mouths.end()) return {};
     const Mouth& mouth = found->second;
     if (entering.direction != mouth.entryDirection) return {GridModifierResult::Block, ArrowMechanic::Portal};
@@ -28,17 +21,17 @@ GridModification PortalModifier::TryModify(Ray entering) const {
 }
 
 RedirectZoneModifier::RedirectZoneModifier(std::span<const RedirectZoneData> zones) {
-    for (const RedirectZoneData& zone : zones) _exits.try_emplace(Key(zone.Exit().cell), zone.Exit());
+    for (const RedirectZoneData& zone : zones) _exits.try_emplace(CellKey(zone.Exit().cell), zone.Exit());
 }
 
 GridModification RedirectZoneModifier::TryModify(Ray entering) const {
-    const auto found = _exits.find(Key(entering.cell));
+    const auto found = _exits.find(CellKey(entering.cell));
     if (found == _exits.end()) return {};
     return {GridModifierResult::Redirect, ArrowMechanic::RedirectZone, found->second};
 }
 
 StopPointModifier::StopPointModifier(std::span<const StopPointData> stopPoints) {
-    for (const StopPointData& point : stopPoints) _cells.insert(Key(point.Cell()));
+    for (const StopPointData& point : stopPoints) _cells.insert(CellKey(point.Cell()));
 }
 
 GridModification StopPointModifier::TryModify(Ray entering) const {
@@ -47,7 +40,7 @@ GridModification StopPointModifier::TryModify(Ray entering) const {
 }
 
 bool StopPointModifier::ContainsCell(Vec2Int cell) const {
-    return _cells.contains(Key(cell));
+    return _cells.contains(CellKey(cell));
 }
 
 GridModification LockedZoneModifier::TryModify(Ray entering) const {

@@ -36,7 +36,7 @@ std::string DrawArrow(const ArrowData& arrow, const ArrowBody& body) {
     const auto entry = ArrowColorsProvider::TryGetByIndex(arrow.colorIndex - 1);
     const std::string color = entry ? entry->color.ToHexRgb() : std::string(kInk);
     std::string points;
-    for (const Vec2Int corner : body.Chunks().front()) points += fmt::format("{},{} ", corner.x, corner.y);
+    for (const Vec2Int& corner : body.Chunks().front()) points += fmt::format("{},{} ", corner.x, corner.y);
     std::string svg = fmt::format(R"(<polyline points="{}" fill="none" stroke="#{}"/>)", points, color);
     svg += Head(body.End(ArrowEnd::Head), color);
     const Ray tail = body.End(ArrowEnd::Tail);
@@ -48,7 +48,7 @@ std::string DrawArrow(const ArrowData& arrow, const ArrowBody& body) {
 std::string DrawMechanics(const LevelData& level, const BoardState& board) {
     std::string svg;
     for (size_t pair = 0; pair < level.portals.size(); ++pair) {
-        for (const Ray mouth : {level.portals[pair].EntryA(), level.portals[pair].EntryB()}) {
+        for (const Ray& mouth : {level.portals[pair].EntryA(), level.portals[pair].EntryB()}) {
             svg += Disc(mouth.cell, 0.55f, kPairColors[pair % 3]);
             svg += Disc(Vec2(mouth.cell) - Vec2(mouth.direction) * 0.25f, 0.33f, "FFFFFF");
         }

@@ -56,7 +56,7 @@ Figure::Figure(Kind kind, std::vector<Vec2> points, Vec2 radius)
     : _kind(kind), _points(std::move(points)), _radius(radius) {
     Vec2 low = _points.front();
     Vec2 high = low;
-    for (const Vec2 point : _points) {
+    for (const Vec2& point : _points) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
@@ -75,7 +75,7 @@ bool Figure::Contains(Vec2 point) const {
 bool Figure::PolygonContains(Vec2 point) const {
     bool inside = false;
     Vec2 a = _points.back();
-    for (const Vec2 b : _points) {
+    for (const Vec2& b : _points) {
         if ((a.y > point.y) != (b.y > point.y) && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) {
             inside = !inside;
         }

@@ -28,7 +28,7 @@ void MergeSpecks(Stencil& stencil) {
             int8_t& part = stencil.parts[CellIndex({x, y}, stencil.size)];
             if (part == Stencil::kBlank) continue;
             int8_t merged = Stencil::kBlank;
-            for (const Vec2Int cell : {Vec2Int(x, y - 1), Vec2Int(x, y + 1), Vec2Int(x - 1, y), Vec2Int(x + 1, y)}) {
+            for (const Vec2Int& cell : {Vec2Int(x, y - 1), Vec2Int(x, y + 1), Vec2Int(x - 1, y), Vec2Int(x + 1, y)}) {
                 if (merged == part || !levels::IsInsideField(cell, stencil.size)) continue;
                 const int8_t neighbour = stencil.parts[CellIndex(cell, stencil.size)];
                 if (neighbour != Stencil::kBlank) merged = neighbour;

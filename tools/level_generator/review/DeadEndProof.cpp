@@ -38,7 +38,7 @@ private:
         std::vector<ArrowBody>& rests = _rests.emplace_back(1, _board.Body(arrow));
         while (rests.size() < kMostRests && !rests.back().IsEmpty()) {
             const int rest = static_cast<int>(rests.size()) - 1;
-            for (const Vec2Int cell : rests.back().Cells()) _claims[Index(cell)].push_back({arrow, rest});
+            for (const Vec2Int& cell : rests.back().Cells()) _claims[Index(cell)].push_back({arrow, rest});
             const Ray head = rests.back().End(ArrowEnd::Head);
             if (Outcome(_unlocked, head) != GridWalkOutcome::StoppedByModifier) return true;
             rests.push_back(rests.back().Advanced(BuildFlightPath(_unlocked, head)));

@@ -24,8 +24,8 @@ void ColorArrows(levels::LevelData& level, const Blueprint& blueprint, Random& r
     for (int arrow = 0; arrow < board.TotalArrows(); ++arrow) {
         const std::vector<Vec2Int>& cells = board.Body(arrow).Cells();
         std::array<int, levels::ArrowColorsProvider::kCount + 1> contact{};
-        for (const Vec2Int cell : cells) {
-            for (const Vec2Int offset : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
+        for (const Vec2Int& cell : cells) {
+            for (const Vec2Int& offset : {Vec2Int(1, 0), Vec2Int(-1, 0), Vec2Int(0, 1), Vec2Int(0, -1)}) {
                 const auto other = board.ArrowAt(cell + offset);
                 if (other && *other < arrow) ++contact[level.arrows[*other].colorIndex];
             }

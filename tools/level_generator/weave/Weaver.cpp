@@ -31,7 +31,6 @@ std::optional<int> FindCut(const Path& path) {
 Weaver::Weaver(Draft& draft, const Blueprint& blueprint, Random& random)
     : _draft(draft),
       _canvas(draft.canvas),
-      _blueprint(blueprint),
       _random(random),
       _pen(_canvas, random),
       _lanes(_canvas),

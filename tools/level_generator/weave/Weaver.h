@@ -56,7 +56,6 @@ private:
 
     Draft& _draft;
     Canvas& _canvas;
-    const Blueprint& _blueprint;
     Random& _random;
     Pen _pen;
     Lanes _lanes;

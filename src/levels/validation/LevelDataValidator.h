@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "levels/model/LevelData.h"
+
+namespace veltrix::levels {
+
+/// Checks a level's plain geometry, mechanics ignored, for whoever makes levels. Points here are 1-based.
+/// An empty list counts as null, as it does in a stored level.
+class LevelDataValidator {
+public:
+    using Errors = std::vector<std::string>;
+
+    /// Nothing for a level that is well formed and can be solved by straight flights.
+    static Errors Validate(const LevelData* level);
+
+    static void ValidateNoIntersections(const LevelData& level, Errors& errors);
+    static void ValidateNoSelfBlockingHeads(const LevelData& level, Errors& errors);
+    static bool IsLevelPassable(const LevelData& level, std::string* error = nullptr);
+
+    /// The cells of each run in rising order; a diagonal run has none.
+    static std::vector<Vec2Int> ExpandAxisAlignedPath(std::span<const Vec2Int> joints,
+                                                      bool skipSegmentStartsAfterFirst);
+};
+
+}  // namespace veltrix::levels
