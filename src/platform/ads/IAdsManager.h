@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/container/IKInitialize.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "platform/ads/AdState.h"
@@ -39,7 +40,7 @@ public:
 };
 
 /// The game's one door to advertising. All events and callbacks run on the main thread.
-class IAdsManager : public IAdsImplementation {
+class IAdsManager : public IAdsImplementation, public virtual core::IKInitialize {
 public:
     // The game's switch for each format. All start off, and setting one throws until the manager is initialised.
     virtual bool IsBannerEnable() const = 0;

@@ -1,0 +1,40 @@
+#include "platform/app/InstallDateHolder.h"
+
+#include "engine/scene/Application.h"
+#include "platform/bridge/AndroidInvoker.h"
+#include "platform/store/WrapperSaveHelper.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace veltrix::platform {
+namespace {
+
+constexpr const char* kKey = "install_date";
+
+DateTime DataFolderCreationTime() {
+    struct statx status {};
+    const bool isKnown = statx(AT_FDCWD, Application::PersistentDataPath().c_str(), 0, STATX_BTIME, &status) == 0 &&
+                         (status.stx_mask & STATX_BTIME) != 0;
+    return isKnown ? DateTime::FromUnixSeconds(status.stx_btime.tv_sec) : DateTime::UtcNow();
+}
+
+StoredDate CurrentInstallDate() {
+    const auto milliseconds = AndroidInvoker::CallStatic<int64_t>(AndroidModule::QuilUtils, "GetInstallDate");
+    if (milliseconds == -1) return {DataFolderCreationTime().ToLocalTime(), DateKind::Local};
+    return {DateTime::FromUnixMilliseconds(milliseconds), DateKind::Utc};
+}
+
+} // namespace
+
+InstallDateHolder::InstallDateHolder() {
+    const WrapperSaveHelper store(0);
+    StoredDate date;
+    if (!store.TryToRead(kKey, date)) {
+        date = CurrentInstallDate();
+        store.Save(kKey, date);
+    }
+    _value = date.ToUtc();
+}
+
+} // namespace veltrix::platform

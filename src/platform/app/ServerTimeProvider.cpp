@@ -1,0 +1,39 @@
+#include "platform/app/ServerTimeProvider.h"
+
+#include "platform/bridge/AndroidInvoker.h"
+#include "platform/bridge/NativeMessage.h"
+#include "platform/bridge/QuilDispatcher.h"
+
+namespace veltrix::platform {
+
+ServerTimeProvider::ServerTimeProvider() {
+    QuilDispatcher::RegisterListener({this, &ServerTimeProvider::OnNativeMessage});
+}
+
+std::optional<ServerTimeProvider::ServerTimeResponse> ServerTimeProvider::TryGetServerTime() const {
+    if (!_isSupported) _isSupported = AndroidInvoker::IsMethodAvailable(AndroidModule::Config, "GetActualDate");
+    if (!*_isSupported) return std::nullopt;
+
+    const NativeMessage answer(AndroidInvoker::CallStatic<std::string>(AndroidModule::Config, "GetActualDate"));
+    const int64_t timestamp = answer.Integer("timestamp");
+    if (timestamp <= 0) return std::nullopt;
+    return ServerTimeResponse{timestamp, answer.Flag("isReliable")};
+}
+
+bool ServerTimeProvider::IsReliable() const {
+    const auto time = TryGetServerTime();
+    return time && time->isReliable;
+}
+
+DateTime ServerTimeProvider::UtcNow() const {
+    const auto time = TryGetServerTime();
+    return time ? DateTime::FromUnixSeconds(time->timestamp) : DateTime::UtcNow();
+}
+
+void ServerTimeProvider::OnNativeMessage(const std::string& message, const std::string& data) {
+    if (message != "KDidUpdateServerDate") return;
+    const int64_t timestamp = NativeMessage(data).Integer("timestamp");
+    if (timestamp > 0) _serverTimeUpdated.Raise(timestamp);
+}
+
+} // namespace veltrix::platform

@@ -1,0 +1,53 @@
+#include "platform/metrics/QuilMetrics.h"
+
+#include "engine/base/Enum.h"
+#include "platform/bridge/AndroidInvoker.h"
+
+namespace veltrix::platform {
+namespace {
+
+std::string_view TimeToLive(MetricType type) {
+    switch (type) {
+    case MetricType::Session: return "session";
+    case MetricType::SessionNs: return "sessionNs";
+    case MetricType::Lifetime: return "lifetime";
+    }
+    throw std::out_of_range("type");
+}
+
+std::string ConvertMetricToJson(const Metric& metric) {
+    const bool isText = metric.valueType == MetricValueType::String;
+    return fmt::format(R"({{"key": "{}","value": {},"ttl": "{}","type": "{}"}})", metric.key,
+                       isText ? '"' + metric.value + '"' : metric.value, TimeToLive(metric.metricType),
+                       EnumName(metric.valueType));
+}
+
+} // namespace
+
+std::string QuilMetrics::ConvertMetricsToJson(const std::vector<Metric>& metrics) {
+    std::vector<std::string> objects;
+    for (const Metric& metric : metrics) objects.push_back(ConvertMetricToJson(metric));
+    return '[' + Join(objects, ",") + ']';
+}
+
+void QuilMetrics::RegisterMetrics(const std::vector<Metric>& metrics) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "RegisterMetrics", ConvertMetricsToJson(metrics));
+}
+
+void QuilMetrics::UnregisterMetric(const std::string& key) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "UnregisterMetric", key);
+}
+
+void QuilMetrics::ResetMetrics() {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "ResetMetrics");
+}
+
+void QuilMetrics::Increment(const std::string& key, const std::string& increment) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "IncMetric", key, increment);
+}
+
+void QuilMetrics::Set(const std::string& key, const std::string& value) {
+    AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "SetMetric", key, value);
+}
+
+} // namespace veltrix::platform
