@@ -49,6 +49,11 @@ public:
         return _handlers && std::any_of(_handlers->begin(), _handlers->end(), [](auto& each) { return bool(each); });
     }
 
+    int SubscriberCount() const {
+        return _handlers ? std::count_if(_handlers->begin(), _handlers->end(), [](auto& each) { return bool(each); })
+                         : 0;
+    }
+
     void Raise(Args... args) const {
         const auto snapshot = _handlers;
         if (!snapshot) return;

@@ -16,6 +16,8 @@ std::filesystem::path sDataFolder;
 std::atomic<bool> sOnline = true;
 
 struct ApplicationState {
+    bool windowFocused = true;
+    bool covered = false;
     bool focused = true;
     bool paused = false;
     bool quitRequested = false;
@@ -55,7 +57,14 @@ bool Application::IsFocused() {
     return State().focused;
 }
 
-void Application::SetFocused(bool focused) {
+void Application::SetCovered(bool covered) {
+    State().covered = covered;
+    SetFocused(State().windowFocused);
+}
+
+void Application::SetFocused(bool windowFocused) {
+    State().windowFocused = windowFocused;
+    const bool focused = windowFocused && !State().covered;
     if (std::exchange(State().focused, focused) == focused) return;
     if (!focused) Input::CancelTouches();
     SceneGraph::Instance().NotifyFocus(focused);

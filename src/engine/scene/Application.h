@@ -23,6 +23,8 @@ public:
     /// Tells the components, then raises `FocusChanged`.
     static void SetFocused(bool focused);
     static Event<bool>& FocusChanged();
+    /// While a system screen, such as an ad, covers the game, the game has no focus even if its window does.
+    static void SetCovered(bool covered);
 
     /// In the background: minimised, not merely unfocused.
     static bool IsPaused();

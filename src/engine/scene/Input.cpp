@@ -56,6 +56,10 @@ float Input::Wheel() {
     return State().wheel;
 }
 
+bool Input::ConsumeBack() {
+    return std::exchange(State().back, false);
+}
+
 bool Input::BackPressed() {
     return State().back;
 }

@@ -38,6 +38,8 @@ public:
     /// Notches; positive is away from the user.
     static float Wheel();
     static bool BackPressed();
+    /// Whether back was pressed; nobody who asks later in this frame sees it.
+    static bool ConsumeBack();
     static const std::vector<KeyStroke>& KeyStrokes();
 
     /// Set while a text field has the keyboard.

@@ -2,7 +2,7 @@
 
 #include "core/container/waits/ContextCallback.h"
 #include "core/data/PreferencesDataProvider.h"
-#include "core/json/EngineJsonProvider.h"
+#include "core/json/JsonProvider.h"
 #include "engine/scene/Engine.h"
 
 namespace veltrix::platform {
@@ -17,7 +17,7 @@ struct SharedStore {
     core::PreferencesDataProvider provider{std::make_shared<core::EngineJsonProvider>()};
 };
 
-} // namespace
+}  // namespace
 
 core::ContextBase& WrapperContext::Context() {
     return Engine::State<Locator>().context;
@@ -32,4 +32,4 @@ core::IDataProvider& WrapperContext::GetDataProvider() {
     return Engine::State<SharedStore>().provider;
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

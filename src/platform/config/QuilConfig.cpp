@@ -1,5 +1,8 @@
 #include "platform/config/QuilConfig.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
@@ -7,15 +10,13 @@
 #include "platform/bridge/QuilInitializationException.h"
 #include "platform/bridge/WrapperContext.h"
 
-#include <nlohmann/json.hpp>
-
 namespace veltrix::platform {
 namespace {
 
 constexpr std::string_view kTag = "[config]";
 constexpr std::string_view kVersionKey = "config_app_version";
 
-} // namespace
+}  // namespace
 
 QuilConfig::QuilConfig(bool skipVersionCheck) : _skipVersionCheck(skipVersionCheck) {
     DependsOn<IQuilAppController>();
@@ -24,7 +25,8 @@ QuilConfig::QuilConfig(bool skipVersionCheck) : _skipVersionCheck(skipVersionChe
 }
 
 void QuilConfig::OnInitialize() {
-    _updater.Initialize({this, [this](const std::string& data) { OnConfigUpdated(NativeMessage(data).Text("config")); }});
+    _updater.Initialize(
+        {this, [this](const std::string& data) { OnConfigUpdated(NativeMessage(data).Text("config")); }});
 }
 
 void QuilConfig::OnConfigUpdated(const std::string& text) {
@@ -33,7 +35,7 @@ void QuilConfig::OnConfigUpdated(const std::string& text) {
         return;
     }
     try {
-        Json config = Json::parse(text);
+        Json config = core::DocumentJsonProvider().Parse(text);
         if (!config.is_object()) throw std::invalid_argument("The configuration is not a JSON object");
         _config = std::make_shared<const Json>(std::move(config));
         _configData = text;
@@ -85,4 +87,4 @@ bool QuilConfig::ReadLoadedValue(std::string_view key, const std::function<bool(
     }
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,6 +1,6 @@
 #include "platform/store/WrapperSaveHelper.h"
 
-#include "core/application/ApplicationUtils.h"
+#include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/files/Path.h"
@@ -40,7 +40,7 @@ std::vector<Slot> SlotsNewestFirst(const std::string& folder) {
     return slots;
 }
 
-} // namespace
+}  // namespace
 
 void WrapperSaveHelper::Save(const std::string& key, ByteView bytes) const {
     if (bytes.empty()) return Delete(key);
@@ -138,4 +138,4 @@ void WrapperSaveHelper::Delete(const std::string& key) const {
     }
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -3,13 +3,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/StatusBarStyle.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "platform/utils/Language.h"
 
 namespace veltrix::platform {
 
-enum class StatusBarStyle : int32_t { Default, Light, Dark };
+using core::StatusBarStyle;
+
 enum class RateDialogState : int32_t { shown, closed, rated, canceled };
 enum class HapticType : int32_t {
     Notification_Success = 1,

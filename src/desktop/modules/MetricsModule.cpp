@@ -1,0 +1,93 @@
+#include "desktop/DesktopPlatform.h"
+#include "desktop/Journal.h"
+#include "desktop/JsonText.h"
+#include "desktop/NativeModule.h"
+
+namespace veltrix::desktop {
+namespace {
+
+/// Counters that last for a session, an ns-session or the whole install.
+class MetricsModule : public NativeModule {
+public:
+    explicit MetricsModule(DesktopPlatform& host) : NativeModule(host, platform::AndroidModule::MetricsPlugin) {
+        Method("RegisterMetrics", [this](const std::string& json) { Register(json); });
+        Method("UnregisterMetric", [this](const std::string& key) { MutableState().erase(key); });
+        Method("IncMetric", [this](const std::string& key, const std::string& amount) { Increment(key, amount); });
+        Method("SetMetric", [this](const std::string& key, const std::string& value) { Set(key, value); });
+        Method("ResetMetrics", [this] {
+            for (Json& metric : MutableState()) {
+                metric["value"] = metric["initial"];
+            }
+        });
+    }
+
+    // Counters change with every level, so they are written only when the game may be about to end.
+    void OnBackground() override {
+        if (State().empty()) return;
+        SaveState();
+        Json values = Json::object();
+        for (const auto& [key, metric] : State().items()) {
+            values[key] = metric["value"];
+        }
+        if (_platform.Module("Consent").CallStatic<bool>("HasConsent")) _journal.Append({{"metrics", values}});
+    }
+
+private:
+    void Register(const std::string& json) {
+        for (const Json& declared : Json::parse(json)) {
+            const std::string key = declared.at("key");
+            Json& metric = MutableState()[key];
+            metric["initial"] = declared.at("value");
+            metric["ttl"] = declared.at("ttl");
+            metric["type"] = declared.at("type");
+            Find(key);
+        }
+    }
+
+    /// A registered counter, back at its first value if its period has ended.
+    Json* Find(const std::string& key) {
+        if (!State().contains(key)) return nullptr;
+        Json& metric = MutableState()[key];
+        const int32_t period = CurrentPeriod(metric["ttl"]);
+        if (metric["period"] != period) {
+            metric["period"] = period;
+            metric["value"] = metric["initial"];
+        }
+        return &metric;
+    }
+
+    int32_t CurrentPeriod(const Json& ttl) const {
+        if (ttl == "lifetime") return 0;
+        const char* method = ttl == "session" ? "GetCurrentSessionId" : "GetCurrentSessionNs";
+        return _platform.Module("Lifecycle").CallStatic<int32_t>(method);
+    }
+
+    void Increment(const std::string& key, const std::string& text) {
+        Json* metric = Find(key);
+        const Json amount = Json::parse(text, nullptr, false);
+        if (!metric || !amount.is_number() || !(*metric)["value"].is_number()) return;
+        Json& value = (*metric)["value"];
+        if (value.is_number_integer() && amount.is_number_integer()) {
+            value = value.get<int64_t>() + amount.get<int64_t>();
+        } else {
+            value = value.get<double>() + amount.get<double>();
+        }
+    }
+
+    void Set(const std::string& key, const std::string& text) {
+        Json* metric = Find(key);
+        if (!metric) return;
+        const Json number = Json::parse(text, nullptr, false);
+        (*metric)["value"] = (*metric)["type"] != "String" && number.is_number() ? number : Json(text);
+    }
+
+    Journal _journal = _platform.OpenJournal("metrics");
+};
+
+}  // namespace
+
+std::unique_ptr<NativeModule> CreateMetricsModule(DesktopPlatform& platform) {
+    return std::make_unique<MetricsModule>(platform);
+}
+
+}  // namespace veltrix::desktop

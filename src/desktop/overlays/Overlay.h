@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Callback.h"
+
+namespace veltrix::desktop {
+
+struct OverlayButton {
+    /// The button's node name, and its name for `OverlayHost::Press`.
+    std::string name;
+    std::string label;
+    Action action;
+    bool isPrimary = false;
+    /// Whether the overlay closes after the action.
+    bool closes = true;
+};
+
+/// One entry of an overlay's scrolling list.
+struct OverlayRow {
+    std::string title;
+    std::string text;
+};
+
+/// A desktop module's screen, as data. Whatever is left empty takes no room.
+struct Overlay {
+    std::string id;
+    /// An ad covers the whole game and is labelled as one; anything else is a card over the dimmed game.
+    bool isAd = false;
+    /// A name in the icon font.
+    std::string icon;
+    std::string title;
+    std::string text;
+    std::vector<OverlayRow> rows;
+    /// Shows a text field with this hint; `OverlayHost::EnteredText` reads it.
+    std::string inputHint;
+    /// Shows five stars; tapping one calls this with 1 to 5 and closes the overlay.
+    Callback<int> onStars;
+    std::vector<OverlayButton> buttons;
+    /// Runs once, however the overlay was closed, before the game gets its focus back.
+    Action onClosed;
+};
+
+}  // namespace veltrix::desktop

@@ -1,0 +1,107 @@
+#include <thread>
+
+#include "core/container/ContainerExceptions.h"
+#include "engine/base/Problems.h"
+#include "engine/base/Workers.h"
+#include "platform/app/QuilAppController.h"
+#include "platform/bridge/AndroidInvoker.h"
+#include "platform/bridge/LazyLoadReferenceWithType.h"
+#include "platform/bridge/QuilDispatcher.h"
+#include "platform/utils/QuilUtils.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::platform {
+namespace {
+
+using namespace testing;
+
+struct Listener : Object {
+    void OnMessage(const std::string& name, const std::string& data) {
+        EXPECT_TRUE(Workers::IsMainThread());
+        heard.push_back(name + data);
+    }
+    QuilNativeMessageDelegate Delegate() { return {this, &Listener::OnMessage}; }
+
+    std::vector<std::string> heard;
+};
+
+using BridgeTest = test::PlatformFixture;
+
+TEST_F(BridgeTest, RefusesModulesWithoutAClassAndCallsThatDoNotFit) {
+    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule::EngineUtils, "Any"); },
+                ThrowsMessage<std::out_of_range>(StrEq("androidModule")));
+    EXPECT_THAT([] { AndroidInvoker::CallStatic(AndroidModule{19}, "Any"); },
+                ThrowsMessage<std::invalid_argument>(StrEq("Wrong android module type: 19")));
+    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "GetKiud"), NativeCallException);
+    EXPECT_THROW(AndroidInvoker::CallStatic(AndroidModule::Id, "SetKuid", 7), NativeCallException);
+    EXPECT_THROW(AndroidInvoker::CallStatic<bool>(AndroidModule::Id, "GetKuid"), NativeCallException);
+
+    EXPECT_TRUE(AndroidInvoker::IsMethodAvailable(AndroidModule::Id, "GetKuid"));
+    EXPECT_FALSE(AndroidInvoker::IsMethodAvailable(AndroidModule::Id, "getKuid"));
+    EXPECT_EQ(QuilDispatcher::ModuleVersion(), "1.5.0");
+}
+
+TEST_F(BridgeTest, MessagesFromAnyThreadArriveOnTheMainThreadInOrder) {
+    Listener listener;
+    QuilDispatcher::RegisterListener(listener.Delegate());
+    QuilDispatcher::RegisterListener(listener.Delegate());
+
+    Desktop().Send("a", "1");
+    std::thread([] { Desktop().Send("b", "2"); }).join();
+    Desktop().Send("c", "3");
+    EXPECT_THAT(listener.heard, IsEmpty());
+
+    RunFrames();
+    EXPECT_THAT(listener.heard, ElementsAre("a1", "b2", "c3"));
+}
+
+TEST_F(BridgeTest, ListenersMayJoinLeaveAndFailDuringADelivery) {
+    Listener leaving, next, joining;
+    QuilDispatcher::RegisterListener(leaving.Delegate());
+    QuilDispatcher::RegisterListener({this, [&](const std::string&, const std::string&) {
+                                          QuilDispatcher::UnregisterListener(leaving.Delegate());
+                                          QuilDispatcher::RegisterListener(joining.Delegate());
+                                          throw std::runtime_error("listener failed");
+                                      }});
+    QuilDispatcher::RegisterListener(next.Delegate());
+
+    SendNative("a");
+    SendNative("b");
+
+    EXPECT_THAT(leaving.heard, ElementsAre("a"));
+    EXPECT_THAT(next.heard, ElementsAre("a", "b"));
+    EXPECT_THAT(joining.heard, ElementsAre("a", "b"));
+    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("listener failed")));
+    Problems::Clear();
+}
+
+TEST_F(BridgeTest, WrappersFindEachOtherOnceTheyAreInitialised) {
+    RestartPlatform(Start::Later);
+    int calls = 0;
+    WrapperContext::AddCallback<IQuilAppController>({this, [&](IQuilAppController&) { ++calls; }});
+    BindPlatform();
+    EXPECT_EQ(calls, 0);
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+
+    EXPECT_EQ(QuilAppController::GetInstance<IQuilAppInfo>(), &Service<QuilAppController>());
+    EXPECT_THROW(QuilUtils(), core::KMultipleInstanceException);
+    EXPECT_EQ(&WrapperContext::GetDataProvider(), &WrapperContext::GetDataProvider());
+}
+
+TEST(LazyLoadReferenceTest, LoadsOnceAndOnlyWhenAsked) {
+    int loads = 0;
+    const LazyLoadReferenceWithType reference(TypeKey::Of<Listener>(), "listener", [&] {
+        ++loads;
+        return std::make_shared<Listener>();
+    });
+    EXPECT_EQ(reference.GetObjectType().Name(), "Listener");
+    EXPECT_EQ(loads, 0);
+    EXPECT_NE(reference.GetAsset<Listener>(), nullptr);
+    EXPECT_EQ(reference.GetAsset<Node>(), nullptr);
+    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(LazyLoadReferenceWithType({}, "gone", [] { return nullptr; }).IsBroken());
+}
+
+}  // namespace
+}  // namespace veltrix::platform
