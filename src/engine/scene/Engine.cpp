@@ -58,7 +58,6 @@ Engine::Engine(EngineOptions options) {
     if (sRunState != RunState::None) throw std::logic_error("An engine is already running");
     RunCleanUps();
     sRunState = RunState::Running;
-    sRedrawRequested = true;
 
     Problems::Clear();
     options.manualClock ? Clock::SetManual(*options.manualClock) : Clock::UseSystem();

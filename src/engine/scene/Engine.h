@@ -53,14 +53,6 @@ public:
 
     /// Runs once when this run ends, after all nodes are gone; latest first.
     static void AtShutdown(std::function<void()> cleanUp);
-
-    /// Whatever changes the picture calls this; node changes do it themselves.
-    static void RequestRedraw() { sRedrawRequested = true; }
-    /// For the renderer: whether anything asked since the last call.
-    static bool TakeRedrawRequest() { return std::exchange(sRedrawRequested, false); }
-
-private:
-    static inline bool sRedrawRequested = true;
 };
 
 }  // namespace veltrix::engine

@@ -1,5 +1,4 @@
 // The geometry of a node: its transform and its rectangle.
-#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace veltrix::engine {
@@ -103,7 +102,6 @@ void Node::RefreshRect() {
 }
 
 void Node::InvalidateWorld() {
-    if (_activeInHierarchy) Engine::RequestRedraw();
     // Below a stale node everything is stale already.
     if (std::exchange(_worldStale, true)) return;
     for (Node* child : _children) child->InvalidateWorld();

@@ -16,7 +16,6 @@ SceneGraph::~SceneGraph() {
 
 void SceneGraph::NoteStructureChange() {
     ++_structureVersion;
-    Engine::RequestRedraw();
 }
 
 void SceneGraph::Schedule(Component& component) {

@@ -65,7 +65,6 @@ void Screen::SetKeepAwake(bool keepAwake) {
 
 void Screen::SetMetrics(const ScreenMetrics& metrics) {
     if (std::exchange(State().metrics, metrics) == metrics) return;
-    Engine::RequestRedraw();
     Guarded([] { Changed().Raise(); });
 }
 

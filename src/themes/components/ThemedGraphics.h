@@ -1,0 +1,40 @@
+#pragma once
+
+#include "themes/ThemedElements.h"
+#include "themes/components/ThemedSingleBase.h"
+
+namespace veltrix::themes {
+
+/// Colours a graphic: `element.With<ThemedColorCommon>(CommonThemeColor::Label)`.
+class ThemedColorCommon : public ThemedSingleBase<Graphic> {
+public:
+    explicit ThemedColorCommon(ThemeKey key = {}, bool useAlpha = true)
+        : ThemedSingleBase(std::move(key), true), _useAlpha(useAlpha) {}
+
+    bool UseAlpha() const { return _useAlpha; }
+    void SetUseAlpha(bool useAlpha) { _useAlpha = useAlpha; }
+
+protected:
+    void OnApply() override { ApplyTheme(ThemedColorData{Target(), Key(), _useAlpha}); }
+
+private:
+    bool _useAlpha;
+};
+
+/// Gives an image its sprite, and with `usePpu` its pixels-per-unit multiplier.
+class ThemedSpriteCommon : public ThemedSingleBase<Image> {
+public:
+    explicit ThemedSpriteCommon(ThemeKey key = {}, bool usePpu = false)
+        : ThemedSingleBase(std::move(key), true), _usePpu(usePpu) {}
+
+    bool UsePpu() const { return _usePpu; }
+    void SetUsePpu(bool usePpu) { _usePpu = usePpu; }
+
+protected:
+    void OnApply() override { ApplyTheme(ThemedSpriteData{Target(), Key(), _usePpu}); }
+
+private:
+    bool _usePpu;
+};
+
+}  // namespace veltrix::themes

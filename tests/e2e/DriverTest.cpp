@@ -1,0 +1,39 @@
+#include "GameTest.h"
+#include "engine/scene/Input.h"
+
+namespace veltrix::test {
+namespace {
+
+using DriverTest = GameTest;
+
+TEST_F(DriverTest, AMistakenCommandIsAnsweredWithItsReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "unknown command: dance"},     {"tap 10", "missing y"},
+        {"wait soon", "bad seconds: soon"},      {"wait -1", "seconds cannot be negative"},
+        {"open nothing", "unknown id: nothing"}, {"pinch 1 1 0", "the factor must be above 0"}};
+    for (const auto& [line, error] : cases) {
+        EXPECT_EQ(GetDriver().Execute(line), (Json{{"ok", false}, {"error", error}}));
+    }
+}
+
+TEST_F(DriverTest, TimeMovesOnlyInsideCommands) {
+    Do("wait 2");
+    Do("skip -3600");
+    EXPECT_EQ(DateTime::UtcNow().ToString(), "2026-03-14T11:00:02");
+}
+
+TEST_F(DriverTest, GesturesArriveAsTouchesInPixelsFromTheLowerLeft) {
+    options.host.scale = 2;
+    std::vector<Vec2> released;
+    Engine::EveryFrame(FramePhase::Input, {&GetDriver(), [&] {
+                                               for (const Touch& touch : Input::Touches()) {
+                                                   if (touch.IsOver()) released.push_back(touch.position);
+                                               }
+                                           }});
+    Do("drag 10 20 30 44 0.2");
+    Do("pinch 100 844 2");
+    EXPECT_THAT(released, testing::ElementsAre(Vec2(60, 1600), Vec2(80, 0), Vec2(320, 0)));
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "driver/Driver.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::test {
+
+/// Plays the real game through the driver, on an empty data folder. A test that leaves `problems` fails.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game with `options`, after closing the one that is running. The clock carries on.
+    void Launch();
+    void Quit();
+
+    /// Runs a command, launching first if need be. A refusal throws, which ends the test.
+    Json Do(const std::string& line);
+
+    driver::Driver& GetDriver();
+    /// Beside the data folder, for a test's own files.
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
+
+    driver::DriverOptions options;
+
+private:
+    TemporaryFolder _folder;
+    std::unique_ptr<driver::Driver> _driver;
+};
+
+}  // namespace veltrix::test

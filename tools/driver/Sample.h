@@ -1,0 +1,19 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "driver/Registered.h"
+
+namespace veltrix::driver {
+
+/// Something that `open` shows on sample data: `const Sample kAbout("about_screen", OpenAbout);` in a file under
+/// samples/. The function may run frames, and throws if it cannot open.
+struct Sample : Registered<Sample> {
+    static constexpr const char* kKind = "id";
+    using Opener = std::function<void(Driver& driver)>;
+
+    Sample(const std::string& id, Opener opener) : Registered(id, this), open(std::move(opener)) {}
+
+    Opener open;
+};
+
+}  // namespace veltrix::driver

@@ -1,0 +1,63 @@
+#include "driver/Command.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Input.h"
+
+namespace veltrix::driver {
+namespace {
+
+void Wait(Driver& driver, Arguments& arguments, Json&) {
+    driver.Wait(arguments.Seconds());
+}
+
+void Skip(Driver&, Arguments& arguments, Json&) {
+    Clock::Skip(TimeSpan::FromSeconds(arguments.Number("seconds")));
+}
+
+void Tap(Driver& driver, Arguments& arguments, Json&) {
+    driver.Tap(arguments.Point());
+}
+
+void Hold(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 point = arguments.Point();
+    driver.Drag(point, point, arguments.Seconds());
+}
+
+void Drag(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    driver.Drag(from, to, arguments.Seconds());
+}
+
+void Pinch(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 center = arguments.Point();
+    const double factor = arguments.Number("factor");
+    if (factor <= 0) throw std::invalid_argument("the factor must be above 0");
+    driver.Pinch(center, factor);
+}
+
+void Wheel(Driver& driver, Arguments& arguments, Json&) {
+    const Vec2 point = arguments.Point();
+    Input::FeedWheel(Driver::ToPixels(point), arguments.Number("notches"));
+    driver.Step();
+}
+
+void Back(Driver& driver, Arguments&, Json&) {
+    Input::FeedBack();
+    driver.Step();
+}
+
+void Type(Driver& driver, Arguments& arguments, Json&) {
+    Input::FeedKeyStroke({arguments.Rest("text")});
+    driver.Step();
+}
+
+void Rotate(Driver& driver, Arguments&, Json&) {
+    driver.GetHost().Rotate();
+    driver.Step();
+}
+
+const Command kCommands[] = {{"wait", Wait},   {"skip", Skip},   {"tap", Tap},   {"hold", Hold}, {"drag", Drag},
+                             {"pinch", Pinch}, {"wheel", Wheel}, {"back", Back}, {"type", Type}, {"rotate", Rotate}};
+
+}  // namespace
+}  // namespace veltrix::driver
