@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Node.h"
 #include "engine/ui/graphics/Image.h"
 #include "themes/ThemeKey.h"
 #include "themes/catalog/ThemeTable.h"

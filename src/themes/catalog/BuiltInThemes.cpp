@@ -11,7 +11,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
-#include "engine/ui/graphics/Image.h"
+#include "engine/text/Icons.h"
 #include "themes/Palette.h"
 
 namespace veltrix::themes {
