@@ -1,6 +1,7 @@
 #include "engine/ui/controls/InputField.h"
 
 #include "engine/base/Strings.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "engine/ui/graphics/Image.h"
@@ -95,7 +96,12 @@ void InputField::OnDeselect() {
     EndEdit();
 }
 
-void InputField::Update() {
+void InputField::Awake() {
+    // Before the updates, so that the back key closes the keyboard and not the window as well.
+    Engine::EveryFrame(FramePhase::Input, {this, &InputField::ReadKeys});
+}
+
+void InputField::ReadKeys() {
     if (!_focused) return;
     for (const KeyStroke& stroke : std::vector(Input::KeyStrokes())) {
         const std::u32string before = _text;
@@ -106,6 +112,7 @@ void InputField::Update() {
     }
     if (_focused && (Input::BackPressed() || !IsInteractable())) {
         _wasCanceled = Input::BackPressed();
+        Input::ConsumeBack();
         EventSystem::Current().SetSelected(nullptr);
     }
 }

@@ -53,11 +53,12 @@ public:
     void OnDeselect() override;
 
 protected:
-    void Update() override;
+    void Awake() override;
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
+    void ReadKeys();
     void Apply(const KeyStroke& stroke);
     void Insert(std::u32string_view characters);
     void MoveCaretByLines(int lines);

@@ -134,7 +134,8 @@ float Graphic::MeshScale() const {
 // the scale has stood still for a frame. Gives whether it has.
 bool Graphic::FollowScale(float pixelsPerUnit) {
     const int64_t frame = Time::FrameCount();
-    const bool isSteady = frame - _drawnFrame > 1 || SameScale(pixelsPerUnit, _drawnScale);
+    if (frame - _drawnFrame <= 1 && !SameScale(pixelsPerUnit, _drawnScale)) _scaledFrame = frame;
+    const bool isSteady = _scaledFrame != frame;
     _drawnFrame = frame;
     _drawnScale = pixelsPerUnit;
 

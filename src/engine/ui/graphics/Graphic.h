@@ -104,6 +104,8 @@ private:
     uint32_t _atlasGeneration = 0;
     float _drawnScale = 0;
     int64_t _drawnFrame = -2;
+    /// The last frame in which it was seen to grow or shrink.
+    int64_t _scaledFrame = -2;
 };
 
 /// Draws nothing, but catches pointers and takes colours like any graphic.

@@ -1,0 +1,74 @@
+#include "engine/scene/Screen.h"
+#include "engine/ui/UiInspector.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace ui;
+using BuilderTest = EngineTest;
+
+struct Card : Component {
+    Element Compose() { return Column(Text("Title").Into(title), Text("OK").Into(ok)).Size(100, 80); }
+    void Awake() override { widthOnWaking = title->GetNode()->Width(); }
+
+    Ref<Label> title;
+    Ref<Button> ok;
+    float widthOnWaking = 0;
+};
+
+TEST_F(BuilderTest, ViewWakesBoundAndLaidOutAndTheCallerMayResizeIt) {
+    const Element card = View<Card>(&Card::Compose);
+    Node* canvas = Layer(0).Build(nullptr);
+    Card* wide = Build<Card>(canvas, Element(card).Width(200));
+    Card* plain = Build<Card>(canvas, card);
+
+    EXPECT_EQ(wide->widthOnWaking, 200);
+    EXPECT_EQ(plain->widthOnWaking, 100);
+    EXPECT_NE(plain->ok.Get(), wide->ok.Get());
+    EXPECT_EQ(plain->title->GetNode()->Path(), "Canvas/Card/Text");
+}
+
+TEST_F(BuilderTest, OptionalAndRepeatedChildren) {
+    std::vector<Ref<Label>> labels;
+    const std::vector<std::string> words{"a", "b"};
+    Node* row = Show(*this, Row(When(false, Text("no")).Size(10),
+                                Each(words, [&](const std::string& word) { return Text(word).Into(labels); })));
+    EXPECT_EQ(row->ChildCount(), 2);
+    EXPECT_EQ(labels.at(1)->Text(), "b");
+}
+
+TEST_F(BuilderTest, BindingToAMissingComponentNamesTheNodeAndLeavesNothingBehind) {
+    Ref<Label> label;
+    Node* canvas = Layer(0).Build(nullptr);
+    EXPECT_THAT([&] { Box(Row().Into(label)).Build(canvas); },
+                testing::ThrowsMessage<std::logic_error>("Canvas/Box/Row has no Label"));
+    EXPECT_EQ(canvas->ChildCount(), 0);
+}
+
+TEST_F(BuilderTest, InspectionListsWhatIsSeenAndWhatATapReaches) {
+    Screen::SetMetrics({.size = {400, 800}, .scale = 2});
+    const Wording keyed([](Label& label) {
+        label.SetText("<b>Play</b>");
+        label.SetKey("common_play");
+    });
+    Show(*this,
+         Box(Box(Text(keyed)).Name("Open").Top(10).Height(50).Tappable(),
+             Text("Covered").Name("Covered").Bottom().Height(50).Tappable(), Fill(Color::Black()).Bottom().Height(60),
+             Text("Unbreakable").Name("Cut").Size(20), Text("faded").Alpha(0), Text("hidden").Hidden(),
+             Text("off screen").Top(500), Box(Text("clipped").Top(100)).Size(50).Clip()));
+
+    std::vector<std::string> lines;
+    for (const UiItem& item : InspectUi()) {
+        lines.push_back(fmt::format("{} [{}|{}]{}{}", item.path, item.text, item.key, item.tappable ? " tappable" : "",
+                                    item.truncated ? " truncated" : ""));
+    }
+    EXPECT_THAT(
+        lines, testing::ElementsAre("Canvas/Box/Open [Play|common_play] tappable",
+                                    "Canvas/Box/Open/Text [Play|common_play] tappable", "Canvas/Box/Covered [Covered|]",
+                                    "Canvas/Box/Fill [|]", "Canvas/Box/Cut [Unbreakable|] truncated"));
+    EXPECT_THAT(InspectUi().front().rect, IsRect(0, 10, 200, 50));
+}
+
+}  // namespace
+}  // namespace veltrix::test
