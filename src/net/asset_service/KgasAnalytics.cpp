@@ -1,0 +1,79 @@
+#include "net/asset_service/KgasAnalytics.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Workers.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+#include "platform/bridge/QuilInitializationException.h"
+#include "platform/config/IConfigController.h"
+
+namespace veltrix::net {
+
+using platform::TolvaneAnalytics;
+
+namespace {
+
+constexpr std::string_view kResourceStateAnalyticsEnabledKey = "kgas_dev_analytics_enabled";
+
+struct ResourceStateSwitch : Object {
+    Ref<platform::IConfigController> configController;
+    bool isOn = false;
+
+    void Update() {
+        try {
+            isOn = configController->GetConfigValue(kResourceStateAnalyticsEnabledKey, 0) == 1;
+        } catch (const platform::QuilInitializationException&) {
+            // The first configuration has not come yet; its arrival brings us back here.
+        }
+    }
+};
+
+}  // namespace
+
+void KgasAnalytics::Init(platform::IConfigController& configController) {
+    auto& stateSwitch = Engine::State<ResourceStateSwitch>();
+    stateSwitch.configController = configController;
+    configController.ConfigUpdated.Subscribe(&stateSwitch, &ResourceStateSwitch::Update);
+    stateSwitch.Update();
+}
+
+void KgasAnalytics::Report(Reason reason, std::optional<std::string> object, std::optional<std::string> message) {
+    Log::Warning(fmt::format("[kgas] {}: {}: {}", EnumName(reason), object.value_or(""), message.value_or("")));
+    Workers::Post({Owner::Forever(), [=] {
+                       TolvaneAnalytics::Create("game_handled_exception")
+                           .AddParam("module", kModuleName)
+                           .AddParam("version", kPackageVersion)
+                           .AddParam("source", kModuleName)
+                           .AddParam("reason", reason)
+                           .AddParamIfNotNull("object", object)
+                           .AddParamIfNotNull("message", message)
+                           .Send();
+                   }});
+}
+
+void KgasAnalytics::SendResourceStateChanged(std::string resourceId, ResourceState state) {
+    Workers::Post({Owner::Forever(), [=] {
+                       if (!Engine::State<ResourceStateSwitch>().isOn) return;
+                       TolvaneAnalytics::Create("kgas_resource_state")
+                           .AddParam("module_ver", kPackageVersion)
+                           .AddParam("version", Application::Version())
+                           .AddParam("object", resourceId)
+                           .AddParam("state", state)
+                           .Send();
+                   }});
+}
+
+bool KgasAnalytics::DoSafely(Reason reason, const std::string& object, const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Report(reason, object, error.what());
+        return false;
+    }
+}
+
+}  // namespace veltrix::net

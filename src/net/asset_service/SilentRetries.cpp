@@ -1,0 +1,40 @@
+#include "net/asset_service/SilentRetries.h"
+
+namespace veltrix::net {
+
+SilentRetries::SilentRetries(std::vector<int> delays, Callback<RequestResourceModel> request)
+    : _delays(std::move(delays)), _request(std::move(request)) {}
+
+void SilentRetries::Start(const RequestResourceModel& model) {
+    if (model.isSilent) return;
+    Stop(model.resourcesId);
+    const RoutineHandle routine = StartRoutine(this, SilentRequestingResource(model));
+    _routines[model.resourcesId] = routine;
+}
+
+void SilentRetries::Stop(const ResourceIds& ids) {
+    if (const auto entry = _routines.extract(ids)) entry.mapped().Stop();
+}
+
+Routine SilentRetries::SilentRequestingResource(RequestResourceModel model) {
+    for (const int delay : _delays) {
+        co_await WaitSeconds(delay);
+
+        // Shared, because a successful attempt stops this routine before it has delivered everything.
+        const auto isFinished = std::make_shared<bool>(false);
+        _request({.resourcesId = model.resourcesId,
+                  .onSuccess = {this,
+                                [isFinished, onRetrySuccess = model.onRetrySuccess](const ResourceBytesMap& resources) {
+                                    *isFinished = true;
+                                    onRetrySuccess(resources);
+                                }},
+                  .onFailed = {this, [isFinished](const ResourceIds&) { *isFinished = true; }},
+                  .needCallCallbacks = true,
+                  .priority = model.priority,
+                  .isSilent = true});
+        while (!*isFinished) co_await NextFrame();
+    }
+    _routines.erase(model.resourcesId);
+}
+
+}  // namespace veltrix::net

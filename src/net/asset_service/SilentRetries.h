@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+#include "net/asset_service/RequestResourceModel.h"
+
+namespace veltrix::net {
+
+/// Repeats failed requests in the background, at most one series for each list of ids.
+class SilentRetries final : public Object {
+public:
+    /// `delays` are the seconds before each attempt, which `request` makes.
+    SilentRetries(std::vector<int> delays, Callback<RequestResourceModel> request);
+
+    /// Does nothing for a request that is itself such an attempt.
+    void Start(const RequestResourceModel& model);
+    void Stop(const ResourceIds& ids);
+
+private:
+    Routine SilentRequestingResource(RequestResourceModel model);
+
+    std::vector<int> _delays;
+    Callback<RequestResourceModel> _request;
+    std::map<ResourceIds, RoutineHandle> _routines;
+};
+
+}  // namespace veltrix::net

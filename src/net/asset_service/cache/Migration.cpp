@@ -1,0 +1,86 @@
+#include "net/asset_service/cache/Migration.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
+#include "net/asset_service/KgasAnalytics.h"
+#include "net/asset_service/Records.h"
+#include "storage/Serializer.h"
+
+namespace veltrix::net {
+
+using core::File;
+
+namespace {
+
+constexpr const char* kMigrationFlagName = "migrated_to_binary";
+
+bool TryStep(const std::string& object, const std::function<void()>& action) {
+    return KgasAnalytics::DoSafely(KgasAnalytics::Reason::migration_exeption, object, action);
+}
+
+Json ParseUnlessBlank(const std::string& text) {
+    return IsBlank(text) ? Json() : Json::parse(text);
+}
+
+/// Older versions wrote null for what they did not have.
+template <class T>
+T FieldOf(const Json& record, const char* key) {
+    const auto found = record.find(key);
+    return found == record.end() || found->is_null() ? T{} : found->template get<T>();
+}
+
+CachedResourceMetaV2 ReadMetaV1(const std::string& metaPath) {
+    const std::string text = File::ReadAllText(metaPath);
+    const Json record = ParseUnlessBlank(text);
+    if (!record.is_object()) throw std::runtime_error("Incorrect meta: " + metaPath + ". Meta: " + text);
+    return {FieldOf<std::string>(record, "ETag"), FieldOf<int32_t>(record, "ExpirationSeconds"),
+            FieldOf<std::string>(record, "LastAccessTimeUtc")};
+}
+
+}  // namespace
+
+void Migration::MigrateToBinary() const {
+    const std::string flagPath = CachePaths::GetMetaPath(_paths.GetPathToCachedFile(kMigrationFlagName));
+    if (File::Exists(flagPath)) return;
+    TryStep(_paths.PathToCacheFolder(), [this] { MigrateMetaFiles(); });
+    MigrateCoord();
+    TryStep(kMigrationFlagName, [&] { File::WriteAllBytes(flagPath, {}); });
+}
+
+void Migration::MigrateMetaFiles() const {
+    const std::string& folder = _paths.PathToCacheFolder();
+    core::Directory::Create(folder);
+    for (const std::string& path : core::Directory::GetFiles(folder, core::SearchOption::AllDirectories)) {
+        if (path.ends_with(CachePaths::kMetaSuffix)) MigrateMeta(path);
+    }
+}
+
+void Migration::MigrateMeta(const std::string& metaPath) const {
+    const std::string id = CachePaths::GetResourceIdByMetaPath(metaPath);
+    CachedResourceMetaV2 meta;
+    if (TryStep(id, [&] { meta = ReadMetaV1(metaPath); })) {
+        TryStep(id, [&] { CachePaths::Replace(metaPath, storage::SerializeContainer(meta)); });
+    } else {
+        TryStep(metaPath, [&] { File::Delete(metaPath); });
+    }
+}
+
+void Migration::MigrateCoord() const {
+    const std::string path = _paths.GetPathToCachedFile(CachePaths::kCoordCacheFileName);
+    if (!File::Exists(path)) return;
+    TryStep(path, [&] {
+        const CoordContentResponseModelV2 list{
+            FieldOf<std::vector<std::string>>(ParseUnlessBlank(File::ReadAllText(path)), "cdn")};
+        if (list.cdns.empty()) {
+            KgasAnalytics::Report(KgasAnalytics::Reason::migration_exeption, "coord", "incorrect coord");
+        } else {
+            CachePaths::Replace(path, storage::SerializeContainer(list));
+        }
+    });
+}
+
+}  // namespace veltrix::net

@@ -1,0 +1,95 @@
+#include "net/content_cache/KVCSCacheController.h"
+
+#include <filesystem>
+
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "core/hashing/CrcCalculator.h"
+#include "engine/base/Workers.h"
+#include "net/content_cache/KvcsAnalytics.h"
+
+namespace veltrix::net {
+
+using core::Directory;
+using core::File;
+using enum KvcsAnalytics::Reason;
+
+namespace {
+
+bool WriteVerified(const std::string& contentPath, const std::string& file, ByteView bytes, uint32_t expectedCrc) {
+    try {
+        Directory::CreateParentOf(file);
+        File::WriteAtomically(file, bytes);
+        if (expectedCrc == 0 || core::CrcCalculator::GetCrc(file) == expectedCrc) return true;
+        File::Delete(file);
+    } catch (const std::exception& error) {
+        KvcsAnalytics::SendGameHandledException(write_exception, contentPath, error.what());
+    }
+    return false;
+}
+
+/// Goes up only through the folders that the content path itself names, so never as far as the store's root.
+void PruneEmptyFolders(const std::string& contentPath, const std::string& file) {
+    std::filesystem::path named = std::filesystem::path(contentPath).lexically_normal().parent_path();
+    std::filesystem::path folder = std::filesystem::path(file).lexically_normal().parent_path();
+    for (; !named.empty() && std::filesystem::is_empty(folder); named = named.parent_path()) {
+        Directory::Delete(folder);
+        folder = folder.parent_path();
+    }
+}
+
+}  // namespace
+
+KVCSCacheController::KVCSCacheController(std::unique_ptr<ICachedContentProvider> cachedContentProvider)
+    : _cachedContentProvider(std::move(cachedContentProvider)) {}
+
+std::string KVCSCacheController::GetContentAbsolutePath(const std::string& contentPath) const {
+    return _cachedContentProvider->GetContentPath(contentPath);
+}
+
+bool KVCSCacheController::ContentCached(const std::string& contentPath) const {
+    return _cachedContentProvider->HasContent(contentPath) && File::Exists(GetContentAbsolutePath(contentPath));
+}
+
+BundlePtr KVCSCacheController::GetContent(const std::string& contentPath) {
+    if (!ContentCached(contentPath)) return nullptr;
+    const std::string file = GetContentAbsolutePath(contentPath);
+    BundlePtr bundle = Bundle::LoadFromFile(file);
+    if (!bundle) {
+        KvcsAnalytics::SendGameHandledException(read_exception, file, "error on load asset bundle from file");
+        InvalidateCachedFile(contentPath);
+    }
+    return bundle;
+}
+
+void KVCSCacheController::MarkContentCached(const std::string& contentPath) {
+    if (File::Exists(GetContentAbsolutePath(contentPath))) _cachedContentProvider->AddContent(contentPath);
+}
+
+void KVCSCacheController::RemoveCachedContentPath(const std::string& contentPath) {
+    _cachedContentProvider->RemoveContent(contentPath);
+}
+
+void KVCSCacheController::CacheContent(const std::string& contentPath, Bytes bytes, uint32_t expectedCrc) {
+    const std::string file = GetContentAbsolutePath(contentPath);
+    if (file.empty()) return;
+    Workers::Compute<bool>(
+        [=, bytes = std::move(bytes)] { return WriteVerified(contentPath, file, bytes, expectedCrc); },
+        {this, [this, contentPath](bool isVerified) {
+             if (isVerified) MarkContentCached(contentPath);
+         }});
+}
+
+void KVCSCacheController::InvalidateCachedFile(const std::string& contentPath) {
+    const std::string file = GetContentAbsolutePath(contentPath);
+    if (!File::Exists(file)) return;
+    try {
+        File::Delete(file);
+        RemoveCachedContentPath(contentPath);
+        PruneEmptyFolders(contentPath, file);
+    } catch (const std::exception& error) {
+        KvcsAnalytics::SendGameHandledException(write_exception, contentPath, error.what());
+    }
+}
+
+}  // namespace veltrix::net
