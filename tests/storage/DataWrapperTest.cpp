@@ -1,0 +1,154 @@
+#include "RingFixture.h"
+#include "engine/base/Enum.h"
+#include "storage/AsyncDataWrapper.h"
+#include "storage/GenericBinaryDataWrapper.h"
+#include "support/core/FileFault.h"
+
+namespace veltrix::storage {
+namespace {
+
+struct Note {
+    std::string text;
+
+    static constexpr auto Schema = Record<1>("Note", Field<1>(&Note::text));
+};
+
+/// Shows in the record which hooks it went through.
+class NoteWrapper final : public LazyDataWrapper<Note> {
+public:
+    int failedWrites = 0;
+
+private:
+    Note Create() override { return {"fresh"}; }
+    void ValidateDataAfterRead(Note& note) override { note.text += ", validated"; }
+    Note OnReadFailed(const DeserializationResult& result) override {
+        return {"lost: " + EnumName(result.failureReason)};
+    }
+    void OnWriteFailed(const WriteResult&) override { ++failedWrites; }
+};
+
+class DataWrapper : public RingFixture {
+protected:
+    template <class Wrapper = NoteWrapper>
+    std::unique_ptr<Wrapper> Make(const std::string& name = "Note") {
+        return _storage->CreateDataWrapper<Wrapper>(_folder, name);
+    }
+
+    static std::string Encoded(std::string text) { return std::string(AsText(SerializeContainer(Note{text}))); }
+};
+
+TEST_F(DataWrapper, ARecordIsFreshUntilWrittenAndAgainOnceDeleted) {
+    const auto wrapper = Make();
+    EXPECT_EQ(wrapper->Data().text, "fresh");
+    EXPECT_FALSE(wrapper->IsExistsOnDisk());
+
+    wrapper->Data().text = "mine";
+    wrapper->WriteAsync();
+    wrapper->Data().text = "changed after the write began";
+    EXPECT_EQ(Make()->Data().text, "mine, validated");
+
+    wrapper->WriteAsync();
+    wrapper->Delete();
+    EXPECT_EQ(wrapper->Data().text, "fresh");
+    EXPECT_EQ(TakeFailureReasons(), Strings());
+    EXPECT_EQ(Copies(), "");
+}
+
+TEST_F(DataWrapper, FallsBackToTheLatestCopyThatDecodes) {
+    const struct {
+        Strings copies;
+        const char* text;
+        Strings reasons;
+    } cases[] = {
+        {{Encoded("old"), "garbled"}, "old, validated", {"deserialization_failure", "restore_backup_success"}},
+        {{Encoded("old"), ""}, "old, validated", {"read_failure", "restore_backup_success"}},
+        {{Encoded("old"), "", "garbled"},
+         "old, validated",
+         {"deserialization_failure", "restore_backup_failure", "restore_backup_success"}},
+        {{Encoded("old"), "garbled", ""},
+         "old, validated",
+         {"read_failure", "restore_backup_success", "deserialization_failure", "restore_backup_success"}},
+        {{"garbled", "garbled"},
+         "lost: None",
+         {"deserialization_failure", "restore_backup_failure", "all_backups_restore_failure"}},
+        {{""}, "lost: FileIsEmpty", {"read_failure", "all_backups_restore_failure"}},
+    };
+    for (const auto& each : cases) {
+        Wipe();
+        for (size_t id = 0; id < each.copies.size(); ++id) Plant(fmt::format("{:02}", id), each.copies[id]);
+        EXPECT_EQ(Make()->Data().text, each.text);
+        EXPECT_EQ(TakeFailureReasons(), each.reasons);
+        EXPECT_EQ(FileNames(_folder).size(), each.copies.size()) << "nothing is written back";
+    }
+}
+
+TEST_F(DataWrapper, WithTheLatestCopyGoneTheOneBeforeItIsRead) {
+    for (int writes = 2; writes <= 8; ++writes) {
+        Wipe();
+        for (int i = 1; i <= writes; ++i) Make()->Write(Note{std::to_string(i)});
+        core::File::Delete(fmt::format("{}_back{:02}", _path, (writes - 1) % 4));
+        EXPECT_EQ(Make()->Data().text, fmt::format("{}, validated", writes - 1));
+    }
+}
+
+TEST_F(DataWrapper, AFailedWriteReachesTheHookAndTheCaller) {
+    auto wrapper = Make();
+    const test::FileFault fault({.kind = test::FileFault::Kind::FailAlways, .operation = core::FileOperation::Write});
+    int answers = 0;
+    const Callback<const WriteResult&> onDone(this, [&](const WriteResult& result) { answers += !result.IsSuccess(); });
+
+    EXPECT_FALSE(wrapper->Write().IsSuccess());
+    wrapper->WriteAsync(onDone);
+    RunFrames();
+    EXPECT_EQ(wrapper->failedWrites, 2);
+
+    wrapper->WriteAsync(onDone);
+    wrapper.reset();
+    RunFrames();
+    EXPECT_EQ(answers, 2);
+}
+
+TEST_F(DataWrapper, RefusesANameThatIsEmptyOrLeavesTheFolder) {
+    for (const char* name : {"", "../Note", "a/../../Note", "/tmp/Note"}) {
+        EXPECT_THROW(Make(name), std::invalid_argument) << name;
+        const auto failures = TakeFailures();
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_EQ(failures[0].Param("reason"), "incorrect_path_on_data_wrapper_creation");
+        EXPECT_THAT(failures[0].Param("message"), testing::HasSubstr("| wrapper name: NoteWrapper | "));
+    }
+    EXPECT_TRUE(Make("sub/folder/Note")->Write().IsSuccess());
+}
+
+TEST_F(DataWrapper, TheGamesWrapperReportsAFailedEncodeAndKeepsTheGoodCopies) {
+    const auto wrapper = Make<GenericBinaryDataWrapper<Note>>();
+    wrapper->Write(Note{"good"});
+    wrapper->Data().text.assign(70000, 'x');
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(wrapper->Write().IsSuccess());
+
+    EXPECT_EQ(Make()->Data().text, "good, validated");
+    EXPECT_EQ(TakeFailures().at(0).Param("reason"), "write_exception");
+}
+
+TEST_F(DataWrapper, TheGamesWrapperReportsAFailedDecodeByFileName) {
+    Io().Write(_folder + "/levels/7.time", Bytes{2});
+    EXPECT_EQ(Make<GenericBinaryDataWrapper<Note>>("levels/7.time")->Data().text, "");
+
+    const auto failure = TakeFailures().at(0);
+    EXPECT_EQ(failure.Param("source"), "GenericBinaryDataWrapper`1");
+    EXPECT_EQ(failure.Param("reason"), "read_exception");
+    EXPECT_EQ(failure.Param("object"), "7");
+    EXPECT_THAT(failure.Param("message"), testing::HasSubstr("required 2"));
+}
+
+TEST_F(DataWrapper, TheAsyncWrapperReadsAheadAndForgetsThatOnDelete) {
+    Plant("00", Encoded("old"));
+    Plant("01", "garbled");
+    EXPECT_EQ(Make<AsyncDataWrapper<Note>>()->Data().text, "old");
+
+    const auto wrapper = Make<AsyncDataWrapper<Note>>();
+    wrapper->Delete();
+    EXPECT_EQ(wrapper->Data().text, "");
+}
+
+}  // namespace
+}  // namespace veltrix::storage

@@ -1,0 +1,129 @@
+#include "RingFixture.h"
+#include "support/core/FileFault.h"
+
+namespace veltrix::storage {
+namespace {
+
+using core::FileOperation;
+using test::FileFault;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using StorageIO = RingFixture;
+
+TEST_F(StorageIO, AReadFallsBackPastCopiesThatCannotBeRead) {
+    Plant("00", "oldest");
+    Plant("01", "unreadable");
+    Plant("02", "");
+    const FileFault fault({.operation = FileOperation::Read, .pathContains = "back01"});
+
+    const ReadResult result = Io().Read(_path);
+    EXPECT_EQ(AsText(result.bytes), "oldest");
+    EXPECT_EQ(result.backups.CheckedCount(), 3);
+
+    const auto failures = TakeFailures();
+    ASSERT_EQ(failures.size(), 3u);
+    EXPECT_EQ(failures[0].Param("module"), "local_data_storage");
+    EXPECT_EQ(failures[0].Param("version"), "1.1.0");
+    EXPECT_EQ(failures[0].Param("source"), "save/Note");
+    EXPECT_EQ(failures[0].Param("reason"), "read_failure");
+    EXPECT_EQ(failures[0].Param("message"), "failure: FileIsEmpty | backups: 3 | ");
+    EXPECT_EQ(failures[1].Param("reason"), "restore_backup_failure");
+    EXPECT_THAT(failures[1].Param("message"), StartsWith("failure: Undefined  | "));
+    EXPECT_THAT(failures[1].Param("message"), HasSubstr("_persistentDataPath/save/Note_back01"));
+    EXPECT_EQ(failures[2].Param("reason"), "restore_backup_success");
+    EXPECT_EQ(failures[2].Param("message"), "main failure: FileIsEmpty  | ");
+}
+
+TEST_F(StorageIO, FailuresComeBackWithTheirReason) {
+    EXPECT_EQ(Io().Read(_path).failureReason, ReadFailureReason::FileNotFound);
+    EXPECT_EQ(Io().Read("").failureReason, ReadFailureReason::IncorrectPath);
+    EXPECT_EQ(Io().Write("", AsBytes("text")).failureReason, WriteFailureReason::IncorrectPath);
+    EXPECT_EQ(Write("").failureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_EQ(Copies(), "");
+    EXPECT_EQ(TakeFailureReasons(), (Strings{"read_failure", "read_failure", "write_failure", "write_failure"}));
+
+    Plant("00", "");
+    EXPECT_EQ(Io().Read(_path).failureReason, ReadFailureReason::FileIsEmpty);
+    EXPECT_EQ(TakeFailureReasons(), (Strings{"read_failure", "all_backups_restore_failure"}));
+}
+
+TEST_F(StorageIO, ARefusedWriteIsJudgedAgainstTheFreeSpace) {
+    for (const char* text : {"a", "b", "c"}) Write(text);
+    int shortages = 0;
+    Io().OutOfDiskSpace.Subscribe(this, [&] { ++shortages; });
+    const FileFault fault({.kind = FileFault::Kind::FailAlways, .operation = FileOperation::Write});
+    const std::string text(2048, 'x');
+
+    EXPECT_EQ(Write(text).failureReason, WriteFailureReason::Undefined);
+    EXPECT_EQ(shortages, 0);
+    _freeBytes = 512;
+    EXPECT_EQ(Write(text).failureReason, WriteFailureReason::OutOfDiskSpace);
+    Io().WriteAsync(_path, ToBytes(text));
+
+    const auto failures = TakeFailures();
+    EXPECT_EQ(shortages, 2);
+    ASSERT_EQ(failures.size(), 2u) << "lack of space is reported once a run";
+    EXPECT_EQ(failures[1].Param("message"), "failure: OutOfDiskSpace | available: 0.50 KB | file size: 2.00 KB | ");
+    EXPECT_EQ(Copies(), "00 01 02");
+}
+
+TEST_F(StorageIO, MessagesAreCutUnlessTheConfigurationSaysOtherwise) {
+    const auto messageLength = [&] {
+        _storage->Migration().TryMigrate({.targetFileName = std::string(200, 'n')});
+        return TakeFailures().at(0).Param("message").size();
+    };
+    EXPECT_EQ(messageLength(), 128u);
+
+    SetRemoteConfig(R"({"lds_limit_logs": 0})");
+    EXPECT_EQ(messageLength(), 128u) << "the switch is read once a run";
+    Open();
+    EXPECT_GT(messageLength(), 200u);
+}
+
+TEST_F(StorageIO, BackgroundOperationsOfAPathKeepTheirOrder) {
+    Strings seen;
+    Strings expected;
+    for (int i = 0; i < 30; ++i) {
+        expected.push_back(std::to_string(i));
+        Io().WriteAsync(_path, ToBytes(expected.back()));
+        Io().ReadAsync(_path, {this, [&](const ReadResult& result) { seen.emplace_back(AsText(result.bytes)); }});
+    }
+    EXPECT_EQ(Read(), "29") << "a synchronous read waits for the queue, without a frame";
+    RunFrames();
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(StorageIO, QueuedWritesFinishBeforeTheStorageEnds) {
+    for (int i = 0; i < 30; ++i) Io().WriteAsync(_path, ToBytes(std::to_string(i)));
+    Open();
+    EXPECT_EQ(Read(), "29");
+}
+
+TEST_F(StorageIO, CancelledOperationsChangeAndReportNothing) {
+    Write("old");
+    std::stop_source cancellation;
+    cancellation.request_stop();
+    WriteResult written;
+    Io().WriteAsync(_path, ToBytes("new"), {this, [&](const WriteResult& result) { written = result; }},
+                    cancellation.get_token());
+    const auto read = Io().ReadAsync(_path, {}, cancellation.get_token());
+
+    EXPECT_EQ(TakeFailureReasons(), Strings());
+    EXPECT_EQ(written.failureReason, WriteFailureReason::OperationCanceled);
+    EXPECT_EQ(read->failureReason, ReadFailureReason::OperationCanceled);
+    EXPECT_EQ(Copies(), "00");
+}
+
+TEST_F(StorageIO, AFaultInTheBackgroundIsReportedAndReleasesThePath) {
+    Wipe();
+    const FileFault fault({.operation = FileOperation::CreateDirectory});
+    Io().WriteAsync(_path, ToBytes("lost"));
+    Io().WriteAsync(_path, ToBytes("kept"));
+
+    EXPECT_EQ(TakeFailureReasons(), (Strings{"unexpected_task_exception", "write_failure"}));
+    EXPECT_EQ(Read(), "kept");
+}
+
+}  // namespace
+}  // namespace veltrix::storage

@@ -1,0 +1,45 @@
+#include "storage/SerializerV1.h"
+#include "support/storage/Hex.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::storage {
+namespace {
+
+struct Listing {
+    std::vector<std::string> paths;
+
+    static constexpr auto Schema = Record<1>("Listing", ArrayField<1>(&Listing::paths));
+};
+
+using SerializerV1 = test::StorageFixture;
+
+TEST_F(SerializerV1, ANullRecordIsReportedAndWrittenAsADefaultOne) {
+    EXPECT_EQ(v1::SerializeContainerSafe<Listing>(nullptr), SerializeContainer(Listing()));
+
+    const auto failures = TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_THAT(failures[0].json, testing::HasSubstr("serialize_error"));
+    EXPECT_EQ(failures[0].Param("module"), "serializer");
+    EXPECT_EQ(failures[0].Param("version"), "1.4.0");
+    EXPECT_EQ(failures[0].Param("source"), "[QuilSerializer] NullRef type: Listing");
+    EXPECT_EQ(failures[0].Param("object"), "");
+}
+
+TEST_F(SerializerV1, AMissingClassIsNoRecordButAnyOtherFailureIsReported) {
+    std::optional<Listing> record;
+    ASSERT_TRUE(v1::DeserializeContainerSafe(SerializeContainer(Listing{{"a"}}), record));
+    EXPECT_EQ(record->paths, std::vector<std::string>{"a"});
+
+    EXPECT_TRUE(v1::DeserializeContainerSafe(test::MakeContainer({}, 1, {}), record));
+    EXPECT_FALSE(record);
+
+    EXPECT_FALSE(v1::DeserializeContainerSafe(test::MakeContainer({1, 1, 5, 9}, 1, {}), record));
+    EXPECT_FALSE(record);
+    const auto failures = TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("source"), "[QuilSerializer] Exception:");
+    EXPECT_EQ(failures[0].Param("object"), "QuilSerializer.SkipCustomTypeItem Try skip unknown type with id: '9'");
+}
+
+}  // namespace
+}  // namespace veltrix::storage

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "storage/LocalStorage.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::test {
+
+/// A running platform with local storage in the test's data folder.
+class StorageFixture : public PlatformFixture {
+public:
+    using PlatformFixture::PlatformFixture;
+
+    /// This run's storage, bound in the test context on first use.
+    static storage::LocalStorage& Storage();
+
+    /// Lets queued reports go out, and takes every handled failure so far.
+    std::vector<desktop::AnalyticsEvent> TakeFailures();
+
+    /// The same, as their reasons.
+    std::vector<std::string> TakeFailureReasons();
+
+    /// The sorted names of the files in a folder, which need not exist.
+    static std::vector<std::string> FileNames(const std::string& folder);
+};
+
+}  // namespace veltrix::test
