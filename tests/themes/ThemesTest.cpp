@@ -90,7 +90,7 @@ TEST_F(ThemesTest, TheIdIsSavedAndABadFileIsReportedAndIgnored) {
 }
 
 TEST_F(ThemesTest, TheOldRecordIsMigratedOnlyWhileThereIsNoFile) {
-    core::PreferencesDataProvider old(std::make_shared<core::JsonProvider>());
+    core::PreferencesDataProvider old(std::make_shared<core::DocumentJsonProvider>());
     for (const char* record : {R"({"CurrentTheme": 2})", R"({"CurrentTheme": 1})"}) {
         Preferences::SetString("ThemeManager.Data", record);
         ThemeManager next;
