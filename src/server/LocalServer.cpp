@@ -68,17 +68,7 @@ LocalServer::LocalServer(ServerOptions options)
     _http->set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
     // An idle kept-alive connection would hold up the end of the program for seconds.
     _http->set_keep_alive_max_count(1);
-    // The default also sets SO_REUSEPORT, under which two servers would silently share a port.
-    _http->set_socket_options([](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-    });
-
-    const int wantedPort = _options.port;
-    if (wantedPort == 0) _options.port = _http->bind_to_any_port(_options.host);
-    if (wantedPort == 0 ? _options.port < 0 : !_http->bind_to_port(_options.host, wantedPort)) {
-        throw std::runtime_error(fmt::format("The back end cannot listen on {}:{}", _options.host, wantedPort));
-    }
+    Bind();
     _listener = std::thread([this] { _http->listen_after_bind(); });
     // A stop that comes before the loop has started would be lost.
     while (!_http->is_running()) std::this_thread::yield();
@@ -88,6 +78,24 @@ LocalServer::~LocalServer() {
     _faults.Clear();
     _http->stop();
     _listener.join();
+}
+
+void LocalServer::Bind() {
+    int listeningSocket = -1;
+    // The default options include SO_REUSEPORT, under which two servers would silently share a port.
+    _http->set_socket_options([&listeningSocket](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        listeningSocket = socket;
+    });
+    const int wantedPort = _options.port;
+    if (wantedPort == 0) _options.port = _http->bind_to_any_port(_options.host);
+    if (wantedPort == 0 ? _options.port < 0 : !_http->bind_to_port(_options.host, wantedPort)) {
+        throw std::runtime_error(fmt::format("The back end cannot listen on {}:{}", _options.host, wantedPort));
+    }
+    _http->set_socket_options(nullptr);
+    // The library's backlog of five makes a burst of the game's seven requests wait a second for a resent packet.
+    listen(listeningSocket, SOMAXCONN);
 }
 
 std::string LocalServer::BaseUrl() const {

@@ -54,6 +54,7 @@ public:
     void ForgetRequests();
 
 private:
+    void Bind();
     void Serve(const httplib::Request& incoming, httplib::Response& outgoing);
     void Record(const Request& request);
     Response Answer(Request request);

@@ -48,6 +48,9 @@ Bytes ReadAll(const Source& source) {
 }  // namespace
 
 Bytes WriteZip(const std::vector<ZipEntry>& entries) {
+    // The library writes nothing for an archive without entries, which is a lone end record.
+    if (entries.empty()) return {'P', 'K', 5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
     const Source output = SourceOf({});
     std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenArchive(output, ZIP_TRUNCATE), zip_discard);
     for (const ZipEntry& entry : entries) {
@@ -56,6 +59,9 @@ Bytes WriteZip(const std::vector<ZipEntry>& entries) {
         if (index < 0) throw ZipError(entry.name + ": " + zip_strerror(archive.get()));
         zip_source_keep(content.get());
         zip_file_set_mtime(archive.get(), static_cast<zip_uint64_t>(index), FixedFileTime(), 0);
+        if (entry.level != ZipLevel::Default) {
+            zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, static_cast<zip_uint32_t>(entry.level));
+        }
     }
     if (zip_close(archive.get()) != 0) throw ZipError(zip_strerror(archive.get()));
     // Closing has freed it.

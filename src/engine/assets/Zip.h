@@ -17,9 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class ZipLevel { Default = 0, Fastest = 1 };
+
 struct ZipEntry {
     std::string name;
     Bytes content;
+    ZipLevel level = ZipLevel::Default;
 };
 
 /// A ZIP archive of the entries; the same entries always give the same bytes. Throws `ZipError`.

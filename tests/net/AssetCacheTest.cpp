@@ -1,0 +1,84 @@
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "engine/base/Clock.h"
+#include "net/asset_service/KGASFacade.h"
+#include "net/asset_service/cache/CacheController.h"
+#include "storage/Serializer.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::net {
+namespace {
+
+using core::File;
+
+class AssetCacheTest : public test::PlatformFixture {
+protected:
+    std::string CacheFile(const std::string& name) const { return DataFolder() / "files/kgas_cache" / name; }
+
+    void Put(const std::string& name, std::string_view text) const {
+        core::Directory::CreateParentOf(CacheFile(name));
+        File::WriteAllText(CacheFile(name), text);
+    }
+
+    void PutLegacy(const std::string& id, int expirationSeconds, std::string_view lastAccess) const {
+        Put(id, "bytes");
+        Put(id + ".kvm", fmt::format(R"({{"ETag": "a1", "ExpirationSeconds": {}, "LastAccessTimeUtc": "{}"}})",
+                                     expirationSeconds, lastAccess));
+    }
+};
+
+TEST_F(AssetCacheTest, RecordsHaveTheirWireLayout) {
+    const Bytes request = {1, 5, 0, 1,   0,   19,  0, 0, 0, 6, 0, 25, 0, 0, 0, 7, 0, 0, 0,  // header
+                           6, 1, 1, 211, 208, 208,                                          // description
+                           6, 1, 0, 1,   0,   'a', 0, 0};
+    EXPECT_EQ(storage::SerializeContainer(ResourcesRequest{{{"a", ""}}}), request);
+    EXPECT_EQ(storage::SerializeContainer(ResourcesResponseModelV2()).size(), 20u + 17 + 2);
+    EXPECT_EQ(storage::SerializeContainer(CoordResponseModelV2()).size(), 20u + 14 + 5);
+    EXPECT_EQ(storage::SerializeContainer(CachedResourceMetaV2()).size(), 20u + 10 + 12);
+    EXPECT_FALSE(KGASFacade::IsTypeSupported<ResourceResponseModel>());
+}
+
+TEST_F(AssetCacheTest, AJsonCacheIsConvertedOnce) {
+    PutLegacy("sub/good", 3600, "01/31/2024 17:05:09");
+    Put("bad", "bytes");
+    Put("bad.kvm", "{not json");
+    Put("coord", R"({"cdn": ["https://one"]})");
+    CacheController();
+    RunFrames();
+    CacheController cache;
+    RunFrames();
+
+    const CachedResourceMetaV2 meta = cache.GetCachedResourceMeta("sub/good").value();
+    EXPECT_TRUE(meta.eTag == "a1" && meta.expirationSeconds == 3600 && meta.crc == 0);
+    EXPECT_EQ(meta.lastAccessTimeUtc, "01/31/2024 17:05:09");
+    EXPECT_EQ(storage::DeserializeContainer<CoordContentResponseModelV2>(*cache.GetCoordsContent()).cdns.at(0),
+              "https://one");
+    EXPECT_FALSE(File::Exists(CacheFile("bad.kvm")));
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    EXPECT_EQ(HandledFailures()[0].Param("reason"), "migration_exeption");
+
+    // Without a known CRC the bytes pass unchecked; without a meta they are thrown away.
+    ResourceBytesMap read;
+    cache.ProvideResourcesAsDictionary({"sub/good", "bad"}, 30, {this, [&](ResourceBytesMap hits) { read = hits; }});
+    RunFrames();
+    EXPECT_EQ(read, (ResourceBytesMap{{"sub/good", ToBytes("bytes")}}));
+    EXPECT_FALSE(cache.IsResourceCached("bad"));
+    EXPECT_EQ(cache.GetCachedResourceMeta("sub/good")->lastAccessTimeUtc, "03/14/2026 12:00:00");
+}
+
+TEST_F(AssetCacheTest, TheSweepDeletesOnlyWhatHasExpired) {
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    PutLegacy("expired", 3600, "03/14/2026 11:00:00");
+    PutLegacy("fresh", 3600, "03/14/2026 11:00:01");
+    PutLegacy("forever", 0, "01/01/2020 00:00:00");
+    PutLegacy("undated", 3600, "some day");
+    PutLegacy("sub/expired", 3600, "01/01/2020 00:00:00");
+    const CacheController cache;
+    RunFrames();
+
+    EXPECT_FALSE(cache.IsResourceCached("expired") || File::Exists(CacheFile("expired.kvm")));
+    for (const char* id : {"fresh", "forever", "undated", "sub/expired"}) EXPECT_TRUE(cache.IsResourceCached(id)) << id;
+}
+
+}  // namespace
+}  // namespace veltrix::net

@@ -1,0 +1,147 @@
+#include "core/app/ApplicationUtils.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "core/hashing/CrcCalculator.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/scene/Application.h"
+#include "net/content_cache/KVCSContentProvider.h"
+#include "platform/app/IQuilAppController.h"
+#include "support/net/BackendFixture.h"
+
+namespace veltrix::net {
+namespace {
+
+using core::File;
+using test::Fault;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kPath = "a/b/cup.bundle";
+
+class ContentCacheTest : public test::BackendFixture {
+protected:
+    ContentCacheTest() {
+        Server().Publish(kPath, bundle);
+        Open();
+    }
+
+    void Open() {
+        provider.emplace(Service<platform::IQuilAppController>(), Network(), core::FileDataType::OpsContent, "awards");
+    }
+
+    /// A request whose callbacks write to `log`.
+    KVCSContentRequest Caller(const std::string& name) {
+        return {
+            .contentPath = kPath,
+            .onSuccess = {this,
+                          [=, this](BundlePtr loaded) { log.push_back(name + " got " + *loaded->LoadText("text")); }},
+            .onFailed = {this, [=, this] { log.push_back(name + " failed"); }},
+            .crc = core::CrcCalculator::GetCrc(bundle),
+            .cdns = {BackendUrl("/cdn/a/"), BackendUrl("/cdn/b/")},
+            .onCached = {this, [=, this] { log.push_back(name + " cached"); }}};
+    }
+
+    std::vector<std::string> Settle() {
+        RunFrames(10);
+        return std::exchange(log, {});
+    }
+
+    static std::string StoreFile(const std::string& name) {
+        return core::ApplicationUtils::OpsResources() + "/com.tolvane.kvcs/awards/" + name;
+    }
+
+    const Bytes bundle = BundleWriter().AddData("text", AsBytes("cup")).Finish();
+    std::optional<KVCSContentProvider> provider;
+    std::vector<std::string> log;
+};
+
+TEST_F(ContentCacheTest, CallersShareOneDownloadAndTheNextRunNeedsNoNetwork) {
+    provider->CacheContent(Caller("first"));
+    provider->RequestContent(Caller("second"));
+    EXPECT_THAT(Settle(), ElementsAre("first cached", "second cached", "second got cup"));
+    EXPECT_EQ(Server().Requests().size(), 1u);
+
+    RestartGame();
+    Open();
+    Application::SetOnline(false);
+    provider->RequestContent(Caller("later"));
+    EXPECT_THAT(log, ElementsAre("later got cup"));
+}
+
+TEST_F(ContentCacheTest, BadBytesMoveOnToTheNextCdnAndNameTheOneAtFault) {
+    Server().Break("/cdn/", Fault::Corrupt().Times(3));
+    provider->RequestContent(Caller("unlucky"));
+    EXPECT_THAT(Settle(), ElementsAre("unlucky failed"));
+    EXPECT_FALSE(File::Exists(StoreFile(kPath)));
+    ASSERT_EQ(Events("kvcs_crcfail").size(), 2u);
+    EXPECT_EQ(Events("kvcs_crcfail")[1].Param("cdn"), BackendUrl("/cdn/b/"));
+
+    provider->RequestContent(Caller("lucky"));
+    EXPECT_THAT(Settle(), ElementsAre("lucky cached", "lucky got cup"));
+    EXPECT_TRUE(provider->ContentCached(kPath));
+}
+
+TEST_F(ContentCacheTest, AnUncheckedDownloadIntoMemoryReachesTheCacheForAJoiner) {
+    KVCSContentRequest uncached = Caller("memory");
+    uncached.cacheAvailable = false;
+    uncached.crc = 0;
+    provider->RequestContent(uncached);
+    EXPECT_THAT(Settle(), ElementsAre("memory got cup"));
+    EXPECT_FALSE(provider->ContentCached(kPath));
+
+    provider->RequestContent(uncached);
+    provider->CacheContent(Caller("joiner"));
+    EXPECT_THAT(Settle(), ElementsAre("memory cached", "joiner cached", "memory got cup"));
+    EXPECT_TRUE(provider->ContentCached(kPath));
+}
+
+TEST_F(ContentCacheTest, ACachedFileThatDoesNotLoadIsFetchedAgain) {
+    provider->CacheContent(Caller("warm"));
+    Settle();
+    File::WriteAllText(StoreFile(kPath), "rotten");
+    provider->RequestContent(Caller("reader"));
+    EXPECT_THAT(Settle(), ElementsAre("reader cached", "reader got cup"));
+    EXPECT_EQ(HandledFailures().at(0).Param("message"), "error on load asset bundle from file");
+}
+
+TEST_F(ContentCacheTest, InvalidatingPrunesOnlyTheFoldersThatItEmptied) {
+    provider->CacheContent(Caller("warm"));
+    Settle();
+    File::WriteAllText(StoreFile("a/other"), "");
+    provider->InvalidateContent(kPath);
+    EXPECT_FALSE(provider->ContentCached(kPath) || core::Directory::Exists(StoreFile("a/b")));
+
+    provider->InvalidateContent("a/other");
+    EXPECT_FALSE(core::Directory::Exists(StoreFile("a")));
+    EXPECT_TRUE(File::Exists(StoreFile("kvcs_content.data")));
+}
+
+TEST_F(ContentCacheTest, APathOutsideTheStoreOrNoCdnFailsWithoutARequest) {
+    core::Directory::Create(StoreFile(""));
+    File::WriteAllText(StoreFile("../neighbour"), "mine");
+    for (const char* path : {"../neighbour", "kvcs_content.data", ""}) {
+        KVCSContentRequest request = Caller("hostile");
+        request.contentPath = path;
+        provider->RequestContent(request);
+        provider->InvalidateContent(path);
+        EXPECT_THAT(Settle(), ElementsAre("hostile failed")) << path;
+    }
+    EXPECT_EQ(File::ReadAllText(StoreFile("../neighbour")), "mine");
+
+    KVCSContentRequest nowhere = Caller("nowhere");
+    nowhere.cdns.clear();
+    provider->RequestContent(nowhere);
+    EXPECT_THAT(log, ElementsAre("nowhere failed"));
+    EXPECT_THAT(Server().Requests(), IsEmpty());
+}
+
+TEST_F(ContentCacheTest, ForcingGivesUpOnACdnWithoutWaitingOutItsDelays) {
+    Server().Break("/cdn/a/", Fault::Status(503));
+    provider->RequestContent(Caller("hasty"));
+    EXPECT_THAT(Settle(), IsEmpty());
+    provider->ForceUseLastAttemptRequestContent(kPath);
+    EXPECT_THAT(Settle(), ElementsAre("hasty cached", "hasty got cup"));
+}
+
+}  // namespace
+}  // namespace veltrix::net
