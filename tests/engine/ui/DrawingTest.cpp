@@ -1,3 +1,4 @@
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/MeshEffect.h"
 #include "support/engine/RenderTest.h"
 #include "support/engine/UiTest.h"
@@ -29,6 +30,20 @@ TEST_F(DrawingTest, GroupsFadeAndOverridesSortAndEscapeClips) {
                                      Box(Fill(kBlue).Alpha(0.5f)).Alpha(0.5f).Left(40).Right()));
     EXPECT_THAT(picture.At(50, 50), IsColor(kRed));
     EXPECT_THAT(picture.At(80, 50), IsColor(Lerp(kWhite, kBlue, 0.25f)));
+}
+
+TEST_F(DrawingTest, RendererUnderANestedCanvasKeepsItsPlaceOrItsOwnOrder) {
+    Ref<SpriteRenderer> sprite;
+    const Element dot = Element("Dot").With<SpriteRenderer>().Into(sprite);
+    Draw(Box(Box(dot).With<Canvas>(), Fill(kBlue).Right().Width(50)));
+    sprite->SetSprite(IconSprite("circle"));
+    sprite->SetSize({80, 80});
+    sprite->SetColor(kRed);
+    EXPECT_THAT(RenderFrame().At(40, 50), IsColor(kRed));
+    EXPECT_THAT(RenderFrame().At(60, 50), IsColor(kBlue));
+
+    sprite->SetSortingOrder(1);
+    EXPECT_THAT(RenderFrame().At(60, 50), IsColor(kRed));
 }
 
 TEST_F(DrawingTest, MasksCutToShapesAndHoles) {

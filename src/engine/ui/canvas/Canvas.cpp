@@ -32,7 +32,7 @@ std::vector<Canvas*> Canvas::Showing() {
     for (Drawable* drawable : Drawable::All()) {
         if (!drawable->HostsRenderers() || !drawable->IsActiveAndEnabled()) continue;
         auto* canvas = dynamic_cast<Canvas*>(drawable);
-        if (!canvas || !canvas->IsShowing()) continue;
+        if (!canvas || !canvas->DrawsItself() || !canvas->IsShowing()) continue;
         const Camera* camera = canvas->WorldCamera();
         if (!camera || !camera->TargetTexture()) canvases.push_back(canvas);
     }
@@ -110,6 +110,7 @@ bool Canvas::IsSeenBy(const Camera* camera) const {
 }
 
 void Canvas::Draw(DrawList& list) {
+    if (!DrawsItself()) return;
     _outline.Refresh(*GetNode());
     DrawEntry(list, 0, _outline.FromAncestors());
 }
@@ -128,8 +129,7 @@ Canvas* Canvas::ParentCanvas() const {
 }
 
 bool Canvas::IsShowing() const {
-    const Canvas* above = ParentCanvas();
-    if (above && !_overrideSorting) return false;
+    const Canvas* above = this;
     while (above && above->IsEnabled()) above = above->ParentCanvas();
     return above == nullptr;
 }

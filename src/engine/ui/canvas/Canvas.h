@@ -67,6 +67,8 @@ private:
     struct Walk;
 
     Canvas* ParentCanvas() const;
+    bool DrawsItself() const { return _overrideSorting || IsRoot(); }
+    /// It and all the canvases above it are enabled.
     bool IsShowing() const;
     void DrawEntry(DrawList& list, size_t index, CanvasOutline::Inherited inherited);
     void VisitEntry(const Walk& walk, size_t index, CanvasOutline::Inherited inherited, Rect clip);

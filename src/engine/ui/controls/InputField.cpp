@@ -21,6 +21,12 @@ bool IsControlCharacter(char32_t character) {
     return character < U' ' || character == 0x7F;
 }
 
+/// Between a label's layout and its node's space, either way: they differ in a mirrored window.
+Vec2 AsDrawn(const Label& label, Vec2 point) {
+    if (label.IsUnmirrored()) point.x = 2 * label.GetNode()->LocalRect().Center().x - point.x;
+    return point;
+}
+
 }  // namespace
 
 std::string InputField::Text() const {
@@ -77,8 +83,7 @@ void InputField::Focus() {
 void InputField::OnPointerClick(PointerEvent& event) {
     Focus();
     if (!_focused || !_label) return;
-    Vec2 point = ScreenToLocal(*_label->GetNode(), event.position);
-    if (_label->IsUnmirrored()) point.x = 2 * _label->GetNode()->LocalRect().Center().x - point.x;
+    const Vec2 point = AsDrawn(*_label, ScreenToLocal(*_label->GetNode(), event.position));
     SetCaretPosition(_label->LaidOut().CaretIndexAt(point));
 }
 
@@ -196,8 +201,7 @@ void InputField::ShowText() {
 
 Rect InputField::CaretRect() const {
     const float size = _label->FontSize();
-    Vec2 foot = _label->LaidOut().CaretPosition(_caret);
-    if (_label->IsUnmirrored()) foot.x = 2 * _label->GetNode()->LocalRect().Center().x - foot.x;
+    const Vec2 foot = AsDrawn(*_label, _label->LaidOut().CaretPosition(_caret));
     return {foot.x - kCaretWidth / 2, foot.y - size * kCaretDescent, kCaretWidth,
             size * (kCaretAscent + kCaretDescent)};
 }
@@ -206,7 +210,8 @@ void InputField::KeepCaretInView(const Rect& caret) {
     Node& node = *_label->GetNode();
     const Rect view = Insets(-kCaretWidth).Shrink(node.LocalRect());
     // The least slide that shows the caret, but no more than the text overflows by.
-    const Rect text = _label->LaidOut().bounds;
+    const Rect bounds = _label->LaidOut().bounds;
+    const Rect text = Rect::FromCenter(AsDrawn(*_label, bounds.Center()), bounds.Size());
     const Vec2 mostBack = glm::min(view.Max() - glm::max(text.Max(), caret.Max()), 0.0f);
     const Vec2 mostForward = glm::max(view.Min() - glm::min(text.Min(), caret.Min()), 0.0f);
     Vec2 slide = glm::clamp(_slide, mostBack, mostForward);

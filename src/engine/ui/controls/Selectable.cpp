@@ -8,7 +8,7 @@ namespace veltrix::engine {
 namespace {
 
 constexpr float kPressedOpacity = 0.7f;
-constexpr float kDisabledOpacity = 0.4f;
+constexpr float kDisabledOpacity = 0.55f;
 
 }  // namespace
 

@@ -67,17 +67,19 @@ void Graphic::SetNeverMirrored(bool never) {
     SetAndRebuild(_neverMirrored, never);
 }
 
+bool Graphic::IsUnmirrored() const {
+    return _neverMirrored && GetNode()->LocalToWorld().Determinant() < 0;
+}
+
 Canvas* Graphic::GetCanvas() const {
     return GetNode()->GetComponentInParent<Canvas>();
 }
 
 const std::vector<UiMesh>& Graphic::Meshes() {
-    const Rect rect = GetNode()->LocalRect();
-    const uint32_t generation = Atlas::Shared().Generation();
-    if (!_verticesDirty && rect == _meshRect && generation == _atlasGeneration) return _meshes;
-    _verticesDirty = false;
-    _meshRect = rect;
-    _atlasGeneration = generation;
+    SetAndRebuild(_meshRect, GetNode()->LocalRect());
+    SetAndRebuild(_meshUnmirrored, IsUnmirrored());
+    SetAndRebuild(_atlasGeneration, Atlas::Shared().Generation());
+    if (!std::exchange(_verticesDirty, false)) return _meshes;
 
     _meshes.clear();
     OnPopulateMeshes(_meshes);
@@ -91,11 +93,8 @@ const std::vector<UiMesh>& Graphic::Meshes() {
 void Graphic::Draw(DrawList& list, bool asMask) {
     const Rect rect = GetNode()->LocalRect();
     Affine transform = GetNode()->LocalToWorld();
-    const float determinant = transform.Determinant();
-    if (determinant == 0) return;
-    const bool unmirrored = _neverMirrored && determinant < 0;
-    if (unmirrored) transform = transform * Affine{{-1, 0}, {0, 1}, {2 * rect.Center().x, 0}};
-    OnBeforeDraw(unmirrored);
+    if (transform.Determinant() == 0) return;
+    if (IsUnmirrored()) transform = transform * Affine{{-1, 0}, {0, 1}, {2 * rect.Center().x, 0}};
 
     list.SetTransform(transform);
     if (!list.IsVisible(DrawnBounds())) return;

@@ -46,6 +46,8 @@ public:
     /// On, it is drawn the right way round under a negative x scale. Labels start with it on.
     bool IsNeverMirrored() const { return _neverMirrored; }
     void SetNeverMirrored(bool never);
+    /// It is drawn flipped about its centre now, to undo a mirroring parent.
+    bool IsUnmirrored() const;
 
     /// The nearest canvas at or above its node, or null.
     Canvas* GetCanvas() const;
@@ -68,8 +70,6 @@ protected:
     virtual Rect DrawnBounds() const;
     /// Whether the rectangle may be stretched a little to put all its edges on the pixel grid, rather than only moved.
     virtual bool SnapsEdges() const { return true; }
-    /// Called before drawing, with whether a negative scale is being undone.
-    virtual void OnBeforeDraw(bool /*unmirrored*/) {}
 
     /// The screen pixels per local unit that the mesh is being built for.
     float MeshScale() const;
@@ -99,6 +99,7 @@ private:
 
     std::vector<UiMesh> _meshes;
     bool _verticesDirty = true;
+    bool _meshUnmirrored = false;
     Rect _meshRect;
     float _meshScale = 0;
     uint32_t _atlasGeneration = 0;

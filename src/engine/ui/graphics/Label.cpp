@@ -58,6 +58,11 @@ Vec2 Label::PreferredSize(std::string_view text, float wrapWidth) const {
 }
 
 const TextLayout& Label::LaidOut() const {
+    const bool swapsAlignment = IsUnmirrored() && Mirrored(_style.alignment) != _style.alignment;
+    if (std::exchange(_swapsAlignment, swapsAlignment) != swapsAlignment) {
+        _shaped.reset();
+        _layout.reset();
+    }
     const Rect rect = GetNode()->LocalRect();
     if (_layout && rect == _layoutRect) return *_layout;
     _layoutRect = rect;
@@ -85,13 +90,6 @@ Rect Label::DrawnBounds() const {
     return Insets(-layout.fontSize / 2 - effects).Shrink(layout.bounds);
 }
 
-void Label::OnBeforeDraw(bool unmirrored) {
-    if (std::exchange(_unmirrored, unmirrored) == unmirrored || Mirrored(_style.alignment) == _style.alignment) return;
-    _shaped.reset();
-    _layout.reset();
-    SetVerticesDirty();
-}
-
 const ShapedText& Label::Shaped() const {
     if (!_shaped) _shaped.emplace(_text, StyleInEffect());
     return *_shaped;
@@ -99,7 +97,7 @@ const ShapedText& Label::Shaped() const {
 
 TextStyle Label::StyleInEffect() const {
     TextStyle style = _style;
-    if (_unmirrored) style.alignment = Mirrored(style.alignment);
+    if (_swapsAlignment) style.alignment = Mirrored(style.alignment);
     if (!style.autoSize && _shrinkLimit < 1) {
         style.autoSize = true;
         style.minSize = style.size * _shrinkLimit;

@@ -55,8 +55,6 @@ public:
     const TextLayout& LaidOut() const;
     int LineCount() const { return static_cast<int>(LaidOut().lines.size()); }
     bool IsTruncated() const { return LaidOut().truncated; }
-    /// It was last drawn flipped about its centre, to undo a mirroring parent.
-    bool IsUnmirrored() const { return _unmirrored; }
 
     LayoutSizes GetLayoutSizes(Axis axis) const override;
 
@@ -64,7 +62,6 @@ protected:
     void OnPopulateMeshes(std::vector<UiMesh>& meshes) override;
     Rect DrawnBounds() const override;
     bool SnapsEdges() const override { return false; }
-    void OnBeforeDraw(bool unmirrored) override;
 
 private:
     struct Measurement {
@@ -88,8 +85,8 @@ private:
     TextStyle _style;
     TextEffects _effects;
     float _shrinkLimit = 1;
-    bool _unmirrored = false;
 
+    mutable bool _swapsAlignment = false;
     mutable std::optional<ShapedText> _shaped;
     mutable std::optional<TextLayout> _layout;
     mutable Rect _layoutRect;

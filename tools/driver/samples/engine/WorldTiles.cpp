@@ -42,8 +42,6 @@ void FilmStage(Node& node) {
     camera->SetBackgroundColor(Color::Clear());
     camera->SetTargetTexture(RenderTexture::Create(pixels, pixels, 4));
     node.GetComponent<RawImage>()->SetTexture(camera->TargetTexture());
-    // The stage is mirrored with the page already.
-    node.GetComponent<RawImage>()->SetNeverMirrored(true);
 }
 
 ui::Element Emitter(Color background, ParticleSettings settings) {
