@@ -61,7 +61,10 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
     AdPacing& Pacing() { return _pacing; }
 
-    void SetMessageHandler(platform::JavaMessageHandler handler) { _messageHandler = std::move(handler); }
+    /// Answers the handler that it replaces.
+    platform::JavaMessageHandler SetMessageHandler(platform::JavaMessageHandler handler) {
+        return std::exchange(_messageHandler, std::move(handler));
+    }
     /// A message sent before the game has installed its handler is lost.
     void Send(std::string message, std::string data = {}) const;
 

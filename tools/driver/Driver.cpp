@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "desktop/DesktopPlatform.h"
 #include "driver/Command.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Workers.h"
@@ -26,6 +27,7 @@ int FramesIn(double seconds) {
 
 Driver::Driver(DriverOptions options) : _host(options.host, options.mode, VirtualTime(options)) {
     _game.Start(options.host);
+    _analytics.emplace(desktop::DesktopPlatform::Current());
 }
 
 Driver::~Driver() {

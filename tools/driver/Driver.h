@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/Game.h"
+#include "desktop/AnalyticsRecorder.h"
 #include "engine/base/Json.h"
 #include "engine/host/Host.h"
 
@@ -46,6 +47,7 @@ public:
 
     Host& GetHost() { return _host; }
     app::Game& GetGame() { return _game; }
+    desktop::AnalyticsRecorder& Analytics() { return *_analytics; }
 
 private:
     struct Stroke {
@@ -58,6 +60,7 @@ private:
     // The game's back end outlives the engine, which may still be talking to it as it shuts down.
     app::Game _game;
     Host _host;
+    std::optional<desktop::AnalyticsRecorder> _analytics;
 };
 
 }  // namespace veltrix::driver

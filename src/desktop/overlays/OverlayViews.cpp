@@ -1,25 +1,126 @@
 #include "desktop/overlays/OverlayViews.h"
 
+#include "desktop/overlays/OverlayHost.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/InputField.h"
+
 namespace veltrix::desktop {
+namespace {
 
-Node* CreateOverlayView(const Overlay& overlay, OverlayHost&) {
-    Node* view = Node::Create(overlay.id);
-    view->KeepAcrossScenes();
-    return view;
+// These screens belong to the system, so they follow none of the game's themes.
+constexpr Color kInk = Color::Hex(0x051242);
+constexpr Color kBlue = Color::Hex(0x2E87ED);
+constexpr Color kPale = Color::Hex(0xF1F4FC);
+constexpr Color kDivider = Color::Hex(0xC9D1E8);
+constexpr Color kSecondary = Color::Hex(0x6B7694);
+constexpr Color kGold = Color::Hex(0xFFC02D);
+
+/// Over every sorting order that the game can choose.
+constexpr int kSystemSortingLayer = 100;
+constexpr int kMaxInputLength = 2000;
+
+/// Shown as it is: the text may be the player's own, or a link.
+ui::Element PlainText(const std::string& text, const ui::TextOptions& options) {
+    if (text.empty()) return {};
+    return ui::Text(text, options).Set<Label>([](Label& label) { label.SetRichText(false); });
 }
 
-void SetOverlayDepth(Node& view, size_t) {
-    view.SetAsLastSibling();
+ui::Element AdLabel(const char* text) {
+    return ui::Row({.padding = {10, 4}}, ui::Text(text, {.size = 12, .weight = FontWeight::Bold, .wrap = false}))
+        .Background({.color = kGold, .radius = ui::kRound})
+        .Name("AdLabel")
+        .Hug();
 }
 
-std::string ReadOverlayInput(const Node&) {
-    return {};
+ui::Element ListRow(const OverlayRow& row) {
+    return ui::Column({.spacing = 4, .padding = {16, 12}},
+                      PlainText(row.title, {.size = 16, .weight = FontWeight::Bold, .align = TextAlignment::Left}),
+                      PlainText(row.text, {.size = 15, .color = kSecondary, .align = TextAlignment::Left}))
+        .Background({.color = kPale, .radius = 16});
 }
 
-Node* CreateBannerView(bool, int, int) {
-    Node* view = Node::Create("banner");
-    view->KeepAcrossScenes();
-    return view;
+ui::Element Input(const std::string& hint) {
+    return ui::TextBox({.placeholder = hint, .size = 16, .multiLine = true})
+        .Name("Input")
+        .Height(120)
+        .Set<InputField>([](InputField& field) { field.SetCharacterLimit(kMaxInputLength); });
 }
 
-}  // namespace veltrix::desktop
+ui::Element Stars(OverlayHost& host) {
+    return ui::Row(ui::Repeated(5, [&host](int index) {
+        const int stars = index + 1;
+        return ui::Box(ui::Icon("star", 38, kGold))
+            .Name("Star" + std::to_string(stars))
+            .Size(44)
+            .OnTap({&host, [&host, stars] { host.PressStar(stars); }});
+    }));
+}
+
+ui::Element ActionButton(const OverlayButton& button, OverlayHost& host) {
+    const Color labelColor = button.isPrimary ? Color::White() : kBlue;
+    return ui::Pill(button.isPrimary ? kBlue : kPale)
+        .Name(button.name)
+        .Height(52)
+        .Add(ui::Text(button.label, {.weight = FontWeight::Bold, .color = labelColor, .wrap = false}))
+        .OnTap({&host, [&host, name = button.name] { host.Press(name); }});
+}
+
+ui::Element Card(const Overlay& overlay, OverlayHost& host) {
+    const float emblem = overlay.isAd ? 112 : 64;
+    const ui::Element content = ui::Column(
+        {.spacing = 12}, ui::When(overlay.isAd, AdLabel("Placeholder ad")),
+        overlay.icon.empty() ? ui::Element() : ui::Circle(emblem, kPale).Add(ui::Icon(overlay.icon, emblem / 2, kBlue)),
+        PlainText(overlay.title, {.size = 24, .weight = FontWeight::Heavy}),
+        PlainText(overlay.text, {.size = 16, .color = kSecondary}),
+        ui::When(!overlay.rows.empty(), ui::Column({.spacing = 8}, ui::Each(overlay.rows, ListRow))));
+    const auto buttons = ui::Each(overlay.buttons, [&](const auto& button) { return ActionButton(button, host); });
+
+    return ui::Column({.spacing = 16, .padding = 24}, ui::Scroll({.elastic = false}, content),
+                      ui::When(!overlay.inputHint.empty(), Input(overlay.inputHint)),
+                      ui::When(static_cast<bool>(overlay.onStars), Stars(host)), ui::Column({.spacing = 8}, buttons))
+        .Background({.radius = 24, .shadow = ui::kSoftShadow})
+        .Name("Card")
+        .MaxWidth(380);
+}
+
+Node* BuildSystemLayer(const std::string& name, const ui::Element& content) {
+    Node* layer = ui::Layer(0, content).Name(name).Build(nullptr);
+    layer->GetComponent<Canvas>()->SetSortingLayer(kSystemSortingLayer);
+    layer->KeepAcrossScenes();
+    return layer;
+}
+
+} // namespace
+
+Node* CreateOverlayView(const Overlay& overlay, OverlayHost& host) {
+    const Color backdrop = overlay.isAd ? kInk : kInk.WithAlpha(0.55f);
+    return BuildSystemLayer(
+        overlay.id,
+        ui::Column({.padding = {20, 32}}, Card(overlay, host)).Background({.color = backdrop}).Name("Backdrop"));
+}
+
+void SetOverlayDepth(Node& view, size_t depth) {
+    // The banner has order 0.
+    view.GetComponent<Canvas>()->SetSortingOrder(static_cast<int>(depth) + 1);
+}
+
+std::string ReadOverlayInput(const Node& view) {
+    const InputField* field = view.GetComponentInChildren<InputField>();
+    return field ? field->Text() : "";
+}
+
+Node* CreateBannerView(bool atTop, int inset, int height) {
+    ui::Element strip = ui::Row({.spacing = 10}, AdLabel("Ad"),
+                                ui::Text("Placeholder banner", {.size = 14, .color = kSecondary, .wrap = false}))
+                            .Background({.color = kPale, .radius = 12, .border = {1, kDivider}})
+                            .Name("Strip")
+                            .Left(8)
+                            .Right(8)
+                            .MaxWidth(468)
+                            .Height(height / Screen::Scale());
+    const float margin = inset / Screen::Scale();
+    return BuildSystemLayer("banner", atTop ? strip.Top(margin) : strip.Bottom(margin));
+}
+
+} // namespace veltrix::desktop

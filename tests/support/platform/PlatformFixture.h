@@ -4,6 +4,7 @@
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
 #include "desktop/overlays/OverlayHost.h"
+#include "engine/base/Enum.h"
 #include "support/core/TestContext.h"
 #include "support/engine/EngineTest.h"
 

@@ -1,0 +1,97 @@
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
+#include "platform/ads/IAdsManager.h"
+#include "platform/device/NativeDevice.h"
+#include "platform/utils/IQuilUtils.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::desktop {
+namespace {
+
+using namespace testing;
+using namespace platform;
+
+class OverlaysTest : public test::PlatformFixture {
+protected:
+    OverlaysTest() {
+        ads.SetInterstitialEnable(true);
+        ads.SetRewardedEnable(true);
+        ads.SetCrossPromoEnable(true);
+        RunFrames();
+        ads.RewardedStateChanged.Subscribe(this, [this](AdState state) { heard += EnumName(state) + " "; });
+        Application::FocusChanged().Subscribe(this, [this](bool hasFocus) { heard += hasFocus ? "focus " : "blur "; });
+    }
+
+    IAdsManager& ads = Service<IAdsManager>();
+    std::string heard;
+};
+
+TEST_F(OverlaysTest, ARewardedAdPaysAfterThreeSeconds) {
+    ASSERT_TRUE(ads.ShowRewardedVideo("hint"));
+    RunFor(2.9);
+    EXPECT_EQ(heard, "showing blur shown ");
+    RunFor(0.3);
+    Overlays().Press("Close");
+    EXPECT_EQ(heard, "showing blur shown completed closed focus ");
+}
+
+TEST_F(OverlaysTest, ASkippedAdPaysNothingAndDoesNotHurryTheNext) {
+    ads.ShowRewardedVideo("hint");
+    RunFor(2.5);
+    Overlays().Press("Close");
+    ads.ShowRewardedVideo("hint");
+    RunFor(2.5);
+    EXPECT_EQ(heard, "showing blur shown closed focus showing blur shown ");
+}
+
+TEST_F(OverlaysTest, UnaskedAdsKeepFiveMinutesApart) {
+    EXPECT_FALSE(ads.ShowInterstitial("start") || ads.ShowCrossPromo());
+    Clock::Skip(TimeSpan::FromSeconds(301));
+    Application::SetOnline(false);
+    EXPECT_FALSE(ads.IsInterstitialReady("offline") || ads.IsRewardedReady("offline"));
+    Application::SetOnline(true);
+
+    ASSERT_TRUE(ads.ShowInterstitial("win"));
+    RunFrames();
+    Overlays().Press("Close");
+    Clock::Skip(TimeSpan::FromSeconds(298));
+    EXPECT_FALSE(ads.IsInterstitialReady("win") || ads.ShowCrossPromo());
+    EXPECT_TRUE(ads.IsRewardedReady("hint"));
+    Clock::Skip(TimeSpan::FromSeconds(3));
+    EXPECT_TRUE(ads.IsInterstitialReady("win"));
+}
+
+TEST_F(OverlaysTest, TheGameGetsNeitherFocusNorBackWhileOneIsOpen) {
+    bool gameSawBack = false;
+    Engine::EveryFrame(FramePhase::Update, {this, [&] { gameSawBack |= Input::BackPressed(); }});
+    RateUsHelper::ShowRateUsDialog();
+    Application::OpenUrl("https://example.com");
+    Desktop().GoToBackground();
+    Desktop().GoToForeground();
+
+    Input::FeedBack();
+    RunFrames();
+    EXPECT_EQ(TopOverlay(), "rating");
+    EXPECT_EQ(heard, "blur ");
+    Input::FeedBack();
+    RunFrames();
+    EXPECT_EQ(heard, "blur focus ");
+    EXPECT_FALSE(gameSawBack);
+}
+
+TEST_F(OverlaysTest, TheRatingDialogComesAfterItsDelayAndReportsTheOutcome) {
+    auto& utils = Service<IQuilUtils>();
+    utils.RateDialogStateChanged.Subscribe(this, [this](RateDialogState state) { heard += EnumName(state) + " "; });
+
+    EXPECT_TRUE(utils.ShowRateDialog(2000));
+    EXPECT_THAT(TakeNativeCalls("Rate"), ElementsAre(R"(RateDialogShow({"show_delay_ms":2000}))"));
+    RunFor(1.9);
+    EXPECT_EQ(TopOverlay(), "");
+    RunFor(0.2);
+    Overlays().PressStar(5);
+    EXPECT_EQ(heard, "blur shown rated closed focus ");
+}
+
+} // namespace
+} // namespace veltrix::desktop

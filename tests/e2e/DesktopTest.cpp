@@ -1,0 +1,70 @@
+#include "GameTest.h"
+#include "engine/scene/Application.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+
+namespace veltrix::test {
+namespace {
+
+class DesktopTest : public GameTest {
+protected:
+    /// Taps the overlay's control whose node has that name.
+    void TapControl(const std::string& name) {
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) {
+            if (!item["path"].get<std::string>().ends_with("/" + name) || item["tappable"] != true) continue;
+            const std::vector<float> rect = item["rect"];
+            return GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+        }
+        throw std::runtime_error("nothing tappable is named " + name);
+    }
+};
+
+TEST_F(DesktopTest, EveryOverlayFitsASmallPhoneAndClosesWithATap) {
+    options.host.size = {320, 568};
+    for (const std::string id : {"interstitial", "rewarded", "cross_promo", "ads_debugger", "help_center", "help_tickets",
+                                 "help_request", "privacy_rights", "privacy_preferences", "privacy_policy", "terms", "rating"}) {
+        Do("open " + id);
+        EXPECT_EQ(Do("state")["overlay"], id);
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) EXPECT_NE(item["truncated"], true) << item;
+        TapControl("Close");
+        EXPECT_EQ(Do("state")["overlay"], nullptr) << id;
+    }
+}
+
+TEST_F(DesktopTest, ATypedRequestIsFiledAndListed) {
+    Do("open help_request");
+    TapControl("Save");
+    EXPECT_EQ(Do("state")["overlay"], "help_request");
+
+    TapControl("Input");
+    Do("type Level <b>7</b> is hard");
+    TapControl("Save");
+
+    EXPECT_EQ(Do("state")["overlay"], "help_tickets");
+    EXPECT_THAT(Do("ui").dump(), testing::HasSubstr("Level <b>7</b> is hard"));
+    EXPECT_EQ(Do("native zendesk")["state"]["tickets"].size(), 1u);
+}
+
+TEST_F(DesktopTest, DeviceCommandsReachTheGame) {
+    Do("online off");
+    EXPECT_FALSE(Application::IsOnline());
+    Do("background");
+    EXPECT_TRUE(Application::IsPaused());
+    Do("link veltrix://nowhere");
+    EXPECT_TRUE(Application::IsFocused() && !Application::IsPaused());
+
+    Do("events");
+    platform::TolvaneAnalytics::Create("probe").AddParam("count", 2).Send();
+    EXPECT_EQ(Do("events")["events"].dump(), R"([{"name":"probe","params":{"count":2}}])");
+    EXPECT_TRUE(Do("events")["events"].empty());
+
+    Do("online on");
+    Do(R"(native Ads {"available":false})");
+    for (const char* line : {"open rewarded", "native Ads {broken", "native Nothing {}", "online maybe"}) {
+        EXPECT_EQ(GetDriver().Execute(line)["ok"], false) << line;
+    }
+}
+
+} // namespace
+} // namespace veltrix::test

@@ -1,0 +1,151 @@
+#include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Ui.h"
+#include "platform/ads/AdsManager.h"
+#include "platform/ads/BannerRectHandler.h"
+#include "support/platform/PlatformFixture.h"
+
+namespace veltrix::platform {
+namespace {
+
+using namespace testing;
+
+class AdsManagerTest : public test::PlatformFixture {
+protected:
+    AdsManagerTest() { ConfigureNative("Ads", R"({"interval":0})"); }
+
+    static IAdsManager& Ads() { return Service<IAdsManager>(); }
+    template <class State = AdState>
+    Callback<State> Into(std::string& log) {
+        return {this, [&log](State state) { log += EnumName(state) + " "; }};
+    }
+    static void SendState(const std::string& format, const std::string& state) {
+        SendNative("KA" + format + "StateChanged", R"({"state":")" + state + R"("})");
+    }
+};
+
+TEST_F(AdsManagerTest, BeforeTheModuleIsReadyAdsAreRefusedAndTheBannerWaits) {
+    for (const bool isCancelled : {false, true}) {
+        RestartPlatform(Start::Later);
+        Screen::SetMetrics({.size = {1080, 1920}, .scale = 3});
+        BindPlatform();
+        Ads().Initialized().Subscribe(this, [](auto&) { Ads().SetBannerEnable(true); });
+
+        std::string states;
+        Ads().ShowInterstitial("early", Into(states));
+        EXPECT_EQ(states, "noads ");
+        EXPECT_THAT([] { Ads().SetRewardedEnable(true); }, ThrowsMessage<std::exception>(StrEq("Ads not initialized")));
+        EXPECT_EQ(Ads().GetBannerHeight(), 0);
+        Ads().SetBannerNormalizedRect({0, 0.9f, 1, 0.1f}, false);
+        EXPECT_EQ(Ads().GetBannerHeight(), 192);
+        Ads().ShowBanner(QuilBannerPosition::top, "replaced");
+        Ads().ShowBanner(QuilBannerPosition::bottom, "game", 12);
+        if (isCancelled) Ads().HideBanner();
+
+        RunFrames(3);
+        const auto calls = TakeNativeCalls("Ads");
+        EXPECT_THAT(calls, Contains("GetBannerHeight(192)"));
+        EXPECT_THAT(calls, Contains("ShowBanner(game, BOTTOM, 12)").Times(isCancelled ? 0 : 1));
+        EXPECT_EQ(Ads().GetBannerHeight(), 150);
+        EXPECT_EQ(Ads().IsBannerShown(), !isCancelled);
+        EXPECT_EQ(Overlays().IsBannerShown(), !isCancelled);
+    }
+}
+
+TEST_F(AdsManagerTest, SwitchesReachTheModuleOnlyWhenTheyChange) {
+    Ads().ShowBanner(QuilBannerPosition::bottom, "off");
+    EXPECT_FALSE(Ads().IsInterstitialReady("off") || Ads().ShowRewardedVideo("off") || Ads().ShowCrossPromo());
+    for (const bool isEnabled : {true, true, false, true}) {
+        Ads().SetInterstitialEnable(isEnabled);
+        Ads().SetCrossPromoEnable(isEnabled);
+    }
+    EXPECT_THAT(TakeNativeCalls("Ads"), ElementsAre("EnableInterstitial()", "DisableInterstitial()", "EnableInterstitial()"));
+    EXPECT_THAT(TakeNativeCalls("CrossPromo"), ElementsAre("CrossPromoInit()"));
+
+    std::vector<bool> changes;
+    Ads().ModuleBannerEnableChanged.Subscribe(this, [&](bool isEnabled) { changes.push_back(isEnabled); });
+    SendNative("KAAdsStatusChanged", R"({"banner_enabled":true})");
+    SendNative("KAAdsStatusChanged", R"({"rewarded_enabled":true})");
+    EXPECT_THAT(changes, ElementsAre(false));
+    EXPECT_TRUE(Ads().IsNativeRewardedEnabled() && Ads().IsNativeCrossPromoEnabled());
+}
+
+TEST_F(AdsManagerTest, ABottomBannerCanKeepOutOfTheUnsafeArea) {
+    Ads().SetBannerEnable(true);
+    Ads().SetSafeAreaBannerEnabled(true);
+    Ads().ShowBanner(QuilBannerPosition::bottom, "a");
+    Ads().ShowBanner(QuilBannerPosition::top, "b");
+    EXPECT_THAT(TakeNativeCalls("Ads"), IsSupersetOf({"ShowBanner(a, BOTTOM, 16)", "ShowBanner(b, TOP, 0)"}));
+}
+
+TEST_F(AdsManagerTest, AScreenReportsItsBannerAreaInFractionsOfTheScreen) {
+    Screen::SetMetrics({.size = {800, 1600}, .scale = 2});
+    Ref<BannerRectHandler> strip;
+    Ref<Node> narrow;
+    ui::Layer(0, ui::Box().Left(100).Right().Bottom(60).Height(40).With<BannerRectHandler>().Into(strip),
+              ui::Box().Right().Top().Size(100).Into(narrow))
+        .Build(nullptr);
+
+    EXPECT_EQ(GetNativeAdPos(*strip->GetNode()), (Rect{0.25f, 0.875f, 0.75f, 0.05f}));
+    EXPECT_EQ(GetNativeAdPos(*narrow), (Rect{0, 0, 1, 0.125f}));
+    strip->Apply(Ads());
+    EXPECT_EQ(Ads().GetBannerHeight(), 80);
+}
+
+TEST_F(AdsManagerTest, OneAdAtATimeAndItsCallbackHearsItToTheEnd) {
+    Ads().SetInterstitialEnable(true);
+    Ads().SetRewardedEnable(true);
+    std::string first, second;
+    Ads().ShowInterstitial("win", Into(first));
+    Ads().ShowRewardedVideo("hint", Into(second));
+    RunFrames(3);
+    SendState("Interstitial", "4");
+    SendState("Interstitial", "Shown");
+    SendState("Rewarded", "idle");
+    EXPECT_TRUE(Ads().IsInterstitialShown());
+    Overlays().Press("Close");
+    SendState("Interstitial", "cached");
+
+    EXPECT_EQ(first, "showing shown clicked completed closed ");
+    EXPECT_FALSE(Ads().IsInterstitialShown());
+    Ads().ShowRewardedVideo("hint", Into(second));
+    EXPECT_EQ(second, "noads showing ");
+}
+
+TEST_F(AdsManagerTest, AnAcceptedShowThatComesToNothingBlocksNoLaterAd) {
+    Ads().SetRewardedEnable(true);
+    ConfigureNative("Ads", R"({"fail_after_accept":true})");
+    RunFrames();
+    std::vector<bool> shownAtEachState;
+    Ads().RewardedStateChanged.Subscribe(this, [&](AdState) { shownAtEachState.push_back(Ads().IsRewardedShown()); });
+
+    std::string states;
+    Ads().ShowRewardedVideo("hint", Into(states));
+    RunFrames();
+    Ads().ShowRewardedVideo("hint", Into(states));
+    RunFrames();
+    EXPECT_EQ(states, "showing noads showing noads ");
+    EXPECT_THAT(shownAtEachState, ElementsAre(true, false, true, false));
+
+    ConfigureNative("Ads", R"({"fail_after_accept":null})");
+    Ads().ShowRewardedVideo("hint", {});
+    SendState("Rewarded", "idle");
+    EXPECT_FALSE(Ads().IsRewardedShown());
+}
+
+TEST_F(AdsManagerTest, CrossPromotionHasItsOwnStates) {
+    ConfigureNative("CrossPromo", R"({"interval":0})");
+    Ads().SetCrossPromoEnable(true);
+    std::string states;
+    Ads().ShowCrossPromo(Into<CrossPromoState>(states));
+    Ads().ShowCrossPromo(Into<CrossPromoState>(states));
+    RunFrames(3);
+    EXPECT_TRUE(Ads().IsCrossPromoShown());
+    Overlays().Press("Close");
+
+    EXPECT_EQ(states, "showing noAds shown closed ");
+    EXPECT_FALSE(Ads().IsCrossPromoShown());
+}
+
+} // namespace
+} // namespace veltrix::platform
