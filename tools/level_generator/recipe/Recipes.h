@@ -19,7 +19,7 @@ struct Tier {
     float choices = 1;
     /// The largest share of the arrows that may be free at the start.
     float maxFree = 1;
-    /// The shortest that the longest chain of arrows waiting on each other may be, as a share of the arrows.
+    /// How long the longest chain of arrows waiting on each other must be, on a board of a hundred.
     float minChain = 0;
 };
 

@@ -38,7 +38,7 @@ std::optional<std::string_view> FindFlaw(const LevelData& level, const Blueprint
     const auto arrows = static_cast<float>(level.arrows.size());
     if (!played.isWon) return "it cannot be won";
     if (played.freeAtStart > blueprint.tier.maxFree * arrows) return "too many arrows start free";
-    if (played.rounds < blueprint.tier.minChain * arrows) return "its chains are too short";
+    if (played.rounds < blueprint.tier.minChain * std::sqrt(arrows / 100)) return "its chains are too short";
     for (const ArrowMechanic mechanic : blueprint.mechanics) {
         if (!Matters(level, mechanic, played)) return "a mechanic does not matter";
     }

@@ -12,6 +12,13 @@ Canvas::Canvas(const Stencil& stencil) : _size(stencil.size), _stride(_size.x + 
             plot.ground = plot.region == Stencil::kBlank ? Ground::Clear : Ground::Open;
         }
     }
+    for (Spot spot = 0; spot < SpotCount(); ++spot) {
+        if (_plots[spot].ground != Ground::Clear) continue;
+        for (const Heading heading : Headings()) {
+            _plots[spot + heading].isOnOutline = true;
+            _plots[spot + heading + Turned(heading, 1)].isOnOutline = true;
+        }
+    }
 }
 
 bool Canvas::LooksAt(Spot from, Heading heading, const Path& path) const {

@@ -36,6 +36,8 @@ struct Plot {
     int16_t arrow = kNone;
     /// The step of the solution from which the cell is free.
     int16_t step = 0;
+    /// It touches a blank cell of the shape, if only by a corner.
+    bool isOnOutline = false;
     /// The way of some arrow runs over it.
     bool isCrossed = false;
     /// For a redirect or a mouth: the heading in which arrows come out of it.

@@ -111,8 +111,14 @@ float Pen::Judge() const {
     int stranded = 0;
     int nooks = 0;
     int corners = 0;
+    int outlined = 0;
     for (size_t i = 0; i < path.size(); ++i) {
-        corners += i >= 2 && path[i] - path[i - 1] != path[i - 1] - path[i - 2];
+        // A silhouette shows best when one line traces it, however many steps that takes.
+        if (_canvas[path[i]].isOnOutline) {
+            ++outlined;
+        } else if (i > 0 && i + 1 < path.size()) {
+            corners += path[i + 1] - path[i] != path[i] - path[i - 1];
+        }
         for (const Heading heading : _canvas.Headings()) {
             if (!_canvas.IsOpen(path[i] + heading, _region)) continue;
             const int onward = _canvas.OpenNeighbours(path[i] + heading);
@@ -122,8 +128,8 @@ float Pen::Judge() const {
         }
     }
     const float cells = static_cast<float>(path.size());
-    return 4 * std::min(cells / _length, 1.0f) - (1.5f * exposed + 3 * corners) / cells - 2.0f * stranded -
-           0.25f * nooks;
+    const float neatness = (1.5f * outlined - 1.5f * exposed - 3.0f * corners) / cells;
+    return 4 * std::min(cells / _length, 1.0f) + neatness - 2.0f * stranded - 0.25f * nooks;
 }
 
 }  // namespace veltrix::level_generator

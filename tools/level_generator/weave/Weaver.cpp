@@ -36,7 +36,7 @@ Weaver::Weaver(Draft& draft, const Blueprint& blueprint, Random& random)
       _lanes(_canvas),
       _area(blueprint.stencil.Area()),
       _breadth(std::max(1.0f, blueprint.tier.choices * std::sqrt(_area / kCellsPerArrow / 100))),
-      _longest(static_cast<int>(6 + std::sqrt(_area))),
+      _longest(std::min(static_cast<int>(3 + std::sqrt(_area)), 21)),
       _ornament(std::array{Stroke::Contour, Stroke::Avenue, Stroke::Meander, Stroke::Spiral}[blueprint.seed % 4]) {
     if (blueprint.Uses(ArrowMechanic::BindedArrows)) _pairs.wanted = std::min(2 + _area / 260, 6);
     if (blueprint.Uses(ArrowMechanic::StopPoint)) _stops.wanted = std::min(1 + _area / 200, 5);
@@ -104,10 +104,11 @@ const Lane& Weaver::PickLane() {
 
 std::pair<Stroke, int> Weaver::PickStroke() {
     const int roll = _random.Range(0, 100);
-    if (roll < 12) return {Stroke::Dart, _random.Range(2, 7)};
-    if (roll < 26) return {Stroke::Avenue, _random.Range(4, 8)};
-    const int length = _random.Range(_longest / 4 + 3, _longest);
-    if (roll < 50) return {Stroke::Contour, length};
+    if (roll < 16) return {Stroke::Dart, _random.Range(2, 7)};
+    if (roll < 32) return {Stroke::Avenue, _random.Range(4, 8)};
+    const bool isGiant = _area > 300 && _random.Chance(0.08f);
+    const int length = isGiant ? _random.Range(_longest, 3 * _longest) : _random.Range(_longest / 4 + 1, _longest);
+    if (roll < 52) return {Stroke::Contour, length};
     if (roll < 68) return {Stroke::Avenue, length};
     if (roll < 76) return {Stroke::Meander, length};
     if (roll < 84) return {Stroke::Spiral, length};
@@ -120,7 +121,10 @@ void Weaver::DrawArrow() {
     int step = 0;
     for (int tried = 0; tried < kSketchesPerArrow; ++tried) {
         const Lane& lane = PickLane();
-        const Pen::Sketch& sketch = _pen.Draw(lane.front, -lane.heading, stroke, length);
+        const bool tracesOutline = _canvas[lane.front].isOnOutline || _canvas[lane.front - lane.heading].isOnOutline;
+        const Pen::Sketch& sketch = tracesOutline
+                                        ? _pen.Draw(lane.front, -lane.heading, Stroke::Contour, std::max(length, 9))
+                                        : _pen.Draw(lane.front, -lane.heading, stroke, length);
         if (sketch.merit <= best.merit) continue;
         best = sketch;
         step = lane.step + 1;
@@ -176,10 +180,17 @@ Path Weaver::FindRunway(const Path& body) const {
         if (_canvas[spot + heading].ground != Ground::Open) break;
         Spot beyond = spot;
         while (_canvas[beyond].ground == Ground::Open || _canvas[beyond].ground == Ground::Clear) beyond += heading;
-        if (_canvas[beyond].ground != Ground::Outside) break;
+        if (_canvas[beyond].ground != Ground::Outside || IsNearAStopPoint(spot)) break;
         return runway;
     }
     return {};
+}
+
+bool Weaver::IsNearAStopPoint(Spot spot) const {
+    constexpr int kMinDistance = 5;
+    return std::ranges::any_of(_stopPoints, [&](Spot other) {
+        return levels::CellDistance(_canvas.CellOf(spot), _canvas.CellOf(other)) < kMinDistance;
+    });
 }
 
 bool Weaver::TryDrawStoppingArrow() {
@@ -214,6 +225,7 @@ bool Weaver::TryDrawStoppingArrow() {
     GiveUpStrandedAround(body);
     GiveUpStrandedAround(runway);
     _waiting.push_back(std::move(waiting));
+    _stopPoints.push_back(runway.back());
     ++_stops.made;
     _lanes.Restart();
     return true;

@@ -43,6 +43,7 @@ private:
     bool TryDrawStoppingArrow();
     /// The cells ahead of an arrow up to a place for its stop point; none if there is no such place.
     Path FindRunway(const Path& body) const;
+    bool IsNearAStopPoint(Spot spot) const;
 
     void Add(DraftArrow arrow);
     void Take(Spot spot, int arrow);
@@ -61,6 +62,7 @@ private:
     Lanes _lanes;
     std::vector<float> _weightSums;
     std::vector<Waiting> _waiting;
+    std::vector<Spot> _stopPoints;
     /// Arrows so far by the x and y of their direction.
     int _byDirection[3][3] = {};
     int _area;
