@@ -64,9 +64,10 @@ private:
             .id = "privacy_delete",
             .icon = "delete",
             .title = "Delete your data?",
-            .text = "Your profile, progress and usage records will be erased. This cannot be undone.",
-            .buttons = {{.name = "Close", .label = "Keep my data", .isPrimary = true},
-                        {.name = "Delete", .label = "Delete", .action = {this, [this] { Send("KDeleteUserData"); }}}},
+            .text = "Your player profile and all usage records will be erased. This cannot be undone.",
+            // "Keep" comes last, under the pointer, so that a double click deletes nothing.
+            .buttons = {{.name = "Delete", .label = "Delete", .action = {this, [this] { Send("KDeleteUserData"); }}},
+                        {.name = "Close", .label = "Keep my data", .isPrimary = true}},
         });
     }
 
@@ -76,7 +77,7 @@ private:
             .id = "privacy_deleted",
             .icon = "check_circle",
             .title = "Data deleted",
-            .text = "The game will close now and start afresh next time.",
+            .text = "The game will close now.",
             .buttons = {{.name = "Close", .label = "Close the game", .isPrimary = true}},
             // A game that kept running would write the profiles it still holds back to disk.
             .onClosed = &Application::Quit,

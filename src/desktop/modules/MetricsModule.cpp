@@ -16,7 +16,7 @@ public:
         Method("SetMetric", [this](const std::string& key, const std::string& value) { Set(key, value); });
         Method("ResetMetrics", [this] {
             for (Json& metric : MutableState()) {
-                metric["value"] = metric["initial"];
+                metric["value"] = metric.value("initial", Json());
             }
         });
     }
@@ -51,7 +51,7 @@ private:
         const int32_t period = CurrentPeriod(metric["ttl"]);
         if (metric["period"] != period) {
             metric["period"] = period;
-            metric["value"] = metric["initial"];
+            metric["value"] = metric.value("initial", Json());
         }
         return &metric;
     }

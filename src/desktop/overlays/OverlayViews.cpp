@@ -42,6 +42,7 @@ ui::Element ListRow(const OverlayRow& row) {
 
 ui::Element Input(const std::string& hint) {
     return ui::TextBox({.placeholder = hint, .size = 16, .multiLine = true})
+        .Background({.color = kPale, .radius = 16, .border = {1, kDivider}})
         .Name("Input")
         .Height(120)
         .Set<InputField>([](InputField& field) { field.SetCharacterLimit(kMaxInputLength); });
@@ -91,7 +92,7 @@ Node* BuildSystemLayer(const std::string& name, const ui::Element& content) {
     return layer;
 }
 
-} // namespace
+}  // namespace
 
 Node* CreateOverlayView(const Overlay& overlay, OverlayHost& host) {
     const Color backdrop = overlay.isAd ? kInk : kInk.WithAlpha(0.55f);
@@ -123,4 +124,4 @@ Node* CreateBannerView(bool atTop, int inset, int height) {
     return BuildSystemLayer("banner", atTop ? strip.Top(margin) : strip.Bottom(margin));
 }
 
-} // namespace veltrix::desktop
+}  // namespace veltrix::desktop
