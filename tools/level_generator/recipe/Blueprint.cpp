@@ -31,6 +31,7 @@ public:
             blueprint.difficulty = _series.wave[(number - 1) % _series.wave.size()];
             const float area = GrowthAt(number) * _recipes.TierOf(blueprint.difficulty).size;
             ChooseShape(area * _random.Range(0.92f, 1.08f), blueprint);
+            blueprint.crowding = std::max(1.0f, area / blueprint.stencil.Area());
             ChooseMechanics(blueprint);
             if (IsColorDue(blueprint)) Color(blueprint);
         }
@@ -71,11 +72,13 @@ private:
     }
 
     Vec2Int SizeFor(const ShapeUse& use, float area, float patternAspect) const {
+        const Vec2Int limit = _recipes.maxField;
         const Rect bounds = use.shape->Bounds();
         const float aspect = use.shape->isPattern ? patternAspect : bounds.height / bounds.width;
-        const Vec2Int limit = _recipes.maxField;
         const float ideal = std::sqrt(area / use.density / aspect);
-        int width = RoundToInt(std::min({ideal, static_cast<float>(limit.x), limit.y / aspect}));
+        // A pattern may be squeezed to fit; a picture keeps its proportions.
+        const float widest = use.shape->isPattern ? limit.x : std::min<float>(limit.x, limit.y / aspect);
+        int width = RoundToInt(std::min(ideal, widest));
         // A middle column keeps the tips of a symmetric shape sharp.
         if (use.shape->isMirrored && width % 2 == 0) width += width < limit.x ? 1 : -1;
         return {width, std::min(RoundToInt((use.shape->isPattern ? ideal : width) * aspect), limit.y)};

@@ -12,6 +12,8 @@ struct Blueprint {
     Tier tier;
     const Shape* shape = nullptr;
     Stencil stencil;
+    /// Above 1 where the field could not grow as large as the plan asks; shorter arrows make up for it.
+    float crowding = 1;
     /// Empty for a level in ink.
     Colors scheme;
     std::vector<levels::ArrowMechanic> mechanics;

@@ -84,7 +84,9 @@ Stencil Shape::Draw(Vec2Int size) const {
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
             const int twin = size.x - 1 - x;
-            const Vec2 point = bounds.Min() + bounds.Size() * (Vec2(x, y) + 0.5f) / Vec2(size);
+            Vec2 point = bounds.Min() + bounds.Size() * (Vec2(x, y) + 0.5f) / Vec2(size);
+            // Halves of a mirrored shape end on its axis, where rounding would decide between in and out.
+            if (isMirrored && twin == x) point.x -= 0.1f;
             stencil.parts[CellIndex({x, y}, size)] =
                 isMirrored && twin < x ? stencil.parts[CellIndex({twin, y}, size)] : PartAt(*this, point);
         }

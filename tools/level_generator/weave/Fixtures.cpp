@@ -122,6 +122,8 @@ void AddSecondHeads(Draft& draft, Random& random) {
     for (int index = 0; index < std::ssize(draft.arrows); ++index) {
         if (SuitsSecondHead(draft, index)) suitable.push_back(index);
     }
+    // One alone would pass for an oddity; without any, the review has the level drawn again.
+    if (suitable.size() < 2) return;
     random.Shuffle(suitable);
     suitable.resize(std::min(suitable.size(), 2 + draft.arrows.size() / 12));
     bool leavesByTail = true;

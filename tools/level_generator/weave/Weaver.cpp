@@ -36,7 +36,7 @@ Weaver::Weaver(Draft& draft, const Blueprint& blueprint, Random& random)
       _lanes(_canvas),
       _area(blueprint.stencil.Area()),
       _breadth(std::max(1.0f, blueprint.tier.choices * std::sqrt(_area / kCellsPerArrow / 100))),
-      _longest(std::min(static_cast<int>(3 + std::sqrt(_area)), 21)),
+      _longest(static_cast<int>(std::min(3 + std::sqrt(_area), 19.0) / blueprint.crowding)),
       _ornament(std::array{Stroke::Contour, Stroke::Avenue, Stroke::Meander, Stroke::Spiral}[blueprint.seed % 4]) {
     if (blueprint.Uses(ArrowMechanic::BindedArrows)) _pairs.wanted = std::min(2 + _area / 260, 6);
     if (blueprint.Uses(ArrowMechanic::StopPoint)) _stops.wanted = std::min(1 + _area / 200, 5);
