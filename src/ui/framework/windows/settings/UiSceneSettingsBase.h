@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/framework/windows/UiTemplate.h"
+
+namespace veltrix::ui {
+
+/// A source of templates for a windows manager. An empty `UiTemplate` is "none".
+class UiSceneSettingsBase {
+public:
+    virtual ~UiSceneSettingsBase() = default;
+
+    virtual UiTemplate GetViewController(TypeKey type, bool isTablet) = 0;
+    /// Templates that are no windows, which screens look up themselves.
+    virtual UiTemplate GetTemplate(TypeKey type, bool isTablet) = 0;
+    virtual UiTemplate GetView(TypeKey type, bool isTablet, QuilScreenOrientation orientation) = 0;
+
+    /// These tell whether there was a template of that type to replace.
+    virtual bool ReplaceTemplate(TypeKey type, const UiTemplate& replacement, bool isTablet) = 0;
+    virtual bool ReplaceViewController(TypeKey type, const UiTemplate& replacement, bool isTablet) = 0;
+    virtual bool ReplaceView(TypeKey type, const UiTemplate& replacement, bool isTablet) = 0;
+
+    virtual std::vector<UiTemplate> GetAllVc(bool isTablet) = 0;
+    virtual std::vector<UiTemplate> GetAllView(bool isTablet) = 0;
+    virtual std::vector<UiTemplate> GetAllTemplates(bool isTablet) = 0;
+};
+
+using UiSceneSettingsPtr = std::shared_ptr<UiSceneSettingsBase>;
+
+}  // namespace veltrix::ui
