@@ -1,0 +1,44 @@
+#include "driver/Windows.h"
+
+#include "core/container/ProjectContext.h"
+#include "core/text/ILocalizationListener.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/input/EventSystem.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::driver {
+
+namespace {
+
+ui::IWindowController* TopWindow() {
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    return windows ? windows->GetTop() : nullptr;
+}
+
+}  // namespace
+
+ui::WindowsManager& Windows(Driver& driver) {
+    driver.WaitUntil([] { return !Scenes::IsLoading(); }, "the scene");
+    if (ui::WindowsManager* current = ui::WindowsManager::Current()) return *current;
+    ui::WindowsManager& bare = ui::CreateUiRoot();
+    bare.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    return bare;
+}
+
+std::string TopScreen() {
+    return TopWindow() ? TopWindow()->ScreenId() : std::string();
+}
+
+bool IsTopScreenReady() {
+    if (Scenes::IsLoading() || !EventSystem::Current().IsEnabled()) return false;
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) return false;
+    return TopWindow() && TopWindow()->IsSubscribed();
+}
+
+void WaitForScreen(Driver& driver, const std::string& screenId, double seconds) {
+    driver.WaitUntil([&] { return IsTopScreenReady() && TopScreen() == screenId; }, screenId, seconds);
+}
+
+}  // namespace veltrix::driver
