@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+namespace veltrix::board_view {
+
+class DotController;
+
+/// Dots belong to the board's dot view, which outlives its arrows.
+using DotList = std::vector<DotController*>;
+
+/// One run of an arrow's body without a portal jump.
+struct ArrowPathChunk {
+    /// Where it starts, turns and ends, from the tail to the head; at least two.
+    DotList cornerDots;
+    /// Every dot that it covers, in any order.
+    DotList allDots;
+};
+
+}  // namespace veltrix::board_view

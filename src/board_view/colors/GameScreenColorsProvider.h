@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Object.h"
+#include "game_data/settings/GameScreenColorsConfig.h"
+#include "levels/model/ArrowData.h"
+
+namespace veltrix::board_view {
+
+using levels::ArrowState;
+
+/// The board's palette.
+struct GameScreenColorsData {
+    /// By an arrow's colour index.
+    std::vector<Color> defaultArrowColors;
+    Color hintArrowColor;
+    Color mistakeArrowColor;
+    Color solvedArrowColor;
+    Color dotColor;
+    Color gridLineColor;
+    Color gridMistakeColor;
+    Color mistakeFadeColor;
+    Color tapViewColor;
+
+    /// An index beyond the palette gives its first entry.
+    Color GetDefaultArrowColor(int colorIndex) const;
+};
+
+/// The colours of the two halves of an arrow.
+struct TwoSidedArrowColorsData {
+    Color head;
+    Color tail;
+
+    TwoSidedArrowColorsData Reversed() const { return {tail, head}; }
+    bool operator==(const TwoSidedArrowColorsData&) const = default;
+};
+
+/// Constructing one publishes the board's colours, which stay readable after it is gone. Reading them earlier throws.
+class GameScreenColorsProvider : public Object {
+public:
+    /// From the settings bound in the project context.
+    GameScreenColorsProvider();
+    explicit GameScreenColorsProvider(const game_data::GameScreenColorsConfig& config);
+
+    static const GameScreenColorsData& Data();
+    static TwoSidedArrowColorsData GetTwoSidedColors(ArrowState state);
+    static Color TwoSidedHintColor();
+};
+
+}  // namespace veltrix::board_view
