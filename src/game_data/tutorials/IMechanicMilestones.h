@@ -2,19 +2,11 @@
 
 #include <vector>
 
-#include "levels/model/ArrowMechanic.h"
+#include "levels/pack/LevelsMechanicsManifest.h"
 
 namespace veltrix::game_data {
 
-/// The level at which mechanics first appear.
-struct MechanicMilestone {
-    /// The level's place in the sequence, from 0.
-    int32_t sequenceIndex = 0;
-    int32_t levelId = 0;
-    std::vector<levels::ArrowMechanic> mechanics;
-
-    bool operator==(const MechanicMilestone&) const = default;
-};
+using levels::MechanicMilestone;
 
 /// The core level supply, as far as this layer needs it.
 class IMechanicMilestones {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Outcome.h"
+#include "levels/pack/LevelsAssetValidator.h"
+
+namespace veltrix::net {
+class ResourcesProvider;
+}
+
+namespace veltrix::game_services {
+
+/// Keeps the newest valid copy of one level file in local storage, from the shipped files and the asset service.
+class DownloadableAssetController final : public Object {
+public:
+    struct Callbacks {
+        /// A valid file lies at the path; the flag tells whether it was just copied there.
+        Callback<bool, const std::string&> updated;
+        /// With the resource's name, after a download was taken.
+        Callback<const std::string&> downloadedAndCopied;
+    };
+
+    DownloadableAssetController(std::string defaultResourceName,
+                                std::unique_ptr<levels::ILevelsAssetValidator> validator,
+                                net::ResourcesProvider* resourcesProvider);
+
+    static std::string GetFileName(const std::string& assetName) { return assetName + ".dat"; }
+
+    /// Hands over each valid file as it turns up. `serverDelivered` is set if the asset service gave a valid one.
+    Routine LoadAsset(std::string resourceName, Callbacks callbacks, bool checkServer,
+                      Outcome<bool> serverDelivered = {});
+
+private:
+    /// Leaves the version of the best local copy in `version`, which belongs to the awaiting routine.
+    Routine LoadLocalCopy(std::string fileName, levels::PackVersion* version);
+    Routine CheckServerAssetUpdates(std::string resourceName, levels::PackVersion localVersion, Outcome<bool> result);
+    Routine OnServerAnswer(std::string resourceName, levels::PackVersion localVersion, std::string downloadedPath,
+                           Outcome<bool> result);
+    Routine CopyAssetFromKgasToLocal(std::string resourceName, std::string downloadedPath);
+    void CheckAnyResourceValid(const std::string& resourceName);
+    Outcome<levels::PackValidityData> Validate(const std::string& path) const;
+    void HandOver(bool isCopied, const std::string& path);
+
+    std::string _defaultResourceName;
+    std::unique_ptr<levels::ILevelsAssetValidator> _validator;
+    Ref<net::ResourcesProvider> _resourcesProvider;
+    Callbacks _callbacks;
+    bool _isDownloading = false;
+    std::optional<std::string> _lastValidLocalPath;
+};
+
+}  // namespace veltrix::game_services

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <set>
+
+#include "core/container/IKUnload.h"
+#include "core/container/KInitializeBase.h"
+#include "engine/base/TypeKey.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::game_data {
+class UserProfileManager;
+}
+
+namespace veltrix::game_services {
+
+/// Keeps the screen on while a window of the given types is open, unless the player lets the device lock.
+class AutoLockController final : public core::KInitializeBase, public core::IKUnload {
+public:
+    AutoLockController(ui::IWindowsManager& windowsManager, std::set<TypeKey> applicableTypes);
+
+    void Unload() override;
+    bool IsUnloaded() const override { return _isUnloaded; }
+
+private:
+    void OnInitialize() override;
+    void OnWindowOpened(ui::IWindowController& window);
+    void OnWindowClosed(ui::IWindowController& window);
+    void UpdateAutoLock(bool isAutolock);
+
+    Ref<ui::IWindowsManager> _windowsManager;
+    std::set<TypeKey> _applicableTypes;
+    std::set<const ui::IWindowController*> _openedWindows;
+    Ref<game_data::UserProfileManager> _userProfileManager;
+    /// Owns the subscriptions.
+    std::optional<Object> _listening;
+    bool _isUnloaded = false;
+};
+
+}  // namespace veltrix::game_services

@@ -1,0 +1,187 @@
+#include <numeric>
+
+#include "core/files/File.h"
+#include "engine/scene/Application.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_services/level_supply/CoreGameGameProgress.h"
+#include "game_services/level_supply/CoreLevelsWrapper.h"
+#include "game_services/level_supply/DataPathStorage.h"
+#include "game_services/level_supply/FileUtility.h"
+#include "levels/model/LevelDataDummy.h"
+#include "levels/pack/LevelFiles.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/utils/IQuilUtils.h"
+#include "storage/LocalStorage.h"
+#include "support/net/BackendFixture.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace game_services;
+using game_data::GameMode, game_data::GameProfileManager;
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+
+constexpr int32_t kNewerVersion = 90000;
+
+std::vector<int32_t> IdsFrom(int32_t first, int count) {
+    std::vector<int32_t> ids(count);
+    std::iota(ids.begin(), ids.end(), first);
+    return ids;
+}
+
+Bytes PackOf(const std::vector<int32_t>& ids, int32_t brokenId = 0) {
+    std::vector<levels::LevelData> all;
+    for (const int32_t id : ids) {
+        all.push_back(levels::LevelDataDummy(levels::LevelDifficulty::Expert));
+        all.back().id = id;
+        if (id == brokenId) all.back().fieldWidth = -1;
+    }
+    return levels::LevelsPackFile::FromLevels(kNewerVersion, all).Serialize();
+}
+
+Bytes SequenceOf(std::vector<int32_t> ids) {
+    return levels::SequenceFile{kNewerVersion, std::move(ids)}.Serialize();
+}
+
+class LevelSupplyTest : public BackendFixture {
+protected:
+    GameProfileManager& Profile() {
+        if (!_profile) {
+            auto* storage = TestContext::Get().BindNew<storage::LocalStorage>(storage::LocalStorageConfig{},
+                                                                              Service<platform::IQuilUtils>());
+            _profile = TestContext::Get().BindNew<GameProfileManager>(*storage);
+        }
+        return *_profile;
+    }
+
+    /// Starts the supply and runs until its first load is over.
+    CoreLevelsWrapper& Supply(std::string_view config = {}) {
+        TestContext& context = TestContext::Get();
+        auto* supply = context.BindNew<CoreLevelsWrapper>(
+            LevelDataConfig{}, &Resources(), Profile(), *context.BindNew<CoreGameGameProgress>(Profile()),
+            Service<platform::IConfigController>(), Service<platform::IQuilAppController>(),
+            *context.BindNew<game_data::ConfigGroups>(config));
+        EXPECT_TRUE(RunUntil([&] { return supply->IsIdle(); }, 40));
+        return *supply;
+    }
+
+    std::vector<std::string> Failures() const {
+        std::vector<std::string> messages;
+        for (const auto& event : HandledFailures()) messages.push_back(event.Param("message"));
+        return messages;
+    }
+
+private:
+    Ref<GameProfileManager> _profile;
+};
+
+TEST_F(LevelSupplyTest, AFirstRunPlaysTheShippedLevelsInOrder) {
+    CoreLevelsWrapper& supply = Supply();
+    EXPECT_EQ(supply.SequenceLength(), 500);
+    EXPECT_EQ(supply.TryGetNextMilestone(0)->levelId, 15);
+    EXPECT_EQ(supply.LoadNextLevel()->id, 1);
+
+    Service<CoreGameGameProgress>().AddCompletedLevel(1);
+    Profile().AddLevelsCompleted(GameMode::Default, 1);
+    EXPECT_EQ(supply.LoadNextLevel()->name, "2");
+    EXPECT_TRUE(core::File::Exists(DataPathStorage::GetLocalAssetsPath("arrowsequence.dat.committed")));
+    EXPECT_THAT(Failures(), IsEmpty());
+}
+
+TEST_F(LevelSupplyTest, ThereAreLevelsOfflineEvenWhenNothingCanBeCopied) {
+    Application::SetOnline(false);
+    FileUtility::WriteAllBytesAtomic(DataPathStorage::GetLocalAssetsPath("arrowsdata.dat.tmp") + "/in the way", {});
+    EXPECT_TRUE(Supply().LoadNextLevel());
+}
+
+TEST_F(LevelSupplyTest, ANewerPairIsTakenAndKeptAndItsBrokenLevelSkipped) {
+    Server().Publish("arrowsdata", PackOf(IdsFrom(1001, 60), 1001));
+    Server().Publish("arrowsequence", SequenceOf(IdsFrom(1001, 60)));
+    EXPECT_EQ(Supply().LoadNextLevel()->id, 1002);
+    EXPECT_THAT(Failures(), ElementsAre(HasSubstr("waiting sequence -, waiting pack arrowsdata.dat v90000; playing"),
+                                        HasSubstr("Level 1001 failed to deserialize")));
+    EXPECT_EQ(Profile().CurrentSequenceName(), "arrowsequence");
+
+    RestartGame();
+    Application::SetOnline(false);
+    EXPECT_EQ(Supply().SequenceLength(), 60);
+}
+
+TEST_F(LevelSupplyTest, APackWithAFlippedByteIsRefused) {
+    Bytes pack = PackOf(IdsFrom(1, 500));
+    pack[pack.size() / 2] ^= 1;
+    Server().Publish("arrowsdata", pack);
+    EXPECT_EQ(Supply().LoadNextLevel()->difficulty, levels::LevelDifficulty::Basic);
+    EXPECT_THAT(Failures(), ElementsAre(HasSubstr("CRC32 mismatch")));
+}
+
+TEST_F(LevelSupplyTest, ASequenceNamingAbsentIdsIsHeldBackAlsoAfterARestart) {
+    Server().Publish("arrowsequence", SequenceOf(IdsFrom(480, 60)));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Supply().SequenceLength(), 500);
+        EXPECT_THAT(Failures(), ElementsAre(HasSubstr("waiting sequence arrowsequence.dat v90000, waiting pack -")));
+        RestartGame();
+    }
+}
+
+TEST_F(LevelSupplyTest, WhenNothingFitsTheMissingIdsAreReportedAndSkipped) {
+    FileUtility::WriteAllBytesAtomic(DataPathStorage::GetLocalAssetsPath("arrowsdata.dat"), PackOf(IdsFrom(3, 498)));
+    EXPECT_EQ(Supply().LoadNextLevel()->id, 3);
+    EXPECT_THAT(Failures(), ElementsAre(testing::MatchesRegex("2 of 500 sequence ids .* first missing: 1,2")));
+}
+
+TEST_F(LevelSupplyTest, ARemoteNameIsFetchedButNeverBecomesAPath) {
+    Server().Publish("spring", SequenceOf(IdsFrom(101, 60)));
+    CoreLevelsWrapper& supply = Supply(R"({"resources": {"levels_name": "../escaped", "sequence_name": "spring"}})");
+    EXPECT_EQ(supply.LoadNextLevel()->id, 101);
+    EXPECT_THAT(Failures(), ElementsAre(HasSubstr("../escaped")));
+}
+
+TEST_F(LevelSupplyTest, ComingBackAfterTenSecondsLoadsAgain) {
+    int loads = 0;
+    Supply().Ready.Subscribe(this, [&] { ++loads; });
+    for (const auto& [secondsAway, expected] : {std::pair{9.9, 0}, {10.1, 1}}) {
+        Application::SetFocused(false);
+        RunFor(secondsAway);
+        Application::SetFocused(true);
+        RunFor(2);
+        EXPECT_EQ(loads, expected);
+    }
+}
+
+TEST_F(LevelSupplyTest, TheProgressFileIsFilledUpOnlyWhenItIsBehindTheProfile) {
+    using Ids = std::vector<int32_t>;
+    const std::tuple<Ids, int, Ids> cases[] = {
+        {{}, 3, {1, 2, 3}}, {{3, 7}, 4, {3, 7, 1, 2, 4}}, {{7, 4}, 4, {7, 4}}, {{9, 8}, 2, {9, 8}}};
+    for (const auto& [stored, count, expected] : cases) {
+        CoreGameGameProgress(Profile()).SetCompletedLevelsIds(stored);
+        Profile().SetLevelsCompleted(GameMode::Default, count);
+        EXPECT_EQ(CoreGameGameProgress(Profile()).CompletedLevelsIds(), expected);
+    }
+    CoreGameGameProgress(Profile()).AddCompletedLevel(9);
+    EXPECT_THAT(CoreGameGameProgress(Profile()).CompletedLevelsIds(), ElementsAre(8, 9));
+}
+
+TEST_F(LevelSupplyTest, AUsedUpSequenceLoopsThroughItsLaterPart) {
+    CoreGameGameProgress progress(Profile());
+    CoreLevelsSequence sequence(Profile(), progress);
+    const std::vector<int32_t> ids = IdsFrom(1, 100);
+    sequence.Load({.ids = ids});
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 100, {}), 50);
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 101, {51}), 52);
+    sequence.SetUnavailableIds({50});
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 99, {}), 51);
+    sequence.Load({.ids = {5, 3, 9}});
+    EXPECT_EQ(sequence.GetLevelIdSmart(ids, 100, {}), 9);
+
+    const std::string path = DataFolder() / "short";
+    core::File::WriteAllBytes(path, Bytes(7));
+    sequence.LoadData(path);
+    EXPECT_EQ(sequence.SequenceLength(), 98);
+    EXPECT_THAT(Failures(), ElementsAre(HasSubstr("File corrupted"), HasSubstr("File too small")));
+}
+
+}  // namespace
+}  // namespace veltrix::test
