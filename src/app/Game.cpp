@@ -1,12 +1,50 @@
 #include "app/Game.h"
 
+#include "app/scenes/BootstrapSceneController.h"
+#include "app/scenes/GameSceneContext.h"
+#include "app/scenes/MenuSceneContext.h"
+#include "core/runtime/MainThreadDispatcher.h"
 #include "desktop/DesktopPlatform.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "game_services/scenes/SceneHelper.h"
 #include "net/transport/BackendAddress.h"
 #include "net/transport/HttpTransport.h"
+#include "platform/crash/QuilCrashlytics.h"
 #include "server/LocalServer.h"
 
 namespace veltrix::app {
+
+namespace {
+
+using game_services::ProjectScenes;
+
+constexpr int kTargetFrameRate = 60;
+
+template <class Controller>
+void RegisterScene(ProjectScenes scene) {
+    Scenes::Register(EnumName(scene), [] {
+        const SceneStage stage = SceneStage::Create();
+        Node::Create("SceneContext")->AddComponent<Controller>(stage);
+    });
+}
+
+void LoadFirstScene() {
+    Application::SetTargetFrameRate(kTargetFrameRate);
+    core::MainThreadDispatcher::Create();
+    Node* crashReporter = Node::Create("QuilCrashlytics");
+    crashReporter->KeepAcrossScenes();
+    crashReporter->AddComponent<platform::QuilCrashlytics>();
+
+    RegisterScene<BootstrapSceneController>(ProjectScenes::Bootstrap);
+    RegisterScene<MenuSceneContext>(ProjectScenes::Menu);
+    RegisterScene<GameSceneContext>(ProjectScenes::Game);
+    Scenes::Load(EnumName(ProjectScenes::Bootstrap));
+}
+
+}  // namespace
 
 Game::Game() = default;
 Game::~Game() = default;
@@ -21,6 +59,7 @@ void Game::Start(const HostOptions& options, std::string launchLink) {
                                        .configFile = options.configFile,
                                        .launchLink = std::move(launchLink),
                                        .offline = options.offline});
+    LoadFirstScene();
 }
 
 }  // namespace veltrix::app

@@ -1,0 +1,91 @@
+#include "app/context/VeltrixContext.h"
+
+#include "app/context/FeatureListener.h"
+#include "app/context/modules/ModuleContexts.h"
+#include "core/data/DummyDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "core/runtime/RoutineManager.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_data/saves/GameSaveRegistry.h"
+#include "game_data/time/TimeTrackingService.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "game_services/scenes/OrientationUtils.h"
+#include "game_services/scenes/WindowsManagersResolver.h"
+#include "net/checkpoint/Checkpoint.h"
+#include "net/client/KNetwork.h"
+#include "net/http/EngineWebRequestProvider.h"
+#include "net/http/ServerSettings.h"
+#include "net/transport/BackendAddress.h"
+#include "platform/ab/QuilAbController.h"
+#include "platform/app/QuilAppController.h"
+#include "platform/config/QuilConfig.h"
+#include "platform/deeplinks/QuilDeeplinkProvider.h"
+#include "platform/helpdesk/QuilZendesk.h"
+#include "platform/metrics/QuilMetrics.h"
+#include "platform/utils/QuilUtils.h"
+#include "storage/LocalStorage.h"
+
+namespace veltrix::app {
+
+using namespace game_data;
+using namespace game_services;
+using namespace platform;
+using std::make_shared;
+
+namespace {
+
+constexpr const char* kLinkScheme = "veltrix";
+
+}  // namespace
+
+void VeltrixContext::InitContainer() {
+    Bind<VeltrixContext>(this);
+    OrientationUtils::CalculateOrientation(false);
+
+    auto* appController = BindWithImplementation<IQuilAppController>(make_shared<QuilAppController>());
+    BindWithImplementation<IQuilAbController>(make_shared<QuilAbController>());
+    BindWithImplementation<IConfigController>(make_shared<QuilConfig>());
+    Bind<ConfigGroups, IConfigController>();
+    auto* utils = BindWithImplementation<IQuilUtils>(make_shared<QuilUtils>());
+
+    BindWithImplementation<IQuilZendesk>(make_shared<QuilZendesk>());
+
+    Bind<core::IJsonProvider>(make_shared<core::DocumentJsonProvider>());
+    Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
+
+    BindNew<ConfigurableSceneSettingsController>();
+
+    Bind<GameSaveRegistry, storage::LocalStorage>();
+
+    BindNew<WindowsManagersResolver>(*appController, *utils);
+    AddCallback<IQuilAppController>({this, &VeltrixContext::OnQuilAppControllerInitialize});
+    AddCallback<IQuilUtils>({this, &VeltrixContext::OnIQuilUtilsInitialized});
+
+    Bind<net::IWebRequestProvider>(make_shared<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true));
+    AddCallback<ConfigGroups>({this, &VeltrixContext::OnConfigGroupsInitialized});
+
+    BindWithImplementation<ITimeTrackingService>(make_shared<TimeTrackingService>());
+    BindNew<FeatureListener>();
+
+    BindWithImplementation<IQuilMetrics>(make_shared<QuilMetrics>());
+
+    auto* deeplinks = BindWithImplementation<IQuilDeeplinkProvider>(make_shared<QuilDeeplinkProvider>());
+    AddCallback<net::KNetwork>(
+        {this, [=, this](net::KNetwork& network) {
+             BindNew<net::Checkpoint>(net::Checkpoint::Data{
+                 appController, deeplinks, network, {{kLinkScheme}, {std::string(net::kBackendHost)}}});
+         }});
+    AddModuleContexts();
+}
+
+void VeltrixContext::AddModuleContexts() {
+    AddScriptableContext(make_shared<KNetworkContext>());
+    AddScriptableContext(make_shared<CoreLevelsContext>());
+    AddScriptableContext(make_shared<KgasContext>());
+}
+
+void VeltrixContext::OnQuilAppControllerInitialize(IQuilAppController&) {
+    net::ServerSettings::Init({});
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/container/ProjectContext.h"
+
+namespace veltrix::platform {
+class IQuilAppController;
+class IQuilUtils;
+}  // namespace veltrix::platform
+
+namespace veltrix::game_data {
+class ConfigGroups;
+}
+
+namespace veltrix::app {
+
+/// The composition root: every service that lives for the whole run. Services start in the order in which they are
+/// bound, unless they wait for others, so the order here is part of the behaviour.
+class VeltrixContext final : public core::ProjectContext {
+public:
+    /// For a service that a feature makes for itself.
+    template <class T>
+    void BindExternal(std::shared_ptr<T> service) {
+        Bind<T>(std::move(service));
+    }
+
+private:
+    void InitContainer() override;
+    void AddModuleContexts();
+    void OnQuilAppControllerInitialize(platform::IQuilAppController& appController);
+
+    // VeltrixContextPlayerData.cpp
+    void OnIQuilUtilsInitialized(platform::IQuilUtils& utils);
+
+    // VeltrixContextFeatures.cpp
+    void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+};
+
+}  // namespace veltrix::app

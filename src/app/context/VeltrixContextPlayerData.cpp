@@ -1,0 +1,49 @@
+// What needs the storage, which in turn needs the native utilities.
+#include "app/context/VeltrixContext.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/profiles/SystemProfileManager.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_data/rewards/CoinsRewardProcessors.h"
+#include "game_data/rewards/CoinsRewardProvider.h"
+#include "game_data/segmentation/SegmentationDataManager.h"
+#include "game_data/tutorials/BoostersTutorialDataProvider.h"
+#include "game_data/tutorials/MechanicTutorialDataProvider.h"
+#include "platform/ads/AdsManager.h"
+#include "storage/LocalStorage.h"
+
+namespace veltrix::app {
+
+using namespace game_data;
+using std::make_shared;
+
+void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
+    const auto storage = make_shared<storage::LocalStorage>(storage::LocalStorageConfig{}, utils);
+    const auto gameProfile = make_shared<GameProfileManager>(*storage);
+    const auto systemProfile = make_shared<SystemProfileManager>(*storage);
+    const auto userProfile = make_shared<UserProfileManager>(*storage);
+    auto& groups = Require<ConfigGroups>();
+    const auto inventory = make_shared<UserInventoryManager>(*userProfile, *gameProfile, *systemProfile, groups);
+
+    const std::shared_ptr<ILevelRewardProcessor> coins =
+        make_shared<CoinsRewardProcessorWrapper>(*BindNew<CoinsRewardProvider>(groups));
+    BindWithImplementation<ILevelRewardService>(make_shared<LevelRewardService>(std::vector{coins}));
+
+    const auto segmentation = make_shared<SegmentationDataManager>(*storage, groups.Segmentation());
+    segmentation->Init(DateTime::UtcNow());
+    Bind(segmentation);
+    Bind(storage);
+
+    Bind(gameProfile);
+    Bind(userProfile);
+    BindWithImplementation<ICurrenciesController>(inventory);
+
+    Bind(systemProfile);
+    BindWithImplementation<platform::IAdsManager>(make_shared<platform::AdsManager>());
+    auto& boosterLocks = *BindNew<BoostersLockDataProvider>(*gameProfile);
+    BindNew<BoostersTutorialDataProvider>(*gameProfile, boosterLocks);
+    BindNew<MechanicTutorialDataProvider>(*gameProfile);
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/scenes/SceneStage.h"
+#include "engine/scene/Component.h"
+
+namespace veltrix::app {
+
+class FeatureListener;
+
+/// Takes the program from its first frame, through the splash, to the menu or the first level.
+class BootstrapSceneController final : public Component {
+public:
+    explicit BootstrapSceneController(SceneStage stage) : _stage(std::move(stage)) {}
+
+private:
+    void Start() override;
+    void OnAllFeaturesInitialized(FeatureListener& features);
+
+    SceneStage _stage;
+};
+
+}  // namespace veltrix::app

@@ -1,0 +1,21 @@
+#include "app/scenes/MenuSceneContext.h"
+
+#include "core/container/ProjectContext.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::app {
+
+using namespace game_services;
+using core::ProjectContext;
+
+void MenuSceneContext::InitContainer() {
+    _stage.cameraSetter.Apply();
+    _stage.InitializeWindows();
+    BindWithImplementation<ui::IWindowsManager>(_stage.windows);
+
+    ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
+                                                                                    *_stage.windows);
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "themes/ThemeKey.h"
+
+namespace veltrix::engine {
+class Camera;
+}
+
+namespace veltrix::ui {
+class WindowsManager;
+}
+
+namespace veltrix::app {
+
+/// Colours a camera's background from the theme.
+struct CameraColorThemeSetter {
+    Ref<Camera> camera;
+    themes::ThemeKey colorKey = themes::CommonThemeColor::Background;
+
+    void Apply() const;
+};
+
+/// What every scene begins with: a camera that clears the screen, and a windows manager yet to be initialised.
+struct SceneStage {
+    static SceneStage Create();
+
+    /// Lets the windows follow the language, and starts them.
+    void InitializeWindows() const;
+
+    CameraColorThemeSetter cameraSetter;
+    Ref<ui::WindowsManager> windows;
+};
+
+}  // namespace veltrix::app
