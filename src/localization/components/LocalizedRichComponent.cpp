@@ -1,0 +1,75 @@
+#include "localization/components/LocalizedRichComponent.h"
+
+#include "engine/scene/Node.h"
+#include "localization/Localize.h"
+
+namespace veltrix::localization {
+
+void LocalizedRichComponent::SetFontStyle(ProjectFontStyle fontStyle) {
+    if (std::exchange(_fontStyle, fontStyle) != fontStyle) UpdateFonts();
+}
+
+void LocalizedRichComponent::Awake() {
+    if (_isInitialized || !Connect()) return;
+    if (const RichFont* font = CurrentFont()) _textField->SetFont(font->asset);
+}
+
+void LocalizedRichComponent::Start() {
+    if (std::exchange(_isInitialized, true)) return;
+    Connect();
+    UpdateFonts();
+    OnLanguageChange();
+    if (_localizationController) {
+        _localizationController->OnLanguageChange.Subscribe(this, &LocalizedRichComponent::OnLanguageChange);
+        _localizationController->TextComponentsUpdate.Subscribe(this, &LocalizedRichComponent::OnTextComponentsUpdate);
+    }
+    if (_fontsController) _fontsController->FontsUpdated.Subscribe(this, &LocalizedRichComponent::UpdateFonts);
+}
+
+void LocalizedRichComponent::CreateLocalizationController() {
+    if (!_localizationController) _localizationController = LocalizationControllerBase::Instance();
+}
+
+void LocalizedRichComponent::CreateFontsController() {
+    if (!_fontsController) _fontsController = RichFontsControllerBase::Instance();
+}
+
+Label* LocalizedRichComponent::FindTextField() const {
+    return GetNode()->GetComponent<Label>();
+}
+
+void LocalizedRichComponent::UpdateFonts() {
+    const RichFont* const font = CurrentFont();
+    if (!font || !_textField || !needUpdateFonts) return;
+    _textField->SetFont(font->asset);
+    if (font->material && _textField->Effects() == TextEffects{}) _textField->SetEffects(font->material->effects);
+    if (needUpdateFontStyleSettings) UpdateFontSettings(*font);
+    InvokeChanged();
+}
+
+bool LocalizedRichComponent::Connect() {
+    CreateLocalizationController();
+    CreateFontsController();
+    if (!_textField) _textField = FindTextField();
+    return _textField != nullptr;
+}
+
+void LocalizedRichComponent::UpdateFontSettings(const RichFont& font) {
+    TextStyle style = _textField->Style();
+    style.characterSpacing = font.charSpace;
+    style.lineSpacing = font.lineSpace;
+    style.size = static_cast<float>(font.fontSize);
+    style.maxSize = style.size;
+    _textField->SetStyle(style);
+}
+
+std::string LocalizedRichComponent::TextOf(const std::string& key) const {
+    return _localizationController ? _localizationController->GetValueByKey(key) : Localize(key);
+}
+
+void LocalizedRichComponent::UpdateMirror() {
+    _layout.RecordDefaults(GetNode(), _textField);
+    _layout.SetMirrored(IsArabic(), {.pivot = true, .position = needInversePosition});
+}
+
+}  // namespace veltrix::localization

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "localization/Constants.h"
+#include "storage/Schema.h"
+
+namespace veltrix::localization {
+
+using Translations = std::unordered_map<std::string, std::string>;
+
+/// One string of a language file.
+struct LocalizationItem {
+    std::optional<std::string> key;
+    std::string value;
+
+    bool operator==(const LocalizationItem& other) const { return key == other.key; }
+
+    static constexpr auto Schema = storage::Record<constants::kLocalizationItemClassId>(
+        "LocalizationItem", storage::Field<1>(&LocalizationItem::key), storage::Field<2>(&LocalizationItem::value));
+};
+
+/// The strings of a language file. Only the list is stored; the parsers fill in the rest.
+struct LocalizationData {
+    std::optional<std::vector<LocalizationItem>> localizationList = std::vector<LocalizationItem>();
+    Translations localizationDictionary;
+    bool isArabic = false;
+    bool isDefault = false;
+
+    static constexpr auto Schema =
+        storage::Record<constants::kLocalizationDataClassId, constants::kLocalizationDataContainerId>(
+            "LocalizationData", storage::ListField<1>(&LocalizationData::localizationList));
+};
+
+}  // namespace veltrix::localization

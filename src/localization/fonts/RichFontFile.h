@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/TextMesh.h"
+#include "localization/fonts/ProjectFontStyle.h"
+
+namespace veltrix::engine {
+class Bundle;
+}
+
+namespace veltrix::localization {
+
+/// How a downloaded font is drawn on a label that has no effects of its own.
+struct FontMaterial {
+    std::string name;
+    TextEffects effects;
+};
+
+/// The materials lent to downloaded fonts, which bring none. The font "X SDF" takes the first whose name starts "X ".
+struct DynamicMaterials {
+    std::vector<std::shared_ptr<const FontMaterial>> materials;
+};
+
+/// The font of one style.
+struct RichFont {
+    ProjectFontStyle style = ProjectFontStyle::BodyDefault;
+    FontPtr asset;
+    int fontSize = 0;
+    /// In hundredths of the font size.
+    float lineSpace = 0;
+    float charSpace = 0;
+    std::shared_ptr<const FontMaterial> material;
+};
+
+/// The fonts of one script.
+struct RichFontFile {
+    static constexpr std::string_view kSettingsType = "RichFontFile";
+
+    std::vector<RichFont> fonts;
+
+    /// Every style in an installed family, or in the default one when that is missing.
+    static std::shared_ptr<RichFontFile> OfFamily(std::string_view family);
+    /// From the bundle's first settings of this type, or null when they or their fonts are missing or broken:
+    /// {"fonts": [{"style": "BodyBold", "asset": "a font of the bundle", "fontSize": 17, "lineSpace": 0, "charSpace":
+    /// 0}]}
+    static std::shared_ptr<RichFontFile> Load(const Bundle& bundle);
+
+    /// The first font of the style, or null.
+    const RichFont* Find(ProjectFontStyle style) const;
+};
+
+using RichFontFilePtr = std::shared_ptr<const RichFontFile>;
+
+}  // namespace veltrix::localization

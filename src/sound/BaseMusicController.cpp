@@ -1,0 +1,88 @@
+#include "sound/BaseMusicController.h"
+
+#include "sound/PlaylistPlayback.h"
+
+namespace veltrix::sound {
+
+namespace {
+
+std::unique_ptr<IPlaylistPlayback> PlaybackOf(const MusicPlaylist& playlist) {
+    if (playlist.shuffleClips) return std::make_unique<ShufflePlaylistPlayback>(playlist.audioClipModels);
+    return std::make_unique<DefaultPlaylistPlayback>(playlist.audioClipModels);
+}
+
+}  // namespace
+
+void BaseMusicController::UpdateMute(bool mute) {
+    _mute = mute;
+    if (_baseMixerController) _baseMixerController->SetCategoryMute(kAudioCategory, mute);
+}
+
+void BaseMusicController::PlayPlaylist(const MusicPlaylist& playlist, SwitchPlaylistsTransitionType transition,
+                                       float fadeInDurationSeconds, float fadeOutDurationSeconds) {
+    if (!_baseMixerController) return;
+    switch (transition) {
+        case SwitchPlaylistsTransitionType::Instant:
+            StopCurrentMusicPlaylist();
+            SetCurrentMusicPlaylist(playlist, 0);
+            break;
+        case SwitchPlaylistsTransitionType::Crossfade:
+            FadeOutCurrentMusicPlaylist(fadeOutDurationSeconds);
+            SetCurrentMusicPlaylist(playlist, fadeInDurationSeconds);
+            break;
+        case SwitchPlaylistsTransitionType::FadeInFadeOut:
+            _currentMusicFadedOutCallback = {this,
+                                             [=, this] { SetCurrentMusicPlaylist(playlist, fadeInDurationSeconds); }};
+            FadeOutCurrentMusicPlaylist(fadeOutDurationSeconds);
+            break;
+    }
+}
+
+void BaseMusicController::StopCurrentMusicPlaylist() {
+    if (_currentPlaylistId && _baseMixerController) _baseMixerController->StopAll(*_currentPlaylistId);
+    ClearCurrentMusicPlaylist();
+}
+
+void BaseMusicController::SetCurrentMusicPlaylist(const MusicPlaylist& playlist, float fadeInDuration) {
+    ClearCurrentMusicPlaylist();
+    _currentPlaylistId = playlist.id;
+    _currentMusicPlaylistCoroutine = _baseMixerController->StartRoutine(PlayMusicPlaylist(playlist, fadeInDuration));
+}
+
+void BaseMusicController::FadeOutCurrentMusicPlaylist(float fadeOutDuration) {
+    if (_fadingOutCurrentMusic) return;
+    // Otherwise a clip that ends during the fade would be followed by another at full volume.
+    _currentMusicPlaylistCoroutine.Stop();
+    if (!_currentPlaylistId || _baseMixerController->GetPlayingSounds(*_currentPlaylistId) == 0) return OnFadedOut();
+    const Action completion{&_fadingOutCurrentMusic.emplace(), [this] { OnFadedOut(); }};
+    _baseMixerController->StopAll(*_currentPlaylistId, fadeOutDuration, completion);
+}
+
+void BaseMusicController::OnFadedOut() {
+    _fadingOutCurrentMusic.reset();
+    std::exchange(_currentMusicFadedOutCallback, {})();
+}
+
+void BaseMusicController::ClearCurrentMusicPlaylist() {
+    _currentMusicPlaylistCoroutine.Stop();
+    _currentPlaylistId.reset();
+    _currentMusicFadedOutCallback = {};
+    _fadingOutCurrentMusic.reset();
+}
+
+Routine BaseMusicController::PlayMusicPlaylist(MusicPlaylist playlist, float fadeInDuration) {
+    if (playlist.audioClipModels.empty()) co_return;
+    const std::unique_ptr<IPlaylistPlayback> order = PlaybackOf(playlist);
+    const Object thisRoutine;
+    while (true) {
+        bool hasEnded = false;
+        _baseMixerController->Play(playlist.id, order->Next(),
+                                   {.muted = _mute,
+                                    .category = kAudioCategory,
+                                    .onPlaySoundFinished = {&thisRoutine, [&] { hasEnded = true; }},
+                                    .fadeInDurationSeconds = fadeInDuration});
+        while (!hasEnded) co_await NextFrame();
+    }
+}
+
+}  // namespace veltrix::sound

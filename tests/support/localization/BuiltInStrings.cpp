@@ -1,0 +1,49 @@
+#include "support/localization/BuiltInStrings.h"
+
+#include "localization/BuiltInLocalization.h"
+#include "localization/controller/LocalizationListener.h"
+#include "localization/files/LocalizationTextFileProvider.h"
+#include "localization/fonts/RichFontsController.h"
+#include "localization/providers/AdditionalLocalizationTextFileProvider.h"
+#include "support/core/TestContext.h"
+
+namespace veltrix::test {
+
+using namespace localization;
+
+CodeList FixedLanguages::GetLocalizationCodes() const {
+    CodeList codes;
+    for (const LocalizationLanguage& language : _languages) codes.push_back(language.code);
+    return codes;
+}
+
+BuiltInStrings::BuiltInStrings(const std::string& language) {
+    TestContext& context = TestContext::Get();
+    const CultureInfoConfig* const cultures = context.BindNew<CultureInfoConfig>(BuiltInCultures());
+    FixedLanguages* const detector =
+        context.Bind<ILanguageDetector>(std::make_shared<FixedLanguages>(LanguageList{{language}}));
+
+    const auto provider = std::make_shared<LocalizationTextFileProvider>(
+        detector, BuiltInLanguageFiles(), *cultures, LocalizationSettingsChecker(BuiltInFontSettings()));
+    const auto owned = std::make_shared<LocalizationController>(provider);
+    provider->Initialize();
+    owned->Initialize();
+    controller = context.Bind(owned);
+    context.Bind<LocalizationControllerBase>(owned);
+    context.Bind<ILocalizationController>(owned);
+    context.Bind<core::ILocalizationListener>(std::make_shared<LocalizationListener>());
+
+    const auto ownedFonts = std::make_shared<RichFontsController>(
+        *owned, BuiltInFontSettings(), RichFontsControllerSetup{.dynamicMaterials = BuiltInDynamicMaterials()});
+    ownedFonts->Initialize();
+    fonts = context.Bind<RichFontsControllerBase>(ownedFonts);
+}
+
+void BuiltInStrings::Add(std::string_view table) {
+    const auto provider = std::make_shared<AdditionalLocalizationTextFileProvider>(
+        "test", std::to_string(++_addedTables), LocalizationTextFiles::FromTable(table), 0);
+    provider->Initialize(controller->GetActual());
+    controller->TryAddAdditionalProvider(provider);
+}
+
+}  // namespace veltrix::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "localization/controller/LocalizationController.h"
+#include "localization/culture/LanguageDetector.h"
+#include "localization/fonts/RichFontsControllerBase.h"
+
+namespace veltrix::test {
+
+/// A device that prefers the given languages.
+class FixedLanguages final : public Object, public localization::ILanguageDetector {
+public:
+    explicit FixedLanguages(localization::LanguageList languages) : _languages(std::move(languages)) {}
+
+    localization::CodeList GetLocalizationCodes() const override;
+    localization::LanguageList GetLanguages() const override { return _languages; }
+
+private:
+    localization::LanguageList _languages;
+};
+
+/// As a member of a fixture, puts the shipped strings and built-in fonts in force. It binds in `TestContext` all that
+/// the game's context does: the controller under its three types, the listener, the detector, the cultures and the
+/// fonts.
+struct BuiltInStrings {
+    explicit BuiltInStrings(const std::string& language = "en");
+
+    void SetLanguage(const std::string& code) const { controller->SetLanguage(code); }
+    /// Adds strings of the test's own, as a string table: `Add(R"({"title": "Hello"})")`.
+    void Add(std::string_view table);
+
+    Ref<localization::LocalizationController> controller;
+    Ref<localization::RichFontsControllerBase> fonts;
+
+private:
+    int _addedTables = 0;
+};
+
+}  // namespace veltrix::test
