@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+
+namespace veltrix::kit {
+
+/// An open ring that turns in real time while it is active.
+ui::Element Loader(float diameter, ui::Ink color);
+
+/// What both loading screens show: a page with a loader and a back button.
+ui::Element LoadingPage(Ref<Button>& backButton);
+
+}  // namespace veltrix::kit

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "themes/ThemeKey.h"
+#include "ui/kit/settings/ThemeKeys.h"
+
+namespace veltrix::kit {
+
+struct PaginatorOptions {
+    /// With no key, the colour is the one that was set.
+    themes::ThemeKey activeColorKey = UiElementsThemeColorKey::main_color;
+    themes::ThemeKey inactiveColorKey = UiElementsThemeColorKey::popup_paginator_inactive;
+    bool useDynamicThemeChange = true;
+    bool isTappable = true;
+    /// `Configure` switches the row off for a single page, and on for more.
+    bool hidesForOnePage = false;
+};
+
+/// A row of page dots that is one button. Its taps lead to the last page, and from there back to the first.
+class QuilPaginator : public Component {
+public:
+    static constexpr float kHeight = 20;
+
+    explicit QuilPaginator(PaginatorOptions options = {}) : _options(std::move(options)) {}
+
+    static ui::Element Template(PaginatorOptions options = {}) {
+        return ui::View<QuilPaginator>(&QuilPaginator::Compose, std::move(options));
+    }
+
+    /// With whether the tap asks for the next page.
+    Event<bool> OnClick;
+
+    virtual void Configure(int count);
+    virtual void Select(int index);
+    bool IsForwardMove() const { return _isForwardMove; }
+
+    /// These repaint at once, and take the place of the theme's colour.
+    void SetActiveColor(Color color);
+    void SetInactiveColor(Color color);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    ui::Element Compose();
+    void OnButtonClick() { OnClick.Raise(_isForwardMove); }
+    void Repaint();
+
+    PaginatorOptions _options;
+    Ref<Button> _button;
+    Ref<Image> _activeDot;
+    std::vector<Ref<Image>> _inactiveDots;
+    int _currentCount = 0;
+    bool _isForwardMove = false;
+    Color _activeColor = Color::White();
+    Color _inactiveColor = Color::White().WithAlpha(115 / 255.0f);
+};
+
+}  // namespace veltrix::kit

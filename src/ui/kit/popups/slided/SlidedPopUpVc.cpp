@@ -1,0 +1,93 @@
+#include "ui/kit/popups/slided/SlidedPopUpVc.h"
+
+#include "localization/Localized.h"
+#include "ui/kit/paging/PageRow.h"
+#include "ui/kit/popups/PopupButton.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::kit {
+
+ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std::string& okKey) {
+    _nextKey = nextKey;
+    _okKey = okKey;
+    const ui::Element strip = ui::Row({.align = Align::TopLeft}).Name("Strip").Into(_strip);
+    const ui::Element button = PopupButton(true).Name("Button").Into(_activeButton).Into(_activeButtonText);
+    return PopupFrame({.padding = {0, 32, 0, 24}}, PageArea(strip, false).Into(_dragListener),
+                      QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
+                      ui::Column({.padding = {kPopupSideInset, 0}}, button))
+        .Finish([this](Node&) {
+            _mover.emplace(_strip, _dragListener, 0);
+            _mover->OnPageChange.Subscribe(this, &SlidedPopUpVcBase::OnPageChange);
+        });
+}
+
+void SlidedPopUpVcBase::ShowLogic(Action onComplete) {
+    if (const SlidedPages* listed = ListedPages()) SyncPages(*listed);
+    _dots->Configure(static_cast<int>(_slides.size()));
+    _mover->Prepare(LayOutPages());
+    _mover->Snap(0);
+    ShowControlsFor(0);
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void SlidedPopUpVcBase::SyncPages(const SlidedPages& listed) {
+    for (const TutorialPage& page : listed.pages) {
+        if (std::ranges::find(_slides, page.id, &Slide::id) != _slides.end()) continue;
+        if (Node* node = page.page.Instantiate(_strip)) _slides.push_back({page.id, node});
+    }
+    std::erase_if(_slides, [&listed](const Slide& slide) {
+        if (std::ranges::find(listed.pages, slide.id, &TutorialPage::id) != listed.pages.end()) return false;
+        DestroyImmediate(slide.node);
+        return true;
+    });
+}
+
+std::vector<float> SlidedPopUpVcBase::LayOutPages() {
+    Layout::RebuildNow(GetNode());
+    for (const Slide& slide : _slides) {
+        auto* sizes = slide.node->GetOrAddComponent<LayoutElement>();
+        if (sizes->GetSizing(Axis::Horizontal) != Sizing::Fixed)
+            sizes->SetPreferredWidth(_dragListener->GetNode()->Width());
+    }
+    Layout::RebuildNow(GetNode());
+
+    std::vector<float> widths;
+    for (const Slide& slide : _slides) widths.push_back(slide.node->Width());
+    return widths;
+}
+
+void SlidedPopUpVcBase::ShowControlsFor(int page) {
+    _dots->Select(page);
+    localization::ShowLocalized(_activeButtonText, page + 1 >= std::ssize(_slides) ? _okKey : _nextKey);
+}
+
+void SlidedPopUpVcBase::Snap(int target) {
+    _mover->Snap(target);
+    ShowControlsFor(target);
+    SendOnBoardingStep(target + 1, target + 1);
+}
+
+void SlidedPopUpVcBase::OnSubscribe() {
+    _activeButton->Clicked.Subscribe(this, &SlidedPopUpVcBase::OnButtonClick);
+    _mover->Subscribe();
+    _manager->SetOnEscape({this, &SlidedPopUpVcBase::OnBack});
+}
+
+void SlidedPopUpVcBase::OnUnsubscribe() {
+    _activeButton->Clicked.UnsubscribeAll(this);
+    _mover->Unsubscribe();
+}
+
+void SlidedPopUpVcBase::OnPageChange(int from, int to) {
+    if (from != to) RequestButtonSound();
+    ShowControlsFor(to);
+    SendOnBoardingStep(to + 1, from + 1);
+}
+
+void SlidedPopUpVcBase::OnButtonClick() {
+    if (!_mover->IsLastPage()) return _mover->MoveToNextSlide();
+    RequestButtonSound();
+    ClosePopUp();
+}
+
+}  // namespace veltrix::kit

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <concepts>
+
+#include "ui/framework/windows/AbstractWindowViewController.h"
+#include "ui/framework/windows/UiTemplate.h"
+#include "ui/kit/paging/QuilPaginator.h"
+#include "ui/kit/paging/QuilSliderMover.h"
+
+namespace veltrix::kit {
+
+struct TutorialPage {
+    /// A page that is listed under the same id in the next opening is kept.
+    int id = 0;
+    /// Without a width of its own, the page is as wide as the card.
+    ui::UiTemplate page;
+};
+
+struct SlidedPages {
+    std::vector<TutorialPage> pages;
+};
+
+struct PagesSettings {
+    SlidedPages pages;
+};
+
+/// The part of `SlidedPopUpVc` that does not depend on its settings' type.
+class SlidedPopUpVcBase : public ui::AbstractWindowViewController {
+public:
+    /// The whole popup, for a derived class's `Template()`: `ui::View<MyPopup>(&MyPopup::Compose)`.
+    ui::Element Compose() { return ComposeWith("common_next", "common_ok"); }
+    ui::Element ComposeWith(const std::string& nextKey, const std::string& okKey);
+
+    int CurrentSlideIndex() const { return _mover->CurrentPageIndex(); }
+
+protected:
+    virtual void RequestButtonSound() = 0;
+    /// Both count from 1.
+    virtual void SendOnBoardingStep(int step, int fromPage) = 0;
+    virtual void ClosePopUp() { _manager->Back(); }
+    /// Shows a page at once, and leaves the current index as it is.
+    void Snap(int target);
+
+    void ShowLogic(Action onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    struct Slide {
+        int id;
+        Ref<Node> node;
+    };
+
+    /// Null without settings.
+    virtual const SlidedPages* ListedPages() const = 0;
+
+    void SyncPages(const SlidedPages& listed);
+    std::vector<float> LayOutPages();
+    void ShowControlsFor(int page);
+    void OnPageChange(int from, int to);
+    void OnButtonClick();
+    void OnBack() { _mover->MoveToPreviousSlide(); }
+
+    Ref<Button> _activeButton;
+    Ref<Label> _activeButtonText;
+    std::string _nextKey;
+    std::string _okKey;
+    Ref<Node> _strip;
+    Ref<DragListener> _dragListener;
+    Ref<QuilPaginator> _dots;
+    std::optional<QuilSliderMover> _mover;
+    std::vector<Slide> _slides;
+};
+
+/// Base of a tutorial popup of ready-made pages. Any swipe turns the page, and the button closes the last one.
+template <std::derived_from<PagesSettings> T>
+class SlidedPopUpVc : public SlidedPopUpVcBase, public ui::IOpen<T> {
+public:
+    void Open(T settings) override {
+        _settings = std::move(settings);
+        OnOpen();
+    }
+
+    virtual bool IsSettingsValid() const { return _settings.has_value(); }
+    /// From the opening to the hide.
+    const T& Settings() const { return _settings.value(); }
+
+protected:
+    virtual void OnOpen() {}
+
+    void AfterHide() override {
+        // This also runs under another popup, where the settings are still needed.
+        if (!IsShown()) _settings.reset();
+    }
+
+private:
+    const SlidedPages* ListedPages() const final { return _settings ? &_settings->PagesSettings::pages : nullptr; }
+
+    std::optional<T> _settings;
+};
+
+}  // namespace veltrix::kit

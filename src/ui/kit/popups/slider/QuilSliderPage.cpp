@@ -1,0 +1,50 @@
+#include "ui/kit/popups/slider/QuilSliderPage.h"
+
+#include "ui/kit/popups/PopupFrame.h"
+#include "ui/kit/popups/PopupWords.h"
+
+namespace veltrix::kit {
+
+ui::Element QuilSliderPageVcContentTemplatePlusText::Template() {
+    using Page = QuilSliderPageVcContentTemplatePlusText;
+    return ui::View<Page>([](Page& page) {
+               return ui::Element("Page").Add(
+                   ui::Element("Content")
+                       .Left(kPopupSideInset)
+                       .Right(kPopupSideInset)
+                       .Top()
+                       .Height(0)
+                       .Into(page._contentParent),
+                   PopupText().Left(kPopupSideInset).Right(kPopupSideInset).Top().Height(0).Into(page._text));
+           })
+        .Name("Page");
+}
+
+void QuilSliderPageVcContentTemplatePlusText::Configure(const QuilSliderPageConfiguration& configuration,
+                                                        const QuilSliderPageData& data) {
+    const PopupBlock* content = PopupBlock::Create(data.contentTemplate, *_contentParent, data.contentData);
+    _contentHeight = content ? content->GetHeight() : 0;
+    ShowKeyOrText(_text, data.keyText, configuration.keysAsText);
+    _textHeight = _text->PreferredHeight();
+}
+
+void QuilSliderPageVcContentTemplatePlusText::BuildLayout(float maxBaseHeight) {
+    const float textTop = maxBaseHeight + kSpaceBetweenTextAndContent;
+    _contentParent->SetHeight(maxBaseHeight);
+    Node& text = *_text->GetNode();
+    text.SetAnchoredPosition({text.AnchoredPosition().x, -textTop});
+    text.SetHeight(_textHeight);
+    _fullHeight = textTop + _textHeight;
+}
+
+QuilSliderPageVcVariantsScriptable QuilSliderPageVcVariantsScriptable::BuiltIn() {
+    return {{{QuilSliderPopupMode::ContentTemplatePlusText,
+              ui::UiTemplate::Of<QuilSliderPageVcContentTemplatePlusText>()}}};
+}
+
+ui::UiTemplate QuilSliderPageVcVariantsScriptable::GetVariant(QuilSliderPopupMode mode) const {
+    const auto found = std::ranges::find(variants, mode, &QuilSliderPageVcVariant::mode);
+    return found == variants.end() ? ui::UiTemplate() : found->pageTemplate;
+}
+
+}  // namespace veltrix::kit
