@@ -82,6 +82,8 @@ void VeltrixContext::AddModuleContexts() {
     AddScriptableContext(make_shared<KNetworkContext>());
     AddScriptableContext(make_shared<CoreLevelsContext>());
     AddScriptableContext(make_shared<KgasContext>());
+    AddScriptableContext(make_shared<LocalizationContext>());
+    AddScriptableContext(make_shared<SoundEngineContext>());
 }
 
 void VeltrixContext::OnQuilAppControllerInitialize(IQuilAppController&) {

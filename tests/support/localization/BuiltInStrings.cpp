@@ -18,6 +18,14 @@ CodeList FixedLanguages::GetLocalizationCodes() const {
 }
 
 BuiltInStrings::BuiltInStrings(const std::string& language) {
+    // A fixture's base may have put them in force already.
+    controller = LocalizationController::Instance();
+    fonts = RichFontsControllerBase::Instance();
+    if (controller) {
+        SetLanguage(language);
+        return;
+    }
+
     TestContext& context = TestContext::Get();
     const CultureInfoConfig* const cultures = context.BindNew<CultureInfoConfig>(BuiltInCultures());
     FixedLanguages* const detector =

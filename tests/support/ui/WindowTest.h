@@ -3,13 +3,15 @@
 #include "engine/ui/UiInspector.h"
 #include "support/engine/RenderTest.h"
 #include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 #include "support/themes/BuiltInTheme.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 
-/// A phone with the platform, storage, the shipped theme and a scene's UI.
+/// A phone with the platform, storage, the shipped theme, strings and sounds, and a scene's UI.
 class WindowTest : public StorageFixture {
 public:
     using StorageFixture::StorageFixture;
@@ -48,8 +50,14 @@ public:
     /// `Screenshot().Save("/tmp/window.png")`, to look at.
     Picture Screenshot();
 
+    /// `Strings().SetLanguage("ar")`.
+    BuiltInStrings& Strings() { return _strings; }
+    BuiltInSounds& Sounds() { return _sounds; }
+
 private:
     BuiltInTheme _theme;
+    BuiltInStrings _strings;
+    BuiltInSounds _sounds;
     std::optional<OffscreenGraphics> _graphics;
 };
 

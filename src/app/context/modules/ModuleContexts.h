@@ -2,6 +2,10 @@
 
 #include "core/container/ScriptableContext.h"
 
+namespace veltrix::net {
+class ResourcesProvider;
+}
+
 // Each module's services, bound as soon as what its constructor lists is ready.
 namespace veltrix::app {
 
@@ -18,6 +22,21 @@ class KgasContext final : public core::ScriptableContext {
 public:
     KgasContext();
 
+private:
+    void InitContainer() override;
+};
+
+/// Strings at once, and fonts once the asset service is up.
+class LocalizationContext final : public core::ScriptableContext {
+public:
+    LocalizationContext();
+
+private:
+    void InitContainer() override;
+    void BindFonts(net::ResourcesProvider& resources);
+};
+
+class SoundEngineContext final : public core::ScriptableContext {
 private:
     void InitContainer() override;
 };

@@ -1,0 +1,46 @@
+#include "app/context/modules/ModuleContexts.h"
+#include "core/container/ProjectContext.h"
+#include "localization/BuiltInLocalization.h"
+#include "localization/controller/LocalizationController.h"
+#include "localization/controller/LocalizationListener.h"
+#include "localization/files/LocalizationTextFileProvider.h"
+#include "localization/fonts/RichFontsController.h"
+#include "net/asset_service/ResourcesProvider.h"
+#include "platform/utils/IQuilUtils.h"
+
+namespace veltrix::app {
+
+using namespace localization;
+using core::ProjectContext;
+
+LocalizationContext::LocalizationContext() {
+    DependsOn<platform::IQuilUtils>();
+}
+
+void LocalizationContext::InitContainer() {
+    const CultureInfoConfig* const cultures = BindNew<CultureInfoConfig>(BuiltInCultures());
+    LanguageDetector* const detector =
+        Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::Require<platform::IQuilUtils>()));
+
+    const auto provider = std::make_shared<LocalizationTextFileProvider>(
+        detector, BuiltInLanguageFiles(), *cultures, LocalizationSettingsChecker(BuiltInFontSettings()));
+    const auto controller = std::make_shared<LocalizationController>(provider);
+    provider->Initialize();
+    controller->Initialize();
+    Bind(controller);
+    Bind<LocalizationControllerBase>(controller);
+    Bind<ILocalizationController>(controller);
+    Bind<core::ILocalizationListener>(std::make_shared<LocalizationListener>(controller.get()));
+
+    ProjectContext::AddCallback<net::ResourcesProvider>({this, &LocalizationContext::BindFonts});
+}
+
+void LocalizationContext::BindFonts(net::ResourcesProvider& resources) {
+    const auto fonts =
+        std::make_shared<RichFontsController>(*LocalizationController::Instance(), BuiltInFontSettings(),
+                                              RichFontsControllerSetup{&resources, BuiltInDynamicMaterials()});
+    fonts->Initialize();
+    Bind<RichFontsControllerBase>(fonts);
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,10 @@
+#include "app/context/modules/ModuleContexts.h"
+#include "sound/PlaybackController.h"
+
+namespace veltrix::app {
+
+void SoundEngineContext::InitContainer() {
+    sound::PlaybackController::AddSettings(sound::SoundEngineSettingsScriptable::BuiltIn());
+}
+
+}  // namespace veltrix::app

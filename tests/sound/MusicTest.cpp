@@ -1,0 +1,63 @@
+#include "SoundTest.h"
+#include "sound/BaseMusicController.h"
+
+namespace veltrix::sound {
+
+namespace {
+
+using testing::ElementsAre;
+using enum SwitchPlaylistsTransitionType;
+
+class MusicTest : public SoundTest {
+protected:
+    static MusicPlaylist Tune(const std::string& name, float seconds = 10) {
+        return {.id = name, .audioClipModels = {Clip(name, seconds)}};
+    }
+
+    BaseMusicController _music{&Mixer(), false};
+};
+
+TEST_F(MusicTest, ClipsFollowEachOtherInOrderOrShuffled) {
+    MusicPlaylist playlist{.id = "list", .audioClipModels = {Clip("A"), Clip("B")}};
+    _music.PlayPlaylist(playlist);
+    EXPECT_THAT(PlayedWithin(2.5), ElementsAre("A", "B", "A"));
+    playlist.shuffleClips = true;
+    _music.PlayPlaylist(playlist);
+    EXPECT_THAT(PlayedWithin(5.8), ElementsAre("B", "A", "A", "B", "B", "A"));
+    _music.PlayPlaylist({.id = "empty"});
+    EXPECT_THAT(PlayedWithin(2), ElementsAre());
+    EXPECT_FALSE(SourceOf("A"));
+}
+
+TEST_F(MusicTest, ACrossfadeRampsBothAtOnce) {
+    _music.PlayPlaylist(Tune("old"));
+    _music.PlayPlaylist(Tune("new"), Crossfade, 1, 2);
+    RunFor(0.5);
+    EXPECT_NEAR(SourceOf("old")->Volume(), 0.75f, 0.03f);
+    EXPECT_NEAR(SourceOf("new")->Volume(), 0.5f, 0.03f);
+
+    _music.PlayPlaylist(Tune("newest"), Crossfade, 1, 1);
+    RunFor(1.6);
+    EXPECT_FALSE(SourceOf("old") || SourceOf("new"));
+    EXPECT_EQ(SourceOf("newest")->Volume(), 1);
+}
+
+TEST_F(MusicTest, TheLatestSwitchWaitsForTheFadeEvenIfTheClipEndsFirst) {
+    _music.PlayPlaylist(Tune("short", 0.5f), FadeInFadeOut, 0, 5);
+    EXPECT_THAT(PlayedWithin(0.1), ElementsAre("short"));
+    _music.PlayPlaylist(Tune("overruled"), FadeInFadeOut, 0, 2);
+    _music.PlayPlaylist(Tune("latest"), FadeInFadeOut, 0, 2);
+    EXPECT_THAT(PlayedWithin(1.8), ElementsAre());
+    EXPECT_THAT(PlayedWithin(0.4), ElementsAre("latest"));
+}
+
+TEST_F(MusicTest, AStopCancelsTheWaitingSwitch) {
+    _music.PlayPlaylist(Tune("old"));
+    _music.PlayPlaylist(Tune("waiting"), FadeInFadeOut, 0, 1);
+    _music.StopCurrentMusicPlaylist();
+    EXPECT_THAT(PlayedWithin(2), ElementsAre());
+}
+
+}  // namespace
+
+}  // namespace veltrix::sound
