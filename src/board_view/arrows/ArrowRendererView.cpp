@@ -1,0 +1,256 @@
+#include "board_view/arrows/ArrowRendererView.h"
+
+#include <fmt/format.h>
+
+#include "board_view/BoardLayers.h"
+#include "board_view/arrows/mesh/ArrowGeometryBuilder.h"
+#include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
+#include "board_view/arrows/mesh/JoinedGeometry.h"
+#include "board_view/field/FieldPointsParameters.h"
+#include "core/container/ProjectContext.h"
+#include "engine/base/TypeKey.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Node.h"
+#include "game_data/config/ConfigGroups.h"
+#include "platform/analytics/ErrorAnalytics.h"
+
+namespace veltrix::board_view {
+
+namespace {
+
+constexpr float kWinPreviewMarginInLines = 2.5f;
+constexpr float kMinWinPreviewLineWidth = 0.01f;
+
+Rect BoundsOf(std::span<const Vec2> points) {
+    Vec2 min = points.front();
+    Vec2 max = min;
+    for (const Vec2 point : points) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+/// The edges that belong to one triangle only, as pairs of indices.
+std::vector<int32_t> OutlineEdges(std::span<const int32_t> triangles) {
+    const auto edgeAt = [&](size_t i) { return std::pair(triangles[i], triangles[i % 3 == 2 ? i - 2 : i + 1]); };
+    std::map<std::pair<int32_t, int32_t>, int> uses;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const auto [from, to] = edgeAt(i);
+        ++uses[std::minmax(from, to)];
+    }
+    std::vector<int32_t> lines;
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const auto [from, to] = edgeAt(i);
+        if (uses[std::minmax(from, to)] == 1) lines.insert(lines.end(), {from, to});
+    }
+    return lines;
+}
+
+}  // namespace
+
+struct ArrowRendererView::Entry {
+    ArrowModelPtr model;
+    ModelGeometry geometry;
+};
+
+ArrowRendererView::ArrowRendererView(ArrowRendererSettings settings)
+    : _settings(std::move(settings)), _mesh(Mesh::Create("ArrowRendererView_Mesh")) {}
+
+ArrowRendererView::~ArrowRendererView() = default;
+
+void ArrowRendererView::Awake() {
+    _renderer = GetNode()->GetOrAddComponent<MeshRenderer>();
+    _renderer->SetMesh(_mesh);
+    _renderer->SetSortingOrder(sorting::kArrows);
+    ApplySettings();
+}
+
+void ArrowRendererView::SetSettings(ArrowRendererSettings settings) {
+    _settings = std::move(settings);
+    ApplySettings();
+    for (const Entry& entry : _entries) entry.model->MarkDirty();
+}
+
+void ArrowRendererView::ApplySettings() {
+    if (_renderer && _settings.material) _renderer->SetSharedMaterial(_settings.material);
+
+    FieldPointsParameters& field = FieldPoints();
+    const float thicknessScale = field.LineThicknessScale();
+    const game_data::ArrowHeadType headType = ReadHeadType();
+    if (!_headShape || headType != _cachedHeadType) _headShape = ArrowHeadShapeFactory::Create(headType);
+    _cachedHeadType = headType;
+    _headShape->RebuildTemplate(field, thicknessScale, _settings.roundSegments);
+
+    const auto strokeSize = [&](float points) { return field.GetRelativeSize(thicknessScale * points); };
+    const float lineWidth = field.LineWidthRelative();
+    const ArrowStrokeSizes sizes{
+        .lineWidth = lineWidth,
+        .innerRadius = std::max(0.0f, strokeSize(_settings.innerRadiusPoints) - lineWidth / 2),
+        .breakGap = _settings.breakGap,
+        .gradientWidth = field.GetRelativeSize(static_cast<float>(_settings.gradientWidthPoints)),
+        .dashLength = strokeSize(static_cast<float>(_settings.dashLengthPoints)),
+        .gapLength = strokeSize(static_cast<float>(_settings.gapLengthPoints)),
+        .roundSegments = _settings.roundSegments,
+    };
+    _builder = std::make_unique<ArrowGeometryBuilder>(sizes, *_headShape);
+}
+
+game_data::ArrowHeadType ArrowRendererView::ReadHeadType() {
+    try {
+        const auto* config = core::ProjectContext::GetInstance<game_data::ConfigGroups>();
+        if (config) return config->Appearance().ArrowHeadType();
+    } catch (const std::exception& failure) {
+        if (!std::exchange(_headReadFailureReported, true)) {
+            platform::ErrorAnalytics::SendHandledException(
+                "config", platform::HandledExceptionReason::invalid_usage, "ArrowRendererView",
+                "arrow_head_type read failed: " + TypeKey::OfObject(failure).Name());
+        }
+    }
+    return game_data::ArrowHeadType::Default;
+}
+
+ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
+    if (!model) throw std::invalid_argument("model");
+    _entries.push_back({model, {}});
+    model->OnChanged.Subscribe(this, &ArrowRendererView::OnModelChanged);
+    model->MarkDirty();
+    return std::make_shared<ArrowController>(std::move(model));
+}
+
+void ArrowRendererView::RemoveArrow(ArrowModel& model) {
+    model.OnChanged.Unsubscribe(this, &ArrowRendererView::OnModelChanged);
+    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; })) _rebuildRequested = true;
+}
+
+void ArrowRendererView::LateUpdate() {
+    if (_rebuildRequested) RebuildOnlyDirty();
+}
+
+void ArrowRendererView::RebuildAllMesh() {
+    for (const Entry& entry : _entries) entry.model->MarkDirty();
+    RebuildOnlyDirty();
+}
+
+void ArrowRendererView::RebuildOnlyDirty() {
+    if (!_builder) ApplySettings();
+    _rebuildRequested = false;
+    for (auto& [model, geometry] : _entries) {
+        if (!model->IsDirty()) continue;
+        geometry.Clear();
+        if (!model->IsHidden()) _builder->BuildArrowGeometry(*model, geometry);
+        model->ClearDirtyFlag();
+    }
+    UploadMesh();
+}
+
+void ArrowRendererView::UploadMesh() {
+    int vertCount = 0;
+    int indexCount = 0;
+    for (const Entry& entry : _entries) {
+        vertCount += entry.geometry.VertCount();
+        indexCount += entry.geometry.IndexCount();
+    }
+    auto& joined = Engine::State<JoinedGeometry>();
+    joined.Begin(vertCount, indexCount);
+    for (const Entry& entry : _entries) joined.Append(entry.geometry);
+    joined.UploadTo(*_mesh);
+}
+
+void ArrowRendererView::PrepareWinState(Camera& camera, std::span<const Vec2> extraPoints) {
+    std::vector<Vec2> points(extraPoints.begin(), extraPoints.end());
+    for (const Entry& entry : _entries) {
+        ArrowModel& model = *entry.model;
+        model.RestoreOriginalGeometry();
+        model.SetUseSingleColor(false);
+        model.SetHeadScale(0);
+        model.SetLength(0);
+        points.insert(points.end(), model.OriginalPoints().begin(), model.OriginalPoints().end());
+    }
+
+    const Rect bounds = points.empty() ? _mesh->GetBounds() : BoundsOf(points);
+    const float margin = kWinPreviewMarginInLines * std::max(LineWidth(), kMinWinPreviewLineWidth);
+    const float halfExtent = std::max(bounds.width, bounds.height) / 2;
+    camera.SetOrthographicSize(std::max(halfExtent + margin, _settings.minWinPreviewSize));
+    camera.GetNode()->SetLocalPosition(bounds.Center());
+    RebuildAllMesh();
+}
+
+Vec2 ArrowRendererView::GetLowestPartOfMesh() const {
+    const Rect bounds = GetNode()->LocalToWorld().Bounds(_mesh->GetBounds());
+    return {bounds.Center().x, bounds.y};
+}
+
+float ArrowRendererView::LineWidth() const {
+    return FieldPoints().LineWidthRelative();
+}
+
+float ArrowRendererView::InnerRadius() const {
+    return _builder ? _builder->Sizes().innerRadius : 0;
+}
+
+float ArrowRendererView::HeadHalfWidth() const {
+    return _headShape ? _headShape->HalfWidth() : 0;
+}
+
+float ArrowRendererView::HeadLength() const {
+    return _headShape ? _headShape->Length() : 0;
+}
+
+float ArrowRendererView::HeadOffset() const {
+    return _headShape ? _headShape->Offset() : 0;
+}
+
+float ArrowRendererView::HeadStandOut() const {
+    return _headShape ? _headShape->HeadStandOut() : 0;
+}
+
+void ArrowRendererView::FillArrowHeadBoundary(const ArrowModel& model, std::vector<Vec2>& outline) const {
+    outline.clear();
+    if (_headShape) _headShape->FillBoundary(model, outline);
+}
+
+const ModelGeometry* ArrowRendererView::FindGeometry(const ArrowModel& model) const {
+    for (const Entry& entry : _entries) {
+        if (entry.model.get() == &model && entry.geometry.VertCount() > 0) return &entry.geometry;
+    }
+    return nullptr;
+}
+
+MeshRenderer* ArrowRendererView::CreateArrowMeshRenderer(const ArrowModel& model) {
+    const ModelGeometry* geometry = FindGeometry(model);
+    if (!geometry) return nullptr;
+    return CreateCopy(*geometry, fmt::format("ArrowBurstShape_{}", model.Index()), geometry->Indices(),
+                      MeshTopology::Triangles);
+}
+
+MeshRenderer* ArrowRendererView::CreateArrowEdgeMeshRenderer(const ArrowModel& model) {
+    const ModelGeometry* geometry = FindGeometry(model);
+    if (!geometry) return nullptr;
+    const std::vector<int32_t> edges = OutlineEdges(geometry->Indices());
+    if (edges.empty()) return nullptr;
+    return CreateCopy(*geometry, fmt::format("ArrowEdgeShape_{}", model.Index()), edges, MeshTopology::Lines);
+}
+
+MeshRenderer* ArrowRendererView::CreateCopy(const ModelGeometry& geometry, std::string name,
+                                            std::span<const int32_t> indices, MeshTopology topology) {
+    const Vec2 center = BoundsOf(geometry.Verts()).Center();
+    std::vector<Vec2> verts;
+    std::vector<Color> colors;
+    for (const Vec2 vertex : geometry.Verts()) verts.push_back(vertex - center);
+    for (const Color color : geometry.Colors()) colors.push_back(color.WithAlpha(0));
+
+    const MeshPtr mesh = Mesh::Create(name);
+    mesh->SetVertices(verts);
+    mesh->SetColors(colors);
+    mesh->SetIndices(indices, topology);
+
+    Node* const node = Node::Create(std::move(name), GetNode());
+    node->SetLocalPosition(center);
+    auto* const copy = node->AddComponent<MeshRenderer>();
+    copy->SetMesh(mesh);
+    copy->SetSharedMaterial(_renderer->SharedMaterial());
+    return copy;
+}
+
+}  // namespace veltrix::board_view

@@ -1,0 +1,23 @@
+#include "board_view/effects/WorldPositionTransmitter.h"
+
+#include "board_view/effects/BoardPositionReceiver.h"
+
+namespace veltrix::board_view {
+
+void WorldPositionTransmitter::StartTransmitting() {
+    BoardPositionReceiver* const receiver = BoardPositionReceiver::Instance();
+    if (_spawnedUi || !_uiEffectTemplate || !receiver) return;
+    _spawnedUi = _uiEffectTemplate(receiver->GetNode());
+    receiver->Register(*GetNode(), _spawnedUi);
+}
+
+void WorldPositionTransmitter::OnEnable() {
+    if (_startOnEnable) StartTransmitting();
+}
+
+void WorldPositionTransmitter::OnDisable() {
+    if (BoardPositionReceiver* const receiver = BoardPositionReceiver::Instance()) receiver->Unregister(*GetNode());
+    _spawnedUi = nullptr;
+}
+
+}  // namespace veltrix::board_view

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "board_view/particles/PooledMechanicEffect.h"
+#include "engine/tween/Tween.h"
+
+namespace veltrix::board_view {
+
+/// The clash of a link's magnets after a failed move.
+class BindedArrowLinkMistakeAnimation : public Component {
+public:
+    BindedArrowLinkMistakeAnimation(Node& magnets, Node* particlesParent);
+
+    /// Starts afresh if it is playing.
+    Sequence Play();
+    bool IsPlaying() const { return _squash.IsActive(); }
+
+private:
+    void OnDisable() override { _stars.Release(); }
+
+    Ref<Node> _magnets;
+    Ref<Node> _particlesParent;
+    Vec2 _startScale;
+    PooledMechanicEffect _stars;
+    Sequence _squash;
+};
+
+}  // namespace veltrix::board_view
