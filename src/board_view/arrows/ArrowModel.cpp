@@ -12,7 +12,7 @@ namespace {
 void CollectJumpEnds(const Polyline& line, std::vector<Vec2>& output) {
     for (const int index : line.breaks) {
         if (index <= 0 || index >= line.Count()) continue;
-        for (const Vec2 end : {line.points[index - 1], line.points[index]}) {
+        for (const Vec2& end : {line.points[index - 1], line.points[index]}) {
             if (std::ranges::none_of(output, [end](Vec2 known) { return Coincide(known, end); })) output.push_back(end);
         }
     }

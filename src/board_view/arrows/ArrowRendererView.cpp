@@ -24,7 +24,7 @@ constexpr float kMinWinPreviewLineWidth = 0.01f;
 Rect BoundsOf(std::span<const Vec2> points) {
     Vec2 min = points.front();
     Vec2 max = min;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
@@ -120,7 +120,8 @@ ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
 
 void ArrowRendererView::RemoveArrow(ArrowModel& model) {
     model.OnChanged.Unsubscribe(this, &ArrowRendererView::OnModelChanged);
-    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; })) _rebuildRequested = true;
+    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; }))
+        _rebuildRequested = true;
 }
 
 void ArrowRendererView::LateUpdate() {
@@ -237,8 +238,8 @@ MeshRenderer* ArrowRendererView::CreateCopy(const ModelGeometry& geometry, std::
     const Vec2 center = BoundsOf(geometry.Verts()).Center();
     std::vector<Vec2> verts;
     std::vector<Color> colors;
-    for (const Vec2 vertex : geometry.Verts()) verts.push_back(vertex - center);
-    for (const Color color : geometry.Colors()) colors.push_back(color.WithAlpha(0));
+    for (const Vec2& vertex : geometry.Verts()) verts.push_back(vertex - center);
+    for (const Color& color : geometry.Colors()) colors.push_back(color.WithAlpha(0));
 
     const MeshPtr mesh = Mesh::Create(name);
     mesh->SetVertices(verts);

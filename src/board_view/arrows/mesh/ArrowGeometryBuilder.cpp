@@ -12,7 +12,8 @@ std::vector<Vec2> UnitArc(float fromDegrees, float sweepDegrees, int segments) {
     segments = std::max(segments, 1);
     std::vector<Vec2> arc;
     for (int i = 0; i <= segments; ++i) {
-        arc.push_back(Rotated({1, 0}, fromDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments)));
+        arc.push_back(
+            Rotated({1, 0}, fromDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments)));
     }
     return arc;
 }
@@ -39,7 +40,8 @@ void ArrowGeometryBuilder::BuildArrowGeometry(const ArrowModel& model, ModelGeom
     if (model.Path().Count() < 2) return;
     const Affine transform = DrawingTransform(model);
     const bool isTransformed = IsTransformed(model);
-    const Polyline& path = isTransformed ? Transform(model.Path(), transform, model.TailVisualExtension()) : model.Path();
+    const Polyline& path =
+        isTransformed ? Transform(model.Path(), transform, model.TailVisualExtension()) : model.Path();
 
     _geometry = &geometry;
     _scale = model.geometryScale * model.scale;
@@ -71,7 +73,8 @@ bool ArrowGeometryBuilder::Segment::IsInsidePortal() const {
     return touchesPortal && startInset + endInset >= length;
 }
 
-ArrowGeometryBuilder::Segment ArrowGeometryBuilder::SegmentTo(const Polyline& path, int index, float cornerInset) const {
+ArrowGeometryBuilder::Segment ArrowGeometryBuilder::SegmentTo(const Polyline& path, int index,
+                                                              float cornerInset) const {
     const bool isFirst = index == 1;
     const bool isLast = index == path.Count() - 1;
     Segment segment{.from = path.points[index - 1],
@@ -175,7 +178,7 @@ void ArrowGeometryBuilder::BuildSegmentEndCap(Vec2 center, Vec2 inwards, Color c
     const auto piece = PortalMouths::Piece::Next(*_geometry);
     const Affine placement{-inwards * _halfWidth, -LeftNormal(inwards) * _halfWidth, center};
     _geometry->AddVert(center, color);
-    for (const Vec2 point : _endCapTemplate) _geometry->AddVert(placement.Point(point), color);
+    for (const Vec2& point : _endCapTemplate) _geometry->AddVert(placement.Point(point), color);
     for (int rim = piece.firstVertex + 2; rim < _geometry->VertCount(); ++rim) {
         _geometry->AddTriangle(piece.firstVertex, rim, rim - 1);
     }

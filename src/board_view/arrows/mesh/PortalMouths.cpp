@@ -12,7 +12,7 @@ void PortalMouths::Collect(const ArrowModel& model, const Affine& transform, flo
 float PortalMouths::Inset(Vec2 end, Vec2 direction) const {
     const float squareRadius = _radius * _radius;
     float inset = 0;
-    for (const Vec2 center : _centers) {
+    for (const Vec2& center : _centers) {
         const float squareDistance = SquareLength(end - center);
         const float along = glm::dot(direction, end - center);
         if (squareDistance >= squareRadius || along < 0) continue;
@@ -23,7 +23,7 @@ float PortalMouths::Inset(Vec2 end, Vec2 direction) const {
 }
 
 void PortalMouths::Clip(ModelGeometry& geometry, Piece piece, Vec2 anchor, Vec2 axis, float reach) {
-    for (const Vec2 center : _centers) {
+    for (const Vec2& center : _centers) {
         if (glm::distance(anchor, center) >= _radius + reach) continue;
         const Vec2 side = glm::dot(anchor - center, axis) >= 0 ? axis : -axis;
         ClipToHalfPlane(geometry, piece, center + side * _radius, side);

@@ -30,7 +30,8 @@ void AppendRoundedCorner(Vec2 previous, Corner corner, Vec2 next, int segments, 
     const float start = AngleOf(vertex + tangentDistance * toPrevious - center);
     const float sweep = DeltaAngle(start, AngleOf(vertex + tangentDistance * toNext - center));
     for (int i = 0; i <= segments; ++i) {
-        outline.push_back(center + Rotated({radius, 0}, start + sweep * static_cast<float>(i) / static_cast<float>(segments)));
+        outline.push_back(center +
+                          Rotated({radius, 0}, start + sweep * static_cast<float>(i) / static_cast<float>(segments)));
     }
 }
 
@@ -48,7 +49,9 @@ std::vector<Vec2> BuildBoundaryPoints(const std::vector<Corner>& corners, int se
 
 void RoundedTriangleArrowHead::RebuildTemplate(FieldPointsParameters& fieldPoints, float thicknessScale,
                                                int roundSegments) {
-    const auto toCells = [&](int points) { return fieldPoints.GetRelativeSize(static_cast<float>(points) * thicknessScale); };
+    const auto toCells = [&](int points) {
+        return fieldPoints.GetRelativeSize(static_cast<float>(points) * thicknessScale);
+    };
     _headWidth = toCells(_proportions.widthPoints);
     _headLength = toCells(_proportions.lengthPoints);
     _headOffset = toCells(_proportions.offsetPoints);
@@ -78,7 +81,7 @@ void RoundedTriangleArrowHead::EmitGeometry(Vec2 end, Vec2 previous, const Arrow
     const Affine placement = Placement(end, previous, model);
     const int center = geometry.VertCount();
     geometry.AddVert(placement.Point(_headTemplateCenter), color);
-    for (const Vec2 point : _headTemplate) geometry.AddVert(placement.Point(point), color);
+    for (const Vec2& point : _headTemplate) geometry.AddVert(placement.Point(point), color);
 
     const int count = static_cast<int>(_headTemplate.size());
     for (int i = 1; i <= count; ++i) geometry.AddTriangle(center, center + i % count + 1, center + i);
@@ -89,7 +92,7 @@ void RoundedTriangleArrowHead::FillBoundary(const ArrowModel& model, std::vector
     const std::vector<Vec2>& points = model.Points();
     if (model.HeadScale() <= 0 || points.size() < 2) return;
     const Affine placement = Placement(points.back(), points[points.size() - 2], model);
-    for (const Vec2 point : _headTemplate) outline.push_back(placement.Point(point));
+    for (const Vec2& point : _headTemplate) outline.push_back(placement.Point(point));
 }
 
 }  // namespace veltrix::board_view
