@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game_services/features/IAwardsFeature.h"
+#include "game_services/features/IDailyChallengeLevels.h"
+#include "game_services/features/IPopUpProvider.h"
+#include "liveops/awards/IAwardsAdapterChallenges.h"
+
+namespace veltrix::liveops {
+class DailyChallengeController;
+}
+
+namespace veltrix::ui {
+class UiSceneSettingsBase;
+}
+
+namespace veltrix::game_services {
+
+/// The game's side of the daily challenge. Every getter gives null while the feature is off.
+class IDailyChallengeFacade : public IAwardsFeature, public liveops::IAwardsAdapterChallenges {
+public:
+    virtual liveops::DailyChallengeController* DailyChallengeController() const = 0;
+    virtual IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const = 0;
+    virtual IDailyChallengeLevelsProvider* LevelsProvider() const = 0;
+    /// The windows that the Game scene needs for a daily level.
+    virtual std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const = 0;
+
+    using IAwardsAdapterChallenges::OpenCalendar;
+    virtual void OpenCalendar(liveops::ShowCalendarPlacement placement) = 0;
+    virtual void OpenCalendar(liveops::ShowCalendarPlacement placement, DateTime month) = 0;
+
+    /// Disposes of the one made before.
+    virtual std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider() = 0;
+};
+
+/// Bound while the daily challenge is off.
+class DummyDailyChallengeFacade : public Object, public IDailyChallengeFacade {
+public:
+    bool IsEnabled() const override { return false; }
+    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
+    liveops::DailyChallengeController* DailyChallengeController() const override { return nullptr; }
+    IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const override { return nullptr; }
+    IDailyChallengeLevelsProvider* LevelsProvider() const override { return nullptr; }
+    std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const override { return nullptr; }
+    bool OpenCalendar(int, int) override { return false; }
+    void OpenCalendar(liveops::ShowCalendarPlacement) override {}
+    void OpenCalendar(liveops::ShowCalendarPlacement, DateTime) override {}
+    std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider() override { return nullptr; }
+};
+
+}  // namespace veltrix::game_services

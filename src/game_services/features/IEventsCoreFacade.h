@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game_services/features/IAwardsFeature.h"
+#include "game_services/features/IEventsGameApi.h"
+#include "game_services/features/IEventsLevelReporter.h"
+#include "game_services/features/IPopUpProvider.h"
+
+namespace veltrix::liveops {
+class EventsController;
+class IGradualLaunchController;
+class ModifierController;
+class SubControllerPublicApi;
+}  // namespace veltrix::liveops
+
+namespace veltrix::game_services {
+
+/// The game's side of the events framework. Every getter gives null when the game is built without it.
+class IEventsCoreFacade : public IAwardsFeature {
+public:
+    virtual liveops::SubControllerPublicApi* PublicApi() const = 0;
+    virtual IEventsGameApi* GameApi() const = 0;
+    virtual liveops::EventsController* EventsController() const = 0;
+    virtual IEventsLevelReporter* AppStateSender() const = 0;
+    virtual liveops::IGradualLaunchController* GradualController() const = 0;
+    virtual liveops::ModifierController* ModifierController() const = 0;
+
+    /// Null unless enabled.
+    virtual std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action onClose) = 0;
+    virtual std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(Action onClose) = 0;
+};
+
+/// Bound while the events are off.
+class DummyEventsCoreFacade : public Object, public IEventsCoreFacade {
+public:
+    bool IsEnabled() const override { return false; }
+    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
+    liveops::SubControllerPublicApi* PublicApi() const override { return nullptr; }
+    IEventsGameApi* GameApi() const override { return nullptr; }
+    liveops::EventsController* EventsController() const override { return nullptr; }
+    IEventsLevelReporter* AppStateSender() const override { return nullptr; }
+    liveops::IGradualLaunchController* GradualController() const override { return nullptr; }
+    liveops::ModifierController* ModifierController() const override { return nullptr; }
+    std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }
+    std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(Action) override { return nullptr; }
+};
+
+}  // namespace veltrix::game_services

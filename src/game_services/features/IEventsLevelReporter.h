@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/OrderedMap.h"
+#include "game_data/GameMode.h"
+#include "levels/model/LevelDifficulty.h"
+#include "liveops/events/EventPlayRequest.h"
+
+namespace veltrix::game_services {
+
+using EventPlayRequestPtr = std::shared_ptr<liveops::EventPlayRequest>;
+/// Counts in decimal, by name.
+using BoostersUsed = OrderedMap<std::string, std::string>;
+
+/// Tells the events framework how levels go, and starts the levels of its events.
+class IEventsLevelReporter {
+public:
+    virtual ~IEventsLevelReporter() = default;
+
+    // Of every level, in any game mode.
+    virtual void AnyLevelStarted(const std::optional<std::string>& levelId, game_data::GameMode mode,
+                                 levels::LevelDifficulty difficulty) = 0;
+    virtual void AnyLevelCompleted(const std::optional<std::string>& levelId, game_data::GameMode mode,
+                                   levels::LevelDifficulty difficulty) = 0;
+    virtual void AnyLevelLose(const std::optional<std::string>& levelId, game_data::GameMode mode,
+                              levels::LevelDifficulty difficulty) = 0;
+
+    // Of an event's own level.
+    virtual void EventLevelStarted(const liveops::EventPlayRequest& request) = 0;
+    virtual void EventsLevelProgressChanged(const liveops::EventPlayRequest& request, float progress) = 0;
+    virtual void EventLevelCompleted(const liveops::EventPlayRequest& request, int32_t seconds,
+                                     const BoostersUsed& boosters) = 0;
+    virtual void EventLevelLose(const liveops::EventPlayRequest& request, int32_t seconds,
+                                const BoostersUsed& boosters) = 0;
+
+    virtual void RequestLevelStart(EventPlayRequestPtr request, bool clearData, bool isRestart) = 0;
+};
+
+}  // namespace veltrix::game_services

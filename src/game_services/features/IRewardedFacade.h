@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+
+namespace veltrix::game_services {
+
+/// How a request for a reward ended.
+struct RewardOutcome {
+    bool adCompleted = false;
+    int32_t rewardsCount = 0;
+};
+
+/// Rewards for watching an advertisement, as the layers below its popup see them.
+class IRewardedFacade {
+public:
+    virtual ~IRewardedFacade() = default;
+
+    virtual bool IsProcessingRequest() const = 0;
+    virtual void Abort() = 0;
+    /// Ignored, without a call, while another request is being processed.
+    virtual void RequestReward(const std::string& key, Callback<RewardOutcome> onRequestCompleted) = 0;
+};
+
+}  // namespace veltrix::game_services

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+namespace veltrix::liveops {
+
+/// Flags: the tabs that the awards collection offers.
+enum class ActiveOptions : int32_t { None = 0, Challenges = 1, Events = 2 };
+
+constexpr ActiveOptions operator|(ActiveOptions a, ActiveOptions b) {
+    return ActiveOptions{static_cast<int32_t>(a) | static_cast<int32_t>(b)};
+}
+
+}  // namespace veltrix::liveops

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Color.h"
+
+namespace veltrix::liveops {
+
+/// The colours in which an event dresses the win screen.
+struct EventWinScreenData {
+    Color gradientTop;
+    Color gradientCenter;
+    Color gradientBottom;
+    Color overlayTop;
+    Color overlayBottom;
+    Color shadow;
+    Color buttonFill;
+};
+
+}  // namespace veltrix::liveops

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/base/Callback.h"
+
+namespace veltrix::widgets {
+
+struct QuilWalletDataPair;
+struct QuilWidgetDataPair;
+
+/// Identifies a widget across all features.
+struct QuilWidgetId {
+    uint32_t systemId = 0;
+    /// The module or event type inside the system.
+    uint32_t subsystemId = 0;
+    uint32_t itemId = 0;
+
+    bool operator==(const QuilWidgetId&) const = default;
+};
+
+/// Hears that a widget wants to leave its screen.
+using WidgetTerminationRequestDelegate = Callback<const QuilWidgetId&>;
+/// Adds or removes such a listener.
+using WidgetTerminationRequestAccessor = Callback<WidgetTerminationRequestDelegate>;
+
+}  // namespace veltrix::widgets
