@@ -17,6 +17,7 @@ public:
     using StorageFixture::StorageFixture;
 
     /// In points. The device's class is settled by the screen that it has when a window first asks.
+    /// The usual safe-area detector keeps its own bottom margin; `bottomInset` needs `SafeAreaDetectorEngine`.
     static void SetScreen(int width, int height, float topInset = 0, float bottomInset = 0);
     static void UseTablet() { SetScreen(820, 1180); }
     /// Turns the screen and runs two frames.

@@ -253,7 +253,7 @@ void NavigationStack::RunTransition(const TransitionPtr& transition, const Entry
         if (oldController && (staysUnderPopup || !isOnTopAgain)) oldController->Hide(staysUnderPopup, false);
         if (!staysUnderPopup) OnWindowClosed(old);
         SubscribeIfTop(next);
-        if (isPush) TryHideWindowsUnderLastWindow();
+        if (isPush) TryHideWindowsUnderLastWindow(next);
     };
     nextController->Show(false);
     transition->Transition(oldController->GetView(), nextController->GetView(), Later(finish));
@@ -267,7 +267,7 @@ void NavigationStack::ShowNavigationObject(const Entry& entry, bool playAnimatio
     }
     controller->Show(playAnimation, Later([this, entry, isPush] {
                          _isTransition = false;
-                         if (isPush) TryHideWindowsUnderLastWindow();
+                         if (isPush) TryHideWindowsUnderLastWindow(entry);
                          SubscribeIfTop(entry);
                      }));
 }
@@ -313,14 +313,17 @@ void NavigationStack::UnloadControllerInternal(Ref<IWindowController> controller
     _windowClosed(*controller);
 }
 
-void NavigationStack::TryHideWindowsUnderLastWindow() {
-    const size_t size = _list.size();
-    if (size < 3 || _list[size - 1]->isPopup || !_list[size - 2]->isPopup) return;
-    const std::vector<Entry> entries = _list;
-    for (size_t index = size - 2; index-- > 0;) {
-        const Entry& entry = entries[index];
+// The push itself hid the entry just below. Others may have been pushed in between, before that one could show.
+void NavigationStack::TryHideWindowsUnderLastWindow(const Entry& window) {
+    const auto found = std::ranges::find(_list, window);
+    if (found == _list.end() || window->isPopup) return;
+    const std::vector<Entry> under(_list.begin(), found);
+    const std::vector<Entry> inView(found, _list.end());
+    if (std::ranges::none_of(under, &NavigationObject::isPopup)) return;
+    for (const Entry& entry : under | std::views::reverse | std::views::drop(1)) {
         if (!entry->controller || !entry->controller->IsShown()) continue;
-        if (entry->controllerType != entries.back()->controllerType) entry->controller->Hide(false, false);
+        const bool isInView = std::ranges::count(inView, entry->controllerType, &NavigationObject::controllerType) > 0;
+        if (!isInView) entry->controller->Hide(false, false);
     }
 }
 

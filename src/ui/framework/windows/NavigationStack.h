@@ -60,7 +60,7 @@ private:
     void RaisePopupsOver(const Entry& entry);
     void OnWindowClosed(const Entry& entry);
     void UnloadControllerInternal(Ref<IWindowController> controller);
-    void TryHideWindowsUnderLastWindow();
+    void TryHideWindowsUnderLastWindow(const Entry& window);
     void TryShowWindowsUnderLastPopup();
 
     IControllersFactory& _controllersFactory;

@@ -38,8 +38,14 @@ QuilScreenOrientation ScreenShape() {
 }
 
 // It may be in the middle of a call, and has yet to hear of its view's destruction at the end of the frame.
-void ReleaseNextFrame(std::shared_ptr<IWindowController> controller) {
-    if (controller) CallNextFrame({Owner::Forever(), [controller] {}});
+Routine Hold(std::shared_ptr<IWindowController> controller) {
+    co_await EndOfFrame();
+    co_await NextFrame();
+    controller.reset();
+}
+
+void ReleaseLater(std::shared_ptr<IWindowController> controller) {
+    if (controller) StartRoutine(Owner::Forever(), Hold(std::move(controller)));
 }
 
 }  // namespace
@@ -296,7 +302,7 @@ void WindowsManager::UnloadController(IWindowController& controller) {
         std::erase_if(_windowViews, [&](const WindowViewInstance& view) {
             return !view.instance || view.instance->GetNode() == controller.GetView();
         });
-        ReleaseNextFrame(cached->owned);
+        ReleaseLater(cached->owned);
         _windowControllers.erase(cached);
         for (auto& [settings, viewTypes] : _viewTypesPerSettings) viewTypes.erase(controller.ViewType());
     }
@@ -307,7 +313,7 @@ void WindowsManager::Unload() {
     if (const auto stack = _stack) stack->Unload();
     for (const CachedController& cached : std::exchange(_windowControllers, {})) {
         if (!cached.controller) continue;
-        ReleaseNextFrame(cached.owned);
+        ReleaseLater(cached.owned);
         DestroyViews(cached.controller->ViewType());
         cached.controller->Unload();
     }

@@ -1,0 +1,13 @@
+#include "ui/framework/effects/LoaderRotationAnimation.h"
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace veltrix::ui {
+
+void LoaderRotationAnimation::OnEnable() {
+    GetNode()->SetLocalRotation(0);
+    _spin = tween::Rotate(GetNode(), -360, _cycleTime).SetEase(Ease::Linear).SetLoops(-1).SetRealTime();
+}
+
+}  // namespace veltrix::ui

@@ -1,0 +1,57 @@
+#include "ui/framework/tween/QuilTweenRuntimeSources.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/graphics/Graphic.h"
+
+namespace veltrix::ui {
+
+MaterialPtr QuilTweenRuntimeMaterials::MaterialFor(const QuilTweenTrack& lane) {
+    if (lane.TargetKind() == QuilTweenTargetKind::GraphicMaterial) return GraphicMaterial(lane.TargetAs<Graphic>());
+    auto* renderer = lane.TargetKind() == QuilTweenTargetKind::RendererMaterial ? lane.TargetAs<Renderer>() : nullptr;
+    return renderer && lane.MaterialIndex() == 0 ? renderer->OwnMaterial() : nullptr;
+}
+
+MaterialPtr QuilTweenRuntimeMaterials::GraphicMaterial(Graphic* graphic) {
+    if (!graphic) return nullptr;
+    for (const Clone& clone : _clones) {
+        if (clone.graphic == graphic) return clone.instance;
+    }
+    const MaterialPtr original = graphic->GetMaterial();
+    const MaterialPtr instance = original ? original->Clone() : Material::Create();
+    instance->SetName(instance->Name() + " (QuilTween Instance)");
+    _clones.push_back({graphic, original, instance});
+    graphic->SetMaterial(instance);
+    return instance;
+}
+
+void QuilTweenRuntimeMaterials::Destroy() {
+    for (const auto& [graphic, original, instance] : std::exchange(_clones, {})) {
+        if (graphic && graphic->GetMaterial() == instance) graphic->SetMaterial(original);
+    }
+}
+
+void QuilTweenRuntimeClips::Pose(ClipPlayer* animator, const Clip* clip, float time) {
+    if (!animator || !clip) return;
+    if (Find(animator) == _bound.end()) {
+        _bound.push_back({animator, animator->IsEnabled()});
+        animator->SetEnabled(false);
+    }
+    clip->Sample(*animator->GetNode(), time);
+}
+
+void QuilTweenRuntimeClips::Release(ClipPlayer* animator) {
+    const auto bound = Find(animator);
+    if (bound == _bound.end()) return;
+    if (animator) animator->SetEnabled(bound->wasEnabled);
+    _bound.erase(bound);
+}
+
+void QuilTweenRuntimeClips::ReleaseAll() {
+    while (!_bound.empty()) Release(_bound.back().animator);
+}
+
+std::vector<QuilTweenRuntimeClips::Bound>::iterator QuilTweenRuntimeClips::Find(const ClipPlayer* animator) {
+    return std::ranges::find(_bound, animator, [](const Bound& bound) { return bound.animator.Get(); });
+}
+
+}  // namespace veltrix::ui

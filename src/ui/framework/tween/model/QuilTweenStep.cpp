@@ -1,0 +1,47 @@
+#include "ui/framework/tween/model/QuilTweenStep.h"
+
+#include "ui/framework/tween/AnimationUtils.h"
+
+namespace veltrix::ui {
+
+namespace {
+
+// The ids after the engine's own are flashes; a single flash is one of these.
+constexpr int kFirstFlashEase = 32;
+constexpr std::array kFlashEases{Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad};
+
+}  // namespace
+
+int QuilTweenStep::Loops(QuilTweenStepAction action) const {
+    return QuilTweenActions::SupportsLoops(action) ? std::max(loops, 1) : 1;
+}
+
+bool QuilTweenStep::IsMarker(QuilTweenStepAction action) const {
+    return action == QuilTweenStepAction::SetActive || (!QuilTweenActions::HasFixedDuration(action) && duration <= 0);
+}
+
+Curve QuilTweenStep::BuildEaseCurve() const {
+    if (curveMode == QuilTweenCurveMode::AnimationCurve) {
+        return animationCurve.Keys().size() >= 2 ? animationCurve : Curve::EaseInOut({{0, 0}, {1, 1}});
+    }
+    if (curveX1 == 0 && curveY1 == 0 && curveX2 == 0 && curveY2 == 0) return AnimationUtils::StandardCurve();
+    return AnimationUtils::CreateCurve(Clamp(curveX1, kMinCurveX, kMaxCurveX), curveY1,
+                                       Clamp(curveX2, kMinCurveX, kMaxCurveX), curveY2);
+}
+
+void QuilTweenStep::ApplyEase(const Tween& tween) const {
+    const int flash = static_cast<int>(ease) - kFirstFlashEase;
+    if (ease == kCustomEase) {
+        tween.SetEase(BuildEaseCurve());
+    } else if (flash < 0) {
+        tween.SetEase(ease);
+    } else {
+        tween.SetEase(flash < std::ssize(kFlashEases) ? kFlashEases[flash] : Ease::Unset);
+    }
+}
+
+void QuilTweenStep::ApplyLoops(QuilTweenStepAction action, const Tween& tween) const {
+    if (Loops(action) > 1) tween.SetLoops(loops, LoopTypeOf(action));
+}
+
+}  // namespace veltrix::ui

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/tween/Clip.h"
+#include "engine/tween/Tweens.h"
+#include "ui/framework/tween/model/QuilTweenActions.h"
+
+namespace veltrix::ui {
+
+enum class QuilTweenCurveMode { Bezier = 0, AnimationCurve = 1 };
+enum class QuilTweenRoute { Straight = 0, Path = 1 };
+enum class QuilTweenWaypointMode { Point = 0, Object = 1 };
+
+/// A row of a path: an offset, or a node whose position is read when the sequence is built.
+struct QuilTweenWaypoint {
+    QuilTweenWaypointMode mode = QuilTweenWaypointMode::Point;
+    Vec2 position{0, 0};
+    Ref<Node> reference;
+
+    static QuilTweenWaypoint Point(Vec2 position) { return {.position = position}; }
+    static QuilTweenWaypoint Object(Node* node) { return {.mode = QuilTweenWaypointMode::Object, .reference = node}; }
+    bool IsObject() const { return mode == QuilTweenWaypointMode::Object; }
+};
+
+using Waypoints = std::vector<QuilTweenWaypoint>;
+/// Rows handed over by code. An empty one is left to the step's own.
+using WaypointFill = std::vector<std::optional<QuilTweenWaypoint>>;
+
+/// One movement of a lane. The lane's action decides which of the values is used.
+struct QuilTweenStep {
+    static constexpr int kWaypointsPerSegment = 3;
+    static constexpr float kMinCurveX = 0.0001f;
+    static constexpr float kMaxCurveX = 0.9999f;
+    static constexpr float kMarkerTweenDuration = 0.0001f;
+    /// The ease that stands for the step's own curve.
+    static constexpr Ease kCustomEase = static_cast<Ease>(37);
+
+    bool enabled = true;
+    float delay = 0;
+    float duration = 0.3f;
+    Ease ease = Ease::InOutSine;
+    float curveX1 = 0.25f;
+    float curveY1 = 0.1f;
+    float curveX2 = 0.25f;
+    float curveY2 = 1;
+    QuilTweenCurveMode curveMode = QuilTweenCurveMode::Bezier;
+    /// With fewer than two keys, an ease in and out.
+    Curve animationCurve;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool setActiveState = true;
+    /// An anchored position or a size delta.
+    Vec2 vector2Value{0, 0};
+    /// A local position or scale in x and y, or degrees in z.
+    Vec3 vector3Value{1, 1, 1};
+    float floatValue = 0;
+    Color colorValue;
+    Vec4 vector4Value{0, 0, 0, 0};
+    bool relative = false;
+    QuilTweenRoute route = QuilTweenRoute::Straight;
+    Waypoints pathPoints;
+    tween::PathType pathType = tween::PathType::Linear;
+    bool closedPath = false;
+    /// Names the path for `FillPath`.
+    std::string pathKey;
+    std::shared_ptr<const Clip> clip;
+
+    float Delay() const { return std::max(delay, 0.0f); }
+    float Duration() const { return std::max(duration, 0.0f); }
+    /// What its tween is given.
+    float BuildDuration() const { return std::max(duration, kMarkerTweenDuration); }
+    float ClipLength() const { return clip ? std::max(clip->Length(), 0.0f) : 0; }
+    bool HasPathKey() const { return route == QuilTweenRoute::Path && !pathKey.empty(); }
+    bool ClosesPath() const { return closedPath && pathType != tween::PathType::CubicBezier; }
+
+    int Loops(QuilTweenStepAction action) const;
+    LoopType LoopTypeOf(QuilTweenStepAction action) const { return QuilTweenActions::LoopTypeFor(action, loopType); }
+    bool IsRelative(QuilTweenStepAction action) const { return relative && QuilTweenActions::SupportsRelative(action); }
+    /// It takes no time: its tween ends where its slot starts.
+    bool IsMarker(QuilTweenStepAction action) const;
+
+    Curve BuildEaseCurve() const;
+    void ApplyEase(const Tween& tween) const;
+    void ApplyLoops(QuilTweenStepAction action, const Tween& tween) const;
+};
+
+}  // namespace veltrix::ui

@@ -1,0 +1,73 @@
+#include "ui/framework/tween/steps/QuilTweenLaneKey.h"
+
+#include <fmt/format.h>
+
+#include "ui/framework/tween/steps/QuilTweenMaterialTarget.h"
+#include "ui/framework/tween/steps/QuilTweenStepKinds.h"
+
+namespace veltrix::ui {
+
+namespace {
+
+const char* PropertyOf(QuilTweenStepAction action) {
+    switch (action) {
+        case QuilTweenStepAction::Rotate: return "rotation";
+        case QuilTweenStepAction::Scale: return "scale";
+        case QuilTweenStepAction::SizeDelta: return "size";
+        case QuilTweenStepAction::Fade: return "alpha";
+        case QuilTweenStepAction::Color: return "color";
+        case QuilTweenStepAction::SetActive: return "active";
+        case QuilTweenStepAction::SequenceWithPlaceholder: return "child";
+        case QuilTweenStepAction::PlayClip: return "motion";
+        default: return "position";
+    }
+}
+
+std::string NameOf(const Object* target) {
+    if (const auto* component = dynamic_cast<const Component*>(target)) return component->GetNode()->Name();
+    const auto* node = dynamic_cast<const Node*>(target);
+    return node ? node->Name() : "<none>";
+}
+
+}  // namespace
+
+QuilTweenLaneKey QuilTweenLaneKey::On(Object* target, std::string property, int index) {
+    return target ? QuilTweenLaneKey{true, target, std::move(property), index} : QuilTweenLaneKey{};
+}
+
+QuilTweenLaneKey QuilTweenLaneKey::Named(std::string property) {
+    return {.exists = !property.empty(), .property = std::move(property)};
+}
+
+QuilTweenLaneKey QuilTweenLaneKey::Of(const QuilTweenTrack& lane) {
+    if (lane.IsGroup()) return {};
+    Object* target = QuilTweenStepKinds::TargetOf(lane);
+    if (QuilTweenMaterialTarget::IsMaterialKind(lane.TargetKind())) {
+        return On(target, QuilTweenMaterialTarget::PropertyOrColor(lane), lane.MaterialIndex());
+    }
+    return lane.IsNested() && !target ? Named(lane.key) : On(target, PropertyOf(lane.action));
+}
+
+bool QuilTweenLaneKey::operator==(const QuilTweenLaneKey& other) const {
+    return exists && other.exists && target.Get() == other.target.Get() && index == other.index &&
+           property == other.property;
+}
+
+std::string QuilTweenLaneKey::ToString() const {
+    if (!exists) return "no key";
+    return index == 0 ? NameOf(target) + "." + property : fmt::format("{}[{}].{}", NameOf(target), index, property);
+}
+
+std::set<size_t> QuilTweenDuplicateLanes::Find(const QuilTweenLanes& lanes) {
+    std::set<size_t> duplicates;
+    std::vector<QuilTweenLaneKey> keys;
+    for (const QuilTweenTrack* lane : lanes) {
+        QuilTweenLaneKey key = QuilTweenLaneKey::Of(*lane);
+        const size_t first = std::find(keys.begin(), keys.end(), key) - keys.begin();
+        if (first < keys.size()) duplicates.insert({first, keys.size()});
+        keys.push_back(std::move(key));
+    }
+    return duplicates;
+}
+
+}  // namespace veltrix::ui

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <set>
+
+#include "ui/framework/tween/model/QuilTweenTrack.h"
+
+namespace veltrix::ui {
+
+/// The property of an object that a lane drives. The default one does not exist, and equals no key, not even itself.
+struct QuilTweenLaneKey {
+    bool exists = false;
+    Ref<Object> target;
+    std::string property;
+    int index = 0;
+
+    static QuilTweenLaneKey On(Object* target, std::string property, int index = 0);
+    static QuilTweenLaneKey Named(std::string property);
+    static QuilTweenLaneKey Of(const QuilTweenTrack& lane);
+
+    bool operator==(const QuilTweenLaneKey& other) const;
+    std::string ToString() const;
+};
+
+/// Finds lanes that would fight over one property.
+class QuilTweenDuplicateLanes {
+public:
+    /// The indexes of all that share a key with another, disabled ones too.
+    static std::set<size_t> Find(const QuilTweenLanes& lanes);
+};
+
+}  // namespace veltrix::ui

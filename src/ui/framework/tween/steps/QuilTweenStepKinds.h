@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/base/TypeKey.h"
+#include "ui/framework/tween/QuilTweenContexts.h"
+#include "ui/framework/tween/model/QuilTweenIssues.h"
+
+namespace veltrix::ui {
+
+/// Something that a step drives: a whole node or component, one property of it, or an animator with a clip.
+struct QuilTweenTargetRef {
+    const Object* target = nullptr;
+    std::string propertyName;
+    const Clip* clip = nullptr;
+
+    bool IsWholeComponent() const { return propertyName.empty() && !clip; }
+    bool IsMotion() const { return clip != nullptr; }
+    bool operator==(const QuilTweenTargetRef&) const = default;
+};
+
+/// Checks the lanes and steps of each action, and turns a step into its tween.
+class QuilTweenStepKinds {
+public:
+    /// What a target of that kind must be; nothing for `None` and for a list.
+    static TypeKey TargetType(QuilTweenTargetKind kind);
+    /// The lane's single target, if it is of the right type.
+    static Object* TargetOf(const QuilTweenTrack& lane);
+
+    /// Duplicates and cycles are for the sequence to find.
+    static QuilTweenLaneIssue LaneIssue(const QuilTweenTrack& lane);
+    static QuilTweenStepIssue StepIssue(const QuilTweenTrack& lane, const QuilTweenStep& step);
+    /// For tools that must know what a sequence touches.
+    static std::vector<QuilTweenTargetRef> CollectTargets(const QuilTweenTrack& lane, const QuilTweenStep& step);
+
+    /// With its ease and loops. Empty for a wait, a nested sequence, and anything with an issue.
+    static Tween CreateTween(const QuilTweenTrack& lane, const QuilTweenStep& step,
+                             const QuilTweenStepContext& context = {});
+};
+
+}  // namespace veltrix::ui

@@ -1,0 +1,134 @@
+#include "engine/scene/Time.h"
+#include "support/ui/WindowTest.h"
+#include "themes/Palette.h"
+#include "ui/framework/effects/LoaderRotationAnimation.h"
+#include "ui/framework/effects/ParticleSystemScaleSetter.h"
+#include "ui/framework/effects/RawImageUtils.h"
+#include "ui/framework/effects/color_space/DrawUtils.h"
+#include "ui/framework/effects/color_space/Tetrahedron.h"
+#include "ui/framework/effects/gradients/LinearGradients.h"
+#include "ui/framework/effects/gradients/RadialGradients.h"
+#include "ui/framework/effects/gradients/StripGradients.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+#include "ui/framework/effects/gradients/UIGradientImageEffect.h"
+
+namespace veltrix::test {
+namespace {
+
+using EffectsTest = WindowTest;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+TEST_F(EffectsTest, EachGradientPutsItsColoursInPlace) {
+    SetScreen(200, 200);
+    const ui::GradientPoints stops = {{0, kRed}, {0.5f, kGreen}, {1.4f, kBlue}};
+    const ui::ThemedGradientPoints themed = {{0, themes::CommonThemeColor::MainColor},
+                                             {1, themes::CommonThemeColor::MainColor}};
+    const auto white = [] { return ui::Fill(Color::White()); };
+    const struct {
+        ui::Element element;
+        std::vector<std::pair<Vec2, Color>> expected;
+    } cases[] = {
+        {white().With<ui::QuilGradientMeshEffect>(ui::QuilGradientScriptable{.points = stops}),
+         {{{0, 50}, kRed}, {{100, 50}, kGreen}, {{199, 50}, kBlue}}},
+        {white().With<ui::QuilRadialGradientMeshEffect>(ui::QuilRadialGradientScriptable{.points = stops}),
+         {{{100, 100}, kRed}, {{100, 150}, kGreen}, {{1, 100}, kBlue}}},
+        {white().With<ui::QuilLinearGradient>(ui::QuilLinearGradientData{stops, 45}),
+         {{{199, 0}, kRed}, {{30, 30}, kGreen}, {{170, 170}, kGreen}}},
+        {white().With<ui::UIGradient>(kRed, kBlue, 90), {{{0, 20}, kBlue}, {{199, 180}, kRed}}},
+        {white().With<ui::UIGradientImageEffect>(), {{{0, 199}, kRed}, {{199, 199}, kGreen}, {{0, 0}, kBlue}}},
+        {white().With<ui::QuilThemedGradientMeshEffect>(ui::QuilThemedGradientScriptable{.points = themed}),
+         {{{9, 9}, themes::ColorOf(themes::CommonThemeColor::MainColor)}}},
+    };
+    for (int index = 0; const auto& [element, expected] : cases) {
+        SCOPED_TRACE(index++);
+        Node* node = Show(*this, element);
+        const Picture picture = Screenshot();
+        for (const auto& [point, color] : expected) EXPECT_THAT(picture.At(point), IsColor(color, 12));
+        Destroy(node);
+    }
+}
+
+TEST_F(EffectsTest, AnAngledGradientCoversEveryPointOnce) {
+    SetScreen(100, 100);
+    const Color shade = Color::Black().WithAlpha(0.5f);
+    Show(*this, ui::Fill(Color::White()));
+    auto* gradient =
+        Show(*this, ui::Fill(kRed).With<ui::QuilLinearGradient>(), 1)->GetComponent<ui::QuilLinearGradient>();
+    for (const float angle : {0, 30, 45, 90, -120}) {
+        gradient->SetData({{{0, shade}, {0.3f, shade}, {0.5f, shade}, {1, shade}}, angle});
+        const Picture picture = Screenshot();
+        for (int i = 0; i < 400; ++i) {
+            ASSERT_THAT(picture.At(i % 20 * 5 + 1, i / 20 * 5 + 2), IsColor({128, 128, 128, 255})) << angle;
+        }
+    }
+}
+
+TEST_F(EffectsTest, TheLoaderSpinsInRealTimeWhileEnabled) {
+    Time::SetScale(0);
+    auto* loader = Node::Create("Loader")->AddComponent<ui::LoaderRotationAnimation>(2);
+    RunFrames(150);
+    loader->SetEnabled(false);
+    RunFrames(10);
+    EXPECT_NEAR(loader->GetNode()->LocalRotation(), -90, 0.1);
+}
+
+TEST_F(EffectsTest, ParticlesScaleWithTheCameraAndPauseWithTheirFade) {
+    Node* node = Node::Create("Rain");
+    auto* system = node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 5});
+    auto* fader = node->AddComponent<ui::RendererMaterialFader>();
+    ui::ParticleSystemScaleSetter setter(node, {5, 1, 10, 2},
+                                         {{.particleSystem = system, .gravityRefValue = 2, .fader = fader}});
+    setter.Setup(12.5f);
+    EXPECT_EQ(node->LocalScale(), Vec2(2.5f));
+    EXPECT_FLOAT_EQ(system->Settings().gravityModifier, 5);
+
+    RunFor(4);
+    setter.PauseParticles();
+    RunFor(2);
+    EXPECT_EQ(system->OwnMaterial()->MainColor().a, 1);
+    setter.UnPauseParticles();
+    setter.PlayParticles(false);
+    RunFor(1.6);
+    EXPECT_EQ(system->OwnMaterial()->MainColor().a, 0);
+    setter.PlayParticles(true);
+    EXPECT_EQ(system->OwnMaterial()->MainColor().a, 1);
+}
+
+TEST_F(EffectsTest, ACameraRendersIntoItsImageUntilTheLatestStop) {
+    Screenshot();
+    auto* image = Show(*this, ui::TextureView().Size(40, 1))->GetComponent<RawImage>();
+    Node* rig = Node::Create("Rig", nullptr, false);
+    auto* utils = Node::Create("Utils")->AddComponent<ui::RawImageUtils>(image, rig->AddComponent<Camera>(), rig, 2);
+    utils->StartRender();
+    EXPECT_FALSE(rig->IsActiveSelf());
+
+    image->GetNode()->SetHeight(30);
+    utils->RenderForSeconds(1, false);
+    utils->RenderForSeconds(2, false);
+    RunFor(1.5);
+    EXPECT_EQ(image->GetTexture()->Height(), 60);
+    EXPECT_TRUE(rig->IsActiveSelf());
+    RunFor(1);
+    EXPECT_FALSE(rig->IsActiveSelf());
+}
+
+TEST_F(EffectsTest, MovingAPointOfColourSpaceRecoloursItsLines) {
+    EXPECT_EQ(ui::DrawUtils::CreateColorCube(10, 1)->GetComponentsInChildren<ui::ColorLine>().size(), 12u);
+    EXPECT_FALSE(ui::DrawUtils::CreateColorCube(10, 1));
+
+    const Color colors[] = {kRed, kGreen, kBlue, Color::White()};
+    ui::Tetrahedron* shape = ui::Tetrahedron::CreateTetrahedron(colors, 10, 1);
+    int changes = 0;
+    shape->ChangeEvent.Subscribe(this, [&] { ++changes; });
+    shape->GetNode()->GetComponentInChildren<ui::SpacePoint>()->SetPosition({0, 0, 10});
+    RunFrames(2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(shape->GetNode()->GetComponentInChildren<LineRenderer>()->start.color, kBlue);
+    EXPECT_THROW(shape->GetVertex(4), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,178 @@
+#include "SampleWindows.h"
+#include "support/ui/WindowTest.h"
+#include "ui/framework/windows/WindowSwipeTransitions.h"
+
+namespace veltrix::test {
+namespace {
+
+using testing::ElementsAre;
+
+class NavigationTest : public WindowTest {
+protected:
+    NavigationTest() {
+        Windows().WindowClosed().Subscribe(this,
+                                           [this](ui::IWindowController& window) { closed += window.ScreenId(); });
+    }
+
+    static std::string Visible() {
+        std::string letters;
+        for (const UiItem& item : InspectUi()) {
+            if (!letters.ends_with(item.text)) letters += item.text;
+        }
+        return letters;
+    }
+    std::string Stack() { return Join(Windows().ScreenIds(), ""); }
+
+    std::string closed;
+};
+
+TEST_F(NavigationTest, TheOldWindowHasHiddenBeforeTheNewOneShows) {
+    Open<WindowA>();
+    Journal::Take();
+    Windows().Open<WindowB>();
+    RunFor(kWindowAnimation / 2);
+    EXPECT_EQ(Visible(), "A");
+    Settle();
+    EXPECT_EQ(Visible(), "B");
+    EXPECT_THAT(Journal::Take(), ElementsAre("A off", "A hidden", "B shown", "B on"));
+    EXPECT_EQ(closed, "A");
+}
+
+TEST_F(NavigationTest, UnderAPopupAWindowStaysVisibleAndTakesNoTaps) {
+    WindowA& window = Open<WindowA>();
+    WindowB& popup = Open<WindowB>(true);
+    EXPECT_EQ(Visible(), "AB");
+    TapOn("A");
+    TapOn("B");
+    EXPECT_EQ(window.taps, 0);
+    EXPECT_EQ(popup.taps, 1);
+
+    Open<WindowC>();
+    EXPECT_EQ(Visible(), "C");
+    Windows().Back();
+    Settle();
+    EXPECT_EQ(Visible(), "AB");
+    Windows().Back();
+    Settle();
+    TapOn("A");
+    EXPECT_EQ(Visible(), "A");
+    EXPECT_EQ(window.taps, 1);
+}
+
+TEST_F(NavigationTest, BackPressedTwiceInOneAnimationGoesBackOnceAndCloseSaysItWasRefused) {
+    Open<WindowA>();
+    Open<WindowB>();
+    Open<WindowC>();
+    PressBack();
+    PressBack();
+    EXPECT_FALSE(Windows().Close<WindowB>());
+    Settle();
+    EXPECT_EQ(Stack(), "AB");
+    EXPECT_TRUE(Windows().Close<WindowB>());
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(NavigationTest, TheEscapeActionReplacesBackUntilTheStackChanges) {
+    Open<WindowA>();
+    int escapes = 0;
+    Windows().SetOnEscape({this, [&] { ++escapes; }});
+    PressBack();
+    PressBack();
+    Open<WindowB>();
+    PressBack();
+    EXPECT_EQ(escapes, 2);
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(NavigationTest, TheTopWindowIsPushedAgainOnlyWithoutData) {
+    EXPECT_EQ(Open<WindowA>(1).value, 1);
+    EXPECT_EQ(Open<WindowA>(2).value, 1);
+    EXPECT_EQ(Stack(), "A");
+    Open<WindowA>();
+    EXPECT_EQ(Stack(), "AA");
+    EXPECT_EQ(Visible(), "A");
+}
+
+TEST_F(NavigationTest, AOneOffWindowIsBuiltAnewOnTheWayBack) {
+    const Ref first = &Open<OneOffD>();
+    Open<WindowA>();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Stack(), "DA");
+    EXPECT_TRUE(Windows().Back());
+    Settle();
+    EXPECT_EQ(Visible(), "D");
+}
+
+TEST_F(NavigationTest, SeveralStepsBackCloseWhatLiesBetween) {
+    for (const std::function<void()>& goBack :
+         std::vector<std::function<void()>>{[&] { Windows().Back(2); }, [&] { Windows().Back(3); },
+                                            [&] { Windows().BackToSelectWindow<WindowA>(); }}) {
+        Open<WindowA>();
+        Open<WindowB>(true);
+        Open<WindowC>(true);
+        EXPECT_FALSE(Windows().Back(4));
+        EXPECT_FALSE(Windows().BackToSelectWindow<OneOffD>());
+        goBack();
+        Settle();
+        EXPECT_EQ(Visible(), "A");
+        Windows().CloseAll();
+        EXPECT_EQ(std::exchange(closed, {}), "BCA");
+    }
+}
+
+TEST_F(NavigationTest, ClosingWithoutGoingBackLeavesTheRestAlone) {
+    Open<WindowA>();
+    Open<WindowB>(true);
+    WindowC& top = Open<WindowC>(true);
+    EXPECT_TRUE(Windows().Close<WindowB>());
+    RunFor(0.5);
+    EXPECT_EQ(Visible(), "AC");
+    EXPECT_TRUE(top.IsSubscribed());
+
+    EXPECT_FALSE(Windows().CloseTopmost());
+    RunFor(0.5);
+    EXPECT_EQ(closed, "BC");
+    EXPECT_FALSE(Windows().Back());
+}
+
+TEST_F(NavigationTest, ChangesInTheMiddleOfAnAnimationLeaveOnlyTheTopWithInput) {
+    WindowA& window = Open<WindowA>();
+    const Ref popup = &Open<OneOffD>(true);
+    Windows().Back();
+    Open<OneOffD>(7, true);
+    RunFor(0.5);
+    EXPECT_EQ(Visible(), "AD");
+    EXPECT_EQ(popup->value, 7);
+    EXPECT_FALSE(window.IsSubscribed());
+
+    Windows().Open<WindowB>();
+    Open<WindowC>();
+    RunFor(1);
+    EXPECT_EQ(Visible(), "C");
+
+    const Ref covered = Windows().Open<WindowB>();
+    Open<OneOffD>(true);
+    RunFor(1);
+    EXPECT_EQ(Visible(), "BD");
+    EXPECT_FALSE(covered->IsSubscribed());
+}
+
+TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {
+    using enum ui::KSwipeAnimationType;
+    Open<WindowA>();
+    Node* moving =
+        Windows().Open<WindowB>(std::make_shared<ui::WindowSwipeTransitionForward>(FromRightToLeft, 0.4f))->GetView();
+    EXPECT_EQ(moving->AnchoredPosition(), Vec2(390, 0));
+    Settle();
+    EXPECT_EQ(Visible(), "B");
+
+    Windows().Back(std::make_shared<ui::WindowSwipeTransitionBack>(DownUp, 0.4f));
+    RunFor(0.2);
+    EXPECT_NEAR(moving->AnchoredPosition().y, -844 * 15 / 16.0, 1);
+    Settle();
+    EXPECT_EQ(Visible(), "A");
+    EXPECT_EQ(moving->AnchoredPosition(), Vec2(0, 0));
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,174 @@
+#include "engine/base/Log.h"
+#include "engine/ui/Ui.h"
+#include "support/engine/EngineTest.h"
+#include "ui/framework/tween/AnimationUtils.h"
+#include "ui/framework/tween/OneSegmentBezierTween.h"
+#include "ui/framework/tween/QuilTweenFail.h"
+#include "ui/framework/tween/QuilTweenSequence.h"
+#include "ui/framework/tween/steps/QuilTweenPathChain.h"
+
+namespace veltrix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using ui::QuilTweenMode;
+using ui::QuilTweenSequence;
+using Act = ui::QuilTweenStepAction;
+using Kind = ui::QuilTweenTargetKind;
+using Issue = ui::QuilTweenLaneIssue;
+using Row = ui::QuilTweenWaypoint;
+
+MATCHER_P2(IsAt, x, y, "") {
+    return glm::distance(arg, Vec2(x, y)) < 0.02f;
+}
+
+class TweenSequenceTest : public EngineTest {
+protected:
+    TweenSequenceTest() {
+        Log::Received().Subscribe(this, [this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+
+    static QuilTweenSequence* Make(std::vector<ui::QuilTweenTrack> tracks, ui::QuilTweenSettings settings = {}) {
+        return Node::Create("Rig")->AddComponent<QuilTweenSequence>(settings, tracks);
+    }
+    ui::QuilTweenTrack Travel(std::vector<ui::QuilTweenStep> steps) {
+        return {.targetKind = Kind::Transform, .target = node, .steps = steps};
+    }
+
+    Node* node = Node::Create("Target");
+    std::vector<std::string> log;
+};
+
+TEST_F(TweenSequenceTest, CurvesAndArcsHaveTheirShapes) {
+    EXPECT_NEAR(ui::AnimationUtils::StandardCurve().Evaluate(0.5f), 0.8024, 1e-3);
+    EXPECT_NEAR(ui::SpringCurve::CreateCurve(200, 16, 10, 2).Keys()[1].value, 1.0835, 1e-3);
+    ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, {}, 180, 1, 0).Goto(0.5f);
+    EXPECT_THAT(node->Position(), IsAt(5, 5));
+    ui::OneSegmentBezierTween::CreateArc(node, {}, {0, 0}, {0, 10}, Curve::Constant(1.5f), 0, 1, 0).Goto(0.5f);
+    EXPECT_THAT(node->Position(), IsAt(0, 15));
+}
+
+TEST_F(TweenSequenceTest, LanesAppendJoinAndSkip) {
+    const std::vector<ui::TweenTimelineLane> lanes = {
+        {.steps = {{true, 0.1f, 0.3f, 1}, {true, 0, 0.2f, 2}}},
+        {.steps = {{true, 0, 9, 1}}, .skipped = true},
+        {.mode = QuilTweenMode::Join, .steps = {{true, 0.05f, 0.1f, 1}}},
+        {.mode = QuilTweenMode::Insert, .isWait = true, .steps = {{false, 0, 0.1f, 1}, {true, -1, 0.1f, 0}}}};
+    std::vector<ui::TweenTimelineSlot> slots;
+    EXPECT_FLOAT_EQ(ui::TweenTimeline::Calculate(lanes, slots), 1);
+    std::vector<float> starts;
+    for (const auto& slot : slots) starts.push_back(slot.placed ? slot.startTime : -1);
+    EXPECT_THAT(starts, testing::Pointwise(testing::FloatEq(), {0.1f, 0.4f, -1.0f, 0.45f, -1.0f, 0.9f}));
+}
+
+TEST_F(TweenSequenceTest, PlaysEveryKindOfStepAndRewindsIt) {
+    auto* group = node->AddComponent<CanvasGroup>();
+    auto* image = node->AddComponent<Image>();
+    auto* animator = Node::Create("Bone")->AddComponent<ClipPlayer>();
+    const auto clip = std::make_shared<Clip>(Clip{.tracks = {{"", clip::X, Curve::Linear({{0, 0}, {0.5f, 8}})}}});
+    Node* switched = Node::Create("Switched");
+    QuilTweenSequence* rig = Make({
+        {.target = node,
+         .steps = {{.loops = 3, .loopType = LoopType::Incremental, .vector2Value = {2, 1}, .relative = true}}},
+        {.kind = ui::QuilTweenTrackKind::Group,
+         .children =
+             {{.action = Act::Rotate, .target = node, .steps = {{.ease = Ease::Linear, .vector3Value = {0, 0, 350}}}},
+              {.action = Act::Fade, .target = group, .steps = {{.floatValue = 0.25f}}}}},
+        {.action = Act::Color,
+         .targetKind = Kind::GraphicMaterial,
+         .target = image,
+         .steps = {{.colorValue = Color::Black()}}},
+        {.action = Act::PlayClip, .target = animator, .steps = {{.clip = clip}}},
+        {.action = Act::SetActive,
+         .target = switched,
+         .mode = QuilTweenMode::Append,
+         .steps = {{.setActiveState = false}}},
+    });
+    bool isDone = false;
+    rig->Play({this, [&] { isDone = true; }});
+    RunFor(0.15);
+    EXPECT_NEAR(DeltaAngle(0, node->LocalRotation()), -5, 0.1);
+    EXPECT_TRUE(switched->IsActiveSelf());
+    RunFor(0.8);
+    EXPECT_TRUE(isDone);
+    EXPECT_THAT(node->AnchoredPosition(), IsAt(6, 3));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);
+    EXPECT_EQ(image->GetMaterial()->MainColor(), Color::Black());
+    EXPECT_THAT(animator->GetNode()->AnchoredPosition(), IsAt(8, 0));
+    EXPECT_FALSE(switched->IsActiveSelf() || animator->IsEnabled());
+
+    rig->Rewind();
+    EXPECT_TRUE(switched->IsActiveSelf());
+    EXPECT_THAT(node->AnchoredPosition(), IsAt(0, 0));
+    DestroyImmediate(rig->GetNode());
+    EXPECT_FALSE(image->GetMaterial());
+    EXPECT_TRUE(animator->IsEnabled());
+}
+
+TEST_F(TweenSequenceTest, LanesWithIssuesAreSkippedAndTheRestPlays) {
+    QuilTweenSequence* rig = Make({});
+    rig->SetTracks({
+        {.target = node, .steps = {{.duration = 5}}},
+        Travel({{.duration = 5}}),
+        {.action = Act::Fade, .target = node, .steps = {{}}},
+        {.action = Act::MaterialFloat, .targetKind = Kind::GraphicMaterial, .target = node->AddComponent<Image>()},
+        {.action = Act::SequenceWithPlaceholder, .target = Make({})},
+        {.action = Act::SequenceWithPlaceholder, .target = rig, .steps = {{}}},
+        {.action = Act::Scale, .target = node, .steps = {{.vector3Value = {2, 3, 1}}}},
+    });
+    EXPECT_FLOAT_EQ(rig->Play().Duration(), 0.3f);
+    EXPECT_THAT(rig->LaneIssues(),
+                ElementsAre(Issue::DuplicateProperty, Issue::DuplicateProperty, Issue::MissingTarget,
+                            Issue::MissingMaterialProperty, Issue::EmptyChild, Issue::Cycle, Issue::None));
+    rig->Complete();
+    EXPECT_THAT(node->LocalScale(), IsAt(2, 3));
+}
+
+TEST_F(TweenSequenceTest, PlaceholdersTakeTheLengthOfTheirFill) {
+    QuilTweenSequence* rig =
+        Make({{.action = Act::SequenceWithPlaceholder, .key = "intro", .steps = {{.duration = 7, .loops = 2}}}},
+             {.key = "intro"});
+    EXPECT_FLOAT_EQ(rig->CalculateLength(), 14);
+    EXPECT_FLOAT_EQ(rig->Play().Duration(), 0);
+    rig->FillPlaceholder("intro", [this] { return tween::Scale(node, 2, 1).SetLoops(-1); });
+    EXPECT_FLOAT_EQ(rig->Play().Duration(), 2);
+    rig->FillPlaceholder(Make({Travel({{}})}, {.key = "intro", .loop = true}));
+    EXPECT_FLOAT_EQ(rig->Play().Duration(), 0.6f);
+    rig->FillPlaceholder(rig);
+    rig->Play();
+    EXPECT_THAT(log, ElementsAre(HasSubstr("Lane 0 is a Placeholder"), HasSubstr("closes a cycle"),
+                                 HasSubstr("returned no tween"), HasSubstr("Lane 0 is a Placeholder")));
+    ui::QuilTweenFail::SetThrows(true);
+    EXPECT_THROW(rig->FillPlaceholder("outro", rig), std::invalid_argument);
+}
+
+TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
+    QuilTweenSequence* rig = Make({Travel({{.duration = 1, .vector3Value = {5, 5, 0}},
+                                           {.enabled = false, .duration = 0, .vector3Value = {9, 9, 0}},
+                                           {.duration = 1,
+                                            .ease = Ease::Linear,
+                                            .relative = true,
+                                            .route = ui::QuilTweenRoute::Path,
+                                            .pathPoints = {Row::Point({1, 0})},
+                                            .pathKey = "way"}})});
+    Node* goal = Node::Create("Goal");
+    goal->SetPosition({6, 6});
+    rig->FillPath("way", {std::nullopt, Row::Object(goal)});
+    rig->FillPath("way", {Row::Point({1, 0}), std::nullopt});
+    rig->FillPath("other", {});
+    EXPECT_THAT(log, ElementsAre(HasSubstr("left waypoint 1 to the template"), HasSubstr("No Path Step")));
+    const Sequence sequence = rig->BuildSequence();
+    sequence.Goto(1.5f);
+    EXPECT_THAT(node->Position(), IsAt(6, 5));
+    sequence.Goto(2);
+    EXPECT_THAT(node->Position(), IsAt(6, 6));
+
+    const ui::Waypoints rows = {Row::Point({0, 2}), Row::Point({1, 0}), Row::Point({0, -1}),
+                                Row::Point({4, 4}), Row::Point({1, 1}), Row::Point({0, 0})};
+    EXPECT_THAT(ui::QuilTweenPathChain::Place(rows, tween::PathType::CubicBezier, {0, 0}, {7, 7}, nullptr),
+                ElementsAre(IsAt(0, 2), IsAt(8, 7), IsAt(0, 1), IsAt(4, 4), IsAt(1, 3), IsAt(4, 4)));
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,188 @@
+#include "SampleWindows.h"
+#include "core/screen/SafeAreaDetectors.h"
+#include "core/screen/ScreenUtils.h"
+#include "engine/base/Problems.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/input/EventSystem.h"
+#include "support/ui/WindowTest.h"
+#include "ui/framework/effects/PercentOfParentHeight.h"
+#include "ui/framework/windows/UiRoot.h"
+#include "ui/framework/windows/layout/CenterRectTransform.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
+#include "ui/framework/windows/settings/UiSceneSettingsAggregate.h"
+#include "ui/framework/windows/settings/UiSceneSettingsLazy.h"
+
+namespace veltrix::test {
+namespace {
+
+using ui::UiTemplate;
+using enum ui::QuilScreenOrientation;
+
+class WindowsTest : public WindowTest {
+protected:
+    // The usual detector keeps a fixed bottom margin, whatever the screen says.
+    WindowsTest() { core::ScreenUtils::SetSafeAreaDetector(std::make_shared<core::SafeAreaDetectorEngine>()); }
+};
+
+class BareWindow : public ui::AbstractWindowViewController {
+    std::string ScreenId() const override { return "bare"; }
+};
+
+class DerivedView : public TurningView {};
+
+TEST_F(WindowsTest, ANotchInsetsContentThroughRotationAndResizing) {
+    SetScreen(390, 844, 47, 34);
+    const Node* content = Open<WindowA>().button->Parent();
+    EXPECT_THAT(FrameOf(content), IsRect(0, 47, 390, 763));
+    SetScreen(844, 390, 0, 20);
+    RunFrames(2);
+    EXPECT_THAT(FrameOf(content), IsRect(0, 0, 844, 370));
+    SetScreen(1000, 500, 10, 0);
+    RunFrames(2);
+    EXPECT_THAT(FrameOf(content), IsRect(0, 10, 1000, 490));
+    EXPECT_EQ(content->Size(), Vec2(1000, 490));
+}
+
+TEST_F(WindowsTest, LayoutHelpersFollowTheInsets) {
+    SetScreen(400, 1000, 50, 34);
+    Node* root = Windows().GetNode();
+    const Node* toTheBottom = ui::InSafeArea({.ignoreBottom = true}).Build(root);
+    auto* borders = ui::Build<ui::SafeAreaBorders>(root, ui::SafeAreaBorders::Template());
+    auto* raised = Node::Create("Raised", root)->AddComponent<ui::PercentOfParentHeight>(25, 10);
+    raised->SetSafeArea(borders);
+    Node* centred = Node::Create("Centred", root);
+    centred->AddComponent<ui::CenterRectTransform>()->SetBorders(ui::Box().Top(100).Height(0).Build(root),
+                                                                 ui::Box().Bottom().Height(40).Build(root));
+    RunFrames(2);
+    EXPECT_THAT(FrameOf(toTheBottom), IsRect(0, 50, 400, 950));
+    EXPECT_THAT(FrameOf(borders->Top()), IsRect(0, 0, 400, 50));
+    EXPECT_NEAR(raised->GetNode()->Position().y, 284, 0.01);
+    EXPECT_NEAR(centred->Position().y, 470, 0.01);
+    SetScreen(1000, 400, 0, 34);
+    RunFrames(2);
+    EXPECT_NEAR(raised->GetNode()->Position().y, 74, 0.01);
+}
+
+TEST_F(WindowsTest, RotationSwapsViewsEvenUnderAPopupOrInMidAnimation) {
+    UseTablet();
+    const Ref window = Windows().Open<TurningController>();
+    const Ref tall = window->WindowView();
+    Rotate();
+    EXPECT_TRUE(window->IsSubscribed());
+    EXPECT_FALSE(EventSystem::Current().IsMultiTouchEnabled());
+    RunFor(0.5);
+    EXPECT_TRUE(IsVisible("wide"));
+    EXPECT_FALSE(IsVisible("tall"));
+
+    Open<WindowA>(true);
+    EXPECT_TRUE(EventSystem::Current().IsMultiTouchEnabled());
+    Rotate();
+    EXPECT_EQ(window->WindowView(), tall.Get());
+    EXPECT_FALSE(window->IsSubscribed());
+    EXPECT_TRUE(IsVisible("tall"));
+    EXPECT_EQ(InspectUi().back().text, "A");
+
+    Journal::Take();
+    Windows().Unload();
+    RunFrames();
+    EXPECT_THAT(Journal::Take(), testing::Contains("finalized").Times(1));
+    EXPECT_EQ(Windows().GetNode()->ChildCount(), 0);
+}
+
+TEST_F(WindowsTest, ArabicMirrorsOpenWindowsAndTapsStillHit) {
+    const Node* plain = Open<TurningController>().GetView();
+    WindowA& window = Open<WindowA>(true);
+    Strings().SetLanguage("ar");
+    RunFrames(2);
+    EXPECT_EQ(plain->LocalScale(), Vec2(-1, 1));
+    EXPECT_THAT(FrameOf(window.button), IsRect(340, 0, 50, 50));
+    TapOn("A");
+    EXPECT_EQ(window.taps, 1);
+    Strings().SetLanguage("en");
+    RunFrames(2);
+    EXPECT_THAT(FrameOf(window.button), IsRect(0, 0, 50, 50));
+}
+
+TEST_F(WindowsTest, SettingsOverrideTemplatesAndTakeTheirWindowsWithThem) {
+    const auto settings = std::make_shared<ui::UiSceneSettings>(
+        ui::DeviceTemplates{},
+        ui::DeviceTemplates{.windows = {UiTemplate::Of<TurningView>([] { return TurningView::Saying("skin"); })}});
+    Windows().AddUiSceneSettings(settings);
+    const Ref other = &Open<WindowA>();
+    const Ref window = &Open<TurningController>();
+    const Ref view = window->WindowView();
+    Rotate();
+    EXPECT_TRUE(IsVisible("skin"));
+    EXPECT_EQ(window->WindowView(), view.Get());
+
+    Windows().RemoveSceneSettings(settings);
+    RunFrames();
+    EXPECT_FALSE(window || view);
+    EXPECT_TRUE(other);
+    Open<TurningController>();
+    EXPECT_TRUE(IsVisible("wide"));
+}
+
+TEST_F(WindowsTest, WhatCannotBeBuiltOpensNothing) {
+    EXPECT_FALSE(Windows().Open<BareWindow>());
+    EXPECT_THAT(Problems::All(), testing::ElementsAre(testing::HasSubstr("BareWindow")));
+    Problems::Clear();
+    EXPECT_THROW(Windows().Open(ui::WindowType::Of<Journal>(), false), std::invalid_argument);
+    EXPECT_TRUE(Windows().ScreenIds().empty());
+}
+
+TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
+    const TypeKey base = TypeKey::Of<TurningView>();
+    const auto tall = UiTemplate::Of<DerivedView>(&TurningView::Template, Portrait);
+    const auto wide = UiTemplate::Of<TurningView>(&TurningView::Template, Landscape);
+    const auto first =
+        std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.windows = {{}, tall, wide}, .uiTemplates = {tall}});
+    const auto second = std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.windows = {wide}});
+    EXPECT_EQ(first->GetView(base, false, Landscape), wide);
+    EXPECT_EQ(second->GetView(base, true, Portrait), wide);
+
+    ui::UiSceneSettingsAggregate both({nullptr, first, second});
+    EXPECT_EQ(both.GetView(base, false, Portrait), tall);
+    EXPECT_EQ(both.GetAllView(false).size(), 3u);
+    EXPECT_FALSE(both.ReplaceTemplate(base, wide, false));
+    EXPECT_TRUE(both.ReplaceView(base, wide, false));
+    EXPECT_EQ(both.GetView(base, false, Portrait), wide);
+
+    int loads = 0;
+    const auto load = [&] {
+        ++loads;
+        return wide;
+    };
+    ui::UiSceneSettingsLazy lazy({.views = {{TypeKey::Of<WindowA>(), load}, {base, load}}});
+    EXPECT_EQ(lazy.GetView(TypeKey::Of<DerivedView>(), true, Portrait), wide);
+    EXPECT_TRUE(lazy.ReplaceView(base, tall, false));
+    EXPECT_EQ(lazy.GetView(base, false, Landscape), tall);
+    EXPECT_EQ(loads, 1);
+    lazy.SetFor(false).CollectData();
+    EXPECT_EQ(lazy.SetFor(false).views[1].TypeStr(), TypeKey::Of<DerivedView>().FullName());
+}
+
+TEST_F(WindowsTest, AHundredSceneChangesLeaveNothingBehind) {
+    Scenes::Register("Scene", [] { ui::CreateUiRoot().Initialize(&Service<core::ILocalizationListener>()); });
+    int stale = 0;
+    std::vector<int> nodeCounts;
+    for (int round = 0; round < 100; ++round) {
+        Scenes::Load("Scene");
+        RunFrames();
+        nodeCounts.push_back(Scenes::NodeCount());
+        EXPECT_EQ(tween::ActiveCount(), 0);
+
+        const Ref plain = &Open<TurningController>();
+        tween::DelayedCall(2, {plain, [&] { ++stale; }});
+        sound::PlaybackController::PlaySound("win");
+        Windows().Open<OneOffD>(round % 3 == 0);
+        RunFrames(round % 30);
+        Windows().Back();
+        if (round % 2 == 0) Windows().Unload();
+    }
+    EXPECT_EQ(stale, 0);
+    EXPECT_LE(nodeCounts.back(), nodeCounts[50]);
+}
+
+}  // namespace
+}  // namespace veltrix::test
