@@ -1,5 +1,7 @@
 #include "sound/BaseMixerController.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 

@@ -1,5 +1,6 @@
 #include "sound/PlaybackController.h"
 
+#include <algorithm>
 #include <set>
 
 #include "core/runtime/PersistentHost.h"

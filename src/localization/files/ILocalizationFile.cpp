@@ -1,5 +1,7 @@
 #include "localization/files/ILocalizationFile.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 
 namespace veltrix::localization {

@@ -1,5 +1,7 @@
 #include "localization/files/LocalizationTextFileProvider.h"
 
+#include <algorithm>
+
 namespace veltrix::localization {
 
 LocalizationTextFileProvider::LocalizationTextFileProvider(Ref<ILanguageDetector> languageDetector,

@@ -1,5 +1,7 @@
 #include "localization/files/LocalizationTextFileProviderBase.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "localization/files/LocalizationFileSelector.h"
 

@@ -1,5 +1,6 @@
 #include "localization/files/StringTable.h"
 
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>

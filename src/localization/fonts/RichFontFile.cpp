@@ -1,5 +1,6 @@
 #include "localization/fonts/RichFontFile.h"
 
+#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>

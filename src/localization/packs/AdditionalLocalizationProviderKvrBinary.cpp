@@ -1,5 +1,7 @@
 #include "localization/packs/AdditionalLocalizationProviderKvrBinary.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "net/kvr/HashValue.h"

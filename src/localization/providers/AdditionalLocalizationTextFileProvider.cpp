@@ -1,5 +1,7 @@
 #include "localization/providers/AdditionalLocalizationTextFileProvider.h"
 
+#include <algorithm>
+
 namespace veltrix::localization {
 
 AdditionalLocalizationTextFileProvider::AdditionalLocalizationTextFileProvider(std::string type, std::string name,

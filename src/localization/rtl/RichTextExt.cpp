@@ -1,5 +1,7 @@
 #include "localization/rtl/RichTextExt.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 #include "engine/scene/Node.h"
 
