@@ -5,6 +5,7 @@
 
 #include "board_view/CellViewsRenderer.h"
 #include "board_view/zones/LockedZoneAppearanceData.h"
+#include "engine/base/Event.h"
 #include "levels/model/ArrowData.h"
 #include "levels/model/MechanicsData.h"
 
