@@ -1,0 +1,144 @@
+#include "board_view/arrows/ArrowHintGlowEffect.h"
+#include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
+#include "game_data/config/ConfigGroups.h"
+#include "support/board_view/ArrowStage.h"
+#include "support/core/TestContext.h"
+#include "support/engine/RenderTest.h"
+
+namespace veltrix::board_view {
+namespace {
+
+using test::IsColor;
+
+constexpr Color kInk = Color::Hex(0x051242);
+
+/// Shows the board from (-1, -9) to (9, 1), at 40 pixels a cell.
+struct ArrowDrawingTest : test::RenderTest, test::ArrowStage {
+    ArrowDrawingTest() {
+        SetScreen(400, 400);
+        camera->GetNode()->SetLocalPosition({4, -4});
+    }
+
+    void Shoot() { picture = RenderFrame(); }
+    Color32 At(float cellX, float cellY) const { return picture.At(camera->WorldToScreenPoint({cellX, -cellY})); }
+
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    test::Picture picture;
+};
+
+TEST_F(ArrowDrawingTest, DrawsRibbonRoundedCornerAndHeadAndForgetsWhatIsGone) {
+    ArrowController& bent = Add({{0, 0}, {3, 0}, {3, 2}});
+    ArrowController& other = Add({{0, 4}, {3, 4}});
+    Shoot();
+    EXPECT_THAT(At(1.5f, 0), IsColor(kInk));
+    EXPECT_THAT(At(1.5f, 0.14f), IsColor(Color::White()));
+    EXPECT_THAT(At(3, 0), IsColor(kInk));
+    EXPECT_THAT(At(3.09f, -0.09f), IsColor(Color::White()));
+    EXPECT_THAT(At(3.2f, 1.72f), IsColor(kInk));
+    EXPECT_NEAR(View().GetLowestPartOfMesh().y, -4.31f, 0.01f);
+
+    bent.SetHidden(true);
+    View().RemoveArrow(other.Model());
+    Shoot();
+    EXPECT_THAT(At(1.5f, 0), IsColor(Color::White()));
+    EXPECT_THAT(At(1.5f, 4), IsColor(Color::White()));
+}
+
+TEST_F(ArrowDrawingTest, TwoSidedHalvesKeepTheirPlacesThroughAFlip) {
+    ArrowController& arrow = Add({{0, 0}, {4, 0}}, 3, true);
+    for (int flips = 0; flips < 2; ++flips) {
+        Shoot();
+        EXPECT_THAT(At(0.28f, 0.2f), IsColor(Color::Hex(0xFF8A00)));
+        EXPECT_THAT(At(1.8f, 0), IsColor(Color::Hex(0xFF8A00)));
+        EXPECT_THAT(At(2.2f, 0), IsColor(Color::Hex(0x713BCE)));
+        arrow.FlipDirection();
+    }
+    arrow.SetState(ArrowState::Hint);
+    Shoot();
+    EXPECT_THAT(At(1, 0), IsColor(Color::Hex(0x2E86ED)));
+}
+
+TEST_F(ArrowDrawingTest, NothingIsDrawnAcrossAJump) {
+    ArrowController& arrow = AddRuns({{{0, 1}, {0, 0}, {2, 0}}, {{5, 0}, {8, 0}}}, 1, true);
+    const auto expectGap = [&](const char* when) {
+        Shoot();
+        EXPECT_NE(At(1.05f, 0), Color32(Color::White())) << when;
+        for (float x = 2.03f; x < 5; x += 0.05f) ASSERT_THAT(At(x, 0), IsColor(Color::White())) << when << " " << x;
+    };
+    arrow.FlipDirection();
+    expectGap("flipped");
+    arrow.FlipDirection();
+    arrow.SetState(ArrowState::Mistake);
+    expectGap("dashed");
+    EXPECT_THAT(At(1.3f, 0), IsColor(Color::White()));
+
+    arrow.SetState(ArrowState::Hint);
+    ArrowHintGlowEffect::Create(arrow, View());
+    RunFor(0.18);
+    expectGap("glowing");
+    EXPECT_THAT(At(1, 0.15f), IsColor(ArrowHintGlowSettings().glowColor, 6));
+}
+
+TEST_F(ArrowDrawingTest, HeadIsCutFlatAtAPortalMouth) {
+    ArrowModel& model = Add({{0, 0}, {2, 0}}).Model();
+    model.SetLaunchFlightPath({{2, 0}, {4, 0}, {4, -5}, {204, -5}}, {2});
+    model.SetDistance(1.9f);
+    RunFrames();
+    EXPECT_NEAR(View().GetRenderer()->LocalBounds().Max().x, 3.76f, 1e-4);
+}
+
+TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {
+    ArrowController& arrow = Add({{0, 0}, {2, 0}});
+    const std::function<void()> endings[] = {
+        [&] { RunFor(0.75); },
+        [&] { arrow.SetState(ArrowState::Default); },
+        [&] { arrow.LaunchArrow(true, {.stopDistance = 5}); },
+    };
+    for (const auto& end : endings) {
+        arrow.SetState(ArrowState::Hint);
+        const Ref glow = ArrowHintGlowEffect::Create(arrow, View());
+        RunFor(0.1);
+        ASSERT_TRUE(glow);
+        end();
+        RunFrames();
+        EXPECT_FALSE(glow);
+    }
+}
+
+TEST_F(ArrowDrawingTest, HeadFollowsTheConfiguration) {
+    EXPECT_NEAR(View().HeadStandOut(), 0.222f, 1e-4);
+    test::TestContext::Get().Bind(std::make_shared<game_data::ConfigGroups>(R"({"appearance": {"arrow_head_type": 2}})"));
+    View().SetSettings({.roundSegments = 4});
+    EXPECT_NEAR(View().HeadStandOut(), 0.3257f, 1e-4);
+
+    std::vector<Vec2> outline;
+    View().FillArrowHeadBoundary(Add({{0, 0}, {2, 0}}).Model(), outline);
+    EXPECT_EQ(outline.size(), 16u);
+
+    const auto unknown = ArrowHeadShapeFactory::Create(game_data::ArrowHeadType{9});
+    unknown->RebuildTemplate(View().FieldPoints(), 1, 0);
+    EXPECT_FLOAT_EQ(unknown->HalfWidth(), 0.35f);
+}
+
+TEST_F(ArrowDrawingTest, WinStateFramesTheLevelAsItStarted) {
+    ArrowModel& model = Add({{5, 5}, {6, 5}}).Model();
+    model.InheritLevelStartGeometry({{0, 0}, {4, 0}});
+    model.SetDistance(50);
+    View().PrepareWinState(*camera, std::vector<Vec2>{{2, -20}});
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 10.5f);
+    EXPECT_EQ(camera->GetNode()->LocalPosition(), Vec2(2, -10));
+    EXPECT_EQ(model.OriginalLength(), 4);
+    EXPECT_EQ(model.Length(), 0);
+}
+
+TEST_F(ArrowDrawingTest, CopiesOfAnArrowAreCentredOnIt) {
+    const ArrowModel& model = Add({{0, 2}, {4, 2}}).Model();
+    EXPECT_EQ(View().CreateArrowMeshRenderer(model), nullptr);
+    RunFrames();
+    EXPECT_NEAR(View().CreateArrowMeshRenderer(model)->GetNode()->LocalPosition().y, -2, 1e-4);
+    // The ribbon's two quads have 8 edges, the cap 6 and its 2 radii, and the head 21.
+    EXPECT_EQ(View().CreateArrowEdgeMeshRenderer(model)->GetMesh()->Indices().size(), 2u * 37);
+}
+
+}  // namespace
+}  // namespace veltrix::board_view

@@ -1,0 +1,109 @@
+#include "board_view/arrows/ArrowTailTrack.h"
+#include "board_view/arrows/TwoSidedArrowTap.h"
+#include "support/board_view/ArrowStage.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::board_view {
+namespace {
+
+struct ArrowModelTest : test::EngineTest, test::ArrowStage {};
+
+MATCHER_P(IsLine, expected, "") {
+    const auto isNear = [](Vec2 a, Vec2 b) { return glm::distance(a, b) < 1e-4f; };
+    for (const Vec2& point : arg.points) *result_listener << "(" << point.x << ", " << point.y << ") ";
+    return std::ranges::equal(arg.points, expected.points, isNear) && arg.breaks == expected.breaks;
+}
+
+TEST_F(ArrowModelTest, SlidesAndTrimsAlongItsBodyAndFlight) {
+    const Polyline portal{{{3, 2}, {3, 4}, {10, 0}, {210, 0}}, {2}};
+    const struct {
+        float distance;
+        float length;
+        Polyline flight;
+        Polyline expected;
+    } cases[] = {
+        {1, 5, {}, {{{1, 0}, {3, 0}, {3, 3}}}},
+        {6, 5, {}, {{{3, 3}, {3, 8}}}},
+        {0, 0, {}, {{{0, 0}, {0, 0}}}},
+        {0, 4, {}, {{{0, 0}, {3, 0}, {3, 1}}}},
+        {0, 7, {}, {{{0, 0}, {3, 0}, {3, 4}}}},
+        {4, 5, portal, {{{3, 1}, {3, 4}, {10, 0}, {12, 0}}, {2}}},
+        {6, 5, portal, {{{3, 3}, {3, 4}, {10, 0}, {14, 0}}, {2}}},
+        {4, 2, portal, {{{3, 1}, {3, 3}}}},
+        {8, 5, portal, {{{11, 0}, {16, 0}}}},
+    };
+    for (const auto& [distance, length, flight, expected] : cases) {
+        ArrowModel& model = Add({{0, 0}, {3, 0}, {3, -2}}).Model();
+        model.SetLaunchFlightPath(flight.points, flight.breaks);
+        model.SetLength(length);
+        model.SetDistance(distance);
+        EXPECT_THAT(model.Path(), IsLine(expected)) << distance << " " << length;
+    }
+}
+
+TEST_F(ArrowModelTest, FlipMovesTheJumpWithThePoints) {
+    ArrowModel& model = AddRuns({{{0, 0}, {2, 0}, {2, 1}}, {{7, 5}, {7, 7}}}, 0, true).Model();
+    const Polyline atRest = model.Path();
+    EXPECT_EQ(model.OriginalLength(), 5);
+    EXPECT_EQ(model.SegmentBreaks(), std::vector{3});
+
+    model.FlipDirection();
+    EXPECT_EQ(model.SegmentBreaks(), std::vector{2});
+    EXPECT_EQ(model.HeadDot(), Dot({0, 0}));
+    EXPECT_EQ(model.HeadDirection(), Vec2(-1, 0));
+    model.SetDistance(1);
+    EXPECT_THAT(model.Path(), IsLine(Polyline{{{7, -6}, {7, -5}, {2, -1}, {2, 0}, {-1, 0}}, {2}}));
+
+    model.SetDistance(0);
+    model.FlipDirection();
+    EXPECT_EQ(model.Path(), atRest);
+}
+
+TEST_F(ArrowModelTest, ListsItsDotsInWalkingOrder) {
+    const ArrowModel& model = AddRuns({{{0, 0}, {0, 2}}, {{5, 5}, {5, 7}}}).Model();
+    DotList expected{Dot({0, 0}), Dot({0, 1}), Dot({0, 2}), Dot({5, 6}), Dot({5, 7})};
+    EXPECT_EQ(model.GetOrderedDotsFromHead(), expected);
+    std::ranges::reverse(expected);
+    EXPECT_EQ(model.GetOrderedDotsFromTail(), expected);
+    EXPECT_THROW(Add({{1, 1}}), std::out_of_range);
+}
+
+TEST_F(ArrowModelTest, AnnouncesOnlyChangesThatShow) {
+    int changes = 0;
+    ArrowModel& plain = Add({{0, 0}, {2, 0}}).Model();
+    ArrowModel& coloured = Add({{0, 1}, {2, 1}}, 2).Model();
+    for (ArrowModel* model : {&plain, &coloured}) {
+        model->OnChanged.Subscribe(this, [&](ArrowModel&) { ++changes; });
+        model->SetLength(2.0000002f);
+        model->ChangeArrowState(ArrowState::Mistake);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(plain.IsDashed());
+    EXPECT_TRUE(coloured.IsDashed());
+}
+
+TEST_F(ArrowModelTest, TapSideGoesByPathLengthAndIgnoresJumps) {
+    const ArrowController& arrow = AddRuns({{{0, 0}, {3, 0}}, {{20, 0}, {21, 0}}}, 0, true);
+    for (const auto& [x, isTail] : {std::pair{-1.0f, true}, {1.9f, true}, {2.0f, false}, {9.0f, false}}) {
+        const auto tap = TwoSidedArrowTap::From(arrow, {x, 0.2f});
+        EXPECT_EQ(tap.isTailSide, isTail) << x;
+        EXPECT_EQ(tap.direction, Vec2(isTail ? -1 : 1, 0));
+    }
+    EXPECT_FALSE(TwoSidedArrowTap::From(Add({{0, 1}, {3, 1}}), {0, -1}).isTailSide);
+}
+
+TEST_F(ArrowModelTest, TailTrackIsMitredAndJumpsForFree) {
+    ArrowModel& model = Add({{0, 0}, {3, 0}, {3, -2}}).Model();
+    model.SetLaunchFlightPath({{3, 2}, {3, 4}, {10, 0}, {210, 0}}, {2});
+    const ArrowTailTrack track(model);
+    EXPECT_EQ(track.GetPoint(-1, 0).position, Vec2(-1, 0));
+    EXPECT_EQ(track.GetPoint(3, 0.5f).position, Vec2(2.5f, 0.5f));
+    EXPECT_NEAR(track.GetPoint(8, 0).position.x, 11, 1e-4);
+
+    Polyline joints;
+    track.Collect(8, 0, joints);
+    EXPECT_THAT(joints, IsLine(Polyline{{{3, 0}, {3, 2}, {3, 4}, {10, 0}}, {3}}));
+}
+
+}  // namespace
+}  // namespace veltrix::board_view
