@@ -7,6 +7,7 @@
 #include "core/runtime/RoutineManager.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/saves/GameSaveRegistry.h"
+#include "game_data/settings/GameScreenColorsConfig.h"
 #include "game_data/time/TimeTrackingService.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "game_services/scenes/OrientationUtils.h"
@@ -42,6 +43,7 @@ void VeltrixContext::InitContainer() {
     Bind<VeltrixContext>(this);
     OrientationUtils::CalculateOrientation(false);
 
+    BindNew<GameScreenColorsConfig>();
     auto* appController = BindWithImplementation<IQuilAppController>(make_shared<QuilAppController>());
     BindWithImplementation<IQuilAbController>(make_shared<QuilAbController>());
     BindWithImplementation<IConfigController>(make_shared<QuilConfig>());

@@ -1,5 +1,6 @@
 #include "app/scenes/GameSceneContext.h"
 
+#include "board_view/colors/GameScreenColorsProvider.h"
 #include "core/container/ProjectContext.h"
 #include "game_services/scenes/AutoLockController.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
@@ -24,6 +25,7 @@ void GameSceneContext::InitContainer() {
     _stage.cameraSetter.Apply();
     _stage.InitializeWindows();
     BindWithImplementation<ui::IWindowsManager>(&windows);
+    BindNew<board_view::GameScreenColorsProvider>();
 
     ResolveRequired<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Game, windows);
     BindNew<AutoLockController>(windows, std::set<TypeKey>{});
