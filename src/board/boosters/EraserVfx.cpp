@@ -62,7 +62,7 @@ void EraserVfx::StartEraseAnimation(const ArrowErasePlan& plan, Action onComplet
 
     _vfxRoot->SetPosition(plan.iconPath.back());
     _eraserIcon->SetLocalPosition({0, 0});
-    _eraserIcon->SetLocalRotation(-_settings.iconRotationDegree);
+    _eraserIcon->SetLocalRotation(0);
     _eraserIcon->SetLocalScale(_settings.worldEraserIconScaleDefault);
     _eraserIcon->SetActive(true);
     _vfx->ShowImmediate();
@@ -80,6 +80,7 @@ void EraserVfx::AppendFinalImpact(const Sequence& sweep, Vec2 point) const {
     const float shrink = _settings.finalShrinkDuration;
     sweep.Append(tween::Scale(_eraserIcon, _settings.finalIconScaleUp, grow))
         .Join(tween::Move(_eraserIcon, point + Vec2(0, _settings.liftHeightInCells), grow))
+        .Join(tween::Rotate(_eraserIcon, -_settings.iconRotationDegree, grow))
         .Append(tween::Scale(_eraserIcon, _settings.finalIconScaleDown, shrink))
         .Join(tween::Move(_eraserIcon, point, shrink));
 }

@@ -1,0 +1,71 @@
+#include "board_view/field/LineRendererView.h"
+#include "game_data/config/ConfigGroups.h"
+#include "support/board_view/FieldFixture.h"
+
+namespace veltrix::board_view {
+namespace {
+
+using testing::ElementsAre;
+using FieldTest = test::FieldFixture;
+
+template <class T>
+std::vector<T> Copy(std::span<const T> items) {
+    return {items.begin(), items.end()};
+}
+
+TEST_F(FieldTest, CellsAreCentredWithRowZeroOnTopAndTheConfiguredDensityIsReadOnce) {
+    EXPECT_EQ(Field().GridToLocal({0, 0}, 1, 1), Vec2(0, 0));
+    EXPECT_EQ(Field().GridToLocal({0, 0}, 2, 3), Vec2(-0.5f, 1));
+
+    test::TestContext::Get().BindNew<game_data::ConfigGroups>(R"({"appearance": {"field_density": 80}})");
+    EXPECT_EQ(Field().GridToLocal({1, 2}, 2, 3), Vec2(0.5f, -1));
+    EXPECT_EQ(AddView<FieldPointsParameters>().GridToLocal({1, 2}, 2, 3), Vec2(0.625f, -1.25f));
+}
+
+TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
+    auto& view = AddView<DotsRenderView>();
+    DotController* hidden = view.AddDot({{0, 0}, {0, 0}, 1, Color::Black(), false});
+    view.AddDot({{1, 0}, {5, 0}, 0, Color::Black(), true});
+    DotController* shown = view.AddDot({{2, 0}, {10, 0}, 1, Color::Black(), true});
+    RunFrames();
+    EXPECT_THAT(Copy(view.GetMesh().Vertices()), ElementsAre(Vec2(9, -1), Vec2(11, -1), Vec2(9, 1), Vec2(11, 1)));
+    EXPECT_THAT(Copy(view.GetMesh().Indices()), ElementsAre(0, 1, 2, 2, 1, 3));
+
+    const uint32_t version = view.GetMesh().Version();
+    shown->SetPosition({10, 0});
+    shown->SetRadius(1);
+    shown->SetColor(Color::Black());
+    RunFrames();
+    EXPECT_EQ(view.GetMesh().Version(), version);
+
+    hidden->SetEnabled(true);
+    EXPECT_EQ(view.GetMesh().Version(), version);
+    RunFrames();
+    EXPECT_THAT(Copy(view.GetMesh().Indices()), ElementsAre(0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7));
+}
+
+TEST_F(FieldTest, LinesKeepTheirOrderAndFallBackToTheDefaultWidth) {
+    test::TestContext::Get().BindNew<LineParamsProvider>(2.0f);
+    auto& view = AddView<LineRendererView>();
+    const auto add = [&](Vec2 from, Vec2 to) {
+        return view.AddLine(std::make_shared<LineModel>(from, to, 1, Color::Black()));
+    };
+    add({0, 0}, {4, 0})->SetWidth(-1);
+    const LineController middle = add({0, 5}, {4, 5});
+    const LineController point = add({9, 9}, {9, 9});
+    view.SetGlobalParameters(0.5f);
+    view.RemoveLine(middle);
+    EXPECT_THAT(Copy(view.GetMesh().Vertices()),
+                ElementsAre(Vec2(0, -0.5f), Vec2(0, 0.5f), Vec2(4, -0.5f), Vec2(4, 0.5f)));
+
+    point->SetTo({9, 10});
+    RunFrames();
+    EXPECT_EQ(view.GetMesh().Vertices()[4], Vec2(10, 9));
+
+    view.Clear();
+    EXPECT_FALSE(view.GetMesh().IsDrawable());
+    EXPECT_THROW(view.AddLine(nullptr), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace veltrix::board_view
