@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/input/EventSystem.h"
 #include "ui/framework/windows/UiRoot.h"
+#include "ui/kit/fade/GlobalFade.h"
+#include "ui/kit/input/InputLocker.h"
 
 namespace veltrix::driver {
 
@@ -32,7 +34,8 @@ std::string TopScreen() {
 }
 
 bool IsTopScreenReady() {
-    if (Scenes::IsLoading() || !EventSystem::Current().IsEnabled()) return false;
+    if (Scenes::IsLoading() || !EventSystem::Current().IsEnabled() || kit::InputLocker::IsLocked()) return false;
+    if (const auto* fade = kit::GlobalFade::Instance(); fade && fade->State() != kit::FadeState::Hidden) return false;
     if (desktop::DesktopPlatform::Current().Overlays().Top()) return false;
     return TopWindow() && TopWindow()->IsSubscribed();
 }

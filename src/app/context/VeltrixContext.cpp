@@ -86,6 +86,7 @@ void VeltrixContext::AddModuleContexts() {
     AddScriptableContext(make_shared<KgasContext>());
     AddScriptableContext(make_shared<LocalizationContext>());
     AddScriptableContext(make_shared<SoundEngineContext>());
+    AddScriptableContext(make_shared<UiKitContext>());
 }
 
 void VeltrixContext::OnQuilAppControllerInitialize(IQuilAppController&) {

@@ -6,7 +6,7 @@
 #include "support/localization/BuiltInStrings.h"
 #include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
-#include "support/themes/BuiltInTheme.h"
+#include "support/ui/UiKit.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
@@ -56,7 +56,7 @@ public:
     BuiltInSounds& Sounds() { return _sounds; }
 
 private:
-    BuiltInTheme _theme;
+    UiKit _kit;
     BuiltInStrings _strings;
     BuiltInSounds _sounds;
     std::optional<OffscreenGraphics> _graphics;

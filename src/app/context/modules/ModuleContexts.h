@@ -41,6 +41,12 @@ private:
     void InitContainer() override;
 };
 
+/// The themes, the controls' settings, the input locker and the global fade.
+class UiKitContext final : public core::ScriptableContext {
+private:
+    void InitContainer() override;
+};
+
 class CoreLevelsContext final : public core::ScriptableContext {
 public:
     CoreLevelsContext();

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "localization/fonts/ProjectFontStyle.h"
+#include "themes/ThemeKey.h"
+#include "ui/framework/effects/gradients/GradientData.h"
+
+namespace veltrix::kit {
+
+/// The size and colours of a badge.
+struct QuilBadgeStyle {
+    /// A tiny badge never shows text.
+    enum class StyleName { Tiny, Small, Medium, Large };
+
+    StyleName name = StyleName::Tiny;
+    float minWidth = 0;
+    float minHeight = 0;
+    float horizontalPadding = 0;
+    localization::ProjectFontStyle fontStyle{};
+    themes::ThemeKey backgroundColorThemeKey;
+    themes::ThemeKey textColorThemeKey;
+    bool isGradient = false;
+    ui::QuilLinearGradientDataSo gradientBackgroundData;
+    /// Wins over the key.
+    std::optional<Color> textColor;
+
+    /// A copy with that gradient, or with none, whose text colour comes from the key.
+    std::shared_ptr<const QuilBadgeStyle> WithGradient(ui::QuilLinearGradientDataSo data) const;
+};
+
+using QuilBadgeStylePtr = std::shared_ptr<const QuilBadgeStyle>;
+
+/// Colours that replace those of a badge's style.
+struct QuilBadgeColorScheme {
+    Color backgroundColor = Color::Clear();
+    Color textColor = Color::Clear();
+    bool isGradient = false;
+    ui::QuilLinearGradientDataSo gradientBackgroundData;
+
+    static QuilBadgeColorScheme Solid(Color background, Color text) { return {background, text}; }
+    static QuilBadgeColorScheme Gradient(ui::QuilLinearGradientDataSo data, Color text,
+                                         Color fallback = Color::Clear());
+    static QuilBadgeColorScheme Gradient(Color start, Color end, Color text, float angle = 0);
+
+    /// It takes two stops to make a gradient.
+    static bool IsGradientDataValid(const ui::QuilLinearGradientDataSo& data) {
+        return data && data->points.size() > 1;
+    }
+    bool HasValidGradient() const { return isGradient && IsGradientDataValid(gradientBackgroundData); }
+
+    /// By value, and forgiving of rounding.
+    bool operator==(const QuilBadgeColorScheme& other) const;
+};
+
+}  // namespace veltrix::kit

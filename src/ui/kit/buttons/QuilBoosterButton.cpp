@@ -1,0 +1,160 @@
+#include "ui/kit/buttons/QuilBoosterButton.h"
+
+#include "themes/ThemeManager.h"
+#include "ui/kit/settings/Constants.h"
+#include "ui/kit/utils/TweenExtensions.h"
+
+namespace veltrix::kit {
+
+std::vector<QuilBoosterButtonColorsDescription> QuilBoosterButtonColorsDescription::Defaults() {
+    using enum UiElementsThemeColorKey;
+    return {
+        {QuilButtonState::Normal, booster_button_accent_color, booster_button_background_color, booster_button_text,
+         booster_button_text_badge},
+        {QuilButtonState::Pressed, booster_button_pressed_accent_color, booster_button_pressed_background_color,
+         booster_button_pressed_text, booster_button_pressed_text_badge},
+        {QuilButtonState::Disabled, booster_button_disabled_accent_color, booster_button_disabled_background_color,
+         booster_button_disabled_text, booster_button_disabled_text_badge},
+    };
+}
+
+ui::Element QuilBoosterButton::Compose(const std::string& icon, const Words& caption, std::vector<ui::Element> onFace,
+                                       std::vector<ui::Element> onBadge) {
+    onFace.insert(onFace.begin(), {ui::Pill(Color::White().WithAlpha(0)).Name("BackgroundAd").Into(backgroundAd),
+                                   ui::Icon("ondemand_video", 28, Color::Clear()).NeverMirrored().Into(iconAd)});
+    onBadge.push_back(BadgeLabel().Name("Amount").Into(badgeText));
+    onBadge.push_back(BadgeLabel().Name("NextAmount").Into(badgeTextAnimation));
+    return ComposeFace(icon, caption, onFace, onBadge);
+}
+
+void QuilBoosterButton::SetData(QuilBoosterButtonData data) {
+    // A running roll would end by showing its own amount.
+    KillUpdateBadgeAnimations();
+    _data = std::move(data);
+    UpdateLayout();
+}
+
+void QuilBoosterButton::Initialize(std::optional<QuilBoosterButtonData> data) {
+    if (std::exchange(_isInitialized, true)) {
+        if (data && !_data) SetData(std::move(*data));
+        return;
+    }
+    _data = std::move(data);
+    InternalSubscribe();
+    UpdateLayout();
+    UpdateStyle(ButtonState::Normal);
+    badgeTextAnimation->SetAlpha(0);
+}
+
+Sequence QuilBoosterButton::UpdateAmount(int amount, bool moveUp) {
+    if (!_data) return {};
+    KillUpdateBadgeAnimations();
+    const std::string text = GetAmountLocalizedValue(amount);
+    _data->amount = amount;
+    badgeTextAnimation->SetText(text);
+
+    const float width = RolledTextWidth();
+    const float start = moveUp ? -RollDistance(*badgeTextAnimation) : RollDistance(*badgeTextAnimation);
+    const auto finish = [this, text, width, start] {
+        badgeText->SetText(text);
+        PlaceBadgeText(*badgeText, 0, 1);
+        PlaceBadgeText(*badgeTextAnimation, start, 0);
+        badgeText->GetNode()->SetWidth(width);
+        badgeTextAnimation->GetNode()->SetWidth(width);
+        parts.badgeRect->SetWidth(BadgeWidthFor(width));
+    };
+    const Sequence roll = PlayRoll(*badgeTextAnimation, *badgeText, start, width);
+    roll.Join(UpdateButtonBackground(animation.pressUpDuration, false)).OnKill({this, finish});
+    return roll;
+}
+
+std::string QuilBoosterButton::GetAmountLocalizedValue(int amount) {
+    const QuilBoosterButtonData& data = _data.value();
+    if (amount == 0 && data.buttonLayout == ButtonLayout::AdBackground) {
+        return data.formatter->GetAmountLocalized(data.adIncreaseAmount, true);
+    }
+    if (amount == 0 && data.showAdOnZero) return Constants::kAd;
+    return data.formatter->GetAmountLocalized(amount, false);
+}
+
+void QuilBoosterButton::UpdateLayout() {
+    EnsureInitialized();
+    if (!_data) return;
+    badgeText->SetText(GetAmountLocalizedValue(_data->amount));
+    FitBadgeAndCaption(*badgeText);
+    UpdateButtonBackground(0, true);
+}
+
+void QuilBoosterButton::UpdateStyle(ButtonState state) {
+    EnsureInitialized();
+    if (const ColorsPtr colors = GetButtonColors(state)) UpdateStyle(*colors);
+}
+
+void QuilBoosterButton::UpdateStyle(const QuilBoosterButtonColors& colors) {
+    parts.icon->SetColor(colors.accentColor);
+    parts.badgeBackground->SetColor(colors.accentColor);
+    parts.text->SetColor(colors.text);
+    badgeText->SetColor(colors.textBadge);
+    // The alphas of these say which of them show.
+    TintKeepingAlpha(badgeTextAnimation, colors.textBadge);
+    TintKeepingAlpha(backgroundAd, colors.backgroundColor);
+    TintKeepingAlpha(iconAd, colors.accentColor);
+    TintKeepingAlpha(parts.background, colors.backgroundColor);
+}
+
+QuilBoosterButton::ColorsPtr QuilBoosterButton::GetButtonColors(ButtonState state) {
+    if (const auto cached = _colors.find(state); cached != _colors.end()) return cached->second;
+    const auto keys = std::ranges::find(colorsDescriptions, state, &QuilBoosterButtonColorsDescription::buttonState);
+    if (keys == colorsDescriptions.end()) return std::make_shared<QuilBoosterButtonColors>();
+
+    using themes::ColorOf;
+    return _colors[state] =
+               std::make_shared<QuilBoosterButtonColors>(ColorOf(keys->accentColor), ColorOf(keys->backgroundColor),
+                                                         ColorOf(keys->text), ColorOf(keys->textBadge));
+}
+
+Sequence QuilBoosterButton::UpdateColors(ButtonState state, float duration, bool instant) {
+    const ColorsPtr colors = GetButtonColors(state);
+    if (!colors) return {};
+    UpdateStyle(*colors);
+    if (instant) return {};
+
+    const Easing& ease = Constants::DefaultCurve();
+    const Sequence sequence = SequenceOf(*this)
+                                  .Join(tween::Tint(parts.background, colors->backgroundColor, duration).SetEase(ease))
+                                  .Join(tween::Tint(parts.text, colors->text, duration).SetEase(ease));
+    sequence.OnKill({this, [this, colors] { UpdateStyle(*colors); }});
+    return sequence;
+}
+
+Sequence QuilBoosterButton::UpdateButtonBackground(float duration, bool instant) {
+    const float ad = _data && _data->buttonLayout == ButtonLayout::AdBackground && _data->amount == 0 ? 1 : 0;
+    const std::array<std::pair<Ref<Image>, float>, 3> alphas{
+        {{parts.background, 1 - ad}, {backgroundAd, ad}, {iconAd, ad}}};
+    const auto finish = [alphas] {
+        for (const auto& [image, alpha] : alphas) image->SetAlpha(alpha);
+    };
+    for (const auto& [image, alpha] : alphas) image->GetNode()->SetActive(true);
+    if (instant) {
+        finish();
+        return {};
+    }
+
+    const Sequence sequence = SequenceOf(*this);
+    for (const auto& [image, alpha] : alphas) {
+        sequence.Join(tween::Fade(image, alpha, duration).SetEase(Constants::DefaultCurve()));
+    }
+    sequence.OnKill({this, finish});
+    return sequence;
+}
+
+float QuilBoosterButton::RolledTextWidth() const {
+    return std::max(badgeTextAnimation->PreferredWidth(), badgeText->PreferredWidth());
+}
+
+void QuilBoosterButton::OnThemeChanged() {
+    _colors.clear();
+    UpdateStyle();
+}
+
+}  // namespace veltrix::kit

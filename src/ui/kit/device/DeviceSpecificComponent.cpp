@@ -1,0 +1,42 @@
+#include "ui/kit/device/DeviceSpecificComponent.h"
+
+#include "engine/ui/graphics/Label.h"
+#include "localization/components/LocalizedRichComponent.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::kit {
+
+using localization::LocalizedRichComponent;
+
+void DeviceSpecificComponent::Awake() {
+    // Whichever scene's manager there is, since a control may outlive the one that it was made under.
+    ui::WindowsManager::OrientationChangedStatic().Subscribe(this, &DeviceSpecificComponent::OnOrientationChanged);
+    OnAwake();
+}
+
+void DeviceAndScreenSpecificRectTransformComponent::Apply() const {
+    if (const Node* root = _root ? _root.Get() : GetNode()->Parent()) _settings.Apply(root->Width(), *GetNode());
+}
+
+void DeviceSpecificFontSizeComponent::OnEnable() {
+    if (auto* localized = GetNode()->GetComponent<LocalizedRichComponent>()) {
+        localized->Changed.Subscribe(this, &DeviceSpecificFontSizeComponent::Apply);
+    }
+    Apply();
+}
+
+void DeviceSpecificFontSizeComponent::OnDisable() {
+    if (auto* localized = GetNode()->GetComponent<LocalizedRichComponent>()) localized->Changed.UnsubscribeAll(this);
+}
+
+void DeviceSpecificFontSizeComponent::Apply() {
+    auto* label = GetNode()->GetComponent<Label>();
+    const float size = _value.Value().fontSize;
+    if (!label || size <= 0) return;
+    // A label that only shrinks to fit has its font size as its largest.
+    TextStyle style = label->Style();
+    (style.autoSize ? style.maxSize : style.size) = size;
+    label->SetStyle(style);
+}
+
+}  // namespace veltrix::kit

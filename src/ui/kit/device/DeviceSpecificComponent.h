@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "ui/framework/windows/WindowContracts.h"
+#include "ui/kit/device/LayoutSettings.h"
+
+namespace veltrix::kit {
+
+/// Base of components that set their node up for the device, and again when the device turns.
+class DeviceSpecificComponent : public Component {
+protected:
+    virtual void OnAwake() {}
+    virtual void OnOrientationChanged(ui::QuilScreenOrientation) {}
+
+private:
+    void Awake() final;
+};
+
+/// Applies one of the settings of LayoutSettings.h to the component of its kind on the same node, if there is one.
+template <class Settings>
+class DeviceSpecificSettingsComponent : public DeviceSpecificComponent {
+public:
+    explicit DeviceSpecificSettingsComponent(DeviceSpecificValue<Settings> value) : _value(std::move(value)) {}
+
+    void Apply() const {
+        using Target = Settings::Target;
+        if constexpr (std::is_same_v<Target, Node>) {
+            _value.Apply(*GetNode());
+        } else if (Target* target = GetNode()->template GetComponent<Target>()) {
+            _value.Apply(*target);
+        }
+    }
+
+protected:
+    void OnAwake() override { Apply(); }
+    void OnOrientationChanged(ui::QuilScreenOrientation) override { Apply(); }
+
+private:
+    DeviceSpecificValue<Settings> _value;
+};
+
+using DeviceSpecificGridLayoutComponent = DeviceSpecificSettingsComponent<GridSettings>;
+using DeviceSpecificLayoutElementComponent = DeviceSpecificSettingsComponent<LayoutElementSettings>;
+using DeviceSpecificLayoutGroupComponent = DeviceSpecificSettingsComponent<LayoutGroupSettings>;
+using DeviceSpecificRectTransformComponent = DeviceSpecificSettingsComponent<RectTransformSettings>;
+
+/// Lays its node out by the device and by the width of a root: the one given, else its parent.
+class DeviceAndScreenSpecificRectTransformComponent : public DeviceSpecificComponent {
+public:
+    explicit DeviceAndScreenSpecificRectTransformComponent(DeviceAndScreenSpecificRectTransformSettings settings,
+                                                           Node* root = nullptr)
+        : _settings(settings), _root(root) {}
+
+    Node* Target() const { return GetNode(); }
+    void Apply() const;
+
+protected:
+    void OnAwake() override { Apply(); }
+    void OnOrientationChanged(ui::QuilScreenOrientation) override { Apply(); }
+
+private:
+    DeviceAndScreenSpecificRectTransformSettings _settings;
+    Ref<Node> _root;
+};
+
+struct FontSizeSettings {
+    float fontSize = -1;
+};
+
+using DeviceSpecificFontSizeSettings = DeviceSpecificValue<FontSizeSettings>;
+
+/// Caps the size of the label on its node, when enabled and after each change of font; not when the device turns.
+class DeviceSpecificFontSizeComponent : public DeviceSpecificComponent {
+public:
+    explicit DeviceSpecificFontSizeComponent(DeviceSpecificFontSizeSettings value) : _value(value) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Apply();
+
+    DeviceSpecificFontSizeSettings _value;
+};
+
+}  // namespace veltrix::kit

@@ -1,0 +1,55 @@
+#include "ui/kit/input/Click.h"
+
+#include "engine/scene/Routine.h"
+#include "engine/scene/Time.h"
+#include "sound/PlaybackController.h"
+#include "ui/kit/input/InputLocker.h"
+
+namespace veltrix::kit {
+namespace {
+
+using sound::PlaybackController;
+
+constexpr const char* kClickSound = "button_click";
+/// No click is longer, but other buttons' clicks could keep the wait going.
+constexpr double kLongestClick = 0.5;
+
+/// The sound engine reports only a sound that ends by itself.
+Routine CallWhenSilent(Action action) {
+    const double deadline = Time::RealNow() + kLongestClick;
+    do {
+        co_await NextFrame();
+    } while (PlaybackController::GetPlayingSounds(kClickSound) > 0 && Time::RealNow() < deadline);
+    action();
+}
+
+}  // namespace
+
+void PlayClick() {
+    PlaybackController::PlaySound(kClickSound);
+}
+
+void PlayClick(Action onFinished) {
+    const auto pending = std::make_shared<Action>(std::move(onFinished));
+    const Action once(Owner::Forever(), [pending] { std::exchange(*pending, {})(); });
+    PlaybackController::PlaySound(kClickSound, 0, 1, once);
+    StartRoutine(Owner::Forever(), CallWhenSilent(once));
+}
+
+void PlayClickWithLock(std::string placement, Action then) {
+    const auto finish = [lock = InputLocker::Lock(std::move(placement)), then] {
+        lock.Unlock();
+        then();
+    };
+    PlayClick({Owner::Forever(), finish});
+}
+
+Action WithClick(Action action) {
+    const auto click = [action] {
+        PlayClick();
+        action();
+    };
+    return {action.Lifetime(), click};
+}
+
+}  // namespace veltrix::kit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Callback.h"
+
+namespace veltrix::kit {
+
+/// Plays the button sound.
+void PlayClick();
+/// Then calls back, once, even if the sound is missing, refused or cut short.
+void PlayClick(Action onFinished);
+/// Keeps input locked while the sound plays. The lock is released before `then` runs, and also if its owner is gone.
+void PlayClickWithLock(std::string placement, Action then);
+
+/// For `OnTap`: the sound, and at once the action.
+Action WithClick(Action action);
+
+}  // namespace veltrix::kit

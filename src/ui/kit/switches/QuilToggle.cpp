@@ -1,0 +1,58 @@
+#include "ui/kit/switches/QuilToggle.h"
+
+#include "themes/ThemeManager.h"
+#include "ui/kit/layout/RectTransformExt.h"
+#include "ui/kit/switches/SwitchTrack.h"
+#include "ui/kit/utils/TweenExtensions.h"
+
+namespace veltrix::kit {
+namespace {
+
+float HandleX(bool state) {
+    return state ? SwitchTrack::kTravel : -SwitchTrack::kTravel;
+}
+
+}  // namespace
+
+ui::Element QuilToggleBase::Compose() {
+    return SwitchTrack::Compose(_back, _handle, _knob, _shadow).Finish([this](Node&) { SetStartValue(_state); });
+}
+
+void QuilToggleBase::SetState(bool state) {
+    _animationSequence.Kill();
+    _animationSequence = SequenceOf(*this)
+                             .Join(tween::Tint(_back, BackColor(state), kTime))
+                             .Join(tween::AnchorPosX(_handle, HandleX(state), kTime));
+    _state = state;
+}
+
+void QuilToggleBase::SetStartValue(bool state) {
+    _animationSequence.Kill();
+    _back->SetColor(BackColor(state));
+    SetAnchoredPositionX(*_handle, HandleX(state));
+    _state = state;
+}
+
+void QuilToggleBase::OnPointerDown(PointerEvent&) {
+    if (IsAnimationPlaying()) return;
+    SetState(!_state);
+    _onClick(_state);
+}
+
+void QuilToggleBase::Recolor() {
+    SetStartValue(_state);
+}
+
+Color QuilToggleThemed::BackColor(bool state) const {
+    return themes::ColorOf(state ? enabledStateColorKey : disabledStateColorKey);
+}
+
+void QuilToggleThemed::OnEnable() {
+    themes::ThemeManager::OnThemeChanged().Subscribe(this, &QuilToggleThemed::Recolor);
+}
+
+void QuilToggleThemed::OnDisable() {
+    themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
+}
+
+}  // namespace veltrix::kit
