@@ -86,8 +86,7 @@ public:
     /// Between the space of `BoardRect` and the board's own, through the camera.
     Vec2 RectToBoard(Vec2 rectPoint) const;
     Vec2 BoardToRect(Vec2 boardPoint) const;
-    /// Where a point of the grid shows in the interface.
-    Vec2 GridToWorld(Vec2 gridPoint) const;
+    Vec2 GridToRect(Vec2 gridPoint) const;
 
     // Boosters
 

@@ -1,0 +1,66 @@
+#include "board/aids/AutoRelease.h"
+
+#include "board/GameBoard.h"
+#include "board/setup/BoardLevel.h"
+#include "engine/base/Random.h"
+#include "game_data/saves/GameSaveDataManager.h"
+
+namespace veltrix::board {
+
+bool AutoRelease::IsMistaken(int index) const {
+    const ArrowController* arrow = _level.field.FindArrow(index);
+    if (!arrow) return false;
+    if (arrow->State() == ArrowState::Mistake) return true;
+    if (!_level.field.State().IsLinked(index)) return false;
+
+    // Only the save remembers the mistake of a group.
+    const game_data::GameSaveDataManager* save = _level.board.GameSave();
+    const auto model = save ? save->Model() : nullptr;
+    return model && index < std::ssize(model->arrows) && model->arrows[index].state == ArrowState::Mistake;
+}
+
+bool AutoRelease::IsReleasable(int index) const {
+    const BoardField& field = _level.field;
+    if (!field.IsAtRest(index) || field.State().Modifiers().HasStopPointAt(field.End(index).cell)) return false;
+    return IsEndUsable(index, ArrowEnd::Head, false) ||
+           (field.State().IsTwoSided(index) && IsEndUsable(index, ArrowEnd::Tail, false));
+}
+
+bool AutoRelease::TryRelease(int index) {
+    if (!IsMistaken(index) || !IsReleasable(index)) return false;
+    if (!_level.bundles.TryReleaseByIndex(index)) _level.flights.Release(index, PickEnd(index, false));
+    return true;
+}
+
+ArrowEnd AutoRelease::PickEnd(int index, bool mustLeaveField) const {
+    const levels::BoardState& state = _level.field.State();
+    if (!state.IsTwoSided(index) || state.IsLinked(index)) return ArrowEnd::Head;
+    if (!IsEndUsable(index, ArrowEnd::Tail, mustLeaveField)) return ArrowEnd::Head;
+    if (!IsEndUsable(index, ArrowEnd::Head, mustLeaveField)) return ArrowEnd::Tail;
+
+    const bool isHeadClear = levels::IsDirectionClear(state, index, ArrowEnd::Head);
+    const bool isTailClear = levels::IsDirectionClear(state, index, ArrowEnd::Tail);
+    const bool takesTail = isHeadClear == isTailClear ? Random::Shared().Range(0, 2) == 1 : isTailClear;
+    return takesTail ? ArrowEnd::Tail : ArrowEnd::Head;
+}
+
+bool AutoRelease::IsEndUsable(int index, ArrowEnd end, bool mustLeaveField) const {
+    const levels::BoardState& state = _level.field.State();
+    if (mustLeaveField) return levels::IsDirectionClear(state, index, end);
+    return levels::IsArrowSideTappable(state, index, end) && !_level.flights.WouldLandOnFlyingArrow(index, end);
+}
+
+bool AutoRelease::IsInView(int index) const {
+    if (!_level.field.FindArrow(index)) return false;
+    const Rect bounds = _level.field.BoundsOf(_level.field.WithBundle(index));
+    const CameraMoveController& camera = *_level.stage.cameraMove;
+    return camera.IsLocalPointVisible(bounds.Min(), 0) && camera.IsLocalPointVisible(bounds.Max(), 0);
+}
+
+void AutoRelease::MoveCameraTo(int index, Action onComplete) {
+    const std::vector<int> arrows = _level.field.WithBundle(index);
+    _level.stage.cameraMove->MoveTo(_level.field.FocusOf(arrows), _level.field.BoundsOf(arrows), std::move(onComplete),
+                                    /*forceMove=*/true);
+}
+
+}  // namespace veltrix::board

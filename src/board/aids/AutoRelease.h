@@ -1,0 +1,30 @@
+#pragma once
+
+#include "board/setup/BoardField.h"
+
+namespace veltrix::board {
+
+struct BoardLevel;
+
+/// The board's side of releasing arrows that nobody tapped. An index that names no arrow answers false.
+class AutoRelease {
+public:
+    explicit AutoRelease(BoardLevel& level) : _level(level) {}
+
+    bool IsMistaken(int index) const;
+    bool IsReleasable(int index) const;
+    /// Releases an arrow that is both.
+    bool TryRelease(int index);
+    /// The end by which a free arrow leaves. With `mustLeaveField`, a way to a stop point does not count as free.
+    ArrowEnd PickEnd(int index, bool mustLeaveField) const;
+
+    bool IsInView(int index) const;
+    void MoveCameraTo(int index, Action onComplete);
+
+private:
+    bool IsEndUsable(int index, ArrowEnd end, bool mustLeaveField) const;
+
+    BoardLevel& _level;
+};
+
+}  // namespace veltrix::board

@@ -1,0 +1,77 @@
+#include "board/aids/BoardEraser.h"
+
+#include "board/GameBoard.h"
+#include "board/setup/BoardLevel.h"
+#include "board_view/links/BindedArrowsRendererView.h"
+#include "game_services/feedback/SoundManager.h"
+
+namespace veltrix::board {
+
+bool BoardEraser::IsEnabled() const {
+    return _level.stage.gestures->GetGestureMode() == GestureMode::Eraser;
+}
+
+void BoardEraser::SetEnabled(bool enabled, bool isUsedUp) {
+    if (enabled) {
+        _level.sounds->PlayGridToggle();
+        _level.stage.gestures->SetGestureMode(GestureMode::Eraser);
+    } else if (IsEnabled()) {
+        _level.stage.gestures->SetGestureMode(GestureMode::Default);
+        _level.board.EraserDisabled.Raise(isUsedUp);
+    }
+}
+
+void BoardEraser::OnClick(Vec2 point) {
+    const std::optional<int> picked = _level.taps.FindClosestArrow(point, TapResolver::Purpose::Erase);
+    if (!picked || _level.field.State().IsArrowInActiveZone(*picked)) {
+        SetEnabled(false, false);
+        return;
+    }
+    if (_level.board.IsEraserInProgress() || !_level.field.IsAtRest(*picked)) return;
+    if (!_eraserLock.IsActiveLock()) _eraserLock = kit::InputLocker::Lock("eraser");
+    _level.board.ArrowToEraseSelected.Raise(_level.field.Arrow(*picked));
+}
+
+void BoardEraser::StartEraseProcess(int index, Action onComplete) {
+    BoostersVfxHolder& effects = *_level.stage.boostersVfx;
+    if (effects.IsEraserInProgress()) return;
+    const auto toWorld = [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); };
+    const ArrowErasePlan plan = BuildPlan(index, toWorld);
+
+    std::vector<int> erased = _level.field.WithBundle(index);
+    if (erased.size() > 1 && plan.iconPath.size() > 1) {
+        const float duration = effects.EraserCellMoveDuration() * (plan.iconPath.size() - 1);
+        _level.mechanics.Links()->StartEraseWipe(_level.field.Arrow(index), plan.iconPath.back(), plan.iconPath.front(),
+                                                 duration);
+    }
+    // The picked arrow is settled last.
+    std::erase(erased, index);
+    erased.push_back(index);
+    for (const int member : erased) _level.field.State().Solve(member);
+
+    const auto settle = [this, erased, onComplete] {
+        for (const int member : erased) EraseArrow(member);
+        onComplete();
+    };
+    effects.PlayEraserVfx(plan, {this, settle});
+}
+
+std::vector<Vec2> BoardEraser::GetEraseIconPath(int index) const {
+    return BuildPlan(index, [](const DotController& dot) { return dot.GetPosition(); }).iconPath;
+}
+
+ArrowErasePlan BoardEraser::BuildPlan(int index, EraserGeometryController::Projection project) const {
+    const BoardField& field = _level.field;
+    return EraserGeometryController(std::move(project))
+        .BuildPlan(field.Arrow(index), field.Arrows(field.WithBundle(index)));
+}
+
+void BoardEraser::EraseArrow(int index) {
+    _eraserLock.Unlock();
+    SetEnabled(false, true);
+    _level.grid.SetEnabled(false);
+    _level.mechanics.RestoreFreedStopPoints();
+    _level.flights.AnnounceSolved(index);
+}
+
+}  // namespace veltrix::board

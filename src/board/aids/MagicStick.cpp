@@ -1,0 +1,99 @@
+#include "board/aids/MagicStick.h"
+
+#include "board/setup/BoardLevel.h"
+#include "sound/Shuffle.h"
+
+namespace veltrix::board {
+
+bool MagicStick::HasArrows() const {
+    const std::vector<int> candidates = GetCandidates();
+    return std::ranges::any_of(candidates, [&](int index) { return IsSelectable(index, candidates.size()); });
+}
+
+const std::vector<int>& MagicStick::Select() {
+    const std::vector<int> candidates = GetCandidates();
+    _selection = candidates;
+    std::erase_if(_selection, [&](int index) { return !IsSelectable(index, candidates.size()); });
+
+    const bool isLimited = candidates.size() > kSelectionLimit;
+    _wasFilled = isLimited && _selection.size() < kSelectionLimit;
+    if (_wasFilled) FillSelection(candidates);
+    if (isLimited) {
+        sound::Shuffle(_selection);
+        _selection.resize(std::min(_selection.size(), kSelectionLimit));
+    }
+    return _selection;
+}
+
+void MagicStick::PlayWand(Action onComplete) {
+    const std::vector<ArrowController*> arrows = _level.field.Arrows(ExpandedSelection());
+    std::vector<Vec2> centers;
+    for (const ArrowController* arrow : arrows) {
+        centers.push_back(_level.views.dots->GetDotWorldPosition(*arrow->Model().GetCenterDot()));
+    }
+    _level.stage.boostersVfx->PlayMagicWandVfx(arrows, centers, std::move(onComplete));
+}
+
+std::vector<int> MagicStick::ReleaseSelection() {
+    BoardField& field = _level.field;
+    std::erase_if(_selection, [&](int index) { return !field.IsAtRest(index); });
+    std::vector<int> released = ExpandedSelection();
+    if (_wasFilled) {
+        for (const int index : released) field.State().Detach(index);
+    }
+    for (const int index : std::exchange(_selection, {})) {
+        if (_level.bundles.TryReleaseByIndex(index)) continue;
+        _level.flights.Release(index, _level.autoRelease.PickEnd(index, true), {.playSolvedEffect = false});
+    }
+    sound::Shuffle(released);
+    return released;
+}
+
+std::vector<int> MagicStick::GetCandidates() const {
+    const levels::BoardState& state = _level.field.State();
+    const auto isInPlay = [&](int index) { return _level.field.IsAtRest(index) && !state.IsArrowInActiveZone(index); };
+
+    std::vector<int> candidates;
+    for (int index = 0; index < state.TotalArrows(); ++index) {
+        if (!isInPlay(index)) continue;
+        const auto isTaken = [&](int member) { return member < index && isInPlay(member); };
+        if (std::ranges::none_of(state.GetLiveBundle(index), isTaken)) candidates.push_back(index);
+    }
+    return candidates;
+}
+
+bool MagicStick::IsSelectable(int index, size_t candidateCount) const {
+    const levels::BoardState& state = _level.field.State();
+    // When all can go at once, they are not in each other's way.
+    return candidateCount > kSelectionLimit ? levels::IsArrowReleasable(state, index)
+                                            : levels::WillLeaveField(state, index);
+}
+
+void MagicStick::FillSelection(std::span<const int> candidates) {
+    // On a copy, as a selection may be made and never used.
+    levels::BoardState rehearsal = _level.field.State();
+    for (const int index : ExpandedSelection()) rehearsal.Detach(index);
+
+    for (bool hasGrown = true; std::exchange(hasGrown, false);) {
+        for (const int index : candidates) {
+            if (_selection.size() == kSelectionLimit) return;
+            if (std::ranges::count(_selection, index) > 0 || !levels::IsArrowReleasable(rehearsal, index)) continue;
+            for (const int member : _level.field.WithBundle(index)) rehearsal.Detach(member);
+            _selection.push_back(index);
+            hasGrown = true;
+        }
+    }
+}
+
+std::vector<int> MagicStick::ExpandedSelection() const {
+    std::vector<int> arrows;
+    for (const int index : _selection) {
+        arrows.push_back(index);
+        for (const int member : _level.field.State().GetLiveBundle(index)) {
+            if (member != index) arrows.push_back(member);
+        }
+    }
+    return arrows;
+}
+
+}  // namespace veltrix::board

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "board/setup/BoardField.h"
+
+namespace veltrix::board {
+
+struct BoardLevel;
+
+/// Moves bound arrows as one: a group leaves together or bounces together, always head first.
+class BindedArrowsController {
+public:
+    explicit BindedArrowsController(BoardLevel& level) : _level(level) {}
+
+    /// These two do nothing, and say so, for an arrow that is not bound.
+    bool TryHandleTap(int index);
+    bool TryReleaseByIndex(int index);
+
+private:
+    void PlayMistake(const std::vector<int>& bundle, int blockedMember);
+
+    BoardLevel& _level;
+};
+
+}  // namespace veltrix::board

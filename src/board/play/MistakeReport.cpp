@@ -1,0 +1,56 @@
+#include "board/play/MistakeReport.h"
+
+namespace veltrix::board {
+namespace {
+
+using levels::ArrowEnd;
+using levels::ArrowMistakeReport;
+using levels::BoardState;
+
+int MinCellDistance(const BoardState& state, std::span<const int> sources, int other) {
+    int best = INT_MAX;
+    for (const int source : sources) {
+        for (const Vec2Int& from : state.Body(source).Cells()) {
+            for (const Vec2Int& to : state.Body(other).Cells()) best = std::min(best, levels::CellDistance(from, to));
+        }
+    }
+    return best;
+}
+
+/// How near the player was to a correct tap.
+int MeasureFreeArrowDistance(const BoardState& state, int tapped) {
+    const std::vector<int> sources = state.IsLinked(tapped) ? state.GetLiveBundle(tapped) : std::vector{tapped};
+    int best = INT_MAX;
+    for (int other = 0; other < state.TotalArrows(); ++other) {
+        if (state.IsSolved(other) || std::ranges::count(sources, other) > 0) continue;
+        if (!levels::IsArrowFreeForPlayer(state, other) || state.IsArrowInActiveZone(other)) continue;
+        best = std::min(best, MinCellDistance(state, sources, other));
+    }
+    return best == INT_MAX ? ArrowMistakeReport::kNoFreeArrow : best;
+}
+
+}  // namespace
+
+ArrowMistakeReport DescribeMistake(const BoardState& state, levels::Move move, const levels::Way& way,
+                                   std::optional<int> blocker) {
+    const levels::PathModifiers& modifiers = state.Modifiers();
+    const levels::Ray launch = state.Body(move.arrow).End(move.end);
+    const levels::FlightPath path = levels::BuildFlightPath(modifiers, launch);
+    const auto isBeforeObstacle = [&](const auto& pass) { return pass.distance < way.distance; };
+    const bool isBlockerOnStopPoint =
+        blocker && (modifiers.HasStopPointAt(way.end.cell) ||
+                    modifiers.HasStopPointAt(state.Body(*blocker).End(ArrowEnd::Head).cell));
+
+    return {
+        .arrowIndex = move.arrow,
+        .blockDistance = way.distance,
+        .freeArrowDistance = MeasureFreeArrowDistance(state, move.arrow),
+        .passedPortal = way.outcome == levels::WayOutcome::HitsPortalBack ||
+                        std::ranges::any_of(path.portalPasses, isBeforeObstacle),
+        .passedTurn = std::ranges::any_of(path.redirectPasses, isBeforeObstacle),
+        .hitStopPoint = modifiers.HasStopPointAt(launch.cell) || isBlockerOnStopPoint,
+        .hitLockedZone = way.zone.has_value(),
+    };
+}
+
+}  // namespace veltrix::board
