@@ -84,6 +84,7 @@ void VeltrixContext::AddModuleContexts() {
     AddScriptableContext(make_shared<KNetworkContext>());
     AddScriptableContext(make_shared<CoreLevelsContext>());
     AddScriptableContext(make_shared<KgasContext>());
+    AddScriptableContext(make_shared<LiveOpsContext>());
     AddScriptableContext(make_shared<LocalizationContext>());
     AddScriptableContext(make_shared<SoundEngineContext>());
     AddScriptableContext(make_shared<UiKitContext>());

@@ -15,6 +15,9 @@ public:
 private:
     void Start() override;
     void OnAllFeaturesInitialized(FeatureListener& features);
+    void OnSplashPerformed();
+    Routine LoadFirstLevelWithRetry();
+    static void HandleColdStart();
 
     SceneStage _stage;
 };

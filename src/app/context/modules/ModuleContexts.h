@@ -9,6 +9,11 @@ class ResourcesProvider;
 // Each module's services, bound as soon as what its constructor lists is ready.
 namespace veltrix::app {
 
+class LiveOpsContext final : public core::ScriptableContext {
+private:
+    void InitContainer() override;
+};
+
 class KNetworkContext final : public core::ScriptableContext {
 public:
     KNetworkContext();

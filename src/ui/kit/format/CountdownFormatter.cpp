@@ -1,0 +1,25 @@
+#include "ui/kit/format/CountdownFormatter.h"
+
+#include <fmt/format.h>
+
+#include "localization/Localized.h"
+
+namespace veltrix::kit {
+
+std::optional<std::string> CountdownFormatter::Format(TimeSpan remaining) {
+    const std::string text = ToText(remaining);
+    return std::exchange(_last, text) == text ? std::nullopt : _last;
+}
+
+std::string CountdownFormatter::ToText(TimeSpan remaining) const {
+    const auto write = [](int first, const std::string& firstKey, int second, const std::string& secondKey) {
+        return fmt::format("{}{} {:02}{}", first, localization::Localize(firstKey), second,
+                           localization::Localize(secondKey));
+    };
+    if (remaining < TimeSpan()) return {};
+    if (remaining.Days() > 0) return write(remaining.Days(), _keys.day, remaining.Hours(), _keys.hour);
+    if (remaining.Hours() > 0) return write(remaining.Hours(), _keys.hour, remaining.Minutes(), _keys.minute);
+    return write(remaining.Minutes(), _keys.minute, remaining.Seconds(), _keys.second);
+}
+
+}  // namespace veltrix::kit

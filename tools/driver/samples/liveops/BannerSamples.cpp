@@ -1,0 +1,91 @@
+#include "core/time/KTime.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "engine/ui/Ui.h"
+#include "liveops/events_ui/banners/ClientBannersController.h"
+#include "liveops/events_ui/banners/views/TimerQuilBannerView.h"
+#include "localization/Localized.h"
+#include "themes/Themed.h"
+#include "ui/framework/Windows.h"
+
+namespace veltrix::driver {
+namespace {
+
+using namespace liveops;
+using namespace palette;
+
+struct SampleBanner {
+    const char* icon;
+    const char* title;
+    Color color;
+    double hoursLeft;
+};
+
+const SampleBanner kBanners[] = {{"calendar_today", "Daily challenge", kBlue, 7.5},
+                                 {"emoji_events", "Tournament", kPurple, 53.2},
+                                 {"map", "Expedition", kGreen, 0.6},
+                                 {"celebration", "Festival", kOrange, 120.5}};
+
+class SampleBannerView : public TimerQuilBannerView {
+public:
+    explicit SampleBannerView(SampleBanner banner) : _banner(banner) {}
+
+    ui::Element Compose() {
+        return ui::Column(
+                   {.spacing = 6, .padding = 16},
+                   ui::Circle(kWhite.WithAlpha(0.18f)).Size(68).Add(ui::Icon(_banner.icon, 40, kWhite)),
+                   ui::Text(_banner.title, {.size = 16, .weight = FontWeight::Bold, .color = kWhite}),
+                   ui::Text("", {.size = 13, .color = kWhite}).With<QuilBannerTimer>().Into(_timer), ui::Spacer(),
+                   ui::Pill(kWhite).Size(112, 36).Add(ui::Text(
+                       ui::Localized("common_play"), {.size = 15, .weight = FontWeight::Bold, .color = _banner.color})))
+            .Background({.color = _banner.color, .radius = 20, .shadow = ui::kSoftShadow})
+            .With<QuilBannerButton>()
+            .Into(_bannerButton);
+    }
+
+private:
+    SampleBanner _banner;
+};
+
+class CarouselWindow : public ui::AbstractWindowViewController, public ui::IOpen<size_t>, public IBannersProvider {
+public:
+    static ui::Element Template() { return ui::View<CarouselWindow>(&CarouselWindow::Compose); }
+
+    std::string ScreenId() const override { return "banner_carousel"; }
+    void Open(size_t count) override { _count = count; }
+
+    std::vector<BannerCreationData> GetVisibleBanners() override {
+        std::vector<BannerCreationData> requests;
+        for (const SampleBanner& banner : std::span(kBanners).first(_count)) {
+            const uint32_t number = requests.size() + 1;
+            const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
+            requests.push_back(
+                {std::make_shared<QuilBannerTimerData>(true, core::QuilId(1, 1, number), 100 - number, end),
+                 [banner] { return ui::View<SampleBannerView>(&SampleBannerView::Compose, banner); }});
+        }
+        return requests;
+    }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(ui::Fill(kWhite), ui::InSafeArea(ClientBannersController::Template().Top(64).Into(_carousel)));
+    }
+
+    void OnSubscribe() override {
+        _carousel->Initialize({{this}, std::make_shared<VeltrixBannerAnimator>()});
+        _carousel->OnScreenShown();
+        _carousel->ShowBanners();
+        _carousel->OnSubscribe();
+    }
+
+    void OnUnsubscribe() override { _carousel->Dispose(); }
+
+    Ref<ClientBannersController> _carousel;
+    size_t _count = 0;
+};
+
+const Sample kOne("banner_carousel_single", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(size_t{1}); });
+const Sample kAll("banner_carousel", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(std::size(kBanners)); });
+
+}  // namespace
+}  // namespace veltrix::driver
