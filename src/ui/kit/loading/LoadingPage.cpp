@@ -1,32 +1,21 @@
 #include "ui/kit/loading/LoadingPage.h"
 
-#include "engine/scene/Time.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
+#include "ui/framework/effects/LoaderRotationAnimation.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/settings/ThemeKeys.h"
 
 namespace veltrix::kit {
 
-namespace {
-
-class Spin final : public Component {
-    void Update() override {
-        constexpr float kDegreesPerSecond = 360;
-        GetNode()->SetLocalRotation(Repeat(GetNode()->LocalRotation() - kDegreesPerSecond * Time::RealDelta(), 360));
-    }
-};
-
-}  // namespace
-
 ui::Element Loader(float diameter, ui::Ink color) {
     const ui::PanelOptions ring{.color = std::move(color), .radius = ui::kRound, .stroke = diameter / 10};
-    const ui::Element arc = ui::Panel(ring).With<Spin>().Set<Image>(
+    const ui::Element arc = ui::Panel(ring).With<ui::LoaderRotationAnimation>().Set<Image>(
         [](Image& image) { image.SetFill({.method = FillMethod::Radial, .amount = 0.3f}); });
     return ui::Box(ui::Panel(ring).Alpha(0.2f), arc).Name("Loader").Size(diameter).IgnoreInput();
 }
 
-ui::Element LoadingPage(Ref<Button>& backButton) {
+ui::Element LoadingPage(Ref<engine::Button>& backButton) {
     using enum UiElementsThemeColorKey;
     const ui::Element back = ui::Box(ui::Icon("chevron_left", 36, ui::Themed(screen_loader_icon)))
                                  .Name("Back")

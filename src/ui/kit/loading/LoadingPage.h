@@ -8,6 +8,6 @@ namespace veltrix::kit {
 ui::Element Loader(float diameter, ui::Ink color);
 
 /// What both loading screens show: a page with a loader and a back button.
-ui::Element LoadingPage(Ref<Button>& backButton);
+ui::Element LoadingPage(Ref<engine::Button>& backButton);
 
 }  // namespace veltrix::kit

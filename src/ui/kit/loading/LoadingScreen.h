@@ -21,7 +21,7 @@ protected:
 private:
     void OnBack() { _manager->Back(); }
 
-    Ref<Button> _backButton;
+    Ref<engine::Button> _backButton;
     Action _screenClosed;
 };
 

@@ -29,7 +29,7 @@ protected:
     void OnUnsubscribe() override { _backButton->Clicked.Clear(); }
 
 private:
-    Ref<Button> _backButton;
+    Ref<engine::Button> _backButton;
 };
 
 /// Covers the screen while something loads, and reports every step of its life.

@@ -48,7 +48,7 @@ private:
     void Repaint();
 
     PaginatorOptions _options;
-    Ref<Button> _button;
+    Ref<engine::Button> _button;
     Ref<Image> _activeDot;
     std::vector<Ref<Image>> _inactiveDots;
     int _currentCount = 0;

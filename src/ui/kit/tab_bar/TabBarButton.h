@@ -55,7 +55,7 @@ public:
     virtual ui::Element Compose(const TabLook& look, bool isTablet);
 
 protected:
-    Ref<Button> _button;
+    Ref<engine::Button> _button;
     Ref<Image> _icon;
     Ref<Label> _text;
     /// These take the state's colour.

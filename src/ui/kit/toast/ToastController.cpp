@@ -21,7 +21,7 @@ constexpr float kSpaceBeforeTexts = 12;
 constexpr float kSpaceBetweenTexts = 4;
 constexpr float kSpaceAfterTexts = 12;
 
-void ShowOnlyWhilePressed(Button& button, Color color) {
+void ShowOnlyWhilePressed(engine::Button& button, Color color) {
     const Color clear = color.WithAlpha(0);
     button.SetColors({.normal = clear,
                       .highlighted = clear,
@@ -55,14 +55,15 @@ ui::Element ToastController::Compose() {
                                  .At(Align::Left, {16, 0})
                                  .Into(_iconOfflineBackground)
                                  .Add(ui::Icon("wifi_off", 26, ui::Themed(toast_offline_icon)).Into(_iconOffline));
-    const ui::Element close = ui::Circle(36, ui::Themed(toast_cross_icon_background))
-                                  .Name("Close")
-                                  .At(Align::TopRight, {-6, -6})
-                                  .Into(_buttonCloseBackground)
-                                  .Add(ui::Icon("close", 20, ui::Themed(toast_cross_icon)).Into(_iconClose))
-                                  .Tappable(ControlTransition::ColorTint)
-                                  .Into(_closeButton)
-                                  .Set<Button>([](Button& button) { ShowOnlyWhilePressed(button, Color::White()); });
+    const ui::Element close =
+        ui::Circle(36, ui::Themed(toast_cross_icon_background))
+            .Name("Close")
+            .At(Align::TopRight, {-6, -6})
+            .Into(_buttonCloseBackground)
+            .Add(ui::Icon("close", 20, ui::Themed(toast_cross_icon)).Into(_iconClose))
+            .Tappable(ControlTransition::ColorTint)
+            .Into(_closeButton)
+            .Set<engine::Button>([](engine::Button& button) { ShowOnlyWhilePressed(button, Color::White()); });
     const BoxShadow shadow{.color = themes::ColorOf(toast_shadow), .blur = 16, .offset = {0, -4}};
 
     return ui::Panel({.color = ui::Themed(toast_background), .radius = 20, .shadow = shadow}, icon,

@@ -66,7 +66,7 @@ private:
     Ref<Image> _iconClose;
     Ref<Label> _title;
     Ref<Label> _description;
-    Ref<Button> _closeButton;
+    Ref<engine::Button> _closeButton;
     Ref<CanvasGroup> _canvasGroup;
 
     ToastControllerSettings _settings;

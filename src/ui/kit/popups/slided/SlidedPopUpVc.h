@@ -61,7 +61,7 @@ private:
     void OnButtonClick();
     void OnBack() { _mover->MoveToPreviousSlide(); }
 
-    Ref<Button> _activeButton;
+    Ref<engine::Button> _activeButton;
     Ref<Label> _activeButtonText;
     std::string _nextKey;
     std::string _okKey;

@@ -15,7 +15,7 @@ public:
     Node* ContentParent() const { return _contentParent; }
     DragListener* GetDragListener() const { return _dragListener; }
     QuilPaginator* Paginator() const { return _paginator; }
-    Button* GetButton() const { return _button; }
+    engine::Button* GetButton() const { return _button; }
     Label* ButtonText() const { return _buttonText; }
     float Width() const { return _card->Width(); }
 
@@ -36,7 +36,7 @@ private:
     Ref<Node> _contentParent;
     Ref<DragListener> _dragListener;
     Ref<QuilPaginator> _paginator;
-    Ref<Button> _button;
+    Ref<engine::Button> _button;
     Ref<Label> _buttonText;
     Action _afterActivateCallback;
 };

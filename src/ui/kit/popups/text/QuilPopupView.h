@@ -27,8 +27,8 @@ private:
     QuilPopupLayoutBuilder _layoutBuilder;
     Ref<Label> _title;
     Ref<Label> _text;
-    Ref<Button> _button1;
-    Ref<Button> _button2;
+    Ref<engine::Button> _button1;
+    Ref<engine::Button> _button2;
     Ref<Label> _button1Text;
     Ref<Label> _button2Text;
     Action _afterActivateCallback;
