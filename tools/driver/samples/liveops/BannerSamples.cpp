@@ -33,7 +33,7 @@ public:
     ui::Element Compose() {
         return ui::Column(
                    {.spacing = 6, .padding = 16},
-                   ui::Circle(kWhite.WithAlpha(0.18f)).Size(68).Add(ui::Icon(_banner.icon, 40, kWhite)),
+                   ui::Circle(68, kWhite.WithAlpha(0.18f)).Add(ui::Icon(_banner.icon, 40, kWhite)),
                    ui::Text(_banner.title, {.size = 16, .weight = FontWeight::Bold, .color = kWhite}),
                    ui::Text("", {.size = 13, .color = kWhite}).With<QuilBannerTimer>().Into(_timer), ui::Spacer(),
                    ui::Pill(kWhite).Size(112, 36).Add(ui::Text(
