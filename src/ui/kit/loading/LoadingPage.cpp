@@ -4,6 +4,7 @@
 #include "themes/Themed.h"
 #include "ui/framework/effects/LoaderRotationAnimation.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/kit/builders/Buttons.h"
 #include "ui/kit/settings/ThemeKeys.h"
 
 namespace veltrix::kit {
@@ -17,12 +18,7 @@ ui::Element Loader(float diameter, ui::Ink color) {
 
 ui::Element LoadingPage(Ref<engine::Button>& backButton) {
     using enum UiElementsThemeColorKey;
-    const ui::Element back = ui::Box(ui::Icon("chevron_left", 36, ui::Themed(screen_loader_icon)))
-                                 .Name("Back")
-                                 .Size(44)
-                                 .At(Align::TopLeft, {6, -6})
-                                 .Tappable()
-                                 .Into(backButton);
+    const ui::Element back = BackButton(PlainWhite).At(Align::TopLeft, {6, -6}).Into(backButton);
     const ui::Element progress =
         ui::Column({.spacing = 16, .padding = 20}, Loader(48, ui::Themed(screen_loader_icon)),
                    ui::Text(ui::Localized("common_loading"),

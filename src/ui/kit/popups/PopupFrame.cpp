@@ -1,6 +1,7 @@
 #include "ui/kit/popups/PopupFrame.h"
 
 #include "themes/Themed.h"
+#include "ui/kit/builders/Buttons.h"
 #include "ui/kit/settings/ThemeKeys.h"
 
 namespace veltrix::kit {
@@ -36,11 +37,7 @@ ui::Element PopupText(ui::Wording text) {
 }
 
 ui::Element CloseCross() {
-    return ui::Box(ui::Icon("close", 24, ui::Themed(themes::CommonThemeColor::Label3)))
-        .Name("Close")
-        .Size(44)
-        .At(Align::TopRight, {-4, -4})
-        .Tappable();
+    return CloseButton().At(Align::TopRight, {-4, -4});
 }
 
 ui::Element AnimatedPopup(ui::Element card, PopupAnimationOptions animation, ui::Element dimmer) {

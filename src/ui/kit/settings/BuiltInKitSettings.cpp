@@ -1,3 +1,4 @@
+#include "ui/kit/emoji/EmojiSettings.h"
 #include "ui/kit/settings/KitSettings.h"
 #include "ui/kit/settings/ThemeKeys.h"
 
@@ -55,6 +56,8 @@ KitSettingsPtr BuiltInKitSettings() {
         BadgeOf(StyleName::Medium, 22, 6, ProjectFontStyle::FootnoteBold),
         BadgeOf(StyleName::Large, 28, 10, ProjectFontStyle::SubheadlineBold),
     };
+    settings->emojis =
+        std::make_shared<UiElementsEmojisScriptableSettings>(UiElementsEmojisScriptableSettings::BuiltIn());
     return settings;
 }
 

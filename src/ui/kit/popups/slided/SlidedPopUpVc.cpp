@@ -1,8 +1,8 @@
 #include "ui/kit/popups/slided/SlidedPopUpVc.h"
 
 #include "localization/Localized.h"
+#include "ui/kit/builders/Buttons.h"
 #include "ui/kit/paging/PageRow.h"
-#include "ui/kit/popups/PopupButton.h"
 #include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::kit {
@@ -11,7 +11,7 @@ ui::Element SlidedPopUpVcBase::ComposeWith(const std::string& nextKey, const std
     _nextKey = nextKey;
     _okKey = okKey;
     const ui::Element strip = ui::Row({.align = Align::TopLeft}).Name("Strip").Into(_strip);
-    const ui::Element button = PopupButton(true).Name("Button").Into(_activeButton).Into(_activeButtonText);
+    const ui::Element button = Button("").Name("Button").Into(_activeButton).Into(_activeButtonText);
     return PopupFrame({.padding = {0, 32, 0, 24}}, PageArea(strip, false).Into(_dragListener),
                       QuilPaginator::Template({.isTappable = false, .hidesForOnePage = true}).Into(_dots),
                       ui::Column({.padding = {kPopupSideInset, 0}}, button))

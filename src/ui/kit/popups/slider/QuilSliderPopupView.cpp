@@ -1,7 +1,7 @@
 #include "ui/kit/popups/slider/QuilSliderPopupView.h"
 
+#include "ui/kit/builders/Buttons.h"
 #include "ui/kit/paging/PageRow.h"
-#include "ui/kit/popups/PopupButton.h"
 #include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::kit {
@@ -12,7 +12,7 @@ ui::Element QuilSliderPopupView::Compose() {
         ui::Panel(PopupCardLook(), inset(PopupTitle()).Top(32).Height(28).Into(_title),
                   PageArea(PageStrip().Into(_contentParent)).Top(92).Height(240).Into(_dragListener),
                   QuilPaginator::Template({.hidesForOnePage = true}).Bottom(96).Into(_paginator),
-                  inset(PopupButton(true)).Name("Button").Bottom(24).Into(_button).Into(_buttonText))
+                  inset(Button("")).Name("Button").Bottom(24).Into(_button).Into(_buttonText))
             .Name("Card")
             .Size(kPopupMaxWidth, 466)
             .Into(_card);

@@ -1,6 +1,6 @@
 #include "ui/kit/popups/text/QuilPopupView.h"
 
-#include "ui/kit/popups/PopupButton.h"
+#include "ui/kit/builders/Buttons.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/PopupWords.h"
 
@@ -14,8 +14,8 @@ ui::Element QuilPopupView::Compose() {
             PopupCardLook(), inset(PopupTitle()).Top().Height(0).Into(parts.title).Into(_title),
             inset(ui::Element("CustomContent")).Top().Height(0).Into(parts.customContent),
             inset(PopupText()).Top().Height(0).Into(parts.text).Into(_text),
-            inset(PopupButton(true)).Name("Button1").Bottom().Into(parts.button1).Into(_button1).Into(_button1Text),
-            inset(PopupButton(false)).Name("Button2").Bottom().Into(parts.button2).Into(_button2).Into(_button2Text))
+            inset(Button("")).Name("Button1").Bottom().Into(parts.button1).Into(_button1).Into(_button1Text),
+            inset(Button("", Secondary)).Name("Button2").Bottom().Into(parts.button2).Into(_button2).Into(_button2Text))
             .Name("Card")
             .Size(kPopupMaxWidth, 0)
             .Into(parts.self);

@@ -1,0 +1,243 @@
+#include "ui/kit/emoji/QuilEmojiElementBase.h"
+
+#include <stdexcept>
+
+#include "engine/tween/Tweens.h"
+#include "localization/Localized.h"
+#include "localization/components/LocalizedRichFont.h"
+#include "localization/rtl/ArabicFixer.h"
+#include "localization/rtl/RichTextExt.h"
+#include "themes/Palette.h"
+#include "themes/Themed.h"
+#include "ui/framework/tween/AnimationUtils.h"
+#include "ui/kit/emoji/Faces.h"
+#include "ui/kit/settings/Constants.h"
+#include "ui/kit/settings/ThemeKeys.h"
+#include "ui/kit/settings/UiElementsController.h"
+
+namespace veltrix::kit {
+
+namespace {
+
+constexpr float kTextSizeAdditionalWidth = 2;
+constexpr float kOffsetBetweenTexts = 8;
+constexpr float kTextTopOffset = 54;
+/// Kept free at each side of the area.
+constexpr float kPaddings = 24;
+
+ParticleSettings Confetti() {
+    return {.playOnAwake = false,
+            .bursts = {{28}},
+            .shape = {.kind = EmitterShape::Kind::Circle, .radius = 24},
+            .lifetime = {0.6f, 1},
+            .speed = {160, 340},
+            .size = {6, 10},
+            .rotation = {0, 360},
+            .palette = {palette::kGold, palette::kBlue, palette::kPink, palette::kGreen},
+            .acceleration = {0, -200},
+            .drag = 3,
+            .flutter = 2,
+            .colorOverLife = FadeOverLife(0, 0.7f),
+            .look = ParticleLook::Square,
+            .aspect = 0.6f};
+}
+
+}  // namespace
+
+ui::Element QuilEmojiElementBase::Compose() {
+    using enum UiElementsThemeColorKey;
+    using ui::ProjectFontStyle;
+    const ui::PanelOptions surface{.color = ui::Themed(emoji_base_component_background), .radius = 27};
+    const ui::PanelOptions shadow{
+        .color = ui::Themed(emoji_base_component_shadow), .radius = ui::kRound, .softness = 9};
+    const auto box = [&](Caption& caption, ProjectFontStyle style, const ui::Element& shade) {
+        ui::TextOptions options = ui::Styled(style, ui::Themed(emoji_base_component_text));
+        options.shrink = 1;
+        const ui::Element label = ui::Text("", options)
+                                      .Inset({caption.paddings.x, caption.paddings.y})
+                                      .With<localization::LocalizedRichFont>(style)
+                                      .Into(caption.label);
+        return ui::Element("Caption")
+            .Top(kTextTopOffset)
+            .Size(caption.minSize.x, caption.minSize.y)
+            .Add(shade, ui::Panel(surface), label)
+            .Into(caption.box);
+    };
+    const auto disc = [](ui::Element element, float drop) {
+        return element.Size(kFaceSize + 12).Anchor({0.5f, 1}).Pivot({0.5f, 0.5f}).Offset(0, -kFaceSize / 2 - drop);
+    };
+    const ui::Element shade = ui::Panel(shadow).Name("Shadow").Inset({0, 3, 0, -3});
+
+    const ui::Element root = ui::Element("Root")
+                                 .Into(_root)
+                                 .Into(_canvasGroup)
+                                 .Add(disc(ui::Panel(shadow), 2).Name("Shadow").Into(_emojiShadow),
+                                      box(_subText, ProjectFontStyle::SubheadlineBold, shade).Name("SubCaption"),
+                                      box(_text, ProjectFontStyle::Title3Bold, ui::Element(shade).Into(_textShadow)),
+                                      disc(ui::Pill(surface.color), 0).Name("Background").Into(_emojiBackground),
+                                      ui::Element("Face").Top().Size(kFaceSize).Into(_emojiParent));
+    return ui::Element("Emoji").Size(0, kFaceSize).Add(root).IgnoreInput().Hidden();
+}
+
+void QuilEmojiElementBase::Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings) {
+    _data = std::move(data);
+    _emojisData = std::move(settings);
+    UpdateView();
+}
+
+void QuilEmojiElementBase::Initialize(QuilEmojiData data) {
+    _data = std::move(data);
+    const UiElementsController* kit = UiElementsController::Find();
+    if (!kit || !kit->Settings()->emojis) return;
+    _emojisData = *kit->Settings()->emojis;
+    UpdateView();
+}
+
+void QuilEmojiElementBase::UpdateView() {
+    if (!IsInitialized() || !_data) return;
+    UpdateEmojiInstance();
+    UpdateText();
+    UpdateSubText();
+    UpdateInstanceScale();
+    _emojiBackground->SetActive(_data->showBackground);
+    _emojiShadow->SetActive(_data->showBackground);
+}
+
+void QuilEmojiElementBase::UpdateEmojiInstance() {
+    if (_emojiInstance && _emojiInstance->EmojiId() == _data->emojiId) return;
+    if (_emojiInstance) DestroyImmediate(_emojiInstance->GetNode());
+
+    const std::vector<EmojiTemplate>& templates = _emojisData->emojisTemplates;
+    const auto found = std::ranges::find(templates, _data->emojiId, &EmojiTemplate::emojiId);
+    if (found == templates.end()) return;
+    _emojiInstance = found->face.Instantiate<QuilEmojiAnimationBase>(_emojiParent);
+    if (!_emojiInstance) return;
+    _emojiInstance->GetNode()->SetAnchoredPosition({0, 0});
+    _emojiInstance->SaveInitialState();
+}
+
+void QuilEmojiElementBase::UpdateText() {
+    _text.box->SetActive(!_data->text.empty());
+    if (!_data->text.empty()) ShowCaption(_text, _data->text);
+}
+
+void QuilEmojiElementBase::UpdateSubText() {
+    const bool isShown = !_data->text.empty() && !_data->subText.empty();
+    _subText.box->SetActive(isShown);
+    if (!isShown) return;
+    ShowCaption(_subText, _data->subText);
+    _subText.box->SetAnchoredPosition({0, -(kTextTopOffset + _text.box->Height() + kOffsetBetweenTexts)});
+}
+
+void QuilEmojiElementBase::ShowCaption(const Caption& caption, const std::string& text) const {
+    Label& label = *caption.label;
+    label.SetText(_data->isArabic && _data->needArabicFix ? localization::ArabicFixer::Fix(text) : text);
+
+    const Vec2 margins = 2.0f * caption.paddings;
+    const float areaWidth = std::max(_data->emojiAreaSize.x - 2 * kPaddings, 0.0f);
+    const Vec2 wanted = label.PreferredSize(std::max(areaWidth, caption.minSize.x) - margins.x) + margins;
+    caption.box->SetSize(glm::max(caption.minSize, Vec2(std::min(areaWidth, wanted.x), wanted.y)));
+
+    const float renderedWidth = label.LaidOut().bounds.width + kTextSizeAdditionalWidth + margins.x;
+    if (caption.box->Width() > renderedWidth) caption.box->SetWidth(renderedWidth);
+    if (_data->isArabic) localization::RichTextExt::FixArabicLines(&label);
+}
+
+void QuilEmojiElementBase::UpdateInstanceScale() {
+    float height = kTextTopOffset;
+    if (!_data->text.empty()) height += _text.box->Height();
+    if (!_data->subText.empty()) height += _subText.box->Height() + kOffsetBetweenTexts;
+    height = std::max(height, _emojiParent->Height());
+
+    GetNode()->SetHeight(height);
+    GetNode()->SetLocalScale(_data->fitEmojiHeightInAreaSize ? std::min(1.0f, _data->emojiAreaSize.y / height) : 1);
+}
+
+Sequence QuilEmojiElementBase::PlayAnimation(Action onComplete) {
+    const Sequence showing = BeginShowing();
+    if (_emojiInstance) {
+        switch (_emojiInstance->AppendType()) {
+            case AnimationAppendType::Append: showing.Append(PlayFace()); break;
+            case AnimationAppendType::Join: showing.Insert(kDelayBeforeParticles, PlayFace()); break;
+            case AnimationAppendType::InsertToStart: showing.Insert(0, PlayFace()); break;
+            default: throw std::out_of_range("AppendType");
+        }
+    }
+    return showing.Append(HideAnimation()).AppendCallback(std::move(onComplete));
+}
+
+Sequence QuilEmojiElementBase::BeginShowing() {
+    tween::Kill(GetNode());
+    if (_emojiInstance) {
+        _emojiInstance->StopAllAnimations();
+        _emojiInstance->RestoreInitialState();
+    }
+    // The show is a child like the hide, so that their end actions run in that order and the card ends hidden.
+    const Sequence showing = Sequence::Create(this).Append(ShowAnimation());
+    showing.SetId(GetNode());
+    return showing;
+}
+
+Sequence QuilEmojiElementBase::PlayFace() {
+    if (!_emojiInstance) return {};
+    return _emojiInstance->PlayAnimation({this, &QuilEmojiElementBase::OnEmojiAnimationCompleted});
+}
+
+Sequence QuilEmojiElementBase::ShowAnimation() {
+    return PopIn(kDuration, ui::AnimationUtils::CreateCurve(0.4f, 2.5f, 0.53f, 0.74f));
+}
+
+Sequence QuilEmojiElementBase::PopIn(float duration, const Easing& ease) {
+    _root->SetLocalScale(kMinScale);
+    _canvasGroup->SetAlpha(0);
+    GetNode()->SetActive(true);
+
+    const Sequence show =
+        Sequence::Create(this)
+            .Join(tween::Scale(_root, 1, duration).SetEase(ease))
+            .Join(tween::Fade(_canvasGroup, 1, duration).SetEase(ease))
+            .InsertCallback(kDelayBeforeParticles, {this, &QuilEmojiElementBase::CreateAndPlayParticleSystem});
+    show.OnKill({this, [this] {
+                     _root->SetLocalScale(1);
+                     _canvasGroup->SetAlpha(1);
+                 }});
+    return show;
+}
+
+Sequence QuilEmojiElementBase::HideAnimation() {
+    const Sequence hide = Sequence::Create(this)
+                              .Join(tween::Scale(_root, kMinScale, kDuration).SetEase(Constants::kQuilBoth))
+                              .Join(tween::Fade(_canvasGroup, 0, kDuration).SetEase(Constants::kQuilBoth));
+    hide.OnKill({this, [this] {
+                     _root->SetLocalScale(kMinScale);
+                     _canvasGroup->SetAlpha(0);
+                     GetNode()->SetActive(false);
+                 }});
+    return hide;
+}
+
+void QuilEmojiElementBase::CreateAndPlayParticleSystem() {
+    if (!_data || !_data->showParticles) return;
+    if (!_particleSystem) {
+        // Under the card, since only a canvas draws particles among graphics; beside the root, which fades and scales.
+        Node* burst = Node::Create("Burst", GetNode());
+        burst->SetAsFirstSibling();
+        using Setter = ui::ParticleSystemScaleSetter;
+        const Setter::ParticleSystemLifetimeLerpParams system{burst->AddComponent<ParticleSystem>(Confetti())};
+        _particleSystem = burst->AddComponent<Setter>(burst, Setter::LerpParams(), std::vector{system});
+    }
+    _particleSystem->Setup(_data->cameraOrthographicSize);
+    _particleSystem->PlayParticles(true);
+}
+
+void QuilEmojiElementBase::OnEnable() {
+    if (!IsInitialized() || !_data) return;
+    UpdateText();
+    UpdateSubText();
+}
+
+void QuilEmojiElementBase::OnDisable() {
+    if (_particleSystem) _particleSystem->StopParticles();
+}
+
+}  // namespace veltrix::kit

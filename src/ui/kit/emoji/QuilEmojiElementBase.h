@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+#include "ui/framework/effects/ParticleSystemScaleSetter.h"
+#include "ui/kit/emoji/EmojiSettings.h"
+#include "ui/kit/emoji/QuilEmojiAnimation.h"
+
+namespace veltrix::kit {
+
+/// One showing of the emoji card.
+struct QuilEmojiData {
+    int emojiId = 0;
+    bool isArabic = false;
+    std::string text;
+    /// Shown only under a caption.
+    std::string subText;
+    bool showParticles = false;
+    bool fitEmojiHeightInAreaSize = false;
+    /// Off, Arabic texts must come shaped and in visual order.
+    bool needArabicFix = true;
+    /// Its width limits the texts.
+    Vec2 emojiAreaSize{0, 0};
+    float cameraOrthographicSize = 5;
+    bool showBackground = true;
+};
+
+/// A card that pops in, plays a face over a caption, and shrinks away. It is inactive between showings.
+class QuilEmojiElementBase : public Component {
+public:
+    static ui::Element Template() { return ui::View<QuilEmojiElementBase>(&QuilEmojiElementBase::Compose); }
+
+    void Initialize(QuilEmojiData data, UiElementsEmojisScriptableSettings settings);
+    /// With the kit's settings. Without the kit's service only the data is kept.
+    virtual void Initialize(QuilEmojiData data);
+    virtual void UpdateView();
+    /// The whole showing, which starts by itself and may be added to.
+    virtual Sequence PlayAnimation(Action onComplete = {});
+
+    const std::optional<QuilEmojiData>& Data() const { return _data; }
+    bool IsInitialized() const { return _emojisData.has_value(); }
+    /// Null when no template has the id.
+    QuilEmojiAnimationBase* EmojiInstance() const { return _emojiInstance; }
+
+protected:
+    /// A text in a box that fits itself around it.
+    struct Caption {
+        Ref<Node> box;
+        Ref<Label> label;
+        /// On each side.
+        Vec2 paddings;
+        Vec2 minSize;
+    };
+
+    static constexpr float kDuration = 0.3f;
+    static constexpr float kDelayBeforeParticles = 0.15f;
+    static constexpr float kMinScale = 0.5f;
+
+    ui::Element Compose();
+
+    virtual void UpdateEmojiInstance();
+    virtual void UpdateText();
+    virtual void UpdateSubText();
+    virtual void UpdateInstanceScale();
+    virtual Sequence ShowAnimation();
+    virtual Sequence HideAnimation();
+    virtual void OnEmojiAnimationCompleted() {}
+    virtual void CreateAndPlayParticleSystem();
+
+    /// Ends the last showing, puts the face back as it was, and gives a sequence that holds the show.
+    Sequence BeginShowing();
+    /// Empty without a face.
+    Sequence PlayFace();
+    Sequence PopIn(float duration, const Easing& ease);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Node> _root;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Node> _emojiParent;
+    Ref<Node> _emojiBackground;
+    Ref<Node> _emojiShadow;
+    Ref<Image> _textShadow;
+    Caption _text{.paddings = {20, 10}, .minSize = {110, 54}};
+    Caption _subText{.paddings = {20, 3}, .minSize = {0, 34}};
+
+private:
+    void ShowCaption(const Caption& caption, const std::string& text) const;
+
+    std::optional<QuilEmojiData> _data;
+    std::optional<UiElementsEmojisScriptableSettings> _emojisData;
+    Ref<QuilEmojiAnimationBase> _emojiInstance;
+    Ref<ui::ParticleSystemScaleSetter> _particleSystem;
+};
+
+}  // namespace veltrix::kit

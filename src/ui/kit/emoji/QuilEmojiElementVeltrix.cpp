@@ -1,0 +1,90 @@
+#include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
+
+#include "engine/tween/Tweens.h"
+#include "ui/framework/tween/AnimationUtils.h"
+
+namespace veltrix::kit {
+
+namespace {
+
+// The new look.
+constexpr float kShadowScale = 0.85f;
+const Vec2 kTextPaddingScale{0.5f, 0.25f};
+const Vec2 kMinTextSize{110, 35};
+constexpr float kTextShadowBottomOffset = -16;
+constexpr float kTextShadowPpu = 0.95f;
+constexpr int kIdWithoutShadow = 16;
+constexpr float kStartDelay = 0.05f;
+constexpr float kShowDuration = 0.2f;
+constexpr float kHideDelay = 0.35f;
+constexpr float kHideDuration = 0.4f;
+constexpr float kHideRise = 30;
+
+}  // namespace
+
+ui::Element QuilEmojiElementVeltrix::Template() {
+    return ui::View<QuilEmojiElementVeltrix>([](QuilEmojiElementVeltrix& card) {
+        return card.Compose().Finish([&card](Node&) { card.RememberDefaults(); });
+    });
+}
+
+void QuilEmojiElementVeltrix::RememberDefaults() {
+    _defaults = {.shadowScale = _emojiShadow->LocalScale(),
+                 .textSizeDelta = _text.label->GetNode()->SizeDelta(),
+                 .textPaddings = _text.paddings,
+                 .minTextSize = _text.minSize,
+                 .textShadowOffsetMin = _textShadow->GetNode()->OffsetMin(),
+                 .textShadowPpu = _textShadow->PixelsPerUnitMultiplier()};
+}
+
+void QuilEmojiElementVeltrix::Initialize(QuilEmojiData data) {
+    _text.minSize = _isNewEmoji ? kMinTextSize : _defaults.minTextSize;
+    const Vec2 corner = _defaults.textShadowOffsetMin;
+    _textShadow->GetNode()->SetOffsetMin({corner.x, _isNewEmoji ? kTextShadowBottomOffset : corner.y});
+    _textShadow->SetPixelsPerUnitMultiplier(_isNewEmoji ? kTextShadowPpu : _defaults.textShadowPpu);
+    QuilEmojiElementBase::Initialize(std::move(data));
+}
+
+void QuilEmojiElementVeltrix::UpdateText() {
+    const Vec2 factor = _isNewEmoji ? kTextPaddingScale : Vec2(1);
+    _text.label->GetNode()->SetSizeDelta(_defaults.textSizeDelta * factor);
+    _text.paddings = _defaults.textPaddings * factor;
+    QuilEmojiElementBase::UpdateText();
+}
+
+void QuilEmojiElementVeltrix::UpdateView() {
+    QuilEmojiElementBase::UpdateView();
+    if (!IsInitialized() || !Data()) return;
+    _emojiShadow->SetActive(!_isNewEmoji || Data()->emojiId != kIdWithoutShadow);
+    _emojiShadow->SetLocalScale(_defaults.shadowScale * (_isNewEmoji ? kShadowScale : 1));
+}
+
+Sequence QuilEmojiElementVeltrix::PlayAnimation(Action onComplete) {
+    if (!_isNewEmoji) return QuilEmojiElementBase::PlayAnimation(std::move(onComplete));
+    const Sequence showing = BeginShowing();
+    const float hideTime = showing.Duration() + kHideDelay;
+    showing.SetDelay(kStartDelay);
+    return showing.Append(PlayFace()).Insert(hideTime, HideAnimation()).AppendCallback(std::move(onComplete));
+}
+
+Sequence QuilEmojiElementVeltrix::ShowAnimation() {
+    if (!_isNewEmoji) return QuilEmojiElementBase::ShowAnimation();
+    return PopIn(kShowDuration, ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f));
+}
+
+Sequence QuilEmojiElementVeltrix::HideAnimation() {
+    if (!_isNewEmoji) return QuilEmojiElementBase::HideAnimation();
+    const Easing ease = ui::AnimationUtils::CreateCurve(0.42f, 0, 0.58f, 1);
+    const float y = _root->AnchoredPosition().y;
+    const Sequence hide = Sequence::Create(this)
+                              .Join(tween::AnchorPosY(_root, y + kHideRise, kHideDuration).SetEase(ease))
+                              .Join(tween::Fade(_canvasGroup, 0, kHideDuration).SetEase(ease));
+    hide.OnKill({this, [this, y] {
+                     _root->SetAnchoredPosition({_root->AnchoredPosition().x, y});
+                     _canvasGroup->SetAlpha(0);
+                     GetNode()->SetActive(false);
+                 }});
+    return hide;
+}
+
+}  // namespace veltrix::kit

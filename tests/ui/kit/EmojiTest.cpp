@@ -1,0 +1,132 @@
+#include "support/ui/WindowTest.h"
+#include "ui/kit/emoji/Faces.h"
+#include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
+
+namespace veltrix::kit {
+namespace {
+
+class EmojiTest : public test::WindowTest {
+protected:
+    QuilEmojiAnimation& Face(int number) {
+        return *test::Show(*this, FaceTemplate(number))->GetComponent<QuilEmojiAnimation>();
+    }
+    QuilEmojiElementVeltrix& Card() {
+        return *test::Show(*this, QuilEmojiElementVeltrix::Template())->GetComponent<QuilEmojiElementVeltrix>();
+    }
+    static QuilEmojiData Showing(int id) { return {.emojiId = id, .text = "Hi", .emojiAreaSize = {400, 300}}; }
+};
+
+TEST_F(EmojiTest, EveryFaceHasItsPartsAndItsLength) {
+    const float lengths[kFaceCount] = {1.2f, 1.05f, 1.3f,  1.4f, 1.5f, 1.4f, 1.2f,  1.5f,
+                                       1.2f, 1.8f,  1.75f, 1.5f, 1.9f, 1.8f, 2.49f, 1.6f};
+    for (int number = 1; number <= kFaceCount; ++number) {
+        QuilEmojiAnimation& face = Face(number);
+        bool isComplete = false;
+        EXPECT_NEAR(face.PlayAnimation({this, [&] { isComplete = true; }}).Duration(), lengths[number - 1], 1e-4)
+            << number;
+        face.StopAllAnimations();
+        EXPECT_TRUE(isComplete) << number;
+    }
+}
+
+TEST_F(EmojiTest, PlayerHonoursReferencesOverlapsTurnsAndLoops) {
+    QuilEmojiAnimation& wink = Face(1);
+    wink.Part("RightBrow")->SetAnchoredPosition({12, 30});
+    wink.PlayAnimation({}).Goto(0.8f);
+    EXPECT_NEAR(wink.Part("LeftBrow")->AnchoredPosition().y, 29, 0.01f);
+
+    QuilEmojiAnimation& gasp = Face(8);
+    const float browY = gasp.Part("LeftBrow")->AnchoredPosition().y;
+    gasp.PlayAnimation({});
+    EXPECT_EQ(gasp.Part("Hand")->GetComponent<Graphic>()->Alpha(), 0);
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        EXPECT_LE(gasp.Part("LeftBrow")->AnchoredPosition().y, browY + 4.01f);
+    }
+
+    QuilEmojiAnimation& dizzy = Face(13);
+    dizzy.PlayAnimation({}).Complete();
+    EXPECT_FLOAT_EQ(dizzy.Part("LeftEyeRootRotation")->LocalRotation(), 395);
+
+    QuilEmojiAnimation& tears = Face(14);
+    tears.PlayAnimation({});
+    RunFrames(36);
+    const Vec2 firstPass = tears.Part("LeftTear")->AnchoredPosition();
+    RunFrames(54);
+    EXPECT_NEAR(tears.Part("LeftTear")->AnchoredPosition().y, firstPass.y, 0.01f);
+
+    QuilEmojiAnimation& applause = Face(16);
+    const Vec2 hand = applause.Part("Hand1")->AnchoredPosition();
+    applause.PlayAnimation({}).Complete();
+    EXPECT_EQ(applause.Part("Hand1")->AnchoredPosition(), hand);
+    EXPECT_EQ(applause.Part("Particle")->LocalScale(), Vec2(1.2f));
+}
+
+TEST_F(EmojiTest, ShowingLastsAsItsFaceIsPlacedAndEndsHidden) {
+    struct Case {
+        int id;
+        bool isNew;
+        float seconds;
+    };
+    QuilEmojiElementVeltrix& card = Card();
+    for (const auto [id, isNew, seconds] : {Case{1, false, 1.8f},
+                                            {4, false, 1.85f},
+                                            {7, false, 1.5f},
+                                            {99, false, 0.6f},
+                                            {1, true, 1.45f},
+                                            {99, true, 1}}) {
+        card.SetIsNewEmoji(isNew);
+        card.Initialize(Showing(id));
+        bool isComplete = false;
+        card.PlayAnimation({this, [&] { isComplete = true; }});
+        RunFrames(RoundToInt(seconds * 60) - 1);
+        EXPECT_TRUE(!isComplete && card.GetNode()->IsActiveSelf()) << id;
+        RunFrames(1);
+        EXPECT_TRUE(isComplete && !card.GetNode()->IsActiveSelf()) << id;
+        EXPECT_EQ(card.GetNode()->Find("Root")->GetComponent<CanvasGroup>()->Alpha(), 0);
+    }
+}
+
+TEST_F(EmojiTest, ReplayDropsTheOldShowingAndPutsTheFaceBack) {
+    QuilEmojiElementVeltrix& card = Card();
+    QuilEmojiData data = Showing(15);
+    data.showParticles = true;
+    card.Initialize(data);
+    const Ref face = dynamic_cast<QuilEmojiAnimation*>(card.EmojiInstance());
+    const Vec2 cloud = face->Part("ExplBottom")->AnchoredPosition();
+    card.PlayAnimation({this, [] { ADD_FAILURE() << "A dropped showing must not complete"; }});
+    RunFor(0.3);
+    EXPECT_GT(card.GetNode()->GetComponentInChildren<ParticleSystem>()->ParticleCount(), 0);
+    RunFor(1.4);
+
+    card.Initialize(data);
+    card.PlayAnimation();
+    EXPECT_TRUE(card.GetNode()->IsActiveSelf());
+    EXPECT_EQ(face->Part("ExplBottom")->AnchoredPosition(), cloud);
+    EXPECT_EQ(face->Part("HeadTop")->GetComponent<Graphic>()->Alpha(), 1);
+    RunFor(3);
+    card.Initialize(Showing(2));
+    EXPECT_FALSE(face);
+}
+
+TEST_F(EmojiTest, CaptionHugsItsTextAndTheNewLookCanBeUndone) {
+    QuilEmojiElementVeltrix& card = Card();
+    const Node& caption = *card.GetNode()->Find("Root/Caption");
+    card.Initialize(Showing(16));
+    const Vec2 oldSize = caption.Size();
+    EXPECT_NEAR(oldSize.x, caption.GetComponentInChildren<Label>()->PreferredWidth() + 42, 0.5f);
+    EXPECT_EQ(card.GetNode()->Height(), 54 + 54);
+
+    card.SetIsNewEmoji(true);
+    card.Initialize(Showing(16));
+    EXPECT_EQ(caption.Height(), 35);
+    EXPECT_FALSE(card.GetNode()->Find("Root/Shadow")->IsActiveSelf());
+
+    card.SetIsNewEmoji(false);
+    card.Initialize({.emojiId = 16, .text = "Hi", .fitEmojiHeightInAreaSize = true, .emojiAreaSize = {400, 54}});
+    EXPECT_EQ(caption.Size(), oldSize);
+    EXPECT_EQ(card.GetNode()->LocalScale(), Vec2(0.5f));
+}
+
+}  // namespace
+}  // namespace veltrix::kit
