@@ -2,16 +2,33 @@
 
 #include "app/context/FeatureListener.h"
 #include "app/context/modules/ModuleContexts.h"
+#include "app/modes/DefaultGameModeStrategy.h"
 #include "core/data/DummyDataProvider.h"
 #include "core/json/JsonProvider.h"
 #include "core/runtime/RoutineManager.h"
 #include "game_data/config/ConfigGroups.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/profiles/UserProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_data/settings/GameScreenColorsConfig.h"
 #include "game_data/time/TimeTrackingService.h"
+#include "game_services/ads/AdsStateHandler.h"
+#include "game_services/ads/CrossPromoManager.h"
+#include "game_services/ads/OnProgressInterManager.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "game_services/analytics/MarketingAnalyticsEventsSender.h"
+#include "game_services/analytics/MetricsController.h"
+#include "game_services/analytics/ScreenTracker.h"
+#include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/feedback/HapticController.h"
+#include "game_services/helpdesk/ProjectZendeskController.h"
+#include "game_services/modes/GameModeController.h"
+#include "game_services/notifications/DefaultLocalNotificationProvider.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "game_services/scenes/OrientationUtils.h"
 #include "game_services/scenes/WindowsManagersResolver.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "net/checkpoint/Checkpoint.h"
 #include "net/client/KNetwork.h"
 #include "net/http/EngineWebRequestProvider.h"
@@ -50,28 +67,44 @@ void VeltrixContext::InitContainer() {
     Bind<ConfigGroups, IConfigController>();
     auto* utils = BindWithImplementation<IQuilUtils>(make_shared<QuilUtils>());
 
+    BindNew<AdsStateHandler>();
+    BindNew<CrossPromoManager>();
+    BindNew<OnProgressInterShowSettingsProvider>();
+    BindNew<OnProgressInterManager>();
     BindWithImplementation<IQuilZendesk>(make_shared<QuilZendesk>());
+    BindNew<ProjectZendeskController>();
 
     Bind<core::IJsonProvider>(make_shared<core::DocumentJsonProvider>());
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
+    BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     BindNew<ConfigurableSceneSettingsController>();
 
     Bind<GameSaveRegistry, storage::LocalStorage>();
+    BindNew<WinScreenWidgetsProvidersRegistry>();
 
     BindNew<WindowsManagersResolver>(*appController, *utils);
     AddCallback<IQuilAppController>({this, &VeltrixContext::OnQuilAppControllerInitialize});
     AddCallback<IQuilUtils>({this, &VeltrixContext::OnIQuilUtilsInitialized});
 
+    Bind<LocalNotificationScheduler, IQuilUtils, UserProfileManager>();
+    Bind<DefaultLocalNotificationProvider, LocalNotificationScheduler, localization::LocalizationControllerBase,
+         UserProfileManager>();
     Bind<net::IWebRequestProvider>(make_shared<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true));
     AddCallback<ConfigGroups>({this, &VeltrixContext::OnConfigGroupsInitialized});
 
     BindWithImplementation<ITimeTrackingService>(make_shared<TimeTrackingService>());
     BindNew<FeatureListener>();
+    BindNew<ScreenTracker>();
+    Bind<CurrencyAnalyticsController, GameModeController, GameProfileManager>().As<ICurrencyIncomeAnalytics>();
+    Bind<MarketingAnalyticsEventsSender, GameProfileManager>();
+    Bind<HapticController, UserProfileManager>();
 
     BindWithImplementation<IQuilMetrics>(make_shared<QuilMetrics>());
+    BindNew<MetricsController>();
 
     auto* deeplinks = BindWithImplementation<IQuilDeeplinkProvider>(make_shared<QuilDeeplinkProvider>());
+    BindNew<DeeplinkHandler>(*deeplinks);
     AddCallback<net::KNetwork>(
         {this, [=, this](net::KNetwork& network) {
              BindNew<net::Checkpoint>(net::Checkpoint::Data{

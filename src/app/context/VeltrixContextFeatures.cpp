@@ -2,11 +2,26 @@
 #include "app/context/VeltrixContext.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
+#include "game_services/features/IAwardsInitializer.h"
+#include "game_services/features/IDailyChallengeFacade.h"
+#include "game_services/features/IEventsCoreFacade.h"
+#include "game_services/features/IFullScreenOfferService.h"
+#include "game_services/features/ITournamentsFacade.h"
 
 namespace veltrix::app {
 
+using namespace game_services;
+using std::make_shared;
+
 void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups) {
     BindNew<game_data::GameScreenThemeProvider>(configGroups);
+
+    Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+    Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+    Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+    Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
+
+    BindWithImplementation<IFullScreenOfferService>(make_shared<DummyFullScreenOfferService>());
 }
 
 }  // namespace veltrix::app

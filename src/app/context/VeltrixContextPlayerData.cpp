@@ -10,12 +10,15 @@
 #include "game_data/segmentation/SegmentationDataManager.h"
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
+#include "game_services/analytics/GlobalAnalyticsController.h"
+#include "game_services/features/IAchievementsWrapper.h"
 #include "platform/ads/AdsManager.h"
 #include "storage/LocalStorage.h"
 
 namespace veltrix::app {
 
 using namespace game_data;
+using namespace game_services;
 using std::make_shared;
 
 void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
@@ -30,10 +33,12 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
         make_shared<CoinsRewardProcessorWrapper>(*BindNew<CoinsRewardProvider>(groups));
     BindWithImplementation<ILevelRewardService>(make_shared<LevelRewardService>(std::vector{coins}));
 
+    BindNew<GlobalAnalyticsController>(*BindNew<GlobalAnalyticsDataManager>(*storage));
     const auto segmentation = make_shared<SegmentationDataManager>(*storage, groups.Segmentation());
     segmentation->Init(DateTime::UtcNow());
     Bind(segmentation);
     Bind(storage);
+    Bind<IAchievementsWrapper>(make_shared<DummyAchievementsWrapper>());
 
     Bind(gameProfile);
     Bind(userProfile);

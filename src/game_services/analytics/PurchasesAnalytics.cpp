@@ -4,6 +4,7 @@
 #include "game_services/Constants.h"
 #include "game_services/analytics/ScreenTracker.h"
 #include "platform/analytics/TolvaneAnalytics.h"
+#include "ui/kit/text/LocalizationUtils.h"
 
 namespace veltrix::game_services {
 
@@ -62,7 +63,7 @@ std::string PurchasesAnalytics::GetHostScreen() {
 
 std::optional<std::string> ItemNameParam(OptionalText itemName) {
     if (!itemName) return std::nullopt;
-    return ReplaceAll(*itemName, "skeinway_storefront_", "");
+    return kit::StringUtils::RemoveStoreFrontPrefix(*itemName);
 }
 
 }  // namespace veltrix::game_services

@@ -28,7 +28,7 @@ class IGameScreenGameMode {
 public:
     virtual ~IGameScreenGameMode() = default;
 
-    /// In the current language.
+    /// In the current language, unshaped: show it with `ShowText`.
     virtual std::string GetLevelTitle() const = 0;
     virtual std::string GetLevelSubtitleKey() const = 0;
     virtual void OnGameScreenBackClick(const GameDataPtr& gameData) = 0;

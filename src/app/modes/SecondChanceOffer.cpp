@@ -1,0 +1,80 @@
+#include "app/modes/SecondChanceOffer.h"
+
+#include "core/container/ProjectContext.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/Constants.h"
+#include "game_services/analytics/ScreenAction.h"
+#include "game_services/features/IRewardedFacade.h"
+#include "game_services/feedback/SoundManager.h"
+#include "game_services/modes/MovesSecondChance.h"
+#include "game_services/windows/ISecondChancePopups.h"
+
+namespace veltrix::app {
+
+using namespace game_services;
+using constants::screen_id::kSecondChancePopup;
+using core::ProjectContext;
+using game_data::GameSaveDataManager;
+
+namespace {
+
+GameSaveDataManager& LevelSave() {
+    return ProjectContext::Require<GameSaveDataManager>();
+}
+
+void OpenSecondChancePopup(Ref<IGameWindow> gameWindow, Action restart) {
+    const auto onLivesAdded = [gameWindow](int lives) {
+        ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
+        LevelSave().SecondChanceUsed(lives);
+        gameWindow->ContinueGame();
+    };
+    ProjectContext::Require<ISecondChancePopups>().OpenSecondChance({{gameWindow, onLivesAdded}, restart});
+}
+
+void OpenOutOfMovesPopup(bool isInApp, Ref<IGameWindow> gameWindow, Action restart) {
+    const auto onMovesAdded = [gameWindow](int moves) {
+        ScreenAction::Send(ScreenAction::kScreenOutOfMovesPopup, ScreenAction::kActionGetMoreMoves);
+        LevelSave().SecondChanceMovesAdded(moves);
+        gameWindow->ContinueGame();
+    };
+    ProjectContext::Require<ISecondChancePopups>().OpenOutOfMoves({isInApp, {gameWindow, onMovesAdded}, restart});
+}
+
+void RequestRewardedLives(const std::string& key, Ref<IGameWindow> gameWindow, Action restart) {
+    const auto onCompleted = [gameWindow, restart](RewardOutcome outcome) {
+        if (!outcome.adCompleted) {
+            ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionRestart);
+            return restart();
+        }
+        ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
+        GameSaveDataManager& save = LevelSave();
+        if (save.IsMovesLevel()) {
+            save.SecondChanceMovesAdded(MovesSecondChance::GetSecondChanceMoves(&save));
+        } else {
+            save.SecondChanceUsed(outcome.rewardsCount);
+        }
+        gameWindow->ContinueGame();
+    };
+    ProjectContext::Require<IRewardedFacade>().RequestReward(key, {gameWindow, onCompleted});
+}
+
+}  // namespace
+
+void OfferSecondChance(Ref<IGameWindow> gameWindow, Action restart) {
+    auto* const rewarded = ProjectContext::GetInstance<IRewardedFacade>();
+    if (rewarded && rewarded->IsProcessingRequest()) rewarded->Abort();
+    ProjectContext::Require<SoundManager>().PlaySecondChance();
+
+    const auto& config = ProjectContext::Require<game_data::ConfigGroups>();
+    const bool isInApp = config.InApps().IsInAppFeaturesActive();
+    if (LevelSave().IsMovesLevel()) {
+        OpenOutOfMovesPopup(isInApp, gameWindow, restart);
+    } else if (isInApp) {
+        OpenSecondChancePopup(gameWindow, restart);
+    } else {
+        RequestRewardedLives(config.Ui().SecondChancePlacementId(), gameWindow, restart);
+    }
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,88 @@
+#include "game_services/notifications/LocalNotificationScheduler.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/OrderedMap.h"
+#include "engine/scene/Application.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "platform/device/NativeDevice.h"
+#include "platform/utils/IQuilUtils.h"
+
+namespace veltrix::game_services {
+
+using platform::NativeNotifications;
+
+LocalNotificationScheduler::LocalNotificationScheduler(platform::IQuilUtils& quilUtils,
+                                                       game_data::UserProfileManager& userProfileManager)
+    : _quilUtils(quilUtils), _userProfileManager(userProfileManager) {
+    Application::FocusChanged().Subscribe(this, &LocalNotificationScheduler::OnFocusChanged);
+}
+
+bool LocalNotificationScheduler::Remove(const ILocalNotificationProvider* provider) {
+    const auto found = std::ranges::find(_providers, provider, &Ref<ILocalNotificationProvider>::Get);
+    if (found == _providers.end()) return false;
+    _providers.erase(found);
+    return true;
+}
+
+void LocalNotificationScheduler::RequestPermissions(Action onAnswer) {
+    _awaitingAnswer.push_back(std::move(onAnswer));
+    if (_awaitingAnswer.size() > 1) return;
+    _quilUtils->RegisterForRemoteNotifications();
+    _quilUtils->RequestForNotificationsResult.Subscribe(this, &LocalNotificationScheduler::OnPermissionResult);
+    _quilUtils->RequestPermissionForNotifications();
+}
+
+void LocalNotificationScheduler::OnPermissionResult(bool isGranted) {
+    _quilUtils->RequestForNotificationsResult.UnsubscribeAll(this);
+    _isEnabled = isGranted;
+    if (isGranted) {
+        NativeNotifications::RegisterChannel({.id = Application::Identifier(),
+                                              .name = Application::ProductName(),
+                                              .description = Application::ProductName()});
+        CancelNotifications();
+    }
+    for (const Action& onAnswer : std::exchange(_awaitingAnswer, {})) onAnswer();
+}
+
+void LocalNotificationScheduler::OnFocusChanged(bool hasFocus) {
+    if (hasFocus) {
+        CancelNotifications();
+    } else {
+        ScheduleNotifications();
+    }
+}
+
+void LocalNotificationScheduler::ScheduleNotifications() {
+    if (!_isEnabled) return;
+    CancelNotifications();
+
+    OrderedMap<int64_t, LocalNotificationData> bySecond;
+    for (const Ref<ILocalNotificationProvider>& provider : std::vector(_providers)) {
+        if (!provider) continue;
+        for (const LocalNotificationData& data : provider->GetNotifications()) {
+            const int64_t second = data.timeToShow.ticks / TimeSpan::kTicksPerSecond;
+            LocalNotificationData& kept = bySecond.emplace(second, data).first->second;
+            if (kept.priority < data.priority) kept = data;
+        }
+    }
+
+    for (const auto& [second, data] : bySecond) {
+        Log::Info(fmt::format("{} {}", kTag, data.ToString()));
+        NativeNotifications::Send({.title = data.title,
+                                   .text = data.body,
+                                   .smallIcon = "icon_0",
+                                   .largeIcon = data.largeIcon,
+                                   .fireTime = data.timeToShow,
+                                   .badgeNumber = 1},
+                                  Application::Identifier());
+    }
+    _userProfileManager->SetNotificationIndex(static_cast<uint8_t>(_userProfileManager->NotificationIndex() + 1));
+}
+
+void LocalNotificationScheduler::CancelNotifications() {
+    if (_isEnabled) NativeNotifications::CancelAll();
+}
+
+}  // namespace veltrix::game_services

@@ -1,0 +1,130 @@
+#include "app/modes/GameModesFixture.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_services/modes/DailyChallengeGameData.h"
+#include "game_services/modes/EventsCoreGameData.h"
+
+namespace veltrix::app {
+
+namespace {
+
+using namespace game_services;
+using game_data::GameMode;
+using liveops::PlayClickSource;
+using testing::ElementsAre;
+
+class LiveOpsGameModesTest : public test::GameModesFixture {
+protected:
+    void SetUp() override { Start(); }
+
+    void PlayDay(PlayClickSource source) {
+        const DateTime date = DateTime::From(2026, 3, 7);
+        Modes().RequestGameStart(
+            std::make_shared<DailyChallengeGameData>(levels::LevelDifficulty::Hard, date, source,
+                                                     features->TryGetLevel(date), GameMode::DailyChallenge),
+            false, "");
+        AwaitLevel();
+    }
+
+    void PlayEventLevel() {
+        const liveops::EventPlayRequest request{.eventType = 107, .eventId = 5, .levelId = "a1", .progress = 0.25f};
+        const auto level = std::make_shared<EventsCoreGameData>(GameMode::CorePostcards,
+                                                                std::make_shared<liveops::EventPlayRequest>(request));
+        level->SetLevelData(features->TryGetLevel({}));
+        level->SetLevelTime1S(12.9f);
+        Modes().RequestGameStart(level, false, "");
+        AwaitLevel();
+    }
+};
+
+TEST(DailyLevelIdTest, OnlyRealDatesParse) {
+    EXPECT_EQ(DailyChallengeGameData::DateOfLevelId("20280229"), DateTime::From(2028, 2, 29));
+    for (const char* id : {"", "20260230", "20261301", "2026-3-7", "202603071"}) {
+        EXPECT_EQ(DailyChallengeGameData::DateOfLevelId(id), std::nullopt) << id;
+    }
+}
+
+TEST_F(LiveOpsGameModesTest, ALostDayRestartsAndAWonOneEndsOnItsOwnScreen) {
+    PlayDay(PlayClickSource::calendar);
+    EXPECT_EQ(Modes().GetLevelTitle(), "March 7");
+    EXPECT_EQ(CommonParam("mode_global"), "daily");
+    Modes().OnProgressChanged(Modes().GameData(), 0.5f);
+    Lose();
+    EXPECT_THAT(features->Take(), ElementsAre("day 20260307 from calendar", "any started", "day at 0.5", "day failed",
+                                              "day at 0", "any lost", "rate Failure", "reward second_chance"));
+
+    features->onReward({});
+    AwaitLevel();
+    Win();
+    EXPECT_THAT(features->Take(), ElementsAre("day 20260307 from calendar", "any started", "day completed",
+                                              "any completed 20260307", "rate Success", "score 2", "day at 1"));
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_EQ(Service<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::DailyChallenge), 1u);
+    EXPECT_EQ(Service<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default), 0u);
+
+    const auto& result = features->dailyResult;
+    result.widgets();
+    features->wallets = {nullptr};
+    result.widgets();
+    features->isRateUsDue = true;
+    result.widgetAnimationComplete();
+    features->isRateUsDue = false;
+    result.widgetAnimationComplete();
+    result.openDailyChallengeCalendar({});
+    EXPECT_THAT(features->Take(), ElementsAre("wallet 9.107.4294967295 wallet_widget_rewarded", "promo WinScreen",
+                                              "calendar win_screen false"));
+}
+
+TEST_F(LiveOpsGameModesTest, BackFromADayReturnsToWhereItBegan) {
+    for (const auto& [source, destination] : {std::pair{PlayClickSource::calendar, "calendar game_screen true"},
+                                              std::pair{PlayClickSource::banner, "promo MainScreen"}}) {
+        PlayDay(source);
+        features->Take();
+        Modes().OnGameScreenBackClick(Modes().GameData());
+        RunFrames(2);
+        EXPECT_THAT(features->Take(), ElementsAre("day at 0", destination));
+    }
+}
+
+TEST_F(LiveOpsGameModesTest, ARunningEventHearsOfItsLevelAndDressesTheWinScreen) {
+    PlayEventLevel();
+    EXPECT_EQ(Modes().GetLevelTitle(), "Spring");
+    Lose();
+    features->onReward({});
+    EXPECT_THAT(features->Take(),
+                ElementsAre("event at 0.25", "event started", "any started", "any lost", "rate Failure",
+                            "reward second_chance", "event at 0.25", "event lost", "event start true true"));
+
+    Modes().OnProgressChanged(Modes().GameData(), 1);
+    Win();
+    EXPECT_EQ(Top<test::FakeWinScreen>().data.rateUsPlacement, RateUsPlacement::liveops);
+    EXPECT_EQ(Modes().GetWinScreenColorsConfig().backgroundGradientMiddle, Color::Hex(0x123456));
+
+    // The screen's buttons outlive the mode.
+    const WinScreenButtonsConfig buttons = Modes().GetWinScreenButtonsConfig();
+    Modes().TryUpdateGameMode(GameMode::Default);
+    ASSERT_EQ(buttons.size(), 1u);
+    buttons.at(WinScreenButtonType::Continue)();
+    EXPECT_THAT(features->Take(), ElementsAre("event at 1", "event completed in 12 with 5 counts", "any completed a1",
+                                              "rate Success", "score 2", "event screen g_event_winscreen"));
+}
+
+TEST_F(LiveOpsGameModesTest, AnEventThatEndsDuringPlayStillGetsTheWinButNotTheLoss) {
+    PlayEventLevel();
+    features->isEventRunning = false;
+    features->Take();
+    EXPECT_EQ(Modes().GetLevelTitle(), "Level a1");
+    Lose();
+    Win();
+    EXPECT_THAT(features->Take(),
+                ElementsAre("any lost", "rate Failure", "reward second_chance", "event at 0.25",
+                            "event completed in 12 with 5 counts", "any completed a1", "rate Success", "score 2"));
+    EXPECT_EQ(Modes().GetWinScreenColorsConfig(), WinScreenColorsConfig::GetDefaultColorsConfig());
+
+    Modes().GetWinScreenButtonsConfig().at(WinScreenButtonType::Continue)();
+    RunFrames(2);
+    EXPECT_EQ(TopScreen(), "main_screen");
+}
+
+}  // namespace
+
+}  // namespace veltrix::app
