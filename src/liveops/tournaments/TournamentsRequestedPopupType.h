@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace veltrix::liveops {
+
+/// The popups that the tournaments ask to put over a screen.
+enum class TournamentsRequestedPopupType : int32_t { CalibrationPassed, EventEnded, Promo, GradualLaunchLocked };
+
+}  // namespace veltrix::liveops
