@@ -1,5 +1,7 @@
 #include "board/GameBoard.h"
 
+#include <utility>
+
 #include "board/picture/RenderTextureCache.h"
 #include "board/setup/BoardLevel.h"
 #include "board/setup/LevelAdmission.h"

@@ -1,5 +1,7 @@
 // The operations that the board hands on to the parts of its level.
 
+#include <set>
+
 #include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 

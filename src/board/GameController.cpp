@@ -1,5 +1,8 @@
 #include "board/GameController.h"
 
+#include <set>
+#include <utility>
+
 #include "board/moves/MovesStartBalance.h"
 #include "core/container/ProjectContext.h"
 #include "engine/tween/Tweens.h"

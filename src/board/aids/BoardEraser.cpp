@@ -35,6 +35,12 @@ void BoardEraser::OnClick(Vec2 point) {
 void BoardEraser::StartEraseProcess(int index, Action onComplete) {
     BoostersVfxHolder& effects = *_level.stage.boostersVfx;
     if (effects.IsEraserInProgress()) return;
+    // An automatic release that was already due may have taken the arrow since it was picked.
+    if (!_level.field.IsAtRest(index)) {
+        _eraserLock.Unlock();
+        onComplete();
+        return;
+    }
     const auto toWorld = [this](const DotController& dot) { return _level.views.dots->GetDotWorldPosition(dot); };
     const ArrowErasePlan plan = BuildPlan(index, toWorld);
 

@@ -1,5 +1,7 @@
 #include "board/aids/BoardHints.h"
 
+#include <set>
+
 #include "board/setup/BoardLevel.h"
 #include "board_view/arrows/ArrowHintGlowEffect.h"
 #include "engine/base/Random.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <set>
 
 #include "board/aids/WayLines.h"

@@ -1,5 +1,7 @@
 #include "board/aids/GridLines.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 #include "board_view/colors/GameScreenColorsProvider.h"

@@ -1,5 +1,8 @@
 #include "board/aids/MagicStick.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "board/setup/BoardLevel.h"
 #include "sound/Shuffle.h"
 

@@ -1,5 +1,7 @@
 #include "board/aids/WayLines.h"
 
+#include <utility>
+
 #include "board/setup/BoardLevel.h"
 #include "levels/rules/GameBoardHelper.h"
 

@@ -1,5 +1,8 @@
 #include "board/controller/AutoResolveChain.h"
 
+#include <fmt/format.h>
+#include <utility>
+
 #include "board/GameController.h"
 #include "engine/tween/Tweens.h"
 #include "platform/analytics/ErrorAnalytics.h"

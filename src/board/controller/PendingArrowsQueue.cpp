@@ -1,5 +1,7 @@
 #include "board/controller/PendingArrowsQueue.h"
 
+#include <algorithm>
+
 #include "board/GameBoard.h"
 
 namespace veltrix::board {

@@ -1,5 +1,7 @@
 #include "board/moves/MovesStartBalance.h"
 
+#include <fmt/format.h>
+
 #include "platform/analytics/ErrorAnalytics.h"
 
 namespace veltrix::board {

@@ -1,5 +1,7 @@
 #include "board/play/ArrowFlights.h"
 
+#include <algorithm>
+
 #include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 #include "game_data/saves/GameSaveDataManager.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "board/setup/BoardField.h"
 
 namespace veltrix::board {

@@ -1,5 +1,7 @@
 #include "board/play/BindedArrowsController.h"
 
+#include <limits>
+
 #include "board/setup/BoardLevel.h"
 #include "board_view/links/BindedArrowsRendererView.h"
 

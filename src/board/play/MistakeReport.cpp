@@ -1,5 +1,8 @@
 #include "board/play/MistakeReport.h"
 
+#include <climits>
+#include <algorithm>
+
 namespace veltrix::board {
 namespace {
 

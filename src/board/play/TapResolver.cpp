@@ -1,5 +1,7 @@
 #include "board/play/TapResolver.h"
 
+#include <utility>
+
 #include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 #include "board_view/field/DotController.h"

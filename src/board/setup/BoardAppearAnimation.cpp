@@ -1,5 +1,8 @@
 #include "board/setup/BoardAppearAnimation.h"
 
+#include <utility>
+#include <limits>
+
 #include "board_view/field/DotController.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,5 +1,7 @@
 #include "board/setup/BoardField.h"
 
+#include <algorithm>
+
 #include "board/setup/LevelAdmission.h"
 #include "board_view/arrows/TwoSidedArrowTap.h"
 #include "board_view/colors/GameScreenColorsProvider.h"

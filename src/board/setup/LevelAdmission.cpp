@@ -1,5 +1,8 @@
 #include "board/setup/LevelAdmission.h"
 
+#include <fmt/format.h>
+#include <utility>
+
 #include "core/container/ProjectContext.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Engine.h"

@@ -1,5 +1,9 @@
 #include "levels/rules/Solver.h"
 
+#include <set>
+#include <algorithm>
+#include <utility>
+
 #include "levels/rules/BoardRules.h"
 
 namespace veltrix::levels {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "board/GameController.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "levels/rules/BoardRules.h"

@@ -1,5 +1,7 @@
 #include "support/board/BoardTaps.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "levels/rules/Solver.h"
 #include "support/engine/UiTest.h"

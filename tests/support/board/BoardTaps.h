@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "board/GameBoard.h"
 #include "levels/rules/ArrowBody.h"
 #include "support/engine/EngineTest.h"

@@ -1,0 +1,152 @@
+#include "board_view/field/LineRendererView.h"
+#include "support/board/BoardFixture.h"
+#include "ui/kit/input/InputLocker.h"
+
+namespace veltrix::board {
+namespace {
+
+using namespace test;
+using levels::ArrowState;
+using levels::LevelData;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class BoardAidsTest : public BoardFixture {
+protected:
+    int LineCount() {
+        return Board().FieldPoints()->GetNode()->GetComponentInChildren<board_view::LineRendererView>()->Count();
+    }
+
+    void UseMagicStick() {
+        ASSERT_TRUE(Game().CanActivateMagicStickBooster());
+        Boosters().ActivateMagicStick();
+        Game().LockInput();
+        Game().ActivateMagicStickBooster();
+        ASSERT_TRUE(RunUntil([&] { return !Boosters().IsAnyBoosterActive(); }));
+    }
+
+    /// Each arrow blocks the next one; only the first is free.
+    static LevelData Queue(int count) {
+        std::vector<std::vector<int32_t>> arrows;
+        for (int i = 0; i < count; ++i) arrows.push_back({1, 2 * i + 2, 1, 2 * i + 1});
+        return MakeLevel(3, 2 * count, arrows);
+    }
+};
+
+TEST_F(BoardAidsTest, HintsMarkEachFreeArrowOnce) {
+    Play(LoadTestLevel("placeholder"));
+    EXPECT_TRUE(Game().ShowHint());
+    EXPECT_TRUE(Game().ShowHint());
+    RunFor(1);
+    EXPECT_EQ(StateOf(0), ArrowState::Hint);
+    EXPECT_EQ(StateOf(10), ArrowState::Hint);
+    EXPECT_EQ(LineCount(), 0) << "plain arrows only change colour";
+
+    EXPECT_FALSE(Game().IsHintAvailable());
+    EXPECT_FALSE(Game().ShowHint());
+    EXPECT_EQ(Save().HintsUsed(), 2);
+    EXPECT_EQ(Events("g_hint_use").size(), 2);
+}
+
+TEST_F(BoardAidsTest, AnArrowSolvedWhileTheCameraGlidesToItsHintStaysSolved) {
+    Play(MakeLevel(40, 3, {{20, 2, 40, 2}, {17, 2, 18, 2}}));
+    ASSERT_TRUE(Game().ShowHint());
+    TapArrow(0, levels::ArrowEnd::Tail);
+    ASSERT_EQ(StateOf(0), ArrowState::Solved);
+    RunFor(1.5);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+}
+
+TEST_F(BoardAidsTest, AColouredHintKeepsItsLineThroughTheGridUntilItFlies) {
+    LevelData level = Queue(3);
+    level.arrows[1].colorIndex = 2;
+    Play(level);
+    Game().ShowHint();
+    EXPECT_EQ(LineCount(), 1);
+    Game().SwitchGrid(true);
+    EXPECT_EQ(LineCount(), 3);
+    Game().SwitchGrid(false);
+    EXPECT_EQ(LineCount(), 1);
+    Resume();
+    EXPECT_EQ(LineCount(), 1);
+
+    Game().SwitchGrid(true);
+    TapArrow(2);
+    EXPECT_TRUE(Board().IsGridEnabled()) << "a mistake is no move";
+    TapArrow(0);
+    EXPECT_FALSE(Board().IsGridEnabled());
+    EXPECT_EQ(LineCount(), 0);
+}
+
+TEST_F(BoardAidsTest, ALongTapShowsTheWayUntilTheFingerLifts) {
+    const struct {
+        int mode;
+        const char* level;
+        int lines;
+    } cases[] = {{0, "portal", 0}, {1, "portal", 2}, {2, "bound", 2}};
+    for (const auto& [mode, level, lines] : cases) {
+        config = fmt::format(R"({{"additional_mechanics": {{"longtap_mode": {}}}}})", mode);
+        Play(LoadTestLevel(level));
+        const Vec2 point = PixelOfArrow(Board(), 0);
+        Press(*this, point);
+        RunFor(0.6);
+        EXPECT_EQ(LineCount(), lines) << mode;
+        Lift(*this, point);
+        EXPECT_EQ(LineCount(), 0);
+        EXPECT_EQ(Save().LivesRemaining(), 3);
+    }
+}
+
+TEST_F(BoardAidsTest, TheMagicStickFillsUpWithArrowsThatItsOwnChoiceFrees) {
+    Play(Queue(8));
+    EXPECT_THAT(Board().GetMagicStickArrows(), UnorderedElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(levels::GetFreeArrows(Board().State()), ElementsAre(0)) << "choosing changes nothing";
+
+    UseMagicStick();
+    EXPECT_EQ(Board().RemainingArrows(), 3);
+    EXPECT_TRUE(Board().TakesInput());
+    UseMagicStick();
+    EXPECT_EQ(Mode().completions, 1);
+}
+
+TEST_F(BoardAidsTest, TheMagicStickTakesGroupsWholeAndLeavesStopsAndZonesAlone) {
+    Play(LoadTestLevel("bound"));
+    EXPECT_THAT(Board().GetMagicStickArrows(), ElementsAre(0, 2, 3));
+    UseMagicStick();
+    EXPECT_EQ(Mode().completions, 1);
+
+    Play(LoadTestLevel("stop_point"));
+    EXPECT_THAT(Board().GetMagicStickArrows(), ElementsAre(1, 2));
+
+    Play(LoadTestLevel("locked_zone"));
+    EXPECT_THAT(Board().GetMagicStickArrows(), ElementsAre(0, 1, 5));
+}
+
+TEST_F(BoardAidsTest, TheEraserRemovesABlockedGroupWithThePickedArrowLast) {
+    Play(LoadTestLevel("bound"));
+    std::vector<int> solved;
+    std::vector<bool> usedUp;
+    Board().ArrowMoveCorrect.Subscribe(this, [&](const auto& args) { solved.push_back(args.index); });
+    Board().EraserDisabled.Subscribe(this, [&](bool isUsedUp) { usedUp.push_back(isUsedUp); });
+    Board().ArrowToEraseSelected.Subscribe(this, [&](board_view::ArrowController& arrow) {
+        Boosters().ActivateEraser();
+        Game().StartEraseProcess(arrow);
+    });
+
+    Game().SwitchEraser(true);
+    TapCell({3, -4});
+    EXPECT_THAT(usedUp, ElementsAre(false));
+
+    Game().SwitchEraser(true);
+    TapArrow(0);
+    EXPECT_TRUE(kit::InputLocker::IsLocked());
+    ASSERT_TRUE(RunUntil([&] { return !Boosters().IsAnyBoosterActive(); }));
+    EXPECT_THAT(solved, ElementsAre(1, 0));
+    EXPECT_THAT(usedUp, ElementsAre(false, true));
+    EXPECT_TRUE(Board().TakesInput());
+    EXPECT_EQ(Save().RemainingArrowsCount(), 2);
+    EXPECT_EQ(Save().LivesRemaining(), 3);
+}
+
+}  // namespace
+}  // namespace veltrix::board

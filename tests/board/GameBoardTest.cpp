@@ -1,0 +1,118 @@
+#include "board/picture/RenderTextureCache.h"
+#include "board/tutorials/MechanicTutorialTrigger.h"
+#include "engine/scene/Screen.h"
+#include "game_data/tutorials/MechanicTutorialDataProvider.h"
+#include "support/board/BoardFixture.h"
+
+namespace veltrix::board {
+namespace {
+
+using namespace test;
+using levels::ArrowMechanic;
+using levels::ArrowState;
+using levels::LevelData;
+using testing::ElementsAre;
+
+class GameBoardTest : public BoardFixture {};
+
+TEST_F(GameBoardTest, HowFarATapReachesDependsOnTheTouchType) {
+    const struct {
+        int type;
+        Vec2 cell;
+        std::optional<int> tapped;
+    } cases[] = {{0, {0, -0.9f}, 0}, {0, {0, -1.1f}, {}}, {1, {0, -1.3f}, 0}, {1, {0, -1.5f}, {}},
+                 {3, {0, -1.3f}, 0}, {0, {0, 0.6f}, {}},  {1, {0, 0.6f}, 0}};
+    for (const auto& [type, cell, tapped] : cases) {
+        config = fmt::format(R"({{"touch_new": {{"type": {}}}}})", type);
+        LevelData level = MakeLevel(4, 4, {{1, 1, 2, 1}, {1, 2, 2, 2}, {1, 4, 2, 4}});
+        level.arrows[1].state = ArrowState::Solved;
+        Play(level);
+        std::optional<int> seen;
+        Board().ArrowTapped.Subscribe(this, [&](int index) { seen = index; });
+        TapCell(cell);
+        EXPECT_EQ(seen, tapped) << "type " << type << " at " << cell.y;
+    }
+}
+
+TEST_F(GameBoardTest, AnUnsafeLevelIsRejectedAndABrokenArrowSkipped) {
+    LevelData huge = MakeLevel(1 << 20, 1 << 20, {{1, 1, 2, 1}});
+    LevelData strayKey = MakeLevel(4, 4, {{1, 1, 2, 1}});
+    strayKey.lockedZones = {{2, 2, 3, 3, {7}}};
+    for (const LevelData& level : {huge, strayKey}) {
+        Play(level);
+        EXPECT_EQ(Board().TotalArrows(), 0);
+        EXPECT_EQ(TakeFailureMessages().size(), 1);
+    }
+
+    Play(MakeLevel(4, 4, {{9, 9, 2, 1}, {1, 2, 2, 2, 3}, {1, 4}}));
+    EXPECT_EQ(TakeFailureMessages().size(), 1) << "only the first is reported";
+    TapArrow(1);
+    EXPECT_EQ(Mode().completions, 1);
+}
+
+TEST_F(GameBoardTest, ALargeFieldIsShownWholeWhileItsArrowsGrow) {
+    Open(MakeLevel(40, 40, {{20, 20, 21, 20}, {1, 1, 2, 1}}));
+    const float restSize = Board().RenderCamera()->OrthographicSize();
+    EXPECT_EQ(Board().GetArrowByIndex(0)->GetLength(), 0);
+    RunFor(1.8);
+    EXPECT_TRUE(Board().IsArrowInView(1));
+    EXPECT_EQ(Board().GetArrowByIndex(0)->GetLength(), 1);
+    TapArrow(0);
+    EXPECT_EQ(Board().RemainingArrows(), 2) << "taps wait for the end";
+
+    RunFor(1.3);
+    EXPECT_TRUE(Board().TakesInput());
+    EXPECT_FLOAT_EQ(Board().RenderCamera()->OrthographicSize(), restSize);
+}
+
+TEST_F(GameBoardTest, ABoardCanBeGivenAnotherLevelInMidFlight) {
+    Play(LoadTestLevel("combined"));
+    Solve(2);
+    Board().InitializeWithLevelData(LoadTestLevel("two_sided"));
+    ASSERT_TRUE(RunUntil([&] { return Board().TakesInput(); }));
+    EXPECT_EQ(Board().RemainingArrows(), 3);
+    EXPECT_NEAR(Board().AnimateFinish(2).Duration(), 0.45, 0.2);
+    RunFor(3);
+}
+
+TEST_F(GameBoardTest, ArrowsAreDrawnWhereTheyTakeTaps) {
+    Play(MakeLevel(9, 9, {{2, 3, 5, 3}}));
+    const auto isInk = [&](Vec2 cell) { return Screenshot().At(PixelOfCell(Board(), cell)).r < 60; };
+    EXPECT_TRUE(isInk({2, 2}));
+    EXPECT_FALSE(isInk({6, 2}));
+
+    Windows().GetNode()->Child(0)->SetLocalScale({-1, 1});
+    Board().RefreshRenderTextureSize();
+    EXPECT_TRUE(isInk({2, 2}));
+    EXPECT_LT(PixelOfCell(Board(), {2, 2}).x, PixelOfCell(Board(), {6, 2}).x) << "the board is never mirrored";
+}
+
+TEST_F(GameBoardTest, TheTextureIsKeptUntilItsSizeChanges) {
+    Screen::SetMetrics({.size = {1080, 1920}});
+    RenderTextureCache cache;
+    EXPECT_EQ(cache.EnsureBoardPixelSize(0), nullptr);
+    EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 1344);
+    EXPECT_EQ(cache.EnsureBoardPixelSize(3000)->Width(), 2048);
+
+    const RenderTexturePtr small = cache.EnsureBoardPixelSize(300);
+    EXPECT_EQ(small->Width(), 512);
+    EXPECT_EQ(cache.GetGameBoardTexture(), small);
+    cache.Release();
+    EXPECT_FALSE(small->IsCreated());
+    EXPECT_EQ(cache.GetGameBoardTexture()->Width(), 512);
+}
+
+TEST_F(GameBoardTest, OnlyUntaughtMechanicsHaveATutorialPending) {
+    LevelData level = LoadTestLevel("stop_point");
+    level.arrows[0].twoSided = 1;
+    Play(level);
+    EXPECT_THAT(MechanicTutorialTrigger().GetPendingTutorials(&level),
+                ElementsAre(ArrowMechanic::StopPoint, ArrowMechanic::TwoSidedArrow));
+    auto& tutorials = Service<game_data::MechanicTutorialDataProvider>();
+    tutorials.SetTutorialCompleted(ArrowMechanic::StopPoint);
+    EXPECT_THAT(MechanicTutorialTrigger().GetPendingTutorials(&level), ElementsAre(ArrowMechanic::TwoSidedArrow));
+    EXPECT_TRUE(MechanicTutorialTrigger(&tutorials, nullptr).GetPendingTutorials(&level).empty());
+}
+
+}  // namespace
+}  // namespace veltrix::board

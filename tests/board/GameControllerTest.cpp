@@ -1,0 +1,133 @@
+#include "board/moves/MovesStartBalance.h"
+#include "game_data/config/ConfigGroups.h"
+#include "support/board/BoardFixture.h"
+
+namespace veltrix::board {
+namespace {
+
+using namespace test;
+using levels::ArrowState;
+using testing::ElementsAre;
+
+class GameControllerTest : public BoardFixture {};
+
+TEST_F(GameControllerTest, ThePlaceholderLevelIsWonOnceAndEndsOnItsMiniature) {
+    Play(LoadTestLevel("placeholder"));
+    EXPECT_THAT(levels::GetFreeArrows(Board().State()), ElementsAre(0, 10));
+
+    for (const int index : {0, 10, 5}) TapArrow(index);
+    EXPECT_FLOAT_EQ(Mode().progress, 0.2f);
+    for (const int index : {1, 9, 6, 7, 8, 3, 2, 11, 14, 4, 12, 13}) TapArrow(index);
+
+    EXPECT_EQ(Mode().completions, 1);
+    EXPECT_TRUE(Events("g_match_failed").empty());
+    EXPECT_EQ(Save().Model(), nullptr);
+    EXPECT_FALSE(Board().TakesInput());
+    EXPECT_FALSE(Mode().miniature) << "the window is still hiding";
+
+    ASSERT_TRUE(RunUntil([&] { return Mode().miniature.has_value(); }));
+    EXPECT_EQ(Mode().miniature->previewRenderTexture, Board().RenderCamera()->TargetTexture());
+    Mode().miniature->arrowsAppearCallback();
+    RunFor(1.5);
+    for (int index = 0; index < Board().TotalArrows(); ++index) {
+        const board_view::ArrowModel& model = Board().GetArrowByIndex(index)->Model();
+        EXPECT_FALSE(model.IsHidden());
+        EXPECT_EQ(model.Points(), model.OriginalPoints()) << index;
+    }
+}
+
+TEST_F(GameControllerTest, OnlyTheFirstMistakeOfAnArrowCostsALife) {
+    Play(LoadTestLevel("placeholder"));
+    EXPECT_EQ(Mode().progress, 0);
+    for (int taps = 0; taps < 2; ++taps) {
+        TapArrow(8);
+        RunFor(0.5);
+        EXPECT_EQ(Save().LivesRemaining(), 2);
+        EXPECT_EQ(Events("g_match_failed").size(), 1);
+    }
+    EXPECT_EQ(StateOf(8), ArrowState::Mistake);
+    EXPECT_FLOAT_EQ(Mode().progress, 0.001f);
+}
+
+TEST_F(GameControllerTest, TheThirdMistakeLosesAfterItsBounceAndASecondChanceGoesOn) {
+    Play(LoadTestLevel("placeholder"));
+    for (const int index : {8, 9, 6}) TapArrow(index);
+    TapArrow(0);
+    EXPECT_EQ(StateOf(0), ArrowState::Default) << "input is off";
+    RunFor(0.4);
+    EXPECT_EQ(Mode().failures, 0);
+    RunFor(0.3);
+    EXPECT_EQ(Mode().failures, 1);
+
+    Save().SecondChanceUsed(1);
+    Game().ContinueAfterFail();
+    TapArrow(0);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+    TapArrow(7);
+    RunFor(1);
+    EXPECT_EQ(Mode().failures, 2);
+
+    Resume();
+    EXPECT_EQ(Save().LivesRemaining(), 3) << "a lost attempt starts anew";
+    EXPECT_EQ(Board().RemainingArrows(), 15);
+}
+
+TEST_F(GameControllerTest, ARestartBringsBackArrowsMistakesHintsAndLives) {
+    Play(LoadTestLevel("placeholder"));
+    TapArrow(0);
+    TapArrow(8);
+    ASSERT_TRUE(Game().ShowHint());
+    const int hinted = *Game().HintedArrowsIndices().begin();
+
+    Resume();
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+    EXPECT_EQ(StateOf(8), ArrowState::Mistake);
+    EXPECT_EQ(StateOf(hinted), ArrowState::Hint);
+    EXPECT_EQ(Save().LivesRemaining(), 2);
+    Solve();
+    EXPECT_EQ(Mode().completions, 1);
+}
+
+TEST_F(GameControllerTest, ADamagedSaveStartsItsLevelAnew) {
+    Play(LoadTestLevel("placeholder"));
+    TapArrow(0);
+    Save().Model()->fieldWidth = 1 << 30;
+    Save().SaveData();
+    Resume();
+    EXPECT_EQ(Board().RemainingArrows(), 15);
+}
+
+TEST_F(GameControllerTest, EveryTapOfAMovesLevelSpendsAMove) {
+    movesContext.emplace();
+    Play(MakeLevel(5, 3, {{1, 2, 2, 2}, {4, 3, 4, 1}, {1, 3, 2, 3}}));
+    EXPECT_EQ(Game().MovesLevelStartCount(), 3);
+    TapArrow(0);
+    Resume();
+    EXPECT_EQ(StateOf(0), ArrowState::Mistake);
+    EXPECT_EQ(Game().MovesLevelStartCount(), 3);
+
+    TapArrow(0);
+    EXPECT_EQ(Events("g_match_failed").size(), 1) << "a repeated mistake is reported too";
+    TapArrow(1);
+    RunFor(1);
+    EXPECT_EQ(Save().MovesRemaining(), 0);
+    EXPECT_EQ(Mode().failures, 1);
+
+    Save().SecondChanceMovesAdded(2);
+    Game().ContinueAfterFail();
+    Solve();
+    RunFor(1);
+    EXPECT_EQ(Mode().completions, 1) << "the last move wins";
+    EXPECT_EQ(Mode().failures, 1);
+}
+
+TEST_F(GameControllerTest, TheConfiguredBalanceReportsAnUnknownDifficulty) {
+    const game_data::MovesConfigGroup group;
+    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({.difficulty = 2}), group.GetExtraMoves(2));
+    EXPECT_EQ(MovesStartBalance(group).GetExtraMoves({.difficulty = 9, .levelNumber = 4}), 0);
+    EXPECT_THAT(TakeFailureMessages(),
+                ElementsAre("No extra moves for Default, difficulty 9, level 4: difficulty out of range"));
+}
+
+}  // namespace
+}  // namespace veltrix::board

@@ -1,0 +1,165 @@
+#include "support/board/BoardFixture.h"
+
+namespace veltrix::board {
+namespace {
+
+using namespace test;
+using levels::ArrowEnd;
+using levels::ArrowMistakeReport;
+using levels::ArrowState;
+using levels::LevelData;
+using testing::ElementsAre;
+
+class MechanicsTest : public BoardFixture {
+protected:
+    ArrowMistakeReport MistakeOf(int index, ArrowEnd end = ArrowEnd::Head) {
+        const Object listener;
+        ArrowMistakeReport report{.arrowIndex = -1};
+        Board().ArrowMistakeReported.Subscribe(&listener, [&](const ArrowMistakeReport& made) { report = made; });
+        TapArrow(index, end);
+        RunFor(0.5);
+        return report;
+    }
+
+    /// Arrow 0 flies right to a stop point at (5, 1); arrow 1 points up at its body.
+    static LevelData StopLevel() {
+        LevelData level = MakeLevel(8, 5, {{1, 2, 3, 2}, {2, 5, 2, 4}, {6, 5, 6, 4}});
+        level.stopPoints = {{5, 1}};
+        return level;
+    }
+};
+
+TEST_F(MechanicsTest, EachMechanicCanBeWonAndResumedAfterEveryMove) {
+    for (const char* name : {"portal", "redirect", "stop_point", "locked_zone", "two_sided", "bound", "combined"}) {
+        SCOPED_TRACE(name);
+        Play(LoadTestLevel(name));
+        for (Solve(1); Board().RemainingArrows() > 0; Solve(1)) {
+            RunFor(1.5);
+            const levels::BoardState before = Board().State();
+            Resume();
+            for (int index = 0; index < before.TotalArrows(); ++index) {
+                ASSERT_EQ(Board().State().IsSolved(index), before.IsSolved(index));
+                ASSERT_EQ(CellsOf(index), before.Body(index).Cells());
+                const bool isHidden = before.IsSolved(index) || before.IsArrowInActiveZone(index);
+                ASSERT_EQ(Board().GetArrowByIndex(index)->Model().IsHidden(), isHidden);
+            }
+            ASSERT_EQ(Save().LivesRemaining(), 3);
+        }
+        ASSERT_TRUE(RunUntil([&] { return Mode().miniature.has_value(); }));
+    }
+}
+
+TEST_F(MechanicsTest, MistakesSayWhatLayOnTheWay) {
+    Play(LoadTestLevel("portal"));
+    EXPECT_EQ(MistakeOf(0), (ArrowMistakeReport{0, 5, 6, true}));
+
+    Play(LoadTestLevel("redirect"));
+    EXPECT_EQ(MistakeOf(0), (ArrowMistakeReport{0, 4, 3, false, true}));
+
+    Play(LoadTestLevel("locked_zone"));
+    EXPECT_EQ(MistakeOf(2), (ArrowMistakeReport{2, 1, 2, false, false, false, true}));
+
+    LevelData portalBack = MakeLevel(7, 5, {{1, 2, 2, 2}});
+    portalBack.portals = {{4, 1, -1, 0, 4, 3, -1, 0}};
+    Play(portalBack);
+    EXPECT_EQ(MistakeOf(0), (ArrowMistakeReport{0, 3, ArrowMistakeReport::kNoFreeArrow, true}));
+    EXPECT_EQ(Save().LivesRemaining(), 2);
+}
+
+TEST_F(MechanicsTest, ATwoSidedArrowGoesByTheEndThatWasTapped) {
+    LevelData level = MakeLevel(7, 3, {{3, 2, 6, 2}, {1, 3, 1, 1}});
+    level.arrows[0].twoSided = 1;
+    Play(level);
+    EXPECT_EQ(MistakeOf(0, ArrowEnd::Tail).blockDistance, 2);
+    EXPECT_FALSE(Board().GetArrowByIndex(0)->Model().IsFlipped());
+
+    // In the middle of a bounce, it is drawn the other way round.
+    TapArrow(0, ArrowEnd::Tail);
+    TapArrow(0, ArrowEnd::Head);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+    EXPECT_EQ(Board().GetArrowByIndex(0)->HeadDirection(), Vec2(1, 0));
+}
+
+TEST_F(MechanicsTest, ABoundGroupCostsOneLifeAndLeavesTogether) {
+    Play(LoadTestLevel("bound"));
+    EXPECT_EQ(MistakeOf(1).arrowIndex, 0);
+    MistakeOf(0);
+    EXPECT_EQ(Save().LivesRemaining(), 2);
+
+    Resume();
+    EXPECT_EQ(StateOf(0), ArrowState::Default);
+    EXPECT_TRUE(Board().IsArrowMistakenByIndex(0));
+    TapArrow(2);
+    TapArrow(1);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
+    EXPECT_EQ(StateOf(1), ArrowState::Solved);
+}
+
+TEST_F(MechanicsTest, AZoneHidesItsArrowsUntilItsLastKeyArrives) {
+    Play(LoadTestLevel("locked_zone"));
+    TapCell({5, 3});
+    EXPECT_EQ(Save().LivesRemaining(), 3);
+    EXPECT_EQ(Board().RemainingArrows(), 6);
+
+    TapArrow(0);
+    TapArrow(1);
+    EXPECT_TRUE(Board().HasZoneUnlockInProgress());
+    EXPECT_TRUE(Board().GetArrowByIndex(3)->Model().IsHidden());
+    ASSERT_TRUE(RunUntil([&] { return !Board().HasZoneUnlockInProgress(); }));
+    EXPECT_FALSE(Board().GetArrowByIndex(3)->Model().IsHidden());
+    EXPECT_EQ(Events("g_group_finished").size(), 1);
+}
+
+TEST_F(MechanicsTest, AnArrowIsLaidAnewAtAStopPointAtAnyDensity) {
+    for (const int density : {100, 70, 130}) {
+        SCOPED_TRACE(density);
+        config = fmt::format(R"({{"appearance": {{"field_density": {}}}}})", density);
+        Play(StopLevel());
+        ASSERT_FLOAT_EQ(Board().FieldPoints()->DensityScale(), 100.0f / density);
+        TapArrow(0);
+        RunFor(1);
+        EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(3, 1), Vec2Int(4, 1), Vec2Int(5, 1)));
+        EXPECT_THAT(Save().Model()->arrows[0].positions, ElementsAre(4, 2, 6, 2));
+
+        const std::vector<Vec2> atStart = Board().GetArrowByIndex(0)->Model().OriginalPoints();
+        Resume();
+        EXPECT_EQ(Board().GetArrowByIndex(0)->Model().OriginalPoints(), atStart);
+    }
+}
+
+TEST_F(MechanicsTest, AnArrowAtRestAcrossAPortalResumesInTwoPieces) {
+    LevelData level = MakeLevel(9, 5, {{1, 2, 4, 2}, {1, 5, 2, 5}});
+    level.portals = {{5, 1, 1, 0, 2, 3, -1, 0}};
+    level.stopPoints = {{3, 3}};
+    Play(level);
+    TapArrow(0);
+    RunFor(1);
+    Resume();
+    EXPECT_THAT(CellsOf(0), ElementsAre(Vec2Int(3, 1), Vec2Int(4, 1), Vec2Int(5, 1), Vec2Int(2, 3), Vec2Int(3, 3)));
+    EXPECT_EQ(Board().GetArrowByIndex(0)->Model().SegmentBreaks().size(), 1);
+}
+
+TEST_F(MechanicsTest, ATapThatAFlyingArrowBlocksIsPlayedWhenItLands) {
+    movesContext.emplace();
+    Play(StopLevel());
+    TapArrow(0);
+    TapArrow(0);
+    TapArrow(1);
+    EXPECT_EQ(StateOf(1), ArrowState::Default);
+    RunFor(1);
+    EXPECT_EQ(StateOf(1), ArrowState::Solved);
+    EXPECT_EQ(Save().MovesRemaining(), 1) << "neither the replay nor the tap on the flying arrow is a move";
+}
+
+TEST_F(MechanicsTest, TwoArrowsNeverLandOnOneStopPoint) {
+    Play(StopLevel());
+    TapArrow(0);
+    TapArrow(2);
+    RunFor(1.5);
+    EXPECT_EQ(CellsOf(0).back(), Vec2Int(5, 1));
+    EXPECT_EQ(CellsOf(2).back(), Vec2Int(5, 3));
+    EXPECT_EQ(StateOf(2), ArrowState::Mistake);
+}
+
+}  // namespace
+}  // namespace veltrix::board
