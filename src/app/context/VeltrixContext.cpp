@@ -3,6 +3,7 @@
 #include "app/context/FeatureListener.h"
 #include "app/context/modules/ModuleContexts.h"
 #include "app/modes/DefaultGameModeStrategy.h"
+#include "board/picture/RenderTextureCache.h"
 #include "core/data/DummyDataProvider.h"
 #include "core/json/JsonProvider.h"
 #include "core/runtime/RoutineManager.h"
@@ -60,6 +61,7 @@ void VeltrixContext::InitContainer() {
     Bind<VeltrixContext>(this);
     OrientationUtils::CalculateOrientation(false);
 
+    BindNew<board::RenderTextureCache>();
     BindNew<GameScreenColorsConfig>();
     auto* appController = BindWithImplementation<IQuilAppController>(make_shared<QuilAppController>());
     BindWithImplementation<IQuilAbController>(make_shared<QuilAbController>());

@@ -1,5 +1,6 @@
 // What depends on the remote configuration: the game screen's look, the live-ops features and the store.
 #include "app/context/VeltrixContext.h"
+#include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
 #include "game_services/features/IAwardsInitializer.h"
@@ -15,6 +16,7 @@ using std::make_shared;
 
 void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups) {
     BindNew<game_data::GameScreenThemeProvider>(configGroups);
+    BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
 
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
     Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());

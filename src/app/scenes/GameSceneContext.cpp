@@ -1,13 +1,20 @@
 #include "app/scenes/GameSceneContext.h"
 
+#include "board/GameController.h"
+#include "board/controller/GameDataProgressTracker.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
+#include "board_view/field/LineParamsProvider.h"
+#include "board_view/particles/MechanicParticlesPool.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/analytics/GameAnalyticsController.h"
 #include "game_services/analytics/GameAnalyticsTimeController.h"
 #include "game_services/analytics/ScreenTracker.h"
+#include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IDailyChallengeFacade.h"
+#include "game_services/feedback/HapticController.h"
 #include "game_services/modes/GameModeController.h"
 #include "game_services/scenes/AutoLockController.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
@@ -32,9 +39,11 @@ T& ResolveRequired() {
 void GameSceneContext::InitContainer() {
     ui::WindowsManager& windows = *_stage.windows;
     _stage.cameraSetter.Apply();
+    board_view::MechanicParticlesPool::EnsureCreated();
     _stage.InitializeWindows();
     BindWithImplementation<ui::IWindowsManager>(&windows);
     BindNew<board_view::GameScreenColorsProvider>();
+    BindNew<board_view::LineParamsProvider>();
 
     auto& gameModes = ResolveRequired<GameModeController>();
     auto& saves = ResolveRequired<GameSaveRegistry>();
@@ -45,6 +54,11 @@ void GameSceneContext::InitContainer() {
     BindNew<GameAnalyticsController>(save, ResolveRequired<ScreenTracker>(), gameModes,
                                      ResolveRequired<GameProfileManager>(), time);
 
+    auto& boosters = *BindNew<board::BoostersController>();
+    auto& game = *BindNew<board::GameController>(
+        gameModes, boosters, save, time, windows, ResolveRequired<CurrencyAnalyticsController>(),
+        ResolveRequired<HapticController>(), ResolveRequired<IAchievementsWrapper>());
+    BindNew<board::GameDataProgressTracker>(game, save, gameModes);
     BindNew<GameAnalyticsTimeController>(save, time, ResolveRequired<platform::IQuilAppController>());
 
     ResolveRequired<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Game, windows);

@@ -1,5 +1,6 @@
 #include "app/scenes/MenuSceneContext.h"
 
+#include "board/picture/RenderTextureCache.h"
 #include "core/container/ProjectContext.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -10,6 +11,7 @@ using namespace game_services;
 using core::ProjectContext;
 
 void MenuSceneContext::InitContainer() {
+    if (auto* boardTexture = ProjectContext::GetInstance<board::RenderTextureCache>()) boardTexture->Release();
     _stage.cameraSetter.Apply();
     _stage.InitializeWindows();
     BindWithImplementation<ui::IWindowsManager>(_stage.windows);
