@@ -28,6 +28,7 @@
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "game_services/scenes/OrientationUtils.h"
 #include "game_services/scenes/WindowsManagersResolver.h"
+#include "game_services/ui/GlobalUIUpdateNotifier.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "net/checkpoint/Checkpoint.h"
@@ -80,6 +81,7 @@ void VeltrixContext::InitContainer() {
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
     BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
+    BindNew<game_services::GlobalUIUpdateNotifier>();
     BindNew<ConfigurableSceneSettingsController>();
 
     Bind<GameSaveRegistry, storage::LocalStorage>();

@@ -7,6 +7,7 @@
 #include "localization/fonts/RichFontsController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/utils/IQuilUtils.h"
+#include "ui/kit/text/RichMaterials.h"
 
 namespace veltrix::app {
 
@@ -18,6 +19,7 @@ LocalizationContext::LocalizationContext() {
 }
 
 void LocalizationContext::InitContainer() {
+    kit::LocalizedRichMaterialSettings::SetInstance(kit::LocalizedRichMaterialSettings::BuiltIn());
     const CultureInfoConfig* const cultures = BindNew<CultureInfoConfig>(BuiltInCultures());
     LanguageDetector* const detector =
         Bind<ILanguageDetector>(std::make_shared<LanguageDetector>(ProjectContext::Require<platform::IQuilUtils>()));

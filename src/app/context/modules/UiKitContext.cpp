@@ -1,13 +1,14 @@
 #include "app/context/modules/ModuleContexts.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/config/ConfigGroups.h"
+#include "game_services/ui/GlobalFadeVeltrix.h"
 #include "ui/kit/UiKitServices.h"
 #include "ui/kit/visual/SceneObjects.h"
 
 namespace veltrix::app {
 
 void UiKitContext::InitContainer() {
-    kit::GlobalFade& fade = kit::BindUiKit(*this);
+    kit::GlobalFade& fade = kit::BindUiKit(*this, kit::GlobalFade::Template<game_services::GlobalFadeVeltrix>());
     core::ProjectContext::AddCallback<game_data::ConfigGroups>({&fade, [&fade](auto&) { fade.Initialize(); }});
     kit::RichQuitGuard::Install();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game_data/theme/GameScreenThemeProvider.h"
+#include "ui/kit/fade/GlobalFade.h"
+
+namespace veltrix::game_services {
+
+/// The game's fade, which takes the game screen's gradient in a theme that asks for it.
+class GlobalFadeVeltrix final : public kit::GlobalFade {
+public:
+    /// The white theme, which is the only one, does not.
+    static bool UseLinearGradientGlobalFade(game_data::GameScreenTheme theme) {
+        return theme != game_data::GameScreenTheme::white;
+    }
+
+    void Initialize() override;
+
+private:
+    void OnThemeChanged() override;
+
+    Ref<game_data::GameScreenThemeProvider> _gameScreenThemeProvider;
+};
+
+}  // namespace veltrix::game_services

@@ -1,0 +1,76 @@
+#include "ui/kit/segmented/SegmentedControlsV2.h"
+
+#include "engine/tween/Tweens.h"
+#include "ui/kit/settings/Constants.h"
+
+namespace veltrix::kit {
+
+void SegmentedControlsV2::Init(SegmentedControlsSetupV2 setup) {
+    _settings = std::move(setup);
+    colorSetup.Apply();
+    // Between two segments, the only separator would always touch the selection.
+    _separators.Build(Count() > 2 ? Count() - 1 : 0, colorSetup.colors.separator);
+    _separators.Select(Selection());
+    BuildItems();
+    OnRotate();
+}
+
+void SegmentedControlsV2::SelectControl(int index, bool animated) {
+    if (index < 0 || index >= Count()) throw std::out_of_range("index");
+    if (std::exchange(_settings.selection, index) == index) return;
+
+    _separators.Select(index, animated ? changeSelectionDuration : 0, Constants::DefaultCurve());
+    for (int i = 0; i < Count(); ++i) _items[i]->SetSelected(i == index, animated);
+    MoveMarker(animated);
+}
+
+void SegmentedControlsV2::SetControlBadge(int index, const std::optional<std::string>& value) {
+    if (index >= 0 && index < Count()) _items[index]->SetBadge(value);
+}
+
+void SegmentedControlsV2::OnRotate() {
+    const float width = SegmentWidth();
+    _separators.Layout();
+    for (int i = 0; i < Count(); ++i) {
+        _items[i]->GetNode()->SetAnchoredPosition({width * i, 0});
+        _items[i]->GetNode()->SetSizeDelta({width, 0});
+    }
+    _selection->SetSizeDelta({Count() > 0 ? width : 0, 0});
+    MoveMarker(false);
+}
+
+ui::Element SegmentedControlsV2::Compose() {
+    const ui::Element row = ui::Element("Row")
+                                .Inset(SegmentedLook::kInset)
+                                .Add(_separators.Compose(), SegmentedLook::Marker().Into(_selection),
+                                     ui::Element("Segments").Into(_itemParent));
+    return ui::Element("").Height(SegmentedLook::kHeight).Add(SegmentedLook::Track().Name("Root").Add(row).Into(_root));
+}
+
+void SegmentedControlsV2::BuildItems() {
+    while (std::ssize(_items) < Count()) {
+        _items.emplace_back(ui::Build<SegmentedControlsV2Item>(_itemParent, SegmentedControlsV2Item::Template()));
+    }
+    for (int i = 0; i < std::ssize(_items); ++i) _items[i]->GetNode()->SetActive(i < Count());
+    for (int i = 0; i < Count(); ++i) {
+        _items[i]->Init({.isOn = i == Selection(),
+                         .onClick = {this, [this, i] { OnClick(i); }},
+                         .content = _settings.segments[i],
+                         .selectionDuration = changeSelectionDuration,
+                         .selectionDurationIn = changeSelectionDurationIn,
+                         .colors = colorSetup.colors});
+    }
+}
+
+void SegmentedControlsV2::MoveMarker(bool animated) {
+    _slide.Kill();
+    const float x = SegmentWidth() * Selection();
+    if (!animated) return _selection->SetAnchoredPosition({x, 0});
+    _slide = tween::AnchorPosX(_selection, x, changeSelectionDuration).SetEase(Constants::DefaultCurve());
+}
+
+void SegmentedControlsV2::OnClick(int index) const {
+    if (_settings.subscribed) _settings.onClick(index);
+}
+
+}  // namespace veltrix::kit

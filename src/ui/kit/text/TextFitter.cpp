@@ -1,0 +1,39 @@
+#include "ui/kit/text/TextFitter.h"
+
+namespace veltrix::kit {
+
+void TextFitter::RecalculateSize() {
+    if (_updatingSize) return;
+    Node& target = *targetTransform;
+    const Vec2 wanted = fitMode == FitMode::Vertical ? Vec2(0, text->PreferredHeight()) : text->PreferredSize();
+
+    _updatingSize = true;
+    if (fitMode != FitMode::Vertical) target.SetWidth(std::max(wanted.x, minSize.x));
+    if (fitMode != FitMode::Horizontal) target.SetHeight(std::max(wanted.y, minSize.y));
+    _updatingSize = false;
+    SizeApplied.Raise(target);
+}
+
+void TextFitter::UpdateLayout() {
+    if (!localizedComponent) return;
+    localizedComponent->Start();
+    RecalculateSize();
+}
+
+void TextFitter::OnEnable() {
+    if (localizedComponent) localizedComponent->Changed.Subscribe(this, &TextFitter::OnTextChanged);
+}
+
+void TextFitter::OnDisable() {
+    if (localizedComponent) localizedComponent->Changed.UnsubscribeAll(this);
+}
+
+void TextFitter::OnRectSizeChanged() {
+    if (applyOnDimensionChange) RecalculateSize();
+}
+
+void TextFitter::OnTextChanged() {
+    if (applyOnTextChange) RecalculateSize();
+}
+
+}  // namespace veltrix::kit

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/framework/effects/gradients/StripGradients.h"
+
+namespace veltrix::kit {
+
+/// Paints a graphic with the part of a full-screen vertical gradient that lies behind it, wherever it stands.
+class ScreenSpaceLinearGradientMeshEffect : public ui::QuilBaseGradientMeshEffect {
+public:
+    explicit ScreenSpaceLinearGradientMeshEffect(Color bottom = Color::White(), Color top = Color::White(),
+                                                 bool trackScreenPosition = true)
+        : _screenBottomColor(bottom), _screenTopColor(top), _trackScreenPosition(trackScreenPosition) {}
+
+    void SetColors(Color bottom, Color top);
+
+protected:
+    const ui::GradientPoints& GetGradientData() override;
+    ui::QuilGradientType GetGradientType() const override { return ui::QuilGradientType::VerticalLinear; }
+
+private:
+    /// The graphic's bottom and top, as shares of the screen's height.
+    struct Range {
+        float bottom;
+        float top;
+    };
+
+    void LateUpdate() override;
+    std::optional<Range> ScreenRange() const;
+
+    Color _screenBottomColor;
+    Color _screenTopColor;
+    bool _trackScreenPosition;
+    ui::GradientPoints _points;
+    std::optional<Range> _bakedRange;
+};
+
+}  // namespace veltrix::kit
