@@ -1,12 +1,10 @@
 #include "driver/Windows.h"
 
-#include "core/container/ProjectContext.h"
-#include "core/text/ILocalizationListener.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/overlays/OverlayHost.h"
+#include "driver/BoardPlay.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/input/EventSystem.h"
-#include "ui/framework/windows/UiRoot.h"
 #include "ui/kit/fade/GlobalFade.h"
 #include "ui/kit/input/InputLocker.h"
 
@@ -22,11 +20,8 @@ ui::IWindowController* TopWindow() {
 }  // namespace
 
 ui::WindowsManager& Windows(Driver& driver) {
-    driver.WaitUntil([] { return !Scenes::IsLoading(); }, "the scene");
-    if (ui::WindowsManager* current = ui::WindowsManager::Current()) return *current;
-    ui::WindowsManager& bare = ui::CreateUiRoot();
-    bare.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-    return bare;
+    WaitForStartUp(driver);
+    return *Ref(ui::WindowsManager::Current());
 }
 
 std::string TopScreen() {

@@ -5,7 +5,7 @@
 
 namespace veltrix::driver {
 
-/// The current scene's windows manager, once a scene that is loading has arrived. Without one, a bare UI is made.
+/// The current scene's windows manager, once the game has started.
 ui::WindowsManager& Windows(Driver& driver);
 
 /// The top window's screen id, or empty.

@@ -1,12 +1,32 @@
 #include "app/scenes/BootstrapSceneController.h"
 
+#include <fmt/format.h>
+
 #include "app/context/FeatureListener.h"
 #include "app/context/VeltrixContext.h"
 #include "engine/scene/Node.h"
+#include "game_data/CoreGameData.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_services/Constants.h"
+#include "game_services/ads/CrossPromoManager.h"
+#include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/level_supply/CoreLevelsWrapper.h"
+#include "game_services/modes/GameModeController.h"
+#include "game_services/scenes/SceneHelper.h"
+#include "platform/analytics/ErrorAnalytics.h"
 
 namespace veltrix::app {
 
+using namespace game_services;
 using core::ProjectContext;
+using game_data::GameMode;
+
+namespace {
+
+constexpr int kFirstLevelAttempts = 3;
+constexpr double kFirstLevelRetryDelay = 1;
+
+}  // namespace
 
 void BootstrapSceneController::Start() {
     Node::Create("VeltrixContext")->AddComponent<VeltrixContext>();
@@ -16,6 +36,43 @@ void BootstrapSceneController::Start() {
 void BootstrapSceneController::OnAllFeaturesInitialized(FeatureListener&) {
     _stage.InitializeWindows();
     _stage.cameraSetter.Apply();
+    CallNextFrame({this, &BootstrapSceneController::OnSplashPerformed});
+}
+
+void BootstrapSceneController::OnSplashPerformed() {
+    if (ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default) > 0) {
+        SceneHelper::LoadScene(ProjectScenes::Menu, HandleColdStart);
+    } else {
+        StartRoutine(LoadFirstLevelWithRetry());
+    }
+}
+
+Routine BootstrapSceneController::LoadFirstLevelWithRetry() {
+    // A supply that has given up gets its attempts too, so that the failure is reported.
+    co_await WaitUntil([] {
+        const auto* supply = ProjectContext::GetInstance<CoreLevelsWrapper>();
+        return supply && (supply->IsReady() || supply->IsIdle());
+    });
+    for (int attempt = 1; attempt <= kFirstLevelAttempts; ++attempt) {
+        if (auto level = ProjectContext::Require<CoreLevelsWrapper>().LoadNextLevel()) {
+            ProjectContext::Require<GameModeController>().RequestGameStart(
+                std::make_shared<game_data::CoreGameData>(std::move(level), GameMode::Default), false,
+                constants::ads_placements::kGameStartInterstitial);
+            co_return;
+        }
+        if (attempt < kFirstLevelAttempts) co_await WaitRealSeconds(kFirstLevelRetryDelay);
+    }
+    platform::ErrorAnalytics::SendHandledException(
+        "BootstrapSceneController", platform::HandledExceptionReason::no_file, "LoadFirstLevel",
+        fmt::format("Failed to load first level after {} attempts", kFirstLevelAttempts));
+}
+
+void BootstrapSceneController::HandleColdStart() {
+    auto* deeplinks = ProjectContext::GetInstance<DeeplinkHandler>();
+    if (!deeplinks || !deeplinks->IsInitialized() || !deeplinks->TryOpenScreenFromNativeDeeplink(false)) {
+        return ProjectContext::Require<GameModeController>().OpenMainScreen();
+    }
+    if (auto* crossPromo = ProjectContext::GetInstance<CrossPromoManager>()) crossPromo->DoNotShowInThisSession();
 }
 
 }  // namespace veltrix::app

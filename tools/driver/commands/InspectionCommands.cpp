@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "driver/BoardPlay.h"
 #include "driver/Command.h"
 #include "driver/Sample.h"
 #include "engine/base/Problems.h"
@@ -52,7 +53,10 @@ void ListProblems(Driver&, Arguments&, Json& answer) {
 
 void Open(Driver& driver, Arguments& arguments, Json& answer) {
     if (arguments.HasMore()) {
-        Sample::Find(arguments.Word("id")).open(driver);
+        const Sample& sample = Sample::Find(arguments.Word("id"));
+        // Start-up changes the scene, which would take the sample with it.
+        WaitForStartUp(driver);
+        sample.open(driver);
         driver.Step();
         return;
     }
