@@ -12,6 +12,7 @@
 #include "game_services/analytics/GlobalAnalyticsDataManager.h"
 #include "game_services/level_supply/CoreGameGameProgress.h"
 #include "game_services/level_supply/CoreLevelsWrapper.h"
+#include "game_services/modes/IBoosterButtonsSource.h"
 #include "ui/kit/fade/GlobalFade.h"
 #include "ui/kit/input/InputLocker.h"
 
@@ -205,6 +206,20 @@ TEST_F(CoreGameModeTest, WithInAppsALossOpensThePopupForLivesOrMoves) {
     EXPECT_THAT(features->Take(), Contains("continue").Times(2));
     settings.onRestart();
     AwaitLevel();
+}
+
+struct BoosterButtons : IBoosterButtonsSource {
+    std::vector<BoosterType> GetBoosters(bool isInApp) const override {
+        if (!isInApp) return {BoosterType::Hint};
+        return {BoosterType::Grid, BoosterType::Eraser, BoosterType::MagicStick, BoosterType::Hint};
+    }
+};
+
+TEST_F(CoreGameModeTest, BoosterButtonsFollowTheComposition) {
+    Start(R"({"booster_buttons": {"booster2_type": 2}})");
+    test::TestContext::Get().Bind<IBoosterButtonsSource>(std::make_shared<BoosterButtons>());
+    EXPECT_THAT(Modes().GetBoosterButtons(),
+                ElementsAre(BoosterType::Grid, BoosterType::MagicStick, BoosterType::Hint));
 }
 
 TEST_F(CoreGameModeTest, InAppsComeOnAtTheMainScreenOnceTheirTimeHasCome) {
