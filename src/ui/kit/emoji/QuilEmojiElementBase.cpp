@@ -22,6 +22,8 @@ namespace {
 constexpr float kTextSizeAdditionalWidth = 2;
 constexpr float kOffsetBetweenTexts = 8;
 constexpr float kTextTopOffset = 54;
+/// The face stands this far above the card's top, which keeps its disc off the caption's letters.
+constexpr float kFaceRise = 10;
 /// Kept free at each side of the area.
 constexpr float kPaddings = 24;
 
@@ -64,7 +66,10 @@ ui::Element QuilEmojiElementBase::Compose() {
             .Into(caption.box);
     };
     const auto disc = [](ui::Element element, float drop) {
-        return element.Size(kFaceSize + 12).Anchor({0.5f, 1}).Pivot({0.5f, 0.5f}).Offset(0, -kFaceSize / 2 - drop);
+        return element.Size(kFaceSize + 12)
+            .Anchor({0.5f, 1})
+            .Pivot({0.5f, 0.5f})
+            .Offset(0, kFaceRise - kFaceSize / 2 - drop);
     };
     const ui::Element shade = ui::Panel(shadow).Name("Shadow").Inset({0, 3, 0, -3});
 
@@ -75,7 +80,7 @@ ui::Element QuilEmojiElementBase::Compose() {
                                       box(_subText, ProjectFontStyle::SubheadlineBold, shade).Name("SubCaption"),
                                       box(_text, ProjectFontStyle::Title3Bold, ui::Element(shade).Into(_textShadow)),
                                       disc(ui::Pill(surface.color), 0).Name("Background").Into(_emojiBackground),
-                                      ui::Element("Face").Top().Size(kFaceSize).Into(_emojiParent));
+                                      ui::Element("Face").Top(-kFaceRise).Size(kFaceSize).Into(_emojiParent));
     return ui::Element("Emoji").Size(0, kFaceSize).Add(root).IgnoreInput().Hidden();
 }
 

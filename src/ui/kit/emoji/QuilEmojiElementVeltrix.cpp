@@ -11,7 +11,7 @@ namespace {
 constexpr float kShadowScale = 0.85f;
 const Vec2 kTextPaddingScale{0.5f, 0.25f};
 const Vec2 kMinTextSize{110, 35};
-constexpr float kTextShadowBottomOffset = -16;
+constexpr float kTextShadowBottomOffset = -5;
 constexpr float kTextShadowPpu = 0.95f;
 constexpr int kIdWithoutShadow = 16;
 constexpr float kStartDelay = 0.05f;

@@ -108,6 +108,7 @@ private:
 };
 
 BarsPage& OpenGround(Driver& driver) {
+    Windows(driver).CloseAll();
     BarsPage* page = Windows(driver).Open<BarsPage>();
     WaitForScreen(driver, "kit_bars");
     return *page;
