@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/widgets/collect/ICollectScreenStrategy.h"
+
+namespace veltrix::widgets {
+
+/// The popup that shows a level's rewards as badges and flies them into the wallet widget's chips.
+class QuilWalletsCollectScreenController : public ui::AbstractWindowController<QuilWalletsCollectScreenView>,
+                                           public ui::IOpen<QuilWalletsCollectScreenData> {
+public:
+    std::string ScreenId() const override { return "g_wallets_collect"; }
+    void Open(QuilWalletsCollectScreenData data) override;
+
+    bool PlayShowAnimation() const { return _strategy && _strategy->PlayShowAnimation(); }
+    bool PlayHideAnimation() const { return _strategy && _strategy->PlayHideAnimation(); }
+    const BadgesList& Badges() const { return _rewardBadgeInstances; }
+
+    /// Removes the badges of the feature with this id.
+    void OnWidgetTerminationRequest(const QuilWidgetId& id);
+    /// Cuts the running animations short, if the widget's data allows it.
+    void ForceQuit();
+
+protected:
+    void OnShow(bool playAnimation, Action onComplete) override;
+    void AfterShow() override { InternalSubscribe(); }
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void AfterHide() override;
+
+private:
+    void PlayShow(Action onShow, Action onComplete);
+    void PlayHide(Action onHide, Action onComplete);
+    void InternalSubscribe();
+    void InternalUnsubscribe();
+    void CustomOrientationChanged(ui::QuilScreenOrientation orientation);
+    void CloseIfOnTop();
+    void StopTweens();
+
+    void UpdateLayout();
+    void CreateWallets();
+    void RefreshLayout();
+    void UpdateWidgetsLayout();
+
+    void UpdateAdditionalAmountForChips();
+    void ShowWinScreenButtons();
+    void HideWinScreenButtons();
+
+    QuilWalletsCollectScreenData _data;
+    BadgesList _rewardBadgeInstances;
+    WalletRows _rows;
+    QuilWalletsCollectScreenView::LayoutSettings _actualLayoutSettings;
+    std::shared_ptr<ICollectScreenStrategy> _strategy;
+    bool _isInternalSubscribed = false;
+    bool _requestForceQuit = false;
+};
+
+}  // namespace veltrix::widgets
