@@ -44,6 +44,9 @@
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/QuilUtils.h"
 #include "storage/LocalStorage.h"
+#include "app/modes/WindowOpeners.h"
+#include "screens/menu/main/MainMenuWindowController.h"
+#include "screens/menu/status_bar/StatusBarController.h"
 
 namespace veltrix::app {
 
@@ -80,8 +83,10 @@ void VeltrixContext::InitContainer() {
     Bind<core::IJsonProvider>(make_shared<core::DocumentJsonProvider>());
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
+    Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     BindNew<game_services::GlobalUIUpdateNotifier>();
+    BindNew<screens::StatusBarController>();
     BindNew<ConfigurableSceneSettingsController>();
 
     Bind<GameSaveRegistry, storage::LocalStorage>();

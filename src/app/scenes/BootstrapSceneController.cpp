@@ -14,6 +14,8 @@
 #include "game_services/modes/GameModeController.h"
 #include "game_services/scenes/SceneHelper.h"
 #include "platform/analytics/ErrorAnalytics.h"
+#include "screens/menu/splash/SplashWindowController.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::app {
 
@@ -36,7 +38,7 @@ void BootstrapSceneController::Start() {
 void BootstrapSceneController::OnAllFeaturesInitialized(FeatureListener&) {
     _stage.InitializeWindows();
     _stage.cameraSetter.Apply();
-    CallNextFrame({this, &BootstrapSceneController::OnSplashPerformed});
+    _stage.windows->Open<screens::SplashWindowController>(Action(this, &BootstrapSceneController::OnSplashPerformed));
 }
 
 void BootstrapSceneController::OnSplashPerformed() {

@@ -20,6 +20,7 @@
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "platform/app/IQuilAppController.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
 
 namespace veltrix::app {
 
@@ -44,6 +45,7 @@ void GameSceneContext::InitContainer() {
     BindWithImplementation<ui::IWindowsManager>(&windows);
     BindNew<board_view::GameScreenColorsProvider>();
     BindNew<board_view::LineParamsProvider>();
+    BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::RedirectTabBarClickHandler>());
 
     auto& gameModes = ResolveRequired<GameModeController>();
     auto& saves = ResolveRequired<GameSaveRegistry>();

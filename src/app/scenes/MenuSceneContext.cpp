@@ -4,6 +4,7 @@
 #include "core/container/ProjectContext.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
 
 namespace veltrix::app {
 
@@ -18,6 +19,7 @@ void MenuSceneContext::InitContainer() {
 
     ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
                                                                                     *_stage.windows);
+    BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::MainMenuTabBarClickHandler>());
 }
 
 }  // namespace veltrix::app

@@ -24,6 +24,8 @@ public:
     /// The windows that the Game scene needs for a daily level.
     virtual std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const = 0;
 
+    /// The calendar's controller type, for those who look for it in a stack.
+    virtual TypeKey CalendarWindowType() const = 0;
     using IAwardsAdapterChallenges::OpenCalendar;
     virtual void OpenCalendar(liveops::ShowCalendarPlacement placement) = 0;
     virtual void OpenCalendar(liveops::ShowCalendarPlacement placement, DateTime month) = 0;
@@ -41,6 +43,7 @@ public:
     IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const override { return nullptr; }
     IDailyChallengeLevelsProvider* LevelsProvider() const override { return nullptr; }
     std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const override { return nullptr; }
+    TypeKey CalendarWindowType() const override { return {}; }
     bool OpenCalendar(int, int) override { return false; }
     void OpenCalendar(liveops::ShowCalendarPlacement) override {}
     void OpenCalendar(liveops::ShowCalendarPlacement, DateTime) override {}

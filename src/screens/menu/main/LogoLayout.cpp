@@ -1,0 +1,49 @@
+#include "screens/menu/main/LogoLayout.h"
+
+#include <algorithm>
+
+#include "ui/kit/Kit.h"
+#include "ui/kit/layout/RectTransformExt.h"
+
+namespace veltrix::screens {
+
+ui::Element LogoIcon(float size) {
+    return ui::Panel({.color = palette::kBlue, .radius = size * 0.27f, .shadow = ui::kSoftShadow},
+                     ui::Picture("menu/logo").NeverMirrored().Inset(-0.5f))
+        .Name("LogoIcon")
+        .Size(size)
+        .IgnoreInput();
+}
+
+ui::Element LogoText(float size) {
+    const ui::Ink color = ui::Themed(themes::CommonThemeColor::Label);
+    return ui::Text("Veltrix", {.size = size, .weight = FontWeight::Heavy, .color = color, .wrap = false})
+        .Name("LogoText");
+}
+
+ui::Element LogoLayout::Template() {
+    return ui::View<LogoLayout>(&LogoLayout::Compose);
+}
+
+ui::Element LogoLayout::Compose() {
+    const float iconSize = kit::ByDevice(64, 104);
+    const auto wide = [iconSize](float width) { return kit::RectTransformSettings{.sizeDelta = {width, iconSize}}; };
+    _contentContainerSettings = {wide(200), wide(224), wide(400), wide(400)};
+    _spacing = kit::ByDevice(_spacing, 20.0f);
+    return ui::Element("Logo").Add(
+        ui::Element("Content").Size(0).Into(_content).Add(
+            LogoIcon(iconSize).Into(_logoIcon), LogoText(kit::ByDevice(42, 68)).Size(0, iconSize).Into(_logoText)));
+}
+
+void LogoLayout::UpdateLayout() {
+    _contentContainerSettings.Apply(GetNode()->Width(), *_content);
+    const float lead = _logoIcon->Width() + _spacing;
+    const float textWidth = std::max(std::min(_logoText->PreferredWidth(), _content->Width() - lead), 0.0f);
+    _logoText->GetNode()->SetWidth(textWidth);
+
+    const float inset = (_content->Width() - lead - textWidth) / 2;
+    kit::SetInsetFromParentEdgeWithCurrentAnchors(*_logoIcon, kit::Edge::Left, inset);
+    kit::SetInsetFromParentEdgeWithCurrentAnchors(*_logoText->GetNode(), kit::Edge::Left, inset + lead);
+}
+
+}  // namespace veltrix::screens

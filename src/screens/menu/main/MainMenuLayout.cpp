@@ -1,0 +1,50 @@
+#include "screens/menu/main/MainMenuLayout.h"
+
+#include "screens/menu/main/LogoLayout.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/kit/Kit.h"
+
+namespace veltrix::screens {
+
+ui::Element MainMenuLayout::Template(ui::Element banners, ui::Element buttons) {
+    return ui::View<MainMenuLayout>([=](MainMenuLayout& layout) { return layout.Compose(banners, buttons); });
+}
+
+ui::Element MainMenuLayout::Compose(ui::Element banners, ui::Element buttons) {
+    const ui::Element content =
+        ui::Column(TopBar(), ui::Padded({0, 4, 0, 0}, banners).Name("Banners").Into(_bannersSpaceRect),
+                   ui::Element("LogoSpace").Flex().Add(LogoLayout::Template().Into(_logo)),
+                   buttons.Name("Buttons").Into(_buttonsSpace))
+            .Name("Page")
+            .Flex();
+
+    // The offers measure their room in the whole safe area, but fade with the page.
+    const ui::Element page = ui::Column(content, ui::Element("TabBarSpace").Height(0).Into(_tabBarSpaceRect))
+                                 .Add(ui::Element("Offers").Inset().Into(_offersRect));
+    return ui::InSafeArea(ui::Box(page).Name("Root").Into(_rootContent).Into(_canvasGroupContent),
+                          ui::Element("TabBar").Into(_canvasGroupTabBar),
+                          ui::Element("FreeGiftTooltip").Into(_freeGiftTooltipParent));
+}
+
+ui::Element MainMenuLayout::TopBar() {
+    return ui::Element("TopBar").Height(kit::ByDevice(52, 64)).Into(_navBarRect).Add(
+        NavBarController::Template().Into(_navBar), ui::Element("NoAdsTimer").Into(_noAdsTimerParent),
+        ui::Box().Name("Wallet").Hug().Into(_coinsWalletTransform));
+}
+
+MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
+    std::vector<Ref<Node>> top{_navBarRect};
+    if (_bannersSpaceRect->IsActiveSelf()) top.push_back(_bannersSpaceRect);
+    return {.offersDependentElements = {top, {_buttonsSpace, _tabBarSpaceRect}},
+            .smallPhoneOffersDependentElements = {top, {_tabBarSpaceRect}},
+            .titleObject = _logo,
+            .rootContent = _rootContent};
+}
+
+kit::TabBarController* MainMenuLayout::CreateTabBar(const ui::Element& tabBarTemplate) {
+    _tabBar = ui::Build<kit::TabBarController>(_canvasGroupTabBar->GetNode(), tabBarTemplate);
+    _tabBarSpaceRect->SetHeight(_tabBar->GetPreferredHeight());
+    return _tabBar;
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "screens/menu/main/MainMenuWindowOffersLayoutConfig.h"
+#include "screens/menu/nav_bar/NavBarController.h"
+#include "ui/kit/tab_bar/TabBarController.h"
+
+namespace veltrix::screens {
+
+/// Where everything on the main menu goes. It also makes the parts that only some players see.
+class MainMenuLayout final : public Component {
+public:
+    static ui::Element Template(ui::Element banners, ui::Element buttons);
+
+    NavBarController* NavBar() const { return _navBar; }
+    /// Null until created.
+    kit::TabBarController* TabBar() const { return _tabBar; }
+    CanvasGroup* CanvasGroupContent() const { return _canvasGroupContent; }
+    CanvasGroup* CanvasGroupTabBar() const { return _canvasGroupTabBar; }
+
+    /// Without banners, the logo has their room too.
+    void SetHasBanners(bool hasBanners) { _bannersSpaceRect->SetActive(hasBanners); }
+
+    kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
+
+private:
+    ui::Element Compose(ui::Element banners, ui::Element buttons);
+    ui::Element TopBar();
+    MainMenuWindowOffersLayoutConfig OffersLayoutConfig() const;
+
+    Ref<Node> _rootContent;
+    Ref<Node> _navBarRect;
+    Ref<NavBarController> _navBar;
+    Ref<Node> _bannersSpaceRect;
+    Ref<Node> _logo;
+    Ref<Node> _buttonsSpace;
+    Ref<Node> _tabBarSpaceRect;
+    Ref<kit::TabBarController> _tabBar;
+    Ref<CanvasGroup> _canvasGroupContent;
+    Ref<CanvasGroup> _canvasGroupTabBar;
+    Ref<Node> _offersRect;
+    Ref<Node> _noAdsTimerParent;
+    Ref<Node> _coinsWalletTransform;
+    Ref<Node> _freeGiftTooltipParent;
+};
+
+}  // namespace veltrix::screens

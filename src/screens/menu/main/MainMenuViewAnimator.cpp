@@ -1,0 +1,48 @@
+#include "screens/menu/main/MainMenuViewAnimator.h"
+
+#include "engine/tween/Tweens.h"
+#include "game_services/AnimationConstants.h"
+
+namespace veltrix::screens {
+
+void MainMenuViewAnimator::Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore) {
+    _content = content;
+    _tabBar = tabBar;
+    _wasShownBefore = std::move(wasShownBefore);
+}
+
+void MainMenuViewAnimator::PlayShow(Action showLogic, Action onComplete) {
+    showLogic();
+    FinalizeAnimation();
+    _tween = Sequence::Create(_content->GetNode());
+    Fade(0, 1, kShowFadeDuration, std::move(onComplete));
+}
+
+void MainMenuViewAnimator::PlayHide(Action hideLogic, Action onComplete) {
+    FinalizeAnimation();
+    _tween = Sequence::Create(_content->GetNode());
+    const auto finish = [hideLogic, onComplete] {
+        hideLogic();
+        onComplete();
+    };
+    Fade(1, 0, kHideFadeDuration, {this, finish});
+}
+
+void MainMenuViewAnimator::Fade(float from, float to, float duration, Action then) {
+    std::vector<Ref<CanvasGroup>> groups{_content};
+    if (!IsContentFade()) groups.push_back(_tabBar);
+
+    for (const Ref<CanvasGroup>& group : groups) {
+        group->SetEnabled(true);
+        group->SetAlpha(from);
+        _tween.Join(tween::Fade(group, to, duration).SetEase(game_services::curves::DefaultCurve()));
+    }
+    const auto finish = [this, then] {
+        _content->SetEnabled(false);
+        _tabBar->SetEnabled(false);
+        then();
+    };
+    _tween.OnComplete({this, finish});
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,136 @@
+#include "screens/menu/main/MainMenuWindowView.h"
+
+#include "core/container/ProjectContext.h"
+#include "engine/scene/Engine.h"
+#include "game_services/Constants.h"
+#include "liveops/events_ui/banners/BannersSystemsLibrary.h"
+#include "ui/framework/windows/layout/SafeAreaBase.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/text/LocalizationUtils.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using liveops::UiSystem;
+
+namespace {
+
+constexpr std::array kBannersOrder = {UiSystem::Events, UiSystem::DailyChallenge, UiSystem::Tournaments, UiSystem::Game};
+
+struct RunHistory {
+    bool wasShownBefore = false;
+};
+
+}  // namespace
+
+ui::Element MainMenuWindowView::Template() {
+    return ui::View<MainMenuWindowView>(&MainMenuWindowView::Compose);
+}
+
+ui::Element MainMenuWindowView::Compose() {
+    const ui::Element banners = liveops::ClientBannersController::Template().Into(_clientBannersController);
+    return ui::Box(ui::Fill(ui::Themed(themes::CommonThemeColor::Background)),
+                   MainMenuLayout::Template(banners, Buttons()).Into(_layout))
+        .With<MainMenuViewAnimator>()
+        .Into(_animator);
+}
+
+ui::Element MainMenuWindowView::Buttons() {
+    const bool isShortScreen = !core::ScreenUtils::IsTablet() && Screen::Height() < 1.9f * Screen::Width();
+    const float width = kit::ByDevice(280, 360);
+    const ui::Element start = kit::Button("", kit::Primary, {.subtitle = ui::Shaped("")})
+                                  .Name("Start")
+                                  .Width(width)
+                                  .With<kit::AnchorPoint>()
+                                  .Into(_actionSheetAnchorPoint)
+                                  .Into(_startButton);
+    const ui::Element restart =
+        kit::Button(game_services::constants::localization_keys::kMainScreenButtonRestartGame, kit::Plain)
+            .Name("Restart")
+            .Size(width, 44)
+            .Into(_restartButton);
+    // The restart button's room is kept without it, so that the start button is always found in the same place.
+    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f, .padding = {0, 0, 0, isShortScreen ? 4.0f : 28.0f}},
+                      start, ui::Element("RestartSpace").Height(44).Add(restart));
+}
+
+bool MainMenuWindowView::WasShownBefore() {
+    return Engine::State<RunHistory>().wasShownBefore;
+}
+
+void MainMenuWindowView::ApplyViewDisplayConfig(MainMenuDisplayConfig config) {
+    _displayConfig = std::move(config);
+    _layout->NavBar()->Setup(_displayConfig.navBar);
+    if (_displayConfig.tabBarButtons) {
+        if (!_layout->TabBar()) _layout->CreateTabBar(_displayConfig.tabBarTemplate);
+        _layout->TabBar()->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);
+    }
+}
+
+void MainMenuWindowView::InitializeBanners(std::vector<Ref<liveops::IBannersProvider>> providers) {
+    _layout->SetHasBanners(!providers.empty());
+    liveops::ClientBannersControllerData data{std::move(providers), std::make_shared<liveops::VeltrixBannerAnimator>()};
+    if (auto* library = ProjectContext::GetInstance<liveops::BannersSystemsLibrary>()) {
+        data.bannerComparer = liveops::BannersOrderComparer{library, {kBannersOrder.begin(), kBannersOrder.end()}};
+    }
+    _clientBannersController->Initialize(std::move(data));
+}
+
+void MainMenuWindowView::InitializeAnimator() {
+    _animator->Initialize(_layout->CanvasGroupContent(), _layout->CanvasGroupTabBar(), WasShownBefore);
+}
+
+void MainMenuWindowView::SetStartButtonText(const std::string& key, uint32_t level) {
+    localization::ShowLocalized(_startButton->Text(), key);
+    localization::ShowLocalized(_startButton->Subtitle(), kit::LocalizationUtils::kLevelTitleKey, std::to_string(level));
+}
+
+void MainMenuWindowView::SubscribeClicks(const MainMenuClicks& clicks) {
+    _layout->NavBar()->Subscribe(clicks.navBar);
+    if (auto* tabBar = _layout->TabBar()) tabBar->Subscribe(clicks.tabBar);
+    _startButton->Clicked.Subscribe(clicks.startOrContinue);
+    _restartButton->Clicked.Subscribe(clicks.restart);
+    _clientBannersController->OnScreenShown();
+    _clientBannersController->OnSubscribe();
+}
+
+void MainMenuWindowView::OnUnsubscribe() {
+    _layout->NavBar()->Unsubscribe();
+    if (auto* tabBar = _layout->TabBar()) tabBar->Unsubscribe();
+    _startButton->Clicked.Clear();
+    _restartButton->Clicked.Clear();
+    _clientBannersController->OnUnsubscribe();
+    _clientBannersController->OnScreenHidden();
+}
+
+void MainMenuWindowView::ShowLogic(Action onComplete) {
+    UpdateLayout();
+    _layout->NavBar()->OnShow();
+    if (auto* tabBar = _layout->TabBar()) {
+        tabBar->Show();
+        tabBar->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);
+    }
+    SafeArea()->Applied().UnsubscribeAll(this);
+    SafeArea()->Applied().Subscribe(this, &MainMenuWindowView::UpdateLayout);
+
+    AbstractWindowView::ShowLogic({});
+    _clientBannersController->OnScreenShown();
+    onComplete();
+}
+
+void MainMenuWindowView::AfterShow() {
+    Engine::State<RunHistory>().wasShownBefore = true;
+}
+
+void MainMenuWindowView::HideLogic(Action onComplete) {
+    _layout->NavBar()->OnHide();
+    if (auto* tabBar = _layout->TabBar()) tabBar->Hide();
+    SafeArea()->Applied().UnsubscribeAll(this);
+    AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void MainMenuWindowView::OnUnload() {
+    _clientBannersController->Dispose();
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "liveops/events_ui/banners/ClientBannersController.h"
+#include "screens/menu/main/MainMenuDisplayConfig.h"
+#include "screens/menu/main/MainMenuLayout.h"
+#include "screens/menu/main/MainMenuViewAnimator.h"
+#include "ui/framework/windows/AbstractWindowView.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
+#include "ui/kit/layout/AnchorPoint.h"
+
+namespace veltrix::screens {
+
+/// What the main menu reports to its controller.
+struct MainMenuClicks {
+    Callback<NavBarButtonType> navBar;
+    Callback<kit::TabBarButtonType> tabBar;
+    Action startOrContinue;
+    Action restart;
+};
+
+/// The bars, the banners, the logo and the buttons of the main menu.
+class MainMenuWindowView final : public ui::AbstractWindowView {
+public:
+    static ui::Element Template();
+
+    /// Whether any main menu of this run has completed a show.
+    static bool WasShownBefore();
+
+    kit::AnchorPoint* ActionSheetAnchorPoint() const { return _actionSheetAnchorPoint; }
+
+    void ApplyViewDisplayConfig(MainMenuDisplayConfig config);
+    void InitializeBanners(std::vector<Ref<liveops::IBannersProvider>> providers);
+    void InitializeAnimator();
+    void SetRestartButtonShown(bool isShown) { _restartButton->GetNode()->SetActive(isShown); }
+    void SetStartButtonText(const std::string& key, uint32_t level);
+
+    void SubscribeClicks(const MainMenuClicks& clicks);
+    void ShowBanners() { _clientBannersController->ShowBanners(); }
+    void AfterShow();
+
+private:
+    ui::Element Compose();
+    ui::Element Buttons();
+
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+    void UpdateLayout() { _clientBannersController->OnOrientationChanged(); }
+
+    Ref<MainMenuLayout> _layout;
+    Ref<MainMenuViewAnimator> _animator;
+    Ref<liveops::ClientBannersController> _clientBannersController;
+    Ref<kit::QuilAnimatedButton> _startButton;
+    Ref<kit::QuilAnimatedButton> _restartButton;
+    Ref<kit::AnchorPoint> _actionSheetAnchorPoint;
+    MainMenuDisplayConfig _displayConfig;
+};
+
+}  // namespace veltrix::screens

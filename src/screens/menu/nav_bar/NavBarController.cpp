@@ -1,0 +1,149 @@
+#include "screens/menu/nav_bar/NavBarController.h"
+
+#include <algorithm>
+
+#include "core/container/ProjectContext.h"
+#include "game_services/ui/GlobalUIUpdateNotifier.h"
+#include "localization/Localized.h"
+
+namespace veltrix::screens {
+
+namespace {
+
+game_services::GlobalUIUpdateNotifier* Notifier() {
+    return core::ProjectContext::TryGetInstance<game_services::GlobalUIUpdateNotifier>();
+}
+
+}  // namespace
+
+ui::Element NavBarController::Template(NavBarStyle style) {
+    return ui::View<NavBarController>(&NavBarController::Compose, std::move(style)).Name("NavBar");
+}
+
+ui::Element NavBarController::Compose() {
+    const ui::TextOptions titleLook{
+        .size = _style.titleSize, .weight = FontWeight::Bold, .color = _style.titleColor, .wrap = false};
+    return ui::Element("NavBar")
+        .Height(GetPreferredHeight())
+        .Add(ui::Text(ui::Shaped(""), titleLook).Name("Title").Size(0, GetPreferredHeight()).Into(_headerText));
+}
+
+void NavBarController::Setup(const NavBarConfig& config) {
+    SetTitleKey(config.navBarTitleKey);
+    SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
+}
+
+void NavBarController::SetButtons(const NavBarButtonTypes& left, const NavBarButtonTypes& right) {
+    ClearButtons();
+    _buttonsLeft = CreateButtons(left);
+    _buttonsRight = CreateButtons(right);
+}
+
+void NavBarController::ClearButtons() {
+    for (const Ref<NavBarButton>& button : AllButtons()) DestroyImmediate(button->GetNode());
+    _buttonsLeft.clear();
+    _buttonsRight.clear();
+    MarkLayoutDirty();
+}
+
+NavBarController::Buttons NavBarController::CreateButtons(const NavBarButtonTypes& types) {
+    Buttons buttons;
+    for (const NavBarButtonType type : types) {
+        const NavBarButtonTemplate* look = _style.buttonsAsset.TryGetButton(type);
+        if (!look) continue;
+        buttons.emplace_back(ui::Build<NavBarButton>(GetNode(), NavBarButton::Template(*look, _style.buttonColor)));
+        buttons.back()->SetInteractable(_isInteractable);
+    }
+    return buttons;
+}
+
+NavBarController::Buttons NavBarController::AllButtons() const {
+    Buttons all = _buttonsLeft;
+    all.insert(all.end(), _buttonsRight.begin(), _buttonsRight.end());
+    return all;
+}
+
+NavBarButton* NavBarController::FindButton(NavBarButtonType type) const {
+    for (const Ref<NavBarButton>& button : AllButtons()) {
+        if (button->Type() == type) return button;
+    }
+    return nullptr;
+}
+
+void NavBarController::SetTitleKey(const std::string& key) {
+    if (key.empty()) {
+        localization::ShowText(_headerText, "");
+    } else {
+        localization::ShowLocalized(_headerText, key);
+    }
+    if (_isShown) MarkLayoutDirty();
+}
+
+void NavBarController::SetTitleText(std::string text) {
+    localization::ShowText(_headerText, std::move(text));
+    if (_isShown) UpdateLayout();
+}
+
+void NavBarController::SetInteractable(bool interactable) {
+    if (std::exchange(_isInteractable, interactable) == interactable) return;
+    for (const Ref<NavBarButton>& button : AllButtons()) button->SetInteractable(interactable);
+}
+
+void NavBarController::OnShow() {
+    if (std::exchange(_isShown, true)) return;
+    UpdateLayout();
+    if (auto* notifier = Notifier()) notifier->LayoutUpdateRequested.Subscribe(this, &NavBarController::MarkLayoutDirty);
+}
+
+void NavBarController::OnHide() {
+    _isShown = false;
+    if (auto* notifier = Notifier()) notifier->LayoutUpdateRequested.UnsubscribeAll(this);
+}
+
+void NavBarController::Subscribe(Callback<NavBarButtonType> onClick) {
+    if (std::exchange(_isSubscribed, true)) return;
+    for (const Ref<NavBarButton>& button : AllButtons()) button->OnSubscribe(onClick);
+}
+
+void NavBarController::Unsubscribe() {
+    _isSubscribed = false;
+    for (const Ref<NavBarButton>& button : AllButtons()) button->OnUnsubscribe();
+}
+
+void NavBarController::LateUpdate() {
+    if (_layoutIsDirty) UpdateLayout();
+}
+
+void NavBarController::UpdateLayout() {
+    // The title keeps clear of the wider side on both sides, so that it stays centred.
+    const float side = std::max(LayOutLeftSide(), LayOutRightSide());
+    _headerText->GetNode()->SetWidth(std::max(GetNode()->Width() - 2 * side, 0.0f));
+    _layoutIsDirty = false;
+}
+
+float NavBarController::LayOutLeftSide() {
+    if (_buttonsLeft.empty()) return 0;
+    const bool startsWithBack = _buttonsLeft.front()->Type() == NavBarButtonType::LeftArrowBack;
+    float x = startsWithBack ? _style.backButtonPadding : _style.buttonsPadding;
+    for (const Ref<NavBarButton>& button : _buttonsLeft) {
+        const float width = button->GetPreferredWidth();
+        button->SetLeftSidedLayoutParameters(width);
+        button->SetXPosition(x);
+        x += width + _style.buttonsSpacing;
+    }
+    return x - _style.buttonsSpacing;
+}
+
+float NavBarController::LayOutRightSide() {
+    if (_buttonsRight.empty()) return 0;
+    float occupied = _style.buttonsPadding;
+    for (const Ref<NavBarButton>& button : _buttonsRight) {
+        const float width = button->GetPreferredWidth();
+        button->SetRightSidedLayoutParameters(width);
+        button->SetXPosition(-occupied);
+        occupied += width + _style.buttonsSpacing;
+    }
+    return occupied - _style.buttonsSpacing;
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,60 @@
+#include "screens/menu/tab_bar/TabBarClickHandlers.h"
+
+#include <stdexcept>
+
+#include "core/container/ProjectContext.h"
+#include "game_services/features/IDailyChallengeFacade.h"
+#include "game_services/scenes/SceneHelper.h"
+#include "screens/menu/main/MainMenuWindowController.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using kit::TabBarButtonType;
+using namespace game_services;
+
+namespace {
+
+/// Brings a window that is in the stack to the top, and tells whether there was one.
+bool ReturnTo(ui::IWindowsManager& windows, TypeKey type) {
+    const ui::IWindowController* top = windows.GetTop();
+    if (top && TypeKey::OfObject(*top).DerivesFrom(type)) return true;
+    if (!windows.IsOpened(type)) return false;
+    windows.BackToSelectWindow(type, {});
+    return true;
+}
+
+void ShowMainMenu(ui::IWindowsManager& windows) {
+    if (!ReturnTo(windows, TypeKey::Of<MainMenuWindowController>())) windows.Open<MainMenuWindowController>();
+}
+
+void ShowCalendar(ui::IWindowsManager& windows) {
+    auto* dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
+    if (!dailyChallenge || !dailyChallenge->IsEnabled()) return;
+    if (ReturnTo(windows, dailyChallenge->CalendarWindowType())) return;
+    dailyChallenge->OpenCalendar(liveops::ShowCalendarPlacement::start_screen);
+}
+
+}  // namespace
+
+void MainMenuTabBarClickHandler::HandleTabBarClick(TabBarButtonType buttonType, ui::IWindowsManager* windows) {
+    ui::IWindowsManager& manager = windows ? *windows : ProjectContext::Require<ui::IWindowsManager>();
+    switch (buttonType) {
+        case TabBarButtonType::Main: return ShowMainMenu(manager);
+        case TabBarButtonType::DailyChallenge: return ShowCalendar(manager);
+        case TabBarButtonType::CustomButton1: return;
+        case TabBarButtonType::Me: return;
+        default: throw std::out_of_range("buttonType");
+    }
+}
+
+void RedirectTabBarClickHandler::HandleTabBarClick(TabBarButtonType buttonType, ui::IWindowsManager*) {
+    const auto passOn = [buttonType] {
+        if (auto* helper = ProjectContext::GetInstance<TabBarHelper>()) helper->HandleTabBarClick(buttonType, nullptr);
+    };
+    // This handler ends with its scene, before the click is passed on.
+    SceneHelper::LoadScene(ProjectScenes::Menu, {Owner::Forever(), passOn});
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,34 @@
+#include "screens/menu/tab_bar/TabBarInAppButton.h"
+
+#include "themes/ThemeManager.h"
+#include "ui/kit/Kit.h"
+#include "game_data/theme/GameColorsKey.h"
+
+namespace veltrix::screens {
+
+using game_data::GameColorsKey;
+
+ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) {
+    ui::Element selection = ui::Pill(ui::Themed("game_tab_bar_selection")).Name("Selected").Hidden().Into(_selectedRoot);
+    if (isTablet) {
+        selection.Inset({20, 6});
+    } else {
+        selection.At(Align::Top, {0, -5}).Size(56, 30);
+    }
+    return TabBarButton::Compose(look, isTablet).Add(selection).Finish([this](Node&) {
+        _selectedRoot->SetAsFirstSibling();
+    });
+}
+
+void TabBarInAppButton::SetState(bool isSelected) {
+    TabBarButton::SetState(isSelected);
+    _text->SetColor(themes::ColorOf(isSelected ? GameColorsKey::game_tab_bar_text_enabled : GameColorsKey::game_tab_bar_text_disabled));
+    _selectedRoot->SetActive(isSelected);
+}
+
+ui::Element TabBarInAppButtonShop::Compose(const kit::TabLook& look, bool isTablet) {
+    return TabBarInAppButton::Compose(look, isTablet)
+        .Add(ui::Element("TooltipAnchor").At(Align::Top).Size(0).Into(_tooltipAnchor));
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/kit/tab_bar/TabBarButton.h"
+
+namespace veltrix::screens {
+
+/// A tab of the game: the selected one stands on a pale pill.
+class TabBarInAppButton : public kit::TabBarButton {
+public:
+    void SetState(bool isSelected) override;
+    ui::Element Compose(const kit::TabLook& look, bool isTablet) override;
+
+private:
+    Ref<Node> _selectedRoot;
+};
+
+/// The store's tab, with the free-gift badge and a place for the free-gift tooltip.
+class TabBarInAppButtonShop final : public TabBarInAppButton {
+public:
+    Node* TooltipAnchor() const { return _tooltipAnchor; }
+
+    ui::Element Compose(const kit::TabLook& look, bool isTablet) override;
+
+private:
+    Ref<Node> _tooltipAnchor;
+};
+
+}  // namespace veltrix::screens
