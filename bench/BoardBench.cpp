@@ -1,7 +1,8 @@
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 
+#include <benchmark/benchmark.h>
+
+#include "board/GameBoard.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ThreadTime.h"
 #include "support/board/BoardFixture.h"
@@ -65,11 +66,14 @@ void Playing(benchmark::State& state) {
     Graphics graphics;
     std::vector<double> frames;
     std::vector<double> taps;
+    std::vector<double> tapsCpu;
     int drawCalls = 0;
     int tapped = 0;
     for (auto _ : state) {
         const auto tapStart = std::chrono::steady_clock::now();
+        const double tapCpuStart = ThreadTime();
         game.Click(tapped++);
+        tapsCpu.push_back((ThreadTime() - tapCpuStart) * 1000);
         taps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tapStart).count());
         for (int i = 0; i < kFramesPerTap; ++i) {
             const double frameStart = ThreadTime();
@@ -83,6 +87,7 @@ void Playing(benchmark::State& state) {
     state.counters["frameMsP99"] = Percentile(frames, 0.99);
     state.counters["tapMsP50"] = Percentile(taps, 0.5);
     state.counters["tapMsP99"] = Percentile(taps, 0.99);
+    state.counters["tapCpuMsP99"] = Percentile(tapsCpu, 0.99);
     state.counters["drawCallsMax"] = drawCalls;
 }
 

@@ -131,6 +131,10 @@ levels::ArrowData* GameController::FindRecord(int index) const {
     return model && index >= 0 && index < std::ssize(model->arrows) ? &model->arrows[index] : nullptr;
 }
 
+int GameController::LivesRemaining() const {
+    return _livesAtWin.value_or(_gameSave->LivesRemaining());
+}
+
 bool GameController::IsPlaying() const {
     return _gameSave->Model() && !_isLevelFailed && _gameSave->AttemptsRemaining() > 0;
 }
@@ -245,6 +249,7 @@ void GameController::HandleLevelCompletion() {
     if (window) window->PrepareWinAnimation();
     _gameModeController->OnLevelCompleted(_gameData, window);
 
+    _livesAtWin = _gameSave->LivesRemaining();
     _gameSave->Clear();
     LockInput();
     _board->Gestures()->OnZoomFinished.UnsubscribeAll(this);

@@ -47,6 +47,8 @@ public:
     Node* BoardRect() const { return _board->BoardRect(); }
     Camera* BoardRenderCamera() const { return _board->RenderCamera(); }
     const std::shared_ptr<levels::LevelData>& CurrentLevelModel() const { return _currentModel; }
+    /// Also after a win, when the save is gone.
+    int LivesRemaining() const;
     /// 0 on a level played with lives.
     int MovesLevelStartCount() const { return _movesLevelStartCount; }
     void SetMovesLevelStartCount(int count) { _movesLevelStartCount = count; }
@@ -117,6 +119,7 @@ private:
     AutoResolveChain _autoResolve{*this};
     /// From the counting of a mistake until its report arrives.
     std::optional<int> _newMistakeArrowIndex;
+    std::optional<int> _livesAtWin;
     int _movesLevelStartCount = 0;
     bool _isFromSave = false;
     bool _isLevelFailed = false;

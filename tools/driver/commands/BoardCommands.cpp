@@ -1,7 +1,7 @@
-#include <fstream>
-#include <nlohmann/json.hpp>
-
 #include <climits>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "board/GameController.h"
 #include "core/container/ProjectContext.h"
@@ -10,7 +10,6 @@
 #include "engine/base/Enum.h"
 #include "game_data/CoreGameData.h"
 #include "game_data/profiles/GameProfileManager.h"
-#include "game_data/saves/GameSaveDataManager.h"
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "game_services/modes/GameModeController.h"
@@ -31,10 +30,11 @@ Json ToJson(auto point) {
 void Board(Driver&, Arguments&, Json& answer) {
     const board::GameBoard& board = RequireBoard();
     const levels::BoardState& state = board.State();
-    const auto model = ProjectContext::Require<board::GameController>().CurrentLevelModel();
+    const auto& game = ProjectContext::Require<board::GameController>();
+    const auto& model = game.CurrentLevelModel();
     answer["width"] = state.FieldSize().x;
     answer["height"] = state.FieldSize().y;
-    answer["lives"] = board.GameSave()->LivesRemaining();
+    answer["lives"] = game.LivesRemaining();
     answer["arrows"] = Json::array();
     for (int index = 0; index < state.TotalArrows(); ++index) {
         const std::vector<Vec2Int>& cells = state.Body(index).Cells();
@@ -67,8 +67,8 @@ void Level(Driver& driver, Arguments& arguments, Json&) {
     std::ifstream file(path);
     if (!file) throw std::runtime_error("cannot read " + path);
     const std::string description(std::istreambuf_iterator<char>(file), {});
-    const auto level = std::make_shared<levels::LevelData>(
-        levels::JsonToSerializedBinaryConverter::ConvertToLevelData(description));
+    const auto level =
+        std::make_shared<levels::LevelData>(levels::JsonToSerializedBinaryConverter::ConvertToLevelData(description));
 
     WaitForStartUp(driver);
     MarkTutorialsSeen();
