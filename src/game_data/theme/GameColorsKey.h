@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/Enum.h"
+
 namespace veltrix::game_data {
 
 /// The theme colours of the game's own screens. The names are the keys of the theme's table.
@@ -108,3 +110,9 @@ enum class GameColorsKey : int32_t {
 };
 
 }  // namespace veltrix::game_data
+
+template <>
+struct veltrix::engine::EnumRange<veltrix::game_data::GameColorsKey> {
+    static constexpr int min = 0;
+    static constexpr int max = static_cast<int>(veltrix::game_data::GameColorsKey::game_rate_us_filled_text);
+};
