@@ -3,10 +3,15 @@
 #include "engine/base/Enum.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "sound/PlaybackController.h"
+#include "ui/kit/input/Click.h"
 
 namespace veltrix::game_services {
 
 using sound::PlaybackController;
+
+void SoundManager::PlayButtonClick(Action onFinished) {
+    kit::PlayClick(std::move(onFinished));
+}
 
 void SoundManager::Play(SoundType sound, Action onFinished) {
     PlaybackController::PlaySound(sound, 0, 1, std::move(onFinished));

@@ -16,7 +16,8 @@ enum class MuteReasonType : int32_t { NotAvailable, DisabledInSettings, ShowingA
 /// The game's sound cues and mute reasons. A channel is silent while it has any reason.
 class SoundManager final : public Object {
 public:
-    void PlayButtonClick(Action onFinished = {}) { Play(SoundType::button_click, std::move(onFinished)); }
+    /// Calls back once, even if the sound is refused or cut short: input locks wait for it.
+    void PlayButtonClick(Action onFinished = {});
     void PlayWin() { Play(SoundType::win); }
     void PlayArrowClick() { Play(SoundType::arrow_click); }
     void PlayArrowWrong() { Play(SoundType::arrow_wrong); }

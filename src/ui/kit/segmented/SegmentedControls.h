@@ -45,6 +45,7 @@ public:
 
 private:
     ui::Element Compose();
+    void OnEnable() override { Relayout(); }
     void OnRectSizeChanged() override { Relayout(); }
 
     bool HasSegment(int index) const { return index >= 0 && index < std::ssize(_items); }

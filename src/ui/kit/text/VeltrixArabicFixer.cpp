@@ -13,6 +13,7 @@ using Tokens = VeltrixArabicFixer::Tokens;
 
 constexpr char kIndexBase = 'A';
 constexpr size_t kIndexRadix = 26;
+constexpr const char* kRightToLeftMark = "\u200F";
 
 const std::regex& DefaultRegex() {
     static const std::regex regex(R"(<[^<>]+>|\{\d+(?:[,:][^}]+)?\})");
@@ -126,8 +127,15 @@ std::string VeltrixArabicFixer::TransformPreservingTags(const std::string& input
 std::string VeltrixArabicFixer::PassthroughArabic(const localization::ILocalizationController& strings,
                                                   const std::string& text) {
     if (!strings.IsArabic()) return text;
-    return TransformPreservingTags(
-        text, [](const std::string& marked) { return localization::ArabicFixer::Fix(marked, false, false); });
+
+    // Markers are Latin letters, so the shaper would keep a tag in one left-to-right run with a number or another
+    // marker beside it, and on the wrong side of it. A right-to-left mark each side makes the tag a run of its own.
+    const std::string isolated = ReplaceMatches(text, DefaultRegex(), [](const std::smatch& piece) {
+        return piece.str().starts_with('<') ? kRightToLeftMark + piece.str() + kRightToLeftMark : piece.str();
+    });
+    return TransformPreservingTags(isolated, [](const std::string& marked) {
+        return ReplaceAll(localization::ArabicFixer::Fix(marked, false, false), kRightToLeftMark, "");
+    });
 }
 
 bool VeltrixArabicFixer::ContainsMarkers(const std::string& input) {

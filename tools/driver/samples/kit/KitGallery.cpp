@@ -19,7 +19,7 @@ using ui::Element;
 using ui::Shaped;
 
 Element Line(const ui::Content auto&... children) {
-    return ui::Row({.spacing = 10}, children...);
+    return ui::Row({.spacing = 7}, children...);
 }
 
 Element Section(const char* name, const ui::Content auto&... children) {
@@ -55,8 +55,8 @@ Element Pills() {
              kit::Button("common_ok", kit::Green, {.icon = "ondemand_video"})),
         states("common_ok", kit::Primary), states("common_cancel", kit::Secondary),
         states("common_continue", kit::White), states("common_restart", kit::Plain),
-        Line(kit::BackButton(), kit::CloseButton(), kit::IconButton("settings"),
-             States(kit::IconButton("share", kit::Primary, 40))));
+        Line(kit::BackButton(), kit::CloseButton(), kit::IconButton("settings")),
+        States(kit::IconButton("share", kit::Primary)));
 }
 
 Element Offer() {
@@ -66,14 +66,14 @@ Element Offer() {
                         {.size = 22, .weight = FontWeight::Heavy, .color = color, .effects = kit::EffectsOf(style)});
     };
     using enum kit::ProjectMaterialStyle;
-    return kit::Card(
-        {.spacing = 12, .gradient = kit::kPurpleGradient},
-        Line(kit::Heading(ui::Localized("common_level", 14), white).Flex(), kit::Chip(Shaped("-60%"), palette::kGold)),
-        Line(material("Aa", Regular), material("Aa", OutlineShadow), material("Aa", OutBlurred),
-             material("Aa", OutlineFullScreenOffer), material("Aa", BlurUnderlayFullScreenOffer),
-             material("Aa", OutlineWhite, palette::kInk)),
-        Line(kit::Button(Shaped("$1.99"), kit::WhiteOn(palette::kPurple)).Height(44).Flex(),
-             kit::Button("common_cancel", kit::PlainWhite)));
+    return kit::Card({.spacing = 12, .gradient = kit::kPurpleGradient},
+                     Line(kit::Heading(ui::Localized("common_level", 14), white).Flex(),
+                          kit::Chip(ui::Wording("-60%"), palette::kGold)),
+                     Line(material("Aa", Regular), material("Aa", OutlineShadow), material("Aa", OutBlurred),
+                          material("Aa", OutlineFullScreenOffer), material("Aa", BlurUnderlayFullScreenOffer),
+                          material("Aa", OutlineWhite, palette::kInk)),
+                     Line(kit::Button(Shaped("$1.99"), kit::WhiteOn(palette::kPurple)).Height(44).Flex(),
+                          kit::Button("common_cancel", kit::PlainWhite)));
 }
 
 Element Boosters() {

@@ -1,0 +1,167 @@
+#include "support/ui/WindowTest.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/buttons/MultiGraphicsButton.h"
+#include "ui/kit/buttons/ThemedButton.h"
+#include "ui/kit/utils/ColorExt.h"
+
+namespace veltrix::kit {
+namespace {
+
+using Data = QuilBoosterButtonData;
+
+class ButtonsTest : public test::WindowTest {
+protected:
+    template <class T>
+    T& Show(const ui::Element& element) {
+        return *test::Show(*this, element)->GetComponent<T>();
+    }
+
+    static Vec2 CenterOf(const Component& control) { return control.GetNode()->WorldRect().Center(); }
+
+public:
+    void Count(int step) { count += step; }
+    void CountOne() { Count(1); }
+
+    int count = 0;
+};
+
+TEST_F(ButtonsTest, APillTakesItsLayoutUnlessTheScreenGivesItAHeight) {
+    auto& standard = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(300));
+    EXPECT_EQ(standard.Root()->Size(), Vec2(300, 52));
+    EXPECT_EQ(standard.parts.textBox->Width(), 260);
+
+    auto& hugging = Show<QuilAnimatedButton>(kit::Button("common_ok").Height(44).HugWidth());
+    hugging.SetText("A much longer text");
+    RunFrames(2);
+    EXPECT_EQ(hugging.Root()->Height(), 44);
+    EXPECT_NEAR(hugging.Root()->Width(), hugging.Text()->PreferredWidth() + 40, 1);
+}
+
+TEST_F(ButtonsTest, APillShowsPressedAndDisabledAndComesBack) {
+    auto& button = Show<QuilAnimatedButton>(kit::Button("common_ok", Green).Width(200));
+    const auto face = [&] { return button.parts.background->GetColor().ToHexRgba(); };
+    test::Press(*this, CenterOf(button));
+    RunFor(0.17);
+    EXPECT_EQ(face(), palette::kGreen.WithAlpha(0.8f).ToHexRgba());
+    test::Lift(*this, CenterOf(button));
+    RunFor(0.32);
+    EXPECT_EQ(face(), palette::kGreen.ToHexRgba());
+
+    button.SetInteractable(false);
+    test::Tap(*this, &button);
+    RunFor(0.4);
+    EXPECT_EQ(face(), themes::ColorOf(ColorKey::button_disabled_background).ToHexRgba());
+    button.SetInteractable(true);
+    RunFor(0.32);
+    EXPECT_EQ(face(), palette::kGreen.ToHexRgba());
+
+    button.GetNode()->GetComponent<ExtendedQuilButton>()->SetBackgroundColor(palette::kPink);
+    test::Tap(*this, &button);
+    RunFor(0.4);
+    EXPECT_EQ(face(), palette::kPink.ToHexRgba());
+}
+
+TEST_F(ButtonsTest, SubscriptionsBringTheTapSoundAndAreFoundAgainByMethodAndValue) {
+    auto& button = Show<QuilButton>(kit::Button("common_ok"));
+    const auto tap = [&] {
+        test::Tap(*this, &button);
+        RunFor(0.5);
+        return std::pair(std::exchange(count, 0), !Sounds().TakePlayed().empty());
+    };
+    button.Subscribe({this, &ButtonsTest::CountOne});
+    button.Subscribe({this, &ButtonsTest::Count}, 10);
+    button.Subscribe({this, &ButtonsTest::Count}, 100);
+    EXPECT_EQ(tap(), std::pair(111, true));
+
+    button.Unsubscribe({this, &ButtonsTest::Count}, 10);
+    button.Unsubscribe({this, &ButtonsTest::CountOne});
+    EXPECT_EQ(tap(), std::pair(100, false));
+    button.UnsubscribeAll();
+    EXPECT_EQ(tap(), std::pair(0, false));
+}
+
+TEST_F(ButtonsTest, ABoosterShrinksWhilePressedAndStaysMirrored) {
+    auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
+    Node& face = *button.parts.animationRect;
+    face.SetLocalScale({-1, 1});
+    test::Press(*this, CenterOf(button));
+    RunFor(0.12);
+    EXPECT_EQ(face.LocalScale(), Vec2(-0.9f, 0.9f));
+    test::Lift(*this, CenterOf(button));
+    RunFor(0.32);
+    EXPECT_EQ(face.LocalScale(), Vec2(-1, 1));
+    EXPECT_EQ(button.State(), QuilButtonState::Normal);
+}
+
+TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {
+    auto& button = Show<QuilBoosterButton>(BoosterButton(art::kHint.icon));
+    const std::tuple<Data, const char*, float> cases[] = {
+        {{}, "0", 0},
+        {{.showAdOnZero = true}, "Ad", 0},
+        {{.amount = 1999}, "1.9K", 0},
+        {{.buttonLayout = Data::ButtonLayout::AdBackground, .adIncreaseAmount = 3}, "+3", 1},
+        {{.buttonLayout = Data::ButtonLayout::AdBackground, .amount = 2}, "2", 0},
+    };
+    for (const auto& [data, text, adAlpha] : cases) {
+        button.SetData(data);
+        EXPECT_EQ(button.badgeText->Text(), text);
+        EXPECT_EQ(button.iconAd->Alpha(), adAlpha) << text;
+        EXPECT_FLOAT_EQ(button.parts.badgeRect->Width(), std::max(22.0f, button.badgeText->PreferredWidth() + 7));
+    }
+
+    button.UpdateAmount(1, true);
+    RunFor(0.1);
+    EXPECT_LT(button.badgeTextAnimation->GetNode()->AnchoredPosition().y, 0);
+    button.UpdateAmount(0, false);
+    EXPECT_EQ(button.badgeText->Text(), "1");
+    RunFor(0.32);
+    EXPECT_EQ(button.badgeText->Text(), "+0");
+    EXPECT_EQ(button.badgeText->Alpha(), 1);
+    EXPECT_EQ(button.backgroundAd->Alpha(), 1);
+}
+
+TEST_F(ButtonsTest, AToggleButtonOnlyReportsTapsAndRollsWhenItsOwnerSaysSo) {
+    auto& button = Show<QuilToggleButton>(ToggleButton(art::kGrid.icon, "common_ok"));
+    button.OnClickEvent.Subscribe(this, &ButtonsTest::CountOne);
+    test::Tap(*this, &button);
+    RunFor(0.4);
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(button.State());
+
+    button.UpdateState(true, false);
+    EXPECT_EQ(button.badgeTextOn->GetNode()->AnchoredPosition().y, -22);
+    RunFor(0.32);
+    EXPECT_EQ(button.badgeTextOff->GetNode()->AnchoredPosition().y, 22);
+    EXPECT_EQ(button.backgroundOutline->Alpha(), 1);
+    EXPECT_EQ(button.parts.badgeBackground->GetColor(), palette::kBlue);
+
+    EXPECT_FALSE(button.UpdateState(false, true));
+    EXPECT_EQ(button.badgeTextOff->Alpha(), 1);
+    EXPECT_EQ(button.parts.badgeBackground->GetColor(),
+              themes::ColorOf(ColorKey::booster_button_disabled_accent_color));
+}
+
+TEST_F(ButtonsTest, ThemedTintsReachEveryRegisteredGraphicAndFlipAtTheEnds) {
+    Ref<Graphic> plain;
+    Ref<Graphic> flipped;
+    const std::vector<ThemeButtonProperty> tints{{SelectionState::Disabled, ColorKey::main_color, false}};
+    auto& target =
+        Show<MultiGraphicsButtonWithRegistration>(ui::Box(ui::Fill({}).Into(plain), ui::Fill({}).Into(flipped))
+                                                      .With<MultiGraphicsButtonWithRegistration>()
+                                                      .With<engine::Button>()
+                                                      .With<ThemedButton>(tints));
+    target.RegisterGraphic(plain);
+    target.flippedAlphaGraphics = {flipped};
+    for (const auto& [alpha, opposite] : {std::pair(1.0f, 0.0f), {0.0f, 1.0f}, {0.5f, 0.5f}}) {
+        target.CrossFadeColor(Color::White().WithAlpha(alpha), 0);
+        EXPECT_EQ(flipped->Tint().a, opposite);
+    }
+
+    target.GetNode()->GetComponent<engine::Button>()->SetInteractable(false);
+    RunFor(0.2);
+    EXPECT_TRUE(IsSameColor(plain->Tint(), palette::kBlue.WithAlpha(0.5f)));
+}
+
+}  // namespace
+
+}  // namespace veltrix::kit

@@ -1,0 +1,142 @@
+#include "engine/scene/Application.h"
+#include "sound/PlaybackController.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/fade/GlobalFade.h"
+#include "ui/kit/input/NativeOverlayAwaiter.h"
+#include "ui/kit/utils/RoutineUtils.h"
+
+namespace veltrix::kit {
+namespace {
+
+using sound::PlaybackController;
+using testing::ElementsAre;
+
+class InputTest : public test::WindowTest {
+protected:
+    Action Note(const char* name) {
+        return {this, [this, name] { calls.push_back(name); }};
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(InputTest, TapsAreBlockedUntilTheLastLockIsReleased) {
+    Node* button = test::Show(*this, kit::Button("common_ok").OnTap(Note("tap")));
+    const InputLock first = InputLocker::Lock("eraser");
+    const InputLock second = InputLocker::Lock("eraser");
+    EXPECT_EQ(second.ToString(), "InputLock [2_eraser]");
+
+    first.Unlock();
+    first.Unlock();
+    InputLock().Unlock();
+    test::Tap(*this, button);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(second.IsActiveLock());
+
+    InputLocker::UnlockAll();
+    test::Tap(*this, button);
+    EXPECT_THAT(calls, ElementsAre("tap"));
+
+    InputLocker::Lock("eraser");
+    second.Unlock();
+    InputLocker::Template().Build(nullptr);
+    RunFrames();
+    EXPECT_TRUE(InputLocker::IsLocked());
+}
+
+TEST_F(InputTest, AClickCompletesOnceWhateverBecomesOfItsSound) {
+    const std::pair<const char*, std::function<void()>> fates[] = {
+        {"played", [] {}},
+        {"stopped", [] { PlaybackController::StopAllSounds(); }},
+        {"over the limit",
+         [] {
+             for (int i = 0; i < 40; ++i) PlayClickWithLock("more", {});
+         }},
+    };
+    for (const auto& [name, meddle] : fates) {
+        calls.clear();
+        PlayClickWithLock("test", Note(name));
+        EXPECT_TRUE(InputLocker::IsLocked());
+        RunFrames(2);
+        meddle();
+        RunFor(1);
+        EXPECT_THAT(calls, ElementsAre(name));
+        EXPECT_FALSE(InputLocker::IsLocked()) << name;
+    }
+}
+
+TEST_F(InputTest, AClickReleasesItsLockWhenItsOwnerIsGone) {
+    {
+        Object owner;
+        PlayClickWithLock("test", {&owner, [this] { calls.push_back("late"); }});
+    }
+    RunFor(1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(InputLocker::IsLocked());
+}
+
+TEST_F(InputTest, TheFadeQueuesCallersAndCompletesAFadeThatItTurnsRound) {
+    GlobalFade& fade = *GlobalFade::Instance();
+    fade.PlayShow(Note("a"));
+    RunFor(0.2);
+    fade.PlayShow(Note("b"));
+    RunFor(0.05);
+    EXPECT_TRUE(calls.empty());
+    RunFor(0.08);
+    fade.PlayShow(Note("c"));
+    EXPECT_THAT(calls, ElementsAre("a", "b", "c"));
+
+    calls.clear();
+    fade.PlayHide(Note("d"));
+    fade.PlayShow({this, [&] { fade.PlayHide(Note("e")); }});
+    EXPECT_THAT(calls, ElementsAre("d"));
+    RunFor(0.35);
+    EXPECT_EQ(fade.State(), FadeState::Hiding);
+    RunFor(0.1);
+    EXPECT_THAT(calls, ElementsAre("d", "e"));
+    EXPECT_EQ(fade.State(), FadeState::Hidden);
+
+    fade.PlayShow({this, [&] { fade.PlayHide(); }});
+    fade.Show();
+    RunFor(0.5);
+    EXPECT_EQ(fade.State(), FadeState::Shown);
+}
+
+TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
+    NativeOverlayAwaiter awaiter(&Service<platform::IQuilAppController>());
+    awaiter.Await("ad", 1, 5, Note("replaced"));
+    awaiter.Await("ad", 1, 5, Note("never came"));
+    RunFor(1.1);
+
+    awaiter.Await("ad", 1, 5, Note("closed"));
+    Application::SetFocused(false);
+    RunFor(3);
+    EXPECT_EQ(calls.size(), 1u);
+    Application::SetFocused(true);
+    RunFrames(2);
+
+    Application::SetFocused(false);
+    awaiter.Await("ad", 1, 5, Note("never closed"));
+    RunFor(5.1);
+    NativeOverlayAwaiter(nullptr).Await("ad", 1, 5, Note("at once"));
+    EXPECT_THAT(calls, ElementsAre("never came", "closed", "never closed", "at once"));
+}
+
+TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
+    Component* host = Node::Create("Host")->AddComponent<Component>();
+    RoutineUtils::DoAfterFrames(host, 2, Note("two"));
+    RoutineUtils::DoAfterFrame(host, Note("one"));
+    RoutineUtils::DoAfterFrames(host, 0, Note("none"));
+    RunFrames();
+    EXPECT_THAT(calls, ElementsAre("none", "one"));
+    RunFrames();
+
+    host->GetNode()->SetActive(false);
+    RoutineUtils::DoAfterFrames(host, 0, Note("inactive"));
+    EXPECT_THAT(calls, ElementsAre("none", "one", "two"));
+}
+
+}  // namespace
+
+}  // namespace veltrix::kit

@@ -1,0 +1,159 @@
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/device/BackgroundSpawner.h"
+#include "ui/kit/device/DeviceSpecificComponent.h"
+#include "ui/kit/device/GameStatsBarTabletLayout.h"
+#include "ui/kit/device/ResolutionDependedObjects.h"
+#include "ui/kit/layout/AnchorPoint.h"
+#include "ui/kit/layout/ExpandOnlyContentSizeFitter.h"
+#include "ui/kit/layout/FlexibleGridLayoutGroup.h"
+#include "ui/kit/layout/JustifiedHorizontalLayoutGroup.h"
+#include "ui/kit/layout/MaxWidthText.h"
+#include "ui/kit/layout/RectTransformExt.h"
+#include "ui/kit/layout/ResponsiveLayoutElement.h"
+#include "ui/kit/layout/ScrollRectExtensions.h"
+
+namespace veltrix::kit {
+namespace {
+
+using test::FrameOf;
+using test::IsRect;
+using LayoutTest = test::WindowTest;
+
+std::vector<ui::Element> Cells(int count) {
+    return ui::Repeated(count, [](int) { return ui::Element("Cell").PreferredWidth(100).PreferredHeight(40); });
+}
+
+ui::Element Frame(float width, float height) {
+    return ui::Element("Frame").Left().Top().Size(width, height);
+}
+
+TEST_F(LayoutTest, AFlexibleGridStretchesRowsOfTwoOrMore) {
+    Node* grid = test::Show(*this, Frame(330, 200).With<FlexibleGridLayoutGroup>(Vec2(10)).Add(Cells(5)));
+    EXPECT_THAT(FrameOf(grid->Child(2)), IsRect(226.67f, 0, 103.33f, 40));
+    EXPECT_THAT(FrameOf(grid->Child(4)), IsRect(170, 50, 160, 40));
+
+    DestroyImmediate(grid->Child(4));
+    grid->GetComponent<LayoutGroup>()->SetChildAlignment(Align::Top);
+    RunFrames();
+    EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(115, 50, 100, 40));
+    EXPECT_EQ(grid->GetComponent<LayoutGroup>()->GetLayoutSizes(Axis::Vertical).preferred, 90);
+}
+
+TEST_F(LayoutTest, AJustifiedRowSpreadsAndBends) {
+    Node* row = test::Show(*this, Frame(400, 100).With<JustifiedHorizontalLayoutGroup>(10.0f, 20.0f).Add(Cells(3)));
+    EXPECT_THAT(FrameOf(row->Child(1)), IsRect(150, -20, 100, 40));
+    EXPECT_EQ(row->Child(2)->AnchoredPosition(), Vec2(350, -20));
+    EXPECT_EQ(row->Child(0)->LocalRotation(), 10);
+    EXPECT_EQ(row->Child(2)->LocalRotation(), -10);
+}
+
+TEST_F(LayoutTest, TextsAreCappedOrOnlyGrow) {
+    const std::string longText(60, 'W');
+    Node* bar = test::Show(*this, Frame(600, 40).Add(Frame(100, 40), ui::Text(longText).With<MaxWidthText>()));
+    bar->Child(1)->GetComponent<MaxWidthText>()->SetStatsBar(bar, bar->Child(0));
+    EXPECT_EQ(Layout::PreferredWidth(*bar->Child(1)), 218);
+
+    Node* text = test::Show(*this, ui::Text(longText).With<ExpandOnlyContentSizeFitter>(SizeFit::PreferredSize));
+    const float width = text->Width();
+    text->GetComponent<Label>()->SetText("W");
+    RunFrames();
+    EXPECT_GT(width, 600);
+    EXPECT_EQ(text->Width(), width);
+}
+
+TEST_F(LayoutTest, InsetsAreKeptWhateverTheAnchors) {
+    for (const Vec2& anchor : {Vec2(0), Vec2(0.3f, 1)}) {
+        Node& child =
+            *test::Show(*this, Frame(300, 200).Add(ui::Element("Child").Anchor(anchor).Size(40, 50)))->Child(0);
+        SetInsetFromParentEdgeWithCurrentAnchors(child, Edge::Bottom, 20);
+        SetInsetFromParentEdgeWithCurrentAnchors(child, Edge::Right, 10);
+        EXPECT_THAT(FrameOf(&child), IsRect(250, 130, 40, 50));
+        EXPECT_FLOAT_EQ(GetInsetFromParentEdge(child, Edge::Top, Edge::Bottom), 70);
+        EXPECT_THROW(GetInsetFromParentEdge(child, Edge::Top, Edge::Left), std::invalid_argument);
+    }
+}
+
+TEST_F(LayoutTest, ScrollingCentresAnElementUnlessTheContentFits) {
+    for (const auto& [cells, expected] : {std::pair(10, 0.5f), {5, 1.0f}, {2, 1.0f}}) {
+        auto& scroll =
+            *test::Show(*this, ui::Scroll(ui::Column(Cells(cells))).Size(100, 200))->GetComponent<ScrollView>();
+        Node& middle = *ui::Element("Middle").At(Align::Center).Size(10).Build(scroll.Content());
+        EXPECT_FLOAT_EQ(GetVerticalNormalizedPositionOnElement(scroll, middle), expected) << cells;
+    }
+}
+
+TEST_F(LayoutTest, AnAnchorPointReportsWhenItsParentMoves) {
+    Node* parent = test::Show(*this, Frame(100, 100).Add(ui::Element("Anchor").With<AnchorPoint>()));
+    int changes = 0;
+    parent->GetComponentInChildren<AnchorPoint>()->HasChanged.Subscribe(this, [&] { ++changes; });
+    RunFrames(2);
+    SetAnchoredPositionX(*parent, 5);
+    RunFrames(3);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(LayoutTest, APhoneKeepsItsValuesBothWaysUp) {
+    const DeviceAndScreenSpecificValue<int> byWidth{1, 2, 3, 4};
+    EXPECT_EQ(byWidth.GetValue(359.9f), 1);
+    EXPECT_EQ(byWidth.GetValue(360), 2);
+    Rotate();
+    EXPECT_EQ(DeviceSpecificInt(1, 2, 3).Value(), 1);
+    EXPECT_EQ(ResponsiveLayoutElement({.preferredWidth = {false, 30}}, {}).GetLayoutSizes(Axis::Horizontal).preferred,
+              30);
+}
+
+TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
+    UseTablet();
+    Windows();
+    const GridSettings portrait{
+        .cellSize = {50, 50}, .constraint = GridSettings::Constraint::FixedColumnCount, .constraintCount = 3};
+    const GridSettings landscape{.cellSize = {50, 50},
+                                 .startCorner = GridCorner::LowerRight,
+                                 .startAxis = Axis::Vertical,
+                                 .constraint = GridSettings::Constraint::FixedRowCount,
+                                 .constraintCount = 2};
+    const DeviceSpecificGridLayoutSettings settings({}, portrait, landscape);
+    Node* grid = test::Show(
+        *this, Frame(300, 300).With<GridLayoutGroup>().With<DeviceSpecificGridLayoutComponent>(settings).Add(Cells(4)));
+    EXPECT_THAT(FrameOf(grid->Child(1)), IsRect(50, 0, 50, 50));
+    EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 50, 50, 50));
+    Rotate();
+    RunFrames(5);
+    EXPECT_THAT(FrameOf(grid->Child(0)), IsRect(50, 50, 50, 50));
+    EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 0, 50, 50));
+}
+
+TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
+    UseTablet();
+    Node* bar = test::Show(*this, ui::View<GameStatsBarTabletLayoutColored>([](auto& layout) {
+        auto& parts = layout.parts;
+        return ui::Row(ui::Fill({}).Inset().Into(parts.shadowImage).Into(layout.background),
+                       ui::Element("Left").Size(120).Into(parts.leftSideRect),
+                       ui::Element("Gap").Into(parts.leftSpaceElement), ui::Element("Hearts").Size(100),
+                       ui::Element("Gap").Into(parts.rightSpaceElement),
+                       ui::Element("Right").Size(200).Into(parts.rightSideRect))
+            .Into(parts.layoutGroup);
+    }));
+    RunFrames(4);
+    EXPECT_EQ(bar->Width(), 120 + 112 + 100 + 32 + 200);
+    EXPECT_EQ(FrameOf(bar->Find("Hearts")).Center().x, 410);
+}
+
+TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstTheme) {
+    const BackgroundSettings backgrounds{{{7, ui::Element("Phone"), ui::Element("Tablet")}}};
+    ui::Element layer =
+        ui::Layer(0, Frame(10, 100).With<UiElementsResolutionDependedObject>(),
+                  Frame(10, 100).With<ResolutionDependedObjectWithMinSize>(3.0f).With<BackgroundSpawner>(backgrounds));
+    Node* canvas =
+        layer.Set<CanvasScaler>([](auto& scaler) { scaler.SetReferenceResolution({195, 422}); }).Build(nullptr);
+    RunFrames();
+    EXPECT_EQ(canvas->Child(0)->Height(), 50);
+    EXPECT_EQ(canvas->Child(1)->Height(), 300);
+    EXPECT_NE(canvas->Child(1)->Find("Phone"), nullptr);
+}
+
+}  // namespace
+
+}  // namespace veltrix::kit

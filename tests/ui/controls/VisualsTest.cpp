@@ -1,0 +1,85 @@
+#include "engine/ui/graphics/UiMesh.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/visual/ComplexImage.h"
+#include "ui/kit/visual/ParticleCanvasGroupAlpha.h"
+#include "ui/kit/visual/ParticlesTapView.h"
+#include "ui/kit/visual/ScreenSpaceLinearGradientMeshEffect.h"
+#include "ui/kit/visual/SpriteGroup.h"
+#include "ui/kit/visual/UIVertexAlphaRamp.h"
+
+namespace veltrix::kit {
+namespace {
+
+using VisualsTest = test::WindowTest;
+
+/// Of the graphic's lowest and highest vertex.
+std::pair<Color32, Color32> EndColors(const Node& node) {
+    const auto& vertices = node.GetComponent<Graphic>()->Meshes().at(0).vertices;
+    const auto [low, high] = std::ranges::minmax(vertices, {}, [](const Vertex& vertex) { return vertex.position.y; });
+    return {low.color, high.color};
+}
+
+TEST_F(VisualsTest, AScreenGradientFollowsItsGraphic) {
+    Node* half = test::Show(*this, ui::Fill({}).Bottom().Height(422).With<ScreenSpaceLinearGradientMeshEffect>(
+                                       Color::Black(), Color::White()));
+    EXPECT_EQ(EndColors(*half).first.r, 0);
+    EXPECT_NEAR(EndColors(*half).second.r, 128, 1);
+
+    half->SetAnchoredPosition({0, 633});
+    RunFrames();
+    EXPECT_NEAR(EndColors(*half).first.r, 191, 1);
+    EXPECT_EQ(EndColors(*half).second.r, 255);
+}
+
+TEST_F(VisualsTest, ARampFadesFromEdgeToEdgeAndAComplexImageDrivesIt) {
+    Node* shadow =
+        test::Show(*this, ui::Element("Shadow").With<ComplexImage>().Add(ui::Fill({}).With<UIVertexAlphaRamp>()));
+    auto& whole = *shadow->GetComponent<ComplexImage>();
+    whole.images = {shadow->Child(0)->GetComponent<Graphic>()};
+    whole.SetAlpha(0.4f);
+    EXPECT_EQ(EndColors(*shadow->Child(0)).first.a, 0);
+    EXPECT_EQ(EndColors(*shadow->Child(0)).second.a, 102);
+    whole.SetEnabled(false);
+    EXPECT_FALSE(whole.images[0]->IsEnabled());
+}
+
+TEST_F(VisualsTest, ASpriteGroupMultipliesOwnAlphas) {
+    Node* root = Node::Create("Key");
+    auto* sprite = Node::Create("Part", root)->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color::White().WithAlpha(0.5f));
+    root->AddComponent<SpriteGroup>()->TweenFade(0.4f, 0.3f);
+    RunFor(0.32);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.2f);
+}
+
+TEST_F(VisualsTest, OnlyParticlesThatTheCanvasDoesNotFadeAreFaded) {
+    const ui::Element sparks =
+        ui::Element("Sparks").With<ParticleSystem>().With<ParticleCanvasGroupAlpha>().Alpha(0.5f);
+    auto& renderer = *test::Show(*this, ui::Box(sparks).Alpha(0.5f))->GetComponentInChildren<Renderer>();
+    EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 1);
+    renderer.SetSortingOrder(5);
+    RunFrames();
+    EXPECT_EQ(renderer.Properties().GetColor(PropertyId::MainColor()).a, 0.25f);
+}
+
+TEST_F(VisualsTest, AParticleTapScalesFromItsFirstSizeAndReportsItsEnd) {
+    Node* root = Node::Create("Tap");
+    auto* burst = root->AddComponent<ParticleSystem>(
+        ParticleSettings{.duration = 0.1f, .bursts = {{4}}, .lifetime = 0.5f, .size = 2});
+    auto* view = root->AddComponent<ParticlesTapView>();
+    view->Initialize();
+    view->ApplyScale(5);
+    view->ApplyScale(3);
+    EXPECT_EQ(burst->Settings().size.max, 6);
+
+    TapViewBase* finished = nullptr;
+    view->Animate({this, [&](TapViewBase* done) { finished = done; }});
+    RunFor(0.4);
+    EXPECT_EQ(finished, nullptr);
+    RunFor(0.3);
+    EXPECT_EQ(finished, view);
+}
+
+}  // namespace
+
+}  // namespace veltrix::kit
