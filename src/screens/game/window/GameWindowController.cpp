@@ -1,0 +1,220 @@
+#include "screens/game/window/GameWindowController.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "board/GameController.h"
+#include "core/container/ProjectContext.h"
+#include "core/screen/ScreenUtils.h"
+#include "engine/scene/Engine.h"
+#include "game_data/IGameData.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/Constants.h"
+#include "game_services/ads/OnProgressInterManager.h"
+#include "game_services/analytics/GameAnalyticsController.h"
+#include "game_services/modes/GameModeController.h"
+#include "platform/ads/IAdsManager.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "ui/kit/input/Click.h"
+
+namespace veltrix::screens {
+namespace {
+
+namespace constants = game_services::constants;
+using core::ProjectContext;
+using game_data::BoosterType;
+
+/// The ads are told of the banner's room once in a run.
+struct BannerRect {
+    bool isApplied = false;
+};
+
+void RequestUnreadMessagesCount() {
+    if (auto* helpDesk = ProjectContext::GetInstance<platform::IQuilZendesk>()) helpDesk->RequestUnreadMessagesCount();
+}
+
+}  // namespace
+
+GameWindowController::GameWindowController()
+    : _adsManager(&ProjectContext::Require<platform::IAdsManager>()),
+      _gameModeController(&ProjectContext::Require<game_services::GameModeController>()),
+      _onProgressInterManager(&ProjectContext::Require<game_services::OnProgressInterManager>()),
+      _appController(ProjectContext::GetInstance<platform::IQuilAppController>()),
+      _gameController(&ProjectContext::Require<board::GameController>()),
+      _boostersController(&ProjectContext::Require<board::BoostersController>()) {}
+
+std::string GameWindowController::ScreenId() const {
+    return constants::screen_id::kGameScreen;
+}
+
+// Opening
+
+void GameWindowController::OnInit() {
+    _onProgressInterManager->StartTimer();
+    SetInterstitialTimerFrozen(true);
+    _view->EmojiView()->OnLevelStarted();
+}
+
+void GameWindowController::Open(game_services::GameDataPtr gameData) {
+    _gameData = std::move(gameData);
+    _gameModeController->OnLevelStarted(_gameData, this);
+    _view->ApplyDisplayConfig(CreateDisplayConfig());
+    CreateContentControllers();
+    _view->EmojiView()->Initialize(_view->LayoutController()->parts.gameField);
+    _gameController->InitializeView(*_view->GameBoard());
+}
+
+GameDisplayConfig GameWindowController::CreateDisplayConfig() const {
+    return {
+        .navBarButtonsLeft = {NavBarButtonType::LeftArrowBack},
+        .navBarButtonsRight = {NavBarButtonType::Settings},
+        .navBarTitleText = _gameModeController->GetLevelTitle(),
+        .difficultyKey = _gameModeController->GetLevelSubtitleKey(),
+        .isMovesLevel = ProjectContext::Require<game_data::GameSaveDataManager>().IsMovesLevel(),
+        .hasBoosterTutorial = _gameModeController->HasBoosterTutorial(),
+        .hasNoAdsPromoteButton = ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInAppFeaturesActive(),
+        .showProgressBar = _gameModeController->ShowProgressBar(),
+    };
+}
+
+void GameWindowController::CreateContentControllers() {
+    ContentControllerList contents = _view->StatsBar()->GetContentControllers();
+    SetContentControllers(std::move(contents));
+}
+
+// Life
+
+void GameWindowController::OnShow(bool playAnimation, Action onComplete) {
+    StopFollowingAppState();
+    if (_appController) _appController->AppStateChanged.Subscribe(this, &GameWindowController::OnAppStateChange);
+    RequestUnreadMessagesCount();
+    AbstractWindowControllerWithContent::OnShow(playAnimation, std::move(onComplete));
+}
+
+void GameWindowController::OnHide(bool playAnimation, Action onComplete) {
+    StopFollowingAppState();
+    AbstractWindowControllerWithContent::OnHide(playAnimation, std::move(onComplete));
+}
+
+void GameWindowController::OnSubscribe() {
+    AbstractWindowControllerWithContent::OnSubscribe();
+    _manager->SetOnEscape({this, &GameWindowController::Back});
+    _view->Subscribe({this, &GameWindowController::OnNavBarClick}, {this, &GameWindowController::OnArrowMoveCorrect});
+    _boostersController->OnBoosterActivated.Subscribe(this, &GameWindowController::OnBoosterActivated);
+    _boostersController->OnBoosterComplete.Subscribe(this, &GameWindowController::OnBoosterComplete);
+    _gameController->AutoplayCameraInputLocked.Subscribe(this, &GameWindowController::OnAutoplayCameraInputLocked);
+    _view->GameBoard()->Subscribe();
+    ShowBanner();
+    _gameTimer.Tick.Subscribe(this, &GameWindowController::OnTimerTick);
+    _gameTimer.Start();
+    SetInterstitialTimerFrozen(false);
+}
+
+// The scene's services may be gone already when the window goes with its scene.
+void GameWindowController::OnUnsubscribe() {
+    if (_manager) _manager->SetOnEscape({});
+    if (_boostersController) {
+        _boostersController->OnBoosterActivated.UnsubscribeAll(this);
+        _boostersController->OnBoosterComplete.UnsubscribeAll(this);
+    }
+    if (_gameController) _gameController->AutoplayCameraInputLocked.UnsubscribeAll(this);
+    _view->GameBoard()->Unsubscribe();
+    HideBanner();
+    _gameTimer.Tick.UnsubscribeAll(this);
+    _gameTimer.Pause();
+    AbstractWindowControllerWithContent::OnUnsubscribe();
+    SetInterstitialTimerFrozen(true);
+}
+
+void GameWindowController::OnUnload() {
+    StopEverything();
+    AbstractWindowControllerWithContent::OnUnload();
+}
+
+void GameWindowController::StopEverything() {
+    if (_onProgressInterManager) _onProgressInterManager->DisableTimer();
+    _gameTimer.Reset();
+    StopFollowingAppState();
+}
+
+void GameWindowController::StopFollowingAppState() {
+    if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
+}
+
+void GameWindowController::SetInterstitialTimerFrozen(bool isFrozen) {
+    if (!_onProgressInterManager) return;
+    _onProgressInterManager->SetTimerFreezeFlag(game_services::OnProgressInterFreezeFlags::GameWindowNotOnTop,
+                                                isFrozen);
+}
+
+void GameWindowController::ContinueGame() {
+    _gameController->ContinueAfterFail();
+    ShowBanner();
+    _gameTimer.Start();
+}
+
+// The banner
+
+void GameWindowController::ShowBanner() {
+    if (!_view->IsActiveAndEnabled()) return;
+    const bool isFirstBanner = !std::exchange(Engine::State<BannerRect>().isApplied, true);
+    if (isFirstBanner && !core::ScreenUtils::IsTablet()) _view->ApplyAdaptiveBannerRect(*_adsManager);
+    const auto bottomInset = static_cast<int32_t>(std::ceil(core::ScreenUtils::SafeArea().y));
+    _adsManager->ShowBanner(platform::QuilBannerPosition::Bottom, constants::ads_placements::kGameScreenBanner,
+                            bottomInset);
+}
+
+void GameWindowController::HideBanner() {
+    if (_adsManager) _adsManager->HideBanner();
+}
+
+// Handlers
+
+void GameWindowController::OnNavBarClick(NavBarButtonType type) {
+    switch (type) {
+        case NavBarButtonType::Settings:
+            _view->GameBoard()->SetEraserEnabled(false, false);
+            OpenSettings();
+            break;
+        case NavBarButtonType::LeftArrowBack: Back(); break;
+        default: throw std::out_of_range("type");
+    }
+}
+
+void GameWindowController::OpenSettings() {
+    kit::PlayClick();
+    platform::TolvaneAnalytics::Create(constants::analytics_keys::kSettingsClick).Send(/*withConsentParams=*/true);
+}
+
+void GameWindowController::Back() {
+    ProjectContext::Require<game_services::GameAnalyticsController>().SendQuit();
+    _gameTimer.Reset();
+    kit::PlayClickWithLock(ScreenId(), {this, [this] { _gameModeController->OnGameScreenBackClick(_gameData); }});
+}
+
+void GameWindowController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs& args) {
+    _view->EmojiView()->OnArrowMoveCorrect(args);
+}
+
+void GameWindowController::OnBoosterActivated(BoosterType booster) {
+    if (booster == BoosterType::MagicStick) _view->SetNavBarInteractable(false);
+}
+
+void GameWindowController::OnBoosterComplete(BoosterType booster) {
+    if (booster == BoosterType::MagicStick) _view->SetNavBarInteractable(true);
+}
+
+void GameWindowController::OnAppStateChange(platform::QuilAppState state) {
+    if (state == platform::QuilAppState::background) {
+        _gameTimer.Pause();
+        return;
+    }
+    RequestUnreadMessagesCount();
+    _gameTimer.Start();
+}
+
+}  // namespace veltrix::screens

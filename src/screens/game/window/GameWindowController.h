@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game_services/time/Timer.h"
+#include "game_services/windows/IGameWindow.h"
+#include "screens/game/content/AbstractWindowControllerWithContent.h"
+#include "screens/game/window/GameWindowView.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::board {
+class BoostersController;
+class GameController;
+}  // namespace veltrix::board
+
+namespace veltrix::game_services {
+class GameModeController;
+class OnProgressInterManager;
+}  // namespace veltrix::game_services
+
+namespace veltrix::platform {
+enum class QuilAppState : int32_t;
+class IAdsManager;
+class IQuilAppController;
+}  // namespace veltrix::platform
+
+namespace veltrix::screens {
+
+/// The window in which a level is played. It runs the level's clock, the banner and the navigation bar; all else
+/// around the board is a content with a controller of its own.
+class GameWindowController final : public AbstractWindowControllerWithContent<GameWindowView>,
+                                   public ui::IOpen<game_services::GameDataPtr>,
+                                   public game_services::IGameWindow {
+public:
+    GameWindowController();
+
+    std::string ScreenId() const override;
+    void Open(game_services::GameDataPtr gameData) override;
+    void ContinueGame() override;
+    void PrepareWinAnimation() override { _view->PrepareWinAnimation(); }
+
+    /// Does nothing while a booster is being taught.
+    void ShowBanner();
+    void HideBanner();
+
+private:
+    void OnInit() override;
+    void OnShow(bool playAnimation, Action onComplete) override;
+    void OnHide(bool playAnimation, Action onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnUnload() override;
+    void OnFinalize() override { StopEverything(); }
+
+    GameDisplayConfig CreateDisplayConfig() const;
+    void CreateContentControllers();
+    void StopEverything();
+    void StopFollowingAppState();
+    void SetInterstitialTimerFrozen(bool isFrozen);
+
+    void Back();
+    void OpenSettings();
+    void OnNavBarClick(NavBarButtonType type);
+    void OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs& args);
+    void OnBoosterActivated(game_data::BoosterType booster);
+    void OnBoosterComplete(game_data::BoosterType booster);
+    void OnAutoplayCameraInputLocked(bool isLocked) { _view->SetNavBarInteractable(!isLocked); }
+    void OnAppStateChange(platform::QuilAppState state);
+    void OnTimerTick(float seconds) { _gameData->SetLevelTime1S(seconds); }
+
+    Ref<platform::IAdsManager> _adsManager;
+    Ref<game_services::GameModeController> _gameModeController;
+    Ref<game_services::OnProgressInterManager> _onProgressInterManager;
+    Ref<platform::IQuilAppController> _appController;
+    Ref<board::GameController> _gameController;
+    Ref<board::BoostersController> _boostersController;
+
+    game_services::GameDataPtr _gameData;
+    game_services::Timer _gameTimer{1};
+};
+
+}  // namespace veltrix::screens
