@@ -25,7 +25,7 @@ void GradientCameraBackground::SetGradientOn(bool isOn) {
     if (!isOn) {
         Destroy(std::exchange(_gradient, nullptr).Get());
     } else if (!_gradient) {
-        _gradient = ui::Layer(kBehindEverything, LinearGradient()).Name("GradientCameraBackground").Build(nullptr);
+        _gradient = ui::Layer(kBehindEverything, LinearGradientFill()).Name("GradientCameraBackground").Build(nullptr);
     }
 }
 

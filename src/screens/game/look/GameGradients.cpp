@@ -36,14 +36,14 @@ Color EllipseColorAt(Vec2 point, Vec2 windowSize) {
     return Lerp(CenterColor(), EdgeColor(), std::min(glm::length(offset), 1.0f));
 }
 
-ui::Element EllipseGradient() {
+ui::Element EllipseGradientFill() {
     return ui::Fill(Color::White()).Name("Ellipse").IgnoreInput().Apply([](Node& node) {
         node.AddComponent<ui::QuilRadialGradientMeshEffect>(
             ui::QuilRadialGradientScriptable{.points = {{0, CenterColor()}, {1, EdgeColor()}}});
     });
 }
 
-ui::Element LinearGradient() {
+ui::Element LinearGradientFill() {
     return ui::Fill(Color::White()).Name("Gradient").IgnoreInput().Apply([](Node& node) {
         node.AddComponent<ui::UIGradient>(themes::ColorOf(game_gamescreen_linear_gradient_start),
                                           themes::ColorOf(game_gamescreen_linear_gradient_end));

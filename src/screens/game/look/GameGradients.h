@@ -10,7 +10,7 @@ Rect EllipseRect(Vec2 windowSize);
 Color EllipseColorAt(Vec2 point, Vec2 windowSize);
 
 /// The gradients themselves, each filling its room.
-ui::Element EllipseGradient();
-ui::Element LinearGradient();
+ui::Element EllipseGradientFill();
+ui::Element LinearGradientFill();
 
 }  // namespace veltrix::screens

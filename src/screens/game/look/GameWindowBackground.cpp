@@ -52,7 +52,7 @@ void GameWindowBackground::UpdateLayout() {
 
 ui::Element GameWindowBackgroundEllipseGradient::Template(bool isFade) {
     return ui::View<GameWindowBackgroundEllipseGradient>([isFade](GameWindowBackgroundEllipseGradient& view) {
-        const ui::Element ellipse = screens::EllipseGradient().Size(0).Into(view._ellipse);
+        const ui::Element ellipse = EllipseGradientFill().Size(0).Into(view._ellipse);
         if (isFade) return ui::Box(ui::Box(ellipse).Left().Right().Bottom().Height(kEdgeFadeHeight).Clip());
         return ui::Box(ui::Fill(ui::Themed(game_colored_gamescreen_ellipse_gradient_end_background)), ellipse,
                        Frame().Into(view._frame));
@@ -70,7 +70,7 @@ ui::Element GameWindowBackgroundLinearGradient::Template(bool isFade) {
     return ui::View<GameWindowBackgroundLinearGradient>([isFade](GameWindowBackgroundLinearGradient& view) {
         view._isFade = isFade;
         return ui::Box(ui::When(!isFade, ui::Fill(ui::Themed(game_gamescreen_linear_gradient_end))),
-                       ui::Box(screens::LinearGradient().Size(0).Into(view._gradient)).Clip().Into(view._mask),
+                       ui::Box(LinearGradientFill().Size(0).Into(view._gradient)).Clip().Into(view._mask),
                        Frame().Into(view._frame));
     });
 }

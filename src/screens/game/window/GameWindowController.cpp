@@ -164,7 +164,7 @@ void GameWindowController::ShowBanner() {
     const bool isFirstBanner = !std::exchange(Engine::State<BannerRect>().isApplied, true);
     if (isFirstBanner && !core::ScreenUtils::IsTablet()) _view->ApplyAdaptiveBannerRect(*_adsManager);
     const auto bottomInset = static_cast<int32_t>(std::ceil(core::ScreenUtils::SafeArea().y));
-    _adsManager->ShowBanner(platform::QuilBannerPosition::Bottom, constants::ads_placements::kGameScreenBanner,
+    _adsManager->ShowBanner(platform::QuilBannerPosition::bottom, constants::ads_placements::kGameScreenBanner,
                             bottomInset);
 }
 
