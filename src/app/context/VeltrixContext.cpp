@@ -3,6 +3,7 @@
 #include "app/context/FeatureListener.h"
 #include "app/context/modules/ModuleContexts.h"
 #include "app/modes/DefaultGameModeStrategy.h"
+#include "app/modes/WindowOpeners.h"
 #include "board/picture/RenderTextureCache.h"
 #include "core/data/DummyDataProvider.h"
 #include "core/json/JsonProvider.h"
@@ -43,10 +44,10 @@
 #include "platform/helpdesk/QuilZendesk.h"
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/QuilUtils.h"
-#include "storage/LocalStorage.h"
-#include "app/modes/WindowOpeners.h"
+#include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
+#include "storage/LocalStorage.h"
 
 namespace veltrix::app {
 
@@ -83,6 +84,7 @@ void VeltrixContext::InitContainer() {
     Bind<core::IJsonProvider>(make_shared<core::DocumentJsonProvider>());
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
+    Bind<IGameWindowHost>(make_shared<GameWindowHost<screens::GameWindowController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     BindNew<game_services::GlobalUIUpdateNotifier>();

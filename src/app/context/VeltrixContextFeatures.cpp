@@ -8,6 +8,7 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/features/ITournamentsFacade.h"
+#include "screens/game/look/GameCamera.h"
 
 namespace veltrix::app {
 
@@ -16,6 +17,7 @@ using std::make_shared;
 
 void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups) {
     BindNew<game_data::GameScreenThemeProvider>(configGroups);
+    screens::CameraController::Create()->OnConfigGroupsInitialized();
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
 
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());

@@ -6,6 +6,7 @@
 #include "board_view/field/LineParamsProvider.h"
 #include "board_view/particles/MechanicParticlesPool.h"
 #include "core/container/ProjectContext.h"
+#include "engine/render/Camera.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
@@ -19,8 +20,9 @@
 #include "game_services/scenes/AutoLockController.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "platform/app/IQuilAppController.h"
-#include "ui/framework/windows/WindowsManager.h"
+#include "screens/game/look/GameCamera.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::app {
 
@@ -40,6 +42,11 @@ T& ResolveRequired() {
 void GameSceneContext::InitContainer() {
     ui::WindowsManager& windows = *_stage.windows;
     _stage.cameraSetter.Apply();
+    Node& camera = *_stage.cameraSetter.camera->GetNode();
+    camera.AddComponent<screens::GradientCameraBackground>();
+    camera.AddComponent<screens::GameScreenThemeCameraColorSetter>(
+        std::vector<screens::GameScreenThemeCameraColorSetter::ThemeColorEntry>{
+            {GameScreenTheme::white, Color::White()}});
     board_view::MechanicParticlesPool::EnsureCreated();
     _stage.InitializeWindows();
     BindWithImplementation<ui::IWindowsManager>(&windows);
