@@ -34,7 +34,8 @@ private:
     void InternalUnsubscribe();
     void CustomOrientationChanged(ui::QuilScreenOrientation orientation);
     void CloseIfOnTop();
-    void StopTweens();
+    /// Stopping the hide closes the window, which may destroy this; tells whether it is still open.
+    bool StopTweens();
 
     void UpdateLayout();
     void CreateWallets();

@@ -33,6 +33,7 @@ class QuilBaseWidgetController : public AbstractWidgetController {
 public:
     static constexpr float kCornerRadius = 18;
     static constexpr float kSidePadding = 16;
+    static constexpr Color kBackingColor = Color::White().WithAlpha(0.16f);
 
     explicit QuilBaseWidgetController(BaseWidgetOptions options = {}) : _options(options) {}
 

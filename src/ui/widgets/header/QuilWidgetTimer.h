@@ -5,10 +5,12 @@
 
 namespace veltrix::widgets {
 
+using TimerFormatter = kit::CountdownFormatter;
+
 struct QuilWidgetTimerData {
     /// In local time.
     DateTime endDate;
-    std::shared_ptr<kit::ITimerFormatter> timerFormatter = std::make_shared<kit::CountdownFormatter>();
+    std::shared_ptr<kit::ITimerFormatter> timerFormatter = std::make_shared<TimerFormatter>();
 };
 
 /// The countdown in a widget's header. It hides itself once its date has passed.

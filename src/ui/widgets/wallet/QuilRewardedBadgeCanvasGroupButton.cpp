@@ -1,0 +1,25 @@
+#include "ui/widgets/wallet/QuilRewardedBadgeCanvasGroupButton.h"
+
+#include "engine/tween/Tweens.h"
+#include "ui/widgets/framework/Constants.h"
+
+namespace veltrix::widgets {
+
+void QuilRewardedBadgeCanvasGroupButton::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
+                                                        bool useAlpha) {
+    EmptyGraphic::CrossFadeColor(target, duration, ignoreTimeScale, useAlpha);
+    if (!useAlpha) return;
+    tween::Kill(GetNode());
+    for (const Ref<CanvasGroup>& group : groups) {
+        if (group && group->Alpha() != target.a) CrossFadeColorTween(*group, target, duration);
+    }
+}
+
+void QuilRewardedBadgeCanvasGroupButton::CrossFadeColorTween(CanvasGroup& group, Color target, float duration) {
+    tween::Fade(&group, target.a, duration)
+        .SetEase(Animations::DefaultCurve())
+        .SetId(GetNode())
+        .OnKill({&group, [&group, target] { group.SetAlpha(target.a); }});
+}
+
+}  // namespace veltrix::widgets

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+
+namespace veltrix::widgets {
+
+/// A button's invisible target graphic, which shows the alpha of each state colour on some canvas groups.
+/// It stops its node's other tweens, so give it a node of its own.
+class QuilRewardedBadgeCanvasGroupButton : public EmptyGraphic {
+public:
+    void CrossFadeColor(Color target, float duration, bool ignoreTimeScale = true, bool useAlpha = true) override;
+
+    std::vector<Ref<CanvasGroup>> groups;
+
+protected:
+    virtual void CrossFadeColorTween(CanvasGroup& group, Color target, float duration);
+};
+
+}  // namespace veltrix::widgets
