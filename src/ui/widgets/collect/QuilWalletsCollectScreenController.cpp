@@ -106,10 +106,9 @@ void QuilWalletsCollectScreenController::InternalUnsubscribe() {
 }
 
 bool QuilWalletsCollectScreenController::StopTweens() {
-    const Ref self = this;
     for (Node* badge : NodesOf(_rewardBadgeInstances)) tween::Kill(badge);
-    if (self) tween::Kill(_view->GetNode());
-    return self && IsShown();
+    tween::Kill(_view->GetNode());
+    return IsShown();
 }
 
 void QuilWalletsCollectScreenController::CustomOrientationChanged(ui::QuilScreenOrientation) {

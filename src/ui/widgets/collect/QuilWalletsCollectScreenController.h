@@ -34,7 +34,7 @@ private:
     void InternalUnsubscribe();
     void CustomOrientationChanged(ui::QuilScreenOrientation orientation);
     void CloseIfOnTop();
-    /// Stopping the hide closes the window, which may destroy this; tells whether it is still open.
+    /// Stopping the hide closes the window; tells whether it is still open.
     bool StopTweens();
 
     void UpdateLayout();

@@ -19,7 +19,7 @@ ui::Element QuilWalletsCollectScreenView::Template() {
 }
 
 ui::Element QuilWalletsCollectScreenView::Compose() {
-    _statusBarStyle = core::StatusBarStyle::LightContent;
+    _statusBarStyle = core::StatusBarStyle::Light;
     layoutSettingsList = {{.layoutType = QuilWalletLayoutType::Small,
                            .rows = {.space = {8, 16}},
                            .offsetMinButton = {0, 84},
@@ -31,12 +31,14 @@ ui::Element QuilWalletsCollectScreenView::Compose() {
 
     const auto atBottom = [](ui::Element buttons) { return buttons.Left().Right().Bottom(kButtonsBottom).Hidden(); };
     // It has an input switch of its own, since it must work while the window animates.
-    ui::Element forceQuit = ui::Element("ForceQuit").With<GraphicRaycaster>().BlockInput().Tappable(ControlTransition::None);
+    ui::Element forceQuit =
+        ui::Element("ForceQuit").With<GraphicRaycaster>().BlockInput().Tappable(ControlTransition::None);
     return ui::Box(
         ui::Fill(palette::kInk.WithAlpha(0.82f)).Name("Background").Into(background), forceQuit.Into(forceQuitButton),
-        ui::InSafeArea(ComposeBadgeArea(),
-                       atBottom(QuilWalletsCollectScreenButtonsContentOneButton::Template()).Into(buttonsContentOneButton),
-                       atBottom(QuilWalletsCollectScreenButtonsContentTwoButtons::Template()).Into(buttonsContentTwoButtons))
+        ui::InSafeArea(
+            ComposeBadgeArea(),
+            atBottom(QuilWalletsCollectScreenButtonsContentOneButton::Template()).Into(buttonsContentOneButton),
+            atBottom(QuilWalletsCollectScreenButtonsContentTwoButtons::Template()).Into(buttonsContentTwoButtons))
             .Apply([this](Node& node) {
                 contentGraphicRaycaster = node.AddComponent<GraphicRaycaster>();
                 contentGraphicRaycaster->SetEnabled(false);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "game_data/store/StoreFrontCurrencies.h"
+#include "screens/store/currency/ICurrencyCounter.h"
+
+namespace veltrix::screens {
+
+/// A booster's running total, on a pill like the coin wallet's.
+class CurrencyAnimatedCounter : public Component, public ICurrencyCounter, public ICurrencyFlyTarget {
+public:
+    static ui::Element Template(game_data::StoreFrontCurrencies booster);
+
+    game_data::StoreFrontCurrencies Currency() const { return _currency; }
+    void SetCurrency(game_data::StoreFrontCurrencies currency) { _currency = currency; }
+    void SetCount(int amount);
+    float Width() const { return _content->Width(); }
+    void SetAlpha(float alpha) { _canvasGroup->SetAlpha(alpha); }
+    /// Off, it keeps its room in the row however its number changes.
+    void SetUpdateEnabled(bool enabled) { _updateEnabled = enabled; }
+    void Clear();
+
+    Node* SceneObject() const override { return GetNode(); }
+    void UpdateCount(int amount) override { SetCount(amount); }
+    Node* Target() const override { return _target; }
+
+    Sequence PlayShow(float delay);
+    Sequence PlayHide();
+
+private:
+    ui::Element Compose(game_data::StoreFrontCurrencies booster);
+    void LateUpdate() override;
+
+    Ref<Node> _target;
+    Ref<Label> _text;
+    Ref<Node> _content;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<LayoutElement> _layoutElement;
+    game_data::StoreFrontCurrencies _currency{};
+    bool _updateEnabled = true;
+};
+
+}  // namespace veltrix::screens
