@@ -12,6 +12,7 @@
 #include "platform/helpdesk/QuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
 #include "storage/LocalStorage.h"
+#include "game_services/features/IRateUs.h"
 
 namespace veltrix::app {
 
@@ -20,7 +21,7 @@ using namespace platform;
 
 FeatureListener::FeatureListener() {
     DependsOn<IAwardsInitializer, IDailyChallengeFacade, ITournamentsFacade, IEventsCoreFacade>();
-    DependsOn<GameModeController, LocalNotificationScheduler>();
+    DependsOn<GameModeController, IRateUs, LocalNotificationScheduler>();
     DependsOn<IQuilAppController, IQuilUtils, net::KNetwork, QuilZendesk, storage::LocalStorage>();
 }
 

@@ -130,6 +130,7 @@ void VeltrixContext::AddModuleContexts() {
     AddScriptableContext(make_shared<KgasContext>());
     AddScriptableContext(make_shared<LiveOpsContext>());
     AddScriptableContext(make_shared<LocalizationContext>());
+    AddScriptableContext(make_shared<RateUsContext>());
     AddScriptableContext(make_shared<SoundEngineContext>());
     AddScriptableContext(make_shared<UiKitContext>());
 }

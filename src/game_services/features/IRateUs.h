@@ -4,7 +4,8 @@
 
 namespace veltrix::game_services {
 
-enum class RateEventType : int32_t { Success, Failure };
+/// A level was won or lost; a planned prompt was shown; the game showed a prompt of its own.
+enum class RateEventType : int32_t { Success, Failure, ShowingRateUs, ShowingRateUsWithoutModule };
 
 /// Spelt as the analytics spell them.
 enum class RateUsPlacement : int32_t { core, dc, liveops, todaysgoals, custom_2, custom_3, filter };

@@ -8,6 +8,10 @@ RichFontsController::RichFontsController(LocalizationControllerBase& localizatio
 
 void RichFontsController::Initialize() {
     BecomeInstance();
+    InitializeForModule();
+}
+
+void RichFontsController::InitializeForModule() {
     _fontsProvider.Initialize();
     _fontsProvider.FontsUpdated.Subscribe(this, &RichFontsController::OnFontUpdated);
     _localization->OnLanguageChange.Subscribe(this, &RichFontsController::OnLanguageChanged);

@@ -14,6 +14,10 @@ public:
 
     /// Becomes the `Instance`, and loads the current language's fonts.
     void Initialize();
+    /// The same for a module's own fonts, which leave the game's controller in place.
+    void InitializeForModule();
+
+    bool IsFontReady() const { return _currentFontFile != nullptr; }
     const RichFont* GetFont(ProjectFontStyle fontStyle) const override;
 
 private:

@@ -7,7 +7,7 @@
 namespace veltrix::localization {
 
 RichFontsProviderExternal::RichFontsProviderExternal(RichFontsControllerSetup setup)
-    : _resourcesProvider(setup.resourcesProvider) {
+    : _resourcesProvider(setup.resourcesProvider), _onDownloadFailed(setup.onDownloadFailed), _onReadFailed(setup.onReadFailed) {
     if (!setup.dynamicMaterials) {
         throw std::invalid_argument(
             "[Localization] Please add DynamicMaterials scriptable when creating RichFontsControllerSetup. It is "
@@ -21,7 +21,10 @@ bool RichFontsProviderExternal::IsFontDownloaded(const RichFontFileMeta& require
     if (_resourcesProvider->IsResourceCached(requiredMeta.kgasLink)) return true;
     const net::ResourcesProvider::PathCallback arrived{
         this, [this, meta = &requiredMeta](const std::string&) { FontDownloaded.Raise(*meta); }};
-    _resourcesProvider->GetResourcePathAsync(requiredMeta.kgasLink, arrived, {}, arrived, 0);
+    const auto failed = [this, link = requiredMeta.kgasLink] {
+        if (_onDownloadFailed) _onDownloadFailed(link);
+    };
+    _resourcesProvider->GetResourcePathAsync(requiredMeta.kgasLink, arrived, {this, failed}, arrived, 0);
     return false;
 }
 
@@ -36,7 +39,7 @@ RichFontFilePtr RichFontsProviderExternal::LoadFont(const RichFontFileMeta& meta
     const BundlePtr bundle = Bundle::LoadFromFile(path);
     const std::shared_ptr<RichFontFile> file = bundle ? RichFontFile::Load(*bundle) : nullptr;
     if (!file) {
-        InvalidateFontAndSendException(meta);
+        InvalidateFontAndSendException(meta, path);
         return nullptr;
     }
     for (RichFont& font : file->fonts) font.material = MaterialFor(*font.asset);
@@ -51,8 +54,9 @@ std::shared_ptr<const FontMaterial> RichFontsProviderExternal::MaterialFor(const
     return nullptr;
 }
 
-void RichFontsProviderExternal::InvalidateFontAndSendException(const RichFontFileMeta& meta) {
+void RichFontsProviderExternal::InvalidateFontAndSendException(const RichFontFileMeta& meta, const std::string& path) {
     _resourcesProvider->InvalidateResource(meta.kgasLink);
+    if (_onReadFailed) return _onReadFailed(path);
     LocalizationAnalytics::Ghe(meta.kgasLink, HandledExceptionReason::parse_error, "Can't parse font bundle from KGAS");
 }
 

@@ -15,6 +15,9 @@ struct RichFontsControllerSetup {
     /// Without one, nothing is downloaded.
     Ref<net::ResourcesProvider> resourcesProvider;
     std::optional<DynamicMaterials> dynamicMaterials;
+    /// For a module that reports failures in its own name: these get the bundle's id, and the broken file's path.
+    std::function<void(const std::string&)> onDownloadFailed;
+    std::function<void(const std::string&)> onReadFailed;
 };
 
 /// Fetches font files from the asset service. Entries are told apart by address, so they must outlive this.
@@ -34,10 +37,12 @@ public:
 private:
     RichFontFilePtr LoadFont(const RichFontFileMeta& meta, const std::string& path);
     std::shared_ptr<const FontMaterial> MaterialFor(const Font& font) const;
-    void InvalidateFontAndSendException(const RichFontFileMeta& meta);
+    void InvalidateFontAndSendException(const RichFontFileMeta& meta, const std::string& path);
 
     Ref<net::ResourcesProvider> _resourcesProvider;
     DynamicMaterials _dynamicMaterials;
+    std::function<void(const std::string&)> _onDownloadFailed;
+    std::function<void(const std::string&)> _onReadFailed;
     std::map<const RichFontFileMeta*, RichFontFilePtr> _loadedFiles;
 };
 

@@ -41,6 +41,14 @@ private:
     void BindFonts(net::ResourcesProvider& resources);
 };
 
+class RateUsContext final : public core::ScriptableContext {
+public:
+    RateUsContext();
+
+private:
+    void InitContainer() override;
+};
+
 class SoundEngineContext final : public core::ScriptableContext {
 private:
     void InitContainer() override;

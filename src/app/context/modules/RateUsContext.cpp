@@ -1,0 +1,42 @@
+#include "app/context/modules/ModuleContexts.h"
+#include "core/container/ProjectContext.h"
+#include "core/data/IDataProvider.h"
+#include "net/asset_service/ResourcesProvider.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "screens/win/rate_us/RateUsController.h"
+#include "storage/LocalStorage.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::app {
+
+using namespace localization;
+using namespace platform;
+using namespace screens;
+using core::ProjectContext;
+
+RateUsContext::RateUsContext() {
+    DependsOn<core::IDataProvider, IConfigController, IQuilUtils, net::ResourcesProvider, ILanguageDetector,
+              LocalizationControllerBase, RichFontsControllerBase, CultureInfoConfig, storage::LocalStorage>();
+}
+
+void RateUsContext::InitContainer() {
+    const RateUsServices services{
+        .preferences = ProjectContext::Require<core::IDataProvider>(),
+        .remoteConfig = ProjectContext::Require<IConfigController>(),
+        .utils = ProjectContext::Require<IQuilUtils>(),
+        .zendesk = ProjectContext::Require<IQuilZendesk>(),
+        .storage = ProjectContext::Require<storage::LocalStorage>(),
+        .texts = {ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<ILanguageDetector>(),
+                  ProjectContext::Require<LocalizationControllerBase>(),
+                  ProjectContext::Require<RichFontsControllerBase>(), ProjectContext::Require<CultureInfoConfig>()}};
+    const RateUsUiAdapter sceneWindows = []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); };
+
+    const auto controller =
+        std::make_shared<RateUsController>(RateUsConfig{}, sceneWindows, services, RateUsFontsSettings{});
+    controller->Initialize();
+    BindWithImplementation<game_services::IRateUs>(controller);
+    Bind(&controller->Controller());
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "game_services/features/IRateUs.h"
+
+namespace veltrix::screens {
+
+/// The events of rate-us. Enumerators are spelt as the events spell them.
+class RateUsAnalytics {
+public:
+    using Placement = game_services::RateUsPlacement;
+    enum class Type { custom, standart, filtred, feedback };
+    enum class RateFailedReason { level_failed, previous_level_failed, days_after_rate, crash, anr, no_internet, other };
+    enum class PopupAction { yes, no, close, stars1, stars5, send, cancel };
+    enum class Reason { planned, extended };
+
+    static void SendDisplayEvent(int32_t successCounter, Type type, Placement placement, Reason reason);
+    /// Sorts the reasons.
+    static void SendFailedEvent(int32_t successCounter, Type type, Placement placement,
+                                std::vector<RateFailedReason>& reasons);
+    static void SendActionEvent(int32_t successCounter, Type type, Placement placement, PopupAction action,
+                                std::string_view scenario = "");
+
+    /// With the reason of the prompt that led to it.
+    static void SendFeedbackDisplayEvent(int32_t successCounter);
+    static void SendFeedbackActionEvent(int32_t successCounter, PopupAction action);
+
+    static void SendLocalizationReadFailedEvent(const std::string& source);
+    static void SendLocalizationDownloadFailedEvent(const std::string& source);
+    static void SendFontReadFailedEvent(const std::string& source);
+    static void SendFontDownloadFailedEvent(const std::string& source);
+};
+
+}  // namespace veltrix::screens

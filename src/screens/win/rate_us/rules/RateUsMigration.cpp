@@ -1,0 +1,50 @@
+#include "screens/win/rate_us/rules/RateUsMigration.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/data/IDataProvider.h"
+#include "screens/win/rate_us/rules/RateUsData.h"
+
+namespace veltrix::screens {
+
+namespace {
+
+constexpr char kRateShowingCount[] = "rate_showing_count";
+constexpr char kRateActualImpressionIndex[] = "rate_actual_impression_index";
+constexpr char kRateLastShowIndex[] = "rate_last_show_Index";
+constexpr char kRateLevelFail[] = "rate_actual_level_fail_array";
+constexpr char kRateTimeAfterShowingRate[] = "rate_time";
+constexpr char kRateAlreadyRated[] = "rate_already_rated";
+constexpr char kRatePreferredLanguageCode[] = "rate_preferred_language_code";
+
+/// Anything but {"Array": [integers]} counts as no failures.
+std::vector<int32_t> ParseFailures(const std::string& text) {
+    try {
+        return Json::parse(text).at("Array").get<std::vector<int32_t>>();
+    } catch (const Json::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void MigrateRateUsToLocalStorage(core::IDataProvider& preferences, RateUsDataWrapper& record) {
+    if (record.IsExistsOnDisk()) return;
+
+    // The old counter started at 1.
+    record.Data() = {.successCounter = preferences.GetValue<int32_t>(kRateShowingCount, 1) - 1,
+                     .isAlreadyRated = preferences.GetValue<int32_t>(kRateAlreadyRated) == 1,
+                     .actualImpressionIndex = preferences.GetValue<int32_t>(kRateActualImpressionIndex),
+                     .lastShowSuccess = preferences.GetValue<int32_t>(kRateLastShowIndex),
+                     .rateLevelFail = ParseFailures(preferences.GetValue(kRateLevelFail, "")),
+                     .timeAfterShowingRate = preferences.GetValue<int64_t>(kRateTimeAfterShowingRate),
+                     .preferredLanguageCode = preferences.GetValue(kRatePreferredLanguageCode, "")};
+    if (!record.Write().IsSuccess()) return;
+
+    for (const char* key : {kRateShowingCount, kRateActualImpressionIndex, kRateLastShowIndex, kRateLevelFail,
+                            kRateTimeAfterShowingRate, kRatePreferredLanguageCode}) {
+        preferences.Delete(key);
+    }
+}
+
+}  // namespace veltrix::screens

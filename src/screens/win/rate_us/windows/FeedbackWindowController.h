@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/win/rate_us/windows/FeedbackWindowView.h"
+
+namespace veltrix::screens {
+
+/// Turns what a displeased player writes into a help-desk ticket.
+class FeedbackWindowController final : public RateUsWindowBase<FeedbackWindowView> {
+public:
+    std::string ScreenId() const override;
+    void Open(RateUsWindowSettings settings) override;
+
+private:
+    void OnSubscribe() override;
+    void OnSend();
+    void OnCancel();
+};
+
+}  // namespace veltrix::screens
