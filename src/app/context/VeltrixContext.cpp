@@ -47,6 +47,11 @@
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
+#include "game_data/tutorials/MechanicProgressDataProvider.h"
+#include "screens/win/WinScreenController.h"
+#include "screens/win/coins/VeltrixWidgetFacade.h"
+#include "screens/win/mechanic/MechanicProgressWidgetFacade.h"
+#include "screens/win/mechanic/MechanicProgressWinScreenWidgetConfig.h"
 #include "storage/LocalStorage.h"
 
 namespace veltrix::app {
@@ -93,6 +98,11 @@ void VeltrixContext::InitContainer() {
 
     Bind<GameSaveRegistry, storage::LocalStorage>();
     BindNew<WinScreenWidgetsProvidersRegistry>();
+    BindWithImplementation<ICoinsWidgetActivator>(make_shared<screens::VeltrixWidgetFacade>());
+    BindNew<MechanicProgressDataProvider>();
+    BindNew<screens::MechanicProgressWinScreenWidgetConfig>();
+    BindNew<screens::MechanicProgressWidgetFacade>();
+    Bind<IWinScreenOpener>(make_shared<WinScreenOpener<screens::WinScreenController>>());
 
     BindNew<WindowsManagersResolver>(*appController, *utils);
     AddCallback<IQuilAppController>({this, &VeltrixContext::OnQuilAppControllerInitialize});

@@ -23,6 +23,8 @@ public:
     virtual IEventsLevelReporter* AppStateSender() const = 0;
     virtual liveops::IGradualLaunchController* GradualController() const = 0;
     virtual liveops::ModifierController* ModifierController() const = 0;
+    /// The system part of its widgets' ids; 0 without settings.
+    virtual uint32_t UiSystemId() const = 0;
 
     /// Null unless enabled.
     virtual std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action onClose) = 0;
@@ -40,6 +42,7 @@ public:
     IEventsLevelReporter* AppStateSender() const override { return nullptr; }
     liveops::IGradualLaunchController* GradualController() const override { return nullptr; }
     liveops::ModifierController* ModifierController() const override { return nullptr; }
+    uint32_t UiSystemId() const override { return 0; }
     std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }
     std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(Action) override { return nullptr; }
 };

@@ -1,0 +1,36 @@
+#include "screens/win/coins/VeltrixWidgetFacade.h"
+
+#include "core/container/ProjectContext.h"
+#include "game_data/config/ConfigGroups.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
+#include "screens/win/coins/CoinsProgressWidgetController.h"
+#include "screens/win/widgets/CoreLevelWidgetProvider.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+
+namespace {
+
+constexpr int32_t kPriority = 1;
+
+}  // namespace
+
+VeltrixWidgetFacade::VeltrixWidgetFacade()
+    : _widgetProvider(
+          std::make_shared<CoreLevelWidgetProvider>(kPriority, ui::UiTemplate::Of<CoinsProgressWidgetController>())) {
+    DependsOn<game_data::ConfigGroups>();
+}
+
+void VeltrixWidgetFacade::OnInitialize() {
+    TryActivate();
+    SetInitialized();
+}
+
+void VeltrixWidgetFacade::TryActivate() {
+    const auto& inApps = ProjectContext::Require<game_data::ConfigGroups>().InApps();
+    if (!inApps.IsInAppFeaturesActive() || inApps.IsAbSoftEnable()) return;
+    ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(_widgetProvider);
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,34 @@
+#include "screens/win/layout/LevelPreview.h"
+
+#include "engine/ui/Ui.h"
+
+namespace veltrix::screens {
+
+namespace {
+
+constexpr float kCornerRadius = 24;
+/// Keeps the picture's square corners inside the card's round ones.
+constexpr float kPictureMargin = 12;
+
+}  // namespace
+
+ui::Element LevelPreview::Template(ui::Element decoration) {
+    return ui::View<LevelPreview>([decoration](LevelPreview& preview) { return preview.Compose(decoration); });
+}
+
+ui::Element LevelPreview::Compose(const ui::Element& decoration) {
+    ui::Element shadow = ui::Panel({.radius = kCornerRadius, .softness = 14}).Name("Shadow").Offset(0, -6);
+    ui::Element picture = ui::TextureView().Name("Miniature").Inset(kPictureMargin).NeverMirrored();
+    return ui::Box(shadow.Into(_shadow).Into(_shadowGroup), ui::Panel({.radius = kCornerRadius}).Name("Card"),
+                   picture.Into(_previewImage), decoration)
+        .With<Canvas>()
+        .IgnoreInput()
+        .Into(_canvas);
+}
+
+void LevelPreview::SetAboveWindow(bool isAbove) {
+    _canvas->SortAt(_canvas->RootCanvas()->SortingOrder() + 1);
+    _canvas->SetOverrideSorting(isAbove);
+}
+
+}  // namespace veltrix::screens

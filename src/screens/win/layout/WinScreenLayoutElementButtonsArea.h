@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/builder/Element.h"
+#include "game_services/windows/WinScreenData.h"
+#include "ui/kit/buttons/QuilButton.h"
+#include "ui/kit/buttons/QuilButtonColors.h"
+
+namespace veltrix::screens {
+
+using game_services::WinScreenButtonType;
+
+/// The stack of Next, Continue and Main, of which each game mode shows its own choice.
+class WinScreenLayoutElementButtonsArea final : public Component {
+public:
+    static ui::Element Template();
+
+    /// Throws `std::out_of_range` for an unknown type.
+    void SetActiveButtons(const std::vector<WinScreenButtonType>& types);
+    void Subscribe(Callback<WinScreenButtonType> onClick);
+    void Unsubscribe();
+    /// Main keeps its own colours.
+    void ApplyPrimaryButtonsColor(const kit::QuilButtonColors& colors);
+
+private:
+    ui::Element Compose();
+
+    std::map<WinScreenButtonType, Ref<kit::ExtendedQuilButton>> _buttons;
+};
+
+}  // namespace veltrix::screens

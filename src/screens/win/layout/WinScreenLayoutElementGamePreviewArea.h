@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/layout/LayoutComponent.h"
+
+namespace veltrix::screens {
+
+/// The row of the miniature: higher on wider phones, and a share of the safe area on tablets.
+class WinScreenLayoutElementGamePreviewArea final : public LayoutComponent, public ILayoutElement {
+public:
+    static constexpr float kSmallWidth = 320;
+    static constexpr float kDefaultWidth = 375;
+
+    struct Settings {
+        float minHeightPhone = 180;
+        float maxHeightPhone = 210;
+        float safeAreaHeightRatio = 0.3f;
+    };
+
+    explicit WinScreenLayoutElementGamePreviewArea(Settings settings) : _settings(settings) {}
+
+    LayoutSizes GetLayoutSizes(Axis axis) const override;
+    int LayoutPriority() const override { return 1; }
+
+private:
+    Settings _settings;
+};
+
+}  // namespace veltrix::screens

@@ -1,0 +1,31 @@
+#include "screens/win/mechanic/MechanicProgressWinScreenWidgetConfig.h"
+
+#include <algorithm>
+
+namespace veltrix::screens {
+
+using levels::ArrowMechanic;
+
+namespace {
+
+MechanicEntry Entry(ArrowMechanic mechanic, const std::string& icon, const std::string& color) {
+    const ui::Art backing("win/backing_" + color);
+    return {mechanic, "win/mechanic_" + icon, backing, backing};
+}
+
+}  // namespace
+
+MechanicProgressWinScreenWidgetConfig::MechanicProgressWinScreenWidgetConfig()
+    : _entries{Entry(ArrowMechanic::Portal, "portal", "purple"),
+               Entry(ArrowMechanic::StopPoint, "stop_point", "pink"),
+               Entry(ArrowMechanic::RedirectZone, "redirect", "green"),
+               Entry(ArrowMechanic::LockedZone, "locked_zone", "purple"),
+               Entry(ArrowMechanic::TwoSidedArrow, "two_sided", "green"),
+               Entry(ArrowMechanic::BindedArrows, "bound", "pink")} {}
+
+const MechanicEntry* MechanicProgressWinScreenWidgetConfig::TryGetEntry(ArrowMechanic mechanic) const {
+    const auto found = std::ranges::find(_entries, mechanic, &MechanicEntry::mechanic);
+    return found == _entries.end() ? nullptr : &*found;
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,54 @@
+#include "screens/win/wallet/CoinsWalletController.h"
+
+#include "core/container/ProjectContext.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "localization/Localize.h"
+#include "localization/Localized.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using game_data::StoreFrontCurrencies;
+using game_data::UserInventoryManager;
+
+ui::Element CoinsWalletController::Template(CoinsWalletOptions options) {
+    return ui::View<CoinsWalletController>(&CoinsWalletController::Compose, std::move(options));
+}
+
+ui::Element CoinsWalletController::Compose() {
+    return widgets::CoinWallet({.background = _options.background, .tappable = _options.opensStore}, &_parts);
+}
+
+void CoinsWalletController::Start() {
+    if (_options.updateValueOnStart) ShowInventoryCount();
+    ProjectContext::Require<UserInventoryManager>().ItemChanged.Subscribe(this, &CoinsWalletController::OnItemChanged);
+}
+
+void CoinsWalletController::ShowInventoryCount() {
+    Show(ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins));
+}
+
+void CoinsWalletController::UpdateCount(int amount) {
+    _coinsAmount = amount;
+    UpdateCoinsText(amount);
+}
+
+void CoinsWalletController::AnimateCoinToAmount(int newAmount, float duration) {
+    if (newAmount < 1 || newAmount == _coinsAmount) return;
+    _counting.Kill();
+    const auto show = [this](float amount) { UpdateCoinsText(RoundToInt(amount)); };
+    _counting = tween::Float(this, _coinsAmount, newAmount, duration, show);
+    _counting.OnComplete({this, [this, newAmount] { UpdateCount(newAmount); }});
+}
+
+void CoinsWalletController::UpdateCoinsText(int count) {
+    localization::ShowText(_parts.amount, localization::FormatNumber(count));
+}
+
+void CoinsWalletController::OnItemChanged(StoreFrontCurrencies currency, int32_t count) {
+    if (currency == StoreFrontCurrencies::Coins) UpdateCoinsText(count);
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,243 @@
+#include "screens/win/widgets/WinScreenWidgetsController.h"
+
+#include <fmt/format.h>
+
+#include "core/runtime/RoutineManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "game_services/AnimationConstants.h"
+#include "ui/kit/device/DeviceSpecificValue.h"
+#include "ui/kit/layout/ScrollRectExtensions.h"
+
+namespace veltrix::screens {
+
+using game_services::WidgetData;
+using game_services::curves::DefaultCurve;
+
+namespace {
+
+constexpr float kWidgetsCreationDelay = 0.1f;
+constexpr float kWidgetShowDuration = 0.3f;
+constexpr float kScrollFocusDuration = 1;
+constexpr Vec2 kWidgetsPositionAppearOffset{0, 24};
+
+void SlideIn(const widgets::AbstractWidgetController& widget) {
+    Node* const content = widget.ContentParent();
+    const Vec2 place = content->AnchoredPosition();
+    tween::AnchorPos(content, place, kWidgetShowDuration).From(place + kWidgetsPositionAppearOffset).SetEase(DefaultCurve());
+    tween::Fade(widget.Group(), 1, kWidgetShowDuration).From(0).SetEase(DefaultCurve());
+}
+
+}  // namespace
+
+ui::Element WinScreenWidgetsController::Template() {
+    return ui::Column({.spacing = 10}).Name("Widgets").With<WinScreenWidgetsController>().MaxWidth(kit::ByDevice(343.0f, 420.0f));
+}
+
+void WinScreenWidgetsController::WidgetWrap::SetPosition(int position) const {
+    if (controllerData->analyticsData) controllerData->analyticsData->widgetPosition = position;
+}
+
+std::vector<WinScreenWidgetsController::WidgetWrap> WinScreenWidgetsController::LiveWidgets() const {
+    std::vector<WidgetWrap> live = _widgetsInstances;
+    std::erase_if(live, [](const WidgetWrap& wrap) { return !wrap.widgetInstance; });
+    return live;
+}
+
+void WinScreenWidgetsController::Initialize(std::vector<WidgetData> widgetsData, ScrollView* scrollRect) {
+    if (std::exchange(_isInitialized, true)) return;
+    _widgetsData = std::move(widgetsData);
+    _scrollRect = scrollRect;
+}
+
+void WinScreenWidgetsController::Subscribe() {
+    if (std::exchange(_isSubscribed, true)) return;
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->Subscribe();
+}
+
+void WinScreenWidgetsController::Unsubscribe() {
+    if (!std::exchange(_isSubscribed, false)) return;
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->Unsubscribe();
+}
+
+void WinScreenWidgetsController::OnScreenShow() {
+    if (std::exchange(_isScreenShown, true)) return;
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->OnScreenShow();
+}
+
+void WinScreenWidgetsController::OnScreenHide() {
+    if (!std::exchange(_isScreenShown, false)) return;
+    _widgetsShowRoutine.Stop();
+    for (const WidgetWrap& wrap : LiveWidgets()) {
+        wrap.widgetInstance->OnScreenHide();
+        tween::Kill(wrap.widgetInstance->GetNode());
+    }
+}
+
+void WinScreenWidgetsController::OnOrientationChanged() {
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->OnOrientationChanged();
+}
+
+void WinScreenWidgetsController::SetAnimationFreezeFlag(AnimationFreezeFlags flag, bool value) {
+    const int bit = static_cast<int>(flag);
+    _animationFreezeFlags = value ? _animationFreezeFlags | bit : _animationFreezeFlags & ~bit;
+}
+
+WinScreenWidgetsController::WidgetWrap WinScreenWidgetsController::CreateWidget(const WidgetData& data) {
+    const auto& [widgetTemplate, controllerData] = *data.widgetDataPair;
+    Widget* const widget = widgetTemplate.Instantiate<Widget>(GetNode());
+    if (!widget) return {};
+
+    const widgets::QuilWidgetId id = controllerData->id;
+    Node& node = *widget->GetNode();
+    node.SetName(fmt::format("{}_[{}.{}.{}]", node.Name(), id.systemId, id.subsystemId, id.itemId));
+    widget->Initialize(controllerData);
+    const WidgetWrap wrap = _widgetsInstances.emplace_back(controllerData, widget);
+    if (_isScreenShown) widget->OnScreenShow();
+    if (_isSubscribed) widget->Subscribe();
+    widget->Hide();
+    for (Event<>* event : {&widget->OnShow, &widget->OnHide, &widget->HeightChanged}) {
+        event->Subscribe(this, [this] { LayoutChanged.Raise(); });
+    }
+    return wrap;
+}
+
+void WinScreenWidgetsController::CreateAllWidgets() {
+    if (IsWidgetsCreated() || _isWidgetsShown) return;
+    for (const WidgetData& data : std::vector(_widgetsData)) CreateWidget(data);
+}
+
+void WinScreenWidgetsController::ShowWidgetsAnimated(Action onComplete) {
+    if (!_isInitialized || _isWidgetsShown || _widgetsShowRoutine.IsRunning()) return onComplete();
+    ClearWidgets();
+    if (_widgetsData.empty()) return onComplete();
+    _widgetsShowRoutine = core::RoutineManager::StartCor(ShowWidgetsAnimationRoutine(std::move(onComplete)));
+}
+
+Routine WinScreenWidgetsController::ShowWidgetsAnimationRoutine(Action onComplete) {
+    _isWidgetsShown = true;
+    std::vector<Ref<Widget>> isolated;
+    int position = 1;
+    // A feature may withdraw a widget during any wait.
+    for (const WidgetData& data : std::vector(_widgetsData)) {
+        if (std::ranges::count(_widgetsData, data.widgetDataPair, &WidgetData::widgetDataPair) == 0) continue;
+        const WidgetWrap wrap = CreateWidget(data);
+        Widget* const widget = wrap.widgetInstance;
+        if (!widget || !widget->GetWidgetStateOnShow()) continue;
+
+        wrap.SetPosition(position++);
+        widget->Show();
+        SlideIn(*widget);
+        if (widget->HasAnimation() && widget->AnimationType() == widgets::WidgetAnimationType::Shared) {
+            LaunchShared(*widget);
+        } else if (widget->HasAnimation()) {
+            isolated.emplace_back(widget);
+        }
+        co_await WaitSeconds(kWidgetsCreationDelay);
+    }
+    co_await WaitSeconds(kWidgetShowDuration - kWidgetsCreationDelay);
+    co_await WaitWhile([this] { return IsSharedAnimationRunning(); });
+    for (const Ref<Widget>& widget : isolated) co_await PlayIsolated(widget);
+
+    _widgetsShowRoutine = {};
+    onComplete();
+}
+
+void WinScreenWidgetsController::LaunchShared(Widget& widget) {
+    const Ref<Widget> animated = _sharedAnimatedWidgets.emplace_back(&widget);
+    const auto isAnimated = [animated](const Ref<Widget>& other) { return other.Get() == animated.Get(); };
+    widget.LaunchAnimation({this, [this, isAnimated] { std::erase_if(_sharedAnimatedWidgets, isAnimated); }});
+}
+
+// A widget that is destroyed in the middle of its animation never reports its end.
+bool WinScreenWidgetsController::IsSharedAnimationRunning() const {
+    return std::ranges::any_of(_sharedAnimatedWidgets, [](const Ref<Widget>& widget) { return widget.Get(); });
+}
+
+Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
+    if (widget && widget->IsNeedFocusForAnimation()) {
+        FocusOn(*widget, kScrollFocusDuration);
+        co_await WaitSeconds(kScrollFocusDuration);
+    }
+    if (!widget) co_return;
+
+    constexpr auto kInProgress = AnimationFreezeFlags::IsAnimationInProgress;
+    SetAnimationFreezeFlag(kInProgress, true);
+    widget->LaunchAnimation({this, [this] { SetAnimationFreezeFlag(kInProgress, false); }});
+    while (_animationFreezeFlags != 0) {
+        co_await NextFrame();
+        if (!widget) SetAnimationFreezeFlag(kInProgress, false);
+    }
+}
+
+void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
+    ScrollView* const scroll = _scrollRect;
+    if (!scroll) return;
+    const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, *widget.ContentParent());
+    const auto moveTo = [scroll](float position) {
+        scroll->SetVerticalNormalizedPosition(position);
+        // A frozen scroll view reports nothing by itself.
+        scroll->ValueChanged.Raise(scroll->NormalizedPosition());
+    };
+    tween::Float(scroll, scroll->VerticalNormalizedPosition(), target, duration, moveTo).SetEase(DefaultCurve());
+}
+
+void WinScreenWidgetsController::ShowWidgets() {
+    if (_isWidgetsShown || !IsWidgetsCreated()) return;
+    int position = 1;
+    for (const WidgetWrap& wrap : LiveWidgets()) {
+        if (!wrap.widgetInstance->GetWidgetStateOnShow()) continue;
+        wrap.SetPosition(position++);
+        wrap.widgetInstance->Show();
+    }
+    _isWidgetsShown = true;
+}
+
+void WinScreenWidgetsController::Hide() {
+    _widgetsShowRoutine.Stop();
+    if (!std::exchange(_isWidgetsShown, false)) return;
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->Hide();
+}
+
+void WinScreenWidgetsController::ClearWidgets() {
+    _widgetsShowRoutine.Stop();
+    for (const WidgetWrap& wrap : LiveWidgets()) DestroyWidget(*wrap.widgetInstance);
+    _widgetsInstances.clear();
+    _sharedAnimatedWidgets.clear();
+    SetAnimationFreezeFlag(AnimationFreezeFlags::IsAnimationInProgress, false);
+}
+
+void WinScreenWidgetsController::DestroyWidget(Widget& widget) {
+    for (Event<>* event : {&widget.OnShow, &widget.OnHide, &widget.HeightChanged}) event->UnsubscribeAll(this);
+    if (_isSubscribed) widget.Unsubscribe();
+    if (_isWidgetsShown) widget.Hide();
+    widget.GetNode()->SetActive(false);
+    Destroy(widget.GetNode());
+}
+
+void WinScreenWidgetsController::OnWidgetTerminationRequest(const widgets::QuilWidgetId& widgetId) {
+    // The id may belong to the data that is about to go.
+    const widgets::QuilWidgetId id = widgetId;
+    std::erase_if(_widgetsData, [&](const WidgetData& data) { return data.widgetDataPair->data->id == id; });
+    for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->OnWidgetTerminationRequest(id);
+
+    const auto found = std::ranges::find_if(_widgetsInstances, [&](const auto& wrap) { return wrap.controllerData->id == id; });
+    if (found != _widgetsInstances.end()) {
+        const Ref<Widget> widget = found->widgetInstance;
+        _widgetsInstances.erase(found);
+        if (widget) DestroyWidget(*widget);
+    }
+
+    int counter = 0;
+    for (const WidgetWrap& wrap : LiveWidgets()) {
+        ++counter;
+        wrap.SetPosition(wrap.widgetInstance->GetNode()->IsActiveSelf() ? counter : -1);
+    }
+}
+
+bool WinScreenWidgetsController::HasActiveWidgets() const {
+    if (!IsWidgetsCreated()) return !_widgetsData.empty();
+    return std::ranges::any_of(LiveWidgets(), [](const auto& wrap) { return wrap.widgetInstance->GetWidgetStateOnShow(); });
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/ui/builder/Element.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "game_services/widgets/WidgetsConfig.h"
+#include "ui/widgets/framework/AbstractWidgetController.h"
+
+namespace veltrix::screens {
+
+/// What holds back the next isolated animation.
+enum class AnimationFreezeFlags { NotOnTop = 1, IsAnimationInProgress = 2 };
+
+/// The list of cards under the miniature. It makes them one by one, slides them in and gives each its turn to animate.
+class WinScreenWidgetsController final : public Component {
+public:
+    using Widget = widgets::AbstractWidgetController;
+
+    static ui::Element Template();
+
+    /// Only the first call counts. The scroll view may be null.
+    void Initialize(std::vector<game_services::WidgetData> widgetsData, ScrollView* scrollRect);
+    bool IsInitialized() const { return _isInitialized; }
+
+    void Subscribe();
+    void Unsubscribe();
+    void OnScreenShow();
+    void OnScreenHide();
+    void OnOrientationChanged();
+    void OnWindowStateChange(bool isTop) { SetAnimationFreezeFlag(AnimationFreezeFlags::NotOnTop, !isTop); }
+    void SetAnimationFreezeFlag(AnimationFreezeFlags flag, bool value);
+
+    /// Makes the widgets afresh. Hiding or clearing them part of the way drops the completion.
+    void ShowWidgetsAnimated(Action onComplete = {});
+    /// Shows those that exist, at once.
+    void ShowWidgets();
+    void CreateAllWidgets();
+    void Hide();
+    void ClearWidgets();
+    void OnWidgetTerminationRequest(const widgets::QuilWidgetId& id);
+
+    /// There is, or will be, something to see.
+    bool HasActiveWidgets() const;
+    bool IsWidgetsCreated() const { return !_widgetsInstances.empty(); }
+
+    /// The first of exactly that type, or null.
+    template <class T>
+    T* GetWidgetByType() const {
+        for (const WidgetWrap& wrap : LiveWidgets()) {
+            Widget& widget = *wrap.widgetInstance;
+            if (typeid(widget) == typeid(T)) return static_cast<T*>(&widget);
+        }
+        return nullptr;
+    }
+
+    /// Scrolls to the first of that type or a derived one; false when there is none.
+    template <class T>
+    bool FocusOnWidget(float duration) {
+        for (const WidgetWrap& wrap : LiveWidgets()) {
+            if (!dynamic_cast<T*>(wrap.widgetInstance.Get())) continue;
+            FocusOn(*wrap.widgetInstance, duration);
+            return true;
+        }
+        return false;
+    }
+
+    /// A widget was shown or hidden, or changed its height.
+    Event<> LayoutChanged;
+
+private:
+    struct WidgetWrap {
+        widgets::WidgetDataPtr controllerData;
+        Ref<Widget> widgetInstance;
+
+        void SetPosition(int position) const;
+    };
+
+    /// A copy, without those that were destroyed elsewhere.
+    std::vector<WidgetWrap> LiveWidgets() const;
+    WidgetWrap CreateWidget(const game_services::WidgetData& data);
+    void DestroyWidget(Widget& widget);
+    void FocusOn(const Widget& widget, float duration);
+    void LaunchShared(Widget& widget);
+    bool IsSharedAnimationRunning() const;
+    Routine ShowWidgetsAnimationRoutine(Action onComplete);
+    Routine PlayIsolated(Ref<Widget> widget);
+    void OnDestroy() override { ClearWidgets(); }
+
+    Ref<ScrollView> _scrollRect;
+    std::vector<game_services::WidgetData> _widgetsData;
+    std::vector<WidgetWrap> _widgetsInstances;
+    std::vector<Ref<Widget>> _sharedAnimatedWidgets;
+    RoutineHandle _widgetsShowRoutine;
+    int _animationFreezeFlags = 0;
+    bool _isInitialized = false;
+    bool _isWidgetsShown = false;
+    bool _isScreenShown = false;
+    bool _isSubscribed = false;
+};
+
+}  // namespace veltrix::screens
