@@ -13,8 +13,8 @@ struct StoreFrontItemSettings;
 /// Decides whether and when a grant, already in the inventory, is confirmed by the currency add screen.
 class CurrencyAddScreenHelper : public Object {
 public:
-    /// The store front controller must be bound by now.
-    CurrencyAddScreenHelper(game_data::UserProfileManager& userProfileManager, platform::IAdsManager& adsManager);
+    /// `purchaseStart` is the store front controller's.
+    CurrencyAddScreenHelper(game_data::UserProfileManager& userProfileManager, platform::IAdsManager& adsManager, Event<const StoreFrontItemSettings&>& purchaseStart);
 
     /// Tells whether the screen opened. When it is done it closes `backCount` windows, itself included. During a
     /// rewarded video it opens only once that has closed, and then closes only itself.

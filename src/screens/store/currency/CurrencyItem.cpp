@@ -17,7 +17,6 @@ namespace curves = game_services::curves;
 using game_data::StoreFrontCurrencies;
 
 constexpr float kWidth = 92;
-constexpr float kHeight = 128;
 constexpr float kDiscSize = 88;
 constexpr float kIconSize = 64;
 constexpr float kCountHeight = 34;

@@ -11,6 +11,7 @@ namespace veltrix::screens {
 /// Each animation starts by itself, and may be placed in a sequence.
 class CurrencyItem : public Component, public ICurrencyCounter {
 public:
+    static constexpr float kHeight = 128;
     static constexpr const char* kPlus = "+";
     static constexpr const char* kX = "x";
     static constexpr Vec2 kCoinsMaskSize{41, 41};

@@ -1,0 +1,215 @@
+#include "screens/store/currency/CurrencyAddScreen.h"
+
+#include "core/container/ProjectContext.h"
+#include "engine/tween/Tweens.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "screens/win/wallet/CoinsWalletController.h"
+
+namespace veltrix::screens {
+
+namespace {
+
+/// One for each booster, should none fit beside another.
+constexpr int kCounterRowCount = 4;
+
+int Total(game_data::StoreFrontCurrencies currency) {
+    return core::ProjectContext::Require<game_data::UserInventoryManager>().GetItemCount(currency);
+}
+
+}  // namespace
+
+ui::Element CurrencyAddScreen::Template() {
+    return ui::View<CurrencyAddScreen>(&CurrencyAddScreen::Compose);
+}
+
+ui::Element CurrencyAddScreen::Compose() {
+    _statusBarStyle = core::StatusBarStyle::Light;
+    _animation = GetNode()->AddComponent<CurrencyAddScreenAnimation>();
+    _screenHideAnimation = GetNode()->AddComponent<CurrencyAddScreenHideAnimation>();
+
+    ui::Element wallet = CoinsWalletController::Template({.updateValueOnStart = false, .opensStore = false});
+    const auto counterRow = [this](int) { return CounterRow::Template().Into(_counterRows); };
+    ui::Element counters = ui::Column({.spacing = 8}, ui::Repeated(kCounterRowCount, counterRow)).Name("Counters");
+    ui::Element screen = ui::Box(
+        ui::Fill(palette::kInk.WithAlpha(0.9f)).Name("Backdrop").Into(_backdrop),
+        ui::InSafeArea(wallet.Right(20).Top(12).Into(_coinsWalletController), counters.Left(16).Right(16).Top(60),
+                       ui::Element("NoAds").Left().Right().Bottom().Height(0).Into(_noAdsRoot))
+            .Into(_content),
+        ui::Column({.spacing = 12}).Name("Rows").HugHeight().Into(_rowsParent), ui::Element("Pool").Into(_poolParent));
+    return ui::Box(screen.Name("Screen").Into(_screenHideAnimation->canvasGroup));
+}
+
+void CurrencyAddScreen::Open(CurrencyAddScreenSettings settings) {
+    // The last opening may still be fading out.
+    ReturnToPools();
+    _settings = std::move(settings);
+
+    const auto& granted = _settings.storeFrontItemSettings.currencies;
+    for (const auto& entry : granted) {
+        if (entry.first != Currency::NoAdsMinutes) TakeViews(entry.first);
+    }
+    const auto place = [](const auto& view) { return std::ranges::find(kCurrenciesOrder, view->Currency()); };
+    std::ranges::sort(_activeItems, {}, place);
+    std::ranges::sort(_activeCounters, {}, place);
+
+    while (_currencyRows.size() * CurrencyRow::kMaxItemsInRow < _activeItems.size()) {
+        CurrencyRow::Template().Into(_currencyRows).Build(_rowsParent);
+    }
+    // A purchase that was started and given up leaves the request behind for a grant without such minutes.
+    _settings.showNoAds = _settings.showNoAds && granted.contains(Currency::NoAdsMinutes);
+    if (_settings.showNoAds && !_noAdsCurrencyItem) {
+        NoAdsCurrencyItem::Template().Hidden().Into(_noAdsCurrencyItem).Build(_noAdsRoot);
+    }
+}
+
+void CurrencyAddScreen::TakeViews(Currency currency) {
+    Ref<CurrencyItem>& item = _items[currency];
+    if (!item) _config.GetItemForCurrency(currency).Hidden().Into(item).Build(_poolParent);
+    item->Init(currency, Granted(currency));
+    _activeItems.push_back(item);
+    if (!HasAnimatedCounter(currency)) return;
+
+    Ref<CurrencyAnimatedCounter>& counter = _counters[currency];
+    if (!counter) _config.GetCounterForCurrency(currency).Hidden().Into(counter).Build(_poolParent);
+    counter->SetCurrency(currency);
+    // The new total first, so that the counter takes the room that it will need.
+    counter->SetCount(Total(currency));
+    _activeCounters.push_back(counter);
+}
+
+int CurrencyAddScreen::Granted(Currency currency) const {
+    const auto& granted = _settings.storeFrontItemSettings.currencies;
+    return granted.contains(currency) ? granted.at(currency).value : 0;
+}
+
+int CurrencyAddScreen::TotalBefore(Currency currency) const {
+    return std::max(Total(currency) - Granted(currency), 0);
+}
+
+NoAdsCurrencyItem* CurrencyAddScreen::ShownNoAdsItem() const {
+    return _settings.showNoAds ? _noAdsCurrencyItem.Get() : nullptr;
+}
+
+void CurrencyAddScreen::ShowLogic(Action onComplete) {
+    _coinsWalletController->Show(TotalBefore(Currency::Coins));
+    if (NoAdsCurrencyItem* noAds = ShownNoAdsItem()) noAds->Init(NoAdsCurrencyItem::TextFor(Granted(Currency::NoAdsMinutes)));
+    if (_noAdsCurrencyItem) _noAdsCurrencyItem->GetNode()->SetActive(false);
+
+    auto row = _currencyRows.begin();
+    for (const auto& item : _activeItems) {
+        while (!(*row)->TryAddCurrencyItem(*item)) ++row;
+        (*row)->GetNode()->SetActive(true);
+    }
+    for (const auto& counter : _activeCounters) {
+        counter->SetAlpha(0);
+        counter->GetNode()->SetActive(true);
+    }
+    tween::Fade(_backdrop, 1, 0.2f).From(0.0);
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void CurrencyAddScreen::AfterShow() {
+    if (_stage != Stage::Idle) return;
+    _stage = Stage::Playing;
+    StartRoutine(CalculateLayoutAndPlayAnimation());
+}
+
+Routine CurrencyAddScreen::CalculateLayoutAndPlayAnimation() {
+    // Each step measures what the one before it has changed.
+    co_await EndOfFrame();
+    const float screenHeight = GetNode()->Height();
+    if (_settings.storeFrontItemSettings.currencies.contains(Currency::NoAdsMinutes)) {
+        _noAdsRoot->SetHeight((screenHeight - _rowsParent->Height()) / 2 - _content->BottomSafeAreaSize());
+    }
+    PlaceCounters();
+
+    co_await EndOfFrame();
+    for (const auto& counter : _activeCounters) {
+        counter->SetUpdateEnabled(false);
+        counter->SetCount(TotalBefore(counter->Currency()));
+    }
+
+    co_await EndOfFrame();
+    _animation->Prepare(CollectAnimationData(), _currencyRows, screenHeight, _rowsParent->Height());
+    _animation->Play({this, &CurrencyAddScreen::OnAnimationComplete});
+    // The items have just joined their rows, and may have been left elsewhere by their last flight.
+    Layout::RebuildNow(_rowsParent);
+}
+
+void CurrencyAddScreen::PlaceCounters() {
+    size_t row = 0;
+    for (const auto& counter : _activeCounters) {
+        if (_counterRows[row]->TryAddCounter(*counter)) continue;
+        row = std::min(row + 1, _counterRows.size() - 1);
+        _counterRows[row]->AddCounter(*counter);
+    }
+}
+
+CurrencyAddScreenAnimationData CurrencyAddScreen::CollectAnimationData() const {
+    CurrencyAddScreenAnimationData data{.noAdsCurrencyItem = ShownNoAdsItem()};
+    for (const auto& item : _activeItems) {
+        const Currency currency = item->Currency();
+        CurrencyAddScreenAnimationItem entry{.currencyItem = item,
+                                             .currencyCounter = _coinsWalletController,
+                                             .flyTarget = _coinsWalletController,
+                                             .totalBefore = TotalBefore(currency),
+                                             .totalAfter = Total(currency)};
+        if (HasAnimatedCounter(currency)) {
+            entry.counter = _counters.at(currency);
+            entry.currencyCounter = entry.counter;
+            entry.flyTarget = entry.counter;
+        }
+        data.items.push_back(std::move(entry));
+    }
+    return data;
+}
+
+void CurrencyAddScreen::OnAnimationComplete() {
+    _stage = Stage::Played;
+    _screenHideAnimation->Prepare(_activeCounters, ShownNoAdsItem());
+    // Under another popup it waits its turn, or it would close that one instead.
+    if (IsSubscribed()) Close();
+}
+
+void CurrencyAddScreen::OnSubscribe() {
+    _manager->SetOnEscape({this, [] {}});
+    if (_stage == Stage::Played) CallNextFrame({this, &CurrencyAddScreen::Close});
+}
+
+void CurrencyAddScreen::Close() {
+    if (!IsSubscribed()) return;
+    _manager->Back(_settings.backCount);
+    // A count that the stack refuses must not leave the player on a screen without a way out.
+    if (IsSubscribed()) _manager->Back();
+}
+
+void CurrencyAddScreen::AfterHide() {
+    if (!IsShown()) ReturnToPools();
+}
+
+void CurrencyAddScreen::ReturnToPools() {
+    _stage = Stage::Idle;
+    StopAllRoutines();
+    _animation->Stop();
+
+    for (const auto& item : std::exchange(_activeItems, {})) {
+        item->GetNode()->SetActive(false);
+        item->GetNode()->SetParent(_poolParent);
+        item->Clear();
+        item->RestoreStartValues();
+    }
+    for (const auto& counter : std::exchange(_activeCounters, {})) {
+        counter->GetNode()->SetActive(false);
+        counter->GetNode()->SetParent(_poolParent);
+        counter->Clear();
+    }
+    for (const auto& row : _currencyRows) {
+        row->SetLayoutGroupEnabled(true);
+        row->GetNode()->SetActive(false);
+        row->Clear();
+    }
+    for (const auto& row : _counterRows) row->Clear();
+    if (_noAdsCurrencyItem) _noAdsCurrencyItem->RestoreStartValues();
+}
+
+}  // namespace veltrix::screens

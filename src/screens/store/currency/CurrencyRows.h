@@ -1,0 +1,41 @@
+#pragma once
+
+#include "screens/store/currency/CurrencyAnimatedCounter.h"
+#include "screens/store/currency/CurrencyItem.h"
+
+namespace veltrix::screens {
+
+/// Up to three granted currencies, side by side.
+class CurrencyRow : public Component {
+public:
+    static constexpr int kMaxItemsInRow = 3;
+
+    /// Inactive.
+    static ui::Element Template();
+
+    bool TryAddCurrencyItem(CurrencyItem& item);
+    float Height() const { return GetNode()->Height(); }
+    /// Off, the items can move freely.
+    void SetLayoutGroupEnabled(bool enabled) { _layoutGroup->SetEnabled(enabled); }
+    void Clear() { _itemsCount = 0; }
+
+private:
+    Ref<LayoutGroup> _layoutGroup;
+    int _itemsCount = 0;
+};
+
+/// As many booster counters as fit side by side.
+class CounterRow : public Component {
+public:
+    static ui::Element Template();
+
+    bool TryAddCounter(CurrencyAnimatedCounter& counter);
+    /// Whether it fits or not.
+    void AddCounter(CurrencyAnimatedCounter& counter);
+    void Clear() { _counters.clear(); }
+
+private:
+    std::vector<Ref<CurrencyAnimatedCounter>> _counters;
+};
+
+}  // namespace veltrix::screens
