@@ -10,6 +10,8 @@ namespace veltrix::game_services {
 struct RewardOutcome {
     bool adCompleted = false;
     int32_t rewardsCount = 0;
+    /// No advertisement came in time, and the reward is given without one.
+    bool isFreeAfter = false;
 };
 
 /// Rewards for watching an advertisement, as the layers below its popup see them.

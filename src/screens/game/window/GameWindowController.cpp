@@ -10,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "game_data/IGameData.h"
 #include "game_data/config/ConfigGroups.h"
+#include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/Constants.h"
 #include "game_services/ads/OnProgressInterManager.h"
@@ -83,6 +84,14 @@ GameDisplayConfig GameWindowController::CreateDisplayConfig() const {
 
 void GameWindowController::CreateContentControllers() {
     ContentControllerList contents = _view->StatsBar()->GetContentControllers();
+    const TutorialContentData tutorialData{
+        .levelIndex = ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(
+            _gameModeController->ActualGameMode()),
+        .isNewGame = !ProjectContext::Require<game_data::GameSaveDataManager>().HasSavedGame()};
+    const auto tutorial =
+        MakeContentController<GameWindowTutorialContentController>(_view->TutorialContent(), tutorialData);
+    _tutorialController = tutorial.get();
+    contents.push_back(tutorial);
     SetContentControllers(std::move(contents));
 }
 
@@ -191,6 +200,7 @@ void GameWindowController::OpenSettings() {
 }
 
 void GameWindowController::Back() {
+    if (_tutorialController->IsUiBlocked()) return;
     ProjectContext::Require<game_services::GameAnalyticsController>().SendQuit();
     _gameTimer.Reset();
     kit::PlayClickWithLock(ScreenId(), {this, [this] { _gameModeController->OnGameScreenBackClick(_gameData); }});

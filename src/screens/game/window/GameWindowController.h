@@ -3,6 +3,7 @@
 #include "game_services/time/Timer.h"
 #include "game_services/windows/IGameWindow.h"
 #include "screens/game/content/AbstractWindowControllerWithContent.h"
+#include "screens/game/first_levels/GameWindowTutorialContentController.h"
 #include "screens/game/window/GameWindowView.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
@@ -73,6 +74,7 @@ private:
     Ref<board::GameController> _gameController;
     Ref<board::BoostersController> _boostersController;
 
+    Ref<GameWindowTutorialContentController> _tutorialController;
     game_services::GameDataPtr _gameData;
     game_services::Timer _gameTimer{1};
 };

@@ -25,6 +25,7 @@ constexpr float kStatsBarHeight = 38;
 /// The moves bar has titles over its figures.
 constexpr float kMovesStatsBarHeight = 54;
 constexpr float kBoostersHeight = 84;
+const Insets kGameFieldInsets{0, kStatsBarHeight, 0, kBoostersHeight};
 constexpr float kErrorFlashDuration = 0.15f;
 
 }  // namespace
@@ -53,13 +54,14 @@ ui::Element GameWindowView::GameFieldContainer() {
     const auto addTapEffects = [this](Node& node) {
         node.AddComponent<board::TapEffectsController>(_gameBoard->Gestures());
     };
-    ui::Element gameField = ui::Element("GameField").Inset({0, kStatsBarHeight, 0, kBoostersHeight});
+    ui::Element gameField = ui::Element("GameField").Inset(kGameFieldInsets);
     gameField.Add(board::GameBoardTemplate({.buildFade = &GameBoardFade::Build}).Into(_gameBoard),
                   ui::Element("TapEffects").Finish(addTapEffects));
 
     ui::Element container = ui::Element("GameFieldContainer").Top().Left().Right().Height(0);
     container.Add(gameField.Into(parts.gameField),
                   ui::Element("Stats").Top().Left().Right().Height(kStatsBarHeight).Into(_statsBarContainer));
+    container.Add(GameWindowTutorialContentView::Template().Inset(kGameFieldInsets).Into(_tutorialContent));
     return container.Into(parts.gameFieldContainer);
 }
 
@@ -82,6 +84,7 @@ void GameWindowView::Init() {
     _fade = CreateBackground(GameWindowBackground::Fades().GetFadeTemplate(), _fadeRoot);
     _emojiView->SetGroupsToHide({_statsBarContainer->GetOrAddComponent<CanvasGroup>(),
                                  _navBar->Title()->GetNode()->GetOrAddComponent<CanvasGroup>()});
+    _tutorialContent->SetSurroundings(_gameBoard, _navBar, {_statsBarContainer});
     AbstractWindowView::Init();
 }
 

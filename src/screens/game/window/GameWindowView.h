@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "screens/game/emoji/EmojiView.h"
+#include "screens/game/first_levels/GameWindowTutorialContentView.h"
 #include "screens/game/stats/IGameStatsBar.h"
 #include "screens/game/window/GameDisplayConfig.h"
 #include "screens/game/window/GameWindowAnimator.h"
@@ -26,6 +27,7 @@ public:
     engine::RawImage* RawImage() const { return _gameBoard->Picture(); }
     screens::EmojiView* EmojiView() const { return _emojiView; }
     GameScreenLayoutController* LayoutController() const { return _layoutController; }
+    GameWindowTutorialContentView* TutorialContent() const { return _tutorialContent; }
     /// Null until the display configuration is applied.
     IGameStatsBar* StatsBar() const { return _statsBar; }
 
@@ -63,6 +65,7 @@ private:
     Ref<Image> _errorOverlayImage;
     Ref<Node> _statsBarContainer;
     Ref<IGameStatsBar> _statsBar;
+    Ref<GameWindowTutorialContentView> _tutorialContent;
     Ref<screens::EmojiView> _emojiView;
     Ref<Node> _backgroundRoot;
     Ref<Node> _fadeRoot;
