@@ -12,6 +12,7 @@ struct MainMenuDisplayConfig {
     /// The list of the scene's `TabBarHelper`; null for no tab bar.
     const TabBarButtonTypes* tabBarButtons = nullptr;
     kit::TabBarButtonType activeTabBarButton = kit::TabBarButtonType::Main;
+    bool showWallet = false;
     bool showOffers = false;
     bool showNoAdsTimer = false;
     bool showFreeGiftTooltip = false;

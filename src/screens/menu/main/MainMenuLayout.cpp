@@ -3,6 +3,7 @@
 #include "screens/menu/main/LogoLayout.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
+#include "screens/win/wallet/CoinsWalletController.h"
 
 namespace veltrix::screens {
 
@@ -39,6 +40,11 @@ MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
             .smallPhoneOffersDependentElements = {top, {_tabBarSpaceRect}},
             .titleObject = _logo,
             .rootContent = _rootContent};
+}
+
+void MainMenuLayout::CreateCoinsWallet() {
+    CoinsWalletController::Template({.background = ui::Themed(themes::CommonThemeColor::Background2)})
+        .Build(_coinsWalletTransform);
 }
 
 kit::TabBarController* MainMenuLayout::CreateTabBar(const ui::Element& tabBarTemplate) {

@@ -20,6 +20,7 @@ public:
     /// Without banners, the logo has their room too.
     void SetHasBanners(bool hasBanners) { _bannersSpaceRect->SetActive(hasBanners); }
 
+    void CreateCoinsWallet();
     kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
 
 private:

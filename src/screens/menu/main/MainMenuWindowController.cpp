@@ -68,6 +68,7 @@ MainMenuDisplayConfig BuildViewDisplayConfig() {
     }
 
     const auto& inApps = ProjectContext::Require<game_data::ConfigGroups>().InApps();
+    config.showWallet = inApps.IsInAppFeaturesActive();
     config.showOffers = inApps.IsInAppFeaturesActive();
     config.showNoAdsTimer = inApps.NoAdsStyle() == game_data::InAppsType::NoAdsBundle;
     return config;

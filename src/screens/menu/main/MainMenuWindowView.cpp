@@ -50,7 +50,7 @@ ui::Element MainMenuWindowView::Buttons() {
             .Size(width, 44)
             .Into(_restartButton);
     // The restart button's room is kept without it, so that the start button is always found in the same place.
-    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f, .padding = {0, 0, 0, isShortScreen ? 4.0f : 28.0f}},
+    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f, .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}},
                       start, ui::Element("RestartSpace").Height(44).Add(restart));
 }
 
@@ -61,6 +61,7 @@ bool MainMenuWindowView::WasShownBefore() {
 void MainMenuWindowView::ApplyViewDisplayConfig(MainMenuDisplayConfig config) {
     _displayConfig = std::move(config);
     _layout->NavBar()->Setup(_displayConfig.navBar);
+    if (_displayConfig.showWallet) _layout->CreateCoinsWallet();
     if (_displayConfig.tabBarButtons) {
         if (!_layout->TabBar()) _layout->CreateTabBar(_displayConfig.tabBarTemplate);
         _layout->TabBar()->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);

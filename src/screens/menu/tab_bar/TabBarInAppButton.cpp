@@ -28,7 +28,16 @@ void TabBarInAppButton::SetState(bool isSelected) {
 
 ui::Element TabBarInAppButtonShop::Compose(const kit::TabLook& look, bool isTablet) {
     return TabBarInAppButton::Compose(look, isTablet)
-        .Add(ui::Element("TooltipAnchor").At(Align::Top).Size(0).Into(_tooltipAnchor));
+        .Add(ui::Element("TooltipAnchor").At(Align::Top).Size(0).Into(_tooltipAnchor))
+        .Finish([this](Node&) {
+            _freeGiftController = ui::Build<TabBarFreeGiftController>(
+                _icon->GetNode(), TabBarFreeGiftController::Template().At(Align::TopRight, {5, 2}));
+        });
+}
+
+void TabBarInAppButtonShop::SetState(bool isSelected) {
+    TabBarInAppButton::SetState(isSelected);
+    _freeGiftController->SetSelected(isSelected);
 }
 
 }  // namespace veltrix::screens

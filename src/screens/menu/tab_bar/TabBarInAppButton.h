@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/tab_bar/TabBarButton.h"
+#include "screens/menu/tab_bar/TabBarFreeGiftController.h"
 
 namespace veltrix::screens {
 
@@ -19,9 +20,11 @@ class TabBarInAppButtonShop final : public TabBarInAppButton {
 public:
     Node* TooltipAnchor() const { return _tooltipAnchor; }
 
+    void SetState(bool isSelected) override;
     ui::Element Compose(const kit::TabLook& look, bool isTablet) override;
 
 private:
+    Ref<TabBarFreeGiftController> _freeGiftController;
     Ref<Node> _tooltipAnchor;
 };
 

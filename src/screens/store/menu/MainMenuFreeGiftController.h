@@ -22,13 +22,13 @@ public:
 
     /// Whether free coins are waiting in the store.
     bool ShowTooltipAndBadge() const;
-    void ShowBadge() const { OnSetBadgeActive(ShowTooltipAndBadge()); }
+    void ShowBadge() const { OnSetBadgeActive.Raise(ShowTooltipAndBadge()); }
     bool IsReady(const std::string& key) const;
     /// In UTC; the zero date for a timer that is not running.
     DateTime GetEndTime(const std::string& key) const;
     void StartTracking(const std::string& key, TimeSpan duration);
 
-    Callback<bool> OnSetBadgeActive;
+    Event<bool> OnSetBadgeActive;
     /// The key, and whether it is ready.
     Event<const std::string&, bool> StatusChanged;
 

@@ -7,6 +7,9 @@
 #include "localization/Localized.h"
 #include "themes/Themed.h"
 #include "ui/framework/Windows.h"
+#include "core/container/ProjectContext.h"
+#include "engine/scene/Engine.h"
+#include "driver/MainMenu.h"
 
 namespace veltrix::driver {
 namespace {
@@ -47,16 +50,9 @@ private:
     SampleBanner _banner;
 };
 
-class CarouselWindow : public ui::AbstractWindowViewController, public ui::IOpen<size_t>, public IBannersProvider {
-public:
-    static ui::Element Template() { return ui::View<CarouselWindow>(&CarouselWindow::Compose); }
-
-    std::string ScreenId() const override { return "banner_carousel"; }
-    void Open(size_t count) override { _count = count; }
-
-    std::vector<BannerCreationData> GetVisibleBanners() override {
+std::vector<BannerCreationData> SampleRequests(size_t count) {
         std::vector<BannerCreationData> requests;
-        for (const SampleBanner& banner : std::span(kBanners).first(_count)) {
+        for (const SampleBanner& banner : std::span(kBanners).first(count)) {
             const uint32_t number = requests.size() + 1;
             const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
             requests.push_back(
@@ -65,6 +61,19 @@ public:
         }
         return requests;
     }
+
+struct SampleProvider : Object, IBannersProvider {
+    std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(std::size(kBanners)); }
+};
+
+class CarouselWindow : public ui::AbstractWindowViewController, public ui::IOpen<size_t>, public IBannersProvider {
+public:
+    static ui::Element Template() { return ui::View<CarouselWindow>(&CarouselWindow::Compose); }
+
+    std::string ScreenId() const override { return "banner_carousel"; }
+    void Open(size_t count) override { _count = count; }
+
+    std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(_count); }
 
 private:
     ui::Element Compose() {
@@ -86,6 +95,11 @@ private:
 
 const Sample kOne("banner_carousel_single", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(size_t{1}); });
 const Sample kAll("banner_carousel", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(std::size(kBanners)); });
+
+const Sample kInMenu("main_screen_banners", [](Driver& driver) {
+    core::ProjectContext::Require<BannersProvidersRegistry>().Add(Engine::State<SampleProvider>());
+    OpenMainMenu(driver);
+});
 
 }  // namespace
 }  // namespace veltrix::driver

@@ -2,6 +2,7 @@
 #include "driver/Windows.h"
 #include "screens/menu/splash/BusyOverlayWindowController.h"
 #include "screens/menu/splash/SplashWindowController.h"
+#include "driver/MainMenu.h"
 
 namespace veltrix::driver {
 namespace {
@@ -13,6 +14,8 @@ const Sample kSplash("splash_window", [](Driver& driver) {
     // The splash hides without leaving the stack, because a change of scene normally follows it.
     windows.Open<SplashWindowController>(Action([] { ui::WindowsManager::Current()->Back(); }));
 });
+
+const Sample kMain("main_screen", OpenMainMenu);
 
 const Sample kBusy("busy_screen", [](Driver& driver) { Windows(driver).Open<BusyOverlayWindowController>(true); });
 

@@ -1,0 +1,264 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "core/data/IDataProvider.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
+#include "net/asset_service/ResourcesProvider.h"
+#include "platform/config/IConfigController.h"
+#include "ui/framework/windows/IWindowsManager.h"
+#include "game_services/scenes/SceneHelper.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
+#include "screens/win/rate_us/RateUsController.h"
+#include "server/LocalServer.h"
+#include "storage/LocalStorage.h"
+#include "core/container/ContainerExceptions.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using core::ProjectContext;
+using game_services::RateEventType;
+using game_services::RateUsPlacement;
+using kit::TabBarButtonType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MainMenuTest : public GameTest {
+protected:
+    /// The visible item with that string key or end of its path, the last in the tree; null for none.
+    Json Find(const std::string& name) {
+        const Json ui = Do("ui");
+        Json found;
+        for (const Json& item : ui["items"]) {
+            if (item.value("key", Json()) == name || item["path"].get<std::string>().ends_with("/" + name)) found = item;
+        }
+        return found;
+    }
+
+    /// As slowly as a hand does, and waits for what follows.
+    void Press(const std::string& name) {
+        const Json item = Find(name);
+        ASSERT_FALSE(item.is_null()) << name;
+        const auto rect = item["rect"].get<std::array<float, 4>>();
+        Do(fmt::format("hold {} {} 0.3", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
+        Do("wait 1");
+    }
+
+    std::string Screen() { return Do("state")["screen"]; }
+
+    /// One parameter of each such event since the last call.
+    std::vector<std::string> Sent(const std::string& event, const std::string& parameter) {
+        const Json answer = Do("events");
+        std::vector<std::string> values;
+        for (const Json& sent : answer["events"]) {
+            if (sent["name"] == event) values.push_back(sent["params"].at(parameter));
+        }
+        return values;
+    }
+
+    int SolvedArrows() {
+        const Json board = Do("board");
+        return std::ranges::count_if(board["arrows"], [](const Json& arrow) { return arrow["state"] == "Solved"; });
+    }
+};
+
+TEST_F(MainMenuTest, ASavedLevelIsContinuedOrRestartedAfterAQuestion) {
+    Do("progress 2");
+    EXPECT_EQ(Find("game_screen_level_nr")["text"], "Level 3");
+    EXPECT_TRUE(Find("main_screen_button_restart_game").is_null());
+    Do("start");
+    Do("solve 1");
+    Do("wait 2");
+
+    Launch();
+    Do("until splash_window");
+    Do("until main_screen");
+    Do("events");
+    Press("main_screen_button_restart_game");
+    EXPECT_EQ(Screen(), "are_you_sure");
+    Press("noads_cancel_button");
+    Press("main_screen_button_restart_game");
+    Do("back");
+    Do("until main_screen");
+    Do("start");
+    EXPECT_EQ(SolvedArrows(), 1);
+    EXPECT_THAT(Sent("g_screen_action", "action"), ElementsAre("restart_game", "cancel", "restart_game", "continue_game"));
+
+    Launch();
+    Do("until main_screen");
+    Press("main_screen_button_restart_game");
+    Press("main_screen_button_restart_game");
+    Do("until game_screen");
+    EXPECT_EQ(SolvedArrows(), 0);
+}
+
+TEST_F(MainMenuTest, BackLeavesForTheBackgroundAndTheMenuIsStillThereAfterwards) {
+    Do("progress 2");
+    Object listener;
+    int requests = 0;
+    Application::MinimizeRequested().Subscribe(&listener, [&requests] { ++requests; });
+    Do("back");
+    EXPECT_EQ(requests, 1);
+
+    Do("background");
+    Do("foreground");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"][0], "main_screen");
+}
+
+TEST_F(MainMenuTest, TabsComeInOrderAndAClickInTheGameLeadsToTheMenu) {
+    Do("progress 13");
+    auto& tabs = ProjectContext::Require<TabBarHelper>();
+    tabs.SetAllowMeTab(true);
+    const TabBarButtonTypes buttons = tabs.CreateAllButtons(TabBarButtonType::Statistic);
+    EXPECT_THAT(std::vector(buttons.begin(), buttons.begin() + 2),
+                ElementsAre(TabBarButtonType::CustomButton1, TabBarButtonType::Main));
+    EXPECT_THAT(std::vector(buttons.end() - 2, buttons.end()),
+                ElementsAre(TabBarButtonType::Me, TabBarButtonType::Statistic));
+    EXPECT_EQ(tabs.CreateAllButtons(TabBarButtonType::Main).back(), TabBarButtonType::Me);
+    EXPECT_THROW(tabs.HandleTabBarClick(TabBarButtonType::Meta, nullptr), std::out_of_range);
+
+    Do("start");
+    ProjectContext::Require<TabBarHelper>().HandleTabBarClick(TabBarButtonType::Main, nullptr);
+    Do("until main_screen");
+    EXPECT_EQ(game_services::SceneHelper::CurrentScene(), game_services::ProjectScenes::Menu);
+}
+
+/// Refuses a ticket as the real one does before it is initialised.
+struct UnreadyHelpDesk : platform::IQuilZendesk {
+    using Fields = platform::TicketFields;
+
+    MOCK_METHOD(int32_t, MessagesCount, (), (const, override));
+    MOCK_METHOD(void, RequestUnreadMessagesCount, (), (override));
+    MOCK_METHOD(void, SetCustomParameter, (const std::string&, const std::string&), (override));
+    MOCK_METHOD(void, ShowUserTickets, (int32_t), (override));
+    MOCK_METHOD(void, ShowHelpCenter, (int32_t), (override));
+    MOCK_METHOD(void, StartNewRequest, (int32_t), (override));
+    MOCK_METHOD(void, StartNewRequestWithAdditionalKeys, (int32_t, const Fields&), (override));
+
+    void SendTicketWithoutUI(int32_t, const std::string&, const Fields&) override {
+        throw core::KNotInitializedException(TypeKey::Of<UnreadyHelpDesk>());
+    }
+};
+
+class RateUsTest : public MainMenuTest {
+protected:
+    static RateUsController& RateUs() { return ProjectContext::Require<RateUsController>(); }
+
+    /// The menu, with prompts due at the first and the second win.
+    void StartWithMode(int mode) {
+        Do("progress 2");
+        const Json values{{"rate_us_impression", "1,2"}, {"rate_us_days_after_rate", 0}, {"rate_us_custom_ui", mode}};
+        Do("native Config " + Json{{"values", values}}.dump());
+        Do("wait 0.5");
+        Do("events");
+    }
+
+    bool Win() {
+        RateUs().RegisterEvent(RateEventType::Success);
+        const bool isShown = RateUs().ShowRateDialog(RateUsPlacement::core);
+        Do("wait 1");
+        return isShown;
+    }
+
+    bool IsStoreDialogUp() { return !Do("state")["overlay"].is_null(); }
+};
+
+TEST_F(RateUsTest, TheNegativeAnswerLeadsToFeedbackWhichFilesATicket) {
+    StartWithMode(3);
+    ASSERT_TRUE(Win());
+    Do("back");
+    Do("wait 0.5");
+    ASSERT_EQ(Screen(), "rate_us_filtered");
+    Press("rate_us_filtered_no");
+    ASSERT_EQ(Screen(), "rate_us_feedback");
+
+    Press("rate_us_feedback_send");
+    Press("TextBox");
+    Do("type Tooمก hard");
+    Input::FeedKeyStroke({.key = EditKey::Enter});
+    Do("type для меня");
+    Do("wait 0.5");
+    Press("rate_us_feedback_send");
+
+    EXPECT_EQ(Do("state")["stack"], Json({"main_screen"}));
+    EXPECT_EQ(Do("native Zendesk {}")["state"]["tickets"][0]["text"], "Too hard для меня");
+    EXPECT_THAT(Sent("rate_us_action", "action"), ElementsAre("1-4 stars", "send"));
+
+    // In this mode only the first prompt is filtered.
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(Screen(), "main_screen");
+    EXPECT_TRUE(IsStoreDialogUp());
+}
+
+TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {
+    Do("progress 2");
+    using namespace localization;
+    UnreadyHelpDesk notStarted;
+    RateUsController rateUs(
+        {}, []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); },
+        {ProjectContext::Require<core::IDataProvider>(), ProjectContext::Require<platform::IConfigController>(),
+         ProjectContext::Require<platform::IQuilUtils>(), notStarted, ProjectContext::Require<storage::LocalStorage>(),
+         {ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<ILanguageDetector>(),
+          *LocalizationControllerBase::Instance(), *RichFontsControllerBase::Instance(),
+          ProjectContext::Require<CultureInfoConfig>()}},
+        {});
+    EXPECT_FALSE(rateUs.ShowRateDialogForced(RateUsPlacement::core));
+    rateUs.Initialize();
+    rateUs.OpenFeedbackWindow();
+    Do("until rate_us_feedback");
+
+    Press("TextBox");
+    Do("type Hello");
+    Press("rate_us_feedback_send");
+    EXPECT_EQ(Find("Area/Text")["text"], "Hello");
+    EXPECT_THAT(Sent("rate_us_action", "action"), IsEmpty());
+}
+
+TEST_F(RateUsTest, AYesOpensTheStoreAndEndsThePromptsForGood) {
+    for (const auto& [mode, button] : {std::pair(1, "rate_us_yes"), {2, "rate_us_filtered_yes"}}) {
+        Quit();
+        std::filesystem::remove_all(options.host.dataFolder);
+        StartWithMode(mode);
+        ASSERT_TRUE(Win());
+        Press(button);
+        EXPECT_TRUE(IsStoreDialogUp()) << button;
+
+        Launch();
+        StartWithMode(mode);
+        EXPECT_FALSE(Win()) << button;
+        EXPECT_THAT(Sent("rate_us_failed", "reason"), ElementsAre("[no_internet]"));
+    }
+}
+
+TEST_F(RateUsTest, DownloadedTextsSpeakLanguagesThatTheGameLacks) {
+    options.host.language = "pt-BR";
+    Do("progress 2");
+    const Json events = Do("events");
+    EXPECT_EQ(events.dump().find("com.tolvane.rateus"), std::string::npos);
+
+    const auto title = [this] {
+        Do("open rate_us");
+        Do("until rate_us");
+        const Json text = Find("rate_us_title")["text"];
+        Press("rate_us_no");
+        return text;
+    };
+    EXPECT_EQ(title(), "Gosta de Veltrix?");
+    RateUs().LocalizationFacade().SetPreferredLanguage("it");
+    EXPECT_EQ(title(), "Ti piace Veltrix?");
+
+    // Until another script's font has come, the game's texts stand in.
+    GetDriver().GetGame().Server()->Content().Publish("u6_rate_us_fonts_arabic", ToBytes("not a bundle"));
+    RateUs().LocalizationFacade().SetPreferredLanguage("ar");
+    EXPECT_EQ(title(), "Enjoying Veltrix?");
+    EXPECT_THAT(Sent("game_handled_exception", "reason"), ElementsAre("read_exception"));
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "core/data/PreferencesDataProvider.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "platform/config/IConfigController.h"
+#include "screens/win/rate_us/NativeRateUsProviders.h"
+#include "screens/win/rate_us/rules/RateUsData.h"
+#include "screens/win/rate_us/rules/RateUsLogicController.h"
+#include "screens/win/rate_us/windows/RateUsFilteredWindowView.h"
+#include "support/core/FileFault.h"
+#include "support/storage/StorageFixture.h"
+#include "core/json/JsonProvider.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using enum game_services::RateEventType;
+using enum RateUsAnalytics::RateFailedReason;
+using testing::ElementsAre;
+
+constexpr int kDay = 24 * 3600;
+
+class RateUsRulesTest : public StorageFixture {
+protected:
+    RateUsRulesTest() {
+        SetRemoteConfig(R"({"rate_us_impression": "10, 3", "rate_us_interval": 5, "rate_us_days_after_rate": 0,
+                            "rate_us_actual_level_error": 1, "rate_us_prev_level_error": 1})");
+    }
+
+    /// Reads the record from disk, as a new run does.
+    RateUsLogicController& Start() {
+        _rules.reset();
+        _record = RateUsDataWrapper::In(Storage());
+        return _rules.emplace(preferences, Service<platform::IConfigController>(), _native, RateUsConfig{}, *_record);
+    }
+
+    /// Whether the win screen would prompt; if so, the prompt is counted.
+    bool Win() {
+        _rules->RegisterEvent(Success);
+        const bool prompts = _rules->NeedShowRateUs().result;
+        if (prompts) _rules->RegisterEvent(ShowingRateUs);
+        _rules->ClearCachedResponse();
+        return prompts;
+    }
+
+    core::PreferencesDataProvider preferences{std::make_shared<core::DocumentJsonProvider>()};
+
+private:
+    NativeRateUsProviderMock _native{Service<platform::IQuilUtils>()};
+    std::unique_ptr<RateUsDataWrapper> _record;
+    std::optional<RateUsLogicController> _rules;
+};
+
+TEST_F(RateUsRulesTest, PromptsAtTheThresholdsAndThenAtIntervalsAcrossRestarts) {
+    std::vector<int> prompted;
+    for (int win = 1; win <= 22; ++win) {
+        Start();
+        if (Win()) prompted.push_back(win);
+    }
+    EXPECT_THAT(prompted, ElementsAre(3, 10, 15, 20));
+
+    Start().SetAsRated();
+    Start();
+    for (int win = 0; win < 6; ++win) EXPECT_FALSE(Win());
+}
+
+TEST_F(RateUsRulesTest, LostAttemptsMoveDownTheCounterAndHoldThePromptBack) {
+    SetRemoteConfig(R"({"rate_us_impression": "1"})");
+    RateUsLogicController& rules = Start();
+    rules.RegisterEvent(Failure);
+    rules.RegisterEvent(Failure);
+
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(rules.Data().rateLevelFail, ElementsAre(0, 2, 0, 0));
+    EXPECT_THAT(rules.LastFailedReasons(), ElementsAre(level_failed));
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(rules.LastFailedReasons(), ElementsAre(previous_level_failed));
+
+    SetRemoteConfig(R"({"rate_us_prev_level_counted": 1})");
+    rules.GetConfigFromNative();
+    EXPECT_THAT(rules.Data().rateLevelFail, ElementsAre(0, 0, 2));
+    EXPECT_TRUE(Win());
+}
+
+TEST_F(RateUsRulesTest, QuietPeriodsFollowACrashAHangAndAPrompt) {
+    SetRemoteConfig(R"({"rate_us_impression": "1,2", "rate_us_days_after_rate": 7})");
+    Start();
+    ASSERT_TRUE(Win());
+
+    RunFrame(1);
+    Clock::Skip(TimeSpan::FromDays(6));
+    ConfigureNative("Ads", fmt::format(R"({{"seconds_since_crash": {0}, "seconds_since_anr": {0}}})", 2 * kDay));
+    RateUsLogicController& rules = Start();
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(rules.LastFailedReasons(), ElementsAre(anr, crash, days_after_rate));
+
+    Clock::Skip(TimeSpan::FromDays(1));
+    ConfigureNative("Ads", fmt::format(R"({{"seconds_since_crash": {}, "seconds_since_anr": -1}})", 3 * kDay + 1));
+    EXPECT_TRUE(Win());
+}
+
+TEST_F(RateUsRulesTest, ARefusalIsKeptUntilUsedAndAYesOnlyWhileItCanBeShown) {
+    SetRemoteConfig(R"({"rate_us_impression": "1"})");
+    RateUsLogicController& rules = Start();
+    EXPECT_FALSE(rules.NeedShowRateUs().result);
+    EXPECT_FALSE(Win());
+
+    EXPECT_TRUE(rules.NeedShowRateUs().result);
+    Application::SetOnline(false);
+    EXPECT_FALSE(rules.NeedShowRateUs().result);
+}
+
+TEST_F(RateUsRulesTest, UnusableRemoteValuesGiveWayToTheShippedOnes) {
+    const RateUsConfig shipped;
+    RateUsLogicController& rules = Start();
+    for (const char* remote : {R"({"rate_us_prev_level_counted": -1, "rate_us_impression": "3,x"})",
+                               R"({"rate_us_prev_level_counted": -5, "rate_us_impression": "3,,4"})",
+                               R"({"rate_us_prev_level_counted": 2147483647, "rate_us_impression": ""})"}) {
+        SetRemoteConfig(remote);
+        EXPECT_FALSE(Win()) << remote;
+        EXPECT_EQ(rules.GetConfigFromNative().impressions, shipped.impressions) << remote;
+        EXPECT_EQ(rules.Data().rateLevelFail.size(), 4u) << remote;
+    }
+
+    SetRemoteConfig(R"({"rate_us_enabled": 0})");
+    EXPECT_FALSE(rules.GetConfigFromNative().isEnabled);
+    SetRemoteConfig(R"({"rate_us_enabled": null})");
+    EXPECT_TRUE(rules.GetConfigFromNative().isEnabled);
+}
+
+TEST_F(RateUsRulesTest, OlderPreferencesAreTakenOverOnceTheRecordIsWritten) {
+    preferences.SetValue("rate_showing_count", 8);
+    preferences.SetValue("rate_already_rated", 2);
+    preferences.SetValue<std::string>("rate_actual_level_fail_array", R"({"Array": [1, 2, 3, 4]})");
+    preferences.SetValue<std::string>("rate_preferred_language_code", "pt");
+    {
+        const FileFault fullDisk({.kind = FileFault::Kind::FailAlways,
+                                  .operation = core::FileOperation::Write,
+                                  .pathContains = "rateus_data"});
+        Start();
+    }
+    EXPECT_TRUE(preferences.HasKey("rate_showing_count"));
+
+    Start();
+    EXPECT_FALSE(preferences.HasKey("rate_showing_count"));
+    preferences.SetValue("rate_showing_count", 99);
+    const RateUsData& data = Start().Data();
+    EXPECT_EQ(data.successCounter, 7);
+    EXPECT_FALSE(data.isAlreadyRated);
+    EXPECT_THAT(data.rateLevelFail, ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(RateUsSerializerFacade::TrySerialize(data)->size(), 37u + 25 + 4 * 4 + 2);
+}
+
+TEST(RateUsFilteredLayoutTest, ButtonsShareTheRowEvenlyUntilATextDoesNotFit) {
+    const auto share = [](float text1, float text2) {
+        const auto row = RateUsFilteredLayout().ShareButtonRow(327, text1, text2);
+        return std::tuple(row.width1, row.width2, row.gap, row.autoSize);
+    };
+    EXPECT_EQ(share(80, 90), std::tuple(131.5f, 131.5f, 16.0f, false));
+    EXPECT_EQ(share(80, 102), std::tuple(135.5f, 135.5f, 8.0f, false));
+    EXPECT_EQ(share(200, 100), std::tuple(170.0f, 101.0f, 8.0f, true));
+}
+
+}  // namespace
+}  // namespace veltrix::test
