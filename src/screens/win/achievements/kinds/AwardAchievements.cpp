@@ -1,0 +1,31 @@
+#include "screens/win/achievements/kinds/AwardAchievements.h"
+
+namespace veltrix::screens {
+
+namespace {
+
+constexpr std::string_view kDailyCupType = "dc";
+
+}  // namespace
+
+int32_t CountDailyCups(const AwardsSource* awards) {
+    return awards ? awards->GetAwardsCountByType([](const std::string& type) { return type == kDailyCupType; }) : 0;
+}
+
+int32_t CountEventRewards(const AwardsSource* awards) {
+    return awards ? awards->GetAwardsCountByType([](const std::string& type) { return type != kDailyCupType; }) : 0;
+}
+
+AwardsCountAchievement::AwardsCountAchievement(AchievementIdList achievementIds, AwardsSource* awards,
+                                               Counter countAwards)
+    : KAchievementBase(std::move(achievementIds)), _awards(awards), _countAwards(countAwards) {
+    OnAwardsCountChanged();
+    if (awards) awards->AwardsCountChanged.Subscribe(this, &AwardsCountAchievement::OnAwardsCountChanged);
+}
+
+void AwardsCountAchievement::OnAwardsCountChanged() {
+    const int32_t count = _countAwards(_awards);
+    if (count > CurrentValue()) SetValue(count);
+}
+
+}  // namespace veltrix::screens
