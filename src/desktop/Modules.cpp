@@ -35,6 +35,7 @@ std::vector<std::unique_ptr<NativeModule>> CreateModules(DesktopPlatform& platfo
     VELTRIX_MODULE(Rate);
     VELTRIX_MODULE(RateUsHelper);
     VELTRIX_MODULE(HelpDesk);
+    VELTRIX_MODULE(GameService);
     return modules;
 }
 

@@ -1,5 +1,6 @@
 // What needs the storage, which in turn needs the native utilities.
 #include "app/context/VeltrixContext.h"
+#include "app/features/AchievementsWrapper.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -11,8 +12,8 @@
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "game_services/analytics/GlobalAnalyticsController.h"
-#include "game_services/features/IAchievementsWrapper.h"
 #include "platform/ads/AdsManager.h"
+#include "screens/win/achievements/AchievementsClock.h"
 #include "storage/LocalStorage.h"
 
 namespace veltrix::app {
@@ -38,7 +39,8 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     segmentation->Init(DateTime::UtcNow());
     Bind(segmentation);
     Bind(storage);
-    Bind<IAchievementsWrapper>(make_shared<DummyAchievementsWrapper>());
+    auto& achievementsClock = *BindNew<screens::AchievementsClock>(*storage);
+    Bind<IAchievementsWrapper>(make_shared<AchievementsWrapper>(*storage, achievementsClock));
 
     Bind(gameProfile);
     Bind(userProfile);

@@ -7,7 +7,7 @@
 namespace veltrix::screens {
 
 /// Asks for a rating on the win screen, and waits until the game's own windows or the system's dialog are gone.
-class WinScreenRateUsPresenter {
+class WinScreenRateUsPresenter final : public Object {
 public:
     explicit WinScreenRateUsPresenter(ui::IWindowsManager& windowsManager);
     WinScreenRateUsPresenter(ui::IWindowsManager& windowsManager, game_services::IRateUs* rateUs,
@@ -22,10 +22,13 @@ public:
     void Stop();
 
 private:
+    void AwaitWindows(Action onDismissed);
+
     Ref<ui::IWindowsManager> _windowsManager;
     Ref<game_services::IRateUs> _rateUs;
     WindowCloseAwaiter _windowAwaiter;
     kit::NativeOverlayAwaiter _overlayAwaiter;
+    RoutineHandle _nextLook;
     game_services::RateUsPlacement _placement = game_services::RateUsPlacement::core;
 };
 
