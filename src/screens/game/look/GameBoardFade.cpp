@@ -5,6 +5,7 @@
 #include "screens/game/look/GameGradients.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
+#include "ui/framework/effects/gradients/StripGradients.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/visual/ScreenSpaceLinearGradientMeshEffect.h"
 #include "ui/kit/visual/UIVertexAlphaRamp.h"
@@ -48,13 +49,26 @@ void GameBoardFadeSingleColor::Initialize(GameBoardFadeType side) {
 }
 
 void GameBoardFadeEllipseGradient::Initialize(GameBoardFadeType side) {
+    GetNode()->AddComponent<ui::QuilGradientMeshEffect>();
     AddAlphaRamp(*GetNode(), side);
 }
 
 void GameBoardFadeEllipseGradient::LateUpdate() {
+    const Rect strip = GetNode()->WorldRect();
+    if (std::exchange(_paintedRect, strip) == strip) return;
+
+    constexpr int kSteps = 12;
     const Rect screen = GetNode()->Root()->WorldRect();
-    const Vec2 point = GetNode()->WorldRect().Center() - screen.Center();
-    GetNode()->GetComponent<Graphic>()->SetColor(EllipseColorAt(point, screen.Size()));
+    const bool isWide = strip.Size().x > strip.Size().y;
+    const Vec2 length = strip.Size() * (isWide ? Vec2(1, 0) : Vec2(0, 1));
+    ui::QuilGradientScriptable gradient{isWide ? ui::QuilGradientType::HorizontalLinear
+                                               : ui::QuilGradientType::VerticalLinear};
+    for (int step = 0; step <= kSteps; ++step) {
+        const float position = static_cast<float>(step) / kSteps;
+        const Vec2 point = strip.Center() + length * (position - 0.5f) - screen.Center();
+        gradient.points.push_back({position, EllipseColorAt(point, screen.Size())});
+    }
+    GetNode()->GetComponent<ui::QuilGradientMeshEffect>()->SetScriptable(std::move(gradient));
 }
 
 void GameBoardFadeLinearGradient::Initialize(GameBoardFadeType side) {

@@ -29,6 +29,8 @@ public:
 
 private:
     void LateUpdate() override;
+
+    Rect _paintedRect;
 };
 
 /// Takes the colours that the linear background has behind it.

@@ -53,7 +53,7 @@ ui::Element PercentBar() {
 
 ui::Element PercentAndMilestonesBar() {
     return Bar<GameStatsBarCustomDifficultiesView>(DifficultyChip::Template(),
-                                                   GameWindowProgressBarWithPercentView::Template(kQuarters).Flex(),
+                                                   GameWindowProgressBarWithPercentView::Template({0.5f}).Flex(),
                                                    GameWindowColoredLivesContentView::Template());
 }
 
