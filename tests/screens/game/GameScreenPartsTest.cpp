@@ -70,7 +70,7 @@ TEST_F(GameScreenPartsTest, ProvidersShowOnePopupAtATimeInOrder) {
 }
 
 TEST_F(GameScreenPartsTest, TournamentPopupsNeedTheirRewardAndWaitForTheirScreen) {
-    ui::WindowsManager& windows = *ui::WindowsManager::Current();
+    ui::WindowsManager& windows = Windows();
     FakeTournaments tournaments;
     TournamentsPopUpProvider provider(tournaments, windows, *windows.Open<BlankWindow<1>>(),
                                       std::vector{PopupType::EventEnded}, true);
