@@ -4,6 +4,7 @@
 #include "engine/tween/Tweens.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "screens/win/wallet/CoinsWalletController.h"
+#include "ui/kit/builders/Surfaces.h"
 
 namespace veltrix::screens {
 
@@ -31,7 +32,7 @@ ui::Element CurrencyAddScreen::Compose() {
     const auto counterRow = [this](int) { return CounterRow::Template().Into(_counterRows); };
     ui::Element counters = ui::Column({.spacing = 8}, ui::Repeated(kCounterRowCount, counterRow)).Name("Counters");
     ui::Element screen = ui::Box(
-        ui::Fill(palette::kInk.WithAlpha(0.9f)).Name("Backdrop").Into(_backdrop),
+        ui::Panel({.gradient = kit::kBlueGradient}).Name("Backdrop").Into(_backdrop),
         ui::InSafeArea(wallet.Right(20).Top(12).Into(_coinsWalletController), counters.Left(16).Right(16).Top(60),
                        ui::Element("NoAds").Left().Right().Bottom().Height(0).Into(_noAdsRoot))
             .Into(_content),

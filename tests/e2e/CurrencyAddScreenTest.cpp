@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "engine/scene/Scenes.h"
+#include "screens/store/currency/CurrencyAddScreenHelper.h"
+#include "screens/store/currency/NoAdsCurrencyItem.h"
+#include "screens/store/StoreFrontItemSettings.h"
+
+namespace veltrix::screens {
+namespace {
+
+using enum game_data::StoreFrontCurrencies;
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class CurrencyAddScreenTest : public test::GameTest {
+protected:
+    CurrencyAddScreenTest() { Do("progress 13"); }
+
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const Json items = Do("ui")["items"]; const Json& item : items) {
+            const bool isOurs = item["path"].get<std::string>().find("CurrencyAddScreen") != std::string::npos;
+            if (isOurs && item["text"].is_string()) texts.push_back(item["text"]);
+        }
+        return texts;
+    }
+
+    std::string Screen() { return Do("state")["screen"]; }
+};
+
+TEST_F(CurrencyAddScreenTest, AGrantCountsUpFromTheOldTotalsAndASecondOneReusesItsViews) {
+    Do("open currency_add_screen");
+    Do("wait 1.4");
+    Do("back");
+    const int hints = Do("state")["inventory"]["BoosterHint"];
+    const std::string hintsBefore = std::to_string(hints - 10);
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"x10", "+2,000", "0", hintsBefore, "You'll play ad-free for 1.5 hours"}));
+    Do("wait 2.2");
+    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"2,000", std::to_string(hints)}));
+    Do("until main_screen 1");
+
+    const int nodes = Scenes::NodeCount();
+    Do("open currency_add_screen_coins");
+    Do("wait 1");
+    EXPECT_THAT(Texts(), IsSupersetOf({"+1,500", "2,000"}));
+    EXPECT_THAT(Texts(), Not(Contains("x10")));
+    Do("until main_screen 4");
+    EXPECT_EQ(Scenes::NodeCount(), nodes);
+}
+
+TEST_F(CurrencyAddScreenTest, AFirstGrantOfNothingButAdFreeTimePlaysAndCloses) {
+    Do("open currency_add_screen_no_ads");
+    Do("wait 1.1");
+    EXPECT_THAT(Texts(), Contains("You'll play ad-free for 2 days"));
+    Do("until main_screen 3");
+
+    for (const auto& [minutes, time] : {std::pair{45, "45 minutes"}, {60, "1 hours"}, {75, "1.2 hours"}, {105, "1.8 hours"}, {1440, "1 days"}}) {
+        EXPECT_EQ(NoAdsCurrencyItem::TextFor(minutes), std::string("You'll play ad-free for ") + time);
+    }
+}
+
+TEST_F(CurrencyAddScreenTest, TheHelperWaitsForAVideoAndShowsTheAdFreeLineOnlyForAPurchase) {
+    auto& ads = core::ProjectContext::Require<platform::IAdsManager>();
+    Event<const StoreFrontItemSettings&> purchaseStart;
+    CurrencyAddScreenHelper helper(core::ProjectContext::Require<game_data::UserProfileManager>(), ads, purchaseStart);
+    const StoreFrontItemSettings item{.currencies = {{BoosterHint, {1}}, {NoAdsMinutes, {45}}}};
+    const std::string line = "You'll play ad-free for 45 minutes";
+    EXPECT_FALSE(helper.TryOpenCurrencyAddScreen({}, 1));
+
+    // More windows than there are: it must still close.
+    purchaseStart.Raise(item);
+    EXPECT_TRUE(helper.TryOpenCurrencyAddScreen(item, 9));
+    Do("wait 1.1");
+    EXPECT_THAT(Texts(), Contains(line));
+    Do("until main_screen 4");
+
+    ads.SetRewardedEnable(true);
+    Do("wait 2");
+    ads.ShowRewardedVideo("test", {});
+    ASSERT_TRUE(ads.IsRewardedShown());
+    EXPECT_FALSE(helper.TryOpenCurrencyAddScreen(item, 2));
+    Do("wait 10");
+    EXPECT_EQ(Screen(), "main_screen");
+    Do("back");
+    Do("until currency_add_screen 2");
+    Do("wait 1.1");
+    EXPECT_THAT(Texts(), Contains("x1"));
+    EXPECT_THAT(Texts(), Not(Contains(line)));
+    Do("until main_screen 4");
+}
+
+}  // namespace
+}  // namespace veltrix::screens

@@ -1,0 +1,216 @@
+#include "engine/tween/Tweens.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+#include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
+#include "ui/widgets/wallet/QuilWalletsWidgetController.h"
+
+namespace veltrix::widgets {
+namespace {
+
+using testing::ElementsAre;
+
+class HostWindow : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() {
+        return ui::View<HostWindow>([](HostWindow& host) { return ui::Box(QuilWalletsWidgetController::Template().Into(host.widget)); });
+    }
+    std::string ScreenId() const override { return "host"; }
+
+    Ref<QuilWalletsWidgetController> widget;
+};
+
+class Fanfare : public QuilWalletsWidgetModifierAnimation {
+public:
+    static ui::Element Template() { return ui::Element("Fanfare").With<Fanfare>(); }
+    Sequence GetAnimation() override { return Sequence::Create(this).AppendInterval(0.5f); }
+};
+
+class WalletsTest : public test::WindowTest {
+protected:
+    WalletsTest() {
+        data->fullScreenWidth = 390;
+        data->getWindowsManager = {this, [this] { return &Windows(); }};
+        data->showWinScreenButtons = {this, [this](float, const Curve&) { log.push_back("show buttons"); }};
+        data->hideWinScreenButtons = {this, [this](float, const Curve&) { log.push_back("hide buttons"); }};
+    }
+
+    /// Each starts at 100, and has its place in the list as its id.
+    void AddWallets(std::initializer_list<int> amounts) {
+        for (const int amount : amounts) {
+            const QuilWidgetId id{static_cast<uint32_t>(data->walletsData.size())};
+            data->walletsData.push_back(QuilWalletDataPair::Standard(std::make_shared<QuilWalletData>(
+                QuilWalletData{.id = id, .icon = ui::Art("common/coin").Load(), .startAmount = 100, .amount = amount})));
+        }
+    }
+
+    QuilWalletData& Wallet(int index) { return *data->walletsData[index]->data; }
+
+    void ShowWidget() {
+        widget = Open<HostWindow>().widget;
+        widget->Initialize(data);
+        widget->Show();
+    }
+
+    void Launch() {
+        widget->LaunchAnimation({this, [this] { log.push_back("done"); }});
+        screen = dynamic_cast<QuilWalletsCollectScreenController*>(Windows().GetTop());
+    }
+
+    void Finish() {
+        RunFor(8);
+        EXPECT_THAT(Windows().ScreenIds(), ElementsAre("host"));
+        EXPECT_TRUE(Windows().GetTop()->IsSubscribed());
+        EXPECT_EQ(std::ranges::count(log, "done"), 1);
+    }
+
+    std::vector<std::string> ChipTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& chip : widget->Chips()) texts.push_back(chip->Text()->Text());
+        return texts;
+    }
+
+    std::shared_ptr<QuilWalletsWidgetData> data =
+        std::make_shared<QuilWalletsWidgetData>(QuilWidgetId{9}, std::make_shared<QuilWidgetAnalyticsData>(QuilWidgetAnalyticsData{.gameMode = 5}));
+    Ref<QuilWalletsWidgetController> widget;
+    Ref<QuilWalletsCollectScreenController> screen;
+    std::vector<std::string> log;
+};
+
+TEST_F(WalletsTest, WithoutARewardThereIsNoWidgetAndNothingToCollect) {
+    AddWallets({0, -3});
+    ShowWidget();
+    EXPECT_FALSE(widget->GetWidgetStateOnShow());
+    EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
+    Launch();
+    EXPECT_FALSE(screen);
+    EXPECT_THAT(log, ElementsAre("done"));
+}
+
+TEST_F(WalletsTest, BadgesFlyIntoTheirChipsWhichCountUpAndThenFollowTheBalance) {
+    AddWallets({20, 0, 3, 1150, 7});
+    for (const int index : {2, 4}) {
+        const auto shown = [this](QuilWalletData& wallet) {
+            log.push_back(Format("{0} in mode {1}", wallet.analyticsData->walletScreenPosition, wallet.analyticsData->gameMode));
+        };
+        Wallet(index).analyticsData = {.showCollectWindow = {this, shown}};
+    }
+    Wallet(0).updateAmountRequest = {this, [](QuilWalletData&) { return 777; }};
+    Wallet(2).updateAmountRequest = {this, [](QuilWalletData&) { return -1; }};
+    ShowWidget();
+    widget->Subscribe();
+    EXPECT_EQ(widget->GetHeight(), 40 + 8 + 40);
+    EXPECT_THAT(ChipTexts(), ElementsAre("100", "100", "100", "100"));
+
+    Launch();
+    RunFor(0.6);
+    EXPECT_TRUE(IsVisible("+20") && IsVisible("+1.1K"));
+    ASSERT_TRUE(RunUntil([&] { return ChipTexts()[0] != "100"; }));
+    EXPECT_EQ(ChipTexts()[0], "102");
+    const Vec2 miss = screen->Badges()[3]->GetNode()->Position() - widget->Chips()[3]->Icon()->Position();
+    EXPECT_LT(std::hypot(miss.x, miss.y), 1);
+
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("120", "103", "1.2K", "107"));
+    EXPECT_THAT(log, ElementsAre("1 in mode 5", "2 in mode 5", "show buttons", "done"));
+    EXPECT_FALSE(Sounds().TakePlayed().empty());
+    widget->OnScreenShow();
+    EXPECT_THAT(ChipTexts(), ElementsAre("777", "103", "1.2K", "107"));
+}
+
+TEST_F(WalletsTest, AnnouncedModifiersAreCountedIn) {
+    AddWallets({10, 10});
+    Wallet(0).modifiersData = {{core::QuilId(1), 5}, {core::QuilId(2), 50}, {core::QuilId(1), 2}};
+    data->modifierAnimationsData = {{ui::UiTemplate::Of<Fanfare>(), {core::QuilId(1)}}};
+    ShowWidget();
+    Launch();
+    EXPECT_TRUE(RunUntil([] { return IsVisible("+17"); }));
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("117", "110"));
+}
+
+/// The moment of the interruption: as the badges appear, as they rise, in flight, and while the chips count.
+class InterruptedWalletsTest : public WalletsTest, public testing::WithParamInterface<double> {
+protected:
+    void Begin(std::initializer_list<int> amounts) {
+        AddWallets(amounts);
+        ShowWidget();
+        Launch();
+        RunFor(GetParam());
+        ASSERT_TRUE(screen);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(At, InterruptedWalletsTest, testing::Values(0.25, 1.0, 1.7, 2.5));
+
+TEST_P(InterruptedWalletsTest, ATurnOfTheDeviceLosesNoReward) {
+    UseTablet();
+    Begin({20, 3});
+    Windows().OrientationChanged().Subscribe(this, [this](auto) { widget->OnOrientationChanged(); });
+    Rotate();
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("120", "103"));
+}
+
+TEST_P(InterruptedWalletsTest, AWithdrawnWalletLeavesTheOthersTheirOwnRewards) {
+    Begin({20, 3});
+    widget->OnWidgetTerminationRequest({0});
+    Finish();
+    EXPECT_THAT(ChipTexts(), ElementsAre("103"));
+}
+
+TEST_P(InterruptedWalletsTest, WithdrawingTheLastWalletClosesOnlyTheCollectScreen) {
+    Begin({20});
+    widget->OnWidgetTerminationRequest({0});
+    Finish();
+    EXPECT_FALSE(widget->GetNode()->IsActiveSelf());
+}
+
+TEST_F(WalletsTest, AForceQuitSkipsEverythingButOnlyWhereItIsAllowed) {
+    AddWallets({20});
+    ShowWidget();
+    Launch();
+    screen->ForceQuit();
+    EXPECT_TRUE(screen->PlayShowAnimation());
+
+    data->enableForceAnimationKillLogic = true;
+    screen->ForceQuit();
+    EXPECT_THAT(log, ElementsAre("show buttons", "done"));
+    EXPECT_THAT(ChipTexts(), ElementsAre("120"));
+    Finish();
+}
+
+TEST_F(WalletsTest, ABadgeThatIsStoppedWhileItCountsEndsOnTheResultAndReportsOnce) {
+    AddWallets({15});
+    Ref<QuilRewardBadgeBehaviour> badge;
+    test::Show(*this, QuilRewardBadgeBehaviour::Template().Into(badge));
+    badge->Initialize(data->walletsData[0]->data, {}, data->amountFormatter, 0, false);
+    badge->UpdateLayout(QuilWalletLayoutType::Large);
+
+    int reports = 0;
+    EXPECT_NEAR(badge->MultiplyAmountSequence(1.5f, {this, [&] { ++reports; }}).Duration(), 1.35, 1e-4);
+    RunFor(0.4);
+    tween::Kill(badge->GetNode());
+    RunFor(2);
+    EXPECT_EQ(badge->AmountText()->Text(), "+23");
+    EXPECT_EQ(badge->GetNode()->LocalScale(), Vec2(1));
+    EXPECT_EQ(reports, 1);
+
+    EXPECT_TRUE(badge->GetHideAdsBadgeSequence());
+    EXPECT_FALSE(badge->GetHideAdsBadgeSequence());
+}
+
+TEST_F(WalletsTest, CollectWaitsBehindTheVideoButton) {
+    Ref<QuilWalletsCollectScreenButtonsContentTwoButtons> buttons;
+    test::Show(*this, QuilWalletsCollectScreenButtonsContentTwoButtons::Template().Into(buttons));
+    buttons->Subscribe({this, [this] { log.push_back("collect"); }}, {this, [this] { log.push_back("video"); }});
+    buttons->ShowSequence();
+    RunFor(2.2);
+    TapOn("common_collect");
+    test::Tap(*this, buttons->ButtonAds());
+    RunFor(0.2);
+    TapOn("common_collect");
+    EXPECT_THAT(log, ElementsAre("video", "collect"));
+}
+
+}  // namespace
+}  // namespace veltrix::widgets
