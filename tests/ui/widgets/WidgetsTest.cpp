@@ -1,3 +1,5 @@
+#include "engine/base/Clock.h"
+#include "engine/scene/Time.h"
 #include "localization/Localize.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"

@@ -1,6 +1,5 @@
 #include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
 
-#include "core/extensions/ComponentExt.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "ui/widgets/framework/Constants.h"
@@ -49,7 +48,7 @@ void QuilWalletsCollectScreenController::OnSubscribe() {
         _view->contentGraphicRaycaster->SetEnabled(true);
         _strategy->OnSubscribe();
     } else {
-        core::DelayFrames(_view.Get(), {this, &Self::CloseIfOnTop}, 1);
+        CallNextFrame({this, &Self::CloseIfOnTop});
     }
     // The back key must not skip the rewards.
     _manager->SetOnEscape({this, [] {}});

@@ -48,7 +48,7 @@ void OpenPromoWidgets(Driver& driver) {
 void OpenWallets(Driver& driver, int count) {
     Windows(driver).Open<WidgetsHost>(std::vector<QuilWidgetDataPair>{
         {ui::UiTemplate::Of<QuilWalletsWidgetController>(), WidgetsHost::SampleWallets(count)}});
-    WaitForScreen(driver, "g_wallets_collect");
+    driver.WaitUntil([] { return TopScreen() == "g_wallets_collect"; }, "the collect screen");
 }
 
 const Sample kPromo("widgets_promo", OpenPromoWidgets);
