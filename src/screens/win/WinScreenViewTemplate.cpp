@@ -31,7 +31,7 @@ using Profiles = WinscreenLayoutElement::Profiles;
 constexpr float kSidePadding = 16;
 constexpr float kCompactAspect = 1.9f;
 /// At its opening scale the largest still fits across a phone.
-constexpr WinScreenLayoutElementGamePreviewArea::Settings kPreviewSizes{.minHeightPhone = 164, .maxHeightPhone = 228};
+constexpr WinScreenLayoutElementGamePreviewArea::Settings kPreviewSizes{.minHeightPhone = 136, .maxHeightPhone = 228};
 
 /// A gap of its own height on tall phones, short phones and tablets.
 float GapFor(float tallPhone, float shortPhone, float tablet) {
@@ -56,18 +56,22 @@ ui::Element WinScreenView::Compose() {
         .navBar = NavBarController::Template({.titleColor = Color::White(), .buttonColor = Color::White()})
                       .Into(_uiElements.navBar),
         .wallet = ui::Row().Name("Wallet").Into(_uiElements.coinsWalletParent),
-        .buttons = ui::Column({.spacing = 12, .padding = {kSidePadding, 8, kSidePadding, GapFor(16, 4, 32)}},
-                              soft.ComposeButton(), buttons.Into(_uiElements.buttonsArea).Into(_actionSheetAnchorPoint)),
+        .buttons =
+            ui::Column({.spacing = 12, .padding = {kSidePadding, 8, kSidePadding, GapFor(16, 4, 32)}},
+                       soft.ComposeButton(), buttons.Into(_uiElements.buttonsArea).Into(_actionSheetAnchorPoint)),
     });
     ui::Element cover = ui::Fill(ui::Themed(themes::CommonThemeColor::Background)).Name("Cover").Hidden();
 
-    return ui::Box(
-        WinScreenBackgroundController::Template().Into(_uiElements.background),
-        WinScreenRays::Template().Into(_uiElements.rays),
-        ui::Element("Center").Size(0).With<WinScreenParticles>().Into(_uiElements.particles).Into(_uiElements.screenCenter),
-        ui::InSafeArea(scroll.With<ScrollController>().Into(_uiElements.scrollController),
-                       overlay.Into(_uiElements.overlay)),
-        cover.Into(_uiElements.fade));
+    return ui::Box(WinScreenBackgroundController::Template().Into(_uiElements.background),
+                   WinScreenRays::Template().Into(_uiElements.rays),
+                   ui::Element("Center")
+                       .Size(0)
+                       .With<WinScreenParticles>()
+                       .Into(_uiElements.particles)
+                       .Into(_uiElements.screenCenter),
+                   ui::InSafeArea(scroll.With<ScrollController>().Into(_uiElements.scrollController),
+                                  overlay.Into(_uiElements.overlay)),
+                   cover.Into(_uiElements.fade));
 }
 
 ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, const ui::Element& message) {
@@ -83,10 +87,11 @@ ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, 
                            .With<AspectRatioFitter>(1.0f, AspectMode::FitInParent)
                            .Into(_uiElements.levelPreviewScaler);
 
-    return ui::Column({.padding = {kSidePadding, 0}, .align = Align::Top}, space(GapFor(68, 42, 96), 1),
-                      WinScreenLayoutElementTitle::Template().Into(_uiElements.title), space(GapFor(24, 10, 32), 0),
+    return ui::Column({.padding = {kSidePadding, 0}, .align = Align::Top},
+                      space(GapFor(68, 40, core::ScreenUtils::IsLandscape() ? 64 : 168), 1),
+                      WinScreenLayoutElementTitle::Template().Into(_uiElements.title), space(GapFor(24, 6, 32), 0),
                       ui::Element("PreviewArea").With<WinScreenLayoutElementGamePreviewArea>(kPreviewSizes).Add(card),
-                      message, space(GapFor(32, 16, 40), 2),
+                      message, space(GapFor(32, 12, 40), 2),
                       WinScreenWidgetsController::Template().Into(_uiElements.widgetsController),
                       ui::Element("RoomForButtons").MinHeight(0).Into(_roomForButtons));
 }

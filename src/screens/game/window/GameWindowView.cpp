@@ -31,7 +31,7 @@ constexpr float kErrorFlashDuration = 0.15f;
 }  // namespace
 
 GameWindowView::GameWindowView() {
-    _isOneOff = true;
+    // Never one-off: after a win the hidden board goes on drawing the win screen's miniature.
     _multiTouch = ui::QuilUiMultiTouch::Enabled;
 }
 

@@ -27,14 +27,17 @@ ui::Element MechanicProgressWidgetController::Template() {
 
 ui::Element MechanicProgressWidgetController::Compose() {
     const ui::Element backing = ui::Panel({.radius = kCornerRadius});
-    ui::Element flare = ui::Panel({.color = Color::White().WithAlpha(0.55f), .softness = 14}).Size(48, 160).Rotation(-20);
+    ui::Element flare =
+        ui::Panel({.color = Color::White().WithAlpha(0.55f), .softness = 14}).Size(48, 160).Rotation(-20);
     const ui::Element background =
         ui::Box(ui::Element(backing).Hidden().Into(_backgroundForFade), ui::Element(backing).Into(_background),
                 ui::Element(backing).Masks(false).Add(flare.Name("Flare").Hidden().Into(_flare)));
 
-    ui::Element locker = ui::Box(ui::Picture("win/padlock_shackle").Into(_lockerShackle), ui::Picture("win/padlock_body"));
-    locker.Name("Padlock").Size(26).Anchor({0.86f, 0.2f}).Pivot({0.5f, 0.5f}).Into(_locker);
-    return ComposeCard(background, "win_screen_new_mechanic", ui::Box(ui::Picture().Size(48).Into(_mechanicIcon), locker));
+    ui::Element locker =
+        ui::Box(ui::Picture("win/padlock_shackle").Into(_lockerShackle), ui::Picture("win/padlock_body"));
+    locker.Name("Padlock").Size(24).Anchor({0.9f, 0.12f}).Pivot({0.5f, 0.5f}).Into(_locker);
+    return ComposeCard(background, "win_screen_new_mechanic",
+                       ui::Box(ui::Picture().Size(48).Offset(-2, 2).Into(_mechanicIcon), locker));
 }
 
 void MechanicProgressWidgetController::Initialize(widgets::WidgetDataPtr) {

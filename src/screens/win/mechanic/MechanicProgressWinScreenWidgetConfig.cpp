@@ -20,7 +20,7 @@ MechanicProgressWinScreenWidgetConfig::MechanicProgressWinScreenWidgetConfig()
                Entry(ArrowMechanic::StopPoint, "stop_point", "pink"),
                Entry(ArrowMechanic::RedirectZone, "redirect", "green"),
                Entry(ArrowMechanic::LockedZone, "locked_zone", "purple"),
-               Entry(ArrowMechanic::TwoSidedArrow, "two_sided", "green"),
+               Entry(ArrowMechanic::TwoSidedArrow, "two_sided", "purple"),
                Entry(ArrowMechanic::BindedArrows, "bound", "pink")} {}
 
 const MechanicEntry* MechanicProgressWinScreenWidgetConfig::TryGetEntry(ArrowMechanic mechanic) const {
