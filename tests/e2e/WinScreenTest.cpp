@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "GameTest.h"
+#include "board/GameBoard.h"
+#include "core/container/ProjectContext.h"
+#include "driver/Windows.h"
+#include "engine/ui/UiInspector.h"
+#include "game_services/features/IRateUs.h"
+#include "ui/kit/loading/LoadingScreen.h"
+
+namespace veltrix::test {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class WinScreenTest : public GameTest {
+protected:
+    void Configure(const char* json) {
+        options.host.configFile = Folder() / "config.json";
+        std::ofstream(options.host.configFile) << json;
+    }
+
+    /// Runs up to the end of the opening animation.
+    void Win(int level) {
+        Do(R"(native Ads {"interstitial": false})");
+        Do("progress " + std::to_string(level - 1));
+        Do("start");
+        Do("solve");
+        Do("until win_screen");
+    }
+
+    static std::optional<UiItem> Find(std::string_view name) {
+        for (const UiItem& item : InspectUi()) {
+            if (item.key == name || item.path.ends_with(name)) return item;
+        }
+        return std::nullopt;
+    }
+
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const UiItem& item : InspectUi()) {
+            if (!item.text.empty()) texts.push_back(item.text);
+        }
+        return texts;
+    }
+
+    void TapOn(std::string_view name) { GetDriver().Tap(Find(name).value().rect.Center()); }
+    int Coins() { return Do("state")["inventory"]["Coins"]; }
+    static ui::IWindowsManager& Windows() { return *ui::WindowsManager::Current(); }
+};
+
+TEST_F(WinScreenTest, ShowsTheLiveBoardAndProgressAndNextStartsTheLevelThatItNames) {
+    Win(8);
+    TapOn("Miniature");
+    Do("back");
+    Do("wait 3");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Level 9", "8 of 10", "8 of 14"}));
+    EXPECT_NE(Windows().GetTop()->GetView()->Root()->GetComponentInChildren<board::GameBoard>(true), nullptr)
+        << "the miniature is drawn by the hidden board";
+
+    TapOn("win_screen_next_level");
+    Do("until game_screen");
+    EXPECT_THAT(Texts(), Contains("Level 9"));
+}
+
+TEST_F(WinScreenTest, TheButtonsWaitForTheInterstitial) {
+    Do("progress 2");
+    Do("start");
+    Do(R"(native Ads {"interval": 0})");
+    Do("solve");
+    Do("wait 8");
+    ASSERT_FALSE(Do("state")["overlay"].is_null());
+    EXPECT_FALSE(Find("win_screen_main"));
+
+    Do("back");
+    Do("wait 2");
+    EXPECT_THAT(Texts(), Not(Contains("New element")));
+    TapOn("win_screen_main");
+    Do("until main_screen");
+}
+
+TEST_F(WinScreenTest, ARatingWindowHoldsTheLandingAndTheBackKeyStaysDeadAfterIt) {
+    Do(R"(native Ads {"interstitial": false})");
+    Do("progress 0");
+    for (int event = 0; event < 11; ++event) {
+        core::ProjectContext::Require<game_services::IRateUs>().RegisterEvent(game_services::RateEventType::Success);
+    }
+    Do("progress 2");
+    Do("start");
+    Do("solve");
+    Do("until rate_us_filtered");
+    TapOn("/No");
+    Do("until rate_us_feedback");
+    Do("wait 2");
+    EXPECT_FALSE(Find("win_screen_main"));
+
+    Windows().Back();
+    Do("until win_screen");
+    Do("wait 2");
+    Do("back");
+    Do("wait 1");
+    ASSERT_EQ(Do("state")["stack"], Json::array({"win_screen"}));
+    TapOn("win_screen_main");
+    Do("until main_screen");
+}
+
+TEST_F(WinScreenTest, AScreenHiddenWhileItsWidgetsAppearFinishesWhenItReturns) {
+    Win(8);
+    Do("wait 0.7");
+    Windows().Open<kit::LoadingScreen>();
+    Do("wait 2");
+    Windows().Back();
+    Do("wait 3");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"8 of 10", "8 of 14"}));
+    TapOn("win_screen_main");
+    Do("until main_screen");
+}
+
+TEST_F(WinScreenTest, ReachingAMechanicSendsItsIconToNextAndTurnsToTheOneAfter) {
+    Win(14);
+    Do("wait 5");
+    EXPECT_THAT(Texts(), Contains("0 of 7"));
+    const auto icon = Find("MechanicProgressWidgetFlyInController/Picture");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(Find("Next")->rect.Contains(icon->rect.Center()));
+}
+
+TEST_F(WinScreenTest, TheTenthWinFillsTheBarWhileTheWalletHoldsItsFiftyBack) {
+    Win(10);
+    Do("wait 2");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({std::string("10 of 10"), std::to_string(Coins() - 50)}));
+}
+
+TEST_F(WinScreenTest, InTheSoftVariantEachWinPaysFiveAndTheWalletCountsUp) {
+    Configure(R"({"inapps": {"ab_soft_enable": 1}})");
+    Win(3);
+    Do("wait 0.05");
+    EXPECT_THAT(Texts(), Not(Contains(std::to_string(Coins()))));
+    Do("wait 2");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({std::string("Coins earned: 5"), std::to_string(Coins())}));
+    EXPECT_THAT(Texts(), Not(Contains("Coin reward")));
+    EXPECT_TRUE(Find("win_screen_get_more_coins"));
+}
+
+TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
+    const auto takeUnlocked = [this] {
+        Do("wait 1");
+        std::vector<std::string> ids;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "achievement_complete") ids.push_back(event["params"]["achievement_gpg_id"]);
+        }
+        return ids;
+    };
+    Win(10);
+    EXPECT_THAT(takeUnlocked(), testing::ElementsAre("levels_10"));
+
+    Launch();
+    EXPECT_THAT(takeUnlocked(), testing::IsEmpty());
+    Do("open achievements");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 43 unlocked", "10 of 25"}));
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "platform/config/IConfigController.h"
+#include "platform/game_service/AchievementSeries.h"
+#include "screens/win/achievements/QuilAchievements.h"
+#include "screens/win/achievements/kinds/AwardAchievements.h"
+#include "screens/win/achievements/kinds/ClockAchievements.h"
+#include "screens/win/achievements/kinds/EventParticipateAchievement.h"
+#include "support/storage/StorageFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace veltrix::screens {
+namespace {
+
+using namespace game_services;
+using namespace platform::achievement_series;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Counter : public KAchievementBase {
+public:
+    Counter(const platform::AchievementSeries& series, uint8_t modifier)
+        : KAchievementBase(series.Ids(), modifier), _name(series.name) {}
+
+    std::string TypeId() const override { return _name; }
+
+private:
+    std::string _name;
+};
+
+struct LiveOps : Object, IAchievementAwardsSource, IAchievementEventsSource, IAchievementTournamentsSource {
+    int32_t GetAwardsCountByType(const std::function<bool(const std::string&)>& test) const override {
+        return std::ranges::count_if(awards, test);
+    }
+    std::optional<std::vector<PlayInfo>> GetEventPlayInfos() const override { return infos; }
+
+    std::vector<std::string> awards;
+    std::optional<std::vector<PlayInfo>> infos = std::vector<PlayInfo>{};
+};
+
+class AchievementsTest : public test::StorageFixture {
+protected:
+    /// Leaves the sign-in still to be answered.
+    void Start() {
+        levels = std::make_shared<Counter>(kLevels, 1);
+        arrows = std::make_shared<Counter>(kArrows, 50);
+        achievements.emplace(std::vector<std::shared_ptr<IKAchievement>>{levels, arrows}, Storage(),
+                             Service<platform::IConfigController>());
+    }
+
+    void Restart() {
+        RunFor(0.5);
+        achievements.reset();
+        RestartPlatform();
+    }
+
+    int StepsOnService(const char* id) {
+        RunFor(0.5);
+        return Desktop().Module("GameService").State().value(id, 0);
+    }
+
+    std::vector<std::string> ParamsOf(const char* event, const char* key) {
+        RunFor(0.5);
+        std::vector<std::string> values;
+        for (const auto& each : Events(event)) values.push_back(each.Param(key));
+        return values;
+    }
+
+    std::shared_ptr<Counter> levels;
+    std::shared_ptr<Counter> arrows;
+    std::optional<QuilAchievements> achievements;
+};
+
+TEST_F(AchievementsTest, TheStoredFormsAreFixed) {
+    EXPECT_EQ(AchievementIdHash("abc"), 1099313834);
+    EXPECT_EQ(AchievementDateHash(DateTime::From(2024, 1, 1, 15)), -1847801252);
+    EXPECT_EQ(storage::SerializeContainer(ClockData{}).size(), 34u);
+
+    const auto description = [](const Bytes& bytes) { return Bytes(bytes.begin() + 19, bytes.begin() + 28); };
+    EXPECT_THAT(description(storage::SerializeContainer(AchievementsData{})),
+                ElementsAre(1, 2, 1, 211, 208, 213, 2, 210, 204));
+    EXPECT_THAT(description(storage::SerializeContainer(EventParticipateData{})),
+                ElementsAre(3, 2, 1, 210, 204, 2, 211, 205, 205));
+}
+
+TEST_F(AchievementsTest, ProgressIsReportedInWholeStepsRestoredAndUnlockedOnce) {
+    Start();
+    RunFor(0.5);
+    for (int arrow = 0; arrow < 100; ++arrow) arrows->IncrementValue(1);
+    RunFor(3);
+    EXPECT_EQ(StepsOnService("arrows_10"), 2);
+    arrows->IncrementValue(20);
+    EXPECT_THAT(ParamsOf("achievement_complete", "achievement_gpg_id"), ElementsAre("arrows_2"));
+
+    Restart();
+    Start();
+    EXPECT_FLOAT_EQ(arrows->CurrentValue(), 2.4f);
+    EXPECT_EQ(arrows->AchievementIds().front(), "arrows_10");
+    EXPECT_THAT(ParamsOf("achievement_complete", "achievement_gpg_id"), IsEmpty());
+    EXPECT_EQ(achievements->Get<DCAchievement>().TypeId(), "dummy");
+}
+
+TEST_F(AchievementsTest, AfterAReinstallTheServicesStepsComeBackUnderWhatWasEarnedSince) {
+    Start();
+    arrows->SetValue(12);
+    Restart();
+    std::filesystem::remove_all(AchievementsDirectory());
+
+    Start();
+    arrows->IncrementValue(75);
+    EXPECT_EQ(StepsOnService("arrows_20"), 13);
+    EXPECT_FLOAT_EQ(arrows->CurrentValue(), 13.5f);
+    EXPECT_THAT(Events("achievement_complete"), IsEmpty());
+}
+
+TEST_F(AchievementsTest, AFailedReportIsRetriedAfterAnotherKindsSucceeds) {
+    Start();
+    RunFor(0.5);
+    ConfigureNative("GameService", R"({"available": false})");
+    levels->SetValue(7.5f);
+    EXPECT_EQ(StepsOnService("levels_10"), 0);
+
+    ConfigureNative("GameService", R"({"available": true})");
+    arrows->SetValue(1);
+    EXPECT_EQ(StepsOnService("levels_10"), 7);
+}
+
+TEST_F(AchievementsTest, TheScreenAsksForSignInAndThenSyncs) {
+    ConfigureNative("GameService", R"({"silent_sign_in": false})");
+    Start();
+    levels->SetValue(3);
+    for (const char* button : {"Close", "SignIn"}) {
+        EXPECT_EQ(StepsOnService("levels_10"), 0);
+        EXPECT_EQ(TopOverlay(), "");
+        achievements->ShowAchievementsUI();
+        Overlays().Press(button);
+    }
+    EXPECT_EQ(StepsOnService("levels_10"), 3);
+    EXPECT_EQ(TopOverlay(), "achievements");
+    EXPECT_THAT(ParamsOf("gpg_auth_action", "result"), ElementsAre("error", "canceled", "success"));
+    EXPECT_THAT(ParamsOf("gpg_auth_action", "placement"), ElementsAre("default", "achievements", "achievements"));
+}
+
+TEST_F(AchievementsTest, SwitchedOffTheyAreStoredButNotReported) {
+    SetRemoteConfig(R"({"achievements_enable": 0})");
+    Start();
+    levels->SetValue(4);
+    EXPECT_EQ(StepsOnService("levels_10"), 0);
+
+    Restart();
+    Start();
+    EXPECT_EQ(StepsOnService("levels_10"), 4);
+}
+
+TEST_F(AchievementsTest, TheClockCountsFocusedMinutesAndNewDays) {
+    auto& clock = *test::TestContext::Get().BindNew<AchievementsClock>(Storage());
+    PlaytimeMinutesAchievement minutes({}, clock);
+    LoginDaysAchievement days({}, clock);
+
+    RunFor(90);
+    Application::SetFocused(false);
+    Clock::Skip(TimeSpan::FromDays(1));
+    Application::SetFocused(true);
+    EXPECT_EQ(minutes.CurrentValue(), 1);
+    EXPECT_EQ(days.CurrentValue(), 1);
+
+    RunFor(40);
+    Application::SetFocused(false);
+    EXPECT_EQ(minutes.CurrentValue(), 2);
+    EXPECT_EQ(days.CurrentValue(), 2);
+}
+
+TEST_F(AchievementsTest, AwardCountsNeverFall) {
+    LiveOps liveOps;
+    liveOps.awards = {"dc", "tournaments", "postcard"};
+    DCAchievement cups({}, &liveOps);
+    EventRewardsAchievement rewards({}, &liveOps);
+
+    liveOps.awards = {"dc", "dc", "dc"};
+    liveOps.AwardsCountChanged.Raise();
+    EXPECT_EQ(cups.CurrentValue(), 3);
+    EXPECT_EQ(rewards.CurrentValue(), 2);
+}
+
+TEST_F(AchievementsTest, LaunchedEventsAndTournamentsCountOnceAndUnknownFinishesAreRechecked) {
+    LiveOps liveOps;
+    const EventParticipateAchievement::Sources sources{&liveOps, &liveOps, &liveOps};
+    {
+        EventParticipateAchievement joined({}, sources, Storage());
+        liveOps.EventLaunched.Raise(1);
+        for (const uint32_t finished : {1, 1, 9}) liveOps.EventFinished.Raise(finished);
+        for (const char* finished : {"weekly", "weekly"}) liveOps.OnTournamentFinished.Raise(finished);
+        EXPECT_EQ(joined.CurrentValue(), 2);
+
+        // A pass that finds no list ends the rechecks, but only until the next launch.
+        liveOps.infos.reset();
+        RunFor(11);
+        liveOps.infos.emplace();
+        liveOps.EventLaunched.Raise(2);
+        liveOps.infos->push_back({2, static_cast<uint32_t>(DateTime::Now().ToUnixSeconds())});
+        RunFor(11);
+    }
+    EXPECT_EQ(EventParticipateAchievement({}, sources, Storage()).CurrentValue(), 3) << "it ended between the runs";
+}
+
+}  // namespace
+}  // namespace veltrix::screens

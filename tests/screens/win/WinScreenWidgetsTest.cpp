@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Ui.h"
+#include "screens/win/WinScreenAnimator.h"
+#include "screens/win/effects/WinScreenBackgroundController.h"
+#include "screens/win/effects/WinScreenParticles.h"
+#include "screens/win/layout/WinscreenLayoutElement.h"
+#include "screens/win/widgets/WinScreenWidgetsController.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::screens {
+namespace {
+
+using testing::ElementsAre;
+using widgets::WidgetAnimationType;
+
+struct CardData : widgets::QuilAbstractWidgetControllerData {
+    explicit CardData(uint32_t item)
+        : QuilAbstractWidgetControllerData({0, 0, item}, std::make_shared<widgets::QuilWidgetAnalyticsData>()) {}
+
+    int Position() const { return analyticsData->widgetPosition; }
+
+    WidgetAnimationType type = WidgetAnimationType::Isolated;
+    bool isVisible = true;
+    bool needsFocus = false;
+    /// Set once its animation has been launched.
+    Action finish;
+};
+
+class Card : public widgets::AbstractWidgetController {
+public:
+    static ui::Element Template() { return ui::Box().Height(50).Alpha(1).With<Card>(); }
+
+    CanvasGroup* Group() const override { return GetNode()->GetComponent<CanvasGroup>(); }
+    Node* ContentParent() const override { return GetNode(); }
+    WidgetAnimationType AnimationType() const override { return _data->type; }
+    bool HasAnimation() const override { return true; }
+    bool IsNeedFocusForAnimation() const override { return _data->needsFocus; }
+    bool GetWidgetStateOnShow() override { return _data->isVisible; }
+    void Initialize(widgets::WidgetDataPtr data) override { _data = std::static_pointer_cast<CardData>(data); }
+    void LaunchAnimation(Action onComplete) override { _data->finish = onComplete; }
+    void Show() override { GetNode()->SetActive(true); }
+    void Hide() override { GetNode()->SetActive(false); }
+    void Subscribe() override {}
+    void Unsubscribe() override {}
+    void OnWidgetTerminationRequest(const widgets::QuilWidgetId&) override {}
+
+private:
+    std::shared_ptr<CardData> _data;
+};
+
+class WinScreenWidgetsTest : public test::WindowTest {
+protected:
+    CardData& Add() { return *cards.emplace_back(std::make_shared<CardData>(cards.size())); }
+
+    void ShowList() {
+        std::vector<game_services::WidgetData> data;
+        for (const auto& card : cards) {
+            data.push_back({0, std::make_shared<widgets::QuilWidgetDataPair>(ui::UiTemplate::Of<Card>(), card)});
+        }
+        list = ui::Build<WinScreenWidgetsController>(nullptr, ui::Layer(0, WinScreenWidgetsController::Template()));
+        list->Initialize(data, nullptr);
+        list->ShowWidgetsAnimated({list, [this] { ++completions; }});
+    }
+
+    std::vector<std::shared_ptr<CardData>> cards;
+    Ref<WinScreenWidgetsController> list;
+    int completions = 0;
+};
+
+TEST_F(WinScreenWidgetsTest, IsolatedAnimationsWaitForSharedOnesForFocusAndForPopups) {
+    CardData& first = Add();
+    CardData& hidden = Add();
+    CardData& shared = Add();
+    CardData& focused = Add();
+    hidden.isVisible = false;
+    shared.type = WidgetAnimationType::Shared;
+    focused.needsFocus = true;
+
+    ShowList();
+    EXPECT_FALSE(shared.finish);
+    RunFor(0.15);
+    EXPECT_TRUE(shared.finish) << "a hidden widget costs no wait";
+    RunFor(2);
+    EXPECT_THAT((std::vector{first.Position(), hidden.Position(), shared.Position(), focused.Position()}),
+                ElementsAre(1, 0, 2, 3));
+    EXPECT_FALSE(first.finish);
+
+    shared.finish();
+    RunFor(0.1);
+    ASSERT_TRUE(first.finish);
+    list->OnWindowStateChange(false);
+    first.finish();
+    RunFor(2);
+    list->OnWindowStateChange(true);
+    RunFor(0.9);
+    EXPECT_FALSE(focused.finish);
+    RunFor(0.2);
+    ASSERT_TRUE(focused.finish);
+
+    EXPECT_EQ(completions, 0);
+    focused.finish();
+    RunFor(0.1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(hidden.finish);
+}
+
+TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {
+    CardData& playing = Add();
+    CardData& hidden = Add();
+    CardData& early = Add();
+    CardData& last = Add();
+    hidden.isVisible = false;
+
+    ShowList();
+    list->OnWidgetTerminationRequest(early.id);
+    RunFor(1);
+    ASSERT_TRUE(playing.finish);
+    list->OnWidgetTerminationRequest(playing.id);
+    RunFor(0.1);
+    last.finish();
+    RunFor(0.1);
+
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT((std::vector{hidden.Position(), early.Position(), last.Position()}), ElementsAre(-1, 0, 2));
+}
+
+TEST_F(WinScreenWidgetsTest, AnAnimatorWithoutItsPartsStillCompletes) {
+    auto* const animator = Node::Create("Animator")->AddComponent<WinScreenAnimator>();
+    animator->Initialize(400, {});
+    const Action count{animator, [this] { ++completions; }};
+
+    EXPECT_NEAR(animator->AnimateBeforeInter({}, count), 1.15f, 1e-4) << "the opening, less the cover's fade";
+    RunFor(1.5);
+    EXPECT_EQ(animator->AnimateAfterInter(count), 0);
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(WinScreenWidgetsTest, ASpacerFallsBackOnThePhoneProfile) {
+    auto* const spacer = Node::Create("Space")->AddComponent<WinscreenLayoutElement>(WinscreenLayoutElement::Profiles{
+        .phone = {.minHeight = 1, .preferredHeight = 2}, .tablet = {7, 8, 9}, .tabletWidgets = {.minHeight = 4}});
+    spacer->Initialize(true, true);
+    const LayoutSizes sizes = spacer->GetLayoutSizes(Axis::Vertical);
+    EXPECT_THAT((std::vector{sizes.min, sizes.preferred, sizes.flexible}), ElementsAre(4, 2, -1));
+}
+
+TEST_F(WinScreenWidgetsTest, TheBackgroundsMiddleColourFollowsARectangle) {
+    Ref<Node> marker;
+    const ui::Element page = WinScreenBackgroundController::Template().Add(
+        ui::Element("Marker").Size(10).Anchor({0.5f, 0.75f}).Pivot({0.5f, 0.5f}).Into(marker));
+    auto* const background = ui::Build<WinScreenBackgroundController>(nullptr, ui::Layer(0, page));
+    RunFor(0.1);
+    background->SetColors(Color::White(), Color::Clear(), Color::Hex(0x102030));
+    background->ApplyCenterOnRect(marker);
+
+    const auto& stops = background->GetNode()->GetComponent<ui::QuilLinearGradient>()->Data().points;
+    EXPECT_NEAR(stops.at(1).position, 0.75f, 1e-3);
+    EXPECT_EQ(stops.at(0).color, Color::Hex(0x102030));
+}
+
+TEST_F(WinScreenWidgetsTest, PausedConfettiGoesOnWhereItStopped) {
+    auto* const confetti = Node::Create("Center")->AddComponent<WinScreenParticles>();
+    confetti->Initialize(400);
+    confetti->StartParticles();
+    RunFor(1);
+    const auto* const burst = confetti->GetNode()->GetComponentInChildren<ParticleSystem>();
+    const int count = burst->ParticleCount();
+    ASSERT_GT(count, 0);
+
+    confetti->PauseParticles();
+    RunFor(5);
+    confetti->UnPauseParticles();
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_EQ(burst->ParticleCount(), count);
+}
+
+}  // namespace
+}  // namespace veltrix::screens
