@@ -32,6 +32,8 @@ protected:
         ui::Element icon;
         kit::Words coinsButton;
         kit::Words videoButton;
+        /// A text on the offer's upper edge, saying what it adds to the level.
+        ui::Element offerCaption;
     };
 
     /// The card's vertical distances.
@@ -94,6 +96,7 @@ private:
     Ref<Node> _popup;
     Ref<Node> _offerRoot;
     Ref<Node> _offer;
+    Ref<Node> _offerRibbon;
     Ref<Node> _titleSpacing;
     Ref<Node> _buttonsRootSpacing;
     Ref<Node> _restartButtonSpacing;

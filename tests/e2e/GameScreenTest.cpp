@@ -1,0 +1,195 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "game_data/IGameData.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/features/IRewardedFacade.h"
+#include "game_services/modes/GameModeController.h"
+#include "screens/game/popups/PopupHelper.h"
+#include "screens/game/popups/failure/FailurePopupController.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/popups/text/QuilPopupController.h"
+
+namespace veltrix::test {
+namespace {
+
+using core::ProjectContext;
+using game_data::StoreFrontCurrencies;
+using Texts = std::vector<std::string>;
+
+class GameScreenTest : public GameTest {
+protected:
+    void Configure(const std::string& json) {
+        options.host.configFile = Folder() / "config.json";
+        std::ofstream(options.host.configFile) << json;
+    }
+
+    /// Rows of five arrows that point right, so that all but the last of each row are blocked.
+    void PlayRows(int rows) {
+        Json arrows = Json::array();
+        for (int index = 0; index < rows * 5; ++index) {
+            const auto point = [&](int offset) {
+                return Json{{"column", index % 5 * 2 + offset}, {"row", index / 5 + 1}};
+            };
+            arrows.push_back({{"nodalPoints", {point(1), point(2)}}});
+        }
+        const auto file = Folder() / "level.json";
+        std::ofstream(file) << Json{
+            {"width", 10}, {"height", std::max(rows, 2)}, {"difficulty", "Basic"}, {"arrows", arrows}};
+        Do("progress 2");
+        Do("level " + file.string());
+    }
+
+    void TapArrow(int index) {
+        const Json head = Do("board")["arrows"][index]["head"];
+        Do("tap " + head[0].dump() + " " + head[1].dump());
+    }
+
+    void LoseAllLives() {
+        PlayRows(2);
+        for (int arrow = 0; arrow < 3; ++arrow) {
+            TapArrow(arrow);
+            Do("wait 1");
+        }
+        Do("until second_chance_popup");
+    }
+
+    /// What is on screen with that key, or with that in its path.
+    std::vector<Json> Find(const std::string& name) {
+        std::vector<Json> found;
+        for (const Json& item : Json(Do("ui")["items"])) {
+            const bool hasKey = item.contains("key") && item["key"] == name;
+            if (hasKey || item["path"].get<std::string>().find(name) != std::string::npos) found.push_back(item);
+        }
+        return found;
+    }
+
+    void TapOn(const std::string& name) {
+        const Json rect = Find(name).at(0)["rect"];
+        const auto middle = [&](int axis) { return std::to_string(double(rect[axis]) + double(rect[axis + 2]) / 2); };
+        Do("tap " + middle(0) + " " + middle(1));
+    }
+
+    std::string TextOf(const std::string& name) { return Find(name).at(0)["text"]; }
+
+    /// Those sent since the last call whose name starts so, each with these parameters' values.
+    Texts Events(const std::string& prefix, const Texts& parameters = {}) {
+        Texts found;
+        for (const Json& event : Json(Do("events")["events"])) {
+            std::string text = event["name"];
+            if (!text.starts_with(prefix)) continue;
+            for (const std::string& key : parameters) {
+                if (event["params"].contains(key)) text += " " + event["params"][key].get<std::string>();
+            }
+            found.push_back(text);
+        }
+        return found;
+    }
+
+    static void SetCoins(int coins) {
+        auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
+        inventory.SpendItem(StoreFrontCurrencies::Coins, inventory.GetItemCount(StoreFrontCurrencies::Coins));
+        inventory.AddItem(StoreFrontCurrencies::Coins, coins);
+    }
+};
+
+TEST_F(GameScreenTest, TheFirstLevelTeachesTappingAndCannotBeLeft) {
+    Do("start");
+    Do("wait 1");
+    EXPECT_FALSE(Find("game_screen_tip_remove").empty());
+    for (const char* hidden : {"/LeftArrowBack", "/Settings", "/StatsBar"}) EXPECT_TRUE(Find(hidden).empty()) << hidden;
+    Do("back");
+    Do("wait 1");
+    Do("solve 1");
+    Do("wait 1");
+    EXPECT_TRUE(Find("game_screen_tip_remove").empty());
+
+    Do("solve");
+    Do("wait 0.5");
+    EXPECT_TRUE(Find("/Final/").empty());
+    EXPECT_EQ(Events("g_tutorial", {"screen", "action"}),
+              (Texts{"g_tutorial_display 1", "g_tutorial_action 1 continue", "g_tutorial_display 2",
+                     "g_tutorial_action 2 continue", "g_tutorial_finish"}));
+    Do("until win_screen");
+}
+
+TEST_F(GameScreenTest, TheSixthLevelTeachesZoomOnce) {
+    Do("progress 5");
+    Do("events");
+    Do("start");
+    Do("wait 1");
+    EXPECT_FALSE(Find("game_screen_tip_zoom").empty());
+    Do("pinch 195 400 1.3");
+    EXPECT_EQ(Events("g_tutorial", {"screen"}), (Texts{"g_tutorial_display 3", "g_tutorial_action 3"}));
+
+    TapOn("/LeftArrowBack");
+    Do("until main_screen");
+    EXPECT_EQ(Events("g_game_quit").size(), 1u);
+    Do("start");
+    Do("wait 1");
+    EXPECT_TRUE(Find("game_screen_tip_zoom").empty());
+}
+
+TEST_F(GameScreenTest, OnlyANewMistakeFlashesAndBreaksAHeart) {
+    PlayRows(2);
+    for (const bool isNew : {true, false}) {
+        TapArrow(3);
+        bool hasFlashed = false;
+        for (int step = 0; step < 15; ++step) {
+            Do("wait 0.1");
+            hasFlashed |= !Find("/ErrorOverlay").empty();
+        }
+        EXPECT_EQ(hasFlashed, isNew);
+        EXPECT_EQ(Find("/Full").size(), 2u);
+        EXPECT_EQ(Find("Life2/Empty").size(), 1u);
+    }
+    Do("solve 1");
+    Do("wait 1");
+    EXPECT_EQ(TextOf("CounterContentView/Count"), "9");
+}
+
+TEST_F(GameScreenTest, TimeInTheBackgroundIsNoLevelTime) {
+    PlayRows(2);
+    Do("wait 3.5");
+    Do("background");
+    Do("skip 600");
+    Do("foreground");
+    Do("wait 2.5");
+    EXPECT_NEAR(ProjectContext::Require<game_services::GameModeController>().GameData()->LevelTime1S(), 5, 1);
+}
+
+TEST_F(GameScreenTest, EmojisCheerTheEndAndTheMilestonesOfLongLevels) {
+    const std::pair<int, size_t> emojisByRows[] = {{4, 1}, {10, 2}, {17, 2}};
+    for (const auto& [rows, count] : emojisByRows) {
+        PlayRows(rows);
+        Do("events");
+        // In under a minute, so that the long level's later milestones come too soon after its first.
+        Do("solve");
+        EXPECT_EQ(Events("g_game_message").size(), count) << rows;
+        Do("until win_screen");
+    }
+}
+
+struct ProgressBarTest : GameScreenTest, testing::WithParamInterface<int> {};
+
+TEST_P(ProgressBarTest, FollowsTheLevel) {
+    const int type = GetParam();
+    Configure(R"({"ui": {"progress_bar_type": )" + std::to_string(type) + "}}");
+    PlayRows(3);
+    Do("solve 10");
+    Do("wait 1");
+    const Node& window = *ui::WindowsManager::Current()->GetTop()->GetView();
+    EXPECT_FLOAT_EQ(window.GetComponentInChildren<Slider>()->Value(), 0.66f);
+    if (type == 1) EXPECT_EQ(Find("/Mark/").size(), 2u);
+    if (type == 2) EXPECT_EQ(TextOf("ErrorsContentView/Text"), "0/3");
+    if (type >= 3) EXPECT_EQ(TextOf("/Percent"), "66%");
+}
+
+INSTANTIATE_TEST_SUITE_P(GameScreen, ProgressBarTest, testing::Range(1, 5));
+
+}  // namespace
+}  // namespace veltrix::test
