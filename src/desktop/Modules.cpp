@@ -36,6 +36,7 @@ std::vector<std::unique_ptr<NativeModule>> CreateModules(DesktopPlatform& platfo
     VELTRIX_MODULE(RateUsHelper);
     VELTRIX_MODULE(HelpDesk);
     VELTRIX_MODULE(GameService);
+    VELTRIX_MODULE(Store);
     return modules;
 }
 

@@ -33,6 +33,9 @@ private:
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+
+    // VeltrixContextStore.cpp
+    void BindStore(game_data::ConfigGroups& configGroups);
 };
 
 }  // namespace veltrix::app

@@ -1,4 +1,4 @@
-// What depends on the remote configuration: the game screen's look, the live-ops features and the store.
+// What depends on the remote configuration: the game screen's look and the live-ops features.
 #include "app/context/VeltrixContext.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
@@ -6,7 +6,6 @@
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IEventsCoreFacade.h"
-#include "game_services/features/IFullScreenOfferService.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "screens/game/look/GameCamera.h"
 
@@ -25,7 +24,7 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
     Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
 
-    BindWithImplementation<IFullScreenOfferService>(make_shared<DummyFullScreenOfferService>());
+    BindStore(configGroups);
 }
 
 }  // namespace veltrix::app

@@ -15,6 +15,8 @@
 #include "platform/ads/AdsManager.h"
 #include "screens/win/achievements/AchievementsClock.h"
 #include "storage/LocalStorage.h"
+#include "game_services/purchases/PurchasesProvider.h"
+#include "screens/store/StoreManager.h"
 
 namespace veltrix::app {
 
@@ -42,10 +44,12 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     auto& achievementsClock = *BindNew<screens::AchievementsClock>(*storage);
     Bind<IAchievementsWrapper>(make_shared<AchievementsWrapper>(*storage, achievementsClock));
 
+    Bind<IPurchasesProvider>(make_shared<PurchasesProvider>(*storage));
     Bind(gameProfile);
     Bind(userProfile);
     BindWithImplementation<ICurrenciesController>(inventory);
 
+    BindNew<screens::StoreManager>(*inventory, *BindNew<screens::BoosterPriceSettings>());
     Bind(systemProfile);
     BindWithImplementation<platform::IAdsManager>(make_shared<platform::AdsManager>());
     auto& boosterLocks = *BindNew<BoostersLockDataProvider>(*gameProfile);

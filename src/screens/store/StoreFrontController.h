@@ -79,7 +79,7 @@ public:
     /// An item without a product is granted within the call. Only one paid purchase runs at a time.
     void StartPurchase(const StoreFrontItemSettings& itemSettings, const std::string& placement);
     void ProcessPurchaseStart(const StoreFrontItemSettings& itemSettings) { OnPurchaseStart.Raise(itemSettings); }
-    /// Whether ad-free minutes are still worth having: ads are on for good, or off for less than two more days.
+    /// Whether ad-free minutes are still worth having: ads are not off for good, nor for two more days.
     bool IsAdFreeTimeWanted() const;
 
     // What the rotation of offers remembers. Times are ticks of UTC.

@@ -4,6 +4,9 @@
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
 #include "screens/win/wallet/CoinsWalletController.h"
+#include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
+#include "screens/store/menu/MainMenuNoAdsTimerController.h"
+#include "screens/store/menu/MainMenuOffersController.h"
 
 namespace veltrix::screens {
 
@@ -34,8 +37,7 @@ ui::Element MainMenuLayout::TopBar() {
 }
 
 MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
-    std::vector<Ref<Node>> top{_navBarRect};
-    if (_bannersSpaceRect->IsActiveSelf()) top.push_back(_bannersSpaceRect);
+    const std::vector<Ref<Node>> top{_navBarRect, _bannersSpaceRect};
     return {.offersDependentElements = {top, {_buttonsSpace, _tabBarSpaceRect}},
             .smallPhoneOffersDependentElements = {top, {_tabBarSpaceRect}},
             .titleObject = _logo,
@@ -45,6 +47,24 @@ MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
 void MainMenuLayout::CreateCoinsWallet() {
     CoinsWalletController::Template({.background = ui::Themed(themes::CommonThemeColor::Background2)})
         .Build(_coinsWalletTransform);
+}
+
+MainMenuOffersController* MainMenuLayout::CreateOffersController() {
+    auto* offers = ui::Build<MainMenuOffersController>(_offersRect, MainMenuOffersController::Template());
+    offers->Initialize(OffersLayoutConfig());
+    return offers;
+}
+
+MainMenuNoAdsTimerController* MainMenuLayout::CreateNoAdsTimerController() {
+    auto* timer = ui::Build<MainMenuNoAdsTimerController>(_noAdsTimerParent, MainMenuNoAdsTimerController::Template());
+    timer->Initialize(_coinsWalletTransform);
+    return timer;
+}
+
+MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor) {
+    auto* tooltip = ui::Build<MainMenuFreeGiftTooltipController>(_freeGiftTooltipParent, MainMenuFreeGiftTooltipController::Template());
+    tooltip->Initialize(anchor);
+    return tooltip;
 }
 
 kit::TabBarController* MainMenuLayout::CreateTabBar(const ui::Element& tabBarTemplate) {

@@ -6,6 +6,10 @@
 
 namespace veltrix::screens {
 
+class MainMenuFreeGiftTooltipController;
+class MainMenuNoAdsTimerController;
+class MainMenuOffersController;
+
 /// Where everything on the main menu goes. It also makes the parts that only some players see.
 class MainMenuLayout final : public Component {
 public:
@@ -22,6 +26,9 @@ public:
 
     void CreateCoinsWallet();
     kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
+    MainMenuOffersController* CreateOffersController();
+    MainMenuNoAdsTimerController* CreateNoAdsTimerController();
+    MainMenuFreeGiftTooltipController* CreateFreeGiftTooltipController(Node* anchor);
 
 private:
     ui::Element Compose(ui::Element banners, ui::Element buttons);

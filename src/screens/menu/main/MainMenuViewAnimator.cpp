@@ -2,10 +2,12 @@
 
 #include "engine/tween/Tweens.h"
 #include "game_services/AnimationConstants.h"
+#include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
 
 namespace veltrix::screens {
 
-void MainMenuViewAnimator::Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore) {
+void MainMenuViewAnimator::Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore, MainMenuFreeGiftTooltipController* freeGiftTooltip) {
+    _freeGiftTooltip = freeGiftTooltip;
     _content = content;
     _tabBar = tabBar;
     _wasShownBefore = std::move(wasShownBefore);
@@ -15,12 +17,17 @@ void MainMenuViewAnimator::PlayShow(Action showLogic, Action onComplete) {
     showLogic();
     FinalizeAnimation();
     _tween = Sequence::Create(_content->GetNode());
-    Fade(0, 1, kShowFadeDuration, std::move(onComplete));
+    const auto showTooltip = [this, onComplete] {
+        if (!_freeGiftTooltip) return onComplete();
+        _freeGiftTooltip->Show(onComplete);
+    };
+    Fade(0, 1, kShowFadeDuration, {this, showTooltip});
 }
 
 void MainMenuViewAnimator::PlayHide(Action hideLogic, Action onComplete) {
     FinalizeAnimation();
     _tween = Sequence::Create(_content->GetNode());
+    if (_freeGiftTooltip) _tween.Append(_freeGiftTooltip->Hide());
     const auto finish = [hideLogic, onComplete] {
         hideLogic();
         onComplete();

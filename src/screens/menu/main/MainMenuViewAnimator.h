@@ -8,6 +8,8 @@
 
 namespace veltrix::screens {
 
+class MainMenuFreeGiftTooltipController;
+
 /// Fades the main menu in and out. The tab bar fades only around a run's first showing; after that it stays in place,
 /// as it does on the other tabs.
 class MainMenuViewAnimator final : public Component, public ui::IShowAnimation, public ui::IHideAnimation {
@@ -15,7 +17,7 @@ public:
     static constexpr float kShowFadeDuration = 0.3f;
     static constexpr float kHideFadeDuration = 0.1f;
 
-    void Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore);
+    void Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore, MainMenuFreeGiftTooltipController* freeGiftTooltip = nullptr);
 
     bool IsContentFade() const { return _wasShownBefore && _wasShownBefore(); }
 
@@ -30,6 +32,7 @@ private:
     Ref<CanvasGroup> _content;
     Ref<CanvasGroup> _tabBar;
     std::function<bool()> _wasShownBefore;
+    Ref<MainMenuFreeGiftTooltipController> _freeGiftTooltip;
     Sequence _tween;
 };
 

@@ -26,6 +26,7 @@
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/providers/PopUpsProvidersController.h"
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
+#include "screens/store/menu/MainMenuFreeGiftController.h"
 
 namespace veltrix::screens {
 
@@ -71,6 +72,7 @@ MainMenuDisplayConfig BuildViewDisplayConfig() {
     config.showWallet = inApps.IsInAppFeaturesActive();
     config.showOffers = inApps.IsInAppFeaturesActive();
     config.showNoAdsTimer = inApps.NoAdsStyle() == game_data::InAppsType::NoAdsBundle;
+    config.showFreeGiftTooltip = ProjectContext::GetInstance<MainMenuFreeGiftController>() != nullptr;
     return config;
 }
 

@@ -7,6 +7,10 @@
 #include "ui/framework/windows/layout/SafeAreaBase.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/text/LocalizationUtils.h"
+#include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
+#include "screens/store/menu/MainMenuNoAdsTimerController.h"
+#include "screens/store/menu/MainMenuOffersController.h"
+#include "screens/menu/tab_bar/TabBarInAppController.h"
 
 namespace veltrix::screens {
 
@@ -66,6 +70,16 @@ void MainMenuWindowView::ApplyViewDisplayConfig(MainMenuDisplayConfig config) {
         if (!_layout->TabBar()) _layout->CreateTabBar(_displayConfig.tabBarTemplate);
         _layout->TabBar()->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);
     }
+    CreateStoreElements();
+}
+
+void MainMenuWindowView::CreateStoreElements() {
+    if (_displayConfig.showOffers && !_offersController) _offersController = _layout->CreateOffersController();
+    if (_displayConfig.showNoAdsTimer && !_noAdsTimerController) _noAdsTimerController = _layout->CreateNoAdsTimerController();
+    const auto* tabBar = dynamic_cast<TabBarInAppController*>(_layout->TabBar());
+    if (_displayConfig.showFreeGiftTooltip && tabBar && !_freeGiftTooltipController) {
+        _freeGiftTooltipController = _layout->CreateFreeGiftTooltipController(tabBar->ShopTooltipAnchor());
+    }
 }
 
 void MainMenuWindowView::InitializeBanners(std::vector<Ref<liveops::IBannersProvider>> providers) {
@@ -78,7 +92,7 @@ void MainMenuWindowView::InitializeBanners(std::vector<Ref<liveops::IBannersProv
 }
 
 void MainMenuWindowView::InitializeAnimator() {
-    _animator->Initialize(_layout->CanvasGroupContent(), _layout->CanvasGroupTabBar(), WasShownBefore);
+    _animator->Initialize(_layout->CanvasGroupContent(), _layout->CanvasGroupTabBar(), WasShownBefore, _freeGiftTooltipController);
 }
 
 void MainMenuWindowView::SetStartButtonText(const std::string& key, uint32_t level) {
@@ -89,6 +103,7 @@ void MainMenuWindowView::SetStartButtonText(const std::string& key, uint32_t lev
 void MainMenuWindowView::SubscribeClicks(const MainMenuClicks& clicks) {
     _layout->NavBar()->Subscribe(clicks.navBar);
     if (auto* tabBar = _layout->TabBar()) tabBar->Subscribe(clicks.tabBar);
+    if (_noAdsTimerController) _noAdsTimerController->Subscribe();
     _startButton->Clicked.Subscribe(clicks.startOrContinue);
     _restartButton->Clicked.Subscribe(clicks.restart);
     _clientBannersController->OnScreenShown();
@@ -98,6 +113,7 @@ void MainMenuWindowView::SubscribeClicks(const MainMenuClicks& clicks) {
 void MainMenuWindowView::OnUnsubscribe() {
     _layout->NavBar()->Unsubscribe();
     if (auto* tabBar = _layout->TabBar()) tabBar->Unsubscribe();
+    if (_noAdsTimerController) _noAdsTimerController->Unsubscribe();
     _startButton->Clicked.Clear();
     _restartButton->Clicked.Clear();
     _clientBannersController->OnUnsubscribe();
@@ -111,6 +127,9 @@ void MainMenuWindowView::ShowLogic(Action onComplete) {
         tabBar->Show();
         tabBar->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);
     }
+    if (_offersController) _offersController->Show();
+    if (_noAdsTimerController) _noAdsTimerController->Show();
+    if (auto* freeGift = ProjectContext::GetInstance<MainMenuFreeGiftController>()) freeGift->ShowBadge();
     SafeArea()->Applied().UnsubscribeAll(this);
     SafeArea()->Applied().Subscribe(this, &MainMenuWindowView::UpdateLayout);
 
@@ -121,6 +140,7 @@ void MainMenuWindowView::ShowLogic(Action onComplete) {
 
 void MainMenuWindowView::AfterShow() {
     Engine::State<RunHistory>().wasShownBefore = true;
+    if (_offersController) _offersController->AfterShow();
 }
 
 void MainMenuWindowView::HideLogic(Action onComplete) {
@@ -132,6 +152,8 @@ void MainMenuWindowView::HideLogic(Action onComplete) {
 
 void MainMenuWindowView::OnUnload() {
     _clientBannersController->Dispose();
+    if (_noAdsTimerController) _noAdsTimerController->OnUnload();
+    if (_freeGiftTooltipController) _freeGiftTooltipController->Unload();
 }
 
 }  // namespace veltrix::screens

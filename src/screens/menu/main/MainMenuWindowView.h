@@ -41,6 +41,7 @@ public:
 private:
     ui::Element Compose();
     ui::Element Buttons();
+    void CreateStoreElements();
 
     void ShowLogic(Action onComplete) override;
     void HideLogic(Action onComplete) override;
@@ -54,6 +55,10 @@ private:
     Ref<kit::QuilAnimatedButton> _startButton;
     Ref<kit::QuilAnimatedButton> _restartButton;
     Ref<kit::AnchorPoint> _actionSheetAnchorPoint;
+    /// These three are null for a player who does not get them.
+    Ref<MainMenuOffersController> _offersController;
+    Ref<MainMenuNoAdsTimerController> _noAdsTimerController;
+    Ref<MainMenuFreeGiftTooltipController> _freeGiftTooltipController;
     MainMenuDisplayConfig _displayConfig;
 };
 

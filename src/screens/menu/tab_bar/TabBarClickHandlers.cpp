@@ -7,6 +7,9 @@
 #include "game_services/scenes/SceneHelper.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
+#include "screens/store/StoreFrontController.h"
+#include "screens/store/purchases/ConfirmGrant.h"
+#include "screens/store/window/StoreFrontWindowTabbedController.h"
 
 namespace veltrix::screens {
 
@@ -29,6 +32,12 @@ void ShowMainMenu(ui::IWindowsManager& windows) {
     if (!ReturnTo(windows, TypeKey::Of<MainMenuWindowController>())) windows.Open<MainMenuWindowController>();
 }
 
+void ShowStore(ui::IWindowsManager& windows) {
+    auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
+    if (!storeFront || ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
+    storeFront->OpenStoreWindowTabbed(windows, "main_screen", {}, &ConfirmGrant);
+}
+
 void ShowCalendar(ui::IWindowsManager& windows) {
     auto* dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
     if (!dailyChallenge || !dailyChallenge->IsEnabled()) return;
@@ -43,7 +52,7 @@ void MainMenuTabBarClickHandler::HandleTabBarClick(TabBarButtonType buttonType, 
     switch (buttonType) {
         case TabBarButtonType::Main: return ShowMainMenu(manager);
         case TabBarButtonType::DailyChallenge: return ShowCalendar(manager);
-        case TabBarButtonType::CustomButton1: return;
+        case TabBarButtonType::CustomButton1: return ShowStore(manager);
         case TabBarButtonType::Me: return;
         default: throw std::out_of_range("buttonType");
     }

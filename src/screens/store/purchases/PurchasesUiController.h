@@ -39,7 +39,6 @@ private:
     void OnInitialize() override;
     void OpenBusyScreen();
     kit::QuilPopupData Notice(const char* titleKey, const char* textKey, const char* screenId);
-    void OnPurchaseBegan(const std::string& productId);
     void OnPurchaseComplete(const game_services::PurchasedProducts& products);
     void OnPurchaseFailed(const game_services::StoreError& error);
     void OnRestoreComplete(const game_services::PurchasedProducts& products);
@@ -48,7 +47,6 @@ private:
 
     Ref<game_services::IStoreFacade> _store;
     std::set<std::string> _externalPurchases;
-    std::string _pendingProduct;
     Ref<ui::IWindowController> _busyScreen;
     Ref<ui::IWindowController> _activePopup;
     RoutineHandle _busyAutoClose;

@@ -6,6 +6,10 @@
 #include "game_data/inventory/UserInventoryManager.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
+#include "screens/store/StoreFrontController.h"
+#include "screens/store/purchases/ConfirmGrant.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/input/Click.h"
 
 namespace veltrix::screens {
 
@@ -24,6 +28,13 @@ ui::Element CoinsWalletController::Compose() {
 void CoinsWalletController::Start() {
     if (_options.updateValueOnStart) ShowInventoryCount();
     ProjectContext::Require<UserInventoryManager>().ItemChanged.Subscribe(this, &CoinsWalletController::OnItemChanged);
+    if (_parts.button) _parts.button->Clicked.Subscribe(kit::WithClick({this, &CoinsWalletController::OpenStore}));
+}
+
+void CoinsWalletController::OpenStore() {
+    auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
+    auto* windows = GetNode()->GetComponentInParent<ui::WindowsManager>();
+    if (storeFront && windows) storeFront->OpenStoreWindow(*windows, "wallet", &ConfirmGrant);
 }
 
 void CoinsWalletController::ShowInventoryCount() {

@@ -36,6 +36,7 @@ public:
 private:
     ui::Element Compose();
     void Start() override;
+    void OpenStore();
     void OnItemChanged(game_data::StoreFrontCurrencies currency, int32_t count);
 
     CoinsWalletOptions _options;

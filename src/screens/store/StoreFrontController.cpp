@@ -1,0 +1,222 @@
+#include "screens/store/StoreFrontController.h"
+
+#include <algorithm>
+
+#include "core/container/ProjectContext.h"
+#include "engine/scene/Application.h"
+#include "game_data/inventory/ICurrenciesController.h"
+#include "game_data/profiles/SystemProfileManager.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "game_services/purchases/QuilStoreProjectController.h"
+#include "net/asset_service/ResourcesProvider.h"
+#include "platform/ab/IQuilAbController.h"
+#include "screens/store/catalogue/StoreFrontBackendApi.h"
+#include "screens/store/catalogue/StoreFrontDataManager.h"
+#include "screens/store/offers/IOfferRotationService.h"
+#include "screens/store/purchases/PurchasesUiController.h"
+#include "screens/store/resources/StoreFrontResourceManager.h"
+#include "screens/store/templates/StoreTemplates.h"
+#include "screens/store/window/StoreFrontWindowController.h"
+#include "screens/store/window/StoreFrontWindowTabbedController.h"
+#include "storage/LocalStorage.h"
+#include "ui/kit/transitions/QuilTransition.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using game_data::StoreFrontConfig;
+
+namespace {
+
+constexpr double kRetryDelay = 2;
+
+StoreFrontAbGroupsData BuildRequest() {
+    StoreFrontAbGroupsData request{.appVersion = Application::Version()};
+    for (const auto& [test, group] : ProjectContext::Require<platform::IQuilAbController>().TestsAndGroups()) {
+        request.ab.push_back({test, group});
+    }
+    return request;
+}
+
+StoreFrontConfig ParseDebugConfig(const std::string& text) {
+    try {
+        return ParseStoreFrontConfig(ProjectContext::Require<core::IJsonProvider>(), text).value_or(StoreFrontConfig());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+StoreFrontController::StoreFrontController(StoreFrontSettings settings) : _settings(std::move(settings)) {
+    DependsOn<platform::IQuilAppController, platform::IQuilAbController, net::ResourcesProvider, core::IJsonProvider>();
+    DependsOn<storage::LocalStorage, game_data::UserProfileManager, game_data::SystemProfileManager,
+              game_data::ICurrenciesController>();
+    DependsOn<game_services::QuilStoreProjectController, game_services::CurrencyAnalyticsController,
+              IOfferRotationService, PurchasesUiController>();
+}
+
+StoreFrontController::~StoreFrontController() = default;
+
+void StoreFrontController::OnInitialize() {
+    auto& appController = ProjectContext::Require<platform::IQuilAppController>();
+    _store = ProjectContext::Require<game_services::QuilStoreProjectController>();
+    _userProfileManager = ProjectContext::Require<game_data::UserProfileManager>();
+    _offerRotationService = ProjectContext::Require<IOfferRotationService>();
+    _dataManager = std::make_unique<StoreFrontDataManager>(ProjectContext::Require<storage::LocalStorage>());
+    _backendApi =
+        std::make_unique<StoreFrontBackendApi>(_settings, appController, ProjectContext::Require<core::IJsonProvider>());
+    _resourceManager = std::make_unique<StoreFrontResourceManager>(
+        ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<game_data::SystemProfileManager>());
+    RegisterStoreTemplates();
+
+    FollowStore();
+    UpdateContentData(_dataManager->GetData());
+    LoadConfig();
+    appController.SessionStateChanged.Subscribe(this, [this](platform::QuilSessionState state) {
+        if (state == platform::QuilSessionState::started) LoadConfig();
+    });
+    SetInitialized();
+}
+
+void StoreFrontController::LoadConfig() {
+    // Before the service has started, the load that it starts with is still to come.
+    if (!_backendApi || std::exchange(_isConfigLoading, true)) return;
+    if (_settings.useDebugConfig) {
+        UpdateContentData(ParseDebugConfig(_settings.debugConfig));
+        FinishConfigLoad();
+    } else {
+        RequestConfigWithRetry(BuildRequest());
+    }
+}
+
+void StoreFrontController::RequestConfigWithRetry(const StoreFrontAbGroupsData& request) {
+    const auto onAnswer = [this, request](const std::optional<StoreFrontConfig>& config) {
+        if (!config) {
+            CallAfterRealSeconds(kRetryDelay, {this, [this, request] { RequestConfigWithRetry(request); }});
+            return;
+        }
+        UpdateContentData(*config);
+        _dataManager->SetData(*config);
+        FinishConfigLoad();
+    };
+    _backendApi->RequestConfig(request, {this, onAnswer});
+}
+
+void StoreFrontController::FinishConfigLoad() {
+    _isConfigLoading = false;
+    _isConfigLoaded = true;
+    ConfigLoaded.Raise(true);
+}
+
+void StoreFrontController::UpdateContentData(const StoreFrontConfig& config) {
+    if (!config.kgasIdPrefix.empty()) _contentData.bundleId = config.kgasIdPrefix;
+    _contentData.placements = config.storePlacements;
+    _contentData.items = config.storeItems;
+    GrantUnclaimedPurchases();
+    if (_contentData.bundleId.empty()) return;
+
+    const auto report = [this](bool isLoaded) {
+        return Action(this, [this, isLoaded] {
+            _isBundleLoaded = isLoaded;
+            BundleLoaded.Raise(isLoaded);
+        });
+    };
+    _isBundleLoaded = false;
+    _resourceManager->LoadAssetBundle(_contentData.bundleId, report(true), report(false));
+}
+
+std::optional<StoreFrontController::Item> StoreFrontController::GetItemById(const std::string& itemId) const {
+    const auto found = std::ranges::find(_contentData.items, itemId, &Item::id);
+    return found == _contentData.items.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacement(const std::string& placementId) const {
+    std::vector<Item> items;
+    const auto placement = std::ranges::find(_contentData.placements, placementId, &game_data::StorePlacement::id);
+    if (placement == _contentData.placements.end()) return items;
+    for (const std::string& itemId : placement->items) {
+        if (std::optional<Item> item = GetItemById(itemId)) items.push_back(std::move(*item));
+    }
+    return items;
+}
+
+bool StoreFrontController::IsProductsLoaded() const {
+    return _store && _store->IsProductsLoaded();
+}
+
+std::string StoreFrontController::GetPriceById(const std::string& productId) const {
+    return _store->GetPrice(productId);
+}
+
+bool StoreFrontController::IsBundleCached() const {
+    return _resourceManager->IsBundleCached(_contentData.bundleId);
+}
+
+void StoreFrontController::LoadAssetBundle(Action onComplete, Action onFail) {
+    if (!_isConfigLoaded) {
+        LoadConfig();
+        return onFail();
+    }
+    _resourceManager->LoadAssetBundle(_contentData.bundleId, std::move(onComplete), std::move(onFail));
+}
+
+BundleTemplatePtr StoreFrontController::GetTemplateFromLoadedBundle(const std::string& name) {
+    return _resourceManager->GetTemplate(_contentData.bundleId, name);
+}
+
+std::shared_ptr<Sprite> StoreFrontController::GetSpriteFromLoadedBundle(const std::string& name) {
+    return _resourceManager->GetSprite(_contentData.bundleId, name);
+}
+
+void StoreFrontController::UnloadBundle() {
+    _resourceManager->UnloadBundle(_contentData.bundleId);
+}
+
+int64_t StoreFrontController::FirstOpenTime() const {
+    return _dataManager->GetData().firstOpenTime;
+}
+
+void StoreFrontController::SetFirstOpenTime(int64_t ticks) {
+    _dataManager->SetFirstOpenTime(ticks);
+}
+
+void StoreFrontController::SetOfferPurchaseTimeAndCooldown(int64_t ticks, int32_t cooldownMinutes) {
+    _dataManager->SetLastOfferPurchase(ticks, cooldownMinutes);
+}
+
+int32_t StoreFrontController::GetRotationCycleStartDayIndex() const {
+    return _dataManager->GetData().rotationCycleStartDayIndex;
+}
+
+void StoreFrontController::SetRotationCycleStartDayIndex(int32_t day) {
+    _dataManager->SetRotationCycleStartDayIndex(day);
+}
+
+bool StoreFrontController::IsOfferCooldownActive() const {
+    const StoreFrontConfig& stored = _dataManager->GetData();
+    const DateTime purchased{stored.lastOfferPurchaseTime};
+    if (purchased <= DateTime::MinValue() || purchased > DateTime::MaxValue()) return false;
+    return (DateTime::UtcNow() - purchased).TotalMinutes() < stored.currentOfferCooldown;
+}
+
+StoreFrontWindowController* StoreFrontController::OpenStoreWindow(ui::IWindowsManager& windows, std::string placement,
+                                                                  PurchaseCompleteCallback onPurchaseComplete,
+                                                                  Action onClose) {
+    return windows.Open<StoreFrontWindowController>(
+        StoreFrontWindowSettings{std::move(placement), this, std::move(onPurchaseComplete), std::move(onClose)},
+        std::make_shared<kit::QuilTransitionWithManualAlpha>(kit::QuilTransitionType::Forward,
+                                                             kit::QuilTransitionDirection::DownToUp),
+        /*isPopup=*/true);
+}
+
+StoreFrontWindowTabbedController* StoreFrontController::OpenStoreWindowTabbed(
+    ui::IWindowsManager& windows, std::string placement, ui::TransitionPtr transition,
+    PurchaseCompleteCallback onPurchaseComplete, Action onClose) {
+    return windows.Open<StoreFrontWindowTabbedController>(
+        StoreFrontWindowSettings{std::move(placement), this, std::move(onPurchaseComplete), std::move(onClose)},
+        std::move(transition));
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,64 @@
+#include "screens/store/items/GiftStoreFrontItem.h"
+
+#include "core/container/ProjectContext.h"
+#include "engine/base/Strings.h"
+
+namespace veltrix::screens {
+
+GiftStoreFrontItem::GiftStoreFrontItem(const char* timerKey, int defaultIntervalMinutes)
+    : _freeGiftController(core::ProjectContext::GetInstance<MainMenuFreeGiftController>()),
+      _timerKey(timerKey),
+      _defaultIntervalMinutes(defaultIntervalMinutes) {
+    if (_freeGiftController) _freeGiftController->StatusChanged.Subscribe(this, &GiftStoreFrontItem::OnStatusChanged);
+}
+
+void GiftStoreFrontItem::Init(const StoreFrontItemSettings& settings) {
+    StoreFrontItemSettings timed = settings;
+    if (_freeGiftController) timed.endTime = _freeGiftController->GetEndTime(_timerKey);
+    StoreFrontItem::Init(timed);
+    UpdateState();
+}
+
+bool GiftStoreFrontItem::IsReady() const {
+    if (_freeGiftController && _freeGiftController->IsReady(_timerKey)) return true;
+    return DateTime::UtcNow() >= _settings.endTime;
+}
+
+int GiftStoreFrontItem::IntervalMinutes() const {
+    const std::string& id = _settings.itemData.id;
+    const size_t underscore = id.rfind('_');
+    if (underscore == std::string::npos) return _defaultIntervalMinutes;
+    return ParseInt(std::string_view(id).substr(underscore + 1)).value_or(_defaultIntervalMinutes);
+}
+
+void GiftStoreFrontItem::Take() {
+    if (_freeGiftController) _freeGiftController->StartTracking(_timerKey, TimeSpan::FromMinutes(IntervalMinutes()));
+    StoreFrontItem::OnClick();
+}
+
+void GiftStoreFrontItem::OnStatusChanged(const std::string& key, bool) {
+    if (key == _timerKey && _settings.storeFrontController) Init(_settings);
+}
+
+void GiftStoreFrontItem::Refresh() {
+    StoreFrontItem::Refresh();
+    UpdateState();
+}
+
+void GiftStoreFrontItem::UpdateState() {
+    const bool isReady = IsReady();
+    SetActive(slots.timerContainer, !isReady);
+    if (slots.button) slots.button->GetNode()->SetActive(isReady);
+}
+
+FreeCoinsStoreFrontItem::FreeCoinsStoreFrontItem()
+    : GiftStoreFrontItem(MainMenuFreeGiftController::kFreeCoinsTimerKey,
+                         MainMenuFreeGiftController::kFreeCoinsIntervalMinutes) {}
+
+void FreeCoinsStoreFrontItem::OnClick() {
+    if (!IsReady()) return;
+    Take();
+    if (_freeGiftController) _freeGiftController->ShowBadge();
+}
+
+}  // namespace veltrix::screens

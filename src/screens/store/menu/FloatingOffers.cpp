@@ -1,0 +1,79 @@
+#include "screens/store/menu/FloatingOffers.h"
+
+#include "core/container/ProjectContext.h"
+#include "screens/store/items/Countdown.h"
+#include "screens/store/templates/ItemParts.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using store_templates::Bold;
+
+namespace {
+
+constexpr float kTimerUpdateInterval = 1;
+
+}  // namespace
+
+ui::Element FloatingOfferControllerBase::Compose(const BundleTemplate& source, const ui::Wording& caption) {
+    const ui::Element tile = ui::Panel({.color = palette::kPale, .radius = 18},
+                                       ui::Picture(source.GetSprite("icon")).Size(44).NeverMirrored().Into(_icon));
+    const ui::Element pill = ui::Row({.padding = {5, 0}}, Bold(caption, 11, palette::kWhite).Into(_caption))
+                                 .Background({.color = palette::kInk, .radius = ui::kRound});
+    return ui::Element("")
+        .Size(68, 80)
+        .Add(ui::Element(tile).At(Align::Top, {0, -6}).Size(62), ui::Element(pill).Left().Right().Bottom().Height(20))
+        .Tappable()
+        .With<kit::QuilButton>()
+        .Into(_button);
+}
+
+void FloatingOfferControllerBase::Initialize() {
+    _fullScreenOfferService = ProjectContext::Require<game_services::IFullScreenOfferService>();
+    _button->Subscribe({this, &FloatingOfferControllerBase::OnButtonClick});
+    _timerRemaining = 0;
+    RefreshCountdown();
+}
+
+void FloatingOfferControllerBase::Update() {
+    _timerRemaining -= Time::Delta();
+    if (_timerRemaining > 0) return;
+    _timerRemaining = kTimerUpdateInterval;
+    RefreshCountdown();
+}
+
+ui::Element FloatingOfferController::Template(const BundleTemplate& source) {
+    return ui::View<FloatingOfferController>([source](FloatingOfferController& offer) {
+        const ui::Element badge = ui::Row({.padding = {6, 0}}, Bold("", 11, palette::kWhite))
+                                      .Background({.color = palette::kRed, .radius = ui::kRound})
+                                      .Height(18);
+        return offer.Compose(source, "").Add(
+            StoreFrontBadgeController::Template(badge).At(Align::TopRight, {4, 2}).Hidden().Into(offer._badge));
+    });
+}
+
+void FloatingOfferController::Initialize() {
+    _offerRotationService = ProjectContext::Require<IOfferRotationService>();
+    _itemData = _offerRotationService->GetCurrentRotationOffer();
+    if (_itemData && !_itemData->style.badges.empty()) {
+        const game_data::StoreItemBadge& badge = _itemData->style.badges.front();
+        _badge->GetNode()->SetActive(true);
+        _badge->SetData(badge.localizationKey, badge.value);
+    }
+    FloatingOfferControllerBase::Initialize();
+}
+
+void FloatingOfferController::RefreshCountdown() {
+    if (!_itemData) return;
+    const DateTime end = _offerRotationService->CalculateEndTime(*_itemData);
+    _caption->SetText(end == DateTime() ? "" : FormatTimeUntil(end));
+}
+
+ui::Element FloatingRemoveAdsController::Template(const BundleTemplate& source) {
+    return ui::View<FloatingRemoveAdsController>([source](FloatingRemoveAdsController& offer) {
+        return offer.Compose(source, ui::Localized("store_section_no_ads"));
+    });
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/assets/BundleTemplate.h"
+#include "game_services/features/IFullScreenOfferService.h"
+#include "screens/store/items/StoreFrontSlots.h"
+#include "screens/store/offers/IOfferRotationService.h"
+#include "ui/kit/buttons/QuilButton.h"
+
+namespace veltrix::screens {
+
+/// A small button at the main menu's edge that opens a full-screen offer.
+class FloatingOfferControllerBase : public Component {
+public:
+    virtual void Initialize();
+    void SetIcon(std::shared_ptr<Sprite> icon) { _icon->SetSprite(std::move(icon)); }
+
+protected:
+    /// A tile with the template's "icon", over a pill with the caption.
+    ui::Element Compose(const BundleTemplate& source, const ui::Wording& caption);
+    virtual void OnButtonClick() = 0;
+    /// Once a second.
+    virtual void RefreshCountdown() {}
+
+    Ref<game_services::IFullScreenOfferService> _fullScreenOfferService;
+    Ref<Label> _caption;
+
+private:
+    void Update() override;
+
+    Ref<kit::QuilButton> _button;
+    Ref<Image> _icon;
+    float _timerRemaining = 0;
+};
+
+/// Today's offer, with the time that it has left.
+class FloatingOfferController final : public FloatingOfferControllerBase {
+public:
+    static ui::Element Template(const BundleTemplate& source);
+
+    void Initialize() override;
+
+private:
+    void OnButtonClick() override { _fullScreenOfferService->TryShowCurrentRotationOffer(); }
+    void RefreshCountdown() override;
+
+    Ref<IOfferRotationService> _offerRotationService;
+    std::optional<game_data::StoreFrontItemData> _itemData;
+    Ref<StoreFrontBadgeController> _badge;
+};
+
+/// The offer to remove the ads.
+class FloatingRemoveAdsController final : public FloatingOfferControllerBase {
+public:
+    static ui::Element Template(const BundleTemplate& source);
+
+private:
+    void OnButtonClick() override { _fullScreenOfferService->ShowRemoveAdsPromo(); }
+};
+
+}  // namespace veltrix::screens

@@ -1,0 +1,91 @@
+#include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
+
+#include "core/container/ProjectContext.h"
+#include "core/screen/ScreenUtils.h"
+#include "engine/base/Strings.h"
+#include "localization/controller/LocalizationControllerBase.h"
+#include "screens/game/tutorials/pointers/TooltipAnimation.h"
+#include "screens/store/menu/TooltipBubble.h"
+#include "core/text/ILocalizationListener.h"
+
+namespace veltrix::screens {
+
+using core::ProjectContext;
+using core::ScreenUtils;
+using localization::LocalizationControllerBase;
+
+namespace {
+
+constexpr float kArrowLength = 13;
+
+}  // namespace
+
+ui::Element MainMenuFreeGiftTooltipController::Template() {
+    return ui::View<MainMenuFreeGiftTooltipController>(&MainMenuFreeGiftTooltipController::Compose);
+}
+
+ui::Element MainMenuFreeGiftTooltipController::Compose() {
+    const bool isTablet = ScreenUtils::IsTablet();
+    const ui::Element text =
+        ui::Text("", {.size = 14, .weight = FontWeight::Bold, .color = palette::kWhite, .wrap = false}).Into(_text);
+    const ui::Element arrow = TooltipArrow(palette::kGreen).Rotation(180).At(Align::Bottom, {0, -6}).Pivot({0.5f, 0.5f}).Into(_triangle);
+    const ui::Element bubble = TooltipBubble(text, palette::kGreen).Add(arrow);
+    return ui::Padded({0, 0, 0, kArrowLength / 2}, bubble)
+        .At(isTablet ? Align::Bottom : Align::BottomLeft, {isTablet ? 0 : 8, 0})
+        .Into(_canvasGroup);
+}
+
+void MainMenuFreeGiftTooltipController::Initialize(Node* tooltipAnchor) {
+    _menuFreeGiftController = ProjectContext::GetInstance<MainMenuFreeGiftController>();
+    _tooltipAnchor = tooltipAnchor;
+    ProjectContext::Require<LocalizationControllerBase>().OnLanguageChange.Subscribe(
+        this, &MainMenuFreeGiftTooltipController::UpdateText);
+    UpdateText();
+    SetActive(false);
+}
+
+void MainMenuFreeGiftTooltipController::Unload() {
+    if (auto* strings = ProjectContext::TryGetInstance<LocalizationControllerBase>()) {
+        strings->OnLanguageChange.UnsubscribeAll(this);
+    }
+}
+
+void MainMenuFreeGiftTooltipController::UpdateText() {
+    const std::string language = ProjectContext::Require<core::ILocalizationListener>().GetLanguageCode();
+    const std::string text = localization::Localize("main_screen_tab_store_tooltip");
+    localization::ShowText(_text, language == "ru" || language == "pl" ? ReplaceAll(text, " ", "\n") : text);
+}
+
+bool MainMenuFreeGiftTooltipController::IsDue() const {
+    return _tooltipAnchor && _menuFreeGiftController && _menuFreeGiftController->ShowTooltipAndBadge();
+}
+
+void MainMenuFreeGiftTooltipController::Place() {
+    Node& root = *GetNode();
+    const Vec2 anchor = _tooltipAnchor->Position();
+    root.SetPosition({ScreenUtils::IsTablet() ? anchor.x : root.Position().x, anchor.y});
+    // On a phone the bubble keeps to the edge, and the tab's place depends on how many there are.
+    const Node& bubble = *_triangle->Parent();
+    const float reach = std::max(bubble.Width() / 2 - _triangle->Width(), 0.0f);
+    const float offset = bubble.InverseTransformPoint(anchor).x - bubble.LocalRect().x - bubble.Width() / 2;
+    _triangle->SetAnchoredPosition({std::clamp(offset, -reach, reach), _triangle->AnchoredPosition().y});
+}
+
+Sequence MainMenuFreeGiftTooltipController::Show(Action onComplete) {
+    if (!IsDue()) {
+        SetActive(false);
+        onComplete();
+        return {};
+    }
+    Place();
+    return TooltipAnimation(_canvasGroup, GetNode(), GetNode())
+        .PlayShow(/*fromBottomToTop=*/false, {this, [this] { SetActive(true); }}, std::move(onComplete));
+}
+
+Sequence MainMenuFreeGiftTooltipController::Hide() {
+    if (!IsDue() || !GetNode()->IsActiveSelf()) return {};
+    return TooltipAnimation(_canvasGroup, GetNode(), GetNode())
+        .PlayHide(/*fromTopToBottom=*/false, {this, [this] { SetActive(false); }});
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "screens/store/menu/MainMenuFreeGiftController.h"
+
+namespace veltrix::screens {
+
+/// Points at the store's tab while free coins wait there.
+class MainMenuFreeGiftTooltipController final : public Component {
+public:
+    static ui::Element Template();
+
+    void Initialize(Node* tooltipAnchor);
+    /// With no gift waiting, these give an empty sequence and `onComplete` runs at once.
+    Sequence Show(Action onComplete);
+    Sequence Hide();
+    void SetActive(bool isActive) { GetNode()->SetActive(isActive); }
+    void Unload();
+
+private:
+    ui::Element Compose();
+    void UpdateText();
+    void Place();
+    bool IsDue() const;
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Label> _text;
+    Ref<Node> _triangle;
+    Ref<Node> _tooltipAnchor;
+    Ref<MainMenuFreeGiftController> _menuFreeGiftController;
+};
+
+}  // namespace veltrix::screens

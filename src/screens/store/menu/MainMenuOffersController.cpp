@@ -1,0 +1,147 @@
+#include "screens/store/menu/MainMenuOffersController.h"
+
+#include "core/container/ProjectContext.h"
+#include "core/screen/ScreenUtils.h"
+#include "engine/tween/Tweens.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_services/Constants.h"
+#include "screens/store/StoreFrontController.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "engine/scene/Time.h"
+
+namespace veltrix::screens {
+
+using namespace game_services::constants::main_screen_offer;
+
+namespace {
+
+constexpr float kCheckInterval = 1;
+constexpr float kMinHeight = 89;
+constexpr float kSmallPhoneAspect = 0.56f;
+constexpr float kFadeInDuration = 0.3f;
+constexpr double kRemoveAdsReminderHours = 48;
+
+float TotalHeight(const std::vector<Ref<Node>>& elements) {
+    float height = 0;
+    for (const Ref<Node>& element : elements) height += element && element->IsActiveSelf() ? element->Height() : 0;
+    return height;
+}
+
+}  // namespace
+
+ui::Element MainMenuOffersController::Template() {
+    return ui::View<MainMenuOffersController>([](MainMenuOffersController& offers) {
+        return ui::Element("").Into(offers._rootCanvasGroup).Add(
+            ui::Box().Name("Offer").At(Align::TopLeft, {0, -8}).Into(offers._offerParent),
+            ui::Box().Name("NoAds").At(Align::TopRight, {0, -8}).Into(offers._noAdsOfferParent));
+    });
+}
+
+void MainMenuOffersController::Initialize(MainMenuWindowOffersLayoutConfig config) {
+    _storeFront = core::ProjectContext::Require<StoreFrontController>();
+    _rootCanvasGroup->SetAlpha(0);
+    _layoutConfig = std::move(config);
+    _checkTimer = kCheckInterval;
+
+    const Node& screen = *GetNode()->GetComponentInParent<ui::WindowsManager>()->GetNode();
+    const bool isTablet = core::ScreenUtils::IsTablet();
+    _isSmallPhone = !isTablet && screen.Width() / screen.Height() >= kSmallPhoneAspect;
+    _offsetX = isTablet ? kTabletOffset : _isSmallPhone ? kSmallPhoneOffset : kPhoneOffset;
+
+    _storeFront->ConfigLoaded.Subscribe(this, [this](bool success) {
+        if (success) _storeFront->LoadAssetBundle({this, &MainMenuOffersController::CreateOffersFromBundle});
+    });
+    _storeFront->BundleLoaded.Subscribe(this, [this](bool success) {
+        if (success) CheckOffersStatus();
+    });
+    if (_storeFront->IsBundleLoaded()) {
+        CreateOffersFromBundle();
+    } else {
+        _storeFront->LoadAssetBundle({});
+    }
+}
+
+void MainMenuOffersController::Update() {
+    if (!_storeFront || !_storeFront->IsBundleLoaded()) return;
+    _checkTimer -= Time::Delta();
+    if (_checkTimer > 0) return;
+    _checkTimer = kCheckInterval;
+    CheckOffersStatus();
+}
+
+void MainMenuOffersController::CreateOffersFromBundle() {
+    RefreshOffer(_storeFront->OfferRotationService()->GetCurrentRotationOffer());
+    RefreshRemoveAds();
+    Show();
+    UpdateLayout();
+}
+
+void MainMenuOffersController::CheckOffersStatus() {
+    auto offer = _storeFront->OfferRotationService()->GetCurrentRotationOffer();
+    const bool isSameOffer = offer == _currentOfferData;
+    if (isSameOffer && IsRemoveAdsVisible() == (_floatingRemoveAds != nullptr)) return;
+    if (!isSameOffer) RefreshOffer(std::move(offer));
+    RefreshRemoveAds();
+    Show();
+    UpdateLayout();
+}
+
+template <class T>
+T* MainMenuOffersController::CreateFloating(const char* templateName, Node* parent) {
+    const BundleTemplatePtr source = _storeFront->GetTemplateFromLoadedBundle(templateName);
+    T* floating = source ? source->Instantiate<T>(parent) : nullptr;
+    if (floating) floating->Initialize();
+    return floating;
+}
+
+void MainMenuOffersController::RefreshOffer(std::optional<game_data::StoreFrontItemData> offer) {
+    if (_floatingOffer) DestroyImmediate(_floatingOffer->GetNode());
+    _currentOfferData = std::move(offer);
+    if (!_currentOfferData) return;
+    _floatingOffer = CreateFloating<FloatingOfferController>("offers_floating", _offerParent);
+    const std::string& image = _currentOfferData->style.image;
+    if (!_floatingOffer || image.empty()) return;
+    if (auto icon = _storeFront->GetSpriteFromLoadedBundle(image + "_floating")) _floatingOffer->SetIcon(std::move(icon));
+}
+
+void MainMenuOffersController::RefreshRemoveAds() {
+    const bool isVisible = IsRemoveAdsVisible();
+    if (isVisible && !_floatingRemoveAds) {
+        _floatingRemoveAds = CreateFloating<FloatingRemoveAdsController>("remove_ads_floating", _noAdsOfferParent);
+    } else if (!isVisible && _floatingRemoveAds) {
+        DestroyImmediate(_floatingRemoveAds->GetNode());
+    }
+}
+
+bool MainMenuOffersController::IsRemoveAdsVisible() const {
+    const game_data::UserProfileManager& profile = _storeFront->UserProfileManager();
+    return !profile.IsAdsDisabledPermanent() && profile.AdFreeTimeRemaining().TotalHours() <= kRemoveAdsReminderHours;
+}
+
+void MainMenuOffersController::Show() {
+    if (!_isSmallPhone || !_layoutConfig.titleObject) return;
+    _layoutConfig.titleObject->SetActive(!_currentOfferData && !IsRemoveAdsVisible());
+}
+
+void MainMenuOffersController::UpdateLayout() {
+    if (!_layoutConfig.rootContent) return;
+    float top = TotalHeight(_layoutConfig.offersDependentElements.topElements);
+    float bottom = TotalHeight(_layoutConfig.offersDependentElements.bottomElements);
+    const float freeHeight = _layoutConfig.rootContent->Height() - bottom - top;
+    if (top > 0 && bottom > 0 && freeHeight > 0 && freeHeight < kMinHeight) {
+        _isSmallPhone = true;
+        Show();
+        top = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.topElements);
+        bottom = TotalHeight(_layoutConfig.smallPhoneOffersDependentElements.bottomElements);
+    }
+    GetNode()->SetOffsets({_offsetX, bottom}, {-_offsetX, -top});
+    Layout::MarkDirty(GetNode());
+}
+
+void MainMenuOffersController::AfterShow() {
+    UpdateLayout();
+    _fadeInTween.Kill();
+    _fadeInTween = tween::Fade(_rootCanvasGroup, 1, kFadeInDuration).SetEase(Ease::OutSine);
+}
+
+}  // namespace veltrix::screens
