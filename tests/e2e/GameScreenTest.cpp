@@ -1,5 +1,4 @@
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
@@ -32,14 +31,11 @@ protected:
     void PlayRows(int rows) {
         Json arrows = Json::array();
         for (int index = 0; index < rows * 5; ++index) {
-            const auto point = [&](int offset) {
-                return Json{{"column", index % 5 * 2 + offset}, {"row", index / 5 + 1}};
-            };
+            const auto point = [&](int offset) { return Json{{"column", index % 5 * 2 + offset}, {"row", index / 5 + 1}}; };
             arrows.push_back({{"nodalPoints", {point(1), point(2)}}});
         }
         const auto file = Folder() / "level.json";
-        std::ofstream(file) << Json{
-            {"width", 10}, {"height", std::max(rows, 2)}, {"difficulty", "Basic"}, {"arrows", arrows}};
+        std::ofstream(file) << Json{{"width", 10}, {"height", std::max(rows, 2)}, {"difficulty", "Basic"}, {"arrows", arrows}};
         Do("progress 2");
         Do("level " + file.string());
     }
@@ -190,6 +186,73 @@ TEST_P(ProgressBarTest, FollowsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameScreen, ProgressBarTest, testing::Range(1, 5));
+
+TEST_F(GameScreenTest, ASecondChanceCostsItsPriceOrLeadsToTheStore) {
+    LoseAllLives();
+    SetCoins(299);
+    TapOn("/BuyForCoins");
+    Do("until store");
+    Do("back");
+    Do("until second_chance_popup");
+
+    SetCoins(300);
+    Do("events");
+    TapOn("/BuyForCoins");
+    Do("until game_screen");
+    Do("wait 1.2");
+    EXPECT_EQ(Do("state")["inventory"]["Coins"], 0);
+    EXPECT_EQ(Find("/Full").size(), 1u);
+    EXPECT_EQ(Events("g_spent", {"type"}), Texts{"g_spent_game_currency lives"});
+    Do("solve");
+    Do("until win_screen");
+}
+
+TEST_F(GameScreenTest, LeavingASecondChanceAsksFirst) {
+    LoseAllLives();
+    Do("back");
+    Do("until are_you_sure");
+    TapOn("noads_cancel_button");
+    Do("until second_chance_popup");
+    TapOn("/Close");
+    Do("until are_you_sure");
+    TapOn("main_screen_button_restart_game");
+    Do("wait 2");
+    Do("start");
+    EXPECT_EQ(Do("board")["lives"], 3);
+}
+
+TEST_F(GameScreenTest, AGrantThatComesMidTransitionClosesThePopupOnce) {
+    LoseAllLives();
+    ui::WindowsManager& windows = *ui::WindowsManager::Current();
+    auto* offer = windows.GetTop()->GetView()->GetComponentInChildren<screens::SecondChanceOfferController>();
+    windows.Open<kit::QuilPopupController>(screens::PopupHelper::CreateNoInternetPopupData(), true);
+    Do("until no_internet");
+    windows.Back();
+    offer->OnSecondChancePurchased.Raise({});
+    offer->OnSecondChancePurchased.Raise({});
+    Do("wait 2");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
+    EXPECT_EQ(Do("board")["lives"], 3);
+}
+
+TEST_F(GameScreenTest, RunningOutOfMovesOffersOneForEachArrowLeft) {
+    Do("open game_screen_moves");
+    Do("solve 11");
+    // The last move leaves no board to wait for, which the command reports as a failure.
+    GetDriver().Execute("solve 1");
+    Do("until out_of_moves_popup");
+    const int left = ProjectContext::Require<game_data::GameSaveDataManager>().RemainingArrowsCount();
+    SetCoins(300);
+    TapOn("/BuyForCoins");
+    Do("until game_screen");
+    Do("wait 1");
+    EXPECT_EQ(TextOf("Counter/Count"), std::to_string(left));
+
+    Do("open out_of_moves_popup_no_inapps");
+    Do("until out_of_moves_popup");
+    EXPECT_TRUE(Find("/BuyForCoins").empty());
+    EXPECT_TRUE(Find("/OfferRoot").empty());
+}
 
 }  // namespace
 }  // namespace veltrix::test

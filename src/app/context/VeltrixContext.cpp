@@ -53,6 +53,8 @@
 #include "screens/win/mechanic/MechanicProgressWidgetFacade.h"
 #include "screens/win/mechanic/MechanicProgressWinScreenWidgetConfig.h"
 #include "storage/LocalStorage.h"
+#include "screens/game/popups/failure/SecondChancePopupController.h"
+#include "screens/game/popups/failure/OutOfMovesPopupController.h"
 
 namespace veltrix::app {
 
@@ -90,6 +92,7 @@ void VeltrixContext::InitContainer() {
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
     Bind<IGameWindowHost>(make_shared<GameWindowHost<screens::GameWindowController>>());
+    Bind<ISecondChancePopups>(make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     BindNew<game_services::GlobalUIUpdateNotifier>();

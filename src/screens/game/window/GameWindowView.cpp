@@ -17,6 +17,7 @@
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/device/DeviceSpecificValue.h"
+#include "screens/store/menu/NoAdsPromoteButton.h"
 
 namespace veltrix::screens {
 namespace {
@@ -42,7 +43,8 @@ ui::Element GameWindowView::Compose() {
     return ui::Box(ui::Element("Background").Into(_backgroundRoot),
                    ui::InSafeArea(GameFieldContainer(), ErrorOverlay(),
                                   NavBarController::Template({.titleSize = 20}).Top().Into(_navBar).Into(parts.navBar),
-                                  BannerAreaController::Template().Into(parts.bannerArea),
+                                  ui::Element("NoAds").Top().Right(52).Size(44).Into(_noAdsPromoteParent),
+BannerAreaController::Template().Into(parts.bannerArea),
                                   screens::EmojiView::Template().Into(_emojiView).Into(parts.emojiContainer))
                        .Into(parts.content),
                    ui::Element("EdgeFade").IgnoreInput().Into(_fadeRoot),
@@ -84,7 +86,7 @@ void GameWindowView::Init() {
     _fade = CreateBackground(GameWindowBackground::Fades().GetFadeTemplate(), _fadeRoot);
     _emojiView->SetGroupsToHide({_statsBarContainer->GetOrAddComponent<CanvasGroup>(),
                                  _navBar->Title()->GetNode()->GetOrAddComponent<CanvasGroup>()});
-    _tutorialContent->SetSurroundings(_gameBoard, _navBar, {_statsBarContainer});
+    _tutorialContent->SetSurroundings(_gameBoard, _navBar, {_noAdsPromoteParent, _statsBarContainer});
     AbstractWindowView::Init();
 }
 
@@ -98,6 +100,10 @@ void GameWindowView::ApplyDisplayConfig(const GameDisplayConfig& config) {
     _navBar->SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
     SetNavBarText(config.navBarTitleText);
     CreateStatsBar(config);
+    if (config.hasNoAdsPromoteButton) {
+        _noAdsPromoteButton = ui::Build<NoAdsPromoteButton>(_noAdsPromoteParent, NoAdsPromoteButton::Template());
+        _noAdsPromoteButton->Initialize();
+    }
 
     // The level is fitted to the board as it is built, which is before the first show.
     ApplySafeArea();
@@ -121,6 +127,7 @@ void GameWindowView::CreateStatsBar(const GameDisplayConfig& config) {
 
 void GameWindowView::Subscribe(Callback<NavBarButtonType> onNavBarClick, ArrowMoveHandler onArrowMoveCorrect) {
     _navBar->Subscribe(std::move(onNavBarClick));
+    if (_noAdsPromoteButton) _noAdsPromoteButton->Subscribe();
     _onArrowMoveCorrect = std::move(onArrowMoveCorrect);
     _gameBoard->ArrowMoveWrong.Subscribe(this, &GameWindowView::OnArrowMoveWrong);
     _gameBoard->ArrowMoveCorrect.Subscribe(_onArrowMoveCorrect);
@@ -130,6 +137,7 @@ void GameWindowView::OnUnsubscribe() {
     _gameBoard->ArrowMoveWrong.UnsubscribeAll(this);
     _gameBoard->ArrowMoveCorrect.Unsubscribe(std::exchange(_onArrowMoveCorrect, {}));
     _navBar->Unsubscribe();
+    if (_noAdsPromoteButton) _noAdsPromoteButton->Unsubscribe();
 }
 
 void GameWindowView::ApplyAdaptiveBannerRect(platform::IAdsImplementation& adsManager) {

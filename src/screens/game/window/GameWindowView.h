@@ -12,6 +12,7 @@
 namespace veltrix::screens {
 
 class GameWindowBackground;
+class NoAdsPromoteButton;
 
 /// The level's screen: the board, and all that lies around it.
 class GameWindowView final : public ui::AbstractWindowView, public ui::IShowAnimation, public ui::IHideAnimation {
@@ -67,6 +68,8 @@ private:
     Ref<IGameStatsBar> _statsBar;
     Ref<GameWindowTutorialContentView> _tutorialContent;
     Ref<screens::EmojiView> _emojiView;
+    Ref<Node> _noAdsPromoteParent;
+    Ref<NoAdsPromoteButton> _noAdsPromoteButton;
     Ref<Node> _backgroundRoot;
     Ref<Node> _fadeRoot;
     Ref<GameWindowBackground> _background;
