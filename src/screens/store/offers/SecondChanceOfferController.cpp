@@ -21,7 +21,8 @@ StoreFrontController* SecondChanceOfferController::StoreFront() {
 }
 
 void SecondChanceOfferController::OnEnable() {
-    if (StoreFront()) StoreFront()->OnPurchaseComplete.Subscribe(this, &SecondChanceOfferController::OnPurchaseComplete);
+    if (StoreFront())
+        StoreFront()->OnPurchaseComplete.Subscribe(this, &SecondChanceOfferController::OnPurchaseComplete);
 }
 
 void SecondChanceOfferController::OnDisable() {
@@ -34,7 +35,8 @@ void SecondChanceOfferController::LoadOffer() {
     _loadedItem = StoreFront()->GetItemById(StoreFront()->Settings().secondChanceOfferId);
     if (!_loadedItem) return;
     PurchasesAnalytics::SendInAppScreenImpression(_loadedItem->price.iapId, _loadedItem->id,
-                                                  game_services::InAppScreenImpressionState::OfferPopup, _analyticsScreen);
+                                                  game_services::InAppScreenImpressionState::OfferPopup,
+                                                  _analyticsScreen);
     StoreFront()->LoadAssetBundle({this, &SecondChanceOfferController::ShowLoadedItem});
 }
 
@@ -44,6 +46,8 @@ void SecondChanceOfferController::ShowLoadedItem() {
     _storeFrontSection->UpdateContent("", {*_loadedItem});
     _storeFrontSection->ItemClicked.UnsubscribeAll(this);
     _storeFrontSection->ItemClicked.Subscribe(this, &SecondChanceOfferController::OnItemClicked);
+    // The title is the first text of every item.
+    if (auto* title = GetNode()->GetComponentInChildren<Label>()) TitleShown.Raise(*title);
 }
 
 void SecondChanceOfferController::SendAction(std::string_view action) const {
@@ -56,7 +60,8 @@ void SecondChanceOfferController::OnItemClicked(const StoreFrontItemSettings& it
 }
 
 void SecondChanceOfferController::OnPurchaseComplete(const StoreFrontItemSettings& itemSettings, const std::string&) {
-    if (itemSettings.itemData.id == StoreFront()->Settings().secondChanceOfferId) OnSecondChancePurchased.Raise(itemSettings);
+    if (itemSettings.itemData.id == StoreFront()->Settings().secondChanceOfferId)
+        OnSecondChancePurchased.Raise(itemSettings);
 }
 
 }  // namespace veltrix::screens

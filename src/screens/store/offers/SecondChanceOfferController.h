@@ -23,6 +23,8 @@ public:
     void SendAction(std::string_view action) const;
 
     Event<const StoreFrontItemSettings&> OnSecondChancePurchased;
+    /// The offer has been laid out, with this title, which the popup may reword.
+    Event<Label&> TitleShown;
     /// Before the purchase starts.
     Event<const StoreFrontItemSettings&> OfferClicked;
 

@@ -15,7 +15,7 @@
 #include "screens/game/popups/failure/FailurePopupFit.h"
 #include "screens/game/popups/failure/SecondChancePopupAnimation.h"
 #include "screens/store/StoreFrontController.h"
-#include "screens/store/currency/CurrencyAddScreenHelper.h"
+#include "screens/store/purchases/ConfirmGrant.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 #include "ui/kit/utils/RoutineUtils.h"
@@ -33,10 +33,6 @@ constexpr char kStorePlacement[] = "get_more_lives_popup";
 
 void SendScreenAction(const char* screen, const char* action) {
     ScreenAction::Send(screen, action, {}, constants::screen_id::kGameScreen);
-}
-
-void OpenCurrencyAddScreen(const StoreFrontItemSettings& item) {
-    ProjectContext::Require<CurrencyAddScreenHelper>().TryOpenCurrencyAddScreen(item, 1);
 }
 
 ui::Element Framed(ui::Element element, float height) {
@@ -58,9 +54,7 @@ ui::Element FailurePopupController::ComposePopup(const Look& look) {
                                       .Height(sizes::kDefaultPopupHeight)
                                       .Into(_popupRoot)
                                       .Into(animation.scaledContent);
-    ui::Element ribbon = ui::Column({.padding = {14, 2}}, look.offerCaption).Name("Ribbon").Hug().MaxWidth(280);
-    ribbon.Background({.color = palette::kGold, .radius = 13}).At(Align::Top, {0, 10}).IgnoreInput();
-    const ui::Element offer = ui::Box(SecondChanceOfferController::Template().Into(_offerController), ribbon.Into(_offerRibbon));
+    const ui::Element offer = ui::Box(SecondChanceOfferController::Template().Into(_offerController));
     const ui::Element offerRoot = ui::Box(Framed(offer, sizes::kDefaultOfferHeight).Into(_offer))
                                       .Name("OfferRoot")
                                       .Height(sizes::kDefaultOfferHeight)
@@ -127,6 +121,7 @@ void FailurePopupController::FitToScreen() {
 
 void FailurePopupController::OnInit() {
     ApplyLayoutConfig({});
+    _offerController->TitleShown.Subscribe(this, &FailurePopupController::DescribeOffer);
     // A purchase may complete under another window, so this does not wait for the popup to have input.
     _offerController->OnSecondChancePurchased.Subscribe(this, &FailurePopupController::BuyFromOffer);
 }
@@ -150,7 +145,6 @@ void FailurePopupController::ShowLogic(Action onComplete) {
     if (!_isInAppFeaturesActive) return;
     _offerController->SetAnalyticsScreen(_names.analyticsScreen);
     _offerController->LoadOffer();
-    _offerRibbon->SetActive(_offerController->LoadedItem().has_value());
 }
 
 void FailurePopupController::AfterShow() {
@@ -163,7 +157,7 @@ void FailurePopupController::OnSubscribe() {
 }
 
 void FailurePopupController::AfterHide() {
-    if (_boughtItem && !IsShown()) OpenCurrencyAddScreen(*std::exchange(_boughtItem, {}));
+    if (_boughtItem && !IsShown()) ConfirmGrant(*std::exchange(_boughtItem, {}), kStorePlacement);
 }
 
 // Choices
@@ -204,9 +198,7 @@ void FailurePopupController::BuyForCoins() {
     const int price = GetHeartsBalanceItem().buyPrice;
     auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
     if (inventory.GetItemCount(StoreFrontCurrencies::Coins) < price) {
-        ProjectContext::Require<StoreFrontController>().OpenStoreWindow(
-            *_manager, kStorePlacement,
-            [](const StoreFrontItemSettings& item, const std::string&) { OpenCurrencyAddScreen(item); });
+        ProjectContext::Require<StoreFrontController>().OpenStoreWindow(*_manager, kStorePlacement, &ConfirmGrant);
         return;
     }
     inventory.SpendItem(StoreFrontCurrencies::Coins, price);

@@ -32,8 +32,6 @@ protected:
         ui::Element icon;
         kit::Words coinsButton;
         kit::Words videoButton;
-        /// A text on the offer's upper edge, saying what it adds to the level.
-        ui::Element offerCaption;
     };
 
     /// The card's vertical distances.
@@ -54,6 +52,8 @@ protected:
     static game_data::BoosterBalanceItem GetHeartsBalanceItem();
 
     virtual std::string RewardedPlacement() const = 0;
+    /// Makes the offer's title say what it adds to the level.
+    virtual void DescribeOffer(Label& title) = 0;
     /// `videoRewards` is what the video's placement is worth.
     virtual void Grant(GrantSource source, int videoRewards) = 0;
 
@@ -96,7 +96,6 @@ private:
     Ref<Node> _popup;
     Ref<Node> _offerRoot;
     Ref<Node> _offer;
-    Ref<Node> _offerRibbon;
     Ref<Node> _titleSpacing;
     Ref<Node> _buttonsRootSpacing;
     Ref<Node> _restartButtonSpacing;

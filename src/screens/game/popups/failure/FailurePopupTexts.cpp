@@ -29,7 +29,7 @@ void SecondChancePopupButtonText::Apply() {
 void SafetyNetOfferMovesLabel::OnEnable() {
     const auto* save = core::ProjectContext::GetInstance<game_data::GameSaveDataManager>();
     auto* label = GetNode()->GetComponent<Label>();
-    label->SetShrinkLimit(1);
+    label->SetShrinkLimit(kMinFontSize / kFontSize);
     label->SetFontSize(kFontSize);
     localization::ShowLocalized(label, game_services::constants::localization_keys::kSafetyNetOfferMovesKey,
                                 game_services::MovesSecondChance::GetSafetyNetOfferMoves(save));
@@ -42,7 +42,6 @@ void SafetyNetOfferMovesLabel::FitLines() {
     if (label->LineCount() <= kMaxLines) return;
     const float lineHeight = label->PreferredHeight() / label->LineCount();
     GetNode()->GetComponent<LayoutElement>()->SetPreferredHeight(kMaxLines * lineHeight);
-    label->SetShrinkLimit(kMinFontSize / kFontSize);
 }
 
 }  // namespace veltrix::screens

@@ -39,8 +39,7 @@ ui::Element OutOfMovesPopupController::Compose() {
                          .text = "out_of_moves_text",
                          .icon = hand,
                          .coinsButton = ui::Shaped(""),
-                         .videoButton = ui::Shaped(""),
-.offerCaption = kit::Body("", {.weight = FontWeight::Bold}).With<SafetyNetOfferMovesLabel>()});
+                         .videoButton = ui::Shaped("")});
 }
 
 std::string OutOfMovesPopupController::ScreenId() const {
@@ -77,6 +76,10 @@ void OutOfMovesPopupController::ApplyLayoutSettings() {
 std::string OutOfMovesPopupController::RewardedPlacement() const {
     const bool isInApp = core::ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInApp();
     return isInApp ? constants::ads_placements::kInAppSecondChance : constants::ads_placements::kGameOverRewarded;
+}
+
+void OutOfMovesPopupController::DescribeOffer(Label& title) {
+    title.GetNode()->GetOrAddComponent<SafetyNetOfferMovesLabel>();
 }
 
 void OutOfMovesPopupController::Grant(GrantSource source, int) {

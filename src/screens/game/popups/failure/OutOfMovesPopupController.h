@@ -21,6 +21,7 @@ private:
     void ShowLogic(Action onComplete) override;
     void ApplyLayoutSettings();
     std::string RewardedPlacement() const override;
+    void DescribeOffer(Label& title) override;
     void Grant(GrantSource source, int videoRewards) override;
 
     Callback<int> _onMovesAdded;

@@ -23,8 +23,7 @@ ui::Element SecondChancePopupController::Compose() {
                          .text = "second_chance_text",
                          .icon = heart,
                          .coinsButton = "second_chance_continue",
-                         .videoButton = "second_chance_watch",
-.offerCaption = kit::Body(ui::Localized("safety_net_offer_lives", kOfferLives), {.weight = FontWeight::Bold})});
+                         .videoButton = "second_chance_watch"});
 }
 
 std::string SecondChancePopupController::ScreenId() const {
@@ -38,6 +37,10 @@ void SecondChancePopupController::Open(game_services::SecondChancePopupSettings 
 
 std::string SecondChancePopupController::RewardedPlacement() const {
     return constants::ads_placements::kInAppSecondChance;
+}
+
+void SecondChancePopupController::DescribeOffer(Label& title) {
+    localization::ShowLocalized(&title, "safety_net_offer_lives", kOfferLives);
 }
 
 void SecondChancePopupController::Grant(GrantSource source, int videoRewards) {

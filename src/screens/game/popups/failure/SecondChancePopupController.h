@@ -23,6 +23,7 @@ public:
 private:
     ui::Element Compose();
     std::string RewardedPlacement() const override;
+    void DescribeOffer(Label& title) override;
     void Grant(GrantSource source, int videoRewards) override;
 
     Callback<int> _onLivesAdded;
