@@ -26,7 +26,7 @@ void SecondChancePopupButtonText::Apply() {
     Layout::MarkDirty(GetNode());
 }
 
-void SafetyNetOfferMovesLabel::OnEnable() {
+void SafetyNetOfferMovesLabel::Refresh() {
     const auto* save = core::ProjectContext::GetInstance<game_data::GameSaveDataManager>();
     auto* label = GetNode()->GetComponent<Label>();
     label->SetShrinkLimit(kMinFontSize / kFontSize);

@@ -23,8 +23,10 @@ public:
     static constexpr float kMinFontSize = 9;
     static constexpr int kMaxLines = 2;
 
+    void Refresh();
+
 private:
-    void OnEnable() override;
+    void OnEnable() override { Refresh(); }
     void FitLines();
 };
 

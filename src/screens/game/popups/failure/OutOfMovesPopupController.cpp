@@ -79,7 +79,7 @@ std::string OutOfMovesPopupController::RewardedPlacement() const {
 }
 
 void OutOfMovesPopupController::DescribeOffer(Label& title) {
-    title.GetNode()->GetOrAddComponent<SafetyNetOfferMovesLabel>();
+    title.GetNode()->GetOrAddComponent<SafetyNetOfferMovesLabel>()->Refresh();
 }
 
 void OutOfMovesPopupController::Grant(GrantSource source, int) {
