@@ -29,7 +29,7 @@ ui::Element FullScreenOfferRemoveAdsCell::Compose(const std::string& textKey) {
     const ui::TextOptions style{.size = data.maxFontSize, .weight = FontWeight::Bold, .color = palette::kWhite,
                                 .align = TextAlignment::Left, .wrap = false};
     return ui::Element("Cell").Size(data.cellWidth, 44).Add(
-        ui::Icon("check_circle", kIconSize, palette::kGold).At(Align::Left).Into(_icon),
+        ui::Icon("check_circle", kIconSize, palette::kGold).NeverMirrored().At(Align::Left).Into(_icon),
         ui::Text(ui::Localized(textKey), style)
             .At(Align::Left, {kIconSize + data.spacing, 0})
             .Size(data.maxTextWidth, 44)

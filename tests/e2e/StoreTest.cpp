@@ -1,0 +1,406 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTest.h"
+#include "core/app/ApplicationUtils.h"
+#include "core/container/ProjectContext.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_services/features/IFullScreenOfferService.h"
+#include "game_services/purchases/IStoreFacade.h"
+#include "platform/ads/IAdsManager.h"
+#include "screens/store/StoreFrontController.h"
+#include "screens/store/StoreManager.h"
+#include "screens/store/catalogue/StoreFrontJson.h"
+#include "screens/store/menu/MainMenuNoAdsTimerController.h"
+#include "screens/store/offers/IOfferRotationService.h"
+#include "screens/store/window/StoreFrontSection.h"
+#include "server/LocalServer.h"
+#include "support/core/FileFault.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/input/InputLocker.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using game_data::UserProfileManager;
+using game_services::IFullScreenOfferService;
+using game_services::PromoPlacement;
+using testing::ElementsAre;
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+const std::string kPrefix = "skeinway_storefront_";
+
+template <class T>
+T& Service() {
+    return core::ProjectContext::Require<T>();
+}
+
+class StoreTest : public GameTest {
+protected:
+    void OpenMenu(int levels = 13) {
+        Do("progress " + std::to_string(levels));
+        Do("wait 1");
+    }
+
+    void OpenStore() {
+        OpenMenu();
+        Do("open store");
+        Do("wait 1.5");
+    }
+
+    /// The first visible item whose path has `within` and ends in `name`; null for none.
+    Json Find(const std::string& within, const std::string& name) {
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) {
+            const std::string path = item["path"];
+            if (path.find(within) != std::string::npos && path.ends_with("/" + name)) return item;
+        }
+        return {};
+    }
+
+    void Press(const std::string& within, const std::string& name) {
+        const Json rect = Find(within, name).at("rect");
+        const auto middle = [&](int axis) { return rect[axis].get<float>() + rect[axis + 2].get<float>() / 2; };
+        GetDriver().Tap({middle(0), middle(1)});
+        Do("wait 0.2");
+    }
+
+    void Start(const std::string& item) {
+        auto& storeFront = Service<StoreFrontController>();
+        storeFront.StartPurchase({storeFront.GetItemById(kPrefix + item).value()}, "");
+        Do("wait 0.1");
+    }
+
+    void Buy(const std::string& item) {
+        Start(item);
+        Press("Backdrop", "Buy");
+    }
+
+    void Skip(int seconds) {
+        Do("skip " + std::to_string(seconds));
+        Do("wait 1.5");
+    }
+
+    Json Events(const std::string& name) {
+        Json found = Json::array();
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == name) found.push_back(event["params"]);
+        }
+        return found;
+    }
+
+    std::vector<std::string> Sections() {
+        std::vector<std::string> ids;
+        for (auto* section : ui::WindowsManager::Current()->GetNode()->GetComponentsInChildren<StoreFrontSection>()) {
+            ids.push_back(section->Id());
+        }
+        return ids;
+    }
+
+    std::string Offer() {
+        const auto offer = Service<IOfferRotationService>().GetCurrentRotationOffer();
+        return offer ? offer->id.substr(kPrefix.size()) : "none";
+    }
+
+    int Count(const char* currency = "Coins") { return Do("state")["inventory"][currency]; }
+    std::string Screen() { return Do("state")["screen"]; }
+    server::LocalServer& Server() { return *GetDriver().GetGame().Server(); }
+};
+
+TEST_F(StoreTest, ShowsTheSectionsInOrderAndGrantsAPurchaseOnce) {
+    OpenStore();
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles", "no_ads"));
+    EXPECT_EQ(Events("inapp_screen_impression").size(), 8u);
+    const int coins = Count();
+
+    Press("coins_1000", "Buy");
+    EXPECT_EQ(Screen(), "busy_screen");
+    Press("Backdrop", "Buy");
+    Do("until currency_add_screen");
+    EXPECT_EQ(Count(), coins + 1000);
+    const Json results = Events("inapp_screen_result");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]["response"], "success");
+    EXPECT_EQ(results[0]["item_name"], "coins_1000");
+
+    Launch();
+    OpenMenu();
+    EXPECT_EQ(Count(), coins + 1000);
+}
+
+TEST_F(StoreTest, ACancelledOrDeclinedPurchaseGrantsNothing) {
+    OpenStore();
+    const int coins = Count();
+    Do(R"(native Store {"fail": true})");
+    for (const char* button : {"Cancel", "Buy"}) {
+        Press("coins_1000", "Buy");
+        Press("Backdrop", button);
+        Do("until store_purchase_failed");
+        const Json results = Events("inapp_screen_result");
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0]["response"], "failed");
+        Do("back");
+        Do("until store");
+    }
+    EXPECT_EQ(Count(), coins);
+}
+
+TEST_F(StoreTest, APaidPurchaseOutlastsAGiftAnotherProductAndTheBusyOverlay) {
+    OpenMenu();
+    const int coins = Count();
+    Start("coins_5000");
+    Start("free_coins_360");
+    Service<game_services::IStoreFacade>().PurchaseComplete.Raise({{"another.product", "1"}});
+    Do("wait 5.5");
+    EXPECT_EQ(Screen(), "main_screen");
+    Do("events");
+
+    Press("Backdrop", "Buy");
+    EXPECT_EQ(Count(), coins + 50 + 5000);
+    EXPECT_EQ(Events("inapp_screen_result").size(), 1u);
+}
+
+TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
+    OpenMenu();
+    const auto buyAndRestart = [&](const std::string& where, std::optional<FileFault::Plan> cut) {
+        SCOPED_TRACE(where);
+        const int coins = Count();
+        const int wands = Count("BoosterWand");
+        Start("bundle_small");
+        std::optional<FileFault> fault;
+        if (cut) fault.emplace(*cut);
+        Press("Backdrop", "Buy");
+        const bool wasCut = fault && fault->Fired();
+        Quit();
+        fault.reset();
+
+        Launch();
+        Do("until main_screen");
+        EXPECT_EQ(Count(), coins + 3000);
+        EXPECT_EQ(Count("BoosterWand"), wands + 2);
+        EXPECT_NEAR(Service<UserProfileManager>().AdFreeTimeRemaining().TotalHours(), 72, 0.1);
+        Skip(4 * kDay);
+        return wasCut;
+    };
+
+    Do(R"(native Store {"answers": false})");
+    buyAndRestart("before the game hears of it", {});
+    Do(R"(native Store {"finishes": false})");
+    buyAndRestart("before the transaction is finished", {});
+    int at = 1;
+    // Every other step is enough: a write and its renaming fail alike.
+    while (buyAndRestart("at file operation " + std::to_string(at), {{.at = at, .kind = FileFault::Kind::Cut}})) at += 2;
+    EXPECT_GT(at, 5);
+}
+
+TEST_F(StoreTest, AdFreeTimeShowsItsTimerSurvivesARestartAndEnds) {
+    OpenMenu();
+    EXPECT_TRUE(Find("NoAdsTimer", "Pill").is_null());
+    Buy("bundle_small");
+    EXPECT_FALSE(Service<platform::IAdsManager>().IsBannerEnable());
+
+    Launch();
+    Do("until main_screen");
+    Do("wait 1.5");
+    EXPECT_FALSE(Service<platform::IAdsManager>().IsBannerEnable());
+    EXPECT_TRUE(Find("", "FloatingRemoveAdsController").is_null());
+    Press("NoAdsTimer", "Pill");
+    Do("until no_ads_tooltip");
+    Do("until main_screen 6");
+
+    Buy("bundle_small");
+    EXPECT_LT(Service<UserProfileManager>().AdFreeTimeRemaining().TotalHours(), 72) << "two days are enough in hand";
+
+    Skip(kDay);
+    EXPECT_FALSE(Find("", "FloatingRemoveAdsController").is_null());
+    Skip(2 * kDay);
+    EXPECT_TRUE(Find("NoAdsTimer", "Pill").is_null());
+    EXPECT_TRUE(Service<platform::IAdsManager>().IsBannerEnable());
+
+    EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromHours(27.5)), "1d 3h");
+    EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromSeconds(7530)), "2h 5m");
+    EXPECT_EQ(MainMenuNoAdsTimerController::FormatTime(TimeSpan::FromSeconds(59)), "0m 59s");
+}
+
+TEST_F(StoreTest, RemovedAdsAreRestoredAfterTheSavesAreDeleted) {
+    const auto restore = [&](const std::string& result) {
+        Service<game_services::IStoreFacade>().RestorePurchases();
+        EXPECT_EQ(Screen(), "busy_screen");
+        Do("until " + result);
+        Do("back");
+        Do("wait 1");
+    };
+    OpenStore();
+    restore("restore_purchase_success_no");
+    Buy("remove_ads");
+    Do("wait 1");
+    EXPECT_THAT(Sections(), ElementsAre("offers", "coins", "bundles"));
+
+    const std::string saves = core::ApplicationUtils::SaveDirectory();
+    Quit();
+    std::filesystem::remove_all(saves);
+    OpenMenu();
+    Do("online off");
+    restore("restore_purchase_error");
+    EXPECT_TRUE(Service<UserProfileManager>().IsAdsEnabled());
+    Do("online on");
+    restore("restore_purchase_success");
+    EXPECT_TRUE(Service<UserProfileManager>().IsAdsDisabledPermanent());
+}
+
+TEST_F(StoreTest, OffersRotateByDayAndMoveOnAfterAPurchase) {
+    OpenMenu();
+    const auto nextDays = [&](int count) {
+        std::vector<std::string> offers;
+        while (count-- > 0) {
+            Skip(kDay);
+            offers.push_back(Offer());
+        }
+        return offers;
+    };
+    EXPECT_EQ(Offer(), "starterpack");
+    EXPECT_THAT(nextDays(3), ElementsAre("specialoffer", "masteroffer", "specialoffer"));
+    Buy("specialoffer");
+    EXPECT_EQ(Offer(), "none");
+
+    Launch();
+    Do("until main_screen");
+    EXPECT_EQ(Offer(), "none");
+    EXPECT_THAT(nextDays(3), ElementsAre("masteroffer", "superoffer", "masteroffer"));
+}
+
+TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
+    Object owner;
+    int closes = 0;
+    const auto promote = [&] {
+        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen, {&owner, [&] { ++closes; }});
+    };
+    OpenMenu(17);
+    EXPECT_FALSE(promote());
+    EXPECT_EQ(closes, 1);
+
+    Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
+    ASSERT_TRUE(promote());
+    Do("until fullscreen_offer");
+    Do("back");
+    Do("until main_screen");
+    EXPECT_FALSE(promote());
+    Skip(kHour / 2);
+
+    closes = 0;
+    ASSERT_TRUE(promote());
+    Do("until fullscreen_offer");
+    Press("FullScreenOffer", "Buy");
+    EXPECT_EQ(closes, 0) << "the busy overlay does not close the offer";
+    Press("Backdrop", "Buy");
+    Do("until currency_add_screen");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Do("state")["stack"], Json({"main_screen", "currency_add_screen"}));
+}
+
+TEST_F(StoreTest, RemoveAdsIsPromotedAfterEveryThirdInterstitialForTwoWeeks) {
+    OpenMenu();
+    const auto promoteAfter = [&](int interstitials) {
+        while (interstitials-- > 0) Service<platform::IAdsManager>().InterstitialStateChanged.Raise(platform::AdState::closed);
+        if (!Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::WinScreen)) return false;
+        Do("until fullscreen_offer");
+        Press("FullScreenOffer", "Close");
+        Do("until main_screen");
+        return true;
+    };
+    EXPECT_FALSE(promoteAfter(3));
+    Service<game_data::GameProfileManager>().SetLevelsCompleted(game_data::GameMode::Default, 18);
+    EXPECT_FALSE(promoteAfter(2));
+    EXPECT_TRUE(promoteAfter(1));
+    EXPECT_FALSE(promoteAfter(2));
+    Skip(13 * kDay);
+    EXPECT_TRUE(promoteAfter(1));
+    Skip(kDay);
+    EXPECT_FALSE(promoteAfter(3));
+}
+
+TEST_F(StoreTest, FreeCoinsComeEverySixHours) {
+    OpenStore();
+    const int coins = Count();
+    for (int gift = 1; gift <= 2; ++gift) {
+        Skip(6 * kHour - 60);
+        EXPECT_TRUE(Find("free_coins", "Take").is_null());
+        Skip(60);
+        Press("free_coins", "Take");
+        Do("until currency_add_screen");
+        EXPECT_EQ(Count(), coins + 50 * gift);
+        Launch();
+        OpenStore();
+    }
+}
+
+TEST_F(StoreTest, TheScrollToTheGiftGivesItsLockBackEvenIfCutShort) {
+    OpenMenu();
+    Skip(6 * kHour);
+    Do("open store");
+    GetDriver().WaitUntil(&kit::InputLocker::IsLocked, "the scroll");
+    ui::WindowsManager::Current()->Unload();
+    Do("wait 0.1");
+    EXPECT_FALSE(kit::InputLocker::IsLocked());
+}
+
+TEST_F(StoreTest, SaysSoWhenOfflineOrWithoutItsArt) {
+    const auto expectRefusal = [&] {
+        OpenStore();
+        Do("until no_internet 8");
+        EXPECT_THAT(Sections(), ElementsAre());
+        Do("back");
+        Do("until main_screen");
+    };
+    options.host.offline = true;
+    expectRefusal();
+
+    options.host.offline = false;
+    Launch();
+    Server().Content().Publish("store_front_art", ToBytes("no archive"));
+    expectRefusal();
+}
+
+TEST_F(StoreTest, RetriesAFailedRequestAndFallsBackOnABrokenCatalogue) {
+    Launch();
+    Server().Faults().Add("/store_front", server::Fault::Status(503).Times(2));
+    OpenMenu();
+    Do("wait 5");
+    EXPECT_TRUE(Service<StoreFrontController>().IsConfigLoaded());
+
+    Do("events");
+    Server().Faults().Add("/store_front", server::Fault::Empty());
+    Do("open store");
+    Do("wait 1");
+    EXPECT_THAT(Events("game_handled_exception").dump(), testing::HasSubstr("Empty response body"));
+    EXPECT_EQ(Sections().size(), 4u);
+
+    const core::DocumentJsonProvider json;
+    for (const char* text : {"{", "[]", R"({"store_items": {}})", R"({"version": 1e40})", R"({"kgas_id_prefix": 1})"}) {
+        EXPECT_ANY_THROW(ParseStoreFrontConfig(json, text)) << text;
+    }
+    EXPECT_FALSE(ParseStoreFrontConfig(json, "null"));
+    EXPECT_EQ(ParseStoreFrontConfig(json, R"({"store_items": [{"si_price": null}]})")->storeItems.size(), 1u);
+}
+
+TEST_F(StoreTest, ABoosterIsSoldOnlyAtItsListedPrice) {
+    using enum game_data::StoreFrontCurrencies;
+    OpenMenu();
+    auto& shop = Service<StoreManager>();
+    const int hints = shop.GetBalance(BoosterHint);
+    shop.AddItem(Coins, shop.GetBoosterPrice(BoosterHint) - shop.GetBalance(Coins) - 1);
+    EXPECT_FALSE(shop.BuyBooster(BoosterHint));
+    shop.AddItem(Coins, 1);
+    EXPECT_FALSE(shop.BuyBooster(NoAdsMinutes));
+    EXPECT_TRUE(shop.BuyBooster(BoosterHint));
+    EXPECT_EQ(shop.GetBalance(Coins), 0);
+    EXPECT_EQ(shop.GetBalance(BoosterHint), hints + 1);
+}
+
+}  // namespace
+}  // namespace veltrix::test
