@@ -20,6 +20,8 @@
 #include "support/core/FileFault.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/input/InputLocker.h"
+#include "engine/base/Problems.h"
+#include "engine/scene/Application.h"
 
 namespace veltrix::test {
 namespace {
@@ -176,8 +178,14 @@ TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
         if (cut) fault.emplace(*cut);
         Press("Backdrop", "Buy");
         const bool wasCut = fault && fault->Fired();
-        Quit();
+        // The disk as the kill left it, without whatever an orderly end would still write.
+        const std::filesystem::path data = Application::DataFolder();
+        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
         fault.reset();
+        Problems::Clear();
+        Quit();
+        std::filesystem::remove_all(data);
+        std::filesystem::rename(Folder() / "killed", data);
 
         Launch();
         Do("until main_screen");
@@ -193,8 +201,7 @@ TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
     Do(R"(native Store {"finishes": false})");
     buyAndRestart("before the transaction is finished", {});
     int at = 1;
-    // Every other step is enough: a write and its renaming fail alike.
-    while (buyAndRestart("at file operation " + std::to_string(at), {{.at = at, .kind = FileFault::Kind::Cut}})) at += 2;
+    while (buyAndRestart("at file operation " + std::to_string(at), {{.at = at, .kind = FileFault::Kind::Cut}})) ++at;
     EXPECT_GT(at, 5);
 }
 
@@ -337,6 +344,22 @@ TEST_F(StoreTest, FreeCoinsComeEverySixHours) {
         Launch();
         OpenStore();
     }
+}
+
+TEST_F(StoreTest, TheSecondChanceOfferAnswersOnlyToItsOwnItem) {
+    OpenMenu();
+    Do("open second_chance_popup");
+    Do("until second_chance_popup");
+    const int coins = Count();
+    Buy("coins_1000");
+    Do("wait 1");
+    EXPECT_EQ(Screen(), "second_chance_popup");
+
+    Press("safetynet", "Buy");
+    Press("Backdrop", "Buy");
+    Do("until currency_add_screen");
+    EXPECT_EQ(Count(), coins + 1000 + 1500);
+    EXPECT_THAT(Do("state")["stack"].dump(), testing::Not(testing::HasSubstr("second_chance_popup")));
 }
 
 TEST_F(StoreTest, TheScrollToTheGiftGivesItsLockBackEvenIfCutShort) {

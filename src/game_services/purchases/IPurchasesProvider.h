@@ -24,7 +24,7 @@ public:
     /// On disk before it returns, unless the disk refuses.
     virtual void NoteGrant(PendingGrant grant) = 0;
     virtual std::optional<PendingGrant> FindGrant(const std::string& transactionId) const = 0;
-    /// The store forgets the transaction, and the note on it goes.
+    /// The store forgets the transaction. The note on it goes at the next start.
     virtual void FinishTransaction(const std::string& transactionId) = 0;
 
     /// Also carries the transactions that were never finished.

@@ -79,15 +79,22 @@ std::optional<PendingGrant> PurchasesProvider::FindGrant(const std::string& tran
 }
 
 void PurchasesProvider::FinishTransaction(const std::string& transactionId) {
-    // In this order: a note without its transaction is harmless, but the reverse would grant again.
     AndroidInvoker::CallStatic(AndroidModule::Store, "FinishTransaction", transactionId);
-    const auto isFinished = [&](const PendingGrant& grant) { return grant.transactionId == transactionId; };
-    if (std::erase_if(_wrapper->Data().grants, isFinished) > 0) _wrapper->Write();
+}
+
+// A note stays until the store has shown that it forgot the transaction: without the note, it would be granted again.
+void PurchasesProvider::DropFinishedGrants(const PurchasedProducts& unfinished) {
+    const auto isFinished = [&](const PendingGrant& grant) {
+        return std::ranges::count(unfinished, grant.transactionId, &PurchasedProduct::transactionId) == 0;
+    };
+    if (std::erase_if(_wrapper->Data().grants, isFinished) > 0) _wrapper->WriteAsync();
 }
 
 void PurchasesProvider::OnMessage(const std::string& message, const std::string& data) {
     if (message == "KStoreProductsReceived") {
-        ProductsReceived.Raise(ReadPrices(data), ReadPurchases(data));
+        const PurchasedProducts unfinished = ReadPurchases(data);
+        DropFinishedGrants(unfinished);
+        ProductsReceived.Raise(ReadPrices(data), unfinished);
     } else if (message == "KStorePurchased") {
         Purchased.Raise(ReadPurchases(data));
     } else if (message == "KStorePurchaseFailed") {

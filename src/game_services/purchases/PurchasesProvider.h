@@ -27,6 +27,7 @@ public:
     void FinishTransaction(const std::string& transactionId) override;
 
 private:
+    void DropFinishedGrants(const PurchasedProducts& unfinished);
     void OnMessage(const std::string& message, const std::string& data);
 
     std::unique_ptr<PurchasesDataWrapper> _wrapper;
