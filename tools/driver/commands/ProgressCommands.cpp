@@ -5,10 +5,10 @@
 #include "desktop/overlays/OverlayHost.h"
 #include "driver/BoardPlay.h"
 #include "driver/Command.h"
+#include "driver/Interruptions.h"
 #include "driver/StateReporter.h"
 #include "driver/Windows.h"
 #include "engine/base/Enum.h"
-#include "engine/ui/UiInspector.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
@@ -24,6 +24,7 @@ namespace {
 
 using namespace game_data;
 using namespace game_services;
+using constants::screen_id::kMainScreen;
 using core::ProjectContext;
 
 void SetTutorialsSeen(int levelsCompleted) {
@@ -58,15 +59,7 @@ void Progress(Driver& driver, Arguments& arguments, Json&) {
 
     // A fresh scene, so that nothing shows what was there before.
     SceneHelper::LoadScene(ProjectScenes::Menu, [] { ProjectContext::Require<GameModeController>().OpenMainScreen(); });
-    WaitForScreen(driver, constants::screen_id::kMainScreen);
-}
-
-std::optional<Vec2> FindTappable(std::initializer_list<std::string_view> keysOrPathEnds) {
-    for (const UiItem& item : InspectUi()) {
-        const auto isIt = [&](std::string_view name) { return item.key == name || item.path.ends_with(name); };
-        if (item.tappable && std::ranges::any_of(keysOrPathEnds, isIt)) return item.rect.Center();
-    }
-    return std::nullopt;
+    DismissUntil(driver, kMainScreen, [] { return IsTopScreenReady() && TopScreen() == kMainScreen; });
 }
 
 void Start(Driver& driver, Arguments&, Json&) {
@@ -74,31 +67,23 @@ void Start(Driver& driver, Arguments&, Json&) {
     // A first run goes straight to its level, with no menu on the way.
     if (SceneHelper::CurrentScene() == ProjectScenes::Menu) {
         std::optional<Vec2> button;
-        driver.WaitUntil(
-            [&] {
-                button = FindTappable({"main_screen_button_new_game", "main_screen_button_continue_game"});
-                return button && IsTopScreenReady();
-            },
-            "the start button");
+        DismissUntil(driver, kMainScreen, [&] {
+            button = FindTappable({"main_screen_button_new_game", "main_screen_button_continue_game"});
+            return button && IsTopScreenReady();
+        });
         driver.Tap(*button);
     }
 
-    const auto isAdOpen = [] {
-        const desktop::Overlay* overlay = desktop::DesktopPlatform::Current().Overlays().Top();
-        return overlay && overlay->isAd;
-    };
     // A tutorial's popup is the caller's to read and close.
     const auto isPopupOverLevel = [] {
         return SceneHelper::CurrentScene() == ProjectScenes::Game && IsTopScreenReady() &&
                ui::WindowsManager::Current()->IsTopPopup();
     };
-    while (true) {
-        driver.WaitUntil([&] { return isAdOpen() || IsBoardReady() || isPopupOverLevel(); }, "the board");
-        if (!isAdOpen()) return;
-        std::optional<Vec2> close;
-        driver.WaitUntil([&] { return (close = FindTappable({"/Close"})).has_value(); }, "the ad's close button");
-        driver.Tap(*close);
-        driver.WaitUntil([&] { return !isAdOpen(); }, "the ad to close");
+    const auto hasArrived = [&] { return IsBoardReady() || isPopupOverLevel(); };
+    const auto hasOverlay = [] { return desktop::DesktopPlatform::Current().Overlays().IsOpen(); };
+    while (!hasArrived()) {
+        driver.WaitUntil([&] { return hasArrived() || hasOverlay(); }, "the board");
+        DismissUntil(driver, TopScreen(), [&] { return !hasOverlay(); });
     }
 }
 
