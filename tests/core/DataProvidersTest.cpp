@@ -105,8 +105,9 @@ TEST_F(DataProvidersTest, PreferencesHoldInvariantText) {
 
 TEST_F(DataProvidersTest, BlobsStayInsideTheirFolderAndSurviveAFailedSave) {
     FileBinaryDataProvider provider(FileDataType::OpsContent, "cache");
-    EXPECT_TRUE(provider.RemoveData("month/pack"));
+    EXPECT_FALSE(provider.RemoveData("month/pack"));
     EXPECT_TRUE(provider.SaveData("month/pack", AsBytes("old")));
+    EXPECT_TRUE(provider.RemoveData("month/other"));
     {
         const test::FileFault fault({.operation = FileOperation::Write});
         EXPECT_FALSE(provider.SaveData("month/pack", AsBytes("new content")));

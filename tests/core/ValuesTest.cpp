@@ -135,12 +135,31 @@ TEST_F(ValuesTest, SelectionsKeepTheEarliestElement) {
     EXPECT_EQ(MaxElement(entries, &Entry::second).first, 'c');
     EXPECT_EQ(MinElement(entries, &Entry::second).first, 'a');
     EXPECT_THROW(MinElement(std::vector<Entry>(), &Entry::second), std::invalid_argument);
-    EXPECT_THAT(DistinctBy(std::vector{11, 22, 13}, [](int number) { return number / 10; }), ElementsAre(11, 22));
+}
+
+TEST_F(ValuesTest, LazySequencesFollowTheirSourceOnEveryWalk) {
+    const auto walk = [](const auto& sequence) {
+        std::vector<std::ranges::range_value_t<decltype(sequence)>> elements;
+        std::ranges::copy(sequence, std::back_inserter(elements));
+        return elements;
+    };
+    std::vector list = {11, 22, 13};
+    const auto distinct = DistinctBy(list, [](int number) { return number / 10; });
+    const auto parts = SplitList(list, 3);
+    EXPECT_THAT(walk(distinct), ElementsAre(11, 22));
+    EXPECT_THAT(walk(parts), ElementsAre(ElementsAre(11, 22, 13)));
+
+    list.insert(list.end(), {24, 35});
+    EXPECT_THAT(walk(distinct), ElementsAre(11, 22, 35));
+    EXPECT_THAT(walk(parts), ElementsAre(ElementsAre(11, 22, 13), ElementsAre(24, 35)));
+
+    list.clear();
+    EXPECT_TRUE(walk(distinct).empty());
+    EXPECT_TRUE(walk(parts).empty());
 }
 
 TEST_F(ValuesTest, ListOperationsAreSafeAtTheEdges) {
     std::vector list = {1, 2, 3, 4, 5};
-    EXPECT_THAT(SplitList(list, 3), ElementsAre(ElementsAre(1, 2, 3), ElementsAre(4, 5)));
     EXPECT_EQ(GetValueAndRemove(list, 5, -1), -1);
     EXPECT_EQ(GetFirstAndRemove(list), 1);
     EXPECT_EQ(GetLastAndRemove(list), 5);

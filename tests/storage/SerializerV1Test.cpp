@@ -25,6 +25,15 @@ TEST_F(SerializerV1, ANullRecordIsReportedAndWrittenAsADefaultOne) {
     EXPECT_EQ(failures[0].Param("object"), "");
 }
 
+TEST_F(SerializerV1, AReportLeavesOutWhatItWasNotGiven) {
+    SendGameHandledException("cache", GameHandledException::parse_error, std::nullopt, std::nullopt);
+
+    const auto failures = TakeFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "parse_error");
+    EXPECT_THAT(failures[0].json, testing::Not(testing::ContainsRegex("object|message")));
+}
+
 TEST_F(SerializerV1, AMissingClassIsNoRecordButAnyOtherFailureIsReported) {
     std::optional<Listing> record;
     ASSERT_TRUE(v1::DeserializeContainerSafe(SerializeContainer(Listing{{"a"}}), record));

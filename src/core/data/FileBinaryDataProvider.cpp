@@ -3,6 +3,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
+#include "core/files/Path.h"
 #include "core/files/SafePath.h"
 #include "engine/base/Enum.h"
 
@@ -53,7 +54,8 @@ bool FileBinaryDataProvider::SaveData(const std::string& key, ByteView data) {
 }
 
 bool FileBinaryDataProvider::RemoveData(const std::string& key) {
-    return Attempt(GetSaveKey(key), &File::Delete);
+    const std::string path = GetSaveKey(key);
+    return Directory::Exists(Path::GetDirectoryName(path)) && Attempt(path, &File::Delete);
 }
 
 std::string FileBinaryDataProvider::GetSaveKey(const std::string& key) const {

@@ -22,7 +22,7 @@ public:
     /// Nothing when it is missing or cannot be read.
     virtual std::optional<Bytes> GetData(const std::string& key) const = 0;
     virtual bool SaveData(const std::string& key, ByteView data) = 0;
-    /// True also when there was none.
+    /// True also when there was none, as long as its folder exists.
     virtual bool RemoveData(const std::string& key) = 0;
     /// The key's full path; empty for a key that would leave the folder.
     virtual std::string GetSaveKey(const std::string& key) const = 0;

@@ -1,23 +1,64 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <ranges>
 #include <stdexcept>
 #include <unordered_set>
-#include <vector>
 
 namespace veltrix::core {
 
-/// The first element for each key, in order.
-template <std::ranges::input_range Range, class KeyOf>
-auto DistinctBy(const Range& source, KeyOf keyOf) {
-    using Element = std::ranges::range_value_t<Range>;
-    std::unordered_set<std::decay_t<std::invoke_result_t<KeyOf, const Element&>>> seen;
-    std::vector<Element> distinct;
-    for (const auto& element : source) {
-        if (seen.insert(std::invoke(keyOf, element)).second) distinct.push_back(element);
-    }
-    return distinct;
+/// The first element for each key, in order. Each walk starts afresh from the source.
+template <std::ranges::view Source, class KeyOf>
+class DistinctView {
+    using Key = std::decay_t<std::invoke_result_t<const KeyOf&, std::ranges::range_reference_t<const Source>>>;
+
+public:
+    class Iterator {
+    public:
+        using value_type = std::ranges::range_value_t<Source>;
+        using difference_type = std::ptrdiff_t;
+
+        explicit Iterator(const DistinctView& view) : _view(&view), _position(std::ranges::begin(view._source)) {
+            SkipSeen();
+        }
+
+        decltype(auto) operator*() const { return *_position; }
+        bool operator==(std::default_sentinel_t) const { return _position == std::ranges::end(_view->_source); }
+        void operator++(int) { ++*this; }
+
+        Iterator& operator++() {
+            ++_position;
+            SkipSeen();
+            return *this;
+        }
+
+    private:
+        void SkipSeen() {
+            while (*this != std::default_sentinel && !_seen.insert(std::invoke(_view->_keyOf, *_position)).second) {
+                ++_position;
+            }
+        }
+
+        const DistinctView* _view;
+        std::ranges::iterator_t<const Source> _position;
+        std::unordered_set<Key> _seen;
+    };
+
+    DistinctView(Source source, KeyOf keyOf) : _source(std::move(source)), _keyOf(std::move(keyOf)) {}
+
+    Iterator begin() const { return Iterator(*this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    Source _source;
+    KeyOf _keyOf;
+};
+
+/// Lazy: nothing is read until the result is walked, and a named source must outlive it.
+template <std::ranges::viewable_range Range, class KeyOf>
+auto DistinctBy(Range&& source, KeyOf keyOf) {
+    return DistinctView(std::views::all(std::forward<Range>(source)), std::move(keyOf));
 }
 
 /// Starts with the first element, which each later one replaces when `condition(current, candidate)` holds.

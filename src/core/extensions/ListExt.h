@@ -72,14 +72,19 @@ auto GetLastAndRemove(List& list, typename List::value_type defaultValue = {}) {
 }
 
 /// Copies of consecutive parts; the last may be shorter. A size below 1 throws `std::invalid_argument`.
+/// Lazy: each part follows the list as it is at that moment, so the list must outlive the result.
 template <class T>
-std::vector<std::vector<T>> SplitList(const std::vector<T>& list, int partSize) {
+auto SplitList(const std::vector<T>& list, int partSize) {
     if (partSize < 1) throw std::invalid_argument("partSize");
-    std::vector<std::vector<T>> parts;
-    for (size_t start = 0; start < list.size(); start += partSize) {
-        parts.emplace_back(list.begin() + start, list.begin() + std::min(start + partSize, list.size()));
-    }
-    return parts;
+    const auto size = static_cast<size_t>(partSize);
+    const auto exists = [&list, size](size_t part) { return part * size < list.size(); };
+    const auto copy = [&list, size](size_t part) {
+        return std::vector<T>(list.begin() + part * size, list.begin() + std::min((part + 1) * size, list.size()));
+    };
+    return std::views::iota(size_t{0}) | std::views::take_while(exists) | std::views::transform(copy);
 }
+
+template <class T>
+void SplitList(const std::vector<T>&& list, int partSize) = delete;
 
 }  // namespace veltrix::core

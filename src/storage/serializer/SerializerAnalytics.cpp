@@ -2,31 +2,29 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Enum.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::storage {
 
-namespace {
-
-void SendGameHandledException(std::string_view source, platform::OptionalText object, std::string_view message) {
-    platform::TolvaneAnalytics::Create("game_handled_exception")
-        .AddParam("module", "serializer")
-        .AddParam("version", "1.4.0")
-        .AddParam("source", source)
-        .AddParam("reason", "serialize_error")
-        .AddParamIfNotNull("object", object)
-        .AddParam("message", message)
-        .Send();
+void SendGameHandledException(std::string_view source, GameHandledException reason,
+                              std::optional<std::string_view> object, std::optional<std::string_view> message) {
+    auto& event = platform::TolvaneAnalytics::Create("game_handled_exception");
+    event.AddParam("module", "serializer").AddParam("version", "1.4.0");
+    event.AddParam("source", source).AddParam("reason", EnumName(reason));
+    if (object) event.AddParam("object", *object);
+    if (message) event.AddParam("message", *message);
+    event.Send();
 }
 
-}  // namespace
-
 void LogNullRef(std::string_view typeName, std::source_location where) {
-    SendGameHandledException(fmt::format("[QuilSerializer] NullRef type: {}", typeName), {}, where.function_name());
+    SendGameHandledException(fmt::format("[QuilSerializer] NullRef type: {}", typeName),
+                             GameHandledException::serialize_error, std::nullopt, where.function_name());
 }
 
 void LogException(const std::exception& error, std::source_location where) {
-    SendGameHandledException("[QuilSerializer] Exception:", error.what(), where.function_name());
+    SendGameHandledException("[QuilSerializer] Exception:", GameHandledException::serialize_error, error.what(),
+                             where.function_name());
 }
 
 }  // namespace veltrix::storage
