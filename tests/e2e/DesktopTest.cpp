@@ -1,4 +1,5 @@
 #include "GameTest.h"
+#include "desktop/DesktopPlatform.h"
 #include "engine/scene/Application.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
@@ -21,8 +22,9 @@ protected:
 
 TEST_F(DesktopTest, EveryOverlayFitsASmallPhoneAndClosesWithATap) {
     options.host.size = {320, 568};
-    for (const std::string id : {"interstitial", "rewarded", "cross_promo", "ads_debugger", "help_center", "help_tickets",
-                                 "help_request", "privacy_rights", "privacy_preferences", "privacy_policy", "terms", "rating"}) {
+    for (const std::string id :
+         {"interstitial", "rewarded", "cross_promo", "ads_debugger", "help_center", "help_tickets", "help_request",
+          "privacy_rights", "privacy_preferences", "privacy_policy", "terms", "rating"}) {
         Do("open " + id);
         EXPECT_EQ(Do("state")["overlay"], id);
         const Json ui = Do("ui");
@@ -46,6 +48,33 @@ TEST_F(DesktopTest, ATypedRequestIsFiledAndListed) {
     EXPECT_EQ(Do("native zendesk")["state"]["tickets"].size(), 1u);
 }
 
+TEST_F(DesktopTest, OnlyACheckpointLinkToOurBackEndUploadsTheSaves) {
+    const std::string link = "link veltrix://support?mode=upload&kaid=veltrix&url=https%3A%2F%2F";
+    const std::filesystem::path uploads = options.host.dataFolder / "server/checkpoints";
+    Do("until game_screen");
+
+    Do(link + "other.localhost%2Fcheckpoint");
+    Do("wait 0.5");
+    EXPECT_FALSE(std::filesystem::exists(uploads));
+
+    Do(link + "backend.veltrix.localhost%2Fcheckpoint");
+    Do("wait 0.5");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(uploads), {}), 1);
+}
+
+TEST_F(DesktopTest, CountersEndWithTheirSessionAndWithThePlayersData) {
+    const auto counter = [this](const char* key) { return Do("native MetricsPlugin")["state"][key]["value"]; };
+    Do("until game_screen");
+    EXPECT_EQ(counter("p_lev_start_s"), 1);
+
+    for (const char* line : {"background", "skip 120", "foreground", "background"}) Do(line);
+    EXPECT_EQ(counter("p_lev_start_s"), 0);
+    EXPECT_EQ(counter("p_lev_start"), 1);
+
+    desktop::DesktopPlatform::Current().EraseRecords();
+    EXPECT_EQ(counter("p_lev_start"), 0);
+}
+
 TEST_F(DesktopTest, DeviceCommandsReachTheGame) {
     Do("online off");
     EXPECT_FALSE(Application::IsOnline());
@@ -66,5 +95,5 @@ TEST_F(DesktopTest, DeviceCommandsReachTheGame) {
     }
 }
 
-} // namespace
-} // namespace veltrix::test
+}  // namespace
+}  // namespace veltrix::test

@@ -14,25 +14,29 @@ public:
         Method("UnregisterMetric", [this](const std::string& key) { MutableState().erase(key); });
         Method("IncMetric", [this](const std::string& key, const std::string& amount) { Increment(key, amount); });
         Method("SetMetric", [this](const std::string& key, const std::string& value) { Set(key, value); });
-        Method("ResetMetrics", [this] {
-            for (Json& metric : MutableState()) {
-                metric["value"] = metric.value("initial", Json());
-            }
-        });
+        Method("ResetMetrics", [this] { Reset(); });
     }
 
     // Counters change with every level, so they are written only when the game may be about to end.
     void OnBackground() override {
         if (State().empty()) return;
-        SaveState();
+        // Through Find, so that a counter untouched in this session does not report the last one's value.
         Json values = Json::object();
-        for (const auto& [key, metric] : State().items()) {
-            values[key] = metric["value"];
-        }
+        for (const auto& entry : State().items()) values[entry.key()] = Find(entry.key())->at("value");
+        SaveState();
         if (_platform.Module("Consent").CallStatic<bool>("HasConsent")) _journal.Append({{"metrics", values}});
     }
 
+    void OnEraseRecords() override {
+        Reset();
+        SaveState();
+    }
+
 private:
+    void Reset() {
+        for (Json& metric : MutableState()) metric["value"] = metric.value("initial", Json());
+    }
+
     void Register(const std::string& json) {
         for (const Json& declared : Json::parse(json)) {
             const std::string key = declared.at("key");
