@@ -20,7 +20,8 @@ public:
                 const Vec2Int cell = Vec2Int(i % 25 * 4, i / 25 * 2) + offset;
                 corners.push_back(&_dots.emplace_back(DotModel(cell, Vec2(cell), 0.08f, Color())));
             }
-            arrows.push_back(view->AddArrow(std::make_shared<ArrowModel>(i, std::vector{ArrowPathChunk{corners, corners}})));
+            arrows.push_back(
+                view->AddArrow(std::make_shared<ArrowModel>(i, std::vector{ArrowPathChunk{corners, corners}})));
         }
         Node::Create("Camera")->AddComponent<Camera>()->SetOrthographicSize(400);
         engine.RunFrame(0);

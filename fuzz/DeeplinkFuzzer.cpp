@@ -1,7 +1,7 @@
-#include "platform/deeplinks/QuilDeeplink.h"
-
 #include <cstdint>
 #include <cstdlib>
+
+#include "platform/deeplinks/QuilDeeplink.h"
 
 using veltrix::platform::QuilDeeplink;
 

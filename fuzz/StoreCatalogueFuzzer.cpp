@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace veltrix;
     std::optional<game_data::StoreFrontConfig> config;
     try {
-        config = screens::ParseStoreFrontConfig(core::DocumentJsonProvider(), {reinterpret_cast<const char*>(data), size});
+        config =
+            screens::ParseStoreFrontConfig(core::DocumentJsonProvider(), {reinterpret_cast<const char*>(data), size});
     } catch (const std::exception&) {
         return 0;
     }

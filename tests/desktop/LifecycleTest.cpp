@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/files/File.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/base/Clock.h"
@@ -6,7 +8,6 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/metrics/IQuilMetrics.h"
-#include <nlohmann/json.hpp>
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::desktop {
@@ -88,7 +89,8 @@ TEST_F(LifecycleTest, StartsAtOnceOfflineAndWithDamagedState) {
 TEST_F(LifecycleTest, MetricsLastAsLongAsTheirPeriod) {
     const auto countOne = [] {
         auto& metrics = Service<IQuilMetrics>();
-        metrics.RegisterMetrics({Metric::Create("s", 0, MetricType::Session), Metric::Create("ns", 0, MetricType::SessionNs),
+        metrics.RegisterMetrics({Metric::Create("s", 0, MetricType::Session),
+                                 Metric::Create("ns", 0, MetricType::SessionNs),
                                  Metric::Create("all", 0, MetricType::Lifetime)});
         std::vector<int> values;
         for (const char* key : {"s", "ns", "all"}) {
@@ -120,5 +122,5 @@ TEST_F(LifecycleTest, TheScreenIsMeasuredThroughTheBridge) {
     EXPECT_EQ(core::ScreenUtils::SafeAreaWithoutKeyboard(), (Rect{0, 100, 844, 270}));
 }
 
-} // namespace
-} // namespace veltrix::desktop
+}  // namespace
+}  // namespace veltrix::desktop

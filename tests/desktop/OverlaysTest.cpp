@@ -93,5 +93,5 @@ TEST_F(OverlaysTest, TheRatingDialogComesAfterItsDelayAndReportsTheOutcome) {
     EXPECT_EQ(heard, "blur shown rated closed focus ");
 }
 
-} // namespace
-} // namespace veltrix::desktop
+}  // namespace
+}  // namespace veltrix::desktop

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/files/File.h"
 #include "desktop/Locale.h"
 #include "engine/scene/Application.h"
@@ -5,7 +7,6 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/device/NativeDevice.h"
 #include "platform/helpdesk/IQuilZendesk.h"
-#include <nlohmann/json.hpp>
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::desktop {
@@ -43,9 +44,8 @@ TEST_F(RecordsTest, AnalyticsAreRecordedUntilThePlayerSaysNo) {
     TolvaneAnalytics::Create("second").Send();
 
     EXPECT_FALSE(Service<IQuilAppController>().IsConsentAccepted());
-    EXPECT_THAT(Read("analytics.jsonl"),
-                AllOf(StartsWith(R"({"name":"first","params":{"odd":"a z)"), HasSubstr(R"("common":{"coins":"400"})"),
-                      Not(HasSubstr("second"))));
+    EXPECT_THAT(Read("analytics.jsonl"), AllOf(StartsWith(R"({"name":"first","params":{"odd":"a z)"),
+                                               HasSubstr(R"("common":{"coins":"400"})"), Not(HasSubstr("second"))));
 }
 
 TEST_F(RecordsTest, DeletingDataAsksFirstThenErasesTheRecordsAndQuits) {
@@ -74,7 +74,8 @@ TEST_F(RecordsTest, NotificationsStayScheduledUntilCancelled) {
     const auto scheduled = [] { return Desktop().Module("Notifications").State()["scheduled"]; };
     NativeNotifications::RegisterChannel({.id = "game"});
     const int32_t first = NativeNotifications::Send({.title = "One"}, "game");
-    const int32_t second = NativeNotifications::Send({.title = "Two", .fireTime = DateTime::From(2026, 3, 15, 18)}, "game");
+    const int32_t second =
+        NativeNotifications::Send({.title = "Two", .fireTime = DateTime::From(2026, 3, 15, 18)}, "game");
     NativeNotifications::Cancel(first);
     RestartPlatform();
 
@@ -86,16 +87,12 @@ TEST_F(RecordsTest, NotificationsStayScheduledUntilCancelled) {
 
 TEST(LocaleTest, ReadsTheNamesOfBothWorlds) {
     const std::pair<const char*, Locale> cases[] = {
-        {"de_DE.UTF-8@euro", {"de", "DE"}},
-        {"PT-br", {"pt", "BR"}},
-        {"zh-hant", {"zh", "", "Hant"}},
-        {"zh_CN", {"zh", "CN", "Hans"}},
-        {"C.UTF-8", {}},
-        {"POSIX", {}},
+        {"de_DE.UTF-8@euro", {"de", "DE"}}, {"PT-br", {"pt", "BR"}}, {"zh-hant", {"zh", "", "Hant"}},
+        {"zh_CN", {"zh", "CN", "Hans"}},    {"C.UTF-8", {}},         {"POSIX", {}},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(Locale::Parse(name), expected) << name;
     EXPECT_THAT(Locale::Preferred("C"), ElementsAre(Locale{"en", "US"}));
 }
 
-} // namespace
-} // namespace veltrix::desktop
+}  // namespace
+}  // namespace veltrix::desktop

@@ -4,9 +4,9 @@
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
 #include "engine/scene/Scenes.h"
+#include "screens/store/StoreFrontItemSettings.h"
 #include "screens/store/currency/CurrencyAddScreenHelper.h"
 #include "screens/store/currency/NoAdsCurrencyItem.h"
-#include "screens/store/StoreFrontItemSettings.h"
 
 namespace veltrix::screens {
 namespace {
@@ -38,7 +38,8 @@ TEST_F(CurrencyAddScreenTest, AGrantCountsUpFromTheOldTotalsAndASecondOneReusesI
     Do("back");
     const int hints = Do("state")["inventory"]["BoosterHint"];
     const std::string hintsBefore = std::to_string(hints - 10);
-    EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"x10", "+2,000", "0", hintsBefore, "You'll play ad-free for 1.5 hours"}));
+    EXPECT_THAT(Texts(),
+                IsSupersetOf<std::string>({"x10", "+2,000", "0", hintsBefore, "You'll play ad-free for 1.5 hours"}));
     Do("wait 2.2");
     EXPECT_THAT(Texts(), IsSupersetOf<std::string>({"2,000", std::to_string(hints)}));
     Do("until main_screen 1");
@@ -58,7 +59,8 @@ TEST_F(CurrencyAddScreenTest, AFirstGrantOfNothingButAdFreeTimePlaysAndCloses) {
     EXPECT_THAT(Texts(), Contains("You'll play ad-free for 2 days"));
     Do("until main_screen 3");
 
-    for (const auto& [minutes, time] : {std::pair{45, "45 minutes"}, {60, "1 hours"}, {75, "1.2 hours"}, {105, "1.8 hours"}, {1440, "1 days"}}) {
+    for (const auto& [minutes, time] :
+         {std::pair{45, "45 minutes"}, {60, "1 hours"}, {75, "1.2 hours"}, {105, "1.8 hours"}, {1440, "1 days"}}) {
         EXPECT_EQ(NoAdsCurrencyItem::TextFor(minutes), std::string("You'll play ad-free for ") + time);
     }
 }

@@ -1,4 +1,5 @@
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
@@ -31,11 +32,14 @@ protected:
     void PlayRows(int rows) {
         Json arrows = Json::array();
         for (int index = 0; index < rows * 5; ++index) {
-            const auto point = [&](int offset) { return Json{{"column", index % 5 * 2 + offset}, {"row", index / 5 + 1}}; };
+            const auto point = [&](int offset) {
+                return Json{{"column", index % 5 * 2 + offset}, {"row", index / 5 + 1}};
+            };
             arrows.push_back({{"nodalPoints", {point(1), point(2)}}});
         }
         const auto file = Folder() / "level.json";
-        std::ofstream(file) << Json{{"width", 10}, {"height", std::max(rows, 2)}, {"difficulty", "Basic"}, {"arrows", arrows}};
+        std::ofstream(file) << Json{
+            {"width", 10}, {"height", std::max(rows, 2)}, {"difficulty", "Basic"}, {"arrows", arrows}};
         Do("progress 2");
         Do("level " + file.string());
     }

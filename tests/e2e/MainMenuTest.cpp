@@ -2,20 +2,20 @@
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
+#include "core/container/ContainerExceptions.h"
 #include "core/container/ProjectContext.h"
 #include "core/data/IDataProvider.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
+#include "game_services/scenes/SceneHelper.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "platform/config/IConfigController.h"
-#include "ui/framework/windows/IWindowsManager.h"
-#include "game_services/scenes/SceneHelper.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/win/rate_us/RateUsController.h"
 #include "server/LocalServer.h"
 #include "storage/LocalStorage.h"
-#include "core/container/ContainerExceptions.h"
+#include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -35,7 +35,8 @@ protected:
         const Json ui = Do("ui");
         Json found;
         for (const Json& item : ui["items"]) {
-            if (item.value("key", Json()) == name || item["path"].get<std::string>().ends_with("/" + name)) found = item;
+            if (item.value("key", Json()) == name || item["path"].get<std::string>().ends_with("/" + name))
+                found = item;
         }
         return found;
     }
@@ -87,7 +88,8 @@ TEST_F(MainMenuTest, ASavedLevelIsContinuedOrRestartedAfterAQuestion) {
     Do("until main_screen");
     Do("start");
     EXPECT_EQ(SolvedArrows(), 1);
-    EXPECT_THAT(Sent("g_screen_action", "action"), ElementsAre("restart_game", "cancel", "restart_game", "continue_game"));
+    EXPECT_THAT(Sent("g_screen_action", "action"),
+                ElementsAre("restart_game", "cancel", "restart_game", "continue_game"));
 
     Launch();
     Do("until main_screen");
@@ -200,14 +202,16 @@ TEST_F(RateUsTest, FeedbackIsKeptWhileTheHelpDeskIsNotReady) {
     Do("progress 2");
     using namespace localization;
     UnreadyHelpDesk notStarted;
-    RateUsController rateUs(
-        {}, []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); },
-        {ProjectContext::Require<core::IDataProvider>(), ProjectContext::Require<platform::IConfigController>(),
-         ProjectContext::Require<platform::IQuilUtils>(), notStarted, ProjectContext::Require<storage::LocalStorage>(),
-         {ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<ILanguageDetector>(),
-          *LocalizationControllerBase::Instance(), *RichFontsControllerBase::Instance(),
-          ProjectContext::Require<CultureInfoConfig>()}},
-        {});
+    RateUsController rateUs({}, []() -> auto& { return ProjectContext::Require<ui::IWindowsManager>(); },
+                            {ProjectContext::Require<core::IDataProvider>(),
+                             ProjectContext::Require<platform::IConfigController>(),
+                             ProjectContext::Require<platform::IQuilUtils>(),
+                             notStarted,
+                             ProjectContext::Require<storage::LocalStorage>(),
+                             {ProjectContext::Require<net::ResourcesProvider>(),
+                              ProjectContext::Require<ILanguageDetector>(), *LocalizationControllerBase::Instance(),
+                              *RichFontsControllerBase::Instance(), ProjectContext::Require<CultureInfoConfig>()}},
+                            {});
     EXPECT_FALSE(rateUs.ShowRateDialogForced(RateUsPlacement::core));
     rateUs.Initialize();
     rateUs.OpenFeedbackWindow();

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
+#include "engine/base/Problems.h"
+#include "engine/scene/Application.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/features/IFullScreenOfferService.h"
@@ -20,8 +21,6 @@
 #include "support/core/FileFault.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/input/InputLocker.h"
-#include "engine/base/Problems.h"
-#include "engine/scene/Application.h"
 
 namespace veltrix::test {
 namespace {
@@ -285,7 +284,8 @@ TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
     Object owner;
     int closes = 0;
     const auto promote = [&] {
-        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen, {&owner, [&] { ++closes; }});
+        return Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::MainScreen,
+                                                                           {&owner, [&] { ++closes; }});
     };
     OpenMenu(17);
     EXPECT_FALSE(promote());
@@ -313,7 +313,8 @@ TEST_F(StoreTest, AFullScreenOfferKeepsToItsTimerAndConfirmsItsPurchase) {
 TEST_F(StoreTest, RemoveAdsIsPromotedAfterEveryThirdInterstitialForTwoWeeks) {
     OpenMenu();
     const auto promoteAfter = [&](int interstitials) {
-        while (interstitials-- > 0) Service<platform::IAdsManager>().InterstitialStateChanged.Raise(platform::AdState::closed);
+        while (interstitials-- > 0)
+            Service<platform::IAdsManager>().InterstitialStateChanged.Raise(platform::AdState::closed);
         if (!Service<IFullScreenOfferService>().TryShowPromoForPlacement(PromoPlacement::WinScreen)) return false;
         Do("until fullscreen_offer");
         Press("FullScreenOffer", "Close");

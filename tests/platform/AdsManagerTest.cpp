@@ -59,7 +59,8 @@ TEST_F(AdsManagerTest, SwitchesReachTheModuleOnlyWhenTheyChange) {
         Ads().SetInterstitialEnable(isEnabled);
         Ads().SetCrossPromoEnable(isEnabled);
     }
-    EXPECT_THAT(TakeNativeCalls("Ads"), ElementsAre("EnableInterstitial()", "DisableInterstitial()", "EnableInterstitial()"));
+    EXPECT_THAT(TakeNativeCalls("Ads"),
+                ElementsAre("EnableInterstitial()", "DisableInterstitial()", "EnableInterstitial()"));
     EXPECT_THAT(TakeNativeCalls("CrossPromo"), ElementsAre("CrossPromoInit()"));
 
     std::vector<bool> changes;
@@ -147,5 +148,5 @@ TEST_F(AdsManagerTest, CrossPromotionHasItsOwnStates) {
     EXPECT_FALSE(Ads().IsCrossPromoShown());
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

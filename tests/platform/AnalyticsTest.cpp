@@ -36,7 +36,8 @@ TEST_F(AnalyticsTest, BuildsEventsInOrder) {
         .AddParamIfNotNull("absent", {})
         .AddParam("type", "hint")
         .AddOptionalParam("skipped", false, 1)
-        .AddOptionalParam("positive", [](int value) { return value > 0; }, 2)
+        .AddOptionalParam(
+            "positive", [](int value) { return value > 0; }, 2)
         .AddParamWithValidation("clean", "a\b\"b\\\n")
         .AddJson("list", "[1]")
         .AddJson("none", "")
@@ -45,10 +46,10 @@ TEST_F(AnalyticsTest, BuildsEventsInOrder) {
     TolvaneAnalytics::SendEvent("empty", {});
     TolvaneAnalytics::Create("asked").AddParam("dropped", 1).Send(true);
 
-    EXPECT_THAT(Events(),
-                ElementsAre(FieldsAre("g_hint_use", R"({"type":"hint","positive":2,"clean":"ab","list":[1],"none":{}})"),
-                            FieldsAre("dictionary", R"({"b":1,"a":"x"})"), FieldsAre("empty", "{}"),
-                            FieldsAre("asked", R"({"consent":true})")));
+    EXPECT_THAT(Events(), ElementsAre(FieldsAre("g_hint_use",
+                                                R"({"type":"hint","positive":2,"clean":"ab","list":[1],"none":{}})"),
+                                      FieldsAre("dictionary", R"({"b":1,"a":"x"})"), FieldsAre("empty", "{}"),
+                                      FieldsAre("asked", R"({"consent":true})")));
 }
 
 TEST_F(AnalyticsTest, BuildersThatAreOutTogetherDoNotMix) {
@@ -83,12 +84,13 @@ TEST_F(AnalyticsTest, HandledFailuresAreSentFromAnyThread) {
     EXPECT_EQ(logged, "config, parse_error: bad \"value\"");
     const auto failures = HandledFailures();
     ASSERT_EQ(failures.size(), 3u);
-    EXPECT_EQ(failures[0].json, "{\"module\":\"game\",\"source\":\"config\",\"reason\":\"parse_error\","
-                                "\"object\":\"Zoom\",\"message\":\"bad \\\"value\\\"\"}");
+    EXPECT_EQ(failures[0].json,
+              "{\"module\":\"game\",\"source\":\"config\",\"reason\":\"parse_error\","
+              "\"object\":\"Zoom\",\"message\":\"bad \\\"value\\\"\"}");
     EXPECT_EQ(failures[1].json,
               R"({"module":"old","source":"here","reason":"no_file","version":"1.0","message":"bad value"})");
     EXPECT_EQ(failures[2].json, R"({"module":"game","source":"worker","reason":"custom"})");
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

@@ -125,5 +125,5 @@ TEST(QuilTextWithLinksTest, WrapsTheFirstOccurrenceOfEachLink) {
     EXPECT_THAT(text.Urls(), ElementsAre("https://a", "https://b"));
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Time.h"
 #include "platform/ab/QuilAbController.h"
 #include "platform/bridge/NativeClass.h"
@@ -5,8 +7,6 @@
 #include "platform/bridge/QuilInitializationException.h"
 #include "platform/config/QuilConfig.h"
 #include "support/platform/PlatformFixture.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::platform {
 namespace {
@@ -133,7 +133,8 @@ class AbTest : public NativeDataTest {
 protected:
     AbTest() {
         StartUnanswered(ab);
-        ab.GroupUpdated.Subscribe(this, [this](const auto& test, const auto& group) { heard += test + "=" + group + " "; });
+        ab.GroupUpdated.Subscribe(this,
+                                  [this](const auto& test, const auto& group) { heard += test + "=" + group + " "; });
         ab.GroupRemoved.Subscribe(this, [this](const auto& test) { heard += "-" + test + " "; });
         ab.ActualGroupsUpdated.Subscribe(this, [this](const auto& groups) { heard += "[" + Join(groups, ",") + "]"; });
     }
@@ -175,5 +176,5 @@ TEST_F(AbTest, AnEnumerationNamesItsTest) {
     EXPECT_EQ(palette, Palette::Plain);
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

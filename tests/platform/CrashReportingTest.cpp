@@ -57,10 +57,11 @@ TEST_F(CrashReportingTest, AReportReachesTheJournalWithItsLog) {
     QuilCrashlytics::LogException(" Overflow : too: big ", "Board.Tap ()");
     QuilCrashlytics::LogException("plain", "");
 
-    EXPECT_THAT(core::File::ReadAllText(DataFolder() / "native/crashes.jsonl"),
-                AllOf(HasSubstr(R"json({"message":"Overflow : too: big. Board.Tap ()","frames":["Board.Tap (Board:0)"],)json"
-                                R"("keys":{"screen":"game"},"log":["level 7"])"),
-                      HasSubstr(R"("Exception : plain. ")")));
+    EXPECT_THAT(
+        core::File::ReadAllText(DataFolder() / "native/crashes.jsonl"),
+        AllOf(HasSubstr(R"json({"message":"Overflow : too: big. Board.Tap ()","frames":["Board.Tap (Board:0)"],)json"
+                        R"("keys":{"screen":"game"},"log":["level 7"])"),
+              HasSubstr(R"("Exception : plain. ")")));
 }
 
 TEST(StackTraceTest, TheFirstLineChoosesHowFramesAreRead) {
@@ -70,12 +71,12 @@ TEST(StackTraceTest, TheFirstLineChoosesHowFramesAreRead) {
 
     EXPECT_THAT(parse(withFile + "\n" + withoutFile + "\nA.B () in /<filename unknown>:3"),
                 ElementsAre(StackFrame{"Game.Board", "Tap", "Board.cpp", 42}, StackFrame{"A", "B", "A", 3}));
-    EXPECT_THAT(parse(withoutFile + "\nnoise\n" + withFile),
-                ElementsAre(StackFrame{"Game.Loop", "Run", "Game.Loop", 0},
-                            StackFrame{"Game.Board", "Tap", "Game.Board", 0}));
+    EXPECT_THAT(
+        parse(withoutFile + "\nnoise\n" + withFile),
+        ElementsAre(StackFrame{"Game.Loop", "Run", "Game.Loop", 0}, StackFrame{"Game.Board", "Tap", "Game.Board", 0}));
     EXPECT_THAT(parse("noise\n" + withFile), IsEmpty());
     EXPECT_THAT(parse(std::string(200'000, 'x') + withFile), IsEmpty());
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

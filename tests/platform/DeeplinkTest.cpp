@@ -67,5 +67,5 @@ TEST_F(DeeplinkProviderTest, ALaterLinkIsThereWhenTheFocusReturns) {
     EXPECT_EQ(links.GetDeeplink(), std::nullopt);
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

@@ -80,5 +80,5 @@ TEST_F(HelpDeskTest, UnreadMessagesStopThePollingUntilTheTicketsWereSeen) {
     EXPECT_THAT(counts, ElementsAre(3, 3, 0));
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

@@ -1,9 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/device/NativeDevice.h"
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/IQuilUtils.h"
 #include "platform/utils/InAppUpdate.h"
 #include "platform/utils/QuilStaticUtils.h"
-#include <nlohmann/json.hpp>
 #include "support/platform/PlatformFixture.h"
 
 namespace veltrix::platform {
@@ -87,5 +88,5 @@ TEST(MetricsJsonTest, WritesEachKindOfValue) {
     EXPECT_THROW(QuilMetrics::ConvertMetricsToJson({Metric::Create("a", 0, MetricType{3})}), std::out_of_range);
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

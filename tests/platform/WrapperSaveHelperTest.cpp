@@ -77,5 +77,5 @@ TEST_F(WrapperSaveHelperTest, DatesKeepTheirKindAndLocalOnesFollowTheZone) {
     EXPECT_EQ(date, StoredDate());
 }
 
-} // namespace
-} // namespace veltrix::platform
+}  // namespace
+}  // namespace veltrix::platform

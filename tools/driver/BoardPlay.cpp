@@ -1,8 +1,9 @@
 #include "driver/BoardPlay.h"
 
-#include <fmt/format.h>
 #include <deque>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "board/GameController.h"
 #include "core/container/ProjectContext.h"

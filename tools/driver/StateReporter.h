@@ -14,4 +14,4 @@ struct StateReporter : Registered<StateReporter> {
     Handler report;
 };
 
-} // namespace veltrix::driver
+}  // namespace veltrix::driver

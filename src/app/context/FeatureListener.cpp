@@ -3,6 +3,7 @@
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IEventsCoreFacade.h"
+#include "game_services/features/IRateUs.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/modes/GameModeController.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
@@ -12,7 +13,6 @@
 #include "platform/helpdesk/QuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
 #include "storage/LocalStorage.h"
-#include "game_services/features/IRateUs.h"
 
 namespace veltrix::app {
 

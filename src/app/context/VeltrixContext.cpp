@@ -14,6 +14,7 @@
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_data/settings/GameScreenColorsConfig.h"
 #include "game_data/time/TimeTrackingService.h"
+#include "game_data/tutorials/MechanicProgressDataProvider.h"
 #include "game_services/ads/AdsStateHandler.h"
 #include "game_services/ads/CrossPromoManager.h"
 #include "game_services/ads/OnProgressInterManager.h"
@@ -44,17 +45,16 @@
 #include "platform/helpdesk/QuilZendesk.h"
 #include "platform/metrics/QuilMetrics.h"
 #include "platform/utils/QuilUtils.h"
+#include "screens/game/popups/failure/OutOfMovesPopupController.h"
+#include "screens/game/popups/failure/SecondChancePopupController.h"
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
-#include "game_data/tutorials/MechanicProgressDataProvider.h"
 #include "screens/win/WinScreenController.h"
 #include "screens/win/coins/VeltrixWidgetFacade.h"
 #include "screens/win/mechanic/MechanicProgressWidgetFacade.h"
 #include "screens/win/mechanic/MechanicProgressWinScreenWidgetConfig.h"
 #include "storage/LocalStorage.h"
-#include "screens/game/popups/failure/SecondChancePopupController.h"
-#include "screens/game/popups/failure/OutOfMovesPopupController.h"
 
 namespace veltrix::app {
 
@@ -92,7 +92,8 @@ void VeltrixContext::InitContainer() {
     Bind<core::IDataProvider>(make_shared<core::DummyDataProvider>());
 
     Bind<IGameWindowHost>(make_shared<GameWindowHost<screens::GameWindowController>>());
-    Bind<ISecondChancePopups>(make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
+    Bind<ISecondChancePopups>(
+        make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
     BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     BindNew<game_services::GlobalUIUpdateNotifier>();

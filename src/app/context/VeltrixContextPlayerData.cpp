@@ -12,11 +12,11 @@
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "game_services/analytics/GlobalAnalyticsController.h"
+#include "game_services/purchases/PurchasesProvider.h"
 #include "platform/ads/AdsManager.h"
+#include "screens/store/StoreManager.h"
 #include "screens/win/achievements/AchievementsClock.h"
 #include "storage/LocalStorage.h"
-#include "game_services/purchases/PurchasesProvider.h"
-#include "screens/store/StoreManager.h"
 
 namespace veltrix::app {
 

@@ -41,7 +41,8 @@ void VeltrixContext::BindStore(ConfigGroups& configGroups) {
     AddCallback<SystemProfileManager>({this, activateFeatures});
     BindWithImplementation<IFullScreenOfferService>(make_shared<FullScreenOfferService>());
 
-    const auto bindHelper = [this](StoreFrontController& front, platform::IAdsManager& ads, UserProfileManager& profile) {
+    const auto bindHelper = [this](StoreFrontController& front, platform::IAdsManager& ads,
+                                   UserProfileManager& profile) {
         BindNew<CurrencyAddScreenHelper>(profile, ads, front.OnPurchaseStart);
     };
     AddCallback<StoreFrontController, platform::IAdsManager, UserProfileManager>({this, bindHelper});

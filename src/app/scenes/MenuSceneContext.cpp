@@ -3,8 +3,8 @@
 #include "board/picture/RenderTextureCache.h"
 #include "core/container/ProjectContext.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
-#include "ui/framework/windows/WindowsManager.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::app {
 

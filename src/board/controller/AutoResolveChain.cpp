@@ -1,7 +1,8 @@
 #include "board/controller/AutoResolveChain.h"
 
-#include <fmt/format.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "board/GameController.h"
 #include "engine/tween/Tweens.h"

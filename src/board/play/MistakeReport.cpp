@@ -1,7 +1,7 @@
 #include "board/play/MistakeReport.h"
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 
 namespace veltrix::board {
 namespace {

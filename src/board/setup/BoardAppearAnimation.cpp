@@ -1,7 +1,7 @@
 #include "board/setup/BoardAppearAnimation.h"
 
-#include <utility>
 #include <limits>
+#include <utility>
 
 #include "board_view/field/DotController.h"
 #include "engine/tween/Tweens.h"

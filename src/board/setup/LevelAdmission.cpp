@@ -1,7 +1,8 @@
 #include "board/setup/LevelAdmission.h"
 
-#include <fmt/format.h>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "core/container/ProjectContext.h"
 #include "engine/base/Enum.h"

@@ -86,14 +86,10 @@ Rect ArrowController::GetBounds() const {
 Color ArrowController::GetColor(ArrowState state, int colorIndex) {
     const GameScreenColorsData& colors = GameScreenColorsProvider::Data();
     switch (state) {
-        case ArrowState::Default:
-            return colors.GetDefaultArrowColor(colorIndex);
-        case ArrowState::Mistake:
-            return colors.mistakeArrowColor;
-        case ArrowState::Solved:
-            return colors.solvedArrowColor;
-        case ArrowState::Hint:
-            return colors.hintArrowColor;
+        case ArrowState::Default: return colors.GetDefaultArrowColor(colorIndex);
+        case ArrowState::Mistake: return colors.mistakeArrowColor;
+        case ArrowState::Solved: return colors.solvedArrowColor;
+        case ArrowState::Hint: return colors.hintArrowColor;
     }
     throw std::out_of_range("state");
 }
@@ -240,11 +236,13 @@ Sequence ArrowController::PlayAppearAnimation(Action onComplete) {
     SetDistance(0);
     SetLength(0);
 
-    const float growTime = std::min(static_cast<float>(_model->VisualSegmentCount()) * kAppearSegmentTime, kMaxAppearTime);
+    const float growTime =
+        std::min(static_cast<float>(_model->VisualSegmentCount()) * kAppearSegmentTime, kMaxAppearTime);
     const Sequence appear = Sequence::Create(this);
     appear.AppendCallback({this, [this] { SetColor(State()); }});
     appear.Append(tween::Float(this, 0, 1, growTime, [this](float t) { SetLengthLerp(t); }).SetEase(Ease::Linear));
-    appear.Append(tween::Float(this, 0, 1, kHeadAppearTime, [this](float t) { SetHeadScale(t); }).SetEase(kHeadScaleEase));
+    appear.Append(
+        tween::Float(this, 0, 1, kHeadAppearTime, [this](float t) { SetHeadScale(t); }).SetEase(kHeadScaleEase));
     appear.OnComplete(std::move(onComplete));
     return appear;
 }

@@ -58,7 +58,8 @@ DotList ArrowPathBuilder::BuildFullPath(const ArrowPathChunk& chunk, bool includ
     DotList path;
     path.reserve(chunk.allDots.size());
     for (size_t i = 1; i < corners.size(); ++i) {
-        ExpandSegment(corners[i - 1]->GetIndex(), corners[i]->GetIndex(), lookup, includeFirstDot && path.empty(), path);
+        ExpandSegment(corners[i - 1]->GetIndex(), corners[i]->GetIndex(), lookup, includeFirstDot && path.empty(),
+                      path);
     }
     if (path.empty() || path.back() != lastCorner) path.push_back(lastCorner);
     return path;

@@ -17,7 +17,8 @@ void BoardFinishAnimation::AppendDisappear(Owner owner, Vec2 position, std::func
     static const Easing ease = game_services::curves::DefaultCurve();
     const float delay = glm::distance(position, _center) * kDelayPerUnit;
     _sequence.Insert(delay, tween::Float(owner, 1, kScale, kScaleInDuration, setScale).SetEase(ease));
-    _sequence.Insert(delay + kScaleInDuration, tween::Float(owner, kScale, 0, kScaleOutDuration, setScale).SetEase(ease));
+    _sequence.Insert(delay + kScaleInDuration,
+                     tween::Float(owner, kScale, 0, kScaleOutDuration, setScale).SetEase(ease));
 }
 
 }  // namespace veltrix::board_view

@@ -90,7 +90,8 @@ void ArcPath::BuildEmitter(float width, Mesh& mesh) {
         const Vec2 side = LeftNormal(_line.StepDirection(i)) * (width / 2);
         const int quads = std::max(1, CeilToInt(_line.StepLength(i) / kStarsMeshStep));
         for (int edge = 0; edge <= quads; ++edge) {
-            const Vec2 point = Lerp(_line.points[i - 1], _line.points[i], static_cast<float>(edge) / static_cast<float>(quads));
+            const Vec2 point =
+                Lerp(_line.points[i - 1], _line.points[i], static_cast<float>(edge) / static_cast<float>(quads));
             _vertices.insert(_vertices.end(), {(point - side) / emitterScale, (point + side) / emitterScale});
             if (edge > 0) JoinLastPairs();
         }

@@ -83,7 +83,8 @@ void BindedArrowLinkView::SetMistakeMode(bool isMistake) {
 }
 
 float BindedArrowLinkView::GetFollowOffset(Vec2 movement) const {
-    return std::abs(movement.x) >= std::abs(movement.y) ? _settings.horizontalFollowOffset : _settings.verticalFollowOffset;
+    return std::abs(movement.x) >= std::abs(movement.y) ? _settings.horizontalFollowOffset
+                                                        : _settings.verticalFollowOffset;
 }
 
 void BindedArrowLinkView::PlayMistakeAnimation() {
@@ -111,7 +112,8 @@ void BindedArrowLinkView::LateUpdate() {
     const bool isOverstretched = !_mistakeMode && stretch > _settings.maxDistance;
     const bool isConnected = stretch > kMinVisibleStretch && !isOverstretched && !_isBroken;
 
-    const bool startsStars = !_starsPlayed && !_mistakeMode && stretch >= _settings.maxDistance * _settings.starsAtStretch;
+    const bool startsStars =
+        !_starsPlayed && !_mistakeMode && stretch >= _settings.maxDistance * _settings.starsAtStretch;
     if (startsStars) {
         _starsPlayed = true;
         _stars.Play(_parts.particlesParent);
@@ -154,7 +156,8 @@ void BindedArrowLinkView::ShowStraightArc(Vec2 a, Vec2 b, float intensity) {
     PlaceAlong(arc, a, b);
     const Vec2 size = ArcSpriteSize();
     if (size.x > 0 && size.y > 0) {
-        arc.SetLocalScale(glm::max(_settings.minLightningScale, Vec2(glm::distance(a, b), _settings.railHeight) / size));
+        arc.SetLocalScale(
+            glm::max(_settings.minLightningScale, Vec2(glm::distance(a, b), _settings.railHeight) / size));
     }
     _parts.arc->Properties().SetFloat("_Intensity", intensity);
 }
@@ -195,7 +198,8 @@ void BindedArrowLinkView::UpdateStars(Vec2 a, Vec2 b) {
 
 void BindedArrowLinkView::SetEraseFront(Vec2 worldStart, Vec2 worldDirection, float covered, float fadeWidth) {
     if (_colorsBeforeErase.empty()) {
-        for (const auto& renderer : _parts.spriteRenderers) _colorsBeforeErase.emplace_back(renderer, renderer->GetColor());
+        for (const auto& renderer : _parts.spriteRenderers)
+            _colorsBeforeErase.emplace_back(renderer, renderer->GetColor());
         _colorsBeforeErase.emplace_back(_parts.arc, _parts.arc->GetColor());
     }
     for (const auto& [renderer, color] : _colorsBeforeErase) {

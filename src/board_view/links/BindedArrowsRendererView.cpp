@@ -106,7 +106,8 @@ void BindedArrowsRendererView::StartEraseWipe(const ArrowController& member, Vec
     if (duration <= 0 || length <= 0) return FinishEraseWipe();
 
     const Vec2 direction = (worldEnd - worldStart) / length;
-    const float fadeWidth = glm::length(GetNode()->LocalToWorld().xAxis) * FieldPoints().CellsToLocal(kEraseFadeInCells);
+    const float fadeWidth =
+        glm::length(GetNode()->LocalToWorld().xAxis) * FieldPoints().CellsToLocal(kEraseFadeInCells);
     const auto wipe = [=](float covered) {
         for (const auto& view : views) {
             if (view) view->SetEraseFront(worldStart, direction, covered, fadeWidth);

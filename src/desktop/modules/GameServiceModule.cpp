@@ -45,7 +45,8 @@ public:
     explicit GameServiceModule(DesktopPlatform& host) : NativeModule(host, GameServiceClient::kNativeClass) {
         Method("SignIn", [this](int32_t request, bool isInteractive) { SignIn(request, isInteractive); });
         Method("IsAuthenticated", [this] { return _isSignedIn; });
-        Method("LoadAchievements", [this](int32_t request) { Answer(request, IsServing() ? States() : Json::array()); });
+        Method("LoadAchievements",
+               [this](int32_t request) { Answer(request, IsServing() ? States() : Json::array()); });
         Method("SetStepsAtLeast",
                [this](int32_t request, const std::string& id, int32_t steps) { Answer(request, Raise(id, steps)); });
         Method("UnlockAchievement",
@@ -114,8 +115,9 @@ private:
             const int32_t unit = achievement.unitsPerStep;
             const bool isUnlocked = steps == achievement.totalSteps;
             unlocked += isUnlocked;
-            rows.push_back({achievement.title,
-                            isUnlocked ? "Unlocked" : fmt::format("{} of {}", steps * unit, achievement.totalSteps * unit)});
+            rows.push_back(
+                {achievement.title,
+                 isUnlocked ? "Unlocked" : fmt::format("{} of {}", steps * unit, achievement.totalSteps * unit)});
         }
         _platform.Overlays().Show({
             .id = "achievements",

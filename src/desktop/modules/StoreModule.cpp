@@ -1,5 +1,4 @@
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "desktop/DesktopPlatform.h"
@@ -48,7 +47,8 @@ private:
         }
         Json purchases = Json::array();
         for (const auto& [transactionId, productId] : Table("unfinished").items()) {
-            if (productId.is_string()) purchases.push_back({{"product_id", productId}, {"transaction_id", transactionId}});
+            if (productId.is_string())
+                purchases.push_back({{"product_id", productId}, {"transaction_id", transactionId}});
         }
         Send("KStoreProductsReceived", ToText({{"products", products}, {"purchases", purchases}}));
     }
@@ -83,7 +83,8 @@ private:
         SaveState();
 
         const Json purchase = {{"product_id", productId}, {"transaction_id", transactionId}};
-        if (Settings().value("answers", true)) Send("KStorePurchased", ToText({{"purchases", Json::array({purchase})}}));
+        if (Settings().value("answers", true))
+            Send("KStorePurchased", ToText({{"purchases", Json::array({purchase})}}));
     }
 
     void OnSheetClosed() {

@@ -30,7 +30,8 @@ struct FormatArg {
     FormatArg(DateTime date) : value(date) {}
 };
 
-/// Formats one value: "D3", "F2", "N0", "X2", "P0", a picture such as "00", "0.##", "#,0" or "+#;-#;0", or a date pattern.
+/// Formats one value: "D3", "F2", "N0", "X2", "P0", a picture such as "00", "0.##", "#,0" or "+#;-#;0", or a date
+/// pattern.
 std::string FormatValue(const FormatArg& value, std::string_view format = {}, const NumberSymbols& symbols = {});
 
 /// Fills "{0}", "{1:00}" and "{0,4:F2}"; "{{" and "}}" are braces. Throws `std::invalid_argument` for a malformed

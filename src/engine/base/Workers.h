@@ -17,7 +17,8 @@ public:
     /// the order in which they were started.
     static void Run(std::function<void()> work, Action done = {});
 
-    /// `Workers::Compute<int>([path] { return ...; }, {this, &Class::OnResult})`. If `work` throws, the result is `T{}`.
+    /// `Workers::Compute<int>([path] { return ...; }, {this, &Class::OnResult})`. If `work` throws, the result is
+    /// `T{}`.
     template <class T>
     static void Compute(std::function<T()> work, Callback<T> done) {
         auto result = std::make_shared<T>();

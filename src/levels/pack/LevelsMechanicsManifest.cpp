@@ -81,7 +81,8 @@ std::vector<MechanicMilestone> LevelsMechanicsManifest::BuildMilestones(std::spa
     for (int32_t position = 0; position < std::ssize(sequence); ++position) {
         MechanicMilestone milestone{position, sequence[position]};
         for (const auto& [mechanic, ids] : _data) {
-            if (HasMechanicAt(mechanic, milestone.levelId) && !std::exchange(isSeen[static_cast<size_t>(mechanic)], true)) {
+            if (HasMechanicAt(mechanic, milestone.levelId) &&
+                !std::exchange(isSeen[static_cast<size_t>(mechanic)], true)) {
                 milestone.mechanics.push_back(mechanic);
             }
         }

@@ -1,7 +1,7 @@
 #include "levels/rules/Solver.h"
 
-#include <set>
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "levels/rules/BoardRules.h"

@@ -33,7 +33,8 @@ void ValidatePoints(const LevelData& level, size_t index, Errors& errors) {
         const int32_t x = positions[2 * pair];
         const int32_t y = positions[2 * pair + 1];
         if (x < 1 || y < 1) {
-            Add(errors, "Arrow[{}] pair#{} has non-positive coordinates ({},{}); values must be >= 1", index, pair, x, y);
+            Add(errors, "Arrow[{}] pair#{} has non-positive coordinates ({},{}); values must be >= 1", index, pair, x,
+                y);
         } else if (hasField && (x > level.fieldWidth || y > level.fieldHeight)) {
             Add(errors, "Arrow[{}] pair#{} out of bounds ({},{}); expected within [1..{}]x[1..{}]", index, pair, x, y,
                 level.fieldWidth, level.fieldHeight);
@@ -131,7 +132,8 @@ void LevelDataValidator::ValidateNoSelfBlockingHeads(const LevelData& level, Err
         for (const Vec2Int& cell : arrow.cells) {
             if (StepTowards(arrow.head.cell, cell) != arrow.head.direction) continue;
             if (!IsInsideField(cell - 1, level.FieldSize())) continue;
-            if (!nearest || CellDistance(arrow.head.cell, cell) < CellDistance(arrow.head.cell, *nearest)) nearest = cell;
+            if (!nearest || CellDistance(arrow.head.cell, cell) < CellDistance(arrow.head.cell, *nearest))
+                nearest = cell;
         }
         if (nearest) {
             Add(errors, "Arrow[{}] forms a self-loop: head looks at its own body at ({},{})", index, nearest->x,

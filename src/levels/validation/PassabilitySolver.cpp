@@ -55,8 +55,9 @@ public:
             reasons.push_back(fmt::format("Arrow[{}] blocked at ({},{}) by Arrow[{}]", index, cell.x, cell.y, blocker));
             if (reasons.size() >= kMostReasons) break;
         }
-        const std::string shown =
-            reasons.size() < remaining.size() ? fmt::format(" (showing {} of {})", reasons.size(), remaining.size()) : "";
+        const std::string shown = reasons.size() < remaining.size()
+                                      ? fmt::format(" (showing {} of {})", reasons.size(), remaining.size())
+                                      : "";
         return fmt::format(
             "Level is not passable: no sequence to release all arrows. Remaining arrows: [{}]{}. Reasons:\n - {}",
             fmt::join(remaining, ","), shown, fmt::join(reasons, "\n - "));

@@ -7,7 +7,9 @@
 namespace veltrix::localization {
 
 RichFontsProviderExternal::RichFontsProviderExternal(RichFontsControllerSetup setup)
-    : _resourcesProvider(setup.resourcesProvider), _onDownloadFailed(setup.onDownloadFailed), _onReadFailed(setup.onReadFailed) {
+    : _resourcesProvider(setup.resourcesProvider),
+      _onDownloadFailed(setup.onDownloadFailed),
+      _onReadFailed(setup.onReadFailed) {
     if (!setup.dynamicMaterials) {
         throw std::invalid_argument(
             "[Localization] Please add DynamicMaterials scriptable when creating RichFontsControllerSetup. It is "

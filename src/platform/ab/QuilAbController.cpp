@@ -1,12 +1,12 @@
 #include "platform/ab/QuilAbController.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/bridge/QuilInitializationException.h"
 #include "platform/bridge/WrapperContext.h"
 #include "platform/config/IConfigController.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::platform {
 namespace {
@@ -25,7 +25,7 @@ std::optional<Assignment> ParseAssignment(const std::string& text) {
     return assignment;
 }
 
-} // namespace
+}  // namespace
 
 QuilAbController::QuilAbController() {
     DependsOn<IQuilAppController, IConfigController>();
@@ -75,4 +75,4 @@ std::optional<std::string> QuilAbController::GetGroup(const std::string& test) c
     return _actualGroups.at(test);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

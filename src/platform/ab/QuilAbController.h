@@ -27,4 +27,4 @@ private:
     DataUpdater _dataUpdater{AndroidModule::Ab, "AbTestInit", "KABTestUpdated"};
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -161,4 +161,4 @@ void AdsManager::OnCrossPromoStateChanged(CrossPromoState state) {
     ChangeState(_currentCrossPromo, _crossPromo, CrossPromoStateChanged, state);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

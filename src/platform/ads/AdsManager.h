@@ -107,4 +107,4 @@ private:
     Action _showBannerAfterInit;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

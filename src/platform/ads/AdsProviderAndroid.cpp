@@ -25,7 +25,7 @@ void ForwardState(const std::string& data, const Callback<State>& callback) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void AdsProviderAndroid::Initialize(Callbacks callbacks) {
     _callbacks = std::move(callbacks);
@@ -131,4 +131,4 @@ void AdsProviderAndroid::ShowMaxMediationDebugger() {
     CallAds("ShowMaxMediationDebugger");
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

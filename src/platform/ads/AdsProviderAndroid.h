@@ -58,4 +58,4 @@ private:
     std::optional<Rect> _earlyBannerRect;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

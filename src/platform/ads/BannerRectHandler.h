@@ -16,4 +16,4 @@ public:
     void Apply(IAdsImplementation& adsManager) const;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,11 +1,11 @@
 #include "platform/app/InstallDateHolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "engine/scene/Application.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/store/WrapperSaveHelper.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace veltrix::platform {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kKey = "install_date";
 
 DateTime DataFolderCreationTime() {
-    struct statx status {};
+    struct statx status{};
     const bool isKnown = statx(AT_FDCWD, Application::PersistentDataPath().c_str(), 0, STATX_BTIME, &status) == 0 &&
                          (status.stx_mask & STATX_BTIME) != 0;
     return isKnown ? DateTime::FromUnixSeconds(status.stx_btime.tv_sec) : DateTime::UtcNow();
@@ -25,7 +25,7 @@ StoredDate CurrentInstallDate() {
     return {DateTime::FromUnixMilliseconds(milliseconds), DateKind::Utc};
 }
 
-} // namespace
+}  // namespace
 
 InstallDateHolder::InstallDateHolder() {
     const WrapperSaveHelper store(0);
@@ -37,4 +37,4 @@ InstallDateHolder::InstallDateHolder() {
     _value = date.ToUtc();
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -16,4 +16,4 @@ private:
     DateTime _value;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -133,4 +133,4 @@ void QuilAppController::AppSettingsAboutPressed() {
     TolvaneAnalytics::Create("app_settings_about_click").Send(true);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

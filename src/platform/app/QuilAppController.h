@@ -57,4 +57,4 @@ private:
     int _pendingRemovals = 0;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

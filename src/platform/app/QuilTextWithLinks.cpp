@@ -20,4 +20,4 @@ std::vector<std::string> QuilTextWithLinks::Urls() const {
     return keys;
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

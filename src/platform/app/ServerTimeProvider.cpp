@@ -36,4 +36,4 @@ void ServerTimeProvider::OnNativeMessage(const std::string& message, const std::
     if (timestamp > 0) _serverTimeUpdated.Raise(timestamp);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

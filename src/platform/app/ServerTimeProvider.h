@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/time/KServerTime.h"
-
 #include <optional>
 #include <string>
+
+#include "core/time/KServerTime.h"
 
 namespace veltrix::platform {
 
@@ -31,4 +31,4 @@ private:
     Event<int64_t> _serverTimeUpdated;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

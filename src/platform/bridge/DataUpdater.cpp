@@ -18,4 +18,4 @@ void DataUpdater::OnNativeCallback(const std::string& message, const std::string
     if (message == _message) _onDataReceived(data);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Callback.h"
 #include "platform/bridge/AndroidModule.h"
-
-#include <string>
 
 namespace veltrix::platform {
 
@@ -23,4 +23,4 @@ private:
     Callback<const std::string&> _onDataReceived;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/Object.h"
-#include "engine/base/TypeKey.h"
-
 #include <functional>
 #include <string>
+
+#include "engine/base/Object.h"
+#include "engine/base/TypeKey.h"
 
 namespace veltrix::platform {
 
@@ -41,4 +41,4 @@ private:
     mutable std::shared_ptr<Object> _asset;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

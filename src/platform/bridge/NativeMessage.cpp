@@ -1,8 +1,8 @@
 #include "platform/bridge/NativeMessage.h"
 
-#include "engine/base/Json.h"
-
 #include <nlohmann/json.hpp>
+
+#include "engine/base/Json.h"
 
 namespace veltrix::platform {
 namespace {
@@ -12,7 +12,7 @@ Json Member(const std::string& data, const char* key) {
     return json.is_object() ? json.value(key, Json()) : Json();
 }
 
-} // namespace
+}  // namespace
 
 std::string NativeMessage::Text(const char* key) const {
     const Json member = Member(_data, key);
@@ -28,4 +28,4 @@ bool NativeMessage::Flag(const char* key) const {
     return Member(_data, key) == true;
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

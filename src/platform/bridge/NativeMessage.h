@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/base/Enum.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/Enum.h"
 
 namespace veltrix::platform {
 
@@ -28,4 +28,4 @@ private:
     std::string _data;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -45,4 +45,4 @@ private:
     static void Wait(TypeKey type, Callback<const core::ServiceInstance&> callback);
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -39,4 +39,4 @@ private:
     bool _isWindowClosed = false;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -27,7 +27,7 @@ CrashReporting& Reporting() {
     return Engine::State<CrashReporting>();
 }
 
-} // namespace
+}  // namespace
 
 void QuilCrashlytics::Awake() {
     if (std::exchange(Reporting().isInitialized, true)) return;
@@ -58,4 +58,4 @@ void QuilCrashlytics::LogException(std::string_view message, std::string_view st
     }
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -29,4 +29,4 @@ private:
     CrashReportSettings _settings;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

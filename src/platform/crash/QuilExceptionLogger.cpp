@@ -1,11 +1,11 @@
 #include "platform/crash/QuilExceptionLogger.h"
 
-#include "engine/base/Strings.h"
-#include "platform/bridge/AndroidInvoker.h"
-
 #include <regex>
 
 #include <fmt/format.h>
+
+#include "engine/base/Strings.h"
+#include "platform/bridge/AndroidInvoker.h"
 
 namespace veltrix::platform {
 namespace {
@@ -33,7 +33,7 @@ std::optional<StackFrame> ParseFrameString(const std::string& line, const std::r
     return StackFrame{match[1], match[2], hasFile ? match[3] : match[1], ParseInt(match[4].str()).value_or(0)};
 }
 
-} // namespace
+}  // namespace
 
 void QuilExceptionLoggerAndroid::LogException(std::string_view message, std::string_view stackTrace) {
     const auto [name, reason] = GetMessageParts(message);
@@ -61,4 +61,4 @@ std::vector<StackFrame> QuilExceptionLoggerAndroid::ParseStackTraceString(std::s
     return frames;
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -33,4 +33,4 @@ void QuilDeeplinkProvider::OnAppStateChanged(QuilAppState state) {
     QuilStaticUtils::ResetDeeplink();
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -27,4 +27,4 @@ private:
     std::optional<QuilDeeplink> _deeplink;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,5 +1,7 @@
 #include "platform/helpdesk/QuilZendesk.h"
 
+#include <fmt/format.h>
+
 #include "core/container/ContainerExceptions.h"
 #include "engine/scene/Application.h"
 #include "platform/ab/IQuilAbController.h"
@@ -10,8 +12,6 @@
 #include "platform/bridge/WrapperContext.h"
 #include "platform/utils/IQuilUtils.h"
 
-#include <fmt/format.h>
-
 namespace veltrix::platform {
 namespace {
 
@@ -19,7 +19,7 @@ std::string RoundTripText(DateTime utc) {
     return fmt::format("{}.{:07}Z", utc.ToString(), utc.ticks % TimeSpan::kTicksPerSecond);
 }
 
-} // namespace
+}  // namespace
 
 QuilZendesk::QuilZendesk() : _requests({this, [this](int32_t count) { UpdateMessagesCount.Raise(count); }}) {
     DependsOn<IQuilAppController>();
@@ -102,4 +102,4 @@ std::string QuilZendesk::BuildPayload(const TicketFields& additionalFields) {
     return members.empty() ? "" : '{' + Join(members, ",") + '}';
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -43,4 +43,4 @@ private:
     bool _isScreenOpen = false;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kLastOpenedKey = "LastZendeskOpened";
 
-} // namespace
+}  // namespace
 
 void ZendeskRequestMessagesController::Follow(IConfigController& config) {
     _config = config;
@@ -58,4 +58,4 @@ DateTime ZendeskRequestMessagesController::LastZendeskOpened() {
     return *_lastOpened;
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

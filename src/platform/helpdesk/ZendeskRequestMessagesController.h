@@ -40,4 +40,4 @@ private:
     int32_t _messagesCount = 0;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

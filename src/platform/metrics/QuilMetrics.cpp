@@ -8,9 +8,9 @@ namespace {
 
 std::string_view TimeToLive(MetricType type) {
     switch (type) {
-    case MetricType::Session: return "session";
-    case MetricType::SessionNs: return "sessionNs";
-    case MetricType::Lifetime: return "lifetime";
+        case MetricType::Session: return "session";
+        case MetricType::SessionNs: return "sessionNs";
+        case MetricType::Lifetime: return "lifetime";
     }
     throw std::out_of_range("type");
 }
@@ -22,7 +22,7 @@ std::string ConvertMetricToJson(const Metric& metric) {
                        EnumName(metric.valueType));
 }
 
-} // namespace
+}  // namespace
 
 std::string QuilMetrics::ConvertMetricsToJson(const std::vector<Metric>& metrics) {
     std::vector<std::string> objects;
@@ -50,4 +50,4 @@ void QuilMetrics::Set(const std::string& key, const std::string& value) {
     AndroidInvoker::CallStatic(AndroidModule::MetricsPlugin, "SetMetric", key, value);
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

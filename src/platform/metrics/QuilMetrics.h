@@ -20,4 +20,4 @@ protected:
     void Set(const std::string& key, const std::string& value) override;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Bytes.h"
 #include "engine/base/DateTime.h"
-
-#include <string>
 
 namespace veltrix::platform {
 
@@ -43,4 +43,4 @@ private:
     int32_t _backupCount;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

@@ -1,9 +1,9 @@
 #include "platform/utils/QuilStaticUtils.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/Application.h"
 #include "platform/bridge/AndroidInvoker.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::platform {
 
@@ -40,4 +40,4 @@ void QuilStaticUtils::RestartApp() {
     AndroidInvoker::CallStatic(AndroidModule::QuilUtils, "RestartApp");
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

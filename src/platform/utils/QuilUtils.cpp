@@ -1,14 +1,14 @@
 #include "platform/utils/QuilUtils.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Json.h"
 #include "engine/scene/Screen.h"
 #include "platform/bridge/AndroidInvoker.h"
 #include "platform/bridge/NativeMessage.h"
 #include "platform/bridge/QuilDispatcher.h"
 #include "platform/bridge/WrapperContext.h"
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace veltrix::platform {
 
@@ -117,4 +117,4 @@ std::string GetLocalizationCode(const IQuilUtils& utils) {
     return names.empty() ? "" : names.front();
 }
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

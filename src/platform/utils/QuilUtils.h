@@ -49,4 +49,4 @@ private:
     bool _isStatusBarShowLastInvoke = false;
 };
 
-} // namespace veltrix::platform
+}  // namespace veltrix::platform

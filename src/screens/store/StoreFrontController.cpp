@@ -65,8 +65,8 @@ void StoreFrontController::OnInitialize() {
     _userProfileManager = ProjectContext::Require<game_data::UserProfileManager>();
     _offerRotationService = ProjectContext::Require<IOfferRotationService>();
     _dataManager = std::make_unique<StoreFrontDataManager>(ProjectContext::Require<storage::LocalStorage>());
-    _backendApi =
-        std::make_unique<StoreFrontBackendApi>(_settings, appController, ProjectContext::Require<core::IJsonProvider>());
+    _backendApi = std::make_unique<StoreFrontBackendApi>(_settings, appController,
+                                                         ProjectContext::Require<core::IJsonProvider>());
     _resourceManager = std::make_unique<StoreFrontResourceManager>(
         ProjectContext::Require<net::ResourcesProvider>(), ProjectContext::Require<game_data::SystemProfileManager>());
     RegisterStoreTemplates();
@@ -132,7 +132,8 @@ std::optional<StoreFrontController::Item> StoreFrontController::GetItemById(cons
     return found == _contentData.items.end() ? std::nullopt : std::optional(*found);
 }
 
-std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacement(const std::string& placementId) const {
+std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacement(
+    const std::string& placementId) const {
     std::vector<Item> items;
     const auto placement = std::ranges::find(_contentData.placements, placementId, &game_data::StorePlacement::id);
     if (placement == _contentData.placements.end()) return items;

@@ -148,7 +148,8 @@ void StoreFrontController::NoteOfferPurchase(const Item& item) {
         SetRotationCycleStartDayIndex(_offerRotationService->GetCurrentDayIndex() + 1);
     } else if (item.id == store_ids::kMasterOffer) {
         _userProfileManager->SetIsMasterOfferPurchased(true);
-        if (GetRotationCycleStartDayIndex() < 1) SetRotationCycleStartDayIndex(_offerRotationService->GetCurrentDayIndex());
+        if (GetRotationCycleStartDayIndex() < 1)
+            SetRotationCycleStartDayIndex(_offerRotationService->GetCurrentDayIndex());
     }
     if (store_ids::IsRotationOffer(item.id)) SetOfferPurchaseTimeAndCooldown(DateTime::UtcNow().ticks, item.cooldown);
 }

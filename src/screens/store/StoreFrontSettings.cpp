@@ -1,8 +1,8 @@
 #include "screens/store/StoreFrontSettings.h"
 
 #include "engine/assets/BuiltInAssets.h"
-#include "net/transport/BackendAddress.h"
 #include "engine/base/Namespace.h"
+#include "net/transport/BackendAddress.h"
 
 namespace veltrix::screens {
 

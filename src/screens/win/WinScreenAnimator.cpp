@@ -47,7 +47,8 @@ float WinScreenAnimator::AnimateBeforeInter(Action showLogic, Action onComplete)
     if (const Ref<LevelPreview> preview = _uiElements.levelPreview) {
         Node* const card = preview->GetNode();
         if (HasWidgets()) {
-            _sequence.OnStart({card, [card, center = _uiElements.screenCenter] { card->SetPosition(center->Position()); }});
+            _sequence.OnStart(
+                {card, [card, center = _uiElements.screenCenter] { card->SetPosition(center->Position()); }});
         }
         _sequence.Insert(0, tween::Scale(card, kLandingPreviewScale, kFadeOutDuration));
         _sequence.InsertCallback(kRaysPlacementTiming, {card, [card, rays = _uiElements.rays] {
@@ -98,7 +99,8 @@ float WinScreenAnimator::AnimateAfterInter(Action onComplete) {
             .Append(FadeIn(_uiElements.title->Group()))
             .Join(FadeIn(_uiElements.overlay->HeadCanvasGroup()))
             .Join(LandPreview())
-            .Join(tween::Move(_uiElements.rays->GetNode(), raysPlace, kLandingAnimationDuration).SetEase(DefaultCurve()));
+            .Join(
+                tween::Move(_uiElements.rays->GetNode(), raysPlace, kLandingAnimationDuration).SetEase(DefaultCurve()));
     _sequence.OnComplete(std::move(onComplete));
     return _sequence.Duration();
 }

@@ -143,8 +143,8 @@ void WinScreenController::OnInterPlacementReached() {
     const auto onAdState = [this](platform::AdState state) {
         if (IsClosedOrNotShown(state)) ProceedAfterInter();
     };
-    ProjectContext::Require<platform::IAdsManager>().ShowInterstitial(constants::ads_placements::kGameFinishInterstitial,
-                                                                      {this, onAdState});
+    ProjectContext::Require<platform::IAdsManager>().ShowInterstitial(
+        constants::ads_placements::kGameFinishInterstitial, {this, onAdState});
     if (_isAfterInterProceeded) return;
     _interAwaiter->Await("interstitial", kInterAppearTimeout, kInterCloseTimeout,
                          {this, &WinScreenController::ProceedAfterInter});

@@ -107,7 +107,8 @@ TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {
 
 TEST_F(ArrowDrawingTest, HeadFollowsTheConfiguration) {
     EXPECT_NEAR(View().HeadStandOut(), 0.222f, 1e-4);
-    test::TestContext::Get().Bind(std::make_shared<game_data::ConfigGroups>(R"({"appearance": {"arrow_head_type": 2}})"));
+    test::TestContext::Get().Bind(
+        std::make_shared<game_data::ConfigGroups>(R"({"appearance": {"arrow_head_type": 2}})"));
     View().SetSettings({.roundSegments = 4});
     EXPECT_NEAR(View().HeadStandOut(), 0.3257f, 1e-4);
 

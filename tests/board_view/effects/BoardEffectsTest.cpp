@@ -78,7 +78,8 @@ TEST_F(BoardEffectsTest, UiEffectFollowsItsSourceAndDiesWithIt) {
 
 TEST_F(BoardEffectsTest, OrbitsDoNotDriftAsOlderParticlesDie) {
     Node* node = Node::Create("Sparks");
-    auto* system = node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 30, .lifetime = 0.3f});
+    auto* system =
+        node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 30, .lifetime = 0.3f});
     node->AddComponent<ParticleOrbit>();
     RunFor(1);
     ASSERT_GT(system->ParticleCount(), 5);

@@ -5,14 +5,14 @@
 #include "screens/menu/splash/SplashWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
 #include "screens/menu/status_bar/ThemeUiSceneSettingsProvider.h"
-#include "support/core/TestContext.h"
-#include "support/ui/WindowTest.h"
-#include "ui/framework/Windows.h"
-#include "ui/framework/windows/settings/UiSceneSettings.h"
-#include "support/themes/BuiltInTheme.h"
 #include "screens/menu/tab_bar/TabBarFreeGiftController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
+#include "support/core/TestContext.h"
+#include "support/themes/BuiltInTheme.h"
+#include "support/ui/WindowTest.h"
+#include "ui/framework/Windows.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::test {
 namespace {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
@@ -9,8 +10,6 @@
 #include "screens/win/achievements/kinds/ClockAchievements.h"
 #include "screens/win/achievements/kinds/EventParticipateAchievement.h"
 #include "support/storage/StorageFixture.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::screens {
 namespace {

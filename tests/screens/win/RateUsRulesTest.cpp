@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "platform/config/IConfigController.h"
@@ -10,7 +11,6 @@
 #include "screens/win/rate_us/windows/RateUsFilteredWindowView.h"
 #include "support/core/FileFault.h"
 #include "support/storage/StorageFixture.h"
-#include "core/json/JsonProvider.h"
 
 namespace veltrix::test {
 namespace {

@@ -48,7 +48,8 @@ public:
             }
         }
         const int index = static_cast<int>(arrows.size());
-        arrows.push_back(View().AddArrow(std::make_shared<board_view::ArrowModel>(index, chunks, colorIndex, isTwoSided)));
+        arrows.push_back(
+            View().AddArrow(std::make_shared<board_view::ArrowModel>(index, chunks, colorIndex, isTwoSided)));
         arrows.back()->Initialize();
         return *arrows.back();
     }

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 class HostWindow : public ui::AbstractWindowViewController {
 public:
     static ui::Element Template() {
-        return ui::View<HostWindow>([](HostWindow& host) { return ui::Box(QuilWalletsWidgetController::Template().Into(host.widget)); });
+        return ui::View<HostWindow>(
+            [](HostWindow& host) { return ui::Box(QuilWalletsWidgetController::Template().Into(host.widget)); });
     }
     std::string ScreenId() const override { return "host"; }
 
@@ -38,8 +39,8 @@ protected:
     void AddWallets(std::initializer_list<int> amounts) {
         for (const int amount : amounts) {
             const QuilWidgetId id{static_cast<uint32_t>(data->walletsData.size())};
-            data->walletsData.push_back(QuilWalletDataPair::Standard(std::make_shared<QuilWalletData>(
-                QuilWalletData{.id = id, .icon = ui::Art("common/coin").Load(), .startAmount = 100, .amount = amount})));
+            data->walletsData.push_back(QuilWalletDataPair::Standard(std::make_shared<QuilWalletData>(QuilWalletData{
+                .id = id, .icon = ui::Art("common/coin").Load(), .startAmount = 100, .amount = amount})));
         }
     }
 
@@ -69,8 +70,8 @@ protected:
         return texts;
     }
 
-    std::shared_ptr<QuilWalletsWidgetData> data =
-        std::make_shared<QuilWalletsWidgetData>(QuilWidgetId{9}, std::make_shared<QuilWidgetAnalyticsData>(QuilWidgetAnalyticsData{.gameMode = 5}));
+    std::shared_ptr<QuilWalletsWidgetData> data = std::make_shared<QuilWalletsWidgetData>(
+        QuilWidgetId{9}, std::make_shared<QuilWidgetAnalyticsData>(QuilWidgetAnalyticsData{.gameMode = 5}));
     Ref<QuilWalletsWidgetController> widget;
     Ref<QuilWalletsCollectScreenController> screen;
     std::vector<std::string> log;
@@ -90,7 +91,8 @@ TEST_F(WalletsTest, BadgesFlyIntoTheirChipsWhichCountUpAndThenFollowTheBalance) 
     AddWallets({20, 0, 3, 1150, 7});
     for (const int index : {2, 4}) {
         const auto shown = [this](QuilWalletData& wallet) {
-            log.push_back(Format("{0} in mode {1}", wallet.analyticsData->walletScreenPosition, wallet.analyticsData->gameMode));
+            log.push_back(
+                Format("{0} in mode {1}", wallet.analyticsData->walletScreenPosition, wallet.analyticsData->gameMode));
         };
         Wallet(index).analyticsData = {.showCollectWindow = {this, shown}};
     }

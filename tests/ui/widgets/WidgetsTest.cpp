@@ -97,10 +97,10 @@ protected:
 TEST_F(WidgetsTest, AWidgetWithoutUsableContentIsNeverShown) {
     const QuilWidgetContentDataPair rejected{ui::UiTemplate::Of<QuilPromoWidgetContent>(),
                                              std::make_shared<QuilBaseWidgetContentData>(kId, 50)};
-    for (const WidgetDataPtr& data : std::vector<WidgetDataPtr>{
-             nullptr, std::make_shared<QuilAbstractWidgetControllerData>(kId),
-             std::make_shared<QuilBaseWidgetData>(kId, QuilWidgetContentDataPair{{}, promo}),
-             std::make_shared<QuilBaseWidgetData>(kId, rejected)}) {
+    for (const WidgetDataPtr& data :
+         std::vector<WidgetDataPtr>{nullptr, std::make_shared<QuilAbstractWidgetControllerData>(kId),
+                                    std::make_shared<QuilBaseWidgetData>(kId, QuilWidgetContentDataPair{{}, promo}),
+                                    std::make_shared<QuilBaseWidgetData>(kId, rejected)}) {
         Initialize(data);
         EXPECT_FALSE(widget->GetWidgetStateOnShow());
         EXPECT_EQ(widget->GetHeight(), 36);
@@ -136,7 +136,8 @@ TEST_F(WidgetsTest, TheButtonFollowsTheLanguageAndAnswersOnlyWhileSubscribed) {
 }
 
 TEST_F(WidgetsTest, TheTimerShowsTheTwoLargestUnitsAndLeavesWhenItsTimeIsUp) {
-    for (const auto& [minutes, text] : {std::pair{3210.0, "2d 05h"}, {1440, "1d 00h"}, {60, "1h 00m"}, {59.1, "59m 06s"}}) {
+    for (const auto& [minutes, text] :
+         {std::pair{3210.0, "2d 05h"}, {1440, "1d 00h"}, {60, "1h 00m"}, {59.1, "59m 06s"}}) {
         ShowWidget(TimeSpan::FromMinutes(minutes) + TimeSpan::FromSeconds(0.5));
         RunFrames();
         EXPECT_TRUE(IsVisible(text)) << text;
@@ -212,8 +213,10 @@ TEST_F(WidgetsTest, ARectangleCrossesToAnotherCanvasThroughTheViewport) {
     Node* screen = Node::Create("Screen");
     screen->SetSize({100, 200});
 
-    EXPECT_THAT(UiUtils::SetRectByCorners(UiUtils::GetRectCorners(*rect, camera, false), *screen), test::IsRect(10, 100, 20, 50));
-    EXPECT_THAT(UiUtils::SetRectByCorners(UiUtils::GetRectCorners(*rect, camera, true), *screen), test::IsRect(90, 100, 20, 50));
+    EXPECT_THAT(UiUtils::SetRectByCorners(UiUtils::GetRectCorners(*rect, camera, false), *screen),
+                test::IsRect(10, 100, 20, 50));
+    EXPECT_THAT(UiUtils::SetRectByCorners(UiUtils::GetRectCorners(*rect, camera, true), *screen),
+                test::IsRect(90, 100, 20, 50));
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "driver/Command.h"
 #include "driver/StateReporter.h"
 #include "engine/scene/Application.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::driver {
 namespace {
@@ -56,9 +56,9 @@ void ReportOverlay(Driver&, Json& answer) {
     answer["overlay"] = top ? Json(top->id) : Json();
 }
 
-const Command kCommands[] = {{"background", Background}, {"foreground", Foreground}, {"online", Online},
-                             {"link", Link},             {"native", Native},         {"events", Events}};
+const Command kCommands[] = {{"background", Background}, {"foreground", Foreground}, {"online", Online}, {"link", Link},
+                             {"native", Native},         {"events", Events}};
 const StateReporter kOverlay("overlay", ReportOverlay);
 
-} // namespace
-} // namespace veltrix::driver
+}  // namespace
+}  // namespace veltrix::driver

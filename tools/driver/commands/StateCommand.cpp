@@ -10,5 +10,5 @@ void State(Driver& driver, Arguments&, Json& answer) {
 
 const Command kState("state", State);
 
-} // namespace
-} // namespace veltrix::driver
+}  // namespace
+}  // namespace veltrix::driver

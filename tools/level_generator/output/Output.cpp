@@ -28,7 +28,8 @@ void WriteCoreLevels(const std::filesystem::path& share, int32_t version, Levels
     levels::SequenceFile sequence{version};
     for (const levels::LevelData& level : levels) sequence.ids.push_back(level.id);
     const Bytes pack = levels::LevelsPackFile::FromLevels(version, levels).Serialize();
-    for (const auto& [asset, bytes] : {std::pair("arrowsdata", pack), std::pair("arrowsequence", sequence.Serialize())}) {
+    for (const auto& [asset, bytes] :
+         {std::pair("arrowsdata", pack), std::pair("arrowsequence", sequence.Serialize())}) {
         Write(share / fmt::format("{}.dat", asset), AsText(bytes));
         // The asset service is asked for the bare name.
         Write(share / "server" / asset, AsText(bytes));

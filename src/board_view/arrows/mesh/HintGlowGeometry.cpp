@@ -85,7 +85,9 @@ void AddHeadGlow(const HintGlowShape& shape, Vec2 base, Vec2 direction, GlowTria
     const float radius = shape.halfWidth + shape.glowWidth;
     // The head's edge is as bright as the body's.
     const float edgeU = radius > 1e-4f ? shape.halfWidth / radius : 0;
-    const auto onAxis = [&](Vec2 point) { return base + direction * std::max(0.0f, glm::dot(direction, point - base)); };
+    const auto onAxis = [&](Vec2 point) {
+        return base + direction * std::max(0.0f, glm::dot(direction, point - base));
+    };
 
     for (size_t i = 0; i < count; ++i) {
         const Vec2 previous = outline[(i + count - 1) % count];

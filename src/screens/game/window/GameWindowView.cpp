@@ -13,11 +13,11 @@
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameWindowBackground.h"
 #include "screens/game/stats/StatsBarVariants.h"
+#include "screens/store/menu/NoAdsPromoteButton.h"
 #include "themes/Themed.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/device/DeviceSpecificValue.h"
-#include "screens/store/menu/NoAdsPromoteButton.h"
 
 namespace veltrix::screens {
 namespace {
@@ -44,7 +44,7 @@ ui::Element GameWindowView::Compose() {
                    ui::InSafeArea(GameFieldContainer(), ErrorOverlay(),
                                   NavBarController::Template({.titleSize = 20}).Top().Into(_navBar).Into(parts.navBar),
                                   ui::Element("NoAds").Top().Right(52).Size(44).Into(_noAdsPromoteParent),
-BannerAreaController::Template().Into(parts.bannerArea),
+                                  BannerAreaController::Template().Into(parts.bannerArea),
                                   screens::EmojiView::Template().Into(_emojiView).Into(parts.emojiContainer))
                        .Into(parts.content),
                    ui::Element("EdgeFade").IgnoreInput().Into(_fadeRoot),

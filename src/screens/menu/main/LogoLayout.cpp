@@ -30,9 +30,8 @@ ui::Element LogoLayout::Compose() {
     const auto wide = [iconSize](float width) { return kit::RectTransformSettings{.sizeDelta = {width, iconSize}}; };
     _contentContainerSettings = {wide(200), wide(224), wide(400), wide(400)};
     _spacing = kit::ByDevice(_spacing, 20.0f);
-    return ui::Element("Logo").Add(
-        ui::Element("Content").Size(0).Into(_content).Add(
-            LogoIcon(iconSize).Into(_logoIcon), LogoText(kit::ByDevice(42, 68)).Size(0, iconSize).Into(_logoText)));
+    return ui::Element("Logo").Add(ui::Element("Content").Size(0).Into(_content).Add(
+        LogoIcon(iconSize).Into(_logoIcon), LogoText(kit::ByDevice(42, 68)).Size(0, iconSize).Into(_logoText)));
 }
 
 void LogoLayout::UpdateLayout() {

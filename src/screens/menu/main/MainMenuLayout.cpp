@@ -1,12 +1,12 @@
 #include "screens/menu/main/MainMenuLayout.h"
 
 #include "screens/menu/main/LogoLayout.h"
-#include "ui/framework/windows/layout/SafeAreaContent.h"
-#include "ui/kit/Kit.h"
-#include "screens/win/wallet/CoinsWalletController.h"
 #include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/menu/MainMenuOffersController.h"
+#include "screens/win/wallet/CoinsWalletController.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
 
@@ -31,9 +31,11 @@ ui::Element MainMenuLayout::Compose(ui::Element banners, ui::Element buttons) {
 }
 
 ui::Element MainMenuLayout::TopBar() {
-    return ui::Element("TopBar").Height(kit::ByDevice(52, 64)).Into(_navBarRect).Add(
-        NavBarController::Template().Into(_navBar), ui::Element("NoAdsTimer").Into(_noAdsTimerParent),
-        ui::Box().Name("Wallet").Hug().Into(_coinsWalletTransform));
+    return ui::Element("TopBar")
+        .Height(kit::ByDevice(52, 64))
+        .Into(_navBarRect)
+        .Add(NavBarController::Template().Into(_navBar), ui::Element("NoAdsTimer").Into(_noAdsTimerParent),
+             ui::Box().Name("Wallet").Hug().Into(_coinsWalletTransform));
 }
 
 MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
@@ -62,7 +64,8 @@ MainMenuNoAdsTimerController* MainMenuLayout::CreateNoAdsTimerController() {
 }
 
 MainMenuFreeGiftTooltipController* MainMenuLayout::CreateFreeGiftTooltipController(Node* anchor) {
-    auto* tooltip = ui::Build<MainMenuFreeGiftTooltipController>(_freeGiftTooltipParent, MainMenuFreeGiftTooltipController::Template());
+    auto* tooltip = ui::Build<MainMenuFreeGiftTooltipController>(_freeGiftTooltipParent,
+                                                                 MainMenuFreeGiftTooltipController::Template());
     tooltip->Initialize(anchor);
     return tooltip;
 }

@@ -6,7 +6,8 @@
 
 namespace veltrix::screens {
 
-void MainMenuViewAnimator::Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore, MainMenuFreeGiftTooltipController* freeGiftTooltip) {
+void MainMenuViewAnimator::Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore,
+                                      MainMenuFreeGiftTooltipController* freeGiftTooltip) {
     _freeGiftTooltip = freeGiftTooltip;
     _content = content;
     _tabBar = tabBar;

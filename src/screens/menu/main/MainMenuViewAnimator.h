@@ -17,7 +17,8 @@ public:
     static constexpr float kShowFadeDuration = 0.3f;
     static constexpr float kHideFadeDuration = 0.1f;
 
-    void Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore, MainMenuFreeGiftTooltipController* freeGiftTooltip = nullptr);
+    void Initialize(CanvasGroup* content, CanvasGroup* tabBar, std::function<bool()> wasShownBefore,
+                    MainMenuFreeGiftTooltipController* freeGiftTooltip = nullptr);
 
     bool IsContentFade() const { return _wasShownBefore && _wasShownBefore(); }
 

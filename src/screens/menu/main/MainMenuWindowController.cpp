@@ -19,14 +19,14 @@
 #include "game_services/windows/IAwardsScreenOpener.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/helpdesk/IQuilZendesk.h"
-#include "ui/kit/Kit.h"
-#include "ui/kit/popups/text/QuilPopupController.h"
-#include "ui/kit/transitions/ModalWindowTransition.h"
-#include "ui/kit/transitions/QuilTransition.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/providers/PopUpsProvidersController.h"
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/popups/text/QuilPopupController.h"
+#include "ui/kit/transitions/ModalWindowTransition.h"
+#include "ui/kit/transitions/QuilTransition.h"
 
 namespace veltrix::screens {
 
@@ -188,7 +188,8 @@ void MainMenuWindowController::DisposePopUpProviders() {
 
 void MainMenuWindowController::OnStartOrContinueClick() {
     kit::PlayClick();
-    ScreenAction::Send(ScreenId(), _hasGameInProgress ? ScreenAction::kActionContinueGame : ScreenAction::kActionNewGame);
+    ScreenAction::Send(ScreenId(),
+                       _hasGameInProgress ? ScreenAction::kActionContinueGame : ScreenAction::kActionNewGame);
     const char* placement =
         _hasGameInProgress ? ads_placements::kGameContinueInterstitial : ads_placements::kGameStartInterstitial;
     ProjectContext::Require<GameModeController>().StartGame(GameMode::Default, !_hasGameInProgress, placement);

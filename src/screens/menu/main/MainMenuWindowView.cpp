@@ -4,13 +4,13 @@
 #include "engine/scene/Engine.h"
 #include "game_services/Constants.h"
 #include "liveops/events_ui/banners/BannersSystemsLibrary.h"
-#include "ui/framework/windows/layout/SafeAreaBase.h"
-#include "ui/kit/Kit.h"
-#include "ui/kit/text/LocalizationUtils.h"
+#include "screens/menu/tab_bar/TabBarInAppController.h"
 #include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 #include "screens/store/menu/MainMenuOffersController.h"
-#include "screens/menu/tab_bar/TabBarInAppController.h"
+#include "ui/framework/windows/layout/SafeAreaBase.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/text/LocalizationUtils.h"
 
 namespace veltrix::screens {
 
@@ -19,7 +19,8 @@ using liveops::UiSystem;
 
 namespace {
 
-constexpr std::array kBannersOrder = {UiSystem::Events, UiSystem::DailyChallenge, UiSystem::Tournaments, UiSystem::Game};
+constexpr std::array kBannersOrder = {UiSystem::Events, UiSystem::DailyChallenge, UiSystem::Tournaments,
+                                      UiSystem::Game};
 
 struct RunHistory {
     bool wasShownBefore = false;
@@ -54,7 +55,8 @@ ui::Element MainMenuWindowView::Buttons() {
             .Size(width, 44)
             .Into(_restartButton);
     // The restart button's room is kept without it, so that the start button is always found in the same place.
-    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f, .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}},
+    return ui::Column({.spacing = isShortScreen ? 2.0f : 10.0f,
+                       .padding = {0, 0, 0, isShortScreen ? 4.0f : kit::ByDevice(28.0f, 56.0f)}},
                       start, ui::Element("RestartSpace").Height(44).Add(restart));
 }
 
@@ -75,7 +77,8 @@ void MainMenuWindowView::ApplyViewDisplayConfig(MainMenuDisplayConfig config) {
 
 void MainMenuWindowView::CreateStoreElements() {
     if (_displayConfig.showOffers && !_offersController) _offersController = _layout->CreateOffersController();
-    if (_displayConfig.showNoAdsTimer && !_noAdsTimerController) _noAdsTimerController = _layout->CreateNoAdsTimerController();
+    if (_displayConfig.showNoAdsTimer && !_noAdsTimerController)
+        _noAdsTimerController = _layout->CreateNoAdsTimerController();
     const auto* tabBar = dynamic_cast<TabBarInAppController*>(_layout->TabBar());
     if (_displayConfig.showFreeGiftTooltip && tabBar && !_freeGiftTooltipController) {
         _freeGiftTooltipController = _layout->CreateFreeGiftTooltipController(tabBar->ShopTooltipAnchor());
@@ -92,12 +95,14 @@ void MainMenuWindowView::InitializeBanners(std::vector<Ref<liveops::IBannersProv
 }
 
 void MainMenuWindowView::InitializeAnimator() {
-    _animator->Initialize(_layout->CanvasGroupContent(), _layout->CanvasGroupTabBar(), WasShownBefore, _freeGiftTooltipController);
+    _animator->Initialize(_layout->CanvasGroupContent(), _layout->CanvasGroupTabBar(), WasShownBefore,
+                          _freeGiftTooltipController);
 }
 
 void MainMenuWindowView::SetStartButtonText(const std::string& key, uint32_t level) {
     localization::ShowLocalized(_startButton->Text(), key);
-    localization::ShowLocalized(_startButton->Subtitle(), kit::LocalizationUtils::kLevelTitleKey, std::to_string(level));
+    localization::ShowLocalized(_startButton->Subtitle(), kit::LocalizationUtils::kLevelTitleKey,
+                                std::to_string(level));
 }
 
 void MainMenuWindowView::SubscribeClicks(const MainMenuClicks& clicks) {

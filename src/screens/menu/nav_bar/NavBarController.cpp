@@ -92,7 +92,8 @@ void NavBarController::SetInteractable(bool interactable) {
 void NavBarController::OnShow() {
     if (std::exchange(_isShown, true)) return;
     UpdateLayout();
-    if (auto* notifier = Notifier()) notifier->LayoutUpdateRequested.Subscribe(this, &NavBarController::MarkLayoutDirty);
+    if (auto* notifier = Notifier())
+        notifier->LayoutUpdateRequested.Subscribe(this, &NavBarController::MarkLayoutDirty);
 }
 
 void NavBarController::OnHide() {

@@ -8,7 +8,10 @@ namespace veltrix::screens {
 
 ui::Element BusyOverlayWindowView::Template() {
     return ui::View<BusyOverlayWindowView>([](BusyOverlayWindowView&) {
-        return ui::Box(ui::Fill(ui::Themed(themes::CommonThemeColor::BackgroundTransparent)), ui::Panel({.color = ui::Themed(themes::CommonThemeColor::Background), .radius = 24}, kit::Loader(44, ui::Themed(themes::CommonThemeColor::MainColor))).Size(96));
+        return ui::Box(ui::Fill(ui::Themed(themes::CommonThemeColor::BackgroundTransparent)),
+                       ui::Panel({.color = ui::Themed(themes::CommonThemeColor::Background), .radius = 24},
+                                 kit::Loader(44, ui::Themed(themes::CommonThemeColor::MainColor)))
+                           .Size(96));
     });
 }
 

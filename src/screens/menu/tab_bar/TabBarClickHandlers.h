@@ -17,7 +17,8 @@ public:
     virtual void HandleTabBarClick(kit::TabBarButtonType buttonType, ui::IWindowsManager* windows) = 0;
 };
 
-/// The Menu scene's: returns to the tab's window, or opens it. Throws `std::out_of_range` for a tab that the game lacks.
+/// The Menu scene's: returns to the tab's window, or opens it. Throws `std::out_of_range` for a tab that the game
+/// lacks.
 class MainMenuTabBarClickHandler final : public ITabBarClickHandler {
 public:
     void HandleTabBarClick(kit::TabBarButtonType buttonType, ui::IWindowsManager* windows) override;

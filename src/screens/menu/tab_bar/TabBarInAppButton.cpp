@@ -1,15 +1,16 @@
 #include "screens/menu/tab_bar/TabBarInAppButton.h"
 
+#include "game_data/theme/GameColorsKey.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/Kit.h"
-#include "game_data/theme/GameColorsKey.h"
 
 namespace veltrix::screens {
 
 using game_data::GameColorsKey;
 
 ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) {
-    ui::Element selection = ui::Pill(ui::Themed("game_tab_bar_selection")).Name("Selected").Hidden().Into(_selectedRoot);
+    ui::Element selection =
+        ui::Pill(ui::Themed("game_tab_bar_selection")).Name("Selected").Hidden().Into(_selectedRoot);
     if (isTablet) {
         selection.Inset({20, 6});
     } else {
@@ -22,7 +23,8 @@ ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) 
 
 void TabBarInAppButton::SetState(bool isSelected) {
     TabBarButton::SetState(isSelected);
-    _text->SetColor(themes::ColorOf(isSelected ? GameColorsKey::game_tab_bar_text_enabled : GameColorsKey::game_tab_bar_text_disabled));
+    _text->SetColor(themes::ColorOf(isSelected ? GameColorsKey::game_tab_bar_text_enabled
+                                               : GameColorsKey::game_tab_bar_text_disabled));
     _selectedRoot->SetActive(isSelected);
 }
 

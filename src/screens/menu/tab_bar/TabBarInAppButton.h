@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/kit/tab_bar/TabBarButton.h"
 #include "screens/menu/tab_bar/TabBarFreeGiftController.h"
+#include "ui/kit/tab_bar/TabBarButton.h"
 
 namespace veltrix::screens {
 

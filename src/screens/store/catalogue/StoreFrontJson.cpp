@@ -1,7 +1,8 @@
 #include "screens/store/catalogue/StoreFrontJson.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 namespace veltrix::screens {
 

@@ -23,6 +23,7 @@ std::string WriteStoreFrontRequest(const core::IJsonProvider& json, const StoreF
 
 /// Nothing for the text "null". A member that is missing or null is empty; one of the wrong type throws, as does text
 /// that is not JSON.
-std::optional<game_data::StoreFrontConfig> ParseStoreFrontConfig(const core::IJsonProvider& json, std::string_view text);
+std::optional<game_data::StoreFrontConfig> ParseStoreFrontConfig(const core::IJsonProvider& json,
+                                                                 std::string_view text);
 
 }  // namespace veltrix::screens

@@ -93,7 +93,8 @@ NoAdsCurrencyItem* CurrencyAddScreen::ShownNoAdsItem() const {
 
 void CurrencyAddScreen::ShowLogic(Action onComplete) {
     _coinsWalletController->Show(TotalBefore(Currency::Coins));
-    if (NoAdsCurrencyItem* noAds = ShownNoAdsItem()) noAds->Init(NoAdsCurrencyItem::TextFor(Granted(Currency::NoAdsMinutes)));
+    if (NoAdsCurrencyItem* noAds = ShownNoAdsItem())
+        noAds->Init(NoAdsCurrencyItem::TextFor(Granted(Currency::NoAdsMinutes)));
     if (_noAdsCurrencyItem) _noAdsCurrencyItem->GetNode()->SetActive(false);
 
     auto row = _currencyRows.begin();

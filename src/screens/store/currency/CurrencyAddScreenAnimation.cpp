@@ -63,7 +63,8 @@ void CurrencyAddScreenAnimation::PlayFlights(Action onComplete) {
     _sequence.OnComplete(std::move(onComplete));
 }
 
-void CurrencyAddScreenHideAnimation::Prepare(std::vector<Ref<CurrencyAnimatedCounter>> counters, NoAdsCurrencyItem* noAdsItem) {
+void CurrencyAddScreenHideAnimation::Prepare(std::vector<Ref<CurrencyAnimatedCounter>> counters,
+                                             NoAdsCurrencyItem* noAdsItem) {
     _counters = std::move(counters);
     _noAdsItem = noAdsItem;
 }

@@ -28,7 +28,8 @@ struct CurrencyAddScreenAnimationData {
 class CurrencyAddScreenAnimation : public Component {
 public:
     /// `rowsHeight` is that of all rows together.
-    void Prepare(CurrencyAddScreenAnimationData data, std::vector<Ref<CurrencyRow>> rows, float screenHeight, float rowsHeight);
+    void Prepare(CurrencyAddScreenAnimationData data, std::vector<Ref<CurrencyRow>> rows, float screenHeight,
+                 float rowsHeight);
     void Play(Action onComplete);
     /// Without calling back.
     void Stop() { _sequence.Kill(); }

@@ -14,7 +14,8 @@ struct StoreFrontItemSettings;
 class CurrencyAddScreenHelper : public Object {
 public:
     /// `purchaseStart` is the store front controller's.
-    CurrencyAddScreenHelper(game_data::UserProfileManager& userProfileManager, platform::IAdsManager& adsManager, Event<const StoreFrontItemSettings&>& purchaseStart);
+    CurrencyAddScreenHelper(game_data::UserProfileManager& userProfileManager, platform::IAdsManager& adsManager,
+                            Event<const StoreFrontItemSettings&>& purchaseStart);
 
     /// Tells whether the screen opened. When it is done it closes `backCount` windows, itself included. During a
     /// rewarded video it opens only once that has closed, and then closes only itself.

@@ -20,20 +20,25 @@ const FullScreenOfferRemoveAdsCellData& FullScreenOfferRemoveAdsConfig::ForDevic
 }
 
 ui::Element FullScreenOfferRemoveAdsCell::Template(const std::string& textKey) {
-    return ui::View<FullScreenOfferRemoveAdsCell>([=](FullScreenOfferRemoveAdsCell& cell) { return cell.Compose(textKey); });
+    return ui::View<FullScreenOfferRemoveAdsCell>(
+        [=](FullScreenOfferRemoveAdsCell& cell) { return cell.Compose(textKey); });
 }
 
 ui::Element FullScreenOfferRemoveAdsCell::Compose(const std::string& textKey) {
     const FullScreenOfferRemoveAdsCellData& data = FullScreenOfferRemoveAdsConfig::ForDevice();
     _minFontSize = data.minFontSize;
-    const ui::TextOptions style{.size = data.maxFontSize, .weight = FontWeight::Bold, .color = palette::kWhite,
-                                .align = TextAlignment::Left, .wrap = false};
-    return ui::Element("Cell").Size(data.cellWidth, 44).Add(
-        ui::Icon("check_circle", kIconSize, palette::kGold).NeverMirrored().At(Align::Left).Into(_icon),
-        ui::Text(ui::Localized(textKey), style)
-            .At(Align::Left, {kIconSize + data.spacing, 0})
-            .Size(data.maxTextWidth, 44)
-            .Into(_text));
+    const ui::TextOptions style{.size = data.maxFontSize,
+                                .weight = FontWeight::Bold,
+                                .color = palette::kWhite,
+                                .align = TextAlignment::Left,
+                                .wrap = false};
+    return ui::Element("Cell")
+        .Size(data.cellWidth, 44)
+        .Add(ui::Icon("check_circle", kIconSize, palette::kGold).NeverMirrored().At(Align::Left).Into(_icon),
+             ui::Text(ui::Localized(textKey), style)
+                 .At(Align::Left, {kIconSize + data.spacing, 0})
+                 .Size(data.maxTextWidth, 44)
+                 .Into(_text));
 }
 
 float FullScreenOfferRemoveAdsCell::TextRectTransformWidth() const {
@@ -41,7 +46,8 @@ float FullScreenOfferRemoveAdsCell::TextRectTransformWidth() const {
 }
 
 float FullScreenOfferRemoveAdsCell::FontSize() const {
-    const float fitting = std::floor(_text->FontSize() * _text->GetNode()->Width() / std::max(_text->PreferredWidth(), 1.0f));
+    const float fitting =
+        std::floor(_text->FontSize() * _text->GetNode()->Width() / std::max(_text->PreferredWidth(), 1.0f));
     return std::min(std::max(fitting, _minFontSize), _text->FontSize());
 }
 
@@ -60,7 +66,8 @@ void FullScreenOfferRemoveAdsCell::SetText(const std::string& text) {
 }
 
 void FullScreenOfferRemoveAdsCell::AddPosX(float offset) {
-    for (Node* node : {_icon.Get(), _text->GetNode()}) node->SetAnchoredPosition(node->AnchoredPosition() + Vec2(offset, 0));
+    for (Node* node : {_icon.Get(), _text->GetNode()})
+        node->SetAnchoredPosition(node->AnchoredPosition() + Vec2(offset, 0));
 }
 
 void FullScreenOfferRemoveAdsCell::SaveStartPositions() {

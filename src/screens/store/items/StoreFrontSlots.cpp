@@ -24,8 +24,8 @@ std::string Fill(const std::string& format, const std::string& value) {
 
 void StoreFrontTextSlot::Write(const std::string& text) const {
     if (text.empty()) return;
-    localization::ShowText(element,
-                           localizationKey.empty() ? text : Fill(FindFormat(localizationKey).value_or(localizationKey), text));
+    localization::ShowText(
+        element, localizationKey.empty() ? text : Fill(FindFormat(localizationKey).value_or(localizationKey), text));
 }
 
 ui::Element StoreFrontBadgeController::Template(ui::Element look, std::string searchText, std::string replacementText) {

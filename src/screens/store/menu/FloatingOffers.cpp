@@ -1,9 +1,9 @@
 #include "screens/store/menu/FloatingOffers.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Time.h"
 #include "screens/store/items/Countdown.h"
 #include "screens/store/templates/ItemParts.h"
-#include "engine/scene/Time.h"
 
 namespace veltrix::screens {
 
@@ -48,8 +48,8 @@ ui::Element FloatingOfferController::Template(const BundleTemplate& source) {
         const ui::Element badge = ui::Row({.padding = {6, 0}}, Bold("", 11, palette::kWhite))
                                       .Background({.color = palette::kRed, .radius = ui::kRound})
                                       .Height(18);
-        return offer.Compose(source, "").Add(
-            StoreFrontBadgeController::Template(badge).At(Align::TopRight, {4, 2}).Hidden().Into(offer._badge));
+        return offer.Compose(source, "")
+            .Add(StoreFrontBadgeController::Template(badge).At(Align::TopRight, {4, 2}).Hidden().Into(offer._badge));
     });
 }
 

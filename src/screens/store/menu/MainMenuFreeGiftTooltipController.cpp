@@ -2,11 +2,11 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
+#include "core/text/ILocalizationListener.h"
 #include "engine/base/Strings.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "screens/game/tutorials/pointers/TooltipAnimation.h"
 #include "screens/store/menu/TooltipBubble.h"
-#include "core/text/ILocalizationListener.h"
 
 namespace veltrix::screens {
 
@@ -28,7 +28,8 @@ ui::Element MainMenuFreeGiftTooltipController::Compose() {
     const bool isTablet = ScreenUtils::IsTablet();
     const ui::Element text =
         ui::Text("", {.size = 14, .weight = FontWeight::Bold, .color = palette::kWhite, .wrap = false}).Into(_text);
-    const ui::Element arrow = TooltipArrow(palette::kGreen).Rotation(180).At(Align::Bottom, {0, -6}).Pivot({0.5f, 0.5f}).Into(_triangle);
+    const ui::Element arrow =
+        TooltipArrow(palette::kGreen).Rotation(180).At(Align::Bottom, {0, -6}).Pivot({0.5f, 0.5f}).Into(_triangle);
     const ui::Element bubble = TooltipBubble(text, palette::kGreen).Add(arrow);
     return ui::Padded({0, 0, 0, kArrowLength / 2}, bubble)
         .At(isTablet ? Align::Bottom : Align::BottomLeft, {isTablet ? 0 : 8, 0})
@@ -84,8 +85,10 @@ Sequence MainMenuFreeGiftTooltipController::Show(Action onComplete) {
 
 Sequence MainMenuFreeGiftTooltipController::Hide() {
     if (!IsDue() || !GetNode()->IsActiveSelf()) return {};
-    return TooltipAnimation(_canvasGroup, GetNode(), GetNode())
-        .PlayHide(/*fromTopToBottom=*/false, {this, [this] { SetActive(false); }});
+    return TooltipAnimation(_canvasGroup, GetNode(), GetNode()).PlayHide(/*fromTopToBottom=*/false, {this, [this] {
+                                                                                                         SetActive(
+                                                                                                             false);
+                                                                                                     }});
 }
 
 }  // namespace veltrix::screens

@@ -1,15 +1,15 @@
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
-#include "screens/store/menu/NoAdsTimerTooltipVc.h"
-#include "ui/kit/Kit.h"
 #include "engine/scene/Time.h"
+#include "screens/store/menu/NoAdsTimerTooltipVc.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
 
@@ -40,7 +40,8 @@ ui::Element MainMenuNoAdsTimerController::Compose() {
             .With<kit::QuilButton>()
             .Into(_button);
     const bool isTablet = ScreenUtils::IsTablet();
-    return ui::Row({.padding = {isTablet ? 0.0f : 16.0f, 0, 0, 0}}, pill).At(Align::Left, {isTablet ? kTabletPosition : 0, 0});
+    return ui::Row({.padding = {isTablet ? 0.0f : 16.0f, 0, 0, 0}}, pill)
+        .At(Align::Left, {isTablet ? kTabletPosition : 0, 0});
 }
 
 std::string MainMenuNoAdsTimerController::FormatTime(TimeSpan span) {

@@ -2,12 +2,12 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/Constants.h"
 #include "screens/store/StoreFrontController.h"
 #include "ui/framework/windows/WindowsManager.h"
-#include "engine/scene/Time.h"
 
 namespace veltrix::screens {
 
@@ -31,9 +31,10 @@ float TotalHeight(const std::vector<Ref<Node>>& elements) {
 
 ui::Element MainMenuOffersController::Template() {
     return ui::View<MainMenuOffersController>([](MainMenuOffersController& offers) {
-        return ui::Element("").Into(offers._rootCanvasGroup).Add(
-            ui::Box().Name("Offer").At(Align::TopLeft, {0, -8}).Into(offers._offerParent),
-            ui::Box().Name("NoAds").At(Align::TopRight, {0, -8}).Into(offers._noAdsOfferParent));
+        return ui::Element("")
+            .Into(offers._rootCanvasGroup)
+            .Add(ui::Box().Name("Offer").At(Align::TopLeft, {0, -8}).Into(offers._offerParent),
+                 ui::Box().Name("NoAds").At(Align::TopRight, {0, -8}).Into(offers._noAdsOfferParent));
     });
 }
 
@@ -101,7 +102,8 @@ void MainMenuOffersController::RefreshOffer(std::optional<game_data::StoreFrontI
     _floatingOffer = CreateFloating<FloatingOfferController>("offers_floating", _offerParent);
     const std::string& image = _currentOfferData->style.image;
     if (!_floatingOffer || image.empty()) return;
-    if (auto icon = _storeFront->GetSpriteFromLoadedBundle(image + "_floating")) _floatingOffer->SetIcon(std::move(icon));
+    if (auto icon = _storeFront->GetSpriteFromLoadedBundle(image + "_floating"))
+        _floatingOffer->SetIcon(std::move(icon));
 }
 
 void MainMenuOffersController::RefreshRemoveAds() {

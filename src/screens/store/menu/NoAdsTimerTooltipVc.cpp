@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/screen/ScreenUtils.h"
+#include "engine/scene/Time.h"
 #include "screens/game/tutorials/pointers/TooltipAnimation.h"
 #include "screens/store/menu/TooltipBubble.h"
-#include "engine/scene/Time.h"
 
 namespace veltrix::screens {
 

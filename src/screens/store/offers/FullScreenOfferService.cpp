@@ -16,8 +16,8 @@
 #include "screens/store/offers/IOfferRotationService.h"
 #include "screens/store/purchases/PurchasesUiController.h"
 #include "screens/store/resources/StoreFrontResourceManager.h"
-#include "ui/kit/transitions/QuilTransition.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/transitions/QuilTransition.h"
 
 namespace veltrix::screens {
 
@@ -137,7 +137,8 @@ void FullScreenOfferService::Open(const game_data::StoreFrontItemData& item, con
     StoreFrontItem* view = canOpen ? source->Instantiate<StoreFrontItem>() : nullptr;
     if (!view) return onClose();
 
-    FullScreenOfferStoreFrontItemSettings settings{StoreFrontItemSettings::ForDisplay(*_storeFront, item, "_fullscreen")};
+    FullScreenOfferStoreFrontItemSettings settings{
+        StoreFrontItemSettings::ForDisplay(*_storeFront, item, "_fullscreen")};
     settings.endTime = _storeFront->OfferRotationService()->GetRotationEndTime();
     settings.itemInstance = view;
     settings.onClose = onClose;

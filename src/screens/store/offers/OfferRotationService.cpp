@@ -54,7 +54,8 @@ std::optional<IOfferRotationService::Item> OfferRotationService::GetCurrentRotat
     return GetCurrentRotationOffer(items);
 }
 
-std::optional<IOfferRotationService::Item> OfferRotationService::GetCurrentRotationOffer(const std::vector<Item>& items) {
+std::optional<IOfferRotationService::Item> OfferRotationService::GetCurrentRotationOffer(
+    const std::vector<Item>& items) {
     if (_storeFront->IsOfferCooldownActive()) return std::nullopt;
     const int32_t day = GetCurrentDayIndex();
     const game_data::UserProfileManager& profile = _storeFront->UserProfileManager();
@@ -62,7 +63,8 @@ std::optional<IOfferRotationService::Item> OfferRotationService::GetCurrentRotat
 
     std::vector<const Item*> cycle;
     const auto add = [&](const char* itemId) {
-        if (const auto found = std::ranges::find(items, itemId, &Item::id); found != items.end()) cycle.push_back(&*found);
+        if (const auto found = std::ranges::find(items, itemId, &Item::id); found != items.end())
+            cycle.push_back(&*found);
     };
     if (day == 0) {
         add(store_ids::kStarterPack);

@@ -7,7 +7,8 @@ namespace veltrix::screens {
 
 /// The usual answer to a purchase in a store window: the currency add screen, which closes only itself.
 inline void ConfirmGrant(const StoreFrontItemSettings& item, const std::string& /*placement*/) {
-    if (auto* helper = core::ProjectContext::GetInstance<CurrencyAddScreenHelper>()) helper->TryOpenCurrencyAddScreen(item, 1);
+    if (auto* helper = core::ProjectContext::GetInstance<CurrencyAddScreenHelper>())
+        helper->TryOpenCurrencyAddScreen(item, 1);
 }
 
 }  // namespace veltrix::screens

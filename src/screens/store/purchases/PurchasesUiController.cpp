@@ -7,9 +7,9 @@
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/menu/splash/BusyOverlayWindowController.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/input/Click.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
-#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::screens {
 
@@ -150,7 +150,8 @@ void PurchasesUiController::OpenRestoreNoInternetPopup() {
 }
 
 void PurchasesUiController::OpenRestoreSuccessNoPurchasesPopup() {
-    OpenQuilPopup(Notice(keys::kRestoreNoProductsTitle, keys::kRestoreNoProductsBody, screen_id::kRestoreSuccessNoPurchases));
+    OpenQuilPopup(
+        Notice(keys::kRestoreNoProductsTitle, keys::kRestoreNoProductsBody, screen_id::kRestoreSuccessNoPurchases));
 }
 
 void PurchasesUiController::OpenRestoreSuccessPopup() {
@@ -158,7 +159,8 @@ void PurchasesUiController::OpenRestoreSuccessPopup() {
 }
 
 void PurchasesUiController::OpenSomethingWrongPopup() {
-    kit::QuilPopupData data = Notice(keys::kSomethingWrongTitle, keys::kSomethingWrongBody, screen_id::kRestoreFailedError);
+    kit::QuilPopupData data =
+        Notice(keys::kSomethingWrongTitle, keys::kSomethingWrongBody, screen_id::kRestoreFailedError);
     const auto openHelp = [] { kit::PlayClickWithLock("PurchasesUiController", &PopupHelper::ShowHelpCenter); };
     data.button2Data = kit::QuilPopupButtonData{keys::kSomethingWrongContact, openHelp};
     OpenQuilPopup(std::move(data));

@@ -12,7 +12,8 @@ StoreFrontResourceMapper StoreFrontResourceMapper::Load(const Bundle& bundle) {
     if (!settings) return mapper;
     for (const Json& entry : settings->value("mappings", Json::array())) {
         const std::string id = entry.value("id", "");
-        if (!id.empty()) mapper._mappings.emplace(id, ResourceMapping{entry.value("phone", ""), entry.value("tablet", "")});
+        if (!id.empty())
+            mapper._mappings.emplace(id, ResourceMapping{entry.value("phone", ""), entry.value("tablet", "")});
     }
     return mapper;
 }

@@ -47,7 +47,8 @@ auto StoreFrontResourceManager::GetResource(const std::string& bundleId, const s
     DropStaleCopy(bundleId);
     if (_bundleId == bundleId) {
         _pendingUnload.Stop();
-    } else if (const auto path = _resourcesProvider->GetResourcePath(bundleId); !path || !LoadFromFile(bundleId, *path)) {
+    } else if (const auto path = _resourcesProvider->GetResourcePath(bundleId);
+               !path || !LoadFromFile(bundleId, *path)) {
         return {};
     }
     try {

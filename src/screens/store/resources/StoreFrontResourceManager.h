@@ -21,7 +21,8 @@ class StoreFrontResourceManager final : public Object {
 public:
     static constexpr double kUnloadDelay = 15;
 
-    StoreFrontResourceManager(net::ResourcesProvider& resourcesProvider, game_data::SystemProfileManager& systemProfile);
+    StoreFrontResourceManager(net::ResourcesProvider& resourcesProvider,
+                              game_data::SystemProfileManager& systemProfile);
 
     bool IsBundleCached(const std::string& bundleId) const;
     /// Either callback may run before this returns.

@@ -39,15 +39,16 @@ ui::Element BoosterTile(StoreFrontItemSlots& slots, game_data::StoreFrontCurrenc
 
 ui::Element Page(FittedStoreFrontItem& item, ui::Element content) {
     StoreFrontItemSlots& slots = item.slots;
-    const ui::Element footer = ui::Column({.padding = {0, 8, 0, 0}},
-                                          PriceButton(slots, kit::WhiteOn(palette::kInk), kit::Large, palette::kInk)
-                                              .Width(kit::ByDevice(280, 360)));
-    return ui::Column(ui::Element("Scaled")
-                          .Height(sizes::kReferenceContentHeight)
-                          .Add(content.Size(kContentWidth, sizes::kReferenceContentHeight))
-                          .Into(item.fitting.scaledRoot),
-                      ui::Element(footer).Name("Footer").Into(item.fitting.fixedLayoutElements),
-                      ui::Element("Spacing").PreferredHeight(sizes::kMinBottomSpacing).Into(item.fitting.flexibleSpacing));
+    const ui::Element footer = ui::Column(
+        {.padding = {0, 8, 0, 0}},
+        PriceButton(slots, kit::WhiteOn(palette::kInk), kit::Large, palette::kInk).Width(kit::ByDevice(280, 360)));
+    return ui::Column(
+        ui::Element("Scaled")
+            .Height(sizes::kReferenceContentHeight)
+            .Add(content.Size(kContentWidth, sizes::kReferenceContentHeight))
+            .Into(item.fitting.scaledRoot),
+        ui::Element(footer).Name("Footer").Into(item.fitting.fixedLayoutElements),
+        ui::Element("Spacing").PreferredHeight(sizes::kMinBottomSpacing).Into(item.fitting.flexibleSpacing));
 }
 
 }  // namespace
@@ -55,20 +56,23 @@ ui::Element Page(FittedStoreFrontItem& item, ui::Element content) {
 ui::Element FullScreenOffer(const BundleTemplate&) {
     return ui::View<FullScreenOfferStoreFrontItem>([](FullScreenOfferStoreFrontItem& item) {
         StoreFrontItemSlots& slots = item.slots;
-        const ui::Element terms = ui::Row({.spacing = 10}, Bold("", 16, kWhite).Hidden().Into(slots.Text(TextLabelType::Discount)),
-                                          Countdown(slots, 16, kWhite));
-        const ui::Element coins = ui::Row({.spacing = 10}, ui::Picture(kit::art::kCoin).Size(40),
-                                          ui::Text("", {.size = 40, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false}));
+        const ui::Element terms =
+            ui::Row({.spacing = 10}, Bold("", 16, kWhite).Hidden().Into(slots.Text(TextLabelType::Discount)),
+                    Countdown(slots, 16, kWhite));
+        const ui::Element coins =
+            ui::Row({.spacing = 10}, ui::Picture(kit::art::kCoin).Size(40),
+                    ui::Text("", {.size = 40, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false}));
         const ui::Element pitch =
             kit::Body("store_offer_pitch", {.color = kWhite, .wrap = false}).Height(40).Into(slots.regularLayout);
-        return Page(item, ui::Column({.spacing = 12}, Headline(slots).Into(item.titles), terms,
-                                     Emblem(slots, 180).Add(BadgeChip(slots, BadgeType::off)
-                                                                .At(Align::TopRight, {-28, -20})
-                                                                .Scale(1.3f)),
-                                     Amount(slots, Coins, coins),
-                                     ui::Row({.spacing = 10}, BoosterTile(slots, BoosterHint), BoosterTile(slots, BoosterErase),
-                                             BoosterTile(slots, BoosterWand), BoosterTile(slots, BoosterGrid)),
-                                     AdFreeLine(slots, 19), pitch));
+        return Page(
+            item,
+            ui::Column(
+                {.spacing = 12}, Headline(slots).Into(item.titles), terms,
+                Emblem(slots, 180).Add(BadgeChip(slots, BadgeType::off).At(Align::TopRight, {-28, -20}).Scale(1.3f)),
+                Amount(slots, Coins, coins),
+                ui::Row({.spacing = 10}, BoosterTile(slots, BoosterHint), BoosterTile(slots, BoosterErase),
+                        BoosterTile(slots, BoosterWand), BoosterTile(slots, BoosterGrid)),
+                AdFreeLine(slots, 19), pitch));
     });
 }
 

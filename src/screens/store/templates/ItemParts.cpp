@@ -12,7 +12,8 @@ ui::Element ItemIcon(StoreFrontItemSlots& slots) {
     return ui::Picture().Name("Icon").NeverMirrored().Into(slots.images[StoreFrontImageType::Icon]);
 }
 
-ui::Element PriceButton(StoreFrontItemSlots& slots, const kit::ButtonLook& look, kit::ButtonLayoutType size, Color ink) {
+ui::Element PriceButton(StoreFrontItemSlots& slots, const kit::ButtonLook& look, kit::ButtonLayoutType size,
+                        Color ink) {
     return kit::Button(ui::Shaped(""), look, {.size = size})
         .Name("Buy")
         .Add(kit::Loader(20, ink).At(Align::Center).Hidden().Into(slots.priceLoader))

@@ -15,24 +15,25 @@ namespace {
 constexpr float kCardRadius = 20;
 
 ui::Element BoosterTile(StoreFrontItemSlots& slots, game_data::StoreFrontCurrencies booster, const char* icon) {
-    const ui::Element look = ui::Column({.spacing = 2}, ui::Icon(icon, 24, kWhite).NeverMirrored(), Bold("", 13, kWhite))
-                                 .Background({.color = kGlass, .radius = 12})
-                                 .PreferredWidth(44)
-                                 .Height(54);
+    const ui::Element look =
+        ui::Column({.spacing = 2}, ui::Icon(icon, 24, kWhite).NeverMirrored(), Bold("", 13, kWhite))
+            .Background({.color = kGlass, .radius = 12})
+            .PreferredWidth(44)
+            .Height(54);
     return Amount(slots, booster, look, "store_times");
 }
 
 ui::Element OfferContents(StoreFrontItemSlots& slots) {
-    return ui::Row({.spacing = 6}, ItemIcon(slots).Size(64, 54), Amount(slots, Coins, ui::Row(Bold("", 24, kWhite))),
-                   ui::Spacer(), BoosterTile(slots, BoosterHint, kit::art::kHint.icon),
-                   BoosterTile(slots, BoosterErase, kit::art::kEraser.icon),
-                   BoosterTile(slots, BoosterWand, kit::art::kWand.icon),
-                   BoosterTile(slots, BoosterGrid, kit::art::kGrid.icon));
+    return ui::Row(
+        {.spacing = 6}, ItemIcon(slots).Size(64, 54), Amount(slots, Coins, ui::Row(Bold("", 24, kWhite))), ui::Spacer(),
+        BoosterTile(slots, BoosterHint, kit::art::kHint.icon), BoosterTile(slots, BoosterErase, kit::art::kEraser.icon),
+        BoosterTile(slots, BoosterWand, kit::art::kWand.icon), BoosterTile(slots, BoosterGrid, kit::art::kGrid.icon));
 }
 
 ui::Element Ribbon(StoreFrontItemSlots& slots, BadgeType type, Color color) {
-    const ui::Element look =
-        ui::Row({.padding = {8, 0}}, Bold("", 11, kWhite)).Background({.color = color, .radius = ui::kRound}).Height(18);
+    const ui::Element look = ui::Row({.padding = {8, 0}}, Bold("", 11, kWhite))
+                                 .Background({.color = color, .radius = ui::kRound})
+                                 .Height(18);
     return StoreFrontBadgeController::Template(look).At(Align::Top, {0, 6}).MaxWidth(96).Into(slots.badges[type]);
 }
 
@@ -60,8 +61,11 @@ ui::Element OfferCard(const BundleTemplate& source) {
     const bool isCompact = source.GetFlag("compact");
     return ui::View<StoreFrontItem>([=](StoreFrontItem& item) {
         StoreFrontItemSlots& slots = item.slots;
-        const ui::Element title = ui::Text("", {.size = isCompact ? 18.0f : 21.0f, .weight = FontWeight::Heavy, .color = kWhite,
-                                                .align = TextAlignment::Left, .wrap = false})
+        const ui::Element title = ui::Text("", {.size = isCompact ? 18.0f : 21.0f,
+                                                .weight = FontWeight::Heavy,
+                                                .color = kWhite,
+                                                .align = TextAlignment::Left,
+                                                .wrap = false})
                                       .Into(slots.Text(TextLabelType::Title));
         const ui::Element header =
             ui::Row({.spacing = 8},
@@ -69,10 +73,14 @@ ui::Element OfferCard(const BundleTemplate& source) {
                         .Set<VerticalLayoutGroup>([](auto& column) { column.SetChildAlignment(Align::Left); })
                         .Flex(),
                     BadgeChip(slots, BadgeType::off), BadgeChip(slots, BadgeType::more));
-        const ui::Element backdrop =
-            ui::Panel({.radius = kCardRadius}).Name("Backdrop").Inset().Into(slots.images[StoreFrontImageType::Background]);
-        return kit::Card({.spacing = isCompact ? 8.0f : 12.0f, .padding = isCompact ? Insets(16, 14) : Insets(18, 16),
-                          .radius = kCardRadius + 1, .color = accent},
+        const ui::Element backdrop = ui::Panel({.radius = kCardRadius})
+                                         .Name("Backdrop")
+                                         .Inset()
+                                         .Into(slots.images[StoreFrontImageType::Background]);
+        return kit::Card({.spacing = isCompact ? 8.0f : 12.0f,
+                          .padding = isCompact ? Insets(16, 14) : Insets(18, 16),
+                          .radius = kCardRadius + 1,
+                          .color = accent},
                          backdrop, header, OfferContents(slots), AdFreeLine(slots, 15),
                          PriceButton(slots, kit::WhiteOn(accent), kit::Medium, accent).Height(isCompact ? 42 : 46));
     });
@@ -100,10 +108,10 @@ ui::Element AdGift(const BundleTemplate&) {
 ui::Element RemoveAdsRow(const BundleTemplate&) {
     return ui::View<StoreFrontItem>([](StoreFrontItem& item) {
         StoreFrontItemSlots& slots = item.slots;
-        const ui::Element texts = ui::Column(
-            {.spacing = 2},
-            kit::Heading("", {.align = TextAlignment::Left, .size = 18, .wrap = false}).Into(slots.Text(TextLabelType::Title)),
-            kit::Caption("store_remove_ads_text", {.align = TextAlignment::Left}));
+        const ui::Element texts = ui::Column({.spacing = 2},
+                                             kit::Heading("", {.align = TextAlignment::Left, .size = 18, .wrap = false})
+                                                 .Into(slots.Text(TextLabelType::Title)),
+                                             kit::Caption("store_remove_ads_text", {.align = TextAlignment::Left}));
         return kit::Card({.padding = 14, .radius = 16},
                          ui::Row({.spacing = 12}, ItemIcon(slots).Size(48), ui::Element(texts).Flex(),
                                  PriceButton(slots, kit::Primary, kit::Small, kWhite).Width(88)));

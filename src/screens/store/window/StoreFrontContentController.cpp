@@ -15,10 +15,10 @@
 #include "screens/store/StoreFrontIds.h"
 #include "screens/store/offers/IOfferRotationService.h"
 #include "screens/store/resources/StoreFrontResourceManager.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/loading/LoadingPage.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
-#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::screens {
 
@@ -32,8 +32,11 @@ constexpr double kRefreshDelay = 1;
 constexpr float kFadeInDuration = 0.2f;
 
 bool OnlyEndsAds(const StoreFrontItemData& item) {
-    const auto isAdFreeTime = [](const auto& entry) { return entry.id == game_data::StoreFrontCurrencies::NoAdsMinutes; };
-    return item.id == store_ids::kRemoveAds || (!item.content.empty() && std::ranges::all_of(item.content, isAdFreeTime));
+    const auto isAdFreeTime = [](const auto& entry) {
+        return entry.id == game_data::StoreFrontCurrencies::NoAdsMinutes;
+    };
+    return item.id == store_ids::kRemoveAds ||
+           (!item.content.empty() && std::ranges::all_of(item.content, isAdFreeTime));
 }
 
 }  // namespace
@@ -78,9 +81,10 @@ void StoreFrontContentController::OnSubscribe() {
     if (!_storeFront) return;
     _storeFront->ConfigLoaded.Subscribe(this, &StoreFrontContentController::OnConfigLoaded);
     _storeFront->BundleLoaded.Subscribe(this, &StoreFrontContentController::OnBundleLoaded);
-    _storeFront->OnPurchaseComplete.Subscribe(this, [this](const StoreFrontItemSettings& item, const std::string& placement) {
-        _settings.purchaseComplete(item, placement);
-    });
+    _storeFront->OnPurchaseComplete.Subscribe(this,
+                                              [this](const StoreFrontItemSettings& item, const std::string& placement) {
+                                                  _settings.purchaseComplete(item, placement);
+                                              });
     _storeFront->Store().ProductsLoaded.Subscribe(this, [this] {
         for (const Ref<StoreFrontSection>& section : _sections) section->UpdatePrices();
     });
@@ -183,7 +187,8 @@ void StoreFrontContentController::SyncSections() {
     ApplyPhoneScale();
     std::set<std::string> shown;
     for (const game_data::StorePlacement& placement : _storeFront->ContentData().placements) {
-        const auto found = std::ranges::find_if(_sections, [&](const auto& each) { return each->Id() == placement.id; });
+        const auto found =
+            std::ranges::find_if(_sections, [&](const auto& each) { return each->Id() == placement.id; });
         const std::vector<StoreFrontItemData> items = ItemsToShow(placement.id);
         if (found == _sections.end() || items.empty()) continue;
         StoreFrontSection& section = **found;

@@ -29,7 +29,8 @@ StoreFrontItem* Fail(const game_data::StoreFrontItemData& item, const std::strin
 ui::Element StoreFrontSection::Template(std::string id, ui::Element itemsContainer) {
     const auto compose = [=](StoreFrontSection& section) {
         section._id = id;
-        return ui::Column({.spacing = 12}, kit::Heading("", {.align = TextAlignment::Left}).Hidden().Into(section._title),
+        return ui::Column({.spacing = 12},
+                          kit::Heading("", {.align = TextAlignment::Left}).Hidden().Into(section._title),
                           ui::Element(itemsContainer).Name("Items").Into(section._itemsContainer));
     };
     return ui::View<StoreFrontSection>(compose).Name(id);

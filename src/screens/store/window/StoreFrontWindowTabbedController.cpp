@@ -46,7 +46,8 @@ void StoreFrontWindowTabbedController::OnTabBarClick(kit::TabBarButtonType type)
 void StoreFrontWindowTabbedController::Close() {
     ui::TransitionPtr transition;
     if (!core::ScreenUtils::IsTablet()) {
-        transition = std::make_shared<kit::QuilTransition>(kit::QuilTransitionType::Back, kit::QuilTransitionDirection::UpToDown);
+        transition = std::make_shared<kit::QuilTransition>(kit::QuilTransitionType::Back,
+                                                           kit::QuilTransitionDirection::UpToDown);
     }
     _manager->Back(std::move(transition));
 }

@@ -19,12 +19,13 @@ constexpr float kScrollToGiftDuration = 0.6f;
 }  // namespace
 
 ui::Element StoreFrontViewBase::Page(bool hasCloseButton, const ui::Element& footer, const ui::Element& overlay) {
-    ui::Element header = ui::Row({.spacing = 4, .padding = {kit::kPageMargin, 4, hasCloseButton ? 8 : kit::kPageMargin, 0}},
-                                 kit::Title("store_title", {.align = TextAlignment::Left, .size = 28, .wrap = false}).Flex(),
-                                 CoinsWalletController::Template({.opensStore = false}),
-                                 ui::When(hasCloseButton, kit::CloseButton().Into(_closeButtons)))
-                             .Name("Header")
-                             .Height(kit::ByDevice(56, 72));
+    ui::Element header =
+        ui::Row({.spacing = 4, .padding = {kit::kPageMargin, 4, hasCloseButton ? 8 : kit::kPageMargin, 0}},
+                kit::Title("store_title", {.align = TextAlignment::Left, .size = 28, .wrap = false}).Flex(),
+                CoinsWalletController::Template({.opensStore = false}),
+                ui::When(hasCloseButton, kit::CloseButton().Into(_closeButtons)))
+            .Name("Header")
+            .Height(kit::ByDevice(56, 72));
     if (core::ScreenUtils::IsTablet()) header.Width(StoreFrontContentController::kTabletContentWidth);
     const ui::Element list = StoreFrontContentController::Template().Flex().Into(_contentController);
     return ui::Box(ui::Fill(ui::Themed(themes::CommonThemeColor::Background2)),

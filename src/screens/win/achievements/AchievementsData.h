@@ -14,9 +14,9 @@ struct AchievementsData {
     OrderedMap<std::string, float> savedProgressByTypeId;
     std::vector<int32_t> completedAchievementIdHashes;
 
-    static constexpr auto Schema = storage::Record<1>("AchievementsData",
-        storage::Field<1>(&AchievementsData::savedProgressByTypeId),
-        storage::ListField<2>(&AchievementsData::completedAchievementIdHashes));
+    static constexpr auto Schema =
+        storage::Record<1>("AchievementsData", storage::Field<1>(&AchievementsData::savedProgressByTypeId),
+                           storage::ListField<2>(&AchievementsData::completedAchievementIdHashes));
 };
 
 /// The file "clock_data".
@@ -25,9 +25,9 @@ struct ClockData {
     /// Of the last UTC day on which the game ran; 0 for none.
     int32_t lastLoginDateHash = 0;
 
-    static constexpr auto Schema = storage::Record<2>("ClockData",
-        storage::Field<1>(&ClockData::currentPlaytimeMinutes),
-        storage::Field<2>(&ClockData::lastLoginDateHash));
+    static constexpr auto Schema =
+        storage::Record<2>("ClockData", storage::Field<1>(&ClockData::currentPlaytimeMinutes),
+                           storage::Field<2>(&ClockData::lastLoginDateHash));
 };
 
 /// The file "participate_data".
@@ -36,8 +36,8 @@ struct EventParticipateData {
     /// 0 while the finish is not known.
     OrderedMap<uint32_t, uint32_t> finishDateUnixSecByLaunchedEventId;
 
-    static constexpr auto Schema = storage::Record<3>("EventParticipateData",
-        storage::ListField<1>(&EventParticipateData::sortedParticipatedIdHashes),
+    static constexpr auto Schema = storage::Record<3>(
+        "EventParticipateData", storage::ListField<1>(&EventParticipateData::sortedParticipatedIdHashes),
         storage::Field<2>(&EventParticipateData::finishDateUnixSecByLaunchedEventId));
 };
 

@@ -15,7 +15,8 @@ using AchievementsDataWrapper = storage::LazyDataWrapper<AchievementsData>;
 /// runs at a time. The record and the kinds must outlive it.
 class GooglePlayAchievements final : public Object {
 public:
-    GooglePlayAchievements(AchievementsDataWrapper& dataWrapper, Callback<IKAchievement&, float> raiseValueWithoutReport)
+    GooglePlayAchievements(AchievementsDataWrapper& dataWrapper,
+                           Callback<IKAchievement&, float> raiseValueWithoutReport)
         : _dataWrapper(dataWrapper), _raiseValueWithoutReport(std::move(raiseValueWithoutReport)) {}
 
     void RegisterAchievement(IKAchievement& kind);

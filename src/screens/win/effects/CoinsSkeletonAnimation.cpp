@@ -31,13 +31,19 @@ std::vector<Clip> Clips() {
         const Curve pop = Curve::EaseInOut({{bone.delay, 0}, {bone.delay + 0.2f, 1.25f}, {bone.delay + 0.35f, 1}});
         in.tracks.push_back({bone.name, clip::Scale, pop});
         idle.tracks.push_back({bone.name, clip::Y, Curve::EaseInOut({{0, 0}, {1.2f, bone.sway}, {2.4f, 0}})});
-        idle.tracks.push_back({bone.name, clip::Rotation, Curve::EaseInOut({{0, 0}, {1.2f, 2 * bone.sway}, {2.4f, 0}})});
+        idle.tracks.push_back(
+            {bone.name, clip::Rotation, Curve::EaseInOut({{0, 0}, {1.2f, 2 * bone.sway}, {2.4f, 0}})});
     }
     return {in, idle};
 }
 
 ui::Element Coin(const Bone& bone) {
-    return ui::Picture(kit::art::kCoin).Name(bone.name).Size(bone.size).Anchor(bone.anchor).Pivot({0.5f, 0.5f}).Scale(0);
+    return ui::Picture(kit::art::kCoin)
+        .Name(bone.name)
+        .Size(bone.size)
+        .Anchor(bone.anchor)
+        .Pivot({0.5f, 0.5f})
+        .Scale(0);
 }
 
 }  // namespace

@@ -20,12 +20,20 @@ ui::Element WinScreenOverlay::Template(Content content) {
 }
 
 ui::Element WinScreenOverlay::Compose(Content content) {
-    ui::Element topShade = ui::Box(
-        ui::Fill({}).Inset({0, -kBeyondSafeArea, 0, kShadeEdge}).Into(_topOverlay),
-        ui::Panel({.gradient = {Color::White(), kClearWhite}}).Bottom().Left().Right().Height(kShadeEdge).Into(_topOverlay));
-    ui::Element bottomShade = ui::Box(
-        ui::Fill({}).Inset({0, kShadeEdge, 0, -kBeyondSafeArea}).Into(_bottomOverlay),
-        ui::Panel({.gradient = {kClearWhite, Color::White()}}).Top().Left().Right().Height(kShadeEdge).Into(_bottomOverlay));
+    ui::Element topShade = ui::Box(ui::Fill({}).Inset({0, -kBeyondSafeArea, 0, kShadeEdge}).Into(_topOverlay),
+                                   ui::Panel({.gradient = {Color::White(), kClearWhite}})
+                                       .Bottom()
+                                       .Left()
+                                       .Right()
+                                       .Height(kShadeEdge)
+                                       .Into(_topOverlay));
+    ui::Element bottomShade = ui::Box(ui::Fill({}).Inset({0, kShadeEdge, 0, -kBeyondSafeArea}).Into(_bottomOverlay),
+                                      ui::Panel({.gradient = {kClearWhite, Color::White()}})
+                                          .Top()
+                                          .Left()
+                                          .Right()
+                                          .Height(kShadeEdge)
+                                          .Into(_bottomOverlay));
 
     topShade.Name("TopShade").Top().Left().Right().Height(kBarHeight + kShadeEdge / 2).IgnoreInput();
     bottomShade.Name("BottomShade").Inset({0, -kShadeEdge / 2, 0, 0}).IgnoreInput();

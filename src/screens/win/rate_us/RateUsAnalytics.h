@@ -13,7 +13,15 @@ class RateUsAnalytics {
 public:
     using Placement = game_services::RateUsPlacement;
     enum class Type { custom, standart, filtred, feedback };
-    enum class RateFailedReason { level_failed, previous_level_failed, days_after_rate, crash, anr, no_internet, other };
+    enum class RateFailedReason {
+        level_failed,
+        previous_level_failed,
+        days_after_rate,
+        crash,
+        anr,
+        no_internet,
+        other
+    };
     enum class PopupAction { yes, no, close, stars1, stars5, send, cancel };
     enum class Reason { planned, extended };
 

@@ -14,7 +14,8 @@ using core::ProjectContext;
 namespace {
 
 int CoinsWithout(int reward) {
-    return std::max(ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins) - reward, 0);
+    return std::max(ProjectContext::Require<UserInventoryManager>().GetItemCount(StoreFrontCurrencies::Coins) - reward,
+                    0);
 }
 
 }  // namespace

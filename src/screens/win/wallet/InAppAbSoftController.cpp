@@ -69,8 +69,8 @@ void InAppAbSoftController::RequestBonus() {
 
 void InAppAbSoftController::GrantBonus() {
     // Unannounced, so that the wallet does not jump ahead of the flying coin.
-    ProjectContext::Require<game_data::UserInventoryManager>().AddItem(game_data::StoreFrontCurrencies::Coins, _coinsGet,
-                                                                       false);
+    ProjectContext::Require<game_data::UserInventoryManager>().AddItem(game_data::StoreFrontCurrencies::Coins,
+                                                                       _coinsGet, false);
     ProjectContext::Require<game_services::CurrencyAnalyticsController>().SendGotGameCurrency("game_finish_bonus",
                                                                                               _coinsGet);
 }

@@ -24,14 +24,19 @@ constexpr Vec2 kWidgetsPositionAppearOffset{0, 24};
 void SlideIn(const widgets::AbstractWidgetController& widget) {
     Node* const content = widget.ContentParent();
     const Vec2 place = content->AnchoredPosition();
-    tween::AnchorPos(content, place, kWidgetShowDuration).From(place + kWidgetsPositionAppearOffset).SetEase(DefaultCurve());
+    tween::AnchorPos(content, place, kWidgetShowDuration)
+        .From(place + kWidgetsPositionAppearOffset)
+        .SetEase(DefaultCurve());
     tween::Fade(widget.Group(), 1, kWidgetShowDuration).From(0).SetEase(DefaultCurve());
 }
 
 }  // namespace
 
 ui::Element WinScreenWidgetsController::Template() {
-    return ui::Column({.spacing = 10}).Name("Widgets").With<WinScreenWidgetsController>().MaxWidth(kit::ByDevice(343.0f, 420.0f));
+    return ui::Column({.spacing = 10})
+        .Name("Widgets")
+        .With<WinScreenWidgetsController>()
+        .MaxWidth(kit::ByDevice(343.0f, 420.0f));
 }
 
 void WinScreenWidgetsController::WidgetWrap::SetPosition(int position) const {
@@ -221,7 +226,8 @@ void WinScreenWidgetsController::OnWidgetTerminationRequest(const widgets::QuilW
     std::erase_if(_widgetsData, [&](const WidgetData& data) { return data.widgetDataPair->data->id == id; });
     for (const WidgetWrap& wrap : LiveWidgets()) wrap.widgetInstance->OnWidgetTerminationRequest(id);
 
-    const auto found = std::ranges::find_if(_widgetsInstances, [&](const auto& wrap) { return wrap.controllerData->id == id; });
+    const auto found =
+        std::ranges::find_if(_widgetsInstances, [&](const auto& wrap) { return wrap.controllerData->id == id; });
     if (found != _widgetsInstances.end()) {
         const Ref<Widget> widget = found->widgetInstance;
         _widgetsInstances.erase(found);
@@ -237,7 +243,8 @@ void WinScreenWidgetsController::OnWidgetTerminationRequest(const widgets::QuilW
 
 bool WinScreenWidgetsController::HasActiveWidgets() const {
     if (!IsWidgetsCreated()) return !_widgetsData.empty();
-    return std::ranges::any_of(LiveWidgets(), [](const auto& wrap) { return wrap.widgetInstance->GetWidgetStateOnShow(); });
+    return std::ranges::any_of(LiveWidgets(),
+                               [](const auto& wrap) { return wrap.widgetInstance->GetWidgetStateOnShow(); });
 }
 
 }  // namespace veltrix::screens

@@ -78,7 +78,11 @@ ui::Element QuilWalletsCollectScreenButtonsContentTwoButtons::Template() {
 ui::Element QuilWalletsCollectScreenButtonsContentTwoButtons::Compose() {
     return ui::Column(
         {.spacing = 8},
-        QuilWalletsCollectScreenButtonAds::Template().Name("Boost").Width(kButtonWidth).Into(_buttonAds).Into(_buttonAdsCanvasGroup),
+        QuilWalletsCollectScreenButtonAds::Template()
+            .Name("Boost")
+            .Width(kButtonWidth)
+            .Into(_buttonAds)
+            .Into(_buttonAdsCanvasGroup),
         QuietCollectButton().Name("Collect").Width(kButtonWidth).Into(_buttonCollect).Into(_buttonCollectCanvasGroup));
 }
 

@@ -12,7 +12,8 @@ std::vector<int> FragmentsSlicer::GetFragments(int start, int end, int limit) {
     std::vector<int> steps;
     for (int64_t step = 1; step < count; ++step) {
         const float share = static_cast<float>(step) / static_cast<float>(count);
-        steps.push_back(static_cast<int>(start + static_cast<int64_t>(std::floor(static_cast<float>(distance) * share))));
+        steps.push_back(
+            static_cast<int>(start + static_cast<int64_t>(std::floor(static_cast<float>(distance) * share))));
     }
     // Single precision would miss a large end.
     if (count > 0) steps.push_back(end);

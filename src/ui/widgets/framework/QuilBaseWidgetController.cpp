@@ -9,9 +9,8 @@ ui::Element QuilBaseWidgetController::Template(BaseWidgetOptions options) {
 ui::Element QuilBaseWidgetController::Compose() {
     constexpr float kHeaderRowHeight = 28;
     ui::Element header =
-        ui::Element("Header").Add(
-            ui::When(_options.hasTimer, QuilWidgetTimer::Template().At(Align::Left).Into(_timer)),
-            QuilWidgetButton::Template().At(Align::Right).Into(_button));
+        ui::Element("Header").Add(ui::When(_options.hasTimer, QuilWidgetTimer::Template().At(Align::Left).Into(_timer)),
+                                  QuilWidgetButton::Template().At(Align::Right).Into(_button));
     ui::Element card = ui::Element("Card").Add(
         ui::Panel({.color = kBackingColor, .radius = kCornerRadius}).Name("Backing").Into(_backing),
         ui::Element("Content").Inset({0, _options.headerHeight, 0, 0}).Into(_internalContentParentRect),
@@ -52,7 +51,8 @@ QuilAbstractWidgetContent* QuilBaseWidgetController::CreateContent(const ui::UiT
     auto* content = contentTemplate.Instantiate<QuilAbstractWidgetContent>(_internalContentParentRect);
     if (!content) return nullptr;
     content->widgetController = this;
-    if (content->OnInit(std::move(data))) content->Hide.Subscribe(this, &QuilBaseWidgetController::OnContentHideRequest);
+    if (content->OnInit(std::move(data)))
+        content->Hide.Subscribe(this, &QuilBaseWidgetController::OnContentHideRequest);
     return content;
 }
 

@@ -7,7 +7,8 @@ namespace veltrix::widgets {
 void QuilWidgetAnalytics::WidgetAction(ActionType action, BoosterType booster, float rewardedMultiplier) {
     const std::string boosters = booster == BoosterType::none ? "default" : EnumName(booster);
     platform::TolvaneAnalytics::SendEvent(
-        "wallet_widget_action", {{"action", action}, {"boosters", boosters}, {"currency_multiplier", rewardedMultiplier}});
+        "wallet_widget_action",
+        {{"action", action}, {"boosters", boosters}, {"currency_multiplier", rewardedMultiplier}});
 }
 
 }  // namespace veltrix::widgets

@@ -1,7 +1,7 @@
 #include "ui/widgets/header/QuilWidgetButton.h"
 
-#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/ThemeManager.h"
 
 namespace veltrix::widgets {

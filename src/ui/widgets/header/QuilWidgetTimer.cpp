@@ -2,8 +2,8 @@
 
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
 
 namespace veltrix::widgets {
 

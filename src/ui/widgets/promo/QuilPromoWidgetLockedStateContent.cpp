@@ -125,7 +125,8 @@ Sequence QuilPromoWidgetLockedStateContent::AnimateChangeState(const LockedData&
         .Append(tween::Fade(_canvasGroup, 0, kHideDuration).SetEase(Animations::DefaultCurve()));
     if (locked.animateToPromoState) {
         const float scale = Animations::kWidgetStateChangePromoStateLockerScale;
-        sequence.Join(tween::Scale(_lockerBgImage->GetNode(), scale, kHideDuration).SetEase(Animations::QuilOutCurve()));
+        sequence.Join(
+            tween::Scale(_lockerBgImage->GetNode(), scale, kHideDuration).SetEase(Animations::QuilOutCurve()));
     }
     locked.onAnimate();
     return sequence;

@@ -1,11 +1,10 @@
-#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
-
 #include "engine/tween/Tweens.h"
 #include "localization/Localize.h"
 #include "ui/kit/utils/TweenExtensions.h"
 #include "ui/widgets/framework/Constants.h"
 #include "ui/widgets/framework/FragmentsSlicer.h"
 #include "ui/widgets/framework/TweenEnd.h"
+#include "ui/widgets/wallet/QuilRewardBadgeBehaviour.h"
 
 namespace veltrix::widgets {
 
@@ -33,7 +32,8 @@ Sequence QuilRewardBadgeBehaviour::ShowItemSequence(bool needShowAdsBadge) {
     const Sequence sequence = kit::SequenceOf(*this);
     sequence.Append(FadeTo(_canvasGroup, 1, animation.fadeInDuration))
         .Join(tween::Scale(GetNode(), 1, animation.scaleDuration).SetEase(animation.scaleAnimationCurve));
-    if (needShowAdsBadge && _data->IsBoostable()) sequence.Insert(animation.adBadgeShowDelay, GetShowAdsBadgeSequence());
+    if (needShowAdsBadge && _data->IsBoostable())
+        sequence.Insert(animation.adBadgeShowDelay, GetShowAdsBadgeSequence());
 
     const auto settle = [this] {
         _canvasGroup->SetAlpha(1);
@@ -111,7 +111,8 @@ Sequence QuilRewardBadgeBehaviour::ChangeAmountSequence(int result, Action onCom
 Sequence QuilRewardBadgeBehaviour::MoveUpSequence() {
     const float duration = animation.moveUpScaleFadeDuration;
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(ScaleTo(GetNode(), animation.moveUpScaleMax, duration)).Join(FadeTo(_shadowCanvasGroup, 1, duration));
+    sequence.Append(ScaleTo(GetNode(), animation.moveUpScaleMax, duration))
+        .Join(FadeTo(_shadowCanvasGroup, 1, duration));
     for (CanvasGroup* leaving : {_amountCanvasGroup, _adBadgeCanvasGroup}) {
         sequence.Join(ScaleTo(leaving->GetNode(), animation.moveUpAmountScaleMin, duration))
             .Join(FadeTo(leaving, 0, duration));
@@ -126,7 +127,8 @@ Sequence QuilRewardBadgeBehaviour::MoveToTargetSequence(const QuilWalletChipsBeh
     const float duration = animation.moveToChipsDuration;
 
     const Sequence sequence = kit::SequenceOf(*this);
-    sequence.Append(tween::Path(GetNode(), std::move(path), duration, tween::PathType::CubicBezier).SetEase(Ease::InSine))
+    sequence
+        .Append(tween::Path(GetNode(), std::move(path), duration, tween::PathType::CubicBezier).SetEase(Ease::InSine))
         .Join(tween::AnchorPos(_contentRect, {0, 0}, duration).SetEase(Animations::DefaultCurve()))
         .Join(tween::Scale(GetNode(), landedScale, duration).SetEase(Animations::CustomCurve3()));
     for (CanvasGroup* group : {_backgroundCanvasGroup, _shadowCanvasGroup}) {

@@ -71,21 +71,24 @@ ui::Element QuilRewardBadgeBehaviour::Compose() {
 }
 
 ui::Element QuilRewardBadgeBehaviour::ComposeDisc() {
-    ui::Element shine = ui::Fill(Color::White().WithAlpha(0.8f)).Name("Shine").Size(12, 140).Rotation(-20).Offset(-50, 0);
+    ui::Element shine =
+        ui::Fill(Color::White().WithAlpha(0.8f)).Name("Shine").Size(12, 140).Rotation(-20).Offset(-50, 0);
     ui::Element background = ui::Pill(ui::Themed(WidgetsRewardedBadgeBackground))
                                  .Add(ui::Pill(ui::Themed(WidgetsRewardedBadgeBackgroundInternal)).Inset(5));
-    ui::Element adBadge = Plate(WidgetsRewardedBadgeAdsBackground, WidgetsRewardedBadgeAdsBackgroundShadow)
-                              .Name("AdBadge")
-                              .Add(ui::Row({.padding = {4, 0, 8, 0}}, ui::Icon("play_arrow", 18, Color::White()).NeverMirrored(),
-                                           ui::Text("×2", {.size = 13, .weight = FontWeight::Heavy, .color = Color::White()})));
+    ui::Element adBadge =
+        Plate(WidgetsRewardedBadgeAdsBackground, WidgetsRewardedBadgeAdsBackgroundShadow)
+            .Name("AdBadge")
+            .Add(ui::Row({.padding = {4, 0, 8, 0}}, ui::Icon("play_arrow", 18, Color::White()).NeverMirrored(),
+                         ui::Text("×2", {.size = 13, .weight = FontWeight::Heavy, .color = Color::White()})));
     return ui::Element("Content")
-        .Add(ui::Panel({.color = ui::Themed(WidgetsRewardedBadgeBackgroundShadow), .radius = ui::kRound, .softness = 10})
-                 .Name("Shadow")
-                 .Into(_shadowCanvasGroup),
-             background.Name("Background").Into(_backgroundCanvasGroup),
-             ui::Picture().Name("Icon").Size(0).NeverMirrored().Into(_icon),
-             ui::Pill({}).Name("ShineMask").Inset(5).Masks(false).Add(shine.Into(_shineRect)),
-             adBadge.Anchor({1, 1}).Pivot({0.5f, 0.5f}).Offset(-14, -8).Size(48, 24).Alpha(0).Into(_adBadgeCanvasGroup))
+        .Add(
+            ui::Panel({.color = ui::Themed(WidgetsRewardedBadgeBackgroundShadow), .radius = ui::kRound, .softness = 10})
+                .Name("Shadow")
+                .Into(_shadowCanvasGroup),
+            background.Name("Background").Into(_backgroundCanvasGroup),
+            ui::Picture().Name("Icon").Size(0).NeverMirrored().Into(_icon),
+            ui::Pill({}).Name("ShineMask").Inset(5).Masks(false).Add(shine.Into(_shineRect)),
+            adBadge.Anchor({1, 1}).Pivot({0.5f, 0.5f}).Offset(-14, -8).Size(48, 24).Alpha(0).Into(_adBadgeCanvasGroup))
         .Size(0)
         .Into(_contentRect);
 }

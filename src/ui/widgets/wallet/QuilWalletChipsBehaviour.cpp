@@ -56,7 +56,8 @@ void QuilWalletChipsBehaviour::Initialize(WalletDataPtr data, AmountFormatterPtr
     index = chipIndex;
     _icon->SetSprite(_data->icon);
 
-    const auto found = std::ranges::find(layoutSettingsList, GetWalletLayout(fullScreenWidth), &LayoutSettings::layoutType);
+    const auto found =
+        std::ranges::find(layoutSettingsList, GetWalletLayout(fullScreenWidth), &LayoutSettings::layoutType);
     if (found != layoutSettingsList.end()) _actualLayoutSettings = *found;
     _text->SetFontSize(localization::LookOf(_actualLayoutSettings.amountFontStyle).size);
 }

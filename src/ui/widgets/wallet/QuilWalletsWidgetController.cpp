@@ -21,7 +21,9 @@ ui::Element QuilWalletsWidgetController::Template() {
 
 ui::Element QuilWalletsWidgetController::Compose() {
     return ui::Element("Wallets")
-        .Add(ui::Element("ContentParent").Add(ui::Element("Rows").Into(_internalContentParentRect)).Into(_contentParentRect))
+        .Add(ui::Element("ContentParent")
+                 .Add(ui::Element("Rows").Into(_internalContentParentRect))
+                 .Into(_contentParentRect))
         .Height(0)
         .Into(_canvasGroup)
         .Into(_layoutElement);

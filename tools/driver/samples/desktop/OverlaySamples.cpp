@@ -1,10 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "desktop/DesktopPlatform.h"
 #include "desktop/NativeModule.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "driver/Sample.h"
 #include "engine/scene/Screen.h"
-
-#include <nlohmann/json.hpp>
 
 namespace veltrix::driver {
 namespace {
@@ -61,5 +61,5 @@ const Sample kSamples[] = {
     {"rating", Calling("RateUsHelper", "ShowRateUsDialog")},
 };
 
-} // namespace
-} // namespace veltrix::driver
+}  // namespace
+}  // namespace veltrix::driver

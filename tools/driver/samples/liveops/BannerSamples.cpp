@@ -1,15 +1,15 @@
+#include "core/container/ProjectContext.h"
 #include "core/time/KTime.h"
+#include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/events_ui/banners/ClientBannersController.h"
 #include "liveops/events_ui/banners/views/TimerQuilBannerView.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
 #include "ui/framework/Windows.h"
-#include "core/container/ProjectContext.h"
-#include "engine/scene/Engine.h"
-#include "driver/MainMenu.h"
 
 namespace veltrix::driver {
 namespace {
@@ -51,16 +51,15 @@ private:
 };
 
 std::vector<BannerCreationData> SampleRequests(size_t count) {
-        std::vector<BannerCreationData> requests;
-        for (const SampleBanner& banner : std::span(kBanners).first(count)) {
-            const uint32_t number = requests.size() + 1;
-            const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
-            requests.push_back(
-                {std::make_shared<QuilBannerTimerData>(true, core::QuilId(1, 1, number), 100 - number, end),
-                 [banner] { return ui::View<SampleBannerView>(&SampleBannerView::Compose, banner); }});
-        }
-        return requests;
+    std::vector<BannerCreationData> requests;
+    for (const SampleBanner& banner : std::span(kBanners).first(count)) {
+        const uint32_t number = requests.size() + 1;
+        const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
+        requests.push_back({std::make_shared<QuilBannerTimerData>(true, core::QuilId(1, 1, number), 100 - number, end),
+                            [banner] { return ui::View<SampleBannerView>(&SampleBannerView::Compose, banner); }});
     }
+    return requests;
+}
 
 struct SampleProvider : Object, IBannersProvider {
     std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(std::size(kBanners)); }

@@ -1,8 +1,8 @@
+#include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "screens/menu/splash/BusyOverlayWindowController.h"
 #include "screens/menu/splash/SplashWindowController.h"
-#include "driver/MainMenu.h"
 
 namespace veltrix::driver {
 namespace {

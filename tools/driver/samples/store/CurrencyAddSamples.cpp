@@ -24,7 +24,10 @@ Sample::Opener Grant(std::vector<std::pair<StoreFrontCurrencies, int>> amounts) 
     };
 }
 
-const Sample kBundle("currency_add_screen", Grant({{Coins, 2000}, {BoosterGrid, 2}, {BoosterWand, 3}, {BoosterErase, 5}, {BoosterHint, 10}, {NoAdsMinutes, 90}}));
+const Sample kBundle(
+    "currency_add_screen",
+    Grant(
+        {{Coins, 2000}, {BoosterGrid, 2}, {BoosterWand, 3}, {BoosterErase, 5}, {BoosterHint, 10}, {NoAdsMinutes, 90}}));
 const Sample kCoins("currency_add_screen_coins", Grant({{Coins, 1500}}));
 const Sample kNoAds("currency_add_screen_no_ads", Grant({{NoAdsMinutes, 2880}}));
 

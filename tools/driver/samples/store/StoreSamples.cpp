@@ -7,9 +7,9 @@
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
+#include "screens/store/purchases/ConfirmGrant.h"
 #include "screens/store/purchases/PurchasesUiController.h"
 #include "ui/kit/buttons/QuilButton.h"
-#include "screens/store/purchases/ConfirmGrant.h"
 
 namespace veltrix::driver {
 namespace {
@@ -24,7 +24,8 @@ const Sample kStore("store", [](Driver& driver) {
 });
 
 const Sample kStoreSheet("store_sheet", [](Driver& driver) {
-    ProjectContext::Require<screens::StoreFrontController>().OpenStoreWindow(Windows(driver), "wallet", &screens::ConfirmGrant);
+    ProjectContext::Require<screens::StoreFrontController>().OpenStoreWindow(Windows(driver), "wallet",
+                                                                             &screens::ConfirmGrant);
 });
 
 const Sample kOffer("fullscreen_offer", [](Driver& driver) {
@@ -52,8 +53,9 @@ const Sample kNothingRestored("restore_purchase_success_no", [](Driver&) {
     ProjectContext::Require<PurchasesUiController>().OpenRestoreSuccessNoPurchasesPopup();
 });
 
-const Sample kRestoreFailed("restore_purchase_error",
-                            [](Driver&) { ProjectContext::Require<PurchasesUiController>().OpenSomethingWrongPopup(); });
+const Sample kRestoreFailed("restore_purchase_error", [](Driver&) {
+    ProjectContext::Require<PurchasesUiController>().OpenSomethingWrongPopup();
+});
 
 }  // namespace
 }  // namespace veltrix::driver

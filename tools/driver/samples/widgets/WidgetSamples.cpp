@@ -30,7 +30,8 @@ QuilWidgetDataPair Promo(QuilPromoWidgetType type, const char* picture, double h
                                 .finalSliderValue = 0.6f};
 
     const auto timer = std::make_shared<QuilWidgetTimerData>(QuilWidgetTimerData{DateTime::Now().AddHours(hoursLeft)});
-    const auto button = std::make_shared<QuilWidgetButtonData>(QuilWidgetButtonData{.text = Localize("common_collect")});
+    const auto button =
+        std::make_shared<QuilWidgetButtonData>(QuilWidgetButtonData{.text = Localize("common_collect")});
     return {ui::UiTemplate::Of<QuilBaseWidgetController>(),
             std::make_shared<QuilBaseWidgetData>(id, QuilWidgetContentDataPair{ui::UiTemplate::Of<Content>(), content},
                                                  timer, button)};
@@ -38,11 +39,11 @@ QuilWidgetDataPair Promo(QuilPromoWidgetType type, const char* picture, double h
 
 void OpenPromoWidgets(Driver& driver) {
     using enum QuilPromoWidgetType;
-    Windows(driver).Open<WidgetsHost>(std::vector{
-        Promo<QuilPromoWidgetContent>(DefaultPromo, kit::art::kGift, 53.5),
-        Promo<QuilPromoWidgetContent>(Locked, kit::art::kChest, 5.2),
-        Promo<QuilPromoWidgetContent>(UnlockAnimation, kit::art::kChestOpen, 0.4),
-        Promo<QuilPromoWidgetLockedStateContent>(UnlockAnimation, kit::art::kHeart, 30)});
+    Windows(driver).Open<WidgetsHost>(
+        std::vector{Promo<QuilPromoWidgetContent>(DefaultPromo, kit::art::kGift, 53.5),
+                    Promo<QuilPromoWidgetContent>(Locked, kit::art::kChest, 5.2),
+                    Promo<QuilPromoWidgetContent>(UnlockAnimation, kit::art::kChestOpen, 0.4),
+                    Promo<QuilPromoWidgetLockedStateContent>(UnlockAnimation, kit::art::kHeart, 30)});
 }
 
 void OpenWallets(Driver& driver, int count) {

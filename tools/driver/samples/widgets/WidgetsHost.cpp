@@ -31,9 +31,18 @@ std::shared_ptr<QuilWalletsWidgetData> WidgetsHost::SampleWallets(int count) {
 }
 
 ui::Element WidgetsHost::Compose() {
-    return ui::Box(ui::Panel({.gradient = kit::kBlueGradient}),
-                   ui::InSafeArea(ui::Column({.spacing = 12, .align = Align::Bottom}).Left(20).Right(20).MaxWidth(420).Top(60).Bottom(24).Into(_list),
-                                  kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-8, -8}).OnTap({this, [this] { _manager->Back(); }})));
+    return ui::Box(
+        ui::Panel({.gradient = kit::kBlueGradient}),
+        ui::InSafeArea(ui::Column({.spacing = 12, .align = Align::Bottom})
+                           .Left(20)
+                           .Right(20)
+                           .MaxWidth(420)
+                           .Top(60)
+                           .Bottom(24)
+                           .Into(_list),
+                       kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-8, -8}).OnTap({this, [this] {
+                                                                                                  _manager->Back();
+                                                                                              }})));
 }
 
 void WidgetsHost::Open(std::vector<QuilWidgetDataPair> pairs) {

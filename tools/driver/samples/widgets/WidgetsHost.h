@@ -7,7 +7,8 @@
 namespace veltrix::driver {
 
 /// A blue page that lists widgets and plays their animations in turn, as a results screen would.
-class WidgetsHost : public ui::AbstractWindowViewController, public ui::IOpen<std::vector<widgets::QuilWidgetDataPair>> {
+class WidgetsHost : public ui::AbstractWindowViewController,
+                    public ui::IOpen<std::vector<widgets::QuilWidgetDataPair>> {
 public:
     WidgetsHost() { _isOneOff = true; }
 

@@ -34,8 +34,8 @@ ui::Element GameWindowProgressBarContentView::Track(const std::vector<float>& mi
             _milestones.push_back({threshold, &mark});
             ResetMark(mark);
         };
-        ui::Element mark = ui::Panel(
-            {.color = palette::kGold, .radius = ui::kRound}, ui::Icon("star", 13, palette::kWhite));
+        ui::Element mark =
+            ui::Panel({.color = palette::kGold, .radius = ui::kRound}, ui::Icon("star", 13, palette::kWhite));
         return ui::Box(ui::Circle(5, palette::kInactive), mark.Name("Mark").Size(kMarkSize).Set<Image>(keep))
             .Name("Milestone")
             .Anchor({threshold, 0.5f})
@@ -80,9 +80,10 @@ void GameWindowProgressBarContentView::TryDeactivateMilestones(float progress) {
         Node* node = milestone.mark->GetNode();
         if (!node->IsActiveSelf() || progress >= milestone.threshold) continue;
         tween::Fade(milestone.mark, 0, kMarkDuration);
-        tween::Scale(node, kMarkHiddenScale, kMarkDuration)
-            .SetEase(Ease::InBack)
-            .OnComplete({node, [node] { node->SetActive(false); }});
+        tween::Scale(node, kMarkHiddenScale, kMarkDuration).SetEase(Ease::InBack).OnComplete({node, [node] {
+                                                                                                  node->SetActive(
+                                                                                                      false);
+                                                                                              }});
     }
 }
 

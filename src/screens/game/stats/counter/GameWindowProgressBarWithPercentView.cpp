@@ -37,8 +37,9 @@ ui::Element GameWindowProgressBarWithPercentView::Template(std::vector<float> mi
 
 ui::Element GameWindowProgressBarWithPercentView::Compose(const std::vector<float>& milestones) {
     const ui::Element percent =
-        ui::Box(ui::Element("Burst").Size(0).With<ParticleSystem>(HalfwayBurst()).Into(_halfParticles),
-                ui::Text("", {.size = 14, .weight = FontWeight::Bold, .wrap = false}).Name("Percent").Into(_percentLabel))
+        ui::Box(
+            ui::Element("Burst").Size(0).With<ParticleSystem>(HalfwayBurst()).Into(_halfParticles),
+            ui::Text("", {.size = 14, .weight = FontWeight::Bold, .wrap = false}).Name("Percent").Into(_percentLabel))
             .Size(40, 20);
     return ui::Row({.spacing = 4}, Track(milestones).Flex(), percent);
 }

@@ -54,9 +54,9 @@ void GameWindowMovesContentView::AnimateMovesAdded(int from, int to) {
     _sequence.Kill();
     _count = to;
     const auto write = [this](int shown) { Write(shown); };
-    _sequence = Sequence::Create(this).Append(
-        tween::ToInt(this, [from] { return from; }, write, to, kCountUpDuration)
-            .SetEase(game_services::curves::Custom8()));
+    _sequence = Sequence::Create(this).Append(tween::ToInt(
+                                                  this, [from] { return from; }, write, to, kCountUpDuration)
+                                                  .SetEase(game_services::curves::Custom8()));
     InsertCountPulse(_sequence, *_label->GetNode(), kCountUpSwellDuration);
     _sequence.OnComplete({this, [this, to] { Write(to); }});
 }

@@ -24,7 +24,8 @@ public:
         game_services::IAchievementTournamentsSource* tournaments = nullptr;
     };
 
-    EventParticipateAchievement(AchievementIdList achievementIds, const Sources& sources, storage::LocalStorage& storage);
+    EventParticipateAchievement(AchievementIdList achievementIds, const Sources& sources,
+                                storage::LocalStorage& storage);
 
     std::string TypeId() const override { return "ach_events_participate"; }
     AchievementType Type() const override { return AchievementType::Common; }

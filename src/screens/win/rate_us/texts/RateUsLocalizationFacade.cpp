@@ -34,8 +34,8 @@ void RateUsLocalizationFacade::OnBundleArrived(const Bytes& bytes) {
 }
 
 void RateUsLocalizationFacade::InitializeModuleLocalization(LocalizationFilesPtr files) {
-    const auto provider =
-        std::make_shared<LocalizationTextFileProvider>(&_services.languageDetector, std::move(files), _services.cultures);
+    const auto provider = std::make_shared<LocalizationTextFileProvider>(&_services.languageDetector, std::move(files),
+                                                                         _services.cultures);
     provider->Initialize();
     _moduleController = std::make_unique<LocalizationControllerBase>(provider);
     _moduleController->Initialize();

@@ -5,11 +5,13 @@
 
 namespace veltrix::screens {
 
-/// A text of a rate-us window. It keeps its label's size, and takes its words and font from the controllers it is given.
+/// A text of a rate-us window. It keeps its label's size, and takes its words and font from the controllers it is
+/// given.
 class RateUsLocalizedRichTextField final : public localization::LocalizedRichTextFieldV2 {
 public:
     static ui::Element Template(const std::string& key, const ui::TextOptions& options) {
-        return ui::Text("", options).With<RateUsLocalizedRichTextField>(key, localization::StyleOfWeight(options.weight));
+        return ui::Text("", options)
+            .With<RateUsLocalizedRichTextField>(key, localization::StyleOfWeight(options.weight));
     }
 
     RateUsLocalizedRichTextField(const std::string& key, localization::ProjectFontStyle fontStyle)

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/base/Strings.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/input/EventSystem.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "screens/win/rate_us/windows/RateThemeColorsKey.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
-#include "engine/ui/controls/Slider.h"
 
 namespace veltrix::screens {
 
@@ -52,7 +52,8 @@ ui::Element FeedbackWindowInputField::Compose() {
                                 .Into(_inputField);
     return ui::Panel({.color = ui::Themed(RateFeedbackInputField), .radius = kRadius},
                      ui::Scroll({.elastic = false, .scrollbar = true}, box).Inset().Into(_scrollRect),
-                     EdgeFade(true).Name("TopFade").Into(_topFade), EdgeFade(false).Name("BottomFade").Into(_bottomFade));
+                     EdgeFade(true).Name("TopFade").Into(_topFade),
+                     EdgeFade(false).Name("BottomFade").Into(_bottomFade));
 }
 
 void FeedbackWindowInputField::Init() {

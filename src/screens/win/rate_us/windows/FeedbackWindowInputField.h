@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "localization/controller/LocalizationControllerBase.h"
 
 namespace veltrix::screens {
 

@@ -35,16 +35,38 @@ ui::Element FeedbackWindowView::Compose() {
                                     .Inset()
                                     .Tappable(ControlTransition::None)
                                     .Into(_sendButtonSelectionBlocker);
-    const ui::Element cancel = PillButton("rate_us_feedback_cancel", image_button_no, text_no).Name("Cancel").Into(_cancelButton);
-    const ui::Element send = PillButton("rate_us_feedback_send", image_button_yes, text_yes).Name("Send").Into(_sendButton);
+    const ui::Element cancel =
+        PillButton("rate_us_feedback_cancel", image_button_no, text_no).Name("Cancel").Into(_cancelButton);
+    const ui::Element send =
+        PillButton("rate_us_feedback_send", image_button_yes, text_yes).Name("Send").Into(_sendButton);
     const ui::Element buttons = ui::Row({.spacing = 12, .equal = true}, cancel, ui::Box(send, blocker));
 
     const ui::Element card =
-        ui::Element("Card").Background(CardLook(RateFeedbackContentBackground)).Anchor({0.5f, 0}).Pivot({0.5f, 0.5f}).Size(0).Into(_scaler.popup).Add(
-            Title("rate_us_feedback_title", RateFeedbackTitle).Left(kMargin).Right(kMargin).Top().Height(0).Into(_title).Into(_scaler.title),
-            ui::Element("Input").Inset().Into(_scaler.inputField).Add(FeedbackWindowInputField::Template().Inset({kMargin, 0}).Into(_inputField)),
-            ui::Element(buttons).Name("Buttons").Left(kMargin).Right(kMargin).Bottom().Height(kButtonHeight).Into(_scaler.buttons),
-            CloseCross(RateFeedbackClose).Into(_closeButton));
+        ui::Element("Card")
+            .Background(CardLook(RateFeedbackContentBackground))
+            .Anchor({0.5f, 0})
+            .Pivot({0.5f, 0.5f})
+            .Size(0)
+            .Into(_scaler.popup)
+            .Add(Title("rate_us_feedback_title", RateFeedbackTitle)
+                     .Left(kMargin)
+                     .Right(kMargin)
+                     .Top()
+                     .Height(0)
+                     .Into(_title)
+                     .Into(_scaler.title),
+                 ui::Element("Input")
+                     .Inset()
+                     .Into(_scaler.inputField)
+                     .Add(FeedbackWindowInputField::Template().Inset({kMargin, 0}).Into(_inputField)),
+                 ui::Element(buttons)
+                     .Name("Buttons")
+                     .Left(kMargin)
+                     .Right(kMargin)
+                     .Bottom()
+                     .Height(kButtonHeight)
+                     .Into(_scaler.buttons),
+                 CloseCross(RateFeedbackClose).Into(_closeButton));
     return kit::AnimatedPopup(card, {}, Dimmer(RateFeedbackBackground));
 }
 
@@ -111,7 +133,8 @@ void FeedbackWindowView::ResetLayout(bool animated) {
 void FeedbackWindowView::PlaceAt(float y, bool animated) {
     _positionTween.Kill();
     if (!animated) return _scaler.popup->SetAnchoredPosition({0, y});
-    _positionTween = tween::AnchorPosY(_scaler.popup, y, kMoveDuration).SetEase(ui::AnimationUtils::StandardCurve()).SetRealTime();
+    _positionTween =
+        tween::AnchorPosY(_scaler.popup, y, kMoveDuration).SetEase(ui::AnimationUtils::StandardCurve()).SetRealTime();
 }
 
 void FeedbackWindowView::ApplyFreeArea(const Rect& area) {

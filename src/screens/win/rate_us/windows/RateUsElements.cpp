@@ -32,7 +32,11 @@ ui::Element PillButton(const std::string& key, RateThemeColorsKey face, RateThem
 }
 
 ui::Element CloseCross(RateThemeColorsKey color) {
-    return ui::Box(ui::Icon("close", 24, ui::Themed(color))).Name("Close").At(Align::TopRight, {-4, -4}).Size(44).Tappable();
+    return ui::Box(ui::Icon("close", 24, ui::Themed(color)))
+        .Name("Close")
+        .At(Align::TopRight, {-4, -4})
+        .Size(44)
+        .Tappable();
 }
 
 }  // namespace veltrix::screens::rate_us

@@ -20,7 +20,8 @@ void RateUsFilteredWindowController::OnShow(bool playAnimation, Action onComplet
 }
 
 void RateUsFilteredWindowController::OnSubscribe() {
-    _view->SubscribeButtons({this, &RateUsFilteredWindowController::OnYes}, {this, &RateUsFilteredWindowController::OnNo},
+    _view->SubscribeButtons({this, &RateUsFilteredWindowController::OnYes},
+                            {this, &RateUsFilteredWindowController::OnNo},
                             {this, &RateUsFilteredWindowController::OnClose});
     RateUsWindowBase::OnSubscribe();
 }

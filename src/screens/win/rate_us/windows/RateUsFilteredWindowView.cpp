@@ -52,17 +52,31 @@ ui::Element RateUsFilteredWindowView::Compose() {
 
     const ui::Element no = PillButton("rate_us_filtered_no", RateFiltredButton1, RateFiltredButton1Text);
     const ui::Element yes = PillButton("rate_us_filtered_yes", RateFiltredButton2, RateFiltredButton2Text);
-    const ui::Element buttons = ui::Element("Buttons").Left(margin).Right(margin).Bottom(margin).Height(kButtonHeight).Add(
-        atLeft(no).Name("No").Into(_buttonNo).Into(_button1Text), atLeft(yes).Name("Yes").Into(_buttonYes).Into(_button2Text));
+    const ui::Element buttons = ui::Element("Buttons")
+                                    .Left(margin)
+                                    .Right(margin)
+                                    .Bottom(margin)
+                                    .Height(kButtonHeight)
+                                    .Add(atLeft(no).Name("No").Into(_buttonNo).Into(_button1Text),
+                                         atLeft(yes).Name("Yes").Into(_buttonYes).Into(_button2Text));
 
     const ui::Element card =
-        ui::Element("Card").Background(CardLook(RateFiltredContentBackground)).Size(0).Into(_contentRect).Add(
-            line(Title("rate_us_title", RateFiltredTitle)).Into(_title),
-            ui::Element("Stars").At(Align::Top).Size(0, _layout.starsSize).Add(ui::Repeated(kStarCount, star)).Into(_starsRect),
-            line(Description("rate_us_filtered_description", RateFiltredDescription1)).Into(_description1),
-            line(Description("rate_us_filtered_question", RateFiltredDescription2, FontWeight::SemiBold)).Into(_description2),
-            buttons, CloseCross(RateFiltredClose).Into(_close));
-    return kit::AnimatedPopup(card, {}, Dimmer(RateFiltredBackground).Tappable(ControlTransition::None).Into(_background));
+        ui::Element("Card")
+            .Background(CardLook(RateFiltredContentBackground))
+            .Size(0)
+            .Into(_contentRect)
+            .Add(line(Title("rate_us_title", RateFiltredTitle)).Into(_title),
+                 ui::Element("Stars")
+                     .At(Align::Top)
+                     .Size(0, _layout.starsSize)
+                     .Add(ui::Repeated(kStarCount, star))
+                     .Into(_starsRect),
+                 line(Description("rate_us_filtered_description", RateFiltredDescription1)).Into(_description1),
+                 line(Description("rate_us_filtered_question", RateFiltredDescription2, FontWeight::SemiBold))
+                     .Into(_description2),
+                 buttons, CloseCross(RateFiltredClose).Into(_close));
+    return kit::AnimatedPopup(card, {},
+                              Dimmer(RateFiltredBackground).Tappable(ControlTransition::None).Into(_background));
 }
 
 void RateUsFilteredWindowView::SubscribeButtons(Action onYes, Action onNo, Action onClose) {
@@ -78,7 +92,8 @@ void RateUsFilteredWindowView::OnRectSizeChanged() {
 
 void RateUsFilteredWindowView::UpdateLayout() {
     _width = GetNode()->Width();
-    _contentRect->SetWidth(std::clamp(_width - _layout.minContentPadding, _layout.contentMinWidth, _layout.contentMaxWidth));
+    _contentRect->SetWidth(
+        std::clamp(_width - _layout.minContentPadding, _layout.contentMinWidth, _layout.contentMaxWidth));
     LayOutTexts();
     LayOutStars();
     LayOutButtons();

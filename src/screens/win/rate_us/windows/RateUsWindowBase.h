@@ -49,7 +49,9 @@ public:
     }
 
 protected:
-    void OnSubscribe() override { this->_manager->SetOnEscape({this, [] {}}); }
+    void OnSubscribe() override {
+        this->_manager->SetOnEscape({this, [] {}});
+    }
     void OnUnsubscribe() override { this->_manager->SetOnEscape({}); }
 
     RateUsLogicController& Rules() const { return _settings.controller->Controller(); }

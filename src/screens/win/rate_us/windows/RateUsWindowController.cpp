@@ -20,10 +20,11 @@ ui::Element RateUsWindowView::Compose() {
                 ui::Picture(kStarPicture).Size(52).Rotation(-14));
     const ui::Element yes = PillButton("rate_us_yes", image_button_yes, text_yes).Name("Yes").Into(_yesButton);
     const ui::Element no = PillButton("rate_us_no", image_button_no, text_no).Name("No").Into(_noButton);
-    return kit::PopupFrame(
-        {.title = Title("rate_us_title", text_title), .look = CardLook(image_background), .dimmer = Dimmer(image_blackout)},
-        stars, Description("rate_us_description", text_description),
-        ui::Column({.spacing = 10, .padding = {0, 8, 0, 0}}, yes, no));
+    return kit::PopupFrame({.title = Title("rate_us_title", text_title),
+                            .look = CardLook(image_background),
+                            .dimmer = Dimmer(image_blackout)},
+                           stars, Description("rate_us_description", text_description),
+                           ui::Column({.spacing = 10, .padding = {0, 8, 0, 0}}, yes, no));
 }
 
 void RateUsWindowView::SubscribeButtons(Action onYes, Action onNo) {

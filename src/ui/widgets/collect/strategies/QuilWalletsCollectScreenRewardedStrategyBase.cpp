@@ -46,7 +46,8 @@ void QuilWalletsCollectScreenRewardedStrategyBase::SetButtonLayout() {
     _buttonsContent->SetButtonsWidth(std::min(_view->buttonMaxSize, room));
 }
 
-void QuilWalletsCollectScreenRewardedStrategyBase::SetAdsButtonText(float multiplier, const std::string& key, bool needUpdateSize) {
+void QuilWalletsCollectScreenRewardedStrategyBase::SetAdsButtonText(float multiplier, const std::string& key,
+                                                                    bool needUpdateSize) {
     _view->buttonsContentTwoButtons->ButtonAds()->UpdateText(localization::Localize(key, multiplier), needUpdateSize);
 }
 
@@ -112,7 +113,8 @@ Sequence QuilWalletsCollectScreenRewardedStrategyBase::ShowBadgesSequence(bool n
     return sequence;
 }
 
-QuilWalletsCollectScreenRewardedStrategyBase::ModifierAnimations QuilWalletsCollectScreenRewardedStrategyBase::GetModifierAnimationsData() const {
+QuilWalletsCollectScreenRewardedStrategyBase::ModifierAnimations
+QuilWalletsCollectScreenRewardedStrategyBase::GetModifierAnimationsData() const {
     ModifierAnimations animations;
     for (const QuilWalletsWidgetModifierAnimationDataPair& entry : _data.data->modifierAnimationsData) {
         QuilWalletsCollectScreenModifierAnimationData item{.animationData = entry};
@@ -126,9 +128,11 @@ QuilWalletsCollectScreenRewardedStrategyBase::ModifierAnimations QuilWalletsColl
     return animations;
 }
 
-void QuilWalletsCollectScreenRewardedStrategyBase::TryAddModifierAnimations(const Sequence& sequence, const ModifierAnimations& modifiers) {
+void QuilWalletsCollectScreenRewardedStrategyBase::TryAddModifierAnimations(const Sequence& sequence,
+                                                                            const ModifierAnimations& modifiers) {
     for (const auto& [entry, badges] : modifiers) {
-        auto* modifier = entry.animationTemplate.Instantiate<QuilWalletsWidgetModifierAnimation>(_view->itemsRectTransform);
+        auto* modifier =
+            entry.animationTemplate.Instantiate<QuilWalletsWidgetModifierAnimation>(_view->itemsRectTransform);
         if (!modifier) continue;
         Node* node = modifier->GetNode();
         node->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
@@ -160,9 +164,10 @@ void QuilWalletsCollectScreenRewardedStrategyBase::OnCollectClick() {
         QuilWalletData& wallet = *badge->Data();
         if (wallet.analyticsData) wallet.analyticsData->clickOnCollect(wallet);
     }
-    QuilWidgetAnalytics::WidgetAction(QuilWidgetAnalytics::ActionType::claim,
-                                      _isRewardedReceived ? AnalyticsBoosterType() : QuilWidgetAnalytics::BoosterType::none,
-                                      _isRewardedReceived ? _rewardedMultiplier : 0);
+    QuilWidgetAnalytics::WidgetAction(
+        QuilWidgetAnalytics::ActionType::claim,
+        _isRewardedReceived ? AnalyticsBoosterType() : QuilWidgetAnalytics::BoosterType::none,
+        _isRewardedReceived ? _rewardedMultiplier : 0);
 }
 
 void QuilWalletsCollectScreenRewardedStrategyBase::PlayHide(Action onHide, Action onComplete) {

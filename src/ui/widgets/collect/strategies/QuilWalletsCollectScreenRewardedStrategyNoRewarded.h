@@ -15,7 +15,9 @@ public:
     bool IsAdsButtonOnBadgeEnable() const override { return false; }
 
 private:
-    QuilWidgetAnalytics::BoosterType AnalyticsBoosterType() const override { return QuilWidgetAnalytics::BoosterType::none; }
+    QuilWidgetAnalytics::BoosterType AnalyticsBoosterType() const override {
+        return QuilWidgetAnalytics::BoosterType::none;
+    }
     Vec2 ItemsOffset(const LayoutSettings& layout) const override { return layout.offsetMinFullscreen; }
     /// Collect would do nothing, so it stays unseen even when the show is cut short.
     void OnShowStopped() override { _buttonsContent->SetAlpha(0); }
