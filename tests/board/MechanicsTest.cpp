@@ -151,6 +151,23 @@ TEST_F(MechanicsTest, ATapThatAFlyingArrowBlocksIsPlayedWhenItLands) {
     EXPECT_EQ(Save().MovesRemaining(), 1) << "neither the replay nor the tap on the flying arrow is a move";
 }
 
+TEST_F(MechanicsTest, AWaitingTapDoesNotHoldUpTheLoss) {
+    // Arrow 1's head waits for arrow 0, and its tail runs into arrow 2.
+    LevelData level = MakeLevel(8, 6, {{1, 2, 3, 2}, {2, 5, 2, 4}, {1, 6, 3, 6}});
+    level.stopPoints = {{5, 1}};
+    level.arrows[1].twoSided = 1;
+    Play(level);
+    Save().WrongMove();
+    Save().WrongMove();
+    TapArrow(0);
+    TapArrow(1);
+    TapArrow(1, ArrowEnd::Tail);
+    ASSERT_EQ(Save().LivesRemaining(), 0);
+    ASSERT_TRUE(Board().HasArrowFlyingToStopPoint());
+    RunFor(2);
+    EXPECT_EQ(Mode().failures, 1);
+}
+
 TEST_F(MechanicsTest, TwoArrowsNeverLandOnOneStopPoint) {
     Play(StopLevel());
     TapArrow(0);

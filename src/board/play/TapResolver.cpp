@@ -63,6 +63,9 @@ void TapResolver::ReplayDeferredTap() {
     const std::optional<Tap> tap = std::exchange(_deferredTap, std::nullopt);
     if (!tap || !_level.field.IsAtRest(tap->arrow)) return;
     if (_level.eraser.IsEnabled() || _level.board.IsEraserInProgress() || kit::InputLocker::IsLocked()) return;
+    // The loss follows the end of the last bounce, which a release of that arrow would cut short.
+    const game_data::GameSaveDataManager* save = _level.board.GameSave();
+    if (save && !save->IsMovesLevel() && save->LivesRemaining() == 0) return;
     Resolve(*tap);
 }
 
