@@ -23,6 +23,7 @@
 #include "game_services/analytics/MetricsController.h"
 #include "game_services/analytics/ScreenTracker.h"
 #include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/features/IRateUs.h"
 #include "game_services/feedback/HapticController.h"
 #include "game_services/helpdesk/ProjectZendeskController.h"
 #include "game_services/modes/GameModeController.h"
@@ -50,6 +51,7 @@
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
+#include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/win/WinScreenController.h"
 #include "screens/win/coins/VeltrixWidgetFacade.h"
 #include "screens/win/mechanic/MechanicProgressWidgetFacade.h"
@@ -95,7 +97,11 @@ void VeltrixContext::InitContainer() {
     Bind<ISecondChancePopups>(
         make_shared<SecondChancePopups<screens::SecondChancePopupController, screens::OutOfMovesPopupController>>());
     Bind<IMainScreenOpener>(make_shared<MainScreenOpener<screens::MainMenuWindowController>>());
-    BindNew<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
+    const auto gameModes = make_shared<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
+    gameModes->DependsOn<IRateUs, IRewardedFacade>();
+    Bind(gameModes);
+    BindWithImplementation<IRewardedFacade>(
+        make_shared<screens::RewardedFacade>(screens::RewardedSettingsConfig::BuiltIn()));
     BindNew<game_services::GlobalUIUpdateNotifier>();
     BindNew<screens::StatusBarController>();
     BindNew<ConfigurableSceneSettingsController>();

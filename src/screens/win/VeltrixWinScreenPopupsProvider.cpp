@@ -3,6 +3,7 @@
 #include "core/container/ProjectContext.h"
 #include "game_data/rewards/CoinsRewardProvider.h"
 #include "screens/win/coins/CoinsProgressWidgetController.h"
+#include "screens/win/double_coins/DoubleCoinsVc.h"
 #include "screens/win/wallet/CoinsWalletController.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 
@@ -15,8 +16,8 @@ bool VeltrixWinScreenPopupsProvider::TryShowPopUp() {
     // The widget remembers, because each showing of the screen has a new provider.
     if (!widget || !widget->TryClaimReward()) return false;
 
-    _view->CoinsWallet()->ShowInventoryCount();
-    widget->PlayResetAnimation({});
+    _windowsManager->Open<DoubleCoinsVc>(DoubleCoinsVcSettings{reward.RewardAmount(), widget, _view->CoinsWallet()},
+                                         true);
     return true;
 }
 

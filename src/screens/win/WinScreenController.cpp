@@ -14,6 +14,7 @@
 #include "platform/ads/IAdsManager.h"
 #include "platform/app/IQuilAppController.h"
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
+#include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/win/VeltrixWinScreenPopupsProvider.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/input/Click.h"
@@ -73,8 +74,10 @@ void WinScreenController::AddWalletWidget(std::vector<WidgetData>& widgetsData) 
         std::make_shared<widgets::QuilWidgetAnalyticsData>());
     data->fullScreenWidth = Screen::Width();
     data->walletsData = _widgetsConfig.walletsData;
-    // No video boosts these rewards, so the widget needs no rewarded manager.
-    data->rewardedData = {.rewardedKey = constants::ads_placements::kWalletWidgetRewarded, .noAds = true};
+    // No video boosts these rewards.
+    data->rewardedData = {.rewardedManager = ProjectContext::Require<RewardedFacade>().Manager(),
+                          .rewardedKey = constants::ads_placements::kWalletWidgetRewarded,
+                          .noAds = true};
     data->clickSound = [] { kit::PlayClick(); };
     data->getWindowsManager = {this, [this] { return Manager(); }};
     data->hideWinScreenButtons = {_view, &WinScreenView::HideWinScreenButtons};

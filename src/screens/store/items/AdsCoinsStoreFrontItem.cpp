@@ -3,20 +3,26 @@
 #include "core/container/ProjectContext.h"
 #include "engine/base/Log.h"
 #include "game_services/Constants.h"
-#include "game_services/features/IRewardedFacade.h"
 #include "screens/store/purchases/ConfirmGrant.h"
+#include "screens/store/rewarded/RewardedFacade.h"
 
 namespace veltrix::screens {
 
 void AdsCoinsStoreFrontItem::OnClick() {
-    auto* rewarded = core::ProjectContext::GetInstance<game_services::IRewardedFacade>();
+    auto* rewarded = core::ProjectContext::GetInstance<RewardedFacade>();
     if (!rewarded || !IsReady()) return;
-    const auto onRequestCompleted = [this](game_services::RewardOutcome outcome) {
-        if (outcome.adCompleted || outcome.isFreeAfter) OnAdCompleted();
+    rewarded->GetReward(game_services::constants::ads_placements::kInAppShopCoins,
+                        {this, [this](int32_t, RewardedAdditionalData) { OnAdCompleted(); }},
+                        {this, &AdsCoinsStoreFrontItem::OnRequestCompleted});
+}
+
+void AdsCoinsStoreFrontItem::OnRequestCompleted(const RewardRequestCompletionData& result) {
+    if (result.finishState == RewardedState::Error) {
+        Log::Error("[AdsCoins] Reward request failed: " + result.fallbackData->ToString());
+    } else if (result.IsFreeAfter()) {
         // The rewarded popup covered the store, which therefore did not hear of the grant.
-        if (outcome.isFreeAfter) ConfirmGrant(_settings, {});
-    };
-    rewarded->RequestReward(game_services::constants::ads_placements::kInAppShopCoins, {this, onRequestCompleted});
+        ConfirmGrant(_settings, {});
+    }
 }
 
 void AdsCoinsStoreFrontItem::OnAdCompleted() {

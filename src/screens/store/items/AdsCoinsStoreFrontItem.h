@@ -4,6 +4,8 @@
 
 namespace veltrix::screens {
 
+struct RewardRequestCompletionData;
+
 /// Coins for a watched video.
 class AdsCoinsStoreFrontItem final : public GiftStoreFrontItem {
 public:
@@ -15,6 +17,7 @@ public:
 private:
     void OnClick() override;
     void OnAdCompleted();
+    void OnRequestCompleted(const RewardRequestCompletionData& result);
 };
 
 }  // namespace veltrix::screens

@@ -6,9 +6,11 @@
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_services/Constants.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
-#include "game_services/features/IRewardedFacade.h"
+#include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/win/WinScreenView.h"
+#include "screens/win/double_coins/DoubleCoinsVc.h"
 #include "screens/win/wallet/CoinsWalletController.h"
+#include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/Kit.h"
 
 namespace veltrix::screens {
@@ -58,13 +60,12 @@ void InAppAbSoftController::RevealMessage() {
 }
 
 void InAppAbSoftController::RequestBonus() {
-    const auto onFinished = [this](game_services::RewardOutcome outcome) {
-        if (!outcome.adCompleted) return;
-        GrantBonus();
-        ShowBonus();
+    const auto onFinished = [this](const RewardRequestCompletionData& result) {
+        if (result.adCompleted) ShowBonus();
     };
-    ProjectContext::Require<game_services::IRewardedFacade>().RequestReward(
-        game_services::constants::ads_placements::kInAppWinCoins, {this, onFinished});
+    ProjectContext::Require<RewardedFacade>().GetReward(
+        game_services::constants::ads_placements::kInAppWinCoins,
+        {this, [this](int32_t, RewardedAdditionalData) { GrantBonus(); }}, {this, onFinished});
 }
 
 void InAppAbSoftController::GrantBonus() {
@@ -78,7 +79,8 @@ void InAppAbSoftController::GrantBonus() {
 void InAppAbSoftController::ShowBonus() {
     CoinsWalletController* const wallet = _winScreenView->CoinsWallet();
     if (!wallet) return;
-    wallet->ShowInventoryCount();
+    const DoubleCoinsVcSettings settings{.winScreenCoinsWallet = wallet, .animationOnly = true, .toAmount = _coinsGet};
+    ui::WindowsManager::Current()->Open<DoubleCoinsVc>(settings, true);
     _getMoreCoinsButton->SetActive(false);
     _winScreenView->MarkLayoutDirty();
 }

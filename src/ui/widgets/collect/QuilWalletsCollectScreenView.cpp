@@ -5,6 +5,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "themes/Palette.h"
+#include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierAnimation.h"
+#include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
 
 namespace veltrix::widgets {
 
@@ -50,10 +52,13 @@ ui::Element QuilWalletsCollectScreenView::ComposeBadgeArea() {
     QuilWalletsCollectScreenContentLayout& layout = contentLayoutElements;
     ui::Element items = ui::Element("Items").Add(ui::Element("Rows").Height(0).Into(itemsParent),
                                                  ui::Element("WidgetPlace").Size(0).Into(widgetEmptyRect));
+    ui::Element selector = QuilWalletsRewardedMultiplierSelector::Template().Into(rewardedMultiplierSelector);
+    ui::Element factor = QuilWalletsRewardedMultiplierAnimation::Template().Into(rewardedMultiplierAnimation);
     return ui::Column(ui::Spacer().Into(layout.spaceBeforeItemsParent), items.Height(0).Into(layout.itemsParent),
                       ui::Spacer().Into(layout.spaceAfterItemsParent),
-                      ui::Element("Selector").Height(88).Hidden().Into(layout.multiplierSelector),
-                      ui::Gap(0).Into(layout.spaceAfterMultiplierSelector))
+                      selector.Height(88).Hidden().Into(layout.multiplierSelector),
+                      ui::Gap(0).Into(layout.spaceAfterMultiplierSelector),
+                      factor.Anchor({0.5f, 0.78f}).Pivot({0.5f, 0.5f}))
         .Name("BadgeArea")
         .Into(itemsRectTransform)
         .Into(layout.layoutGroup);

@@ -1,8 +1,13 @@
+#include "core/container/ProjectContext.h"
+#include "driver/BoardPlay.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "driver/samples/widgets/WidgetsHost.h"
+#include "game_services/Constants.h"
 #include "localization/Localize.h"
+#include "screens/store/rewarded/RewardedFacade.h"
 #include "ui/kit/builders/Art.h"
+#include "ui/widgets/collect/multiplier/QuilWidgetsRewardedMultipliersSettings.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
@@ -46,15 +51,35 @@ void OpenPromoWidgets(Driver& driver) {
                     Promo<QuilPromoWidgetLockedStateContent>(UnlockAnimation, kit::art::kHeart, 30)});
 }
 
-void OpenWallets(Driver& driver, int count) {
-    Windows(driver).Open<WidgetsHost>(std::vector<QuilWidgetDataPair>{
-        {ui::UiTemplate::Of<QuilWalletsWidgetController>(), WidgetsHost::SampleWallets(count)}});
+void OpenWallets(Driver& driver, std::shared_ptr<QuilWalletsWidgetData> wallets) {
+    Windows(driver).Open<WidgetsHost>(
+        std::vector<QuilWidgetDataPair>{{ui::UiTemplate::Of<QuilWalletsWidgetController>(), std::move(wallets)}});
     driver.WaitUntil([] { return TopScreen() == "g_wallets_collect"; }, "the collect screen");
 }
 
+Sample::Opener Boosted(QuilWalletWidgetRewardedMode mode) {
+    return [mode](Driver& driver) {
+        WaitForStartUp(driver);
+        const auto wallets = WidgetsHost::SampleWallets(3);
+        for (const auto& wallet : wallets->walletsData) wallet->data->rewardedEnable = true;
+        wallets->rewardedData = {.rewardedManager = core::ProjectContext::Require<screens::RewardedFacade>().Manager(),
+                                 .rewardedKey = game_services::constants::ads_placements::kWalletWidgetRewarded,
+                                 .mode = mode,
+                                 .multipliersSettings = QuilWidgetsRewardedMultipliersSettings::BuiltIn()};
+        OpenWallets(driver, wallets);
+    };
+}
+
+const Sample kBoosts[] = {
+    {"g_wallets_collect_double_one", Boosted(QuilWalletWidgetRewardedMode::DoubleOne)},
+    {"g_wallets_collect_double_all", Boosted(QuilWalletWidgetRewardedMode::DoubleAll)},
+    {"g_wallets_collect_double_random", Boosted(QuilWalletWidgetRewardedMode::DoubleRandom)},
+    {"g_wallets_collect_multiply_all", Boosted(QuilWalletWidgetRewardedMode::MultiplyAll)},
+};
 const Sample kPromo("widgets_promo", OpenPromoWidgets);
-const Sample kCollect("g_wallets_collect", [](Driver& driver) { OpenWallets(driver, 2); });
-const Sample kCollectMany("g_wallets_collect_many", [](Driver& driver) { OpenWallets(driver, 5); });
+const Sample kCollect("g_wallets_collect", [](Driver& driver) { OpenWallets(driver, WidgetsHost::SampleWallets(2)); });
+const Sample kCollectMany("g_wallets_collect_many",
+                          [](Driver& driver) { OpenWallets(driver, WidgetsHost::SampleWallets(5)); });
 
 }  // namespace
 }  // namespace veltrix::driver

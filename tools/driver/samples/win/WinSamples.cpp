@@ -27,6 +27,10 @@ const Sample kWin("win_screen", [](Driver& driver) { WinLevel(driver, 8); });
 const Sample kWinWithoutMechanic("win_screen_early", [](Driver& driver) { WinLevel(driver, 2); });
 const Sample kWinUnlock("win_screen_unlock", [](Driver& driver) { WinLevel(driver, 14); });
 
+const Sample kDoubleCoins("flying_coin_window", [](Driver& driver) {
+    WinLevel(driver, 10);
+    WaitForScreen(driver, "flying_coin_window");
+});
 const Sample kAchievements("achievements", [](Driver& driver) {
     core::ProjectContext::Require<game_services::IAchievementsWrapper>().ShowAchievementsUI();
     driver.Step();

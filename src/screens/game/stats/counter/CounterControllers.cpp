@@ -4,26 +4,9 @@
 #include <utility>
 
 #include "levels/model/LevelData.h"
+#include "screens/game/stats/counter/ArrowTally.h"
 
 namespace veltrix::screens {
-namespace {
-
-struct ArrowTally {
-    int solved = 0;
-    int total = 0;
-
-    float Progress() const { return total == 0 ? 0 : static_cast<float>(solved) / total; }
-    float QuantisedProgress() const { return total == 0 ? 0 : static_cast<float>(solved * 100 / total) / 100; }
-};
-
-ArrowTally CountArrows(const game_data::GameSaveDataManager& save) {
-    if (!save.Model()) return {};
-    const auto& arrows = save.Model()->arrows;
-    const auto solved = std::ranges::count(arrows, levels::ArrowState::Solved, &levels::ArrowData::state);
-    return {static_cast<int>(solved), static_cast<int>(arrows.size())};
-}
-
-}  // namespace
 
 void GameWindowArrowCounterContentController::ShowLogic() {
     LevelModelContentController::ShowLogic();

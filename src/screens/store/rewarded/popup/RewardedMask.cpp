@@ -1,0 +1,46 @@
+#include "screens/store/rewarded/popup/RewardedMask.h"
+
+#include "screens/store/rewarded/RewardedKeys.h"
+#include "themes/Themed.h"
+
+namespace veltrix::screens {
+
+ui::Element RewardedMask::Template() {
+    return ui::View<RewardedMask>(&RewardedMask::Compose);
+}
+
+ui::Element RewardedMask::Compose() {
+    const auto piece = [](const char* name, Ref<Node>& node) {
+        return ui::Fill(ui::Themed(RewardedThemeColorsKey::rw_background_transparent))
+            .Name(name)
+            .IgnoreInput()
+            .Into(node);
+    };
+    // The hole is only for the eye: taps on it must not reach the window below.
+    return ui::Element("Mask")
+        .Add(piece("Top", _topPart), piece("Bottom", _bottomPart), piece("Left", _maskLeftPart),
+             piece("Right", _maskRightPart))
+        .BlockInput();
+}
+
+void RewardedMask::UpdateMask(const Node* target) {
+    // In fractions of the whole. Without a target the hole is a point on the bottom edge, which leaves no seam.
+    Vec2 low{0, 0};
+    Vec2 high{0, 0};
+    if (target) {
+        const Node& full = *GetNode();
+        const auto fraction = [&](Vec2 world) {
+            return full.InverseTransformPoint(world) / full.Size() + full.Pivot();
+        };
+        const std::array<Vec2, 4> corners = target->WorldCorners();
+        low = glm::min(fraction(corners[0]), fraction(corners[2]));
+        high = glm::max(fraction(corners[0]), fraction(corners[2]));
+    }
+    _topPart->SetAnchors({0, high.y}, {1, 1});
+    _bottomPart->SetAnchors({0, 0}, {1, low.y});
+    _maskLeftPart->SetAnchors({0, low.y}, {low.x, high.y});
+    _maskRightPart->SetAnchors({high.x, low.y}, {1, high.y});
+    for (Node* piece : {_bottomPart, _maskLeftPart, _maskRightPart}) piece->SetActive(target != nullptr);
+}
+
+}  // namespace veltrix::screens

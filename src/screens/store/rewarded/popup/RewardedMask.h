@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/ui/Ui.h"
+
+namespace veltrix::screens {
+
+/// The popup's dimmer, in four pieces so that it can leave a hole.
+class RewardedMask final : public Component {
+public:
+    static ui::Element Template();
+
+    /// Leaves the target's rectangle clear, or dims everything when there is none.
+    void UpdateMask(const Node* target);
+
+private:
+    ui::Element Compose();
+
+    Ref<Node> _topPart;
+    Ref<Node> _bottomPart;
+    Ref<Node> _maskLeftPart;
+    Ref<Node> _maskRightPart;
+};
+
+}  // namespace veltrix::screens

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/widgets/collect/strategies/QuilWalletsCollectScreenRewardedStrategyDoubleAll.h"
+
+namespace veltrix::widgets {
+
+/// One video doubles one wallet, drawn by lot while the badges bounce in turn.
+class QuilWalletsCollectScreenRewardedStrategyDoubleRandom final
+    : public QuilWalletsCollectScreenRewardedStrategyDoubleAll {
+public:
+    static constexpr int kBadgeBouncesCount = 10;
+
+    using QuilWalletsCollectScreenRewardedStrategyDoubleAll::QuilWalletsCollectScreenRewardedStrategyDoubleAll;
+
+    void Initialize(const BadgesList& badges, const WalletRows& rows) override;
+    void SetButtonLayout() override;
+
+private:
+    QuilWidgetAnalytics::BoosterType AnalyticsBoosterType() const override {
+        return QuilWidgetAnalytics::BoosterType::x2_random;
+    }
+    /// The order of the bounces, with the winner last.
+    BadgesList GrantBoost() override;
+    void AddRewardedSteps(const Sequence& sequence, const BadgesList& badges, const MultiplierSettings& look) override;
+};
+
+}  // namespace veltrix::widgets

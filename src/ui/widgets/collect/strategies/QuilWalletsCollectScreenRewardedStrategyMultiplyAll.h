@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
+#include "ui/widgets/collect/strategies/QuilWalletsCollectScreenRewardedStrategyDoubleAll.h"
+
+namespace veltrix::widgets {
+
+/// One video multiplies every wallet by the factor on which the player stops the selector.
+class QuilWalletsCollectScreenRewardedStrategyMultiplyAll final
+    : public QuilWalletsCollectScreenRewardedStrategyDoubleAll {
+public:
+    using QuilWalletsCollectScreenRewardedStrategyDoubleAll::QuilWalletsCollectScreenRewardedStrategyDoubleAll;
+
+    void Initialize(const BadgesList& badges, const WalletRows& rows) override;
+    void StopAnimations() override;
+
+private:
+    QuilWidgetAnalytics::BoosterType AnalyticsBoosterType() const override {
+        return QuilWidgetAnalytics::BoosterType::xN_all;
+    }
+    void SetShowAlpha(float alpha) override;
+    Sequence CreateButtonsShow() override;
+    void OnShowStopped() override { Selector().StartAnimation(); }
+    void JoinRise(const Sequence& sequence, float duration) override {
+        sequence.Join(Selector().HideSequence(duration));
+    }
+    void OnRewardedClick() override;
+    void OnRequestFinished() override;
+
+    QuilWalletsRewardedMultiplierSelector& Selector() const { return *_view->rewardedMultiplierSelector; }
+    void OnMultiplierChanged(float multiplier);
+};
+
+}  // namespace veltrix::widgets
