@@ -30,7 +30,7 @@ public:
                               .text = localization::Localize("common_got_it"),
                               .subText = card->IsNewEmoji() ? "" : localization::Localize("common_level", 14),
                               .showParticles = !card->IsNewEmoji(),
-                              .emojiAreaSize = card->GetNode()->Parent()->Size()});
+                              .emojiAreaSize = _stages->Size()});
             card->PlayAnimation();
         }
     }
@@ -47,13 +47,15 @@ private:
         };
         return ui::Box(
             ui::Fill(palette::kPale),
-            ui::InSafeArea(ui::Column({.spacing = 8}, ui::Row(ui::Repeated(2, stage)),
+            ui::InSafeArea(ui::Column({.spacing = 8}, ui::Row(ui::Repeated(2, stage)).Into(_stages),
                                       ui::Grid({.columns = 4, .cell = {0, 88}}, ui::Repeated(kit::kFaceCount, cell)))
                                .MaxWidth(480)));
     }
 
     std::vector<Ref<kit::QuilEmojiAnimationBase>> _faces;
     std::vector<Ref<kit::QuilEmojiElementVeltrix>> _cards;
+    /// The area of both cards: half a small phone is too narrow for a long word.
+    Ref<Node> _stages;
 };
 
 const Sample kFaces("kit_faces", [](Driver& driver) {
