@@ -2,6 +2,8 @@
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/widgets/collect/QuilWalletsCollectScreenController.h"
+#include "ui/widgets/collect/multiplier/QuilWalletsRewardedMultiplierSelector.h"
+#include "ui/widgets/wallet/IRewardedManager.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
 namespace veltrix::widgets {
@@ -212,6 +214,124 @@ TEST_F(WalletsTest, CollectWaitsBehindTheVideoButton) {
     RunFor(0.2);
     TapOn("common_collect");
     EXPECT_THAT(log, ElementsAre("video", "collect"));
+}
+
+/// Leaves each request open until the test ends it.
+struct ManualRewards : Object, IRewardedManager {
+    void GetReward(const std::string&, RewardCallback request, const RewardOptions&) override { callback = request; }
+
+    void End(bool isEarned, RewardedState state = RewardedState::FinallyDone) {
+        const RewardCallback request = std::exchange(callback, {});
+        ASSERT_TRUE(request);
+        if (isEarned) request({RewardedState::CompletedAd});
+        request({state});
+    }
+
+    RewardCallback callback;
+};
+
+class BoostedWalletsTest : public WalletsTest {
+protected:
+    using enum QuilWalletWidgetRewardedMode;
+
+    /// Three wallets, of which the last cannot be boosted. Runs until every button is there.
+    void Begin(QuilWalletWidgetRewardedMode mode) {
+        AddWallets({15, 4, 7});
+        for (const int index : {0, 1}) {
+            Wallet(index).rewardedEnable = true;
+            Wallet(index).walletCollectReward = {this,
+                                                 [this](QuilWalletData& wallet) { granted.push_back(wallet.amount); }};
+        }
+        data->rewardedData = {.rewardedManager = rewards, .mode = mode, .multipliersSettings = factors};
+        ShowWidget();
+        Launch();
+        RunFor(4);
+    }
+
+    void TapBadge(int index) { test::Tap(*this, screen->Badges()[index]); }
+    void TapBoost() {
+        test::Tap(*this, screen->GetView()->GetComponentInChildren<QuilWalletsCollectScreenButtonAds>());
+    }
+    auto& Selector() { return *screen->GetView()->GetComponentInChildren<QuilWalletsRewardedMultiplierSelector>(); }
+
+    void Collect() {
+        RunFor(7);
+        TapOn("common_collect");
+        Finish();
+    }
+
+    ManualRewards rewards;
+    std::shared_ptr<QuilWidgetsRewardedMultipliersSettings> factors =
+        std::make_shared<QuilWidgetsRewardedMultipliersSettings>(*QuilWidgetsRewardedMultipliersSettings::BuiltIn());
+    std::vector<int> granted;
+};
+
+TEST_F(BoostedWalletsTest, DoublingOneByOneClosesAfterTheLast) {
+    Begin(DoubleOne);
+    TapBadge(2);
+    EXPECT_FALSE(rewards.callback);
+    for (const auto& [badge, isEarned] : {std::pair{0, false}, {0, true}, {1, true}}) {
+        RunFor(2);
+        TapBadge(badge);
+        rewards.End(isEarned);
+    }
+    Finish();
+    EXPECT_THAT(granted, ElementsAre(15, 4));
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {
+    Begin(DoubleAll);
+    TapBoost();
+    TapOn("common_collect");
+    EXPECT_FALSE(screen->PlayHideAnimation());
+    rewards.End(false, RewardedState::Error);
+    TapBoost();
+    rewards.End(true);
+    Collect();
+    EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, TheLotDoublesExactlyTheWalletThatItPays) {
+    Begin(DoubleRandom);
+    TapBoost();
+    rewards.End(true);
+    Collect();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_THAT(ChipTexts(), granted[0] == 15 ? ElementsAre("130", "104", "107") : ElementsAre("115", "108", "107"));
+}
+
+TEST_F(BoostedWalletsTest, TheFactorUnderTheArrowStandsThroughASkippedVideo) {
+    Begin(MultiplyAll);
+    ASSERT_TRUE(RunUntil([&] { return Selector().Multiplier() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return Selector().Multiplier() == 1.5f; }));
+    TapBoost();
+    EXPECT_FALSE(rewards.callback) << "the chosen cell shows off first";
+    RunFor(2.5);
+    rewards.End(false);
+    TapBoost();
+    rewards.End(true);
+    Collect();
+    EXPECT_THAT(ChipTexts(), ElementsAre("123", "106", "107"));
+}
+
+TEST_F(BoostedWalletsTest, AFactorWithoutAPictureStillLetsThePlayerCollect) {
+    factors->multipliers.clear();
+    Begin(MultiplyAll);
+    TapBoost();
+    RunFor(2.5);
+    rewards.End(true);
+    Collect();
+    EXPECT_THAT(granted, ElementsAre(15, 4));
+}
+
+TEST_F(BoostedWalletsTest, ATurnOfTheDeviceDuringTheChoiceGivesTheButtonsBack) {
+    UseTablet();
+    Begin(MultiplyAll);
+    TapBoost();
+    Rotate();
+    Collect();
+    EXPECT_THAT(ChipTexts(), ElementsAre("115", "104", "107"));
 }
 
 }  // namespace

@@ -1,0 +1,393 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "engine/base/Problems.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/UiInspector.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "screens/store/rewarded/RewardedFacade.h"
+#include "screens/store/rewarded/buttons/RewardedSpecialButton.h"
+#include "support/core/FileFault.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/loading/LoadingScreen.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using core::ProjectContext;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kWithoutInApps[] = R"({"inapps": {"noads_style": 0}})";
+
+class RewardedTest : public GameTest {
+protected:
+    void Configure(const char* json) {
+        options.host.configFile = Folder() / "config.json";
+        std::ofstream(options.host.configFile) << json;
+    }
+
+    void OpenMenu() {
+        Do("progress 13");
+        Do("wait 1");
+        Do("events");
+    }
+
+    static RewardedFacade& Facade() { return ProjectContext::Require<RewardedFacade>(); }
+
+    void Request(const std::string& key) {
+        const auto earned = [this](int32_t count, RewardedAdditionalData data) {
+            log.push_back(Format("earned {0}{1}", count, data.isFreeKey ? " free" : data.isFreeAfter ? " after" : ""));
+        };
+        const auto ended = [this](const RewardRequestCompletionData& result) {
+            log.push_back(Format("{0} {1}", EnumName(result.finishState), result.rewardsCount));
+        };
+        Facade().GetReward(key, {&_owner, earned}, {&_owner, ended}, {&_owner, ended});
+        Do("wait 0.1");
+    }
+
+    /// A reward of three, changed as the test needs.
+    void Request(RewardedItem item) {
+        item.key = item.placement = "test";
+        item.countRewards = 3;
+        item.titleKey = item.buttonOkKey = item.buttonCancelKey = "common_ok";
+        Facade().Manager().SetSettings(
+            std::make_shared<RewardedManagerSettings>(RewardedManagerSettings{.rewardedItems = {item}}));
+        Request("test");
+    }
+
+    void SetVideo(bool isAvailable) { Do("native Ads " + Json{{"rewarded", isAvailable}}.dump()); }
+
+    /// Closes the video after that long; it pays after three seconds.
+    void Watch(double seconds = 4) {
+        Do("wait " + std::to_string(seconds));
+        ASSERT_EQ(Do("state")["overlay"], "rewarded");
+        Do("back");
+        Do("wait 0.5");
+    }
+
+    static std::optional<UiItem> Find(std::string_view name, std::string_view within = "") {
+        for (const UiItem& item : InspectUi()) {
+            if ((item.key == name || item.path.ends_with(name)) && item.path.find(within) != std::string::npos)
+                return item;
+        }
+        return std::nullopt;
+    }
+
+    void TapOn(std::string_view name, std::string_view within = "") {
+        GetDriver().Tap(Find(name, within).value().rect.Center());
+        Do("wait 0.3");
+    }
+
+    /// The popup's analytics since the last call, each with its values in order.
+    std::vector<std::string> Events() {
+        std::vector<std::string> events;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            std::string line = event["name"];
+            if (!line.starts_with("rewarded_popup_")) continue;
+            for (const char* key : {"action", "reason", "type", "is_ready", "state", "attempt"}) {
+                if (!event["params"].contains(key)) continue;
+                const Json& value = event["params"][key];
+                line += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+            }
+            events.push_back(line.substr(std::strlen("rewarded_popup_")));
+        }
+        return events;
+    }
+
+    void LoseAllLives() {
+        Json arrows = Json::array();
+        for (int index = 0; index < 5; ++index) {
+            const auto point = [&](int offset) { return Json{{"column", index * 2 + offset}, {"row", 1}}; };
+            arrows.push_back({{"nodalPoints", {point(1), point(2)}}});
+        }
+        const auto file = Folder() / "level.json";
+        std::ofstream(file) << Json{{"width", 10}, {"height", 2}, {"difficulty", "Basic"}, {"arrows", arrows}};
+        Do("progress 2");
+        Do("level " + file.string());
+        for (const int arrow : {4, 0, 1, 2}) {
+            const Json head = Do("board")["arrows"][arrow]["head"];
+            Do("tap " + head[0].dump() + " " + head[1].dump());
+            Do("wait 1");
+        }
+    }
+
+    void OpenStore() {
+        OpenMenu();
+        Do("open store");
+        Do("wait 1.5");
+    }
+
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+    std::vector<std::string> Stack() { return Do("state")["stack"]; }
+    int Coins() { return Do("state")["inventory"]["Coins"]; }
+
+    std::vector<std::string> log;
+
+private:
+    Object _owner;
+};
+
+TEST_F(RewardedTest, OnlyAVideoWatchedToItsEndPaysAndOnlyOnce) {
+    OpenMenu();
+    Request("inapp_game_hint");
+    Request("inapp_game_grid");
+    Watch(1);
+    EXPECT_THAT(TakeLog(), ElementsAre("FinallyDone 0")) << "the second request is dropped";
+
+    Request("inapp_game_hint");
+    Do("wait 4");
+    ProjectContext::Require<platform::IAdsManager>().RewardedStateChanged.Raise(platform::AdState::completed);
+    EXPECT_THAT(TakeLog(), ElementsAre("earned 1"));
+    Watch(0);
+    EXPECT_THAT(TakeLog(), ElementsAre("FinallyDone 1"));
+    EXPECT_THAT(Events(), ElementsAre("status no_popup 0 1", "status no_popup 1 1"));
+
+    Request("unknown");
+    EXPECT_THAT(TakeLog(), ElementsAre("Error 0"));
+    EXPECT_FALSE(Facade().IsProcessingRequest());
+}
+
+TEST_F(RewardedTest, WithoutAVideoThePopupCountsDownAndThenGives) {
+    OpenMenu();
+    SetVideo(false);
+    Request("inapp_game_hint");
+    for (int seconds = 7; seconds > 0; --seconds) {
+        Do("wait 0.4");
+        EXPECT_EQ(Find("/Seconds").value().text, std::to_string(seconds));
+        Do("back");
+        EXPECT_THAT(log, IsEmpty());
+        Do("wait 0.58");
+    }
+    Do("until main_screen 1");
+    EXPECT_THAT(TakeLog(), ElementsAre("earned 1 after", "ClosedPopup 1", "FinallyDone 1"));
+
+    Request({.freeAfter = 1});
+    EXPECT_THAT(TakeLog(), ElementsAre("earned 3 after", "FinallyDone 3"));
+    EXPECT_THAT(Stack(), ElementsAre("main_screen"));
+}
+
+TEST_F(RewardedTest, OfflineNothingIsGivenAndAForcedAttemptStartsWhenTheNetworkReturns) {
+    Configure(R"({"immediate_cash_attempt": 1})");
+    OpenMenu();
+    Do("online off");
+    Request("inapp_game_hint");
+    Do("wait 20");
+    EXPECT_TRUE(Find("/NoNetwork"));
+    EXPECT_THAT(Events(), ElementsAre("open no_internet no_ads 0"));
+
+    Do("online on");
+    Watch(2);
+    EXPECT_THAT(TakeLog(), ElementsAre("ClosedPopup 0", "FinallyDone 0")) << "closed early";
+}
+
+TEST_F(RewardedTest, AnOfferOutlastsFailedTriesAndPlaysAVideoThatComesLate) {
+    OpenMenu();
+    Request({.showPopup = true});
+    Do("until rewarded_popup");
+    TapOn("/RewardedAdButton");
+    Watch(1);
+
+    SetVideo(false);
+    TapOn("/RewardedAdButton");
+    Do("wait 8");
+    EXPECT_THAT(log, IsEmpty());
+
+    TapOn("/RewardedAdButton");
+    SetVideo(true);
+    Watch(5);
+    EXPECT_THAT(log, ElementsAre("earned 3", "ClosedPopup 3", "FinallyDone 3"));
+    EXPECT_THAT(Events(), ElementsAre("open success text_based 1", "action action success text_based 1 1",
+                                      "action action success text_based 0 2", "action action success text_based 0 3",
+                                      "status text_based 1 3"));
+}
+
+TEST_F(RewardedTest, ASheetClosesByItsCrossAndASpecialButtonGivesItsOwnCount) {
+    OpenMenu();
+    for (const auto& [button, end] :
+         {std::pair{"/RewardedCancelButton", "FinallyDone 0"}, {"/RewardedSpecialButtonSample", "FinallyDone 9"}}) {
+        Request({.showPopup = true,
+                 .isBottomPopup = true,
+                 .specialButton = ui::UiTemplate::Of<RewardedSpecialButtonSample>(),
+                 .specialCountReward = 9});
+        Do("until rewarded_popup");
+        TapOn(button);
+        Do("until main_screen 1");
+        EXPECT_EQ(TakeLog().back(), end);
+    }
+    EXPECT_EQ(Events().back(), "status text_based 2 0");
+}
+
+TEST_F(RewardedTest, AnAbortedRequestIsSilentAndLeavesTheNextOneAlone) {
+    OpenMenu();
+    Request("inapp_game_hint");
+    Facade().Abort();
+    Watch();
+
+    // While the popup is still opening, and once it is open.
+    for (const char* delay : {"wait 0.02", "wait 1"}) {
+        Request("second_chance");
+        Do(delay);
+        Facade().Abort();
+        Request("second_chance");
+        Do("wait 1");
+        EXPECT_THAT(log, IsEmpty());
+        TapOn("/RewardedAdButton");
+        Watch();
+        EXPECT_THAT(TakeLog(), ElementsAre("earned 1", "ClosedPopup 1", "FinallyDone 1"));
+        EXPECT_THAT(Stack(), ElementsAre("main_screen"));
+    }
+}
+
+TEST_F(RewardedTest, APopupLostUnderAWindowOrWithItsSceneBlocksNothing) {
+    OpenMenu();
+    Request("second_chance");
+    Do("until rewarded_popup");
+    ui::WindowsManager::Current()->Open<kit::LoadingScreen>();
+    Do("wait 1");
+    ui::WindowsManager::Current()->Back();
+    Do("until main_screen 2");
+    EXPECT_FALSE(Facade().IsProcessingRequest());
+
+    Request("second_chance");
+    OpenMenu();
+    EXPECT_FALSE(Facade().IsProcessingRequest());
+}
+
+TEST_F(RewardedTest, WithoutInAppsALossAsksFirstAndIsFreeOnceAdsAreRemoved) {
+    Configure(R"({"inapps": {"noads_style": 0}, "ui": {"progress_bar_type": 4}})");
+    LoseAllLives();
+    Do("until rewarded_popup");
+    EXPECT_TRUE(Do("state")["overlay"].is_null());
+    EXPECT_THAT(Find("/Percent").value().text, testing::HasSubstr("20%"));
+    TapOn("/RewardedAdButton");
+    Watch();
+    Do("until game_screen");
+    EXPECT_EQ(Do("board")["lives"], 1);
+
+    ProjectContext::Require<game_data::UserProfileManager>().ExtendAdFreeTime(TimeSpan::FromHours(1));
+    Do("online off");
+    Request("second_chance_progressbar_v4");
+    Do("until rewarded_popup");
+    TapOn("/RewardedAdButton");
+    EXPECT_EQ(log.at(0), "earned 1 free");
+}
+
+TEST_F(RewardedTest, DecliningTheOfferRestartsTheLevel) {
+    Configure(kWithoutInApps);
+    LoseAllLives();
+    Do("until rewarded_popup");
+    Do(R"(native Ads {"interstitial": false})");
+    TapOn("/RewardedCancelButton");
+    Do("wait 4");
+    EXPECT_EQ(Do("board")["lives"], 3);
+}
+
+TEST_F(RewardedTest, TheSecondChancePopupGivesALifeEvenWhenNoVideoComes) {
+    LoseAllLives();
+    Do("until second_chance_popup");
+    TapOn("/GetForRewarded");
+    Watch(1);
+    SetVideo(false);
+    TapOn("/GetForRewarded");
+    Do("until rewarded_popup");
+    Do("until game_screen 9");
+    EXPECT_EQ(Do("board")["lives"], 1);
+}
+
+TEST_F(RewardedTest, TheStoresVideoCoinsComeEveryHalfHour) {
+    OpenStore();
+    const int coins = Coins();
+    TapOn("/Take", "ads_coins");
+    Watch();
+    EXPECT_EQ(Stack().back(), "currency_add_screen");
+    EXPECT_EQ(Coins(), coins + 100);
+
+    Launch();
+    OpenStore();
+    Do("skip 1740");
+    Do("wait 1.5");
+    EXPECT_FALSE(Find("/Take", "ads_coins"));
+    Do("skip 60");
+    Do("wait 1.5");
+    SetVideo(false);
+    TapOn("/Take", "ads_coins");
+    Do("until currency_add_screen 10");
+    EXPECT_EQ(Coins(), coins + 200);
+}
+
+TEST_F(RewardedTest, AKillAroundAVideoNeitherLosesASavedRewardNorRepeatsIt) {
+    OpenStore();
+    const auto watchAndKill = [&](double seconds, std::optional<FileFault::Plan> cut = {}) {
+        const int coins = Coins();
+        TapOn("/Take", "ads_coins");
+        std::optional<FileFault> fault;
+        if (cut) fault.emplace(*cut);
+        Do("wait " + std::to_string(seconds));
+        const bool wasCut = fault && fault->Fired();
+
+        // The disk as the kill left it, with the video still on screen.
+        const std::filesystem::path data = Application::DataFolder();
+        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
+        fault.reset();
+        Problems::Clear();
+        Quit();
+        std::filesystem::remove_all(data);
+        std::filesystem::rename(Folder() / "killed", data);
+        Do("until main_screen");
+        Do("skip 1800");
+        Do("open store");
+        Do("wait 1.5");
+        return std::pair(Coins() - coins, wasCut);
+    };
+
+    EXPECT_EQ(watchAndKill(1).first, 0);
+    EXPECT_EQ(watchAndKill(4).first, 100);
+    for (int at = 1;; ++at) {
+        const auto [gain, wasCut] = watchAndKill(4, {{.at = at, .kind = FileFault::Kind::Cut}});
+        EXPECT_THAT(gain, testing::AnyOf(wasCut ? 0 : 100, 100)) << "at file operation " << at;
+        if (!wasCut) break;
+    }
+}
+
+TEST_F(RewardedTest, TheTenthWinsCoinsAreDoubledOnlyByAWholeVideo) {
+    Do("open flying_coin_window");
+    const int coins = Coins();
+    TapOn("/BoostX2");
+    Watch(1);
+    EXPECT_EQ(Coins(), coins);
+
+    Do("events");
+    TapOn("/BoostX2");
+    Watch();
+    Do("until win_screen 5");
+    Do("wait 3");
+    EXPECT_THAT(Stack(), ElementsAre("win_screen"));
+    EXPECT_EQ(Coins(), coins + 50);
+    EXPECT_THAT(Do("events").dump(), testing::HasSubstr("game_finish_bonus"));
+    EXPECT_TRUE(std::ranges::count(InspectUi(), std::to_string(coins + 50), &UiItem::text));
+    EXPECT_TRUE(std::ranges::count(InspectUi(), "0 of 10", &UiItem::text));
+}
+
+TEST_F(RewardedTest, TheSoftBonusCountsUpAndClosesByItself) {
+    Configure(R"({"inapps": {"ab_soft_enable": 1}})");
+    Do("open win_screen_early");
+    Do("wait 3");
+    const int coins = Coins();
+    TapOn("win_screen_get_more_coins");
+    Watch();
+    EXPECT_THAT(Stack(), ElementsAre("win_screen", "flying_coin_window"));
+    EXPECT_FALSE(Find("/BoostX2"));
+    Do("until win_screen 3");
+    Do("wait 1");
+    EXPECT_GT(Coins(), coins);
+    EXPECT_TRUE(std::ranges::count(InspectUi(), std::to_string(Coins()), &UiItem::text));
+}
+
+}  // namespace
+}  // namespace veltrix::test
