@@ -73,6 +73,7 @@ std::vector<ui::Element> GraphicTiles() {
         Tile("Shadow", ui::Panel({.radius = ui::kRound, .shadow = ui::kSoftShadow}, ui::Icon("lightbulb", 22, kBlue))),
         Tile("SVG", ui::Picture(coin)),
         Tile("PNG", ui::Picture(BitmapSprite())),
+        Tile("JPEG", ui::Picture("gallery/sunset")),
         Tile("Sliced", ui::Picture(Sprites::FromSvg(kFrameSvg)).Height(32)),
         Tile("Linear fill", ui::Box(ui::Icon("favorite", 44, kDivider),
                                     Filled(ui::Icon("favorite", 44, kRed), {FillMethod::Vertical, 0.55f}))),

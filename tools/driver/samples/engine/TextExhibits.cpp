@@ -16,7 +16,8 @@ ui::Element TextExhibits() {
     const std::string rich =
         "Rich <b>bold</b>, <i>slanted</i>, <color=#2E87ED>blue</color>, <alpha=#66>faint<alpha=#FF>, "
         "<size=18>large</size> " +
-        IconText("settings") + " \U0001F600 " + kArabic + " and wrapped at the edge of the card.";
+        IconText("settings") + " \U0001F600 " + kArabic +
+        " and wrapped at the edge of the card. <sprite=common/coin>\n<align=center>Centred by a tag</align>";
     const auto display = [](const char* text, Color color, const TextEffects& effects) {
         return ui::Text(text, {.size = 22, .weight = FontWeight::Heavy, .color = color, .effects = effects});
     };

@@ -13,12 +13,32 @@ namespace {
 /// Seen only by the camera of the texture tile.
 constexpr int kStageLayer = 20;
 
-void AddTriangle(Node& node, float radius) {
+MeshPtr Triangle(float radius) {
     const MeshPtr mesh = Mesh::Create();
     mesh->SetVertices(std::vector{Vec2(-radius, -radius), Vec2(radius, -radius), Vec2(0, radius)});
     mesh->SetColors(std::vector{kRed, kBlue, kGold});
     mesh->SetIndices(std::vector{0, 1, 2});
-    node.AddComponent<MeshRenderer>()->SetMesh(mesh);
+    return mesh;
+}
+
+void AddTriangle(Node& node, float radius) {
+    node.AddComponent<MeshRenderer>()->SetMesh(Triangle(radius));
+}
+
+/// Two discs of one material, of which the second overrides the colour.
+void AddDiscs(Node& node) {
+    const MaterialPtr material = Material::Create();
+    material->SetMainColor(kBlue);
+    const auto addDisc = [&](Vec2 position) {
+        auto* disc = Node::Create("Disc", &node)->AddComponent<SpriteRenderer>();
+        disc->GetNode()->SetAnchoredPosition(position);
+        disc->SetSprite(IconSprite("circle"));
+        disc->SetSize({28, 28});
+        disc->SetSharedMaterial(material);
+        return disc;
+    };
+    addDisc({-9, 9});
+    addDisc({9, -9})->Properties().SetColor(PropertyId::MainColor(), kGold);
 }
 
 /// A mesh, a sprite and a text under one sorting order, filmed into the node's raw image.
@@ -55,6 +75,7 @@ std::vector<ui::Element> WorldTiles() {
     using Kind = EmitterShape::Kind;
     return {
         Tile("Mesh", ui::Element("Mesh").Apply([](Node& node) { AddTriangle(node, 20); })),
+        Tile("Override", ui::Element("Discs").Finish(AddDiscs)),
         Tile("Camera", ui::TextureView().Finish(FilmStage)),
         Tile("Confetti", Emitter(kPale, {.rateOverTime = 25,
                                          .shape = {.kind = Kind::Box, .position = {0, 24}, .scale = {44, 1}},
@@ -82,6 +103,10 @@ std::vector<ui::Element> WorldTiles() {
                              .shape = {.kind = Kind::Sprite, .scale = {170, 170}, .sprite = IconSprite("favorite")},
                              .size = 3,
                              .color = kRed})),
+        Tile("From mesh", Emitter(kPale, {.rateOverTime = 400,
+                                          .shape = {.kind = Kind::Mesh, .mesh = Triangle(18)},
+                                          .size = 3,
+                                          .color = kGreen})),
     };
 }
 
