@@ -36,7 +36,7 @@ ui::Element QuilWalletsCollectScreenView::Compose() {
     ui::Element forceQuit =
         ui::Element("ForceQuit").With<GraphicRaycaster>().BlockInput().Tappable(ControlTransition::None);
     return ui::Box(
-        ui::Fill(palette::kInk.WithAlpha(0.92f)).Name("Background").Into(background), forceQuit.Into(forceQuitButton),
+        ui::Fill(palette::kInk.WithAlpha(0.98f)).Name("Background").Into(background), forceQuit.Into(forceQuitButton),
         ui::InSafeArea(
             ComposeBadgeArea(),
             atBottom(QuilWalletsCollectScreenButtonsContentOneButton::Template()).Into(buttonsContentOneButton),

@@ -54,8 +54,9 @@ void RewardedAdButton::AddStateIcons() {
                                     .Name("Seconds")
                                     .Into(_spinnerText)
                                     .Into(followers);
+    const ui::Ink follower([&followers](Graphic& graphic) { followers.emplace_back(&graphic); });
     _spinner = ui::Element("Spinner")
-                   .Add(kit::Loader(kSpinnerSize, Color::White()).Into(followers), seconds)
+                   .Add(kit::Loader(kSpinnerSize, follower), seconds)
                    .Size(kSpinnerSize)
                    .Hidden()
                    .Build(line);
