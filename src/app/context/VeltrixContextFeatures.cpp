@@ -1,4 +1,5 @@
 // What depends on the remote configuration: the game screen's look and the live-ops features.
+#include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
@@ -20,9 +21,10 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
 
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
-    Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
-    Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
-    Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
+    const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+    const auto& events = *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+    const auto& awards = *Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
+    RequireAwardsFor(dailyChallenge, events, awards);
 
     BindStore(configGroups);
 }

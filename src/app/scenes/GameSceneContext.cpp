@@ -21,6 +21,7 @@
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "platform/app/IQuilAppController.h"
 #include "screens/game/look/GameCamera.h"
+#include "screens/game/window/GameWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "ui/framework/windows/WindowsManager.h"
 
@@ -74,7 +75,7 @@ void GameSceneContext::InitContainer() {
     if (mode == GameMode::DailyChallenge) {
         windows.AddUiSceneSettings(ResolveRequired<IDailyChallengeFacade>().SceneSettingsGame());
     }
-    BindNew<AutoLockController>(windows, std::set<TypeKey>{});
+    BindNew<AutoLockController>(windows, std::set<TypeKey>{TypeKey::Of<screens::GameWindowController>()});
 }
 
 }  // namespace veltrix::app
