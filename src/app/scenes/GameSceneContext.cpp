@@ -22,6 +22,9 @@
 #include "platform/app/IQuilAppController.h"
 #include "screens/game/look/GameCamera.h"
 #include "screens/game/window/GameWindowController.h"
+#include "screens/menu/about/AboutWindowController.h"
+#include "screens/menu/options/OptionsWindowController.h"
+#include "screens/menu/settings/SettingsWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "ui/framework/windows/WindowsManager.h"
 
@@ -75,7 +78,10 @@ void GameSceneContext::InitContainer() {
     if (mode == GameMode::DailyChallenge) {
         windows.AddUiSceneSettings(ResolveRequired<IDailyChallengeFacade>().SceneSettingsGame());
     }
-    BindNew<AutoLockController>(windows, std::set<TypeKey>{TypeKey::Of<screens::GameWindowController>()});
+    BindNew<AutoLockController>(
+        windows,
+        std::set{TypeKey::Of<screens::GameWindowController>(), TypeKey::Of<screens::OptionsWindowController>(),
+                 TypeKey::Of<screens::SettingsWindowController>(), TypeKey::Of<screens::AboutWindowController>()});
 }
 
 }  // namespace veltrix::app

@@ -20,6 +20,7 @@ void MenuSceneContext::InitContainer() {
     ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
                                                                                     *_stage.windows);
     BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::MainMenuTabBarClickHandler>());
+    ProjectContext::Require<screens::TabBarHelper>().SetAllowMeTab(true);
 }
 
 }  // namespace veltrix::app

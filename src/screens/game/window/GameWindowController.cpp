@@ -20,6 +20,7 @@
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "screens/menu/options/OptionsWindowController.h"
 #include "ui/kit/input/Click.h"
 
 namespace veltrix::screens {
@@ -197,6 +198,7 @@ void GameWindowController::OnNavBarClick(NavBarButtonType type) {
 void GameWindowController::OpenSettings() {
     kit::PlayClick();
     platform::TolvaneAnalytics::Create(constants::analytics_keys::kSettingsClick).Send(/*withConsentParams=*/true);
+    OptionsWindowController::Present(*_manager);
 }
 
 void GameWindowController::Back() {

@@ -22,6 +22,7 @@
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/game/popups/providers/PopUpsProvidersController.h"
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
+#include "screens/menu/options/OptionsWindowController.h"
 #include "screens/store/menu/MainMenuFreeGiftController.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
@@ -238,6 +239,7 @@ void MainMenuWindowController::OnTabBarClick(TabBarButtonType buttonType) {
 void MainMenuWindowController::OpenSettings() {
     platform::TolvaneAnalytics::Create(analytics_keys::kSettingsClick).Send(/*withConsentParams=*/true);
     ScreenAction::Send(ScreenId(), ScreenAction::kActionSettings);
+    OptionsWindowController::Present(*_manager);
 }
 
 }  // namespace veltrix::screens

@@ -6,6 +6,7 @@
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/scenes/SceneHelper.h"
 #include "screens/menu/main/MainMenuWindowController.h"
+#include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/purchases/ConfirmGrant.h"
@@ -32,6 +33,10 @@ void ShowMainMenu(ui::IWindowsManager& windows) {
     if (!ReturnTo(windows, TypeKey::Of<MainMenuWindowController>())) windows.Open<MainMenuWindowController>();
 }
 
+void ShowMe(ui::IWindowsManager& windows) {
+    if (!ReturnTo(windows, TypeKey::Of<MeWindowController>())) windows.Open<MeWindowController>();
+}
+
 void ShowStore(ui::IWindowsManager& windows) {
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
     if (!storeFront || ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
@@ -53,7 +58,7 @@ void MainMenuTabBarClickHandler::HandleTabBarClick(TabBarButtonType buttonType, 
         case TabBarButtonType::Main: return ShowMainMenu(manager);
         case TabBarButtonType::DailyChallenge: return ShowCalendar(manager);
         case TabBarButtonType::CustomButton1: return ShowStore(manager);
-        case TabBarButtonType::Me: return;
+        case TabBarButtonType::Me: return ShowMe(manager);
         default: throw std::out_of_range("buttonType");
     }
 }
