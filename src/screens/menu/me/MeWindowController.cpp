@@ -31,7 +31,8 @@ void MeWindowController::OnInit() {
 void MeWindowController::OnShow(bool playAnimation, Action onComplete) {
     const auto* achievements = ProjectContext::GetInstance<IAchievementsWrapper>();
     _view->List().SetItemActive(MeButtonType::Achievements, achievements && achievements->AchievementsEnabled());
-    _view->TabBar().SetButtons(ProjectContext::Require<TabBarHelper>().CreateAllButtons(TabBarButtonType::Empty), TabBarButtonType::Me);
+    _view->TabBar().SetButtons(ProjectContext::Require<TabBarHelper>().CreateAllButtons(TabBarButtonType::Empty),
+                               TabBarButtonType::Me);
     _view->TabBar().Show();
     AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
 }
@@ -40,7 +41,9 @@ void MeWindowController::OnSubscribe() {
     _manager->SetOnEscape({this, &MeWindowController::Back});
     _view->List().OnSubscribe();
     _view->PageHeader().Subscribe({this, [this](NavBarButtonType) { Back(); }});
-    const auto onTab = [this](TabBarButtonType type) { ProjectContext::Require<TabBarHelper>().HandleTabBarClick(type, _manager); };
+    const auto onTab = [this](TabBarButtonType type) {
+        ProjectContext::Require<TabBarHelper>().HandleTabBarClick(type, _manager);
+    };
     _view->TabBar().Subscribe({this, onTab}, {this, [] { kit::PlayClick(); }});
 }
 
@@ -71,10 +74,18 @@ void MeWindowController::OnItemClick(TableItem item) {
             return _view->OpenPage(type);
         case OptionsButtonType::Help: return ClickThen(SettingsAnalytics::kHelp, {this, [] { ShowHelpCenter(); }});
         case OptionsButtonType::Zendesk: return ClickThen(nullptr, {this, [] { ShowUserTickets(); }});
-        case OptionsButtonType::PrivacyRights: return ClickThen(SettingsAnalytics::kPrivacyRights, {this, [] { ShowPrivacyRights(); }});
-        case OptionsButtonType::PrivacyPreferences: return ClickThen(SettingsAnalytics::kPrivacyPreferences, {this, [] { ShowPrivacyPreferences(); }});
-        case OptionsButtonType::RemoveAds: return ClickThen(SettingsAnalytics::kRemoveAds, {this, [this] { if (CanPurchase(*_manager)) PurchaseRemoveAds(); }});
-        case OptionsButtonType::RestorePurchases: return ClickThen(SettingsAnalytics::kRestorePurchase, {this, [this] { if (CanRestore(*_manager)) RestorePurchases(); }});
+        case OptionsButtonType::PrivacyRights:
+            return ClickThen(SettingsAnalytics::kPrivacyRights, {this, [] { ShowPrivacyRights(); }});
+        case OptionsButtonType::PrivacyPreferences:
+            return ClickThen(SettingsAnalytics::kPrivacyPreferences, {this, [] { ShowPrivacyPreferences(); }});
+        case OptionsButtonType::RemoveAds:
+            return ClickThen(SettingsAnalytics::kRemoveAds, {this, [this] {
+                                                                 if (CanPurchase(*_manager)) PurchaseRemoveAds();
+                                                             }});
+        case OptionsButtonType::RestorePurchases:
+            return ClickThen(SettingsAnalytics::kRestorePurchase, {this, [this] {
+                                                                       if (CanRestore(*_manager)) RestorePurchases();
+                                                                   }});
         default: throw std::out_of_range("type");
     }
 }

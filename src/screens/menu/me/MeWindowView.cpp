@@ -28,7 +28,9 @@ class MeList final : public OptionsTableContent {
 public:
     ui::Element Compose() {
         auto tables = Tables();
-        tables.insert(tables.begin(), std::vector{TableCell::ButtonRow(MeButtonType::Achievements, {"me_achievements", "emoji_events", CommonThemeColor::QuilYellow})});
+        tables.insert(tables.begin(),
+                      std::vector{TableCell::ButtonRow(MeButtonType::Achievements, {"me_achievements", "emoji_events",
+                                                                                    CommonThemeColor::QuilYellow})});
         return ComposeList(std::move(tables));
     }
 };
@@ -45,15 +47,23 @@ ui::Element MeWindowView::Template() {
 
 ui::Element MeWindowView::Compose() {
     const auto background = [] { return ui::Fill(ui::Themed(CommonThemeColor::Background2)); };
-    const ui::Element list = ui::Box(kit::Title("kit_tab_me", {.align = TextAlignment::Left}).Left(20).Right(20).Top(12).Height(40),
-                                     UnderHeader(ui::View<MeList>(&MeList::Compose).Into(_list))).Into(_listPanel);
-    const ui::Element page = ui::Box(background(),
-        ui::When(ScreenUtils::IsTablet(), ui::Fill(ui::Themed(CommonThemeColor::Separator)).Left(0).Top(0).Bottom(0).Width(1)),
-        NavBarController::Template().Left(0).Right(0).Top(8).Into(_pageHeader),
-        UnderHeader(SettingsTableContent::Template().Into(_settingsPage)),
-        UnderHeader(AboutTableContent::Template().Into(_aboutPage))).Into(_pagePanel);
+    const ui::Element list =
+        ui::Box(kit::Title("kit_tab_me", {.align = TextAlignment::Left}).Left(20).Right(20).Top(12).Height(40),
+                UnderHeader(ui::View<MeList>(&MeList::Compose).Into(_list)))
+            .Into(_listPanel);
+    const ui::Element page =
+        ui::Box(background(),
+                ui::When(ScreenUtils::IsTablet(),
+                         ui::Fill(ui::Themed(CommonThemeColor::Separator)).Left(0).Top(0).Bottom(0).Width(1)),
+                NavBarController::Template().Left(0).Right(0).Top(8).Into(_pageHeader),
+                UnderHeader(SettingsTableContent::Template().Into(_settingsPage)),
+                UnderHeader(AboutTableContent::Template().Into(_aboutPage)))
+            .Into(_pagePanel);
     ui::Element tabBar = core::ProjectContext::Require<TabBarHelper>().DefaultTabBarTemplate();
-    return ui::Box(background(), ui::InSafeArea(ui::Box(ui::Box(list, page).Into(_body).Left(0).Right(0).Top(0).Bottom(kit::ByDevice(56.f, 50.f)), tabBar.Into(_tabBar))));
+    return ui::Box(background(),
+                   ui::InSafeArea(ui::Box(
+                       ui::Box(list, page).Into(_body).Left(0).Right(0).Top(0).Bottom(kit::ByDevice(56.f, 50.f)),
+                       tabBar.Into(_tabBar))));
 }
 
 kit::TabBarController& MeWindowView::TabBar() const {
@@ -109,7 +119,10 @@ void MeWindowView::Slide(float fromX, float toX, Action then) {
         _isSliding = false;
         then();
     };
-    tween::AnchorPos(_pagePanel.Get(), {toX, 0}, kShowHideAnimationDuration).SetEase(ui::AnimationUtils::StandardCurve()).SetRealTime().OnComplete({this, finish});
+    tween::AnchorPos(_pagePanel.Get(), {toX, 0}, kShowHideAnimationDuration)
+        .SetEase(ui::AnimationUtils::StandardCurve())
+        .SetRealTime()
+        .OnComplete({this, finish});
 }
 
 void MeWindowView::HidePage() {
@@ -136,7 +149,8 @@ void MeWindowView::ShowLogic(Action onComplete) {
 
 void MeWindowView::LateUpdate() {
     if (!std::exchange(_isLayoutDirty, false) || !ScreenUtils::IsTablet()) return;
-    const float split = ScreenUtils::IsLandscape() ? kTabletLandscapeScreenPartControls : kTabletPortraitScreenPartControls;
+    const float split =
+        ScreenUtils::IsLandscape() ? kTabletLandscapeScreenPartControls : kTabletPortraitScreenPartControls;
     _listPanel->SetAnchors({0, 0}, {split, 1});
     _pagePanel->SetAnchors({split, 0}, {1, 1});
 }

@@ -28,10 +28,13 @@ ui::Element ActionSheetWindowController::Compose() {
     const bool isTablet = ScreenUtils::IsTablet();
     const Action done{this, &ActionSheetWindowController::OnDone};
     ui::Element overlay = ui::Fill(ui::Themed(themes::CommonThemeColor::BackgroundTransparent)).OnTap(done);
-    ui::Element sheet = kit::Card(kit::Button("common_continue", kit::Primary).OnTap({this, [this] { Choose(_data.onContinue); }}),
-                                  kit::Button("common_restart", kit::Secondary).OnTap({this, [this] { Choose(_data.onRestart); }}),
-                                  kit::Button("common_cancel", kit::Plain).OnTap(done))
-                            .Width(296).Bottom(kBottomMargin).Into(_content);
+    ui::Element sheet =
+        kit::Card(kit::Button("common_continue", kit::Primary).OnTap({this, [this] { Choose(_data.onContinue); }}),
+                  kit::Button("common_restart", kit::Secondary).OnTap({this, [this] { Choose(_data.onRestart); }}),
+                  kit::Button("common_cancel", kit::Plain).OnTap(done))
+            .Width(296)
+            .Bottom(kBottomMargin)
+            .Into(_content);
     (isTablet ? sheet : overlay).Into(_fading);
     return ui::Box(overlay, ui::InSafeArea(ui::Box(sheet)));
 }
@@ -53,7 +56,9 @@ void ActionSheetWindowController::PlayShow(Action showLogic, Action onComplete) 
     }
     _content->SetAnchoredPosition(_hidePosition);
     _fading->SetAlpha(0);
-    Animate(showPosition, 1, isTablet ? AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f) : AnimationUtils::StandardCurve(), std::move(onComplete));
+    Animate(showPosition, 1,
+            isTablet ? AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f) : AnimationUtils::StandardCurve(),
+            std::move(onComplete));
 }
 
 void ActionSheetWindowController::PlayHide(Action hideLogic, Action onComplete) {
@@ -68,7 +73,10 @@ void ActionSheetWindowController::Animate(Vec2 position, float alpha, const Curv
     tween::Kill(_content.Get());
     tween::Kill(_fading.Get());
     tween::Fade(_fading.Get(), alpha, kAnimationDuration).SetEase(curve).SetRealTime();
-    tween::AnchorPos(_content.Get(), position, kAnimationDuration).SetEase(curve).SetRealTime().OnComplete(std::move(onComplete));
+    tween::AnchorPos(_content.Get(), position, kAnimationDuration)
+        .SetEase(curve)
+        .SetRealTime()
+        .OnComplete(std::move(onComplete));
 }
 
 void ActionSheetWindowController::OnSubscribe() {

@@ -15,7 +15,10 @@ struct ActionSheetData {
 };
 
 /// A popup that asks how to start a level that has been begun. It leaves with the scene once either is chosen.
-class ActionSheetWindowController final : public ui::AbstractWindowViewController, public ui::IOpen<ActionSheetData>, public ui::IShowAnimation, public ui::IHideAnimation {
+class ActionSheetWindowController final : public ui::AbstractWindowViewController,
+                                          public ui::IOpen<ActionSheetData>,
+                                          public ui::IShowAnimation,
+                                          public ui::IHideAnimation {
 public:
     static ui::Element Template();
 

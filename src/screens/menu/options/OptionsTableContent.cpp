@@ -53,18 +53,17 @@ ui::Element OptionsTableContent::Template() {
 
 std::vector<std::vector<ui::Element>> OptionsTableContent::Tables() {
     using Tint = themes::CommonThemeColor;
-    return 
-            {{TableCell::ButtonRow(Settings, {"options_settings", "settings", Tint::QuilIndigo})},
-             {TableCell::ButtonRow(Help, {"options_help", "help", Tint::QuilGreen}),
-              TableCell::ButtonRow(Zendesk, {"options_my_tickets", "forum", Tint::QuilOrange}),
-              TableCell::ButtonRow(About, {"options_about", "info", Tint::QuilBlue}),
-              TableCell::ButtonRow(PrivacyRights, {"options_privacy_rights", "lock", Tint::QuilGray}),
-              TableCell::ButtonRow(PrivacyPreferences, {"options_privacy_preferences",
-                                                        "tune",
-                                                        Tint::QuilGray,
-                                                        {{platform::QuilRegion::US_CA, "options_do_not_sell"}}})},
-             {TableCell::ButtonRow(RemoveAds, {"options_remove_ads", "block", Tint::QuilRed}),
-              TableCell::ButtonRow(RestorePurchases, {"options_restore_purchases", "restore", Tint::QuilBlue})}};
+    return {{TableCell::ButtonRow(Settings, {"options_settings", "settings", Tint::QuilIndigo})},
+            {TableCell::ButtonRow(Help, {"options_help", "help", Tint::QuilGreen}),
+             TableCell::ButtonRow(Zendesk, {"options_my_tickets", "forum", Tint::QuilOrange}),
+             TableCell::ButtonRow(About, {"options_about", "info", Tint::QuilBlue}),
+             TableCell::ButtonRow(PrivacyRights, {"options_privacy_rights", "lock", Tint::QuilGray}),
+             TableCell::ButtonRow(PrivacyPreferences, {"options_privacy_preferences",
+                                                       "tune",
+                                                       Tint::QuilGray,
+                                                       {{platform::QuilRegion::US_CA, "options_do_not_sell"}}})},
+            {TableCell::ButtonRow(RemoveAds, {"options_remove_ads", "block", Tint::QuilRed}),
+             TableCell::ButtonRow(RestorePurchases, {"options_restore_purchases", "restore", Tint::QuilBlue})}};
 }
 
 void OptionsTableContent::ShowLogic() {

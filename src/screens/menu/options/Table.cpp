@@ -27,8 +27,14 @@ ui::Element TableCell::ToggleRow(TableItem type, TableCellSettings settings) {
 ui::Element TableCell::Compose(ui::Element accessory) {
     const bool hasIcon = !_settings.icon.empty();
     return ui::Row({.spacing = 14, .padding = {14, 12}},
-                   ui::Panel({.color = ui::Themed(CommonThemeColor::Background2), .radius = 12}).Left(4).Right(4).Top(4).Bottom(4).IgnoreInput().Into(_selection),
-hasIcon ? kit::IconTile(_settings.icon, ui::Themed(_settings.iconBackgroundColor))
+                   ui::Panel({.color = ui::Themed(CommonThemeColor::Background2), .radius = 12})
+                       .Left(4)
+                       .Right(4)
+                       .Top(4)
+                       .Bottom(4)
+                       .IgnoreInput()
+                       .Into(_selection),
+                   hasIcon ? kit::IconTile(_settings.icon, ui::Themed(_settings.iconBackgroundColor))
                            : ui::Element("NoIcon").Size(0, 32),
                    kit::Body(_settings.textKey, {.align = TextAlignment::Left, .weight = FontWeight::Medium})
                        .Flex()
