@@ -126,6 +126,7 @@ TEST_F(InputTest, AnOverlayIsAwaitedUntilItClosesOrTimesOut) {
 TEST_F(InputTest, DelayedActionsCountFrameEndsAndNeedAnActiveHost) {
     Component* host = Node::Create("Host")->AddComponent<Component>();
     RoutineUtils::DoAfterFrames(host, 2, Note("two"));
+    RoutineUtils::DoAfterFrame(host, {host, [] { throw std::runtime_error("layout failed"); }});
     RoutineUtils::DoAfterFrame(host, Note("one"));
     RoutineUtils::DoAfterFrames(host, 0, Note("none"));
     RunFrames();

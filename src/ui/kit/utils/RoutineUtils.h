@@ -10,9 +10,9 @@ public:
     static RoutineHandle SafeStartRoutine(Component* host, Routine routine);
     static void SafeStopRoutine(Component* host, const RoutineHandle& handle);
 
-    /// Once this frame has been laid out and drawn.
-    static RoutineHandle DoAfterFrame(Component* host, Action action) { return DoAfterFrames(host, 1, action); }
-    /// With no frames to wait, at once.
+    /// Once this frame has been laid out and drawn. A failing action is logged and ends only its own routine.
+    static RoutineHandle DoAfterFrame(Component* host, Action action);
+    /// With no frames to wait, at once. The action's failures are not caught.
     static RoutineHandle DoAfterFrames(Component* host, int frames, Action action);
 };
 
