@@ -1,5 +1,7 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/kit/KitShowcases.h"
+#include "engine/scene/Screen.h"
 #include "ui/framework/Windows.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/emoji/Faces.h"
@@ -7,6 +9,11 @@
 
 namespace veltrix::driver {
 namespace {
+
+/// Room for a face with its hands spread as far as its timeline takes them.
+constexpr float kFaceCellWidth = 116;
+constexpr int kFaceColumns = 4;
+constexpr float kPageMaxWidth = 480;
 
 /// All the faces; a tap plays one on the card, in the old look above and the new one below.
 class FacesPage : public ui::AbstractWindowViewController {
@@ -37,33 +44,45 @@ public:
 
 private:
     ui::Element Compose() {
-        const auto cell = [this](int index) {
-            return ui::Box(kit::FaceTemplate(index + 1).Into(_faces)).OnTap({this, [this, index] {
-                                                                                 PlayCards(index + 1);
-                                                                             }});
+        // On a small phone the cells are narrower than a face's hands, which would reach into the next face.
+        const float cellWidth = std::min(Screen::Size().x, kPageMaxWidth) / kFaceColumns;
+        const float faceScale = std::min(1.0f, cellWidth / kFaceCellWidth);
+        const auto cell = [this, faceScale](int index) {
+            return ui::Box(ui::Box(kit::FaceTemplate(index + 1).Into(_faces)).Scale(faceScale))
+                .OnTap({this, [this, index] { PlayCards(index + 1); }});
         };
         const auto stage = [this](int) {
             return ui::Element("Stage").Flex().Height(160).Add(kit::QuilEmojiElementVeltrix::Template().Into(_cards));
         };
-        return ui::Box(
-            ui::Fill(palette::kPale),
-            ui::InSafeArea(ui::Column({.spacing = 8}, ui::Row(ui::Repeated(2, stage)).Into(_stages),
-                                      ui::Grid({.columns = 4, .cell = {0, 88}}, ui::Repeated(kit::kFaceCount, cell)))
-                               .MaxWidth(480)));
+        return ui::Box(ui::Fill(palette::kPale),
+                       ui::InSafeArea(ui::Column({.spacing = 8}, ui::Row(ui::Repeated(2, stage)).Into(_stages),
+                                                 ui::Grid({.columns = kFaceColumns, .cell = {0, 88}},
+                                                          ui::Repeated(kit::kFaceCount, cell)))
+                                          .MaxWidth(kPageMaxWidth)));
+    }
+
+    // Once, when it first takes input: a page that comes back from under a popup stays as it is.
+    void OnSubscribe() override {
+        if (std::exchange(_hasPlayed, true)) return;
+        PlayAll();
+        PlayCards(1);
     }
 
     std::vector<Ref<kit::QuilEmojiAnimationBase>> _faces;
     std::vector<Ref<kit::QuilEmojiElementVeltrix>> _cards;
     /// The area of both cards: half a small phone is too narrow for a long word.
     Ref<Node> _stages;
+    bool _hasPlayed = false;
 };
 
 const Sample kFaces("kit_faces", [](Driver& driver) {
-    FacesPage* page = Windows(driver).Open<FacesPage>();
+    OpenFaces(Windows(driver));
     WaitForScreen(driver, "kit_faces");
-    page->PlayAll();
-    page->PlayCards(1);
 });
 
 }  // namespace
+
+void OpenFaces(ui::WindowsManager& windows) {
+    windows.Open<FacesPage>();
+}
 }  // namespace veltrix::driver

@@ -1,5 +1,6 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/kit/KitShowcases.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "ui/framework/Windows.h"
 #include "ui/kit/Kit.h"
@@ -162,6 +163,19 @@ Element Pictures() {
     return Section("Pictures", ui::Grid({.cell = {56, 56}, .spacing = {8, 8}}, ui::Each(names, picture)));
 }
 
+/// A button for each of the kit's windows, which opens over the gallery; back comes back here.
+Element WindowButtons() {
+    const auto open = [](const KitShowcase& showcase) {
+        return kit::Button(Shaped(showcase.label), kit::Secondary, {.size = kit::Small})
+            .Name(showcase.label)
+            .Set<Button>([&showcase](Button& button) {
+                button.Clicked.Subscribe(&button, [&showcase] { showcase.open(*Ref(ui::WindowsManager::Current())); });
+            });
+    };
+    return Section("Popups and screens",
+                   ui::Grid({.columns = 2, .cell = {0, 36}, .spacing = {8, 8}}, ui::Each(KitShowcases(), open)));
+}
+
 /// Every control of the kit in every state.
 class KitGallery : public ui::AbstractWindowViewController {
 public:
@@ -171,8 +185,8 @@ public:
 
 private:
     Element Compose() {
-        Element page = ui::Column({.spacing = 12, .padding = 12}, Pills(), Offer(), Boosters(), Switches(), Badges(),
-                                  Segments(), Texts(), Pictures());
+        Element page = ui::Column({.spacing = 12, .padding = 12}, WindowButtons(), Pills(), Offer(), Boosters(),
+                                  Switches(), Badges(), Segments(), Texts(), Pictures());
         return ui::Box(ui::Fill(palette::kPale), ui::InSafeArea(ui::Scroll(page.MaxWidth(kit::kMaxContentWidth))));
     }
 

@@ -1,5 +1,6 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/kit/KitShowcases.h"
 #include "ui/framework/Windows.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/loading/LoadingScreen.h"
@@ -107,28 +108,32 @@ private:
     static void SlideDown() { ui::WindowsManager::Current()->Back(Slide(kit::QuilTransitionType::Back)); }
 };
 
-BarsPage& OpenGround(Driver& driver) {
-    Windows(driver).CloseAll();
-    BarsPage* page = Windows(driver).Open<BarsPage>();
-    WaitForScreen(driver, "kit_bars");
-    return *page;
-}
-
-template <class T, class... Args>
-void OpenOverGround(Driver& driver, Args... args) {
-    OpenGround(driver);
-    Windows(driver).Open<T>(args..., true);
-}
-
 ui::UiTemplate EmblemBlock(std::string icon, Color color) {
     return kit::SimplePopupBlock::Of(104, [=] { return Emblem(icon, color); });
 }
 
-void OpenSliderPopup(Driver& driver) {
+void OpenTextPopup(ui::WindowsManager& windows) {
+    windows.Open<kit::QuilPopupController>(
+        kit::QuilPopupData{
+            .titleKey = kTitle, .textKey = kText, .screenId = "kit_text_popup", .button1Data = {"common_ok", GoBack}},
+        true);
+}
+
+void OpenChoicePopup(ui::WindowsManager& windows) {
+    windows.Open<kit::QuilPopupController>(
+        kit::QuilPopupData{.titleKey = "common_smth_wrong_popup_title",
+                           .textKey = kOtherText,
+                           .screenId = "kit_choice_popup",
+                           .customContentTemplate = EmblemBlock("error", palette::kOrange),
+                           .button1Data = {"common_try_again", GoBack},
+                           .button2Data = {{"common_cancel", GoBack}}},
+        true);
+}
+
+void OpenSliderPopup(ui::WindowsManager& windows) {
     const kit::QuilSliderPageContentSimpleConfigurableData chest{
         .contentHeight = 120, .subContentSize = {120, 120}, .imageTyped = ui::Art(kit::art::kChest).Load()};
-    OpenOverGround<kit::QuilSliderPopupController>(
-        driver,
+    windows.Open<kit::QuilSliderPopupController>(
         kit::QuilSliderPopupData{
             .screenId = "kit_slider_popup",
             .pages = {{kText, EmblemBlock("wifi_off", palette::kBlue)},
@@ -136,51 +141,89 @@ void OpenSliderPopup(Driver& driver) {
                       {"common_collect", ui::UiTemplate::Of<kit::QuilSliderPageContentSimpleConfigurable>(), chest}},
             .titleKey = kTitle,
             .buttonNextKey = "common_next",
-            .buttonDoneKey = "common_done"});
+            .buttonDoneKey = "common_done"},
+        true);
 }
 
-void OpenSlidedPopup(Driver& driver) {
+void OpenSlidedPopup(ui::WindowsManager& windows) {
     const auto page = [](const char* icon, const char* text) {
         return ui::UiTemplate::Of<Node>([=] {
             return ui::Column({.spacing = 16, .padding = {24, 0}, .align = Align::Top}, Emblem(icon, palette::kPurple),
                               kit::PopupText(ui::Localized(text)));
         });
     };
-    OpenOverGround<StepsPopup>(driver,
-                               kit::PagesSettings{{{{1, page("wifi_off", kText)}, {2, page("error", kOtherText)}}}});
+    windows.Open<StepsPopup>(kit::PagesSettings{{{{1, page("wifi_off", kText)}, {2, page("error", kOtherText)}}}},
+                             true);
+}
+
+void OpenFramePopup(ui::WindowsManager& windows) {
+    windows.Open<FramePopup>(true);
+}
+
+void OpenModal(ui::WindowsManager& windows) {
+    windows.Open<Sheet>(Sheet::Slide(kit::QuilTransitionType::Forward), true);
+}
+
+void OpenLoading(ui::WindowsManager& windows) {
+    windows.Open<kit::LoadingScreen>(Action(), true);
+}
+
+void OpenKitLoading(ui::WindowsManager& windows) {
+    windows.Open<kit::QuilLoadingScreenController>(kit::QuilLoadingScreenData(), true);
+}
+
+void OpenBars(ui::WindowsManager& windows) {
+    windows.Open<BarsPage>();
+}
+
+void OpenToast(ui::WindowsManager& windows) {
+    windows.Open<BarsPage>()->ShowToast();
+}
+
+const KitShowcase kShowcases[] = {
+    {"Text popup", "kit_text_popup", OpenTextPopup},
+    {"Choice popup", "kit_choice_popup", OpenChoicePopup},
+    {"Popup frame", "kit_popup_frame", OpenFramePopup},
+    {"Slider popup", "kit_slider_popup", OpenSliderPopup},
+    {"Slided popup", "kit_slided_popup", OpenSlidedPopup},
+    {"Modal sheet", "kit_modal", OpenModal},
+    {"Tab bar", "kit_bars", OpenBars},
+    {"Toast", "kit_bars", OpenToast},
+    {"Loading", "loading_screen", OpenLoading},
+    {"Kit loading", "quil_loading_screen", OpenKitLoading},
+    {"Faces", "kit_faces", OpenFaces},
+};
+
+BarsPage& OpenGround(Driver& driver) {
+    Windows(driver).CloseAll();
+    BarsPage* page = Windows(driver).Open<BarsPage>();
+    WaitForScreen(driver, "kit_bars");
+    return *page;
+}
+
+/// Over a page with a tab bar, so that a popup has a screen under it.
+Sample::Opener OverGround(void (*open)(ui::WindowsManager&)) {
+    return [open](Driver& driver) {
+        OpenGround(driver);
+        open(Windows(driver));
+    };
 }
 
 const Sample kTabBar("kit_tab_bar", OpenGround);
 const Sample kToast("kit_toast", [](Driver& driver) { OpenGround(driver).ShowToast(); });
-const Sample kFrame("kit_popup_frame", OpenOverGround<FramePopup>);
-const Sample kSlider("kit_slider_popup", OpenSliderPopup);
-const Sample kSlided("kit_slided_popup", OpenSlidedPopup);
-
-const Sample kTextPopup("kit_text_popup", [](Driver& driver) {
-    OpenOverGround<kit::QuilPopupController>(
-        driver,
-        kit::QuilPopupData{
-            .titleKey = kTitle, .textKey = kText, .screenId = "kit_text_popup", .button1Data = {"common_ok", GoBack}});
-});
-
-const Sample kChoicePopup("kit_choice_popup", [](Driver& driver) {
-    OpenOverGround<kit::QuilPopupController>(
-        driver, kit::QuilPopupData{.titleKey = "common_smth_wrong_popup_title",
-                                   .textKey = kOtherText,
-                                   .screenId = "kit_choice_popup",
-                                   .customContentTemplate = EmblemBlock("error", palette::kOrange),
-                                   .button1Data = {"common_try_again", GoBack},
-                                   .button2Data = {{"common_cancel", GoBack}}});
-});
-
-const Sample kModal("kit_modal", [](Driver& driver) {
-    OpenOverGround<Sheet>(driver, Sheet::Slide(kit::QuilTransitionType::Forward));
-});
-const Sample kLoading("loading_screen", [](Driver& driver) { OpenOverGround<kit::LoadingScreen>(driver, Action()); });
-
-const Sample kQuilLoading("quil_loading_screen", [](Driver& driver) {
-    OpenOverGround<kit::QuilLoadingScreenController>(driver, kit::QuilLoadingScreenData());
-});
+const Sample kFrame("kit_popup_frame", OverGround(OpenFramePopup));
+const Sample kSlider("kit_slider_popup", OverGround(OpenSliderPopup));
+const Sample kSlided("kit_slided_popup", OverGround(OpenSlidedPopup));
+const Sample kTextPopup("kit_text_popup", OverGround(OpenTextPopup));
+const Sample kChoicePopup("kit_choice_popup", OverGround(OpenChoicePopup));
+const Sample kModal("kit_modal", OverGround(OpenModal));
+const Sample kLoading("loading_screen", OverGround(OpenLoading));
+const Sample kQuilLoading("quil_loading_screen", OverGround(OpenKitLoading));
 
 }  // namespace
+
+std::span<const KitShowcase> KitShowcases() {
+    return kShowcases;
+}
+
 }  // namespace veltrix::driver
