@@ -1,7 +1,11 @@
+#include <fstream>
+
 #include "GameTest.h"
 #include "driver/BoardPlay.h"
 #include "driver/Interruptions.h"
 #include "driver/Windows.h"
+#include "levels/model/LevelDataDummy.h"
+#include "levels/pack/LevelFiles.h"
 
 namespace veltrix::test {
 namespace {
@@ -46,6 +50,35 @@ TEST_F(MainRoadTest, AFreshStartShowsLevelOneAndAfterAWinTheMenuOnlineOrNot) {
         Do("until main_screen");
         EXPECT_EQ(Do("state")["levelsCompleted"], 1);
     }
+}
+
+// A newer downloaded pack that covers the first level only, and that level does not decode: the supply is ready
+// but has nothing to give.
+TEST_F(MainRoadTest, AFirstRunWithoutAPlayableLevelTriesThreeTimesAndReportsOnce) {
+    levels::LevelData broken = levels::LevelDataDummy(levels::LevelDifficulty::Basic);
+    broken.id = 1;
+    broken.fieldWidth = -1;
+    const Bytes pack = levels::LevelsPackFile::FromLevels(90000, std::span(&broken, 1)).Serialize();
+    const std::filesystem::path local = options.host.dataFolder / "TolvaneData/resources/game";
+    std::filesystem::create_directories(local);
+    std::ofstream(local / "arrowsdata.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(pack.data()), static_cast<std::streamsize>(pack.size()));
+
+    Launch();
+    GetDriver().WaitUntil([] { return TopScreen() == "splash_window"; }, "the splash");
+    Do("wait 15");
+    std::vector<std::string> failures;
+    int attempts = 0;
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"]) {
+        if (event["name"] != "game_handled_exception") continue;
+        const std::string message = event["params"].value("message", "");
+        if (event["params"].value("object", "") == "LoadFirstLevel") failures.push_back(message);
+        if (message.starts_with("All ")) ++attempts;
+    }
+    EXPECT_EQ(attempts, 3);
+    EXPECT_THAT(failures, testing::ElementsAre("Failed to load first level after 3 attempts"));
+    EXPECT_NE(Do("state")["screen"], "game_screen");
 }
 
 /// Ten levels from the given one on.
