@@ -137,10 +137,13 @@ using SplashTest = WindowTest;
 TEST_F(SplashTest, GoesOnOnceWhenThePermissionIsNeverAnswered) {
     int handovers = 0;
     auto& splash = Open<SplashWindowController>(Action(this, [&] { ++handovers; }));
-    RunFor(SplashWindowController::kPermissionTimeout + 0.1);
+    // The wait starts after the logo's entrance, and the handover comes after the fade-out.
+    RunFor(SplashWindowController::kPermissionTimeout);
     EXPECT_EQ(handovers, 0);
+    RunFor(1.5);
+    EXPECT_EQ(handovers, 1);
 
-    // A late answer, in the middle of the fade.
+    // A late answer.
     splash.Hide();
     RunFor(1);
     EXPECT_EQ(handovers, 1);
