@@ -40,8 +40,13 @@ ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSetting
 DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
     const BannersLayoutSettings phone{
         .spacing = 14, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
-    const BannersLayoutSettings tablet{.spacing = 20, .horizontalPadding = 32, .preferredSize = {200, 232}};
-    return {phone, tablet};
+    // A whole number of banners fills a screenful, so that the next one only just shows at the edge.
+    const BannersLayoutSettings portrait{
+        .spacing = 20, .horizontalPadding = 32, .maxBannersCount = 3, .preferredSize = {240, 232}};
+    BannersLayoutSettings landscape = portrait;
+    landscape.maxBannersCount = 4;
+    landscape.preferredSize.x = 264;
+    return {phone, portrait, landscape};
 }
 
 void ClientBannersController::Initialize(ClientBannersControllerData data) {

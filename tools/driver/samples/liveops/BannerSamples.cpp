@@ -50,14 +50,17 @@ private:
     SampleBanner _banner;
 };
 
+/// The first is the newest. A banner that was shown before is there at once; a new one makes an entrance.
+BannerCreationData SampleRequest(uint32_t number, bool wasShownBefore = true) {
+    const SampleBanner& banner = kBanners[number - 1];
+    const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
+    return {std::make_shared<QuilBannerTimerData>(wasShownBefore, core::QuilId(1, 1, number), 100 - number, end),
+            [banner] { return ui::View<SampleBannerView>(&SampleBannerView::Compose, banner); }};
+}
+
 std::vector<BannerCreationData> SampleRequests(size_t count) {
     std::vector<BannerCreationData> requests;
-    for (const SampleBanner& banner : std::span(kBanners).first(count)) {
-        const uint32_t number = requests.size() + 1;
-        const uint32_t end = core::KTime::Now().AddHours(banner.hoursLeft).ToUnixSeconds();
-        requests.push_back({std::make_shared<QuilBannerTimerData>(true, core::QuilId(1, 1, number), 100 - number, end),
-                            [banner] { return ui::View<SampleBannerView>(&SampleBannerView::Compose, banner); }});
-    }
+    for (uint32_t number = 1; number <= count; ++number) requests.push_back(SampleRequest(number));
     return requests;
 }
 
@@ -65,12 +68,28 @@ struct SampleProvider : Object, IBannersProvider {
     std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(std::size(kBanners)); }
 };
 
-class CarouselWindow : public ui::AbstractWindowViewController, public ui::IOpen<size_t>, public IBannersProvider {
+struct CarouselSample {
+    size_t count = 0;
+    /// Then the others come one by one, and the second leaves.
+    bool isLive = false;
+};
+
+class CarouselWindow : public ui::AbstractWindowViewController,
+                       public ui::IOpen<CarouselSample>,
+                       public IBannersProvider {
 public:
     static ui::Element Template() { return ui::View<CarouselWindow>(&CarouselWindow::Compose); }
 
     std::string ScreenId() const override { return "banner_carousel"; }
-    void Open(size_t count) override { _count = count; }
+    void Open(CarouselSample sample) override {
+        _count = sample.count;
+        if (!sample.isLive) return;
+        for (uint32_t number = _count + 1; number <= std::size(kBanners); ++number) {
+            CallAfter(1.0 + 2.5 * (number - _count - 1),
+                      {this, [this, number] { OnBannerShowRequest.Raise(SampleRequest(number, false)); }});
+        }
+        CallAfter(1.0 + 2.5 * (std::size(kBanners) - _count), {this, [this] { RequestHide(core::QuilId(1, 1, 2)); }});
+    }
 
     std::vector<BannerCreationData> GetVisibleBanners() override { return SampleRequests(_count); }
 
@@ -92,8 +111,15 @@ private:
     size_t _count = 0;
 };
 
-const Sample kOne("banner_carousel_single", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(size_t{1}); });
-const Sample kAll("banner_carousel", [](Driver& driver) { Windows(driver).Open<CarouselWindow>(std::size(kBanners)); });
+const Sample kOne("banner_carousel_single",
+                  [](Driver& driver) { Windows(driver).Open<CarouselWindow>(CarouselSample{.count = 1}); });
+const Sample kAll("banner_carousel", [](Driver& driver) {
+    Windows(driver).Open<CarouselWindow>(CarouselSample{.count = std::size(kBanners)});
+});
+// One banner, then a second slides in beside it, two more scale up and the second scales out.
+const Sample kLive("banner_carousel_live", [](Driver& driver) {
+    Windows(driver).Open<CarouselWindow>(CarouselSample{.count = 1, .isLive = true});
+});
 
 const Sample kInMenu("main_screen_banners", [](Driver& driver) {
     core::ProjectContext::Require<BannersProvidersRegistry>().Add(Engine::State<SampleProvider>());
