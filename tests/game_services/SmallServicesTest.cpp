@@ -10,6 +10,7 @@
 #include "game_services/utils/HexColor.h"
 #include "game_services/utils/ThemeSettingOverride.h"
 #include "game_services/utils/ThemedDeviceDependentColorList.h"
+#include "game_services/widgets/QuilWidgetSetupData.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "platform/app/IQuilAppController.h"
 #include "support/game_services/GameServicesFixture.h"
@@ -158,6 +159,25 @@ TEST_F(SmallServicesTest, WidgetsAreGatheredByPriority) {
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(first->disposals, 1);
     EXPECT_TRUE(registry.GetWinScreenWidgetsList({}).empty());
+}
+
+TEST_F(SmallServicesTest, AWidgetSetupWithoutALockedListNeverShowsTheLockedWidget) {
+    using game_data::GameMode;
+    using widgets::WidgetSelectionHelper;
+    const QuilWidgetSetupData settings{.levelMode = liveops::EventLevelMode::Any,
+                                       .gameModeForProgressWidget = {{GameMode::Default, GameMode::CoreMapsSimple}},
+                                       .widgetProviderMode = widgets::WidgetProviderMode::CheckGameMode,
+                                       .enableRewardedForWalletWidget = true};
+    const widgets::QuilWidgetSetup setup = settings.ToSetup();
+    EXPECT_EQ(setup.setupMode, 1);
+    EXPECT_EQ(setup.gameModeForProgressWidget, std::vector({0, 5}));
+    EXPECT_EQ(setup.gameModeForLockedWidget, std::vector<int>());
+    EXPECT_TRUE(setup.enableRewardedForWalletWidget);
+    // No promo list stands for every mode.
+    EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, 2, false, true), WidgetSelectionHelper::WidgetType::Promo);
+    EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, 5, false, true),
+              WidgetSelectionHelper::WidgetType::Progress);
+    EXPECT_EQ(StringLogValue({7, 102, 15}), "[7.102.15]");
 }
 
 TEST_F(SmallServicesTest, ThemeHelpers) {
