@@ -117,12 +117,21 @@ TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     const DeviceSpecificGridLayoutSettings settings({}, portrait, landscape);
     Node* grid = test::Show(
         *this, Frame(300, 300).With<GridLayoutGroup>().With<DeviceSpecificGridLayoutComponent>(settings).Add(Cells(4)));
+    const DeviceSpecificFontSizeSettings fontSizes({10}, {20}, {30});
+    Node* text = test::Show(*this, ui::Text("Aa", {.size = 12}).With<DeviceSpecificFontSizeComponent>(fontSizes));
+    const auto fontSize = [text] { return text->GetComponent<Label>()->Style().size; };
     EXPECT_THAT(FrameOf(grid->Child(1)), IsRect(50, 0, 50, 50));
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 50, 50, 50));
+    EXPECT_EQ(fontSize(), 20);
     Rotate();
     RunFrames(5);
     EXPECT_THAT(FrameOf(grid->Child(0)), IsRect(50, 50, 50, 50));
     EXPECT_THAT(FrameOf(grid->Child(3)), IsRect(0, 0, 50, 50));
+    // A font size is only taken when the label is enabled or its font changes, not when the device turns.
+    EXPECT_EQ(fontSize(), 20);
+    text->SetActive(false);
+    text->SetActive(true);
+    EXPECT_EQ(fontSize(), 30);
 }
 
 TEST_F(LayoutTest, OnATabletTheStatsBarBalancesItsSides) {
