@@ -134,6 +134,35 @@ TEST_F(GameScreenTest, TheSixthLevelTeachesZoomOnce) {
     EXPECT_TRUE(Find("game_screen_tip_zoom").empty());
 }
 
+TEST_F(GameScreenTest, ANewMechanicIsExplainedOnceBeforeTheBoardTakesTaps) {
+    Do("progress 14");
+    Do("events");
+    Do("start");
+    Do("until mechanic_tutorial_popup");
+    EXPECT_EQ(Events("g_tutorial", {"screen"}), Texts{"g_tutorial_display double_arrow"});
+    const Json before = Do("board")["arrows"];
+    TapArrow(0);
+    Do("wait 1");
+    EXPECT_EQ(Do("board")["arrows"], before);
+
+    TapOn("/GotIt");
+    Do("until game_screen");
+    Texts sent = Events("g_", {"screen", "action"});
+    std::erase_if(sent, [](const std::string& event) {
+        return !event.starts_with("g_tutorial") && !event.starts_with("g_screen");
+    });
+    EXPECT_EQ(sent,
+              (Texts{"g_tutorial_action double_arrow continue", "g_screen_action mechanic_tutorial_popup got_it"}));
+    Do("solve 1");
+    EXPECT_NE(Do("board")["arrows"], before);
+
+    TapOn("/LeftArrowBack");
+    Do("until main_screen");
+    Do("start");
+    Do("wait 2");
+    EXPECT_EQ(Do("state")["screen"], "game_screen");
+}
+
 TEST_F(GameScreenTest, OnlyANewMistakeFlashesAndBreaksAHeart) {
     PlayRows(2);
     for (const bool isNew : {true, false}) {

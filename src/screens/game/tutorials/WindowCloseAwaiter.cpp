@@ -5,7 +5,7 @@ namespace veltrix::screens {
 void WindowCloseAwaiter::Await(Test isAwaitedWindow, Action onClosed) {
     Stop();
     if (!_windowsManager || !isAwaitedWindow(_windowsManager->GetTop())) {
-        onClosed();
+        if (onClosed) onClosed();
         return;
     }
     _isAwaitedWindow = std::move(isAwaitedWindow);
@@ -23,7 +23,7 @@ void WindowCloseAwaiter::OnWindowClosed(ui::IWindowController& closed) {
     if (!_isAwaitedWindow || !_isAwaitedWindow(&closed) || _isAwaitedWindow(_windowsManager->GetTop())) return;
     const Action onClosed = _onClosed;
     Stop();
-    onClosed();
+    if (onClosed) onClosed();
 }
 
 }  // namespace veltrix::screens

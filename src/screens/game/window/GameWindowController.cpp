@@ -102,7 +102,20 @@ void GameWindowController::OnShow(bool playAnimation, Action onComplete) {
     StopFollowingAppState();
     if (_appController) _appController->AppStateChanged.Subscribe(this, &GameWindowController::OnAppStateChange);
     RequestUnreadMessagesCount();
-    AbstractWindowControllerWithContent::OnShow(playAnimation, std::move(onComplete));
+    const auto completeShow = [this, onComplete = std::move(onComplete)] {
+        if (onComplete) onComplete();
+        TryShowMechanicTutorials();
+    };
+    AbstractWindowControllerWithContent::OnShow(playAnimation, {this, completeShow});
+}
+
+void GameWindowController::TryShowMechanicTutorials() {
+    if (!_gameModeController->HasMechanicTutorials()) return;
+    if (_tutorialController && (_tutorialController->IsEnabled() || _tutorialController->IsUiBlocked())) return;
+    if (!_mechanicTutorialTrigger) _mechanicTutorialTrigger.emplace();
+    if (!_mechanicTutorialQueue) _mechanicTutorialQueue = std::make_unique<MechanicTutorialQueue>(_manager.Get());
+    _mechanicTutorialQueue->Run(
+        _mechanicTutorialTrigger->GetPendingTutorials(_gameController->CurrentLevelModel().get()));
 }
 
 void GameWindowController::OnHide(bool playAnimation, Action onComplete) {
@@ -149,6 +162,7 @@ void GameWindowController::StopEverything() {
     if (_onProgressInterManager) _onProgressInterManager->DisableTimer();
     _gameTimer.Reset();
     StopFollowingAppState();
+    if (_mechanicTutorialQueue) _mechanicTutorialQueue->Stop();
 }
 
 void GameWindowController::StopFollowingAppState() {

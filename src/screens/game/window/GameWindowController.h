@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "board/tutorials/MechanicTutorialTrigger.h"
 #include "game_services/time/Timer.h"
 #include "game_services/windows/IGameWindow.h"
 #include "screens/game/content/AbstractWindowControllerWithContent.h"
 #include "screens/game/first_levels/GameWindowTutorialContentController.h"
+#include "screens/game/tutorials/MechanicTutorialQueue.h"
 #include "screens/game/window/GameWindowView.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
@@ -54,6 +59,7 @@ private:
     GameDisplayConfig CreateDisplayConfig() const;
     void CreateContentControllers();
     void StopEverything();
+    void TryShowMechanicTutorials();
     void StopFollowingAppState();
     void SetInterstitialTimerFrozen(bool isFrozen);
 
@@ -75,6 +81,8 @@ private:
     Ref<board::BoostersController> _boostersController;
 
     Ref<GameWindowTutorialContentController> _tutorialController;
+    std::optional<board::MechanicTutorialTrigger> _mechanicTutorialTrigger;
+    std::unique_ptr<MechanicTutorialQueue> _mechanicTutorialQueue;
     game_services::GameDataPtr _gameData;
     game_services::Timer _gameTimer{1};
 };

@@ -1,0 +1,142 @@
+#include "levels/model/ArrowMechanic.h"
+#include "screens/game/tutorials/MechanicTutorialAnimationAlpha.h"
+#include "screens/game/tutorials/MechanicTutorialQueue.h"
+#include "screens/game/tutorials/MechanicTutorialWindowController.h"
+#include "screens/game/tutorials/demos/MechanicDemo.h"
+#include "support/core/TestContext.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::screens {
+namespace {
+
+using levels::ArrowMechanic;
+
+template <int Number>
+struct OtherPopup : ui::AbstractWindowViewController {
+    static ui::Element Template() { return ui::Box().With<OtherPopup>(); }
+    std::string ScreenId() const override { return "other_" + std::to_string(Number); }
+};
+
+class MechanicTutorialTest : public test::WindowTest {
+protected:
+    /// Content for these mechanics only, each with its demonstration.
+    static void BindContent(std::initializer_list<ArrowMechanic> mechanics) {
+        const auto builtIn = MechanicTutorialContent::BuiltIn();
+        auto content = std::make_shared<MechanicTutorialContent>();
+        for (const ArrowMechanic mechanic : mechanics) content->items.push_back(*builtIn->GetItem(mechanic));
+        test::TestContext::Get().Bind(content);
+    }
+
+    /// The mechanic of the tutorial on top, by its analytics name, or empty.
+    std::string TopTutorial() {
+        auto* top = dynamic_cast<MechanicTutorialWindowController*>(Windows().GetTop());
+        return top ? top->AnalyticsScreen() : std::string();
+    }
+
+    void PressGotIt() {
+        TapOn("GotIt");
+        RunFor(1);
+    }
+};
+
+TEST_F(MechanicTutorialTest, TheQueueShowsEachPopupAfterThePreviousOneAndSkipsWhatHasNoContent) {
+    BindContent({ArrowMechanic::StopPoint, ArrowMechanic::LockedZone});
+    MechanicTutorialQueue queue(&Windows());
+    queue.Run({});
+    EXPECT_FALSE(queue.IsRunning());
+
+    queue.Run({ArrowMechanic::Portal, ArrowMechanic::StopPoint, ArrowMechanic::LockedZone});
+    Settle();
+    EXPECT_EQ(TopTutorial(), "stop_point");
+    ASSERT_EQ(HandledFailures().size(), 1u);
+    EXPECT_EQ(HandledFailures()[0].Param("message"), "no tutorial content for mechanic Portal");
+
+    PressGotIt();
+    EXPECT_EQ(TopTutorial(), "keys_locks");
+    PressGotIt();
+    EXPECT_EQ(TopScreen(), "");
+    EXPECT_FALSE(queue.IsRunning());
+}
+
+TEST_F(MechanicTutorialTest, TheQueueWaitsUntilEveryOtherPopupHasGone) {
+    BindContent({ArrowMechanic::Portal});
+    MechanicTutorialQueue queue(&Windows());
+    Open<OtherPopup<1>>(true);
+    Open<OtherPopup<2>>(true);
+    queue.Run({ArrowMechanic::Portal});
+    Settle();
+    EXPECT_EQ(TopScreen(), "other_2");
+
+    Windows().Back();
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), "other_1");
+    Windows().Back();
+    RunFor(1);
+    EXPECT_EQ(TopTutorial(), "portal");
+
+    // Stopped under an open popup, it does not react to its close.
+    queue.Stop();
+    PressGotIt();
+    EXPECT_EQ(TopScreen(), "");
+}
+
+TEST_F(MechanicTutorialTest, APopupClosesOnceAndReportsItsButtonEvenWhenNotMarkedAsShown) {
+    BindContent({ArrowMechanic::BindedArrows});
+    int closed = 0;
+    ASSERT_TRUE(MechanicTutorialWindowController::TryOpen(&Windows(), ArrowMechanic::BindedArrows,
+                                                          {Owner::Forever(), [&closed] { ++closed; }}, false));
+    Settle();
+    ClearEvents();
+    TapOn("GotIt");
+    TapOn("GotIt");
+    RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(TopScreen(), "");
+    ASSERT_EQ(Events("g_screen_action").size(), 1u);
+    EXPECT_EQ(Events("g_screen_action")[0].Param("action"), "got_it");
+    EXPECT_EQ(Events("g_screen_action")[0].Param("screen"), "mechanic_tutorial_popup");
+    EXPECT_TRUE(Events("g_tutorial_action").empty());
+}
+
+TEST_F(MechanicTutorialTest, TheDemonstrationWaitsForTheCardAndTheCardFitsTheScreen) {
+    BindContent({ArrowMechanic::TwoSidedArrow});
+    SetScreen(320, 568);
+    ASSERT_TRUE(MechanicTutorialWindowController::TryOpen(&Windows(), ArrowMechanic::TwoSidedArrow));
+    RunFor(0.1f);
+    auto* demo = Windows().GetTop()->GetView()->GetComponentInChildren<MechanicDemo>();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->Speed(), 0);
+    Settle();
+    RunFor(0.5f);
+    EXPECT_GT(demo->Time(), 0.3f);
+    EXPECT_EQ(Windows().GetTop()->GetView()->Find("Card")->Width(), 288);
+
+    for (const auto& [screen, card] : {std::pair(300.0f, 288.0f), {360.0f, 327.0f}, {400.0f, 327.0f}}) {
+        EXPECT_EQ(MechanicTutorialWindowController::PopupWidth(screen), card) << screen;
+    }
+}
+
+TEST_F(MechanicTutorialTest, TheFaderScalesWhatItCapturedAndRoundsParticleAlphasToEven) {
+    Node& root = *Node::Create("Demo");
+    auto* sprite = Node::Create("Sprite", &root)->AddComponent<SpriteRenderer>();
+    sprite->SetColor(Color(1, 0, 0, 0.8f));
+    ParticleSettings settings;
+    settings.color = Color(1, 1, 1, 5 / 255.0f);
+    settings.playOnAwake = false;
+    auto* particles = Node::Create("Particles", &root)->AddComponent<ParticleSystem>(settings);
+    particles->Emit(2);
+    auto* fader = root.AddComponent<MechanicTutorialAnimationAlpha>();
+    EXPECT_FALSE(fader->IsEnabled());
+
+    fader->BeginFollow();
+    fader->Apply(0.5f);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.4f);
+    for (const Particle& particle : particles->Particles()) EXPECT_EQ(Color32(particle.startColor).a, 2);
+    // From what was captured, not from the faded values.
+    fader->Apply(1);
+    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.8f);
+    EXPECT_EQ(Color32(particles->Particles()[0].startColor).a, 5);
+}
+
+}  // namespace
+}  // namespace veltrix::screens
