@@ -38,12 +38,13 @@ protected:
                 [] { return ui::View<ClockBanner>(&ClockBanner::Compose); }};
     }
 
-    void Start(std::vector<BannerCreationData> visible) {
+    void Start(std::vector<BannerCreationData> visible,
+               std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>()) {
         SetScreen(360, 700);
         provider.visible = std::move(visible);
         Show(*this,
              ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
-        carousel->Initialize({{provider}});
+        carousel->Initialize({{provider}, std::move(animator)});
         carousel->OnScreenShown();
         carousel->ShowBanners();
         carousel->OnSubscribe();
@@ -111,6 +112,28 @@ TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
         provider.OnBannerShowRequest.Raise(Banner(1));
         RunFor(2);
         EXPECT_EQ(carousel->GetNode()->GetComponentsInChildren<QuilBannerHolder>(true).size(), 1u);
+    }
+}
+
+TEST_F(BannerCarouselTest, ABannerHiddenBeforeItsEntranceGoesAtOnce) {
+    Start({Banner(1)});
+    RunFor(1);
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    const Ref entering = &Holder(2);
+    provider.RequestHide(QuilBannerId{1, 1, 2});
+    RunFrames(2);
+    EXPECT_FALSE(entering);
+    EXPECT_NEAR(LeftOf(1), 100, 0.1);
+}
+
+TEST_F(BannerCarouselTest, OnlyTheFirstBatchOfARunMakesAnEntrance) {
+    for (const bool isFirst : {true, false}) {
+        if (carousel) Destroy(carousel->GetNode());
+        Start({Banner(1), Banner(2)}, std::make_shared<VeltrixBannerAnimator>());
+        RunFrames(2);
+        EXPECT_EQ(Holder(2).GetNode()->LocalScale().x < 1, isFirst);
+        RunFor(1);
+        EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
     }
 }
 
