@@ -123,6 +123,17 @@ protected:
         Do("wait 1.5");
     }
 
+    /// Ends the game as a kill would now: nothing that it would still write reaches the disk.
+    void Kill(std::optional<FileFault>& fault) {
+        const std::filesystem::path data = Application::DataFolder();
+        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
+        fault.reset();
+        Problems::Clear();
+        Quit();
+        std::filesystem::remove_all(data);
+        std::filesystem::rename(Folder() / "killed", data);
+    }
+
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
     std::vector<std::string> Stack() { return Do("state")["stack"]; }
     int Coins() { return Do("state")["inventory"]["Coins"]; }
@@ -321,37 +332,75 @@ TEST_F(RewardedTest, TheStoresVideoCoinsComeEveryHalfHour) {
     EXPECT_EQ(Coins(), coins + 200);
 }
 
-TEST_F(RewardedTest, AKillAroundAVideoNeitherLosesASavedRewardNorRepeatsIt) {
-    OpenStore();
-    const auto watchAndKill = [&](double seconds, std::optional<FileFault::Plan> cut = {}) {
-        const int coins = Coins();
-        TapOn("/Take", "ads_coins");
-        std::optional<FileFault> fault;
-        if (cut) fault.emplace(*cut);
-        Do("wait " + std::to_string(seconds));
-        const bool wasCut = fault && fault->Fired();
-
-        // The disk as the kill left it, with the video still on screen.
-        const std::filesystem::path data = Application::DataFolder();
-        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
-        fault.reset();
-        Problems::Clear();
-        Quit();
-        std::filesystem::remove_all(data);
-        std::filesystem::rename(Folder() / "killed", data);
-        Do("until main_screen");
-        Do("skip 1800");
-        Do("open store");
-        Do("wait 1.5");
-        return std::pair(Coins() - coins, wasCut);
+// The kill table of a video's reward, for the store's coins and for a lost level's life: a kill at any moment after
+// the tap, or at any file operation until the video has closed, leaves the reward granted once or not at all. One
+// not granted was never saved, and the store offers its video again at once.
+TEST_F(RewardedTest, AKillAnywhereAroundAVideoLosesNoRewardAndRepeatsNone) {
+    struct Reward {
+        const char* name;
+        /// Sets up and taps the video's button.
+        std::function<void()> ask;
+        /// After the restart: what was granted, and whether the video is offered again.
+        std::function<std::pair<int, bool>()> granted;
+        int worth;
+        bool isOfferedAgainUnlessGranted;
     };
+    int coins = 0;
+    const Reward storeCoins{"the store's coins",
+                            [&] {
+                                OpenStore();
+                                coins = Coins();
+                                TapOn("/Take", "ads_coins");
+                            },
+                            [&] {
+                                Do("until main_screen");
+                                Do("open store");
+                                Do("wait 1.5");
+                                return std::pair(Coins() - coins, Find("/Take", "ads_coins").has_value());
+                            },
+                            100, true};
+    const Reward life{"a second chance",
+                      [&] {
+                          LoseAllLives();
+                          Do("until second_chance_popup");
+                          TapOn("/GetForRewarded");
+                      },
+                      [&] {
+                          Do("until main_screen");
+                          Do("start");
+                          // Without the life, the lost level gives way to a new one.
+                          const Json board = Do("board");
+                          return std::pair(board["arrows"].size() == 5 ? board["lives"].get<int>() : 0, false);
+                      },
+                      1, false};
 
-    EXPECT_EQ(watchAndKill(1).first, 0);
-    EXPECT_EQ(watchAndKill(4).first, 100);
-    for (int at = 1;; ++at) {
-        const auto [gain, wasCut] = watchAndKill(4, {{.at = at, .kind = FileFault::Kind::Cut}});
-        EXPECT_THAT(gain, testing::AnyOf(wasCut ? 0 : 100, 100)) << "at file operation " << at;
-        if (!wasCut) break;
+    for (const Reward& reward : {storeCoins, life}) {
+        const auto killAt = [&](const std::string& where, double seconds, int cutAt = 0) {
+            SCOPED_TRACE(std::string(reward.name) + ", killed " + where);
+            Launch();
+            reward.ask();
+            std::optional<FileFault> fault;
+            if (cutAt > 0) fault.emplace(FileFault::Plan{.at = cutAt, .kind = FileFault::Kind::Cut});
+            Do("wait " + std::to_string(seconds));
+            const bool wasCut = fault && fault->Fired();
+            Kill(fault);
+            Launch();
+            const auto [granted, isOfferedAgain] = reward.granted();
+            Quit();
+            std::filesystem::remove_all(options.host.dataFolder);
+            return std::tuple(granted, isOfferedAgain, wasCut);
+        };
+
+        EXPECT_EQ(std::get<0>(killAt("before the video pays", 1)), 0);
+        EXPECT_EQ(std::get<0>(killAt("on the video's last card", 4)), reward.worth);
+        for (int at = 1;; ++at) {
+            const auto [granted, isOfferedAgain, wasCut] = killAt("at file operation " + std::to_string(at), 4, at);
+            if (granted != reward.worth) {
+                EXPECT_EQ(granted, 0) << "at file operation " << at;
+                if (reward.isOfferedAgainUnlessGranted) EXPECT_TRUE(isOfferedAgain) << "at file operation " << at;
+            }
+            if (!wasCut) break;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/modes/SecondChanceOffer.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Routine.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_services/Constants.h"
@@ -23,11 +24,25 @@ GameSaveDataManager& LevelSave() {
     return ProjectContext::Require<GameSaveDataManager>();
 }
 
+// A video's reward comes while the video is still on screen. The board, its timer and the banner wait for it to close.
+Routine ContinueAfterVideo(Ref<IGameWindow> gameWindow) {
+    const auto isVideoOn = [] {
+        auto* const rewarded = ProjectContext::GetInstance<IRewardedFacade>();
+        return rewarded && rewarded->IsProcessingRequest();
+    };
+    while (isVideoOn()) co_await engine::NextFrame();
+    if (gameWindow) gameWindow->ContinueGame();
+}
+
+void Continue(Ref<IGameWindow> gameWindow) {
+    engine::StartRoutine(gameWindow.Get(), ContinueAfterVideo(gameWindow));
+}
+
 void OpenSecondChancePopup(Ref<IGameWindow> gameWindow, Action restart) {
     const auto onLivesAdded = [gameWindow](int lives) {
         ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
         LevelSave().SecondChanceUsed(lives);
-        gameWindow->ContinueGame();
+        Continue(gameWindow);
     };
     ProjectContext::Require<ISecondChancePopups>().OpenSecondChance({{gameWindow, onLivesAdded}, restart});
 }
@@ -36,27 +51,30 @@ void OpenOutOfMovesPopup(bool isInApp, Ref<IGameWindow> gameWindow, Action resta
     const auto onMovesAdded = [gameWindow](int moves) {
         ScreenAction::Send(ScreenAction::kScreenOutOfMovesPopup, ScreenAction::kActionGetMoreMoves);
         LevelSave().SecondChanceMovesAdded(moves);
-        gameWindow->ContinueGame();
+        Continue(gameWindow);
     };
     ProjectContext::Require<ISecondChancePopups>().OpenOutOfMoves({isInApp, {gameWindow, onMovesAdded}, restart});
 }
 
+// The reward goes into the level's save as soon as it is earned, so that a kill before the video closes keeps it.
 void RequestRewardedLives(const std::string& key, Ref<IGameWindow> gameWindow, Action restart) {
-    const auto onCompleted = [gameWindow, restart](RewardOutcome outcome) {
-        if (!outcome.adCompleted) {
-            ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionRestart);
-            return restart();
-        }
-        ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
+    const auto onEarned = [](RewardOutcome outcome) {
         GameSaveDataManager& save = LevelSave();
         if (save.IsMovesLevel()) {
             save.SecondChanceMovesAdded(MovesSecondChance::GetSecondChanceMoves(&save));
         } else {
             save.SecondChanceUsed(outcome.rewardsCount);
         }
-        gameWindow->ContinueGame();
     };
-    ProjectContext::Require<IRewardedFacade>().RequestReward(key, {gameWindow, onCompleted});
+    const auto onCompleted = [gameWindow, restart](RewardOutcome outcome) {
+        if (!outcome.adCompleted) {
+            ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionRestart);
+            return restart();
+        }
+        ScreenAction::Send(kSecondChancePopup, ScreenAction::kActionGetMoreLives);
+        Continue(gameWindow);
+    };
+    ProjectContext::Require<IRewardedFacade>().RequestReward(key, {gameWindow, onEarned}, {gameWindow, onCompleted});
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ public:
 
     virtual bool IsProcessingRequest() const = 0;
     virtual void Abort() = 0;
-    /// Ignored, without a call, while another request is being processed.
-    virtual void RequestReward(const std::string& key, Callback<RewardOutcome> onRequestCompleted) = 0;
+    /// Ignored, without a call, while another request is being processed. `onEarned` comes while the video may still
+    /// be on screen, and is the place to grant: the player may never come back from the video.
+    virtual void RequestReward(const std::string& key, Callback<RewardOutcome> onEarned,
+                               Callback<RewardOutcome> onRequestCompleted) = 0;
 };
 
 }  // namespace veltrix::game_services

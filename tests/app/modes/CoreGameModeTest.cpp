@@ -175,7 +175,7 @@ TEST_F(CoreGameModeTest, ALossOffersAnAdAndARestartKeepsTheCounters) {
 
     ClearEvents();
     Lose();
-    EXPECT_THAT(features->Take(), Contains("abort"));
+    EXPECT_THAT(features->Take(), Contains("reward second_chance"));
     features->onReward({});
     AwaitLevel();
     EXPECT_THAT(TakeEvents(),

@@ -40,9 +40,16 @@ struct FakeFeatures : Object,
 
     bool IsProcessingRequest() const override { return static_cast<bool>(onReward); }
     void Abort() override { Note("abort"); }
-    void RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onCompleted) override {
+    void RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onEarned,
+                       Callback<game_services::RewardOutcome> onCompleted) override {
         Note("reward {}", key);
-        onReward = onCompleted;
+        onReward = [onEarned, onCompleted, this](game_services::RewardOutcome outcome) {
+            if (outcome.adCompleted) onEarned(outcome);
+            // As with the real facade, the request is over by the time that its completion is heard.
+            const auto complete = onCompleted;
+            onReward = nullptr;
+            complete(outcome);
+        };
     }
 
     void AnyLevelStarted(LevelId, Mode, Difficulty) override { Note("any started"); }
@@ -96,7 +103,7 @@ struct FakeFeatures : Object,
     bool isRateUsDue = false;
     bool isEventRunning = true;
     game_services::WalletsList wallets;
-    Callback<game_services::RewardOutcome> onReward;
+    std::function<void(game_services::RewardOutcome)> onReward;
     liveops::DailyChallengeGameResultScreenSettings dailyResult;
 };
 

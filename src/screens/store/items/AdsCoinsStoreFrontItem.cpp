@@ -28,7 +28,10 @@ void AdsCoinsStoreFrontItem::OnRequestCompleted(const RewardRequestCompletionDat
 void AdsCoinsStoreFrontItem::OnAdCompleted() {
     if (!IsReady()) return;
     Log::Info("[AdsCoins] Ad watched, giving reward!");
-    Take();
+    // The coins are saved before the wait: a kill between the two leaves the player the coins that the video earned,
+    // and the offer of another video.
+    StoreFrontItem::OnClick();
+    StartWait();
 }
 
 }  // namespace veltrix::screens

@@ -31,9 +31,8 @@ int GiftStoreFrontItem::IntervalMinutes() const {
     return ParseInt(std::string_view(id).substr(underscore + 1)).value_or(_defaultIntervalMinutes);
 }
 
-void GiftStoreFrontItem::Take() {
+void GiftStoreFrontItem::StartWait() {
     if (_freeGiftController) _freeGiftController->StartTracking(_timerKey, TimeSpan::FromMinutes(IntervalMinutes()));
-    StoreFrontItem::OnClick();
 }
 
 void GiftStoreFrontItem::OnStatusChanged(const std::string& key, bool) {
@@ -57,7 +56,9 @@ FreeCoinsStoreFrontItem::FreeCoinsStoreFrontItem()
 
 void FreeCoinsStoreFrontItem::OnClick() {
     if (!IsReady()) return;
-    Take();
+    // The wait is saved before the coins: a kill between the two may lose a gift but never repeats one.
+    StartWait();
+    StoreFrontItem::OnClick();
     if (_freeGiftController) _freeGiftController->ShowBadge();
 }
 

@@ -17,8 +17,8 @@ protected:
     GiftStoreFrontItem(const char* timerKey, int defaultIntervalMinutes);
 
     void Refresh() override;
-    /// Starts the wait, and has the item granted.
-    void Take();
+    /// Starts the wait until the item can be had again.
+    void StartWait();
 
     Ref<MainMenuFreeGiftController> _freeGiftController;
 

@@ -74,11 +74,15 @@ void RewardedFacade::GetReward(const std::string& key, AdCompletedCallback onAdC
     _manager.GetReward(key, {this, &RewardedFacade::OnReport});
 }
 
-void RewardedFacade::RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onRequestCompleted) {
+void RewardedFacade::RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onEarned,
+                                   Callback<game_services::RewardOutcome> onRequestCompleted) {
+    const auto earn = [onEarned](int32_t count, RewardedAdditionalData data) {
+        onEarned({.adCompleted = true, .rewardsCount = count, .isFreeAfter = data.isFreeAfter});
+    };
     const auto report = [onRequestCompleted](const RewardRequestCompletionData& result) {
         onRequestCompleted({result.adCompleted, result.rewardsCount, result.IsFreeAfter()});
     };
-    GetReward(key, {}, {this, report});
+    GetReward(key, {this, earn}, {this, report});
 }
 
 void RewardedFacade::OnReport(const RewardReport& report) {

@@ -31,7 +31,8 @@ public:
     /// Ignored, without any call, while another request is being processed.
     void GetReward(const std::string& key, AdCompletedCallback onAdCompleted,
                    RequestCompletedCallback onRequestCompleted, RequestCompletedCallback onPopupClosed = {});
-    void RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onRequestCompleted) override;
+    void RequestReward(const std::string& key, Callback<game_services::RewardOutcome> onEarned,
+                       Callback<game_services::RewardOutcome> onRequestCompleted) override;
     void Abort() override { _manager.Abort(); }
     bool IsProcessingRequest() const override { return _isProcessingRequest; }
 

@@ -211,11 +211,12 @@ void FailurePopupController::GetForRewarded() {
     kit::PlayClickWithLock(ScreenId(), {this, &FailurePopupController::RequestReward});
 }
 
+// Granted as soon as it is earned, while the video may still be on screen: a kill before it closes keeps the reward.
 void FailurePopupController::RequestReward() {
-    const auto onCompleted = [this](game_services::RewardOutcome outcome) {
-        if (outcome.adCompleted || outcome.isFreeAfter) GrantAndClose(GrantSource::Video, outcome.rewardsCount);
+    const auto onEarned = [this](game_services::RewardOutcome outcome) {
+        GrantAndClose(GrantSource::Video, outcome.rewardsCount);
     };
-    ProjectContext::Require<game_services::IRewardedFacade>().RequestReward(RewardedPlacement(), {this, onCompleted});
+    ProjectContext::Require<game_services::IRewardedFacade>().RequestReward(RewardedPlacement(), {this, onEarned}, {});
 }
 
 void FailurePopupController::BuyFromOffer(const StoreFrontItemSettings& item) {
