@@ -311,6 +311,22 @@ TEST_F(RewardedTest, TheSecondChancePopupGivesALifeEvenWhenNoVideoComes) {
     EXPECT_EQ(Do("board")["lives"], 1);
 }
 
+TEST_F(RewardedTest, AVideoWatchedFromTheRewardedPopupClosesTheSecondChanceOnce) {
+    LoseAllLives();
+    Do("until second_chance_popup");
+    SetVideo(false);
+    TapOn("/GetForRewarded");
+    Do("until rewarded_popup");
+    SetVideo(true);
+    Do("wait 1");
+    TapOn("/RewardedAdButton");
+    Watch();
+    Do("until game_screen");
+    Do("wait 2");
+    EXPECT_EQ(Stack(), std::vector<std::string>{"game_screen"});
+    EXPECT_EQ(Do("board")["lives"], 1);
+}
+
 TEST_F(RewardedTest, TheStoresVideoCoinsComeEveryHalfHour) {
     OpenStore();
     const int coins = Coins();
