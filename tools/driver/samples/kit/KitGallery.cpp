@@ -40,6 +40,11 @@ class HeldDown : public Component {
     }
 };
 
+/// Makes the ring on its node count the seconds of a minute, from 12.
+class CountsUp : public Component {
+    void Start() override { GetNode()->GetComponent<kit::ProgressBarAnimation>()->Play(60, 12); }
+};
+
 /// Normal, pressed and disabled.
 Element States(const Element& control) {
     return Line(control, Element(control).With<HeldDown>(), Disabled(control));
@@ -142,7 +147,8 @@ Element Segments() {
         return kit::RoundedProgressBar::Template(64).Set<kit::RoundedProgressBar>(
             [=](auto& bar) { bar.SetProgress(progress); });
     };
-    return Section("Segments and rings", current, simple, Line(ring(0), ring(0.35f), ring(0.8f)));
+    const Element counter = kit::RoundedProgressBar::Template(64).With<kit::ProgressBarAnimation>().With<CountsUp>();
+    return Section("Segments and rings", current, simple, Line(ring(0), ring(0.35f), ring(0.8f), counter));
 }
 
 Element Texts() {
