@@ -6,19 +6,7 @@
 namespace veltrix::test {
 namespace {
 
-class DesktopTest : public GameTest {
-protected:
-    /// Taps the overlay's control whose node has that name.
-    void TapControl(const std::string& name) {
-        const Json ui = Do("ui");
-        for (const Json& item : ui["items"]) {
-            if (!item["path"].get<std::string>().ends_with("/" + name) || item["tappable"] != true) continue;
-            const std::vector<float> rect = item["rect"];
-            return GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
-        }
-        throw std::runtime_error("nothing tappable is named " + name);
-    }
-};
+using DesktopTest = GameTest;
 
 TEST_F(DesktopTest, EveryOverlayFitsASmallPhoneAndClosesWithATap) {
     options.host.size = {320, 568};

@@ -34,6 +34,16 @@ Json GameTest::Do(const std::string& line) {
     return answer;
 }
 
+void GameTest::TapControl(const std::string& name) {
+    const Json ui = Do("ui");
+    for (const Json& item : ui["items"]) {
+        if (!item["path"].get<std::string>().ends_with("/" + name) || item["tappable"] != true) continue;
+        const std::vector<float> rect = item["rect"];
+        return GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+    }
+    throw std::runtime_error("nothing tappable is named " + name);
+}
+
 driver::Driver& GameTest::GetDriver() {
     if (!_driver) Launch();
     return *_driver;

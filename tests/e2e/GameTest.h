@@ -19,6 +19,8 @@ protected:
 
     /// Runs a command, launching first if need be. A refusal throws, which ends the test.
     Json Do(const std::string& line);
+    /// Taps the control whose node has that name, if a tap at its centre reaches it now; else throws.
+    void TapControl(const std::string& name);
 
     driver::Driver& GetDriver();
     /// Beside the data folder, for a test's own files.

@@ -20,33 +20,21 @@ TEST_P(SamplesTest, EverythingThatOpenListsOpensWithoutProblems) {
     }
 }
 
-class KitGalleryTest : public GameTest {
-protected:
-    void TapButton(const std::string& label) {
-        const Json ui = Do("ui");
-        for (const Json& item : ui["items"]) {
-            if (!item["path"].get<std::string>().ends_with("/" + label) || item["tappable"] != true) continue;
-            const std::vector<float> rect = item["rect"];
-            Do(fmt::format("tap {} {}", rect[0] + rect[2] / 2, rect[1] + rect[3] / 2));
-            return;
-        }
-        ADD_FAILURE() << "the gallery shows no button for " << label;
-    }
-};
+using KitGalleryTest = GameTest;
 
 TEST_F(KitGalleryTest, EveryKitWindowOpensFromTheGalleryAndBackReturnsToIt) {
     options.host.size = {320, 568};
     for (const driver::KitShowcase& showcase : driver::KitShowcases()) {
         SCOPED_TRACE(showcase.label);
         Do("open kit_gallery");
-        TapButton(showcase.label);
+        TapControl(showcase.label);
         Do("wait 1");
         const Json state = Do("state");
         EXPECT_EQ(state["screen"], showcase.screenId);
         EXPECT_EQ(state["ready"], true);
     }
     Do("open kit_gallery");
-    TapButton("Text popup");
+    TapControl("Text popup");
     Do("wait 1");
     Do("back");
     Do("wait 1");
