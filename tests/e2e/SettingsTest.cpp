@@ -33,8 +33,7 @@ TEST_F(SettingsTest, SwitchesLastOverARestart) {
     const auto before = Preferences();
     Press("options_settings");
     ASSERT_EQ(Screen(), "settings");
-    for (const char* name : {"settings_sound_switch", "settings_music_switch", "settings_vibration_switch"})
-        Press(name);
+    for (const char* name : {"SoundRow/Switch", "MusicRow/Switch", "VibrationRow/Switch"}) Press(name);
     Do("back");
     Do("until options");
 

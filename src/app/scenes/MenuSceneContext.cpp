@@ -3,6 +3,7 @@
 #include "board/picture/RenderTextureCache.h"
 #include "core/container/ProjectContext.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "screens/menu/me/MeWindowHelper.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "ui/framework/windows/WindowsManager.h"
 
@@ -20,6 +21,7 @@ void MenuSceneContext::InitContainer() {
     ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
                                                                                     *_stage.windows);
     BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::MainMenuTabBarClickHandler>());
+    BindNew<screens::MeWindowHelper>(screens::MeTabFeatureConfig::Default());
     ProjectContext::Require<screens::TabBarHelper>().SetAllowMeTab(true);
 }
 

@@ -1,13 +1,21 @@
 #include "screens/menu/about/AboutWindowController.h"
 
+#include "core/container/ProjectContext.h"
 #include "engine/scene/Application.h"
 #include "game_services/Constants.h"
-#include "localization/Localized.h"
+#include "localization/Localize.h"
+#include "localization/components/LocalizedLabel.h"
+#include "localization/components/LocalizedRichFont.h"
+#include "localization/controller/ILocalizationController.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/layout/RectTransformExt.h"
+#include "ui/kit/text/TextFitter.h"
+#include "ui/kit/text/VeltrixArabicFixer.h"
 
 namespace veltrix::screens {
 
 using enum AboutCellType;
+using Tint = themes::CommonThemeColor;
 
 namespace {
 
@@ -24,21 +32,93 @@ const char* LinkOf(AboutCellType type) {
     }
 }
 
+const TableCellsSettingsLibraryPtr& AboutTableCellLibrary() {
+    static const TableCellsSettingsLibraryPtr library = MakeCellLibrary({
+        {MoreGames, {"apps", Tint::QuilIndigo, "about_more_games"}},
+        {VisitTolvane, {"public", Tint::QuilGreen, "about_visit_site"}},
+        {Facebook, {"thumb_up", Tint::QuilBlue, "about_follow_us"}},
+        {TermsOfService, {"description", Tint::QuilGray, "about_terms"}},
+        {PrivacyPolicy, {"lock", Tint::QuilGray, "about_privacy_policy"}},
+        {Licenses, {"copyright", Tint::QuilGray, "about_licenses"}},
+    });
+    return library;
+}
+
+ui::Element Link(AboutCellType type) {
+    return TableCellButtonBase::Template(type, AboutTableCellLibrary());
+}
+
+/// A centred line whose node follows its text's height.
+ui::Element FittedText(ui::Element label, AboutTableTextBlock& block) {
+    return label.Left(16)
+        .Right(16)
+        .Top(0)
+        .With<kit::TextFitter>()
+        .Set<kit::TextFitter>([](kit::TextFitter& fitter) {
+            fitter.text = fitter.GetNode()->template GetComponent<Label>();
+            fitter.targetTransform = fitter.GetNode();
+            fitter.localizedComponent = &localization::LocalizedLabel::Of(*fitter.text);
+            fitter.fitMode = kit::TextFitter::FitMode::Vertical;
+        })
+        .Into(block._textFitters);
+}
+
 }  // namespace
 
-ui::Element AboutTableContent::Template() {
-    return ui::View<AboutTableContent>([](AboutTableContent& content) {
-        using Tint = themes::CommonThemeColor;
-        return content.ComposeList(
-            {{TableCell::ButtonRow(MoreGames, {"about_more_games", "apps", Tint::QuilIndigo}),
-              TableCell::ButtonRow(VisitTolvane, {"about_visit_site", "public", Tint::QuilGreen}),
-              TableCell::ButtonRow(Facebook, {"about_follow_us", "thumb_up", Tint::QuilBlue})},
-             {TableCell::ButtonRow(TermsOfService, {"about_terms", "description", Tint::QuilGray}),
-              TableCell::ButtonRow(PrivacyPolicy, {"about_privacy_policy", "lock", Tint::QuilGray}),
-              TableCell::ButtonRow(Licenses, {"about_licenses", "copyright", Tint::QuilGray})}},
-            {ui::Column({.spacing = 4}, kit::Title("about_game_name"),
-                        kit::Description(ui::Localized("about_app_version", Application::Version())))});
+ui::Element AboutTableTextBlock::Template() {
+    return ui::View<AboutTableTextBlock>([](AboutTableTextBlock& block) {
+        return ui::Box(FittedText(kit::Title("about_game_name"), block),
+                       FittedText(kit::Description("").With<localization::LocalizedRichFont>(), block)
+                           .Into(block._versionText)
+                           .Into(block._fontComponent))
+            .Left(0)
+            .Right(0)
+            .Top(0)
+            .Into(block._selfRt);
     });
+}
+
+void AboutTableTextBlock::UpdateLayout() {
+    if (_fontComponent) _fontComponent->Start();
+    float y = _paddingTop;
+    for (const Ref<kit::TextFitter>& fitter : _textFitters) {
+        if (!fitter) continue;
+        fitter->UpdateLayout();
+        Node& target = *fitter->targetTransform;
+        kit::SetInsetFromParentEdgeWithCurrentAnchors(target, kit::Edge::Top, y);
+        y += target.Height() + _spacing;
+    }
+    y += _paddingBottom - _spacing;
+    Layout::SetSize(*_selfRt, Axis::Vertical, std::max(y, 0.f));
+}
+
+std::string AboutTableTextBlock::Value() const {
+    return _versionText->Text();
+}
+
+void AboutTableTextBlock::SetValue(std::string value) {
+    _versionText->SetText(std::move(value));
+}
+
+ui::Element AboutTableContent::Template() {
+    return TableWindowContentBase::Template<AboutTableContent>(
+        {TableBase::Template({AboutTableTextBlock::Template()}),
+         TableBase::Template({Link(MoreGames), Link(VisitTolvane), Link(Facebook)}),
+         TableBase::Template({Link(TermsOfService), Link(PrivacyPolicy), Link(Licenses)})});
+}
+
+void AboutTableContent::OnInit(const std::any& data) {
+    _localizationController = core::ProjectContext::GetInstance<localization::ILocalizationController>();
+    TableWindowContentBase::OnInit(data);
+}
+
+void AboutTableContent::UpdateLayout() {
+    if (const auto* strings = _localizationController) {
+        const std::string pattern =
+            kit::VeltrixArabicFixer::PassthroughArabic(*strings, strings->GetValueByKey("about_app_version"));
+        SetItemValue(TableItem(AboutGame), Format(pattern, Application::Version()), /*animated=*/false);
+    }
+    TableWindowContentBase::UpdateLayout();
 }
 
 void AboutTableContent::OnItemClickInternal(TableItem type) {
@@ -48,7 +128,7 @@ void AboutTableContent::OnItemClickInternal(TableItem type) {
 
 ui::Element AboutWindowView::Template() {
     return ui::View<AboutWindowView>(
-        [](AboutWindowView& view) { return view.Compose("options_about", AboutTableContent::Template()); });
+        [](AboutWindowView& view) { return view.Compose("options_about", AboutTableContentWrap::Template()); });
 }
 
 std::string AboutWindowController::ScreenId() const {

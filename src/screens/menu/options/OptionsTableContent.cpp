@@ -1,137 +1,47 @@
 #include "screens/menu/options/OptionsTableContent.h"
 
-#include "core/app/ApplicationUtils.h"
-#include "core/container/ProjectContext.h"
-#include "game_data/config/ConfigGroups.h"
-#include "game_data/profiles/UserProfileManager.h"
-#include "game_services/purchases/IStoreFacade.h"
-#include "platform/app/QuilAppController.h"
-#include "platform/helpdesk/IQuilZendesk.h"
-#include "screens/game/popups/PopupHelper.h"
-#include "ui/framework/windows/IWindowsManager.h"
-#include "ui/kit/popups/text/QuilPopupController.h"
-
 namespace veltrix::screens {
 
-using core::ProjectContext;
-using game_data::UserProfileManager;
-using game_services::IStoreFacade;
-using platform::IQuilZendesk;
-using platform::QuilAppController;
 using enum OptionsButtonType;
+using Tint = themes::CommonThemeColor;
 
 namespace {
 
-constexpr int32_t kHelpDeskTheme = 0;
-
-bool IsAdsEnabled() {
-    const auto* profile = ProjectContext::GetInstance<UserProfileManager>();
-    return profile && profile->IsAdsEnabled();
+TableCellSettingsSet Look(OptionsButtonType type, std::string icon, Tint tint, std::string key,
+                          std::vector<game_services::RegionSpecificValue<TableCellSettings>> regions = {}) {
+    return {type, {std::move(icon), tint, std::move(key)}, std::move(regions)};
 }
 
-bool IsRemoveAdsAvailable() {
-    if (ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInAppFeaturesActive()) return false;
-    const auto* store = ProjectContext::GetInstance<IStoreFacade>();
-    return IsAdsEnabled() && store && store->IsInitialized();
+const TableCellsSettingsLibraryPtr& OptionsMenuTableCellLibrary() {
+    // California law names the preferences row after the sale of data.
+    static const TableCellsSettingsLibraryPtr library = MakeCellLibrary({
+        Look(Settings, "settings", Tint::QuilIndigo, "options_settings"),
+        Look(Help, "help", Tint::QuilGreen, "options_help"),
+        Look(Zendesk, "forum", Tint::QuilOrange, "options_my_tickets"),
+        Look(About, "info", Tint::QuilBlue, "options_about"),
+        Look(PrivacyRights, "lock", Tint::QuilGray, "options_privacy_rights"),
+        Look(PrivacyPreferences, "tune", Tint::QuilGray, "options_privacy_preferences",
+             {{platform::QuilRegion::US_CA, {"tune", Tint::QuilGray, "options_do_not_sell"}}}),
+        Look(RemoveAds, "block", Tint::QuilRed, "options_remove_ads"),
+        Look(RestorePurchases, "restore", Tint::QuilBlue, "options_restore_purchases"),
+    });
+    return library;
 }
 
-void RequestZendeskInboxUpdate() {
-    if (auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>()) helpDesk->RequestUnreadMessagesCount();
-}
-
-bool IsOnlineElseTell(ui::IWindowsManager& windows, kit::QuilPopupData (*message)()) {
-    if (core::ApplicationUtils::IsInternetConnection()) return true;
-    windows.Open<kit::QuilPopupController>(message(), /*isPopup=*/true);
-    return false;
+ui::Element Row(OptionsButtonType type) {
+    return TableCellButtonBase::Template(type, OptionsMenuTableCellLibrary());
 }
 
 }  // namespace
 
+std::vector<ui::Element> OptionsTableContent::Tables() {
+    return {TableBase::Template({Row(Settings)}),
+            TableBase::Template({Row(Help), Row(Zendesk), Row(About), Row(PrivacyRights), Row(PrivacyPreferences)}),
+            TableBase::Template({Row(RemoveAds), Row(RestorePurchases)})};
+}
+
 ui::Element OptionsTableContent::Template() {
-    return ui::View<OptionsTableContent>([](OptionsTableContent& content) { return content.ComposeList(Tables()); });
+    return TableWindowContentBase::Template<OptionsTableContent>(Tables());
 }
 
-std::vector<std::vector<ui::Element>> OptionsTableContent::Tables() {
-    using Tint = themes::CommonThemeColor;
-    return {{TableCell::ButtonRow(Settings, {"options_settings", "settings", Tint::QuilIndigo})},
-            {TableCell::ButtonRow(Help, {"options_help", "help", Tint::QuilGreen}),
-             TableCell::ButtonRow(Zendesk, {"options_my_tickets", "forum", Tint::QuilOrange}),
-             TableCell::ButtonRow(About, {"options_about", "info", Tint::QuilBlue}),
-             TableCell::ButtonRow(PrivacyRights, {"options_privacy_rights", "lock", Tint::QuilGray}),
-             TableCell::ButtonRow(PrivacyPreferences, {"options_privacy_preferences",
-                                                       "tune",
-                                                       Tint::QuilGray,
-                                                       {{platform::QuilRegion::US_CA, "options_do_not_sell"}}})},
-            {TableCell::ButtonRow(RemoveAds, {"options_remove_ads", "block", Tint::QuilRed}),
-             TableCell::ButtonRow(RestorePurchases, {"options_restore_purchases", "restore", Tint::QuilBlue})}};
-}
-
-void OptionsTableContent::ShowLogic() {
-    Object* owner = &_following.emplace();
-    if (auto* app = QuilAppController::GetInstance()) {
-        app->AppStateChanged.Subscribe(owner, [](platform::QuilAppState state) {
-            if (state == platform::QuilAppState::foreground) RequestZendeskInboxUpdate();
-        });
-    }
-    if (auto* profile = ProjectContext::GetInstance<UserProfileManager>()) {
-        profile->HasAnyZendeskTicketsChanged.Subscribe(owner, [this](bool) { UpdateOptionalRows(); });
-        profile->IsAdsEnabledChanged.Subscribe(owner, [this](bool) { UpdateOptionalRows(); });
-    }
-    RequestZendeskInboxUpdate();
-    UpdateOptionalRows();
-    TableWindowContent::ShowLogic();
-}
-
-void OptionsTableContent::HideLogic() {
-    _following.reset();
-    TableWindowContent::HideLogic();
-}
-
-void OptionsTableContent::UpdateOptionalRows() {
-    const auto* profile = ProjectContext::GetInstance<UserProfileManager>();
-    const auto* app = QuilAppController::GetInstance();
-    SetItemActive(RemoveAds, IsRemoveAdsAvailable());
-    SetItemActive(RestorePurchases, false);
-    SetItemActive(Zendesk, profile && profile->HasAnyZendeskTickets());
-    SetItemActive(PrivacyPreferences, app && app->IsPrivacyPreferencesAvailable());
-}
-
-namespace option_actions {
-
-void ShowHelpCenter() {
-    auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>();
-    if (!helpDesk) return;
-    helpDesk->SetCustomParameter(IQuilZendesk::kNoAdsInAppKey, IsAdsEnabled() ? "no" : "yes");
-    helpDesk->ShowHelpCenter(kHelpDeskTheme);
-}
-
-void ShowUserTickets() {
-    if (auto* helpDesk = ProjectContext::GetInstance<IQuilZendesk>()) helpDesk->ShowUserTickets(kHelpDeskTheme);
-}
-
-void ShowPrivacyRights() {
-    if (auto* app = QuilAppController::GetInstance()) app->ShowPrivacyRights();
-}
-
-void ShowPrivacyPreferences() {
-    if (auto* app = QuilAppController::GetInstance()) app->ShowPrivacyPreferences();
-}
-
-bool CanPurchase(ui::IWindowsManager& windows) {
-    return IsOnlineElseTell(windows, &PopupHelper::CreateNoInternetPopupData);
-}
-
-bool CanRestore(ui::IWindowsManager& windows) {
-    return IsOnlineElseTell(windows, &PopupHelper::CreateRestoreNoInternetPopupData);
-}
-
-void PurchaseRemoveAds() {
-    if (auto* store = ProjectContext::GetInstance<IStoreFacade>()) store->PurchaseRemoveAds();
-}
-
-void RestorePurchases() {
-    if (auto* store = ProjectContext::GetInstance<IStoreFacade>()) store->RestorePurchases();
-}
-
-}  // namespace option_actions
 }  // namespace veltrix::screens

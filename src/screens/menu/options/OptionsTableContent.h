@@ -2,12 +2,9 @@
 
 #include "screens/menu/options/TableWindowContent.h"
 
-namespace veltrix::ui {
-class IWindowsManager;
-}
-
 namespace veltrix::screens {
 
+/// `Language` has no action, so no table offers it; `HowTo` has none but the click, so the tables leave it out too.
 enum class OptionsButtonType : int32_t {
     Undefined,
     Settings,
@@ -22,34 +19,21 @@ enum class OptionsButtonType : int32_t {
     RestorePurchases
 };
 
-/// The rows that lead to settings, help, privacy and the store. The optional ones follow the profile while shown.
-class OptionsTableContent : public TableWindowContent {
+/// The rows that lead to settings, help, privacy and the store. Their clicks reach the controller through the view.
+class OptionsTableContent : public TableWindowContentBase {
 public:
     static ui::Element Template();
-
-    void ShowLogic() override;
-    void HideLogic() override;
+    /// Its three tables, for windows that stack them with more.
+    static std::vector<ui::Element> Tables();
 
 protected:
-    static std::vector<std::vector<ui::Element>> Tables();
-
-private:
-    void UpdateOptionalRows();
-
-    std::optional<Object> _following;
+    void OnItemClickInternal(TableItem) override {}
 };
 
-/// What the rows do outside the game's own windows. A step on an absent service is skipped.
-namespace option_actions {
-void ShowHelpCenter();
-void ShowUserTickets();
-void ShowPrivacyRights();
-void ShowPrivacyPreferences();
-/// Offline, these two open a message instead, and give false.
-bool CanPurchase(ui::IWindowsManager& windows);
-bool CanRestore(ui::IWindowsManager& windows);
-void PurchaseRemoveAds();
-void RestorePurchases();
-}  // namespace option_actions
+/// The options list in a scroll.
+class OptionsTableContentWrap : public TableContentWrap {
+public:
+    static ui::Element Template() { return TableContentWrap::Template(OptionsTableContent::Template()); }
+};
 
 }  // namespace veltrix::screens

@@ -1,9 +1,132 @@
 #pragma once
 
+#include "core/container/ProjectContext.h"
+#include "core/screen/ScreenUtils.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "platform/app/QuilAppController.h"
+#include "screens/menu/options/OptionActions.h"
 #include "screens/menu/options/OptionsTableContent.h"
 #include "screens/menu/options/TableWindow.h"
+#include "ui/kit/input/Click.h"
 
 namespace veltrix::screens {
+
+/// What the windows of option rows have in common, whatever their view.
+class OptionsWindowRows {
+public:
+    /// The settings or about window over this one: a popup exactly on tablets.
+    static void OpenSettingsWindow(ui::IWindowsManager& windows, const std::string& screenId);
+    static void OpenAboutWindow(ui::IWindowsManager& windows, const std::string& screenId);
+    /// The reaction to a row, after the click sound where it leads out of the game.
+    static void OnItemClick(ui::IWindowsManager& windows, const std::string& screenId, const std::string& lockName,
+                            OptionsButtonType type, Object& owner);
+    static void OnRemoveAdsButton(ui::IWindowsManager& windows);
+    static void OnRestoreButton(ui::IWindowsManager& windows);
+};
+
+/// The menu behind the gear. The back key is Done. Its optional rows follow the ads, the help-desk tickets and the
+/// privacy preferences while it is shown.
+template <class TView>
+class OptionsWindowControllerBase : public ui::AbstractWindowController<TView> {
+protected:
+    /// The input lock of a row that leads out of the game.
+    virtual std::string LockName() const = 0;
+
+    void OnInit() override {
+        _userProfileManager = core::ProjectContext::GetInstance<game_data::UserProfileManager>();
+        this->_view->SetupNavBar(GetNavBarConfig());
+        Content().SetItemActive(OptionsButtonType::RestorePurchases, false);
+    }
+
+    void OnSubscribe() override {
+        this->_manager->SetOnEscape({this, &OptionsWindowControllerBase::OnDoneClick});
+        this->_view->NavBarClick.Subscribe(this, &OptionsWindowControllerBase::OnNavBarClick);
+        this->_view->DoneClick.Subscribe(this, &OptionsWindowControllerBase::OnDoneClick);
+        this->_view->TableItemClick.Subscribe(this, &OptionsWindowControllerBase::OnItemClick);
+        this->_view->OnSubscribe();
+    }
+
+    void OnUnsubscribe() override {
+        this->_view->NavBarClick.UnsubscribeAll(this);
+        this->_view->DoneClick.UnsubscribeAll(this);
+        this->_view->TableItemClick.UnsubscribeAll(this);
+    }
+
+    void OnShow(bool playAnimation, Action onComplete) override {
+        if (auto* app = platform::QuilAppController::GetInstance(); app && !_following) {
+            app->AppStateChanged.Subscribe(&Following(),
+                                           [this](platform::QuilAppState state) { OnAppStateChange(state); });
+        }
+        if (_userProfileManager && !_followingProfile) {
+            _followingProfile = true;
+            _userProfileManager->HasAnyZendeskTicketsChanged.Subscribe(
+                &Following(), [this](bool hasAny) { OnZendeskTicketsHistoryChanged(hasAny); });
+            _userProfileManager->IsAdsEnabledChanged.Subscribe(&Following(),
+                                                               [this](bool isOn) { OnAdsStateChanged(isOn); });
+        }
+        OnAdsStateChanged(_userProfileManager && _userProfileManager->IsAdsEnabled());
+        option_actions::RequestZendeskInboxUpdate();
+        OnZendeskTicketsHistoryChanged(_userProfileManager && _userProfileManager->HasAnyZendeskTickets());
+        UpdatePrivacyPreferencesVisibility();
+        ui::AbstractWindowController<TView>::OnShow(playAnimation, std::move(onComplete));
+    }
+
+    void OnHide(bool playAnimation, Action onComplete) override {
+        const auto then = [this, onComplete] {
+            StopFollowing();
+            if (onComplete) onComplete();
+        };
+        ui::AbstractWindowController<TView>::OnHide(playAnimation, {this, then});
+    }
+
+    void OnFinalize() override { StopFollowing(); }
+
+    TableWindowContentBase& Content() const { return this->_view->Content(); }
+
+    void OnItemClick(TableItem item) {
+        OptionsWindowRows::OnItemClick(*this->_manager, this->ScreenId(), LockName(), item.As<OptionsButtonType>(),
+                                       *this);
+    }
+
+private:
+    static NavBarConfig GetNavBarConfig() { return {{}, {NavBarButtonType::DoneText}, {}}; }
+
+    void OnNavBarClick(NavBarButtonType type) {
+        if (type != NavBarButtonType::DoneText) throw std::out_of_range("type");
+        OnDoneClick();
+    }
+
+    void OnDoneClick() {
+        kit::PlayClick();
+        this->_manager->Back(table_transitions::Dismiss());
+    }
+
+    void OnAppStateChange(platform::QuilAppState state) {
+        if (state == platform::QuilAppState::foreground) option_actions::RequestZendeskInboxUpdate();
+    }
+
+    void OnAdsStateChanged(bool) { SetStoreBlockActive(option_actions::IsRemoveAdsAvailable()); }
+    void OnZendeskTicketsHistoryChanged(bool hasAny) { Content().SetItemActive(OptionsButtonType::Zendesk, hasAny); }
+    void UpdatePrivacyPreferencesVisibility() {
+        const auto* app = platform::QuilAppController::GetInstance();
+        Content().SetItemActive(OptionsButtonType::PrivacyPreferences, app && app->IsPrivacyPreferencesAvailable());
+    }
+    void SetStoreBlockActive(bool isActive) {
+        Content().SetItemActive(OptionsButtonType::RemoveAds, isActive);
+        Content().SetItemActive(OptionsButtonType::RestorePurchases, false);
+    }
+
+    Object& Following() { return _following ? *_following : _following.emplace(); }
+    void StopFollowing() {
+        _following.reset();
+        _followingProfile = false;
+    }
+
+    game_data::UserProfileManager* _userProfileManager = nullptr;
+    /// Owns the handlers on the app controller and the profile while the window is shown.
+    std::optional<Object> _following;
+    bool _followingProfile = false;
+};
 
 /// The option rows under a navigation bar.
 class OptionsWindowView final : public TableWindowView {
@@ -11,8 +134,8 @@ public:
     static ui::Element Template();
 };
 
-/// The menu behind the gear of the game window and of the main menu.
-class OptionsWindowController final : public ui::AbstractWindowController<OptionsWindowView> {
+/// The options window.
+class OptionsWindowController final : public OptionsWindowControllerBase<OptionsWindowView> {
 public:
     /// Slides it up: as a window on phones, as a popup on tablets.
     static void Present(ui::IWindowsManager& windows);
@@ -20,14 +143,7 @@ public:
     std::string ScreenId() const override;
 
 private:
-    void OnInit() override;
-    void OnSubscribe() override;
-    void OnDoneClick();
-    void OnItemClick(TableItem item);
-    void OpenSettingsWindow();
-    void OpenAboutWindow();
-    /// For the rows that lead out of the game's windows.
-    void RunAction(OptionsButtonType type);
+    std::string LockName() const override { return "OptionsWindowController"; }
 };
 
 }  // namespace veltrix::screens

@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "ui/framework/Windows.h"
+#include "ui/framework/windows/layout/SafeAreaBase.h"
 #include "ui/kit/transitions/ModalWindowBehaviour.h"
 #include "ui/kit/transitions/ModalWindowTransition.h"
 #include "ui/kit/transitions/QuilTransition.h"
@@ -11,11 +12,20 @@ namespace veltrix::screens {
 
 using core::ScreenUtils;
 
-ui::Element TableWindowView::Compose(const std::string& titleKey, ui::Element content) {
-    _titleKey = titleKey;
+namespace {
+
+constexpr float kNavBarTop = 8;
+constexpr float kNavBarHeight = 56;
+
+}  // namespace
+
+ui::Element TableWindowView::Compose(const std::string& titleKey, ui::Element wrap) {
     const ui::Element background = ui::Fill(ui::Themed(themes::CommonThemeColor::Background2));
-    const ui::Element page = ui::Box(NavBarController::Template().Left(0).Right(0).Top(8).Into(_navBar),
-                                     content.Left(0).Right(0).Top(56).Bottom(0).Into(_content));
+    ui::Element navBar = NavBarController::Template().Left(0).Right(0).Top(kNavBarTop).Into(_navBar);
+    if (!titleKey.empty())
+        navBar.Set<NavBarController>([titleKey](NavBarController& bar) { bar.SetTitleKey(titleKey); });
+    const ui::Element page =
+        ui::Box(navBar, wrap.Left(0).Right(0).Top(kNavBarTop + kNavBarHeight).Bottom(0).Into(_contentWrap));
     if (ScreenUtils::IsTablet()) {
         return kit::ModalWindowBehaviour::Around(
             ui::Panel({.color = ui::Themed(themes::CommonThemeColor::Background2), .radius = 24}, page));
@@ -23,30 +33,75 @@ ui::Element TableWindowView::Compose(const std::string& titleKey, ui::Element co
     return kit::TransitionWindowBehaviour::Around(ui::Box(background, ui::InSafeArea(page)));
 }
 
-void TableWindowView::SetupNavBar(const NavBarConfig& config) {
-    _navBar->SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
-    _navBar->SetTitleKey(config.navBarTitleKey.empty() ? _titleKey : config.navBarTitleKey);
+void TableWindowView::Init() {
+    AbstractWindowView::Init();
+    ContentWrap().OnInit({});
 }
 
-void TableWindowView::OnSubscribe(Callback<NavBarButtonType> onNavBarClick) {
-    _navBar->Subscribe(std::move(onNavBarClick));
-    _content->OnSubscribe();
+void TableWindowView::SetupNavBar(const NavBarConfig& config) {
+    _navBar->SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
+    if (!config.navBarTitleKey.empty()) _navBar->SetTitleKey(config.navBarTitleKey);
+}
+
+void TableWindowView::OnSubscribe() {
+    if (_isSubscribed) return;
+    _navBar->Subscribe({this, &TableWindowView::InvokeNavBarClick});
+    ContentWrap().OnSubscribe();
+    Content().ItemClick.Subscribe(this, &TableWindowView::InvokeTableClick);
+    if (_overlay) _overlay->Clicked.Subscribe(this, &TableWindowView::InvokeDone);
+    _isSubscribed = true;
 }
 
 void TableWindowView::OnUnsubscribe() {
-    if (_navBar) _navBar->Unsubscribe();
-    if (_content) _content->OnUnsubscribe();
+    if (!_isSubscribed) return;
+    _navBar->Unsubscribe();
+    ContentWrap().OnUnsubscribe();
+    Content().ItemClick.UnsubscribeAll(this);
+    if (_overlay) _overlay->Clicked.Clear();
+    _isSubscribed = false;
 }
 
 void TableWindowView::ShowLogic(Action onComplete) {
-    _content->ShowLogic();
+    SubscribeToSafeArea();
+    ContentWrap().ShowLogic();
     _navBar->OnShow();
     AbstractWindowView::ShowLogic(std::move(onComplete));
 }
 
 void TableWindowView::HideLogic(Action onComplete) {
-    _content->HideLogic();
+    UnsubscribeFromSafeArea();
+    ContentWrap().HideLogic();
     AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void TableWindowView::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
+    AbstractWindowView::OnOrientationChanged(orientation);
+    ContentWrap().OnOrientationChanged();
+}
+
+void TableWindowView::OnUnload() {
+    UnsubscribeFromSafeArea();
+    OnUnsubscribe();
+    ContentWrap().OnUnload();
+    AbstractWindowView::OnUnload();
+}
+
+void TableWindowView::OnDestroy() {
+    UnsubscribeFromSafeArea();
+    if (_navBar && _contentWrap) OnUnsubscribe();
+    AbstractWindowView::OnDestroy();
+}
+
+void TableWindowView::SubscribeToSafeArea() {
+    if (_isSubscribedToSafeArea || !SafeArea()) return;
+    SafeArea()->Applied().Subscribe(this, &TableWindowView::MarkLayoutDirty);
+    _isSubscribedToSafeArea = true;
+}
+
+void TableWindowView::UnsubscribeFromSafeArea() {
+    if (!_isSubscribedToSafeArea) return;
+    if (SafeArea()) SafeArea()->Applied().UnsubscribeAll(this);
+    _isSubscribedToSafeArea = false;
 }
 
 namespace table_transitions {

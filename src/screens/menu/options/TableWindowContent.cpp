@@ -2,101 +2,174 @@
 
 #include "core/container/ProjectContext.h"
 #include "game_services/ui/GlobalUIUpdateNotifier.h"
-#include "ui/kit/Kit.h"
+#include "ui/kit/layout/RectTransformExt.h"
+#include "ui/kit/layout/TableContentWrapScrollHandler.h"
 
 namespace veltrix::screens {
 
-ui::Element TableWindowContent::ComposeList(std::vector<std::vector<ui::Element>> tables,
-                                            std::vector<ui::Element> header) {
-    ui::Element list = ui::Column({.spacing = kTablesSpacing, .padding = {20, 16}}).Into(_contentRect);
-    for (const ui::Element& element : header) list.Add(element);
-    for (const auto& cells : tables) list.Add(Table::Template(cells).Into(_tables));
-    return ui::Box(ui::Scroll({}, list).Into(_scroll));
+using game_services::GlobalUIUpdateNotifier;
+
+void TableWindowContentBase::OnInit(const std::any&) {
+    for (const Ref<TableBase>& table : _tables) table->SafeInitialize();
 }
 
-void TableWindowContent::OnSubscribe() {
-    _subscription.emplace();
-    for (const Ref<Table>& table : _tables) {
-        for (const Ref<TableCell>& cell : table->Cells()) {
-            cell->OnClick.Subscribe(&*_subscription, [this](TableItem type) { OnItemClick(type); });
-        }
-    }
+void TableWindowContentBase::OnSubscribe() {
+    if (_isSubscribed) return;
+    for (const Ref<TableBase>& table : _tables) table->Subscribe({this, &TableWindowContentBase::OnItemClick});
+    _isSubscribed = true;
 }
 
-void TableWindowContent::ShowLogic() {
-    GetNode()->SetActive(true);
-    if (auto* notifier = core::ProjectContext::GetInstance<game_services::GlobalUIUpdateNotifier>()) {
-        notifier->RegionHasChanged.Subscribe(
-            &_followingRegion.emplace(), [this](platform::QuilRegion region) { ApplyRegionCustomizedView(region); });
-        if (notifier->IsInitialized()) ApplyRegionCustomizedView(notifier->DeviceRegionCache());
-    }
+void TableWindowContentBase::OnUnsubscribe() {
+    if (!_isSubscribed) return;
+    for (const Ref<TableBase>& table : _tables) table->Unsubscribe();
+    _isSubscribed = false;
+}
+
+void TableWindowContentBase::ShowLogic() {
+    for (const Ref<TableBase>& table : _tables) table->Show();
     UpdateLayout();
 }
 
-void TableWindowContent::HideLogic() {
-    _followingRegion.reset();
+void TableWindowContentBase::LateUpdate() {
+    if (_isLayoutDirty) UpdateLayout();
+}
+
+void TableWindowContentBase::UpdateLayout() {
+    UpdateContentSize();
+    _isLayoutDirty = false;
+}
+
+void TableWindowContentBase::UpdateContentSize() {
+    float y = 0;
+    for (const Ref<TableBase>& table : _tables) {
+        if (!table->HasActiveItems()) {
+            table->Hide();
+            continue;
+        }
+        table->Show();
+        table->UpdateLayout();
+        kit::SetInsetFromParentEdgeWithCurrentAnchors(*table->Transform(), kit::Edge::Top, y);
+        y += table->Transform()->Height() + _tablesSpacing;
+    }
+    const float height = std::max(y - _tablesSpacing, 0.f);
+    Layout::SetSize(*_contentRect, Axis::Vertical, height);
+    if (_scrollContent) Layout::SetSize(*_scrollContent, Axis::Vertical, height + 2 * kListMargin);
+}
+
+void TableWindowContentBase::ApplyRegionCustomizedView(platform::QuilRegion region, bool updateImmediately) {
+    for (const Ref<TableBase>& table : _tables) table->ApplyRegionCustomizedView(region);
+    if (updateImmediately) {
+        UpdateLayout();
+    } else {
+        _isLayoutDirty = true;
+    }
+}
+
+bool TableWindowContentBase::SetItemActive(TableItem type, bool isActive) {
+    for (const Ref<TableBase>& table : _tables) {
+        bool changed = false;
+        if (!table->SetItemState(type, isActive, changed)) continue;
+        if (changed) _isLayoutDirty = true;
+        return true;
+    }
+    return false;
+}
+
+bool TableWindowContentBase::SetItemInteractable(TableItem type, bool isInteractable) {
+    for (const Ref<TableBase>& table : _tables) {
+        if (table->SetItemInteractable(type, isInteractable)) return true;
+    }
+    return false;
+}
+
+void TableWindowContentBase::OnItemClick(TableItem type) {
+    OnItemClickInternal(type);
+    InvokeOnItemClick(type);
+}
+
+ui::Element TableContentWrap::Template(ui::Element content) {
+    return ui::View<TableContentWrap>([content](TableContentWrap& wrap) {
+        const kit::RectTransformSettings fill{.anchorMin = {0, 0}, .anchorMax = {1, 1}};
+        wrap._viewportLayoutSettings.emplace(fill);
+        ui::Element inner = content;
+        ui::Element scroll = ui::Scroll({}, inner.Into(wrap._content))
+                                 .With<kit::TableContentWrapScrollHandler>()
+                                 .Into(wrap._scrollHandler)
+                                 .Into(wrap._scrollViewport);
+        return ui::Box(scroll);
+    });
+}
+
+void TableContentWrap::OnInit(const std::any& data) {
+    _uiUpdateNotifier = core::ProjectContext::GetInstance<GlobalUIUpdateNotifier>();
+    Content().OnInit(data);
+}
+
+void TableContentWrap::ShowLogic() {
+    GetNode()->SetActive(true);
+    _isShown = true;
+    SubscribeToLayoutNotifier();
+    if (_uiUpdateNotifier && _uiUpdateNotifier->IsInitialized())
+        ApplyRegionCustomizedView(_uiUpdateNotifier->DeviceRegionCache(), false);
+    UpdateScrollViewport();
+    Content().ShowLogic();
+    if (_scrollHandler) _scrollHandler->UpdateScrollAvailability();
+}
+
+void TableContentWrap::HideLogic() {
+    UnsubscribeFromLayoutNotifier();
+    Content().HideLogic();
+    _isShown = false;
     GetNode()->SetActive(false);
 }
 
-bool TableWindowContent::SetItemActive(TableItem type, bool isActive) {
-    TableCell* cell = FindCell(type);
-    if (!cell) return false;
-    cell->ApplyState(isActive);
-    UpdateLayout();
-    return true;
+void TableContentWrap::OnOrientationChanged() {
+    MarkLayoutDirty();
+    Content().OnOrientationChanged();
 }
 
-bool TableWindowContent::SetItemInteractable(TableItem type, bool isInteractable) {
-    TableCell* cell = FindCell(type);
-    if (cell) cell->SetInteractable(isInteractable);
-    return cell != nullptr;
+void TableContentWrap::MarkLayoutDirty() {
+    Content().MarkLayoutDirty();
+    IsLayoutDirty = true;
 }
 
-bool TableWindowContent::SetItemValue(TableItem type, bool value, bool animated) {
-    TableCell* cell = FindCell(type);
-    if (!cell || !cell->Switch()) return false;
-    cell->Switch()->SetValue(value, animated && cell->IsShown());
-    return true;
+void TableContentWrap::ApplyRegionCustomizedView(platform::QuilRegion region, bool updateImmediately) {
+    Content().ApplyRegionCustomizedView(region, updateImmediately);
 }
 
-std::optional<bool> TableWindowContent::GetItemValue(TableItem type) const {
-    const TableCell* cell = FindCell(type);
-    if (!cell || !cell->Switch()) return std::nullopt;
-    return cell->Switch()->Value();
+void TableContentWrap::OnRegionHasChanged(platform::QuilRegion region) {
+    MarkLayoutDirty();
+    Content().ApplyRegionCustomizedView(region, false);
 }
 
-void TableWindowContent::Select(TableItem type) {
-    for (const Ref<Table>& table : _tables) {
-        for (const Ref<TableCell>& cell : table->Cells()) cell->SetSelected(cell->Type() == type);
+void TableContentWrap::SubscribeToLayoutNotifier() {
+    if (_isSubscribedToUiUpdateNotifier || !_uiUpdateNotifier) return;
+    _uiUpdateNotifier->LayoutUpdateRequested.Subscribe(this, &TableContentWrap::MarkLayoutDirty);
+    _uiUpdateNotifier->RegionHasChanged.Subscribe(this, &TableContentWrap::OnRegionHasChanged);
+    _isSubscribedToUiUpdateNotifier = true;
+}
+
+void TableContentWrap::UnsubscribeFromLayoutNotifier() {
+    if (!_isSubscribedToUiUpdateNotifier) return;
+    if (_uiUpdateNotifier) {
+        _uiUpdateNotifier->LayoutUpdateRequested.UnsubscribeAll(this);
+        _uiUpdateNotifier->RegionHasChanged.UnsubscribeAll(this);
     }
+    _isSubscribedToUiUpdateNotifier = false;
 }
 
-void TableWindowContent::LateUpdate() {
-    _scroll->SetVertical(_contentRect->Size().y > GetNode()->Size().y);
+void TableContentWrap::UpdateScrollViewport() {
+    if (_scrollViewport && _viewportLayoutSettings) _viewportLayoutSettings->Apply(*_scrollViewport);
 }
 
-void TableWindowContent::UpdateLayout() {
-    for (const Ref<Table>& table : _tables) table->UpdateLayout();
-}
-
-void TableWindowContent::OnItemClick(TableItem type) {
-    OnItemClickInternal(type);
-    ItemClick.Raise(type);
-}
-
-void TableWindowContent::ApplyRegionCustomizedView(platform::QuilRegion region) {
-    for (const Ref<Table>& table : _tables) {
-        for (const Ref<TableCell>& cell : table->Cells()) cell->ApplyRegionCustomizedView(region);
+void TableContentWrap::LateUpdate() {
+    if (IsLayoutDirty) {
+        UpdateScrollViewport();
+        if (Content().IsLayoutDirty()) Content().UpdateLayout();
+        IsLayoutDirty = false;
     }
-}
-
-TableCell* TableWindowContent::FindCell(TableItem type) const {
-    for (const Ref<Table>& table : _tables) {
-        for (const Ref<TableCell>& cell : table->Cells()) {
-            if (cell->Type() == type) return cell.Get();
-        }
-    }
-    return nullptr;
+    // The content may have relaid itself out first, when only it was marked.
+    if (_isShown && _scrollHandler) _scrollHandler->UpdateScrollAvailability();
 }
 
 }  // namespace veltrix::screens

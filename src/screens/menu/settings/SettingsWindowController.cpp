@@ -7,12 +7,14 @@
 #include "game_services/Constants.h"
 #include "game_services/analytics/SettingsAnalytics.h"
 #include "game_services/feedback/HapticController.h"
+#include "ui/kit/input/Click.h"
 
 namespace veltrix::screens {
 
 using core::ProjectContext;
 using game_services::SettingsAnalytics;
 using Profile = game_data::UserProfileManager;
+using enum SettingsButtonType;
 
 namespace {
 
@@ -26,65 +28,107 @@ struct Preference {
 };
 
 constexpr Preference kPreferences[] = {
-    {SettingsButtonType::Sound, &Profile::IsSound, &Profile::SetIsSound, &Profile::IsSoundChanged,
-     SettingsAnalytics::kSoundOn, SettingsAnalytics::kSoundOff},
-    {SettingsButtonType::Music, &Profile::IsMusic, &Profile::SetIsMusic, &Profile::IsMusicChanged,
-     SettingsAnalytics::kMusicOn, SettingsAnalytics::kMusicOff},
-    {SettingsButtonType::AutoLock, &Profile::IsAutolock, &Profile::SetIsAutolock, &Profile::IsAutolockChanged,
+    {Sound, &Profile::IsSound, &Profile::SetIsSound, &Profile::IsSoundChanged, SettingsAnalytics::kSoundOn,
+     SettingsAnalytics::kSoundOff},
+    {Music, &Profile::IsMusic, &Profile::SetIsMusic, &Profile::IsMusicChanged, SettingsAnalytics::kMusicOn,
+     SettingsAnalytics::kMusicOff},
+    {AutoLock, &Profile::IsAutolock, &Profile::SetIsAutolock, &Profile::IsAutolockChanged,
      SettingsAnalytics::kAutolockOn, SettingsAnalytics::kAutolockOff},
-    {SettingsButtonType::Vibration, &Profile::IsVibration, &Profile::SetIsVibration, &Profile::IsVibrationChanged,
+    {Vibration, &Profile::IsVibration, &Profile::SetIsVibration, &Profile::IsVibrationChanged,
      SettingsAnalytics::kVibrationOn, SettingsAnalytics::kVibrationOff},
 };
 
+const TableCellsSettingsLibraryPtr& SettingsTableCellLibrary() {
+    using Tint = themes::CommonThemeColor;
+    static const TableCellsSettingsLibraryPtr library = MakeCellLibrary({
+        {Sound, {"volume_up", Tint::QuilBlue, "settings_sound"}},
+        {Music, {"music_note", Tint::QuilIndigo, "settings_music"}},
+        {Vibration, {"vibration", Tint::QuilOrange, "settings_vibration"}},
+        {AutoLock, {"screen_lock_portrait", Tint::QuilGray, "settings_auto_lock"}},
+    });
+    return library;
+}
+
+ui::Element Toggle(SettingsButtonType type, const char* name) {
+    return TableCellToggleBase::Template(type, SettingsTableCellLibrary()).Name(name);
+}
+
 }  // namespace
 
+ui::Element SettingsTableContent::Table() {
+    return TableBase::Template({Toggle(Sound, "SoundRow"), Toggle(Music, "MusicRow"), Toggle(Vibration, "VibrationRow"),
+                                Toggle(AutoLock, "AutoLockRow")});
+}
+
 ui::Element SettingsTableContent::Template() {
-    return ui::View<SettingsTableContent>([](SettingsTableContent& content) {
-        using enum SettingsButtonType;
-        using Tint = themes::CommonThemeColor;
-        return content.ComposeList(
-            {{TableCell::ToggleRow(Sound, {"settings_sound", "volume_up", Tint::QuilBlue}),
-              TableCell::ToggleRow(Music, {"settings_music", "music_note", Tint::QuilIndigo}),
-              TableCell::ToggleRow(Vibration, {"settings_vibration", "vibration", Tint::QuilOrange}),
-              TableCell::ToggleRow(AutoLock, {"settings_auto_lock", "screen_lock_portrait", Tint::QuilGray})}});
-    });
+    return TableWindowContentBase::Template<SettingsTableContent>({Table()});
+}
+
+void SettingsTableContent::OnInit(const std::any& data) {
+    _userProfileManager = ProjectContext::GetInstance<Profile>();
+    TableWindowContentBase::OnInit(data);
 }
 
 void SettingsTableContent::ShowLogic() {
-    if (auto* profile = ProjectContext::GetInstance<Profile>()) {
-        _followingProfile.emplace();
-        for (const Preference& preference : kPreferences) {
-            (profile->*preference.changed).Subscribe(&*_followingProfile, [this, type = preference.type](bool isOn) {
-                SetItemValue(type, isOn, /*animated=*/true);
-                if (type != SettingsButtonType::Vibration || !isOn) return;
-                if (auto* haptics = ProjectContext::GetInstance<game_services::HapticController>())
-                    haptics->Play(platform::HapticPattern::Selection);
-            });
-            SetItemValue(preference.type, (profile->*preference.get)(), /*animated=*/false);
-        }
+    SubscribeToUserProfileManager();
+    if (_userProfileManager) {
+        for (const Preference& preference : kPreferences)
+            SetItemValue(preference.type, (_userProfileManager.Get()->*preference.get)(), /*animated=*/false);
     }
-    TableWindowContent::ShowLogic();
+    TableWindowContentBase::ShowLogic();
 }
 
 void SettingsTableContent::HideLogic() {
-    _followingProfile.reset();
-    TableWindowContent::HideLogic();
+    UnsubscribeFromUserProfileManager();
+    TableWindowContentBase::HideLogic();
+}
+
+void SettingsTableContent::OnUnload() {
+    UnsubscribeFromUserProfileManager();
+    TableWindowContentBase::OnUnload();
+}
+
+void SettingsTableContent::SubscribeToUserProfileManager() {
+    if (_isSubscribedToUserProfileManager || !_userProfileManager) return;
+    for (const Preference& preference : kPreferences) {
+        (_userProfileManager.Get()->*preference.changed).Subscribe(this, [this, type = preference.type](bool isOn) {
+            OnPreferenceChanged(type, isOn);
+        });
+    }
+    _isSubscribedToUserProfileManager = true;
+}
+
+void SettingsTableContent::UnsubscribeFromUserProfileManager() {
+    if (!_isSubscribedToUserProfileManager) return;
+    if (_userProfileManager) {
+        for (const Preference& preference : kPreferences)
+            (_userProfileManager.Get()->*preference.changed).UnsubscribeAll(this);
+    }
+    _isSubscribedToUserProfileManager = false;
+}
+
+void SettingsTableContent::OnPreferenceChanged(SettingsButtonType type, bool isOn) {
+    SetItemValue(TableItem(type), isOn, /*animated=*/true);
+    if (type != Vibration || !isOn) return;
+    if (auto* haptics = ProjectContext::GetInstance<game_services::HapticController>())
+        haptics->Play(platform::HapticPattern::Selection);
 }
 
 void SettingsTableContent::OnItemClickInternal(TableItem type) {
     kit::PlayClick();
-    const std::optional<bool> wasOn = GetItemValue(type);
-    auto* profile = ProjectContext::GetInstance<Profile>();
-    if (!wasOn || !profile) return;
+    bool wasOn = false;
+    if (!GetItemValue(type, wasOn) || !_userProfileManager) return;
     const auto* preference = std::ranges::find(kPreferences, type.As<SettingsButtonType>(), &Preference::type);
     if (preference == std::end(kPreferences)) throw std::out_of_range("itemType");
-    (profile->*preference->set)(!*wasOn);
-    SettingsAnalytics::SendSettingsAction((profile->*preference->get)() ? preference->onAction : preference->offAction);
+    Profile& profile = *_userProfileManager;
+    (profile.*preference->set)(!wasOn);
+    SettingsAnalytics::SendSettingsAction((profile.*preference->get)() ? preference->onAction : preference->offAction);
 }
 
 ui::Element SettingsWindowView::Template() {
-    return ui::View<SettingsWindowView>(
-        [](SettingsWindowView& view) { return view.Compose("options_settings", SettingsTableContent::Template()); });
+    return ui::View<SettingsWindowView>([](SettingsWindowView& view) {
+        return view.Compose("options_settings", SettingsTableContentWrap::Template());
+    });
 }
 
 std::string SettingsWindowController::ScreenId() const {

@@ -7,6 +7,7 @@
 #include "game_services/scenes/SceneHelper.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/me/MeWindowController.h"
+#include "screens/menu/me/MeWindowHelper.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/purchases/ConfirmGrant.h"
@@ -34,7 +35,8 @@ void ShowMainMenu(ui::IWindowsManager& windows) {
 }
 
 void ShowMe(ui::IWindowsManager& windows) {
-    if (!ReturnTo(windows, TypeKey::Of<MeWindowController>())) windows.Open<MeWindowController>();
+    if (ReturnTo(windows, TypeKey::Of<MeWindowController>())) return;
+    if (auto* helper = ProjectContext::GetInstance<MeWindowHelper>()) helper->OpenMeWindow(windows);
 }
 
 void ShowStore(ui::IWindowsManager& windows) {

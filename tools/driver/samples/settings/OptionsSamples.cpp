@@ -1,7 +1,8 @@
+#include "core/container/ProjectContext.h"
 #include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "screens/menu/about/AboutWindowController.h"
-#include "screens/menu/me/MeWindowController.h"
+#include "screens/menu/me/MeWindowHelper.h"
 #include "screens/menu/options/ActionSheetWindowController.h"
 #include "screens/menu/options/OptionsWindowController.h"
 #include "screens/menu/settings/SettingsWindowController.h"
@@ -23,7 +24,7 @@ void OpenPage(Driver& driver) {
 
 const Sample kMe("me", [](Driver& driver) {
     OpenMainMenu(driver);
-    Windows(driver).Open<screens::MeWindowController>();
+    core::ProjectContext::Require<screens::MeWindowHelper>().OpenMeWindow(Windows(driver));
 });
 const Sample kActionSheet("select_difficulty", [](Driver& driver) {
     OpenMainMenu(driver);
