@@ -151,6 +151,12 @@ TEST_F(Inventory, TheFixedRulePaysSilentlyForEveryTenthLevel) {
     EXPECT_FLOAT_EQ(reward.WidgetProgressTo(), 1);
     EXPECT_THAT(_income->lines, ElementsAre("game_finish 50", "game_finish 50"));
     EXPECT_EQ(_changes, Contents());
+
+    // The core count still stands at 20, but a daily level is no part of the cycle.
+    Service<GameProfileManager>().AddLevelsCompleted(GameMode::DailyChallenge, 1);
+    Service<ILevelRewardService>().GrantWinReward();
+    EXPECT_FALSE(reward.RewardEnabled());
+    EXPECT_EQ(Items().GetItemCount(Coins), 100);
 }
 
 TEST_F(Inventory, TheConfigurationDecidesWhatThreeWinsPay) {

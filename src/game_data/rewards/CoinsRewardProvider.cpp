@@ -1,6 +1,7 @@
 #include "game_data/rewards/CoinsRewardProvider.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/container/ProjectContext.h"
 #include "game_data/config/ConfigGroups.h"
@@ -14,7 +15,15 @@ CoinsRewardProvider::CoinsRewardProvider(ConfigGroups& configGroups) : _configGr
 
 void CoinsRewardProvider::OnInitialize() {
     _gameProfileManager = core::ProjectContext::GetInstance<GameProfileManager>();
+    _lastCoreCount = LevelsCompleted();
+    _gameProfileManager->LevelsCompletedCountChanged.Subscribe(this, &CoinsRewardProvider::OnLevelsCompletedChanged);
     SetInitialized();
+}
+
+void CoinsRewardProvider::OnLevelsCompletedChanged(uint32_t) {
+    // Otherwise every daily or event win would pay again while the core count stands at a multiple of N.
+    const int64_t count = LevelsCompleted();
+    _isCoreLevelWon = count != std::exchange(_lastCoreCount, count);
 }
 
 int64_t CoinsRewardProvider::LevelsCompleted() const {
@@ -26,7 +35,8 @@ int32_t CoinsRewardProvider::LevelsCountForReward() const {
 }
 
 bool CoinsRewardProvider::RewardEnabled() const {
-    return !_configGroups->InApps().IsAbSoftEnable() && LevelsCompleted() % LevelsCountForReward() == 0;
+    return _isCoreLevelWon && !_configGroups->InApps().IsAbSoftEnable() &&
+           LevelsCompleted() % LevelsCountForReward() == 0;
 }
 
 int32_t CoinsRewardProvider::RewardAmount() const {

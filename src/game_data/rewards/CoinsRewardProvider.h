@@ -9,7 +9,8 @@ class ConfigGroups;
 class GameProfileManager;
 
 /// The numbers of the fixed reward rule, by which every N-th core level pays for all N.
-/// They describe the level just won, so read them after the completed count was raised.
+/// They describe the level just won, so read them after the completed count was raised. A win in another mode
+/// leaves the core count where it was, and pays nothing.
 class CoinsRewardProvider final : public core::KInitializeBase {
 public:
     explicit CoinsRewardProvider(ConfigGroups& configGroups);
@@ -25,10 +26,14 @@ public:
 
 private:
     void OnInitialize() override;
+    void OnLevelsCompletedChanged(uint32_t total);
     int64_t LevelsCompleted() const;
 
     Ref<ConfigGroups> _configGroups;
     Ref<GameProfileManager> _gameProfileManager;
+    int64_t _lastCoreCount = 0;
+    /// Whether the last change of the completed counts was the core one's.
+    bool _isCoreLevelWon = false;
 };
 
 }  // namespace veltrix::game_data
