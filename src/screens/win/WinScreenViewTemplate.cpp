@@ -32,10 +32,17 @@ constexpr float kSidePadding = 16;
 constexpr float kCompactAspect = 1.9f;
 /// At its opening scale the largest still fits across a phone.
 constexpr WinScreenLayoutElementGamePreviewArea::Settings kPreviewSizes{.minHeightPhone = 136, .maxHeightPhone = 228};
+/// Short phones keep room for two widgets and the bonus button above the buttons.
+constexpr WinScreenLayoutElementGamePreviewArea::Settings kCompactPreviewSizes{.minHeightPhone = 108,
+                                                                               .maxHeightPhone = 192};
+
+bool IsCompact() {
+    return core::ScreenUtils::ScreenAspect() < kCompactAspect;
+}
 
 /// A gap of its own height on tall phones, short phones and tablets.
 float GapFor(float tallPhone, float shortPhone, float tablet) {
-    return kit::ByDevice(core::ScreenUtils::ScreenAspect() < kCompactAspect ? shortPhone : tallPhone, tablet);
+    return kit::ByDevice(IsCompact() ? shortPhone : tallPhone, tablet);
 }
 
 }  // namespace
@@ -87,10 +94,11 @@ ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, 
                            .With<AspectRatioFitter>(1.0f, AspectMode::FitInParent)
                            .Into(_uiElements.levelPreviewScaler);
 
+    const auto previewSizes = IsCompact() ? kCompactPreviewSizes : kPreviewSizes;
     return ui::Column({.padding = {kSidePadding, 0}, .align = Align::Top},
                       space(GapFor(68, 40, core::ScreenUtils::IsLandscape() ? 64 : 168), 1),
                       WinScreenLayoutElementTitle::Template().Into(_uiElements.title), space(GapFor(24, 6, 32), 0),
-                      ui::Element("PreviewArea").With<WinScreenLayoutElementGamePreviewArea>(kPreviewSizes).Add(card),
+                      ui::Element("PreviewArea").With<WinScreenLayoutElementGamePreviewArea>(previewSizes).Add(card),
                       message, space(GapFor(32, 12, 40), 2),
                       WinScreenWidgetsController::Template().Into(_uiElements.widgetsController),
                       ui::Element("RoomForButtons").MinHeight(0).Into(_roomForButtons));
