@@ -46,9 +46,13 @@ MainMenuWindowOffersLayoutConfig MainMenuLayout::OffersLayoutConfig() const {
             .rootContent = _rootContent};
 }
 
-void MainMenuLayout::CreateCoinsWallet() {
+void MainMenuLayout::CreateCoinsWallet(bool atTrailingEdge) {
     CoinsWalletController::Template({.background = ui::Themed(themes::CommonThemeColor::Background2)})
         .Build(_coinsWalletTransform);
+    if (!atTrailingEdge) return;
+    _coinsWalletTransform->SetAnchors({1, 0.5f}, {1, 0.5f});
+    _coinsWalletTransform->SetPivot({1, 0.5f});
+    _coinsWalletTransform->SetAnchoredPosition({-kit::ByDevice(20.0f, 32.0f), 0});
 }
 
 MainMenuOffersController* MainMenuLayout::CreateOffersController() {

@@ -24,7 +24,8 @@ public:
     /// Without banners, the logo has their room too.
     void SetHasBanners(bool hasBanners) { _bannersSpaceRect->SetActive(hasBanners); }
 
-    void CreateCoinsWallet();
+    /// In the middle of the top bar, or at its end when the navigation bar leaves that free.
+    void CreateCoinsWallet(bool atTrailingEdge);
     kit::TabBarController* CreateTabBar(const ui::Element& tabBarTemplate);
     MainMenuOffersController* CreateOffersController();
     MainMenuNoAdsTimerController* CreateNoAdsTimerController();

@@ -67,7 +67,7 @@ bool MainMenuWindowView::WasShownBefore() {
 void MainMenuWindowView::ApplyViewDisplayConfig(MainMenuDisplayConfig config) {
     _displayConfig = std::move(config);
     _layout->NavBar()->Setup(_displayConfig.navBar);
-    if (_displayConfig.showWallet) _layout->CreateCoinsWallet();
+    if (_displayConfig.showWallet) _layout->CreateCoinsWallet(_displayConfig.navBar.navBarButtonsRight.empty());
     if (_displayConfig.tabBarButtons) {
         if (!_layout->TabBar()) _layout->CreateTabBar(_displayConfig.tabBarTemplate);
         _layout->TabBar()->SetButtons(*_displayConfig.tabBarButtons, _displayConfig.activeTabBarButton);
