@@ -28,6 +28,16 @@ void GameTest::Quit() {
     EXPECT_THAT(Problems::All(), testing::IsEmpty());
 }
 
+void GameTest::Kill(std::optional<FileFault>& fault) {
+    const std::filesystem::path data = options.host.dataFolder;
+    std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
+    fault.reset();
+    Problems::Clear();
+    Quit();
+    std::filesystem::remove_all(data);
+    std::filesystem::rename(Folder() / "killed", data);
+}
+
 Json GameTest::Do(const std::string& line) {
     Json answer = GetDriver().Execute(line);
     if (answer["ok"] != true) throw std::runtime_error(line + ": " + answer["error"].get<std::string>());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/Driver.h"
+#include "support/core/FileFault.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::test {
@@ -16,6 +17,9 @@ protected:
     /// Starts the game with `options`, after closing the one that is running. The clock carries on.
     void Launch();
     void Quit();
+    /// Ends the game as a kill would now: nothing that it would still write reaches the disk. The fault, if any,
+    /// goes before the game ends.
+    void Kill(std::optional<FileFault>& fault);
 
     /// Runs a command, launching first if need be. A refusal throws, which ends the test.
     Json Do(const std::string& line);

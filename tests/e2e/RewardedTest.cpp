@@ -123,17 +123,6 @@ protected:
         Do("wait 1.5");
     }
 
-    /// Ends the game as a kill would now: nothing that it would still write reaches the disk.
-    void Kill(std::optional<FileFault>& fault) {
-        const std::filesystem::path data = Application::DataFolder();
-        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
-        fault.reset();
-        Problems::Clear();
-        Quit();
-        std::filesystem::remove_all(data);
-        std::filesystem::rename(Folder() / "killed", data);
-    }
-
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
     std::vector<std::string> Stack() { return Do("state")["stack"]; }
     int Coins() { return Do("state")["inventory"]["Coins"]; }

@@ -177,14 +177,7 @@ TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
         if (cut) fault.emplace(*cut);
         Press("Backdrop", "Buy");
         const bool wasCut = fault && fault->Fired();
-        // The disk as the kill left it, without whatever an orderly end would still write.
-        const std::filesystem::path data = Application::DataFolder();
-        std::filesystem::copy(data, Folder() / "killed", std::filesystem::copy_options::recursive);
-        fault.reset();
-        Problems::Clear();
-        Quit();
-        std::filesystem::remove_all(data);
-        std::filesystem::rename(Folder() / "killed", data);
+        Kill(fault);
 
         Launch();
         Do("until main_screen");
