@@ -1,3 +1,7 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "GameTest.h"
 #include "desktop/DesktopPlatform.h"
 #include "engine/scene/Application.h"
@@ -46,8 +50,16 @@ TEST_F(DesktopTest, OnlyACheckpointLinkToOurBackEndUploadsTheSaves) {
     EXPECT_FALSE(std::filesystem::exists(uploads));
 
     Do(link + "backend.veltrix.localhost%2Fcheckpoint");
-    Do("wait 0.5");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(uploads), {}), 1);
+    // The upload runs on the transport's own thread, so a loaded machine may take longer than a few frames.
+    const auto count = [&uploads] {
+        std::error_code error;
+        return std::distance(std::filesystem::directory_iterator(uploads, error), {});
+    };
+    for (int i = 0; i < 100 && count() == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Do("wait 0.1");
+    }
+    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(DesktopTest, CountersEndWithTheirSessionAndWithThePlayersData) {
