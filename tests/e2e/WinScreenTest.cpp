@@ -145,6 +145,18 @@ TEST_F(WinScreenTest, InTheSoftVariantEachWinPaysFiveAndTheWalletCountsUp) {
     EXPECT_TRUE(Find("win_screen_get_more_coins"));
 }
 
+TEST_F(WinScreenTest, OnShortPhonesTheBonusButtonLeavesTheWidgetInView) {
+    Configure(R"({"inapps": {"ab_soft_enable": 1}})");
+    for (const Vec2Int& size : {Vec2Int{320, 568}, Vec2Int{375, 667}}) {
+        options.host.size = size;
+        Launch();
+        Win(7);
+        Do("wait 3");
+        const Rect widget = Find("MechanicProgressWidgetController_[0.0.0]/Card/Box/Panel").value().rect;
+        EXPECT_LT(widget.Max().y, Find("GetMoreCoins").value().rect.y) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
     const auto takeUnlocked = [this] {
         Do("wait 1");
