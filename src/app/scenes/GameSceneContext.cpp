@@ -24,6 +24,7 @@
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/about/AboutWindowController.h"
 #include "screens/menu/options/OptionsWindowController.h"
+#include "screens/menu/settings/LegacySettingsWindowController.h"
 #include "screens/menu/settings/SettingsWindowController.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -81,7 +82,8 @@ void GameSceneContext::InitContainer() {
     BindNew<AutoLockController>(
         windows,
         std::set{TypeKey::Of<screens::GameWindowController>(), TypeKey::Of<screens::OptionsWindowController>(),
-                 TypeKey::Of<screens::SettingsWindowController>(), TypeKey::Of<screens::AboutWindowController>()});
+                 TypeKey::Of<screens::SettingsWindowController>(), TypeKey::Of<screens::AboutWindowController>(),
+                 TypeKey::Of<screens::LegacySettingsWindowController>()});
 }
 
 }  // namespace veltrix::app

@@ -1,10 +1,93 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "engine/ui/Ui.h"
-#include "ui/framework/Windows.h"
+#include "screens/menu/options/TableBase.h"
+#include "ui/framework/windows/AbstractWindowController.h"
 
 namespace veltrix::screens {
+
+enum class ActionSheetButtonType : int32_t { Undefined, Cancel, Continue, Restart };
+
+/// A centred word as a row of the sheet.
+class ActionSheetTableButton final : public TableCellButtonBase {
+public:
+    using TableCellButtonBase::TableCellButtonBase;
+
+    static ui::Element Template(ActionSheetButtonType type);
+};
+
+/// The slide of the sheet between its two anchors: over a dimming overlay on phones, as a springy popover on tablets.
+class ActionSheetAnimator final : public Component, public ui::IShowAnimation, public ui::IHideAnimation {
+public:
+    static constexpr float kAnimationDuration = 0.3f;
+
+    ActionSheetAnimator();
+
+    void PlayShow(Action showStep, Action onComplete) override;
+    void PlayHide(Action hideStep, Action onComplete) override;
+    void Stop(bool complete);
+    Node* ShowAnchor() const { return _showAnchor.Get(); }
+    Node* HideAnchor() const { return _hideAnchor.Get(); }
+
+    // Filled in by the template.
+    Ref<Node> _content;
+    Ref<Node> _showAnchor;
+    Ref<Node> _hideAnchor;
+    Ref<CanvasGroup> _backOverlay;
+    Ref<CanvasGroup> _contentCanvasGroup;
+
+private:
+    /// The anchored position at which the sheet lies on the anchor.
+    Vec2 AnchoredAt(const Node& anchor) const;
+    void Run(Sequence sequence, Action onEnd);
+
+    Curve _defaultCurve;
+    Curve _popoverShowCurve;
+    Sequence _sequence;
+};
+
+/// The sheet and its overlay. It is its own show and hide animation, and lays itself out once a frame when dirty.
+class ActionSheetWindowView final : public ui::AbstractWindowView,
+                                    public ui::IShowAnimation,
+                                    public ui::IHideAnimation {
+public:
+    static ui::Element Template();
+
+    void Init() override;
+    /// Zero is no anchor.
+    void AssignAnchorPoint(Vec2 worldPosition);
+    void SubscribeSheet(Callback<TableItem> onItemClick, Action onDone);
+    /// Relays the sheet out at once when the button comes or goes.
+    bool SetItemActive(ActionSheetButtonType type, bool isActive);
+    void MarkLayoutDirty() { _layoutIsDirty = true; }
+    void UpdateLayout();
+
+    void PlayShow(Action showStep, Action onComplete) override;
+    void PlayHide(Action hideStep, Action onComplete) override;
+
+    TableBase* Table() const { return _table.Get(); }
+
+private:
+    ui::Element Compose();
+    void OnUnsubscribe() override;
+    void OnDestroy() override;
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void LateUpdate() override;
+    void UnsubscribeFromSafeArea();
+
+    Ref<TableBase> _table;
+    Ref<Button> _overlay;
+    Ref<ActionSheetAnimator> _animator;
+    Ref<Node> _sheet;
+    Ref<Node> _showAnchor;
+    Ref<Node> _hideAnchor;
+    Vec2 _tabletHideOffset{0, -10};
+    Vec2 _anchorPosition{0, 0};
+    bool _layoutIsShown = false;
+    bool _isSubscribedToSafeArea = false;
+    bool _layoutIsDirty = true;
+};
 
 /// What the action sheet is opened with.
 struct ActionSheetData {
@@ -14,31 +97,20 @@ struct ActionSheetData {
     Action onRestart;
 };
 
-/// A popup that asks how to start a level that has been begun. It leaves with the scene once either is chosen.
-class ActionSheetWindowController final : public ui::AbstractWindowViewController,
-                                          public ui::IOpen<ActionSheetData>,
-                                          public ui::IShowAnimation,
-                                          public ui::IHideAnimation {
+/// Asks how to start a level that has been begun. It does not close on a choice: the level start replaces the scene.
+class ActionSheetWindowController final : public ui::AbstractWindowController<ActionSheetWindowView>,
+                                          public ui::IOpen<ActionSheetData> {
 public:
-    static ui::Element Template();
-
     std::string ScreenId() const override;
-    void Open(ActionSheetData data) override { _data = std::move(data); }
-    void PlayShow(Action showLogic, Action onComplete) override;
-    void PlayHide(Action hideLogic, Action onComplete) override;
+    void Open(ActionSheetData data) override;
 
 private:
-    ui::Element Compose();
+    void OnInit() override;
     void OnSubscribe() override;
+    void OnItemClick(TableItem type);
     void OnDone();
-    void Choose(const Action& choice);
-    void Animate(Vec2 position, float alpha, const Curve& curve, Action onComplete);
 
     ActionSheetData _data;
-    Ref<Node> _content;
-    /// The overlay on phones, the sheet itself on tablets.
-    Ref<CanvasGroup> _fading;
-    Vec2 _hidePosition{0, 0};
 };
 
 }  // namespace veltrix::screens

@@ -1,10 +1,12 @@
 #include "core/container/ProjectContext.h"
+#include "core/screen/ScreenUtils.h"
 #include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "screens/menu/about/AboutWindowController.h"
 #include "screens/menu/me/MeWindowHelper.h"
 #include "screens/menu/options/ActionSheetWindowController.h"
 #include "screens/menu/options/OptionsWindowController.h"
+#include "screens/menu/settings/LegacySettingsWindowController.h"
 #include "screens/menu/settings/SettingsWindowController.h"
 
 namespace veltrix::driver {
@@ -33,6 +35,11 @@ const Sample kActionSheet("select_difficulty", [](Driver& driver) {
 const Sample kOptions("options", &OpenOptions);
 const Sample kSettings("settings", &OpenPage<screens::SettingsWindowController>);
 const Sample kAbout("about", &OpenPage<screens::AboutWindowController>);
+const Sample kLegacySettings("legacy_settings", [](Driver& driver) {
+    OpenMainMenu(driver);
+    Windows(driver).Open<screens::LegacySettingsWindowController>(
+        screens::LegacySettingsData{}, screens::table_transitions::Present(), core::ScreenUtils::IsTablet());
+});
 
 }  // namespace
 }  // namespace veltrix::driver

@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "screens/menu/layout/MaxWidthLayoutSync.h"
+#include "screens/menu/layout/ParticlesRectClip.h"
+#include "screens/menu/me/DynamicTimer.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+
+class Host final : public Component {};
+
+class MenuLayoutHelpersTest : public EngineTest {
+protected:
+    Node& Rect(float width) { return *Show(*this, ui::Box().Width(width).Height(20)); }
+};
+
+TEST_F(MenuLayoutHelpersTest, TheWidestSourceSizesTheTargetOnceAFrameLater) {
+    Node& target = *Show(*this, ui::Box().Pivot({1, 0.5f}).Width(10).Height(20));
+    Component& owner = *target.AddComponent<Host>();
+    MaxWidthLayoutSync sync(&owner, &target, /*isRightAligned=*/true, {&Rect(80), &Rect(120), &Rect(40)});
+
+    std::vector<int> applied;
+    EXPECT_TRUE(sync.Schedule({Owner::Forever(), [&] { applied.push_back(1); }}));
+    EXPECT_TRUE(sync.Schedule({Owner::Forever(), [&] { applied.push_back(2); }}));
+    EXPECT_FLOAT_EQ(target.Width(), 10);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(target.Width(), 120);
+    EXPECT_FLOAT_EQ(target.AnchoredPosition().x, -120);
+    EXPECT_EQ(applied, std::vector{2});
+
+    owner.SetEnabled(false);
+    EXPECT_FALSE(sync.Schedule());
+    owner.SetEnabled(true);
+    Node* gone = &Rect(10);
+    MaxWidthLayoutSync broken(&owner, &target, false, {gone});
+    DestroyImmediate(gone);
+    EXPECT_FALSE(broken.IsConfigured());
+    EXPECT_FALSE(broken.Schedule());
+}
+
+TEST_F(MenuLayoutHelpersTest, TheClipSendsTheAreaAndClampsItsRoundness) {
+    Node& area = *Show(*this, ui::Box().Size(100, 50));
+    auto* particles = Show(*this, ui::Box())->AddComponent<ParticleSystem>();
+    auto* clip = area.AddComponent<ParticlesRectClip>(&area, std::vector<Ref<Renderer>>{particles}, Vec2{2, 3});
+    clip->_radius = -4;
+    clip->_softness = 0;
+    RunFrames();
+
+    const PropertyBlock& block = particles->Properties();
+    const std::array<Vec2, 4> corners = area.WorldCorners();
+    EXPECT_FLOAT_EQ(block.GetVector(ParticlesRectClip::kClipRectId).x, corners[0].x - 2);
+    EXPECT_FLOAT_EQ(
+        block.GetVector(ParticlesRectClip::kClipRectId).w - block.GetVector(ParticlesRectClip::kClipRectId).y, 50 + 6);
+    EXPECT_FLOAT_EQ(block.GetFloat(ParticlesRectClip::kClipRadiusId), 0);
+    EXPECT_FLOAT_EQ(block.GetFloat(ParticlesRectClip::kClipSoftnessId), 0.0001f);
+}
+
+TEST_F(MenuLayoutHelpersTest, TheTimersHandTurnsAQuarterAtATimeAndStopsWhenDisabled) {
+    Node& hand = *Show(*this, ui::Box().Size(10));
+    auto* timer = hand.AddComponent<DynamicTimer>(&hand);
+    RunFor(1.05);
+    EXPECT_NEAR(hand.LocalRotation(), -90, 0.5);
+    RunFor(1.0);
+    EXPECT_NEAR(hand.LocalRotation(), -180, 0.5);
+    timer->SetEnabled(false);
+    RunFor(2.0);
+    EXPECT_NEAR(hand.LocalRotation(), -180, 0.5);
+}
+
+}  // namespace
+}  // namespace veltrix::test
