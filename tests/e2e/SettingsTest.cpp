@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/profiles/UserProfileManager.h"
@@ -21,6 +23,22 @@ protected:
     }
 
     std::string Screen() { return Do("state")["screen"]; }
+    bool IsShown(const std::string& name) {
+        const Json ui = Do("ui");
+        for (const Json& item : ui["items"]) {
+            if (item.value("key", Json()) == name || item["path"].get<std::string>().ends_with("/" + name)) return true;
+        }
+        return false;
+    }
+    /// The values of `param` of the analytics events of that name since the last call.
+    std::vector<std::string> Sent(const std::string& name, const std::string& param) {
+        std::vector<std::string> values;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == name) values.push_back(event["params"].value(param, ""));
+        }
+        return values;
+    }
     static std::array<bool, 3> Preferences() {
         const auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
         return {profile.IsSound(), profile.IsMusic(), profile.IsVibration()};
@@ -52,6 +70,56 @@ TEST_F(SettingsTest, BackClosesThePageOfTheMeTabBeforeTheTab) {
         Do("wait 1");
         EXPECT_EQ(Screen(), expected);
     }
+}
+
+TEST_F(SettingsTest, ASwitchReportsWhatItBecameAndFollowsTheProfile) {
+    Do("progress 13");
+    Do("open settings");
+    Do("until settings");
+    Do("events");
+    Press("SoundRow/Switch");
+    EXPECT_EQ(Sent("g_settings_action", "action"), std::vector<std::string>{"sound_off"});
+
+    // A change from elsewhere moves the switch, and only one event is sent.
+    core::ProjectContext::Require<game_data::UserProfileManager>().SetIsSound(true);
+    Do("wait 1");
+    Press("SoundRow/Switch");
+    EXPECT_EQ(Sent("g_settings_action", "action"), std::vector<std::string>{"sound_off"});
+    EXPECT_FALSE(Preferences()[0]);
+}
+
+TEST_F(SettingsTest, WithoutInAppsTheOptionsOfferToRemoveAdsButNotOffline) {
+    options.host.configFile = Folder() / "config.json";
+    std::ofstream(options.host.configFile) << R"({"inapps": {"noads_style": 0}})";
+    Do("progress 13");
+    Do("open options");
+    Do("until options");
+    ASSERT_TRUE(IsShown("options_remove_ads"));
+    EXPECT_FALSE(IsShown("options_restore_purchases"));
+
+    Do("online off");
+    Do("events");
+    Press("options_remove_ads");
+    EXPECT_EQ(Screen(), "no_internet");
+    EXPECT_TRUE(Sent("settings_menu_tap", "action").empty());
+    Do("back");
+    Do("until options");
+
+    Do("online on");
+    Press("options_remove_ads");
+    EXPECT_EQ(Sent("settings_menu_tap", "action"), std::vector<std::string>{"remove_ads"});
+}
+
+TEST_F(SettingsTest, OnATabletTheMeWindowShowsItsDefaultPageBesideTheRows) {
+    options.host.size = {820, 1180};
+    Do("progress 13");
+    Do("wait 1");
+    Press("kit_tab_me");
+    EXPECT_EQ(Screen(), "me");
+    EXPECT_TRUE(IsShown("SoundRow/Switch"));
+    Press("options_about");
+    EXPECT_TRUE(IsShown("about_more_games"));
+    EXPECT_FALSE(IsShown("SoundRow/Switch"));
 }
 
 }  // namespace
