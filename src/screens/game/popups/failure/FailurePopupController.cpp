@@ -16,6 +16,7 @@
 #include "screens/game/popups/failure/SecondChancePopupAnimation.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/purchases/ConfirmGrant.h"
+#include "screens/win/effects/RayFan.h"
 #include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 #include "ui/kit/utils/RoutineUtils.h"
@@ -33,6 +34,28 @@ constexpr char kStorePlacement[] = "get_more_lives_popup";
 
 void SendScreenAction(const char* screen, const char* action) {
     ScreenAction::Send(screen, action, {}, constants::screen_id::kGameScreen);
+}
+
+constexpr float kGlowSize = 200;
+constexpr float kRaysSize = 230;
+constexpr int kRayCount = 14;
+constexpr float kRayStrength = 0.07f;
+
+/// The icon, on a soft glow and faint rays that share its middle. Neither makes room for itself.
+ui::Element IconWithGlow(const ui::Element& icon, Color accent) {
+    const auto outsideLayout = [](Node& node) { node.GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true); };
+    const ui::Element glow = ui::Panel({.color = accent.WithAlpha(0.08f), .radius = ui::kRound, .softness = 44})
+                                 .Name("Glow")
+                                 .Size(kGlowSize)
+                                 .IgnoreInput()
+                                 .Apply(outsideLayout);
+    const ui::Element rays = ui::Element("Rays")
+                                 .Size(kRaysSize)
+                                 .With<RayFan>(kRayCount, kRayStrength)
+                                 .Tint(accent)
+                                 .IgnoreInput()
+                                 .Apply(outsideLayout);
+    return ui::Box(glow, rays, icon);
 }
 
 ui::Element Framed(ui::Element element, float height) {
@@ -89,7 +112,7 @@ ui::Element FailurePopupController::Card(const Look& look) {
             .OnTap(kit::WithClick(Press(ScreenAction::kActionRestart, &Self::Restart)));
     const auto spacing = [](Ref<Node>& node) { return ui::Element("Spacing").Height(0).Into(node); };
 
-    return ui::Column(kit::PopupTitle(look.title), spacing(_titleSpacing), ui::Box(look.icon).Flex(),
+    return ui::Column(kit::PopupTitle(look.title), spacing(_titleSpacing), IconWithGlow(look.icon, look.accent).Flex(),
                       kit::PopupText(look.text), spacing(_buttonsRootSpacing),
                       ui::Column({.spacing = 10}, coinsButton, videoButton), spacing(_restartButtonSpacing),
                       restartButton,

@@ -30,6 +30,8 @@ protected:
         kit::Words title;
         kit::Words text;
         ui::Element icon;
+        /// Of the glow and the rays behind the icon.
+        Color accent;
         kit::Words coinsButton;
         kit::Words videoButton;
     };

@@ -38,6 +38,7 @@ ui::Element OutOfMovesPopupController::Compose() {
     return ComposePopup({.title = "out_of_moves_title",
                          .text = "out_of_moves_text",
                          .icon = hand,
+                         .accent = palette::kBlue,
                          .coinsButton = ui::Shaped(""),
                          .videoButton = ui::Shaped("")});
 }

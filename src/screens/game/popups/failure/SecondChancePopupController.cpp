@@ -22,6 +22,7 @@ ui::Element SecondChancePopupController::Compose() {
     return ComposePopup({.title = "second_chance_title",
                          .text = "second_chance_text",
                          .icon = heart,
+                         .accent = palette::kRed,
                          .coinsButton = "second_chance_continue",
                          .videoButton = "second_chance_watch"});
 }
