@@ -130,6 +130,25 @@ TEST_F(RateUsRulesTest, UnusableRemoteValuesGiveWayToTheShippedOnes) {
     EXPECT_TRUE(rules.GetConfigFromNative().isEnabled);
 }
 
+TEST_F(RateUsRulesTest, TheGameHandsOverItsCountersAndReportsItsOwnPrompts) {
+    SetRemoteConfig(R"({"rate_us_impression": "3", "rate_us_days_after_rate": 7})");
+    Start().MigrateFromCustomRate({.successCounter = 2, .failedCounter = {0, 5, 0, 0}});
+    RateUsLogicController& rules = Start();
+    EXPECT_EQ(rules.SuccessCounter(), 2);
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(rules.LastFailedReasons(), ElementsAre(previous_level_failed));
+    EXPECT_FALSE(Win());
+
+    rules.RegisterEvent(ShowingRateUsWithoutModule);
+    RunFrame(1);
+    Clock::Skip(TimeSpan::FromDays(6));
+    EXPECT_FALSE(Win());
+    EXPECT_THAT(rules.LastFailedReasons(), ElementsAre(days_after_rate));
+    EXPECT_EQ(rules.ActualImpressionIndex(), 0) << "a prompt of the game's own is no planned one";
+    Clock::Skip(TimeSpan::FromDays(1));
+    EXPECT_TRUE(Win());
+}
+
 TEST_F(RateUsRulesTest, OlderPreferencesAreTakenOverOnceTheRecordIsWritten) {
     preferences.SetValue("rate_showing_count", 8);
     preferences.SetValue("rate_already_rated", 2);
