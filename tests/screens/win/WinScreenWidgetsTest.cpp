@@ -54,13 +54,17 @@ class WinScreenWidgetsTest : public test::WindowTest {
 protected:
     CardData& Add() { return *cards.emplace_back(std::make_shared<CardData>(cards.size())); }
 
-    void ShowList() {
+    void BuildList() {
         std::vector<game_services::WidgetData> data;
         for (const auto& card : cards) {
             data.push_back({0, std::make_shared<widgets::QuilWidgetDataPair>(ui::UiTemplate::Of<Card>(), card)});
         }
         list = ui::Build<WinScreenWidgetsController>(nullptr, ui::Layer(0, WinScreenWidgetsController::Template()));
         list->Initialize(data, nullptr);
+    }
+
+    void ShowList() {
+        BuildList();
         list->ShowWidgetsAnimated({list, [this] { ++completions; }});
     }
 
@@ -124,6 +128,25 @@ TEST_F(WinScreenWidgetsTest, WithdrawnWidgetsNeitherAppearNorHoldUpTheRest) {
 
     EXPECT_EQ(completions, 1);
     EXPECT_THAT((std::vector{hidden.Position(), early.Position(), last.Position()}), ElementsAre(-1, 0, 2));
+}
+
+TEST_F(WinScreenWidgetsTest, WidgetsMadeBeforehandAppearAtOnceWithoutTheirAnimations) {
+    CardData& first = Add();
+    CardData& hidden = Add();
+    CardData& last = Add();
+    hidden.isVisible = false;
+    BuildList();
+    list->ShowWidgets();
+    EXPECT_FALSE(list->IsWidgetsCreated()) << "nothing to show before they are made";
+
+    list->CreateAllWidgets();
+    list->CreateAllWidgets();
+    EXPECT_EQ(list->GetNode()->ChildCount(), 3);
+    EXPECT_EQ(first.Position(), 0) << "made, but not shown yet";
+    list->ShowWidgets();
+    RunFor(1);
+    EXPECT_THAT((std::vector{first.Position(), hidden.Position(), last.Position()}), ElementsAre(1, 0, 2));
+    EXPECT_FALSE(first.finish || last.finish);
 }
 
 TEST_F(WinScreenWidgetsTest, AnAnimatorWithoutItsPartsStillCompletes) {
