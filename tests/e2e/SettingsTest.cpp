@@ -2,6 +2,7 @@
 
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Application.h"
 #include "game_data/profiles/UserProfileManager.h"
 
 namespace veltrix::test {
@@ -108,6 +109,25 @@ TEST_F(SettingsTest, WithoutInAppsTheOptionsOfferToRemoveAdsButNotOffline) {
     Do("online on");
     Press("options_remove_ads");
     EXPECT_EQ(Sent("settings_menu_tap", "action"), std::vector<std::string>{"remove_ads"});
+}
+
+TEST_F(SettingsTest, TheAboutWindowNamesTheVersionInEveryScript) {
+    for (const char* language : {"en", "ar"}) {
+        options.host.language = language;
+        Launch();
+        Do("progress 13");
+        Do("open about");
+        Do("until about");
+        const Json ui = Do("ui");
+        const auto line = std::ranges::find_if(ui["items"], [](const Json& item) {
+            return item.value("text", "").find(Application::Version()) != std::string::npos;
+        });
+        ASSERT_NE(line, ui["items"].end()) << language;
+        // In reading order, whatever the script: the word first, the number last.
+        const std::string text = (*line)["text"];
+        EXPECT_TRUE(text.ends_with(" " + Application::Version())) << text;
+        EXPECT_EQ(text.starts_with("Version "), language == std::string("en")) << text;
+    }
 }
 
 TEST_F(SettingsTest, OnATabletTheMeWindowShowsItsDefaultPageBesideTheRows) {

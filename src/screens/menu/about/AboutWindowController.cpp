@@ -4,13 +4,13 @@
 #include "engine/scene/Application.h"
 #include "game_services/Constants.h"
 #include "localization/Localize.h"
+#include "localization/Localized.h"
 #include "localization/components/LocalizedLabel.h"
 #include "localization/components/LocalizedRichFont.h"
 #include "localization/controller/ILocalizationController.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/layout/RectTransformExt.h"
 #include "ui/kit/text/TextFitter.h"
-#include "ui/kit/text/VeltrixArabicFixer.h"
 
 namespace veltrix::screens {
 
@@ -68,9 +68,7 @@ ui::Element FittedText(ui::Element label, AboutTableTextBlock& block) {
 ui::Element AboutTableTextBlock::Template() {
     return ui::View<AboutTableTextBlock>([](AboutTableTextBlock& block) {
         return ui::Box(FittedText(kit::Title("about_game_name"), block),
-                       FittedText(kit::Description("").With<localization::LocalizedRichFont>(), block)
-                           .Into(block._versionText)
-                           .Into(block._fontComponent))
+                       FittedText(kit::Description(""), block).Into(block._versionText))
             .Left(0)
             .Right(0)
             .Top(0)
@@ -97,7 +95,8 @@ std::string AboutTableTextBlock::Value() const {
 }
 
 void AboutTableTextBlock::SetValue(std::string value) {
-    _versionText->SetText(std::move(value));
+    // The label shapes it: Arabic is joined and set right to left as it is shown.
+    localization::ShowText(_versionText.Get(), std::move(value));
 }
 
 ui::Element AboutTableContent::Template() {
@@ -113,9 +112,9 @@ void AboutTableContent::OnInit(const std::any& data) {
 }
 
 void AboutTableContent::UpdateLayout() {
+    // Labels shape their text as they show it, so the version goes into the plain pattern.
     if (const auto* strings = _localizationController) {
-        const std::string pattern =
-            kit::VeltrixArabicFixer::PassthroughArabic(*strings, strings->GetValueByKey("about_app_version"));
+        const std::string pattern = strings->GetValueByKey("about_app_version");
         SetItemValue(TableItem(AboutGame), Format(pattern, Application::Version()), /*animated=*/false);
     }
     TableWindowContentBase::UpdateLayout();
