@@ -50,17 +50,7 @@ ui::Element Link(AboutCellType type) {
 
 /// A centred line whose node follows its text's height.
 ui::Element FittedText(ui::Element label, AboutTableTextBlock& block) {
-    return label.Left(16)
-        .Right(16)
-        .Top(0)
-        .With<kit::TextFitter>()
-        .Set<kit::TextFitter>([](kit::TextFitter& fitter) {
-            fitter.text = fitter.GetNode()->template GetComponent<Label>();
-            fitter.targetTransform = fitter.GetNode();
-            fitter.localizedComponent = &localization::LocalizedLabel::Of(*fitter.text);
-            fitter.fitMode = kit::TextFitter::FitMode::Vertical;
-        })
-        .Into(block._textFitters);
+    return FittedLabel(label.Left(16).Right(16).Top(0)).Into(block._textFitters);
 }
 
 }  // namespace

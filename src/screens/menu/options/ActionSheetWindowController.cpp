@@ -3,7 +3,6 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "game_services/Constants.h"
-#include "localization/components/LocalizedLabel.h"
 #include "themes/Themed.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -43,25 +42,21 @@ ui::Element ActionSheetTableButton::Template(ActionSheetButtonType type) {
     return ui::View<ActionSheetTableButton>(
         [type](ActionSheetTableButton& cell) {
             const ButtonLook look = LookOf(type);
-            return ui::Box(
-                       kit::Body(look.key, {.color = look.color, .align = TextAlignment::Center, .weight = look.weight})
-                           .Left(16)
-                           .Right(16)
-                           .Top(0)
-                           .Bottom(0)
-                           .With<kit::TextFitter>()
-                           .Set<kit::TextFitter>([](kit::TextFitter& fitter) {
-                               fitter.text = fitter.GetNode()->GetComponent<Label>();
-                               fitter.targetTransform = fitter.GetNode();
-                               fitter.localizedComponent = &localization::LocalizedLabel::Of(*fitter.text);
-                           })
-                           .Into(cell._textFitter),
-                       ui::Fill(ui::Themed(themes::CommonThemeColor::Separator))
-                           .Left(0)
-                           .Right(0)
-                           .Bottom(0)
-                           .Height(1)
-                           .Into(cell._separator))
+            return ui::Box(FittedLabel(
+                               kit::Body(look.key,
+                                         {.color = look.color, .align = TextAlignment::Center, .weight = look.weight})
+                                   .Left(16)
+                                   .Right(16)
+                                   .Top(0)
+                                   .Bottom(0),
+                               /*verticalOnly=*/false)
+                               .Into(cell._textFitter),
+                           ui::Fill(ui::Themed(themes::CommonThemeColor::Separator))
+                               .Left(0)
+                               .Right(0)
+                               .Bottom(0)
+                               .Height(1)
+                               .Into(cell._separator))
                 .Left(0)
                 .Right(0)
                 .Top(0)

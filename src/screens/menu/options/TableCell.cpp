@@ -22,16 +22,9 @@ constexpr float kRowSpacing = 14;
 template <class Cell>
 ui::Element RowOf(TableItem type, TableCellsSettingsLibraryPtr library, ui::Element (*accessory)(Cell&)) {
     const auto compose = [accessory](Cell& cell) {
-        ui::Element label = kit::Body("", {.align = TextAlignment::Left, .weight = FontWeight::Medium})
-                                .Flex()
-                                .With<kit::TextFitter>()
-                                .Set<kit::TextFitter>([](kit::TextFitter& fitter) {
-                                    fitter.text = fitter.GetNode()->template GetComponent<Label>();
-                                    fitter.targetTransform = fitter.GetNode();
-                                    fitter.localizedComponent = &localization::LocalizedLabel::Of(*fitter.text);
-                                    fitter.fitMode = kit::TextFitter::FitMode::Vertical;
-                                })
-                                .Into(cell._textFitter);
+        ui::Element label =
+            FittedLabel(kit::Body("", {.align = TextAlignment::Left, .weight = FontWeight::Medium}).Flex())
+                .Into(cell._textFitter);
         ui::Element row = ui::Row({.spacing = kRowSpacing, .padding = {kRowPadding, 10}},
                                   ui::Panel({.color = ui::Themed(CommonThemeColor::QuilBlue), .radius = kIconSize / 4},
                                             ui::Icon("circle", std::round(kIconSize * 0.625f), palette::kWhite)
@@ -94,6 +87,15 @@ std::optional<TableCellSettings> TableCellsSettingsLibrary::TryGetSettings(Table
     const TableCellSettingsSet* set = TryGetSet(type);
     if (!set) return std::nullopt;
     return set->GetSettings(region);
+}
+
+ui::Element FittedLabel(ui::Element label, bool verticalOnly) {
+    return label.With<kit::TextFitter>().Set<kit::TextFitter>([verticalOnly](kit::TextFitter& fitter) {
+        fitter.text = fitter.GetNode()->GetComponent<Label>();
+        fitter.targetTransform = fitter.GetNode();
+        fitter.localizedComponent = &localization::LocalizedLabel::Of(*fitter.text);
+        fitter.fitMode = verticalOnly ? kit::TextFitter::FitMode::Vertical : kit::TextFitter::FitMode::Horizontal;
+    });
 }
 
 TableCellsSettingsLibraryPtr MakeCellLibrary(std::vector<TableCellSettingsSet> sets) {

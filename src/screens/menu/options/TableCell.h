@@ -190,6 +190,9 @@ protected:
     void OnSetInteractable(bool isInteractable) override;
 };
 
+/// A label with a `kit::TextFitter` that refits it to its localized text, vertically or whole.
+ui::Element FittedLabel(ui::Element label, bool verticalOnly = true);
+
 /// The library of a list of rows, each given as (type, icon, tint, text key).
 TableCellsSettingsLibraryPtr MakeCellLibrary(std::vector<TableCellSettingsSet> sets);
 
