@@ -97,6 +97,9 @@ void GameWindowTutorialContentController::StartZoomLesson() {
     gestures.OnZoom.Subscribe(this, onGesture);
     gestures.OnDragDelta.Subscribe(this, onGesture);
     gestures.OnClick.Subscribe(this, onGesture);
+    // A booster's tap ends the lesson too, and the booster goes on as usual.
+    _boosterClick = complete;
+    if (BoostersContentView* boosters = Boosters()) boosters->SubscribeBoostersForTutorial(_boosterClick);
 
     _view->ShowCursorZoomAnimation({0, 0}, kCursorDelaySecond);
     _view->ShowTooltip(_view->TooltipPosition2(), "game_screen_tip_zoom",
@@ -110,12 +113,20 @@ void GameWindowTutorialContentController::CompleteZoomLesson() {
     EndHint();
 }
 
+BoostersContentView* GameWindowTutorialContentController::Boosters() const {
+    auto* window = _view->GetNode()->GetComponentInParent<GameWindowView>();
+    return window ? window->BoostersContent() : nullptr;
+}
+
 void GameWindowTutorialContentController::EndHint() {
     board::GameBoard& gameBoard = *_view->GameBoard();
     gameBoard.ArrowMoveCorrect.UnsubscribeAll(this);
     gameBoard.Gestures()->OnZoom.UnsubscribeAll(this);
     gameBoard.Gestures()->OnDragDelta.UnsubscribeAll(this);
     gameBoard.Gestures()->OnClick.UnsubscribeAll(this);
+    if (BoostersContentView* boosters = Boosters(); boosters && _boosterClick) {
+        boosters->UnsubscribeBoostersForTutorial(std::exchange(_boosterClick, {}));
+    }
     _view->HideCursor();
     _view->HideTooltip();
 }

@@ -13,6 +13,8 @@ class GameAnalyticsController;
 
 namespace veltrix::screens {
 
+class BoostersContentView;
+
 struct TutorialContentData {
     /// Levels completed in the actual game mode when the window opened.
     uint32_t levelIndex = 0;
@@ -44,10 +46,14 @@ private:
     void CompleteZoomLesson();
     /// Stops following the player, and takes the fingers and the tooltip away.
     void EndHint();
+    /// Null when the lesson lies in no game window.
+    BoostersContentView* Boosters() const;
 
     Ref<game_services::GameAnalyticsController> _analytics;
     Ref<game_data::GameProfileManager> _profile;
     Lesson _lesson = Lesson::None;
+    /// What a booster's tap calls while the zoom lesson runs.
+    Action _boosterClick;
 };
 
 }  // namespace veltrix::screens

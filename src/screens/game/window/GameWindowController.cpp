@@ -20,6 +20,8 @@
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "screens/game/boosters/BoosterControllerBase.h"
+#include "screens/game/boosters/BoosterControllerFactory.h"
 #include "screens/menu/options/OptionsWindowController.h"
 #include "ui/kit/input/Click.h"
 
@@ -77,6 +79,7 @@ GameDisplayConfig GameWindowController::CreateDisplayConfig() const {
         .navBarTitleText = _gameModeController->GetLevelTitle(),
         .difficultyKey = _gameModeController->GetLevelSubtitleKey(),
         .isMovesLevel = ProjectContext::Require<game_data::GameSaveDataManager>().IsMovesLevel(),
+        .boosterButtons = _gameModeController->GetBoosterButtons(),
         .hasBoosterTutorial = _gameModeController->HasBoosterTutorial(),
         .hasNoAdsPromoteButton = ProjectContext::Require<game_data::ConfigGroups>().InApps().IsInAppFeaturesActive(),
         .showProgressBar = _gameModeController->ShowProgressBar(),
@@ -93,7 +96,26 @@ void GameWindowController::CreateContentControllers() {
         MakeContentController<GameWindowTutorialContentController>(_view->TutorialContent(), tutorialData);
     _tutorialController = tutorial.get();
     contents.push_back(tutorial);
+
+    // The boosters come first, but are made once the others have their data.
+    const BoosterControllerFactory factory;
+    _boosterControllers.clear();
+    for (const BoosterType booster : _gameModeController->GetBoosterButtons()) {
+        _boosterControllers.push_back(
+            factory.CreateController(booster, *_view->BoostersContent(), *_view->GameBoard()));
+    }
+    contents.insert(contents.begin(), _boosterControllers.begin(), _boosterControllers.end());
     SetContentControllers(std::move(contents));
+}
+
+std::vector<Ref<IBoosterTutorialButton>> GameWindowController::CollectBoosterTutorialButtons() const {
+    std::vector<Ref<IBoosterTutorialButton>> buttons;
+    for (const ContentControllerPtr& content : _boosterControllers) {
+        const auto* booster = dynamic_cast<const IGameWindowBoosterController*>(content.get());
+        if (!booster || booster->IsLocked()) continue;
+        if (IBoosterTutorialButton* button = booster->BoosterButton()) buttons.emplace_back(button);
+    }
+    return buttons;
 }
 
 // Life

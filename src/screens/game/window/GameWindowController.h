@@ -45,6 +45,8 @@ public:
 
     /// Does nothing while a booster is being taught.
     void ShowBanner();
+    /// The controls that a booster tutorial may point at: those of unlocked boosters, in bar order.
+    std::vector<Ref<IBoosterTutorialButton>> CollectBoosterTutorialButtons() const;
     void HideBanner();
 
 private:
@@ -81,6 +83,7 @@ private:
     Ref<board::BoostersController> _boostersController;
 
     Ref<GameWindowTutorialContentController> _tutorialController;
+    ContentControllerList _boosterControllers;
     std::optional<board::MechanicTutorialTrigger> _mechanicTutorialTrigger;
     std::unique_ptr<MechanicTutorialQueue> _mechanicTutorialQueue;
     game_services::GameDataPtr _gameData;

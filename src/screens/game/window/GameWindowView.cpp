@@ -25,7 +25,7 @@ namespace {
 constexpr float kStatsBarHeight = 38;
 /// The moves bar has titles over its figures.
 constexpr float kMovesStatsBarHeight = 54;
-constexpr float kBoostersHeight = 84;
+constexpr float kBoostersHeight = BoostersContentView::kHeight;
 const Insets kGameFieldInsets{0, kStatsBarHeight, 0, kBoostersHeight};
 constexpr float kErrorFlashDuration = 0.15f;
 
@@ -62,7 +62,8 @@ ui::Element GameWindowView::GameFieldContainer() {
 
     ui::Element container = ui::Element("GameFieldContainer").Top().Left().Right().Height(0);
     container.Add(gameField.Into(parts.gameField),
-                  ui::Element("Stats").Top().Left().Right().Height(kStatsBarHeight).Into(_statsBarContainer));
+                  ui::Element("Stats").Top().Left().Right().Height(kStatsBarHeight).Into(_statsBarContainer),
+                  BoostersContentView::Template().Into(_boostersContent));
     container.Add(GameWindowTutorialContentView::Template().Inset(kGameFieldInsets).Into(_tutorialContent));
     return container.Into(parts.gameFieldContainer);
 }
@@ -86,7 +87,11 @@ void GameWindowView::Init() {
     _fade = CreateBackground(GameWindowBackground::Fades().GetFadeTemplate(), _fadeRoot);
     _emojiView->SetGroupsToHide({_statsBarContainer->GetOrAddComponent<CanvasGroup>(),
                                  _navBar->Title()->GetNode()->GetOrAddComponent<CanvasGroup>()});
-    _tutorialContent->SetSurroundings(_gameBoard, _navBar, {_noAdsPromoteParent, _statsBarContainer});
+    _tutorialContent->SetSurroundings(_gameBoard, _navBar,
+                                      {_noAdsPromoteParent, _statsBarContainer, _boostersContent->GetNode()});
+    _layoutController->parts.eraserTutorialDependentSceneObjects = {_navBar->GetNode(), _statsBarContainer,
+                                                                    _noAdsPromoteParent};
+    _boostersContent->Initialize();
     AbstractWindowView::Init();
 }
 
@@ -99,6 +104,7 @@ GameWindowBackground* GameWindowView::CreateBackground(const ui::Element& elemen
 void GameWindowView::ApplyDisplayConfig(const GameDisplayConfig& config) {
     _navBar->SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
     SetNavBarText(config.navBarTitleText);
+    _boostersContent->SetButtons(config.boosterButtons);
     CreateStatsBar(config);
     if (config.hasNoAdsPromoteButton) {
         _noAdsPromoteButton = ui::Build<NoAdsPromoteButton>(_noAdsPromoteParent, NoAdsPromoteButton::Template());
@@ -146,6 +152,7 @@ void GameWindowView::ApplyAdaptiveBannerRect(platform::IAdsImplementation& adsMa
 
 void GameWindowView::PrepareWinAnimation() {
     _animator->SetPlayWinAnimation(true);
+    _boostersContent->PrepareWinAnimation();
 }
 
 void GameWindowView::PlayShow(Action showLogic, Action onComplete) {
@@ -180,6 +187,7 @@ void GameWindowView::UpdateLayout() {
     _gameBoard->RefreshRenderTextureSize();
     _background->UpdateLayout();
     _fade->UpdateLayout();
+    _boostersContent->UpdateLayout();
 }
 
 void GameWindowView::OnArrowMoveWrong(int, bool wasAlreadyMistaken) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "screens/game/boosters/BoostersContentView.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/first_levels/GameWindowTutorialContentView.h"
 #include "screens/game/stats/IGameStatsBar.h"
@@ -29,6 +30,7 @@ public:
     screens::EmojiView* EmojiView() const { return _emojiView; }
     GameScreenLayoutController* LayoutController() const { return _layoutController; }
     GameWindowTutorialContentView* TutorialContent() const { return _tutorialContent; }
+    BoostersContentView* BoostersContent() const { return _boostersContent; }
     /// Null until the display configuration is applied.
     IGameStatsBar* StatsBar() const { return _statsBar; }
 
@@ -67,6 +69,7 @@ private:
     Ref<Node> _statsBarContainer;
     Ref<IGameStatsBar> _statsBar;
     Ref<GameWindowTutorialContentView> _tutorialContent;
+    Ref<BoostersContentView> _boostersContent;
     Ref<screens::EmojiView> _emojiView;
     Ref<Node> _noAdsPromoteParent;
     Ref<NoAdsPromoteButton> _noAdsPromoteButton;

@@ -1,0 +1,160 @@
+#include "screens/game/boosters/GridControllers.h"
+
+#include "board/GameController.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/saves/GameSaveDataManager.h"
+#include "game_services/Constants.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "ui/kit/input/Click.h"
+
+namespace veltrix::screens {
+namespace {
+
+namespace placements = game_services::constants::ads_placements;
+using game_data::StoreFrontCurrencies;
+
+constexpr char kGrid[] = "grid";
+
+}  // namespace
+
+// Free
+
+GameWindowGridToggleController::GameWindowGridToggleController(BoosterToggleContentView* view)
+    : BoosterContentController(view) {
+    Initialize();
+}
+
+void GameWindowGridToggleController::Initialize() {
+    View()->Button()->Initialize(false);
+}
+
+void GameWindowGridToggleController::OnSubscribe() {
+    View()->Button()->OnClickEvent.Subscribe(this, [this] { OnClick(); });
+    Board()->GridDisabled.Subscribe(this, &GameWindowGridToggleController::GameBoardOnGridDisabled);
+    BoosterContentController::OnSubscribe();
+}
+
+void GameWindowGridToggleController::OnUnsubscribe() {
+    if (_view) View()->Button()->OnClickEvent.UnsubscribeAll(this);
+    if (board::GameBoard* board = Board()) board->GridDisabled.UnsubscribeAll(this);
+    BoosterContentController::OnUnsubscribe();
+}
+
+void GameWindowGridToggleController::OnClick() {
+    if (IsAnyBoosterActive() || _gameController->IsAutoResolveInProgress()) return;
+    Switch();
+}
+
+void GameWindowGridToggleController::Switch() {
+    PlaySelectionHaptic();
+    const bool isOn = !Board()->IsGridEnabled();
+    _isEnabled = isOn;
+    View()->Button()->UpdateState(isOn, false);
+    _gameController->SwitchGrid(isOn);
+    if (isOn) _analytics->SendHintUse(kGrid);
+}
+
+void GameWindowGridToggleController::GameBoardOnGridDisabled() {
+    _isEnabled = false;
+    kit::QuilToggleButton& toggle = *View()->Button();
+    toggle.UpdateState(false, false);
+    // A selected look lasts only while the grid is on.
+    toggle.TransitionToNormal(false);
+}
+
+// In-app
+
+GameWindowGridToggleInAppsController::GameWindowGridToggleInAppsController(BoosterToggleContentView* view)
+    : GameWindowGridToggleController(view) {
+    Initialize();
+}
+
+void GameWindowGridToggleInAppsController::Initialize() {
+    _button = dynamic_cast<QuilToggleButtonCounterColored*>(View()->Button());
+    if (_button) _button->SetAmount(Count(StoreFrontCurrencies::BoosterGrid));
+    GameWindowGridToggleController::Initialize();
+}
+
+void GameWindowGridToggleInAppsController::OnInit(Data data) {
+    _inventory->ItemChanged.Subscribe(this, &GameWindowGridToggleInAppsController::OnInventoryItemChanged);
+    GameWindowGridToggleController::OnInit(std::move(data));
+}
+
+void GameWindowGridToggleInAppsController::OnUnload() {
+    if (_inventory) _inventory->ItemChanged.UnsubscribeAll(this);
+    GameWindowGridToggleController::OnUnload();
+}
+
+void GameWindowGridToggleInAppsController::OnInventoryItemChanged(StoreFrontCurrencies currency, int32_t count) {
+    if (currency == StoreFrontCurrencies::BoosterGrid && _button) _button->UpdateAmount(count, true);
+}
+
+bool GameWindowGridToggleInAppsController::IsGridOn() const {
+    return Board()->IsGridEnabled();
+}
+
+void GameWindowGridToggleInAppsController::ActivateAndSpendBooster() {
+    if (IsAnyBoosterActive() || _gameController->IsAutoResolveInProgress()) return;
+    TurnEraserOff();
+    GameWindowGridToggleController::OnClick();
+    _inventory->SpendItem(StoreFrontCurrencies::BoosterGrid, 1);
+}
+
+void GameWindowGridToggleInAppsController::OnClick() {
+    kit::PlayClick();
+    const bool hasGrid = Count(StoreFrontCurrencies::BoosterGrid) > 0;
+    if (!hasGrid && !IsGridOn()) {
+        TurnEraserOff();
+        OpenGetBoosterPopup(game_data::BoosterType::Grid, *this);
+        return;
+    }
+    if (hasGrid && !IsGridOn()) {
+        ActivateAndSpendBooster();
+        return;
+    }
+    TurnEraserOff();
+    GameWindowGridToggleController::OnClick();
+}
+
+// Paid once a level
+
+bool GameWindowGridToggleAdsControllerAndroid::IsGridPurchasedForLevel() const {
+    const auto* save = Board() ? Board()->GameSave() : nullptr;
+    return save && save->GridPurchasedForLevel();
+}
+
+void GameWindowGridToggleAdsControllerAndroid::MarkGridPurchasedForLevel() {
+    if (IsGridPurchasedForLevel()) return;
+    if (auto* save = Board()->GameSave()) save->GridPurchased();
+    View()->SetBadgeActive(false);
+}
+
+void GameWindowGridToggleAdsControllerAndroid::ShowLogic() {
+    GameWindowGridToggleInAppsController::ShowLogic();
+    if (IsGridPurchasedForLevel()) View()->SetBadgeActive(false);
+}
+
+void GameWindowGridToggleAdsControllerAndroid::OnClick() {
+    if (IsAnyBoosterActive()) return;
+    kit::PlayClick();
+    if (!IsGridPurchasedForLevel() && !IsGridOn()) {
+        if (Count(StoreFrontCurrencies::BoosterGrid) == 0) {
+            TurnEraserOff();
+            RequestBoosterForVideo(
+                {.analyticsType = kGrid,
+                 .currency = StoreFrontCurrencies::BoosterGrid,
+                 .placement = placements::kGameGridRewarded,
+                 .onGranted = {this, &GameWindowGridToggleAdsControllerAndroid::MarkGridPurchasedForLevel},
+                 .useNow = {this, &GameWindowGridToggleAdsControllerAndroid::ActivateAndSpendBooster},
+                 .view = View()});
+            return;
+        }
+        ActivateAndSpendBooster();
+        MarkGridPurchasedForLevel();
+        return;
+    }
+    TurnEraserOff();
+    GameWindowGridToggleController::OnClick();
+}
+
+}  // namespace veltrix::screens

@@ -1,0 +1,143 @@
+#include "screens/game/boosters/HintControllers.h"
+
+#include "board/GameController.h"
+#include "core/container/ProjectContext.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/profiles/UserProfileManager.h"
+#include "game_services/Constants.h"
+#include "screens/game/boosters/BoosterButtons.h"
+#include "ui/kit/input/Click.h"
+
+namespace veltrix::screens {
+namespace {
+
+namespace placements = game_services::constants::ads_placements;
+using game_data::StoreFrontCurrencies;
+
+constexpr char kHint[] = "hint";
+
+}  // namespace
+
+GameWindowHintController::GameWindowHintController(BoosterButtonContentView* view)
+    : BoosterContentController(view),
+      _userProfileManager(&core::ProjectContext::Require<game_data::UserProfileManager>()) {
+    Button().SetData(StandardButtonData(Count(StoreFrontCurrencies::BoosterHint)));
+    Button().GetNode()->SetActive(true);
+}
+
+BoosterButtonState& GameWindowHintController::ButtonState() {
+    if (!_buttonState) _buttonState.emplace(&Button());
+    return *_buttonState;
+}
+
+void GameWindowHintController::OnInit(Data data) {
+    _inventory->ItemChanged.Subscribe(this, &GameWindowHintController::OnInventoryItemChanged);
+    BoosterContentController::OnInit(std::move(data));
+}
+
+void GameWindowHintController::SubscribeClick() {
+    Button().Clicked.Subscribe(this, [this] { OnClick(); });
+}
+
+void GameWindowHintController::OnSubscribe() {
+    SubscribeClick();
+    const auto update = [this](auto...) { UpdateButtonAvailability(); };
+    _gameController->ModelChanged.Subscribe(this, update);
+    _userProfileManager->IsAdsEnabledChanged.Subscribe(this, update);
+    BoosterContentController::OnSubscribe();
+}
+
+// The window's services may be gone already when it goes with its scene.
+void GameWindowHintController::OnUnsubscribe() {
+    if (_view) Button().Clicked.UnsubscribeAll(this);
+    if (_gameController) _gameController->ModelChanged.UnsubscribeAll(this);
+    if (_userProfileManager) _userProfileManager->IsAdsEnabledChanged.UnsubscribeAll(this);
+    BoosterContentController::OnUnsubscribe();
+}
+
+void GameWindowHintController::ShowLogic() {
+    BoosterContentController::ShowLogic();
+    UpdateButtonAvailability();
+}
+
+void GameWindowHintController::OnUnload() {
+    if (_inventory) _inventory->ItemChanged.UnsubscribeAll(this);
+    BoosterContentController::OnUnload();
+}
+
+void GameWindowHintController::OnInventoryItemChanged(StoreFrontCurrencies currency, int32_t count) {
+    if (currency == StoreFrontCurrencies::BoosterHint && _view) Button().UpdateAmount(count, true);
+}
+
+bool GameWindowHintController::IsFreeWithoutAds() const {
+    return !_userProfileManager->IsAdsEnabled() && !IsCustomComposition();
+}
+
+std::string GameWindowHintController::RewardedPlacement() const {
+    return placements::kGameHintRewarded;
+}
+
+void GameWindowHintController::UpdateButtonAvailability() {
+    ButtonState().Apply(_gameController->IsHintAvailable());
+    View()->SetBadgeActive(!IsFreeWithoutAds());
+}
+
+void GameWindowHintController::OnClick() {
+    if (IsAnyBoosterActive()) return;
+    PlaySelectionHaptic();
+    if (IsFreeWithoutAds()) {
+        _gameController->ShowHint();
+        return;
+    }
+    if (Count(StoreFrontCurrencies::BoosterHint) > 0) {
+        ActivateAndSpendBooster();
+        return;
+    }
+    kit::PlayClick();
+    RequestBoosterForVideo({.analyticsType = kHint,
+                            .currency = StoreFrontCurrencies::BoosterHint,
+                            .placement = RewardedPlacement(),
+                            .useNow = {this, &GameWindowHintController::ActivateAndSpendBooster},
+                            .view = View()});
+}
+
+void GameWindowHintController::ActivateAndSpendBooster() {
+    if (_gameController->ShowHint()) _inventory->SpendItem(StoreFrontCurrencies::BoosterHint, 1);
+}
+
+// Variants
+
+void GameWindowHintAdsController::OnInit(Data data) {
+    GameWindowHintController::OnInit(std::move(data));
+    if (!IsInApp() || IsInAppFeaturesActive()) return;
+    if (auto* inApps = dynamic_cast<QuilBoosterButtonInApps*>(&Button())) {
+        inApps->usePlusSign = false;
+        inApps->UpdateAmount(Count(StoreFrontCurrencies::BoosterHint), false);
+    }
+}
+
+std::string GameWindowHintAdsController::RewardedPlacement() const {
+    return IsInApp() ? placements::kInAppGameHint : placements::kGameHintRewarded;
+}
+
+void GameWindowHintAdsController::UpdateButtonAvailability() {
+    ButtonState().Apply(_gameController->IsHintAvailable());
+    View()->SetBadgeActive(true);
+}
+
+void GameWindowHintInAppController::UpdateButtonAvailability() {
+    ButtonState().Apply(_gameController->IsHintAvailable());
+}
+
+void GameWindowHintInAppController::OnClick() {
+    if (IsAnyBoosterActive() || _gameController->IsAutoResolveInProgress()) return;
+    TurnEraserOff();
+    PlaySelectionHaptic();
+    if (Count(StoreFrontCurrencies::BoosterHint) > 0) {
+        ActivateAndSpendBooster();
+        return;
+    }
+    OpenGetBoosterPopup(game_data::BoosterType::Hint, *this);
+}
+
+}  // namespace veltrix::screens

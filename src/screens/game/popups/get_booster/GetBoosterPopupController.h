@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+
+#include "screens/game/popups/get_booster/GetBoosterPopupConfig.h"
+#include "screens/game/popups/get_booster/GetBoosterPopupSettings.h"
+#include "ui/framework/Windows.h"
+#include "ui/kit/Kit.h"
+
+namespace veltrix::screens {
+
+struct StoreFrontItemSettings;
+
+/// Offers more of a booster that has run out: a pack for coins, or a video. Without the coins it opens the store.
+/// After a video the booster is used at once, but for the eraser, which the player aims.
+class GetBoosterPopupController final : public ui::AbstractWindowViewController,
+                                        public ui::IOpen<GetBoosterPopupSettings> {
+public:
+    static constexpr float kMaxWidth = 327;
+    static constexpr float kGlowOffsetMultiplier = 0.26f;
+    static constexpr const char* kDefaultScreenId = "get_booster_popup";
+
+    static ui::Element Template() { return ui::View<GetBoosterPopupController>(&GetBoosterPopupController::Compose); }
+
+    /// The analytics screen, analytics type and rewarded placement of a booster. Throws `std::out_of_range` for
+    /// what has no placement.
+    struct BoosterNames {
+        std::string screenId;
+        std::string analyticsType;
+        std::string rewardedPlacement;
+    };
+    static BoosterNames NamesOf(game_data::BoosterType type);
+    /// The back count of the coin-add screen after a store purchase.
+    static int CoinsAddBackCount(int price, int coins) { return price < coins ? 2 : 1; }
+
+    std::string ScreenId() const override { return _screenId; }
+    void Open(GetBoosterPopupSettings settings) override;
+    const GetBoosterPopupSettings& Settings() const { return _settings; }
+
+private:
+    ui::Element Compose();
+    ui::Element Wallet();
+
+    void OnInit() override;
+    void ShowLogic(Action onComplete) override;
+    void AfterShow() override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void FitToScreen();
+    void ShowBalance();
+
+    /// Runs a button's handler after reporting it, while the popup takes input.
+    Action Press(const char* action, void (GetBoosterPopupController::*handler)());
+    void Close();
+    void CloseClicked();
+    void BuyForCoins();
+    void OnStorePurchaseComplete(const StoreFrontItemSettings& item, const std::string& placement);
+    void GetForRewarded();
+    Routine CloseWhenOnTop();
+
+    GetBoosterPopupSettings _settings;
+    const BoosterConfigItem* _currentConfigItem = nullptr;
+    std::string _screenId = kDefaultScreenId;
+    std::string _rewardedPlacement;
+    int _price = 0;
+    int _amount = 0;
+    bool _spendBoosterAfterHide = false;
+    bool _isPurchased = false;
+    bool _isClosing = false;
+
+    Ref<Node> _rootRectTransform;
+    Ref<Label> _titleText;
+    Ref<Label> _descriptionText;
+    Ref<Image> _boosterImage;
+    Ref<Node> _glow;
+    Ref<Node> _rays;
+    Ref<kit::QuilAnimatedButton> _buyForCoinsButton;
+    Ref<kit::QuilAnimatedButton> _adButton;
+    Ref<Label> _balanceText;
+};
+
+/// The popup's entrance and exit: the backdrop fades, the card grows in with an overshoot, the wallet fades.
+class GetBoosterPopupAnimation final : public Component, public ui::IShowAnimation, public ui::IHideAnimation {
+public:
+    static constexpr float kBackFadeDuration = 0.3f;
+    static constexpr float kShowDuration = 0.4f;
+    static constexpr float kScaleFactor = 2;
+    static constexpr float kStartScale = 0.785f;
+    static constexpr float kHideAnimationDuration = 0.2f;
+    static constexpr float kWalletFadeDuration = 0.3f;
+
+    struct Parts {
+        Ref<Image> back;
+        Ref<CanvasGroup> content;
+        Ref<CanvasGroup> coinsCanvasGroup;
+    } parts;
+
+    void PlayShow(Action showLogic, Action onComplete) override;
+    void PlayHide(Action hideLogic, Action onComplete) override;
+
+private:
+    Sequence _sequence;
+};
+
+}  // namespace veltrix::screens

@@ -1,0 +1,205 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTest.h"
+#include "core/container/ProjectContext.h"
+#include "game_data/inventory/UserInventoryManager.h"
+
+namespace veltrix::test {
+namespace {
+
+using core::ProjectContext;
+using game_data::StoreFrontCurrencies;
+using Texts = std::vector<std::string>;
+
+// The icons that tell the controls apart.
+constexpr char kHint[] = "Face/lightbulb";
+constexpr char kGrid[] = "Face/grid_on";
+constexpr char kEraser[] = "Face/cleaning_services";
+constexpr char kWand[] = "Face/auto_fix_high";
+
+class BoostersTest : public GameTest {
+protected:
+    void Configure(const Json& json) {
+        options.host.configFile = Folder() / "config.json";
+        std::ofstream(options.host.configFile) << json.dump();
+    }
+
+    void OpenLevel() {
+        Do("open game_screen");
+        Do("wait 1");
+        Do("events");
+    }
+
+    /// The visible items with that in their path.
+    std::vector<Json> Find(const std::string& name) {
+        std::vector<Json> found;
+        for (const Json& item : Json(Do("ui")["items"])) {
+            if (item["path"].get<std::string>().find(name) != std::string::npos) found.push_back(item);
+        }
+        return found;
+    }
+
+    void TapOn(const std::string& name) {
+        const Json rect = Find(name).at(0)["rect"];
+        const auto middle = [&](int axis) { return std::to_string(double(rect[axis]) + double(rect[axis + 2]) / 2); };
+        Do("tap " + middle(0) + " " + middle(1));
+    }
+
+    void TapArrow(int index) {
+        const Json head = Do("board")["arrows"][index]["head"];
+        Do("tap " + head[0].dump() + " " + head[1].dump());
+    }
+
+    int Count(const char* currency) { return Do("state")["inventory"][currency]; }
+
+    static void SetCount(StoreFrontCurrencies currency, int count) {
+        auto& inventory = ProjectContext::Require<game_data::UserInventoryManager>();
+        inventory.SpendItem(currency, inventory.GetItemCount(currency));
+        inventory.AddItem(currency, count);
+    }
+
+    /// The names of those sent since the last call that start so, each with its screen, action, type and source.
+    Texts Events(const std::string& prefix) {
+        Texts found;
+        for (const Json& event : Json(Do("events")["events"])) {
+            std::string text = event["name"];
+            if (!text.starts_with(prefix)) continue;
+            for (const char* key : {"screen", "action", "type", "source"}) {
+                if (event["params"].contains(key)) text += " " + event["params"][key].get<std::string>();
+            }
+            found.push_back(text);
+        }
+        return found;
+    }
+
+    int HintedArrows() {
+        int hinted = 0;
+        for (const Json& arrow : Json(Do("board")["arrows"])) hinted += arrow["state"] == "Hint";
+        return hinted;
+    }
+};
+
+TEST_F(BoostersTest, ASecondTapOnTheStickDuringItsGlideSpendsNothing) {
+    OpenLevel();
+    const int arrows = int(Do("board")["arrows"].size());
+    TapOn(kWand);
+    Do("wait 0.1");
+    TapOn(kWand);
+    Do("wait 5");
+    EXPECT_EQ(Count("BoosterWand"), 1);
+    EXPECT_EQ(Events("g_hint_use"), Texts{"g_hint_use magic_stick"});
+    int solved = 0;
+    for (const Json& arrow : Json(Do("board")["arrows"])) solved += arrow["state"] == "Solved";
+    EXPECT_GT(solved, 0);
+    EXPECT_LE(solved, 5);
+    EXPECT_EQ(int(Do("board")["arrows"].size()), arrows);
+}
+
+TEST_F(BoostersTest, TheEraserCostsOneEraseAndNothingToSwitch) {
+    OpenLevel();
+    TapOn(kEraser);
+    Do("wait 0.6");
+    EXPECT_FALSE(Find("ToastParent/EraserToast").empty());
+    TapOn(kEraser);
+    Do("wait 0.6");
+    EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
+    TapOn(kEraser);
+    Do("wait 0.6");
+    TapOn("ToastParent/EraserToast/Close");
+    Do("wait 0.6");
+    EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
+    EXPECT_EQ(Count("BoosterErase"), 2);
+
+    TapOn(kEraser);
+    Do("wait 0.6");
+    TapArrow(0);
+    Do("wait 3");
+    EXPECT_EQ(Count("BoosterErase"), 1);
+    EXPECT_EQ(Do("board")["arrows"][0]["state"], "Solved");
+    EXPECT_EQ(Events("g_hint_use"), Texts{"g_hint_use eraser"});
+}
+
+TEST_F(BoostersTest, AnInAppGridCostsOneForEverySwitchOn) {
+    OpenLevel();
+    for (const int left : {4, 4, 3}) {
+        TapOn(kGrid);
+        Do("wait 0.5");
+        EXPECT_EQ(Count("BoosterGrid"), left);
+    }
+}
+
+TEST_F(BoostersTest, AnEmptyHintOffersThreeFor900CoinsOrTheStore) {
+    OpenLevel();
+    SetCount(StoreFrontCurrencies::BoosterHint, 0);
+    SetCount(StoreFrontCurrencies::Coins, 899);
+    TapOn(kHint);
+    Do("until hint_popup");
+    TapOn("/BuyForCoins");
+    Do("until store");
+    Do("back");
+    Do("until hint_popup");
+
+    SetCount(StoreFrontCurrencies::Coins, 900);
+    Do("events");
+    TapOn("/BuyForCoins");
+    Do("until game_screen");
+    EXPECT_EQ(Count("Coins"), 0);
+    EXPECT_EQ(Count("BoosterHint"), 3);
+    EXPECT_EQ(HintedArrows(), 0) << "a purchase only adds";
+    EXPECT_EQ(Events("g_"), (Texts{"g_screen_action hint_popup get_for_coins", "g_spent_game_currency hint",
+                                   "g_hint_add hint coins", "g_hint_needed hint coins"}));
+}
+
+TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
+    OpenLevel();
+    SetCount(StoreFrontCurrencies::BoosterHint, 0);
+    TapOn(kHint);
+    Do("until hint_popup");
+    TapOn("/GetForRewarded");
+    Do("wait 4");
+    ASSERT_EQ(Do("state")["overlay"], "rewarded");
+    Do("back");
+    Do("until game_screen");
+    Do("wait 1");
+    EXPECT_EQ(HintedArrows(), 1);
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
+}
+
+TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
+    OpenLevel();
+    SetCount(StoreFrontCurrencies::BoosterWand, 0);
+    TapOn(kWand);
+    Do("until magic_stick_popup");
+    Do("events");
+    Do("back");
+    Do("until game_screen");
+    EXPECT_EQ(Events("g_hint"), Texts{"g_hint_needed magic_stick "});
+    EXPECT_EQ(Count("BoosterWand"), 0);
+}
+
+/// With in-apps off, each composition shows its boosters, and a hint plays.
+class BoosterCompositionTest : public BoostersTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BoosterCompositionTest, ShowsItsBoostersAndPlays) {
+    Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", GetParam()}}}});
+    OpenLevel();
+    const std::vector<const char*> expected[] = {
+        {kHint, kGrid}, {kHint, kGrid}, {kHint, kGrid, kWand}, {kHint, kGrid, kEraser, kWand}};
+    for (const char* icon : {kHint, kGrid, kEraser, kWand}) {
+        const bool isOffered = std::ranges::count(expected[GetParam()], icon) > 0;
+        EXPECT_EQ(Find(icon).size(), isOffered ? 1u : 0u) << icon;
+    }
+    TapOn(kHint);
+    Do("wait 1");
+    EXPECT_EQ(HintedArrows(), 1);
+    TapOn(kGrid);
+    Do("wait 0.5");
+    Do("solve 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoosterCompositionTest, testing::Range(0, 4));
+
+}  // namespace
+}  // namespace veltrix::test

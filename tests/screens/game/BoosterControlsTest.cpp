@@ -1,0 +1,137 @@
+#include <stdexcept>
+
+#include "screens/game/boosters/BoosterButtons.h"
+#include "screens/game/boosters/BoostersContentConfig.h"
+#include "screens/game/boosters/BoostersContentView.h"
+#include "screens/game/popups/get_booster/GetBoosterPopupController.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::screens {
+namespace {
+
+using game_data::BoosterType;
+
+class BoosterControlsTest : public test::WindowTest {
+protected:
+    template <class T>
+    T& Show() {
+        const ui::Element element = ui::View<T>([](T& button) { return button.Compose("grid_on"); });
+        return *test::Show(*this, element)->template GetComponent<T>();
+    }
+};
+
+TEST_F(BoosterControlsTest, ABadgeWidensOnlyForALongerNumberAndStaysRound) {
+    auto& toggle = Show<QuilToggleButtonCounterColored>();
+    toggle.SetAmount(9);
+    RunFor(0.5);
+    Node& badge = *toggle.parts.badgeRect;
+    EXPECT_EQ(badge.Width(), badge.Height()) << "one digit fits a circle";
+
+    toggle.UpdateAmount(100, true);
+    RunFor(0.5);
+    EXPECT_GT(badge.Width(), badge.Height());
+    EXPECT_EQ(toggle.badgeText->Text(), "100");
+    const float hundred = toggle.badgeText->PreferredWidth();
+
+    // Of two texts of one length, the narrower width is kept.
+    toggle.UpdateAmount(111, true);
+    RunFor(0.5);
+    const float eleven = toggle.badgeText->PreferredWidth();
+    EXPECT_FLOAT_EQ(toggle.badgeText->GetNode()->Width(), std::min(hundred, eleven));
+    EXPECT_FLOAT_EQ(badge.Width(), std::min(hundred, eleven) + 2 * toggle.badgePadding);
+
+    // A second roll first puts the first one's end in place.
+    toggle.UpdateAmount(9, false);
+    toggle.UpdateAmount(8, false);
+    RunFor(0.5);
+    EXPECT_EQ(toggle.badgeText->Text(), "8");
+    EXPECT_EQ(badge.Width(), badge.Height());
+}
+
+TEST_F(BoosterControlsTest, AnEmptyInAppBoosterShowsAPlusSignOrAd) {
+    auto& toggle = Show<QuilToggleButtonCounterColored>();
+    auto& button = Show<QuilBoosterButtonInApps>();
+    button.SetData({.showAdOnZero = true, .amount = 2});
+    for (const bool usePlusSign : {true, false}) {
+        toggle.usePlusSign = usePlusSign;
+        button.usePlusSign = usePlusSign;
+        toggle.SetAmount(0);
+        button.UpdateAmount(0, true);
+        RunFor(0.5);
+        const char* expected = usePlusSign ? "" : "Ad";
+        EXPECT_EQ(toggle.badgeText->Text(), expected);
+        EXPECT_EQ(button.badgeText->Text(), expected);
+        EXPECT_EQ(toggle.PlusSign()->IsActiveSelf(), usePlusSign);
+        EXPECT_EQ(button.PlusSign()->IsActiveSelf(), usePlusSign);
+
+        toggle.SetAmount(1);
+        button.UpdateAmount(1, true);
+        RunFor(0.5);
+        EXPECT_FALSE(toggle.PlusSign()->IsActiveSelf());
+        EXPECT_FALSE(button.PlusSign()->IsActiveSelf());
+    }
+    EXPECT_THROW(button.SetData({.buttonLayout = kit::QuilBoosterButtonData::ButtonLayout::AdBackground}),
+                 std::out_of_range);
+}
+
+TEST_F(BoosterControlsTest, AToggleWithASelectedLookStaysPressedWhileOn) {
+    auto& toggle = Show<QuilToggleButtonCounterColored>();
+    toggle.hasSelectedState = true;
+    toggle.ignoreStateInTransitionToNormal = true;
+    toggle.OnClickEvent.Subscribe(&toggle, [&toggle] { toggle.UpdateState(!toggle.State(), false); });
+    Node& face = *toggle.parts.animationRect;
+
+    test::Tap(*this, toggle.GetNode());
+    RunFor(0.5);
+    EXPECT_TRUE(toggle.State());
+    EXPECT_EQ(face.LocalScale(), Vec2(0.9f));
+
+    toggle.UpdateState(false, false);
+    toggle.TransitionToNormal(false);
+    RunFor(0.5);
+    EXPECT_EQ(face.LocalScale(), Vec2(1));
+}
+
+TEST_F(BoosterControlsTest, APhoneBarSpacesItsControlsByTheirNumber) {
+    const std::tuple<float, std::vector<float>, std::optional<float>> cases[] = {
+        {360, {60}, std::nullopt},           {360, {60, 60}, 70},         {360, {60, 60, 60}, 40},
+        {360, {60, 60, 60, 60}, 120 / 5.6f}, {250, {60, 60, 60, 60}, 12},
+    };
+    for (const auto& [width, buttons, spacing] : cases) {
+        const std::optional<float> found = BoostersContentView::PhoneSpacing(width, buttons);
+        ASSERT_EQ(found.has_value(), spacing.has_value()) << buttons.size();
+        if (spacing) EXPECT_FLOAT_EQ(*found, *spacing) << buttons.size();
+    }
+}
+
+TEST_F(BoosterControlsTest, TheContentConfigFallsBackOrSaysWhatIsMissing) {
+    BoostersContentConfig::Contents contents = BoostersContentConfig::BuiltIn();
+    contents.boostersContentConfigItems.clear();
+    std::erase_if(contents.buttonConfigItems,
+                  [](const auto& item) { return item.type == BoosterButtonVariantType::Default; });
+    contents.boosterTypeDefinitions.pop_back();
+    const BoostersContentConfig config(contents);
+
+    EXPECT_EQ(config.GetBoostersContentConfig(true).boosters, (std::vector{BoosterType::Hint, BoosterType::Grid}));
+    EXPECT_EQ(config.GetBoosterIcon(BoosterType::None), "");
+    try {
+        config.GetBoosterTypeDefinition(BoosterType::Grid);
+        FAIL();
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "BoosterTypeDefinition for Grid is not found");
+    }
+}
+
+TEST_F(BoosterControlsTest, TheGetBoosterPopupKnowsEachBooster) {
+    EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::MagicStick).rewardedPlacement, "inapp_game_magicwand");
+    EXPECT_EQ(GetBoosterPopupController::NamesOf(BoosterType::Hint).screenId, "hint_popup");
+    EXPECT_THROW(GetBoosterPopupController::NamesOf(BoosterType::None), std::out_of_range);
+    // After a store purchase the coin-add screen also closes the popup only when the coins now suffice.
+    EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 201), 2);
+    EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 200), 1);
+    EXPECT_EQ(GetBoosterPopupController::CoinsAddBackCount(200, 150), 1);
+}
+
+}  // namespace
+}  // namespace veltrix::screens
