@@ -42,6 +42,7 @@ public:
     const BoostersConfigGroup& Boosters() const { return _boosters; }
     const GameplayConfigGroup& Gameplay() const { return _gameplay; }
     const EventsConfigGroup& Events() const { return _events; }
+    BoosterButtonsConfigGroup& BoosterButtons() { return _boosterButtons; }
     const BoosterButtonsConfigGroup& BoosterButtons() const { return _boosterButtons; }
     const TouchNewConfigGroup& TouchNew() const { return _touchNew; }
     const ArrowsMechanicsConfigGroup& ArrowsMechanics() const { return _arrowsMechanics; }
