@@ -57,7 +57,8 @@ bool MagicStickButtonAnimation::FlyToStartPosition(Action onComplete) {
     OnReachedStartPoint.Subscribe(std::move(onComplete));
     _isMoveInProgress = true;
     Node* icon = _iconRect;
-    _icon->SetColor(Color::White());
+    // Opaque in its own colour: a white icon would vanish over the board.
+    _icon->SetColor(_icon->GetColor().WithAlpha(1));
     icon->SetLocalRotation(0);
 
     const Node& parent = *icon->Parent();

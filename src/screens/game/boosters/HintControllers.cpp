@@ -19,54 +19,20 @@ constexpr char kHint[] = "hint";
 }  // namespace
 
 GameWindowHintController::GameWindowHintController(BoosterButtonContentView* view)
-    : BoosterContentController(view),
-      _userProfileManager(&core::ProjectContext::Require<game_data::UserProfileManager>()) {
-    Button().SetData(StandardButtonData(Count(StoreFrontCurrencies::BoosterHint)));
-    Button().GetNode()->SetActive(true);
-}
-
-BoosterButtonState& GameWindowHintController::ButtonState() {
-    if (!_buttonState) _buttonState.emplace(&Button());
-    return *_buttonState;
-}
-
-void GameWindowHintController::OnInit(Data data) {
-    _inventory->ItemChanged.Subscribe(this, &GameWindowHintController::OnInventoryItemChanged);
-    BoosterContentController::OnInit(std::move(data));
-}
-
-void GameWindowHintController::SubscribeClick() {
-    Button().Clicked.Subscribe(this, [this] { OnClick(); });
-}
+    : PushBoosterController(view, StoreFrontCurrencies::BoosterHint),
+      _userProfileManager(&core::ProjectContext::Require<game_data::UserProfileManager>()) {}
 
 void GameWindowHintController::OnSubscribe() {
-    SubscribeClick();
     const auto update = [this](auto...) { UpdateButtonAvailability(); };
     _gameController->ModelChanged.Subscribe(this, update);
     _userProfileManager->IsAdsEnabledChanged.Subscribe(this, update);
-    BoosterContentController::OnSubscribe();
+    PushBoosterController::OnSubscribe();
 }
 
-// The window's services may be gone already when it goes with its scene.
 void GameWindowHintController::OnUnsubscribe() {
-    if (_view) Button().Clicked.UnsubscribeAll(this);
     if (_gameController) _gameController->ModelChanged.UnsubscribeAll(this);
     if (_userProfileManager) _userProfileManager->IsAdsEnabledChanged.UnsubscribeAll(this);
-    BoosterContentController::OnUnsubscribe();
-}
-
-void GameWindowHintController::ShowLogic() {
-    BoosterContentController::ShowLogic();
-    UpdateButtonAvailability();
-}
-
-void GameWindowHintController::OnUnload() {
-    if (_inventory) _inventory->ItemChanged.UnsubscribeAll(this);
-    BoosterContentController::OnUnload();
-}
-
-void GameWindowHintController::OnInventoryItemChanged(StoreFrontCurrencies currency, int32_t count) {
-    if (currency == StoreFrontCurrencies::BoosterHint && _view) Button().UpdateAmount(count, true);
+    PushBoosterController::OnUnsubscribe();
 }
 
 bool GameWindowHintController::IsFreeWithoutAds() const {
@@ -78,7 +44,7 @@ std::string GameWindowHintController::RewardedPlacement() const {
 }
 
 void GameWindowHintController::UpdateButtonAvailability() {
-    ButtonState().Apply(_gameController->IsHintAvailable());
+    ApplyAvailability(_gameController->IsHintAvailable());
     View()->SetBadgeActive(!IsFreeWithoutAds());
 }
 
@@ -89,7 +55,7 @@ void GameWindowHintController::OnClick() {
         _gameController->ShowHint();
         return;
     }
-    if (Count(StoreFrontCurrencies::BoosterHint) > 0) {
+    if (Stock() > 0) {
         ActivateAndSpendBooster();
         return;
     }
@@ -112,7 +78,7 @@ void GameWindowHintAdsController::OnInit(Data data) {
     if (!IsInApp() || IsInAppFeaturesActive()) return;
     if (auto* inApps = dynamic_cast<QuilBoosterButtonInApps*>(&Button())) {
         inApps->usePlusSign = false;
-        inApps->UpdateAmount(Count(StoreFrontCurrencies::BoosterHint), false);
+        inApps->UpdateAmount(Stock(), false);
     }
 }
 
@@ -121,19 +87,19 @@ std::string GameWindowHintAdsController::RewardedPlacement() const {
 }
 
 void GameWindowHintAdsController::UpdateButtonAvailability() {
-    ButtonState().Apply(_gameController->IsHintAvailable());
+    ApplyAvailability(_gameController->IsHintAvailable());
     View()->SetBadgeActive(true);
 }
 
 void GameWindowHintInAppController::UpdateButtonAvailability() {
-    ButtonState().Apply(_gameController->IsHintAvailable());
+    ApplyAvailability(_gameController->IsHintAvailable());
 }
 
 void GameWindowHintInAppController::OnClick() {
     if (IsAnyBoosterActive() || _gameController->IsAutoResolveInProgress()) return;
     TurnEraserOff();
     PlaySelectionHaptic();
-    if (Count(StoreFrontCurrencies::BoosterHint) > 0) {
+    if (Stock() > 0) {
         ActivateAndSpendBooster();
         return;
     }

@@ -21,52 +21,26 @@ constexpr char kMagicStick[] = "magic_stick";
 }  // namespace
 
 GameWindowMagicStickController::GameWindowMagicStickController(BoosterButtonContentView* view)
-    : BoosterContentController(view) {
-    Button().SetData(StandardButtonData(Count(StoreFrontCurrencies::BoosterWand)));
-    Button().GetNode()->SetActive(true);
-}
+    : PushBoosterController(view, StoreFrontCurrencies::BoosterWand) {}
 
 void GameWindowMagicStickController::OnInit(Data data) {
-    _inventory->ItemChanged.Subscribe(this, &GameWindowMagicStickController::OnInventoryItemChanged);
     _gameController->ModelChanged.Subscribe(this, [this] { UpdateButtonAvailability(); });
-    BoosterContentController::OnInit(std::move(data));
-}
-
-void GameWindowMagicStickController::OnSubscribe() {
-    Button().Clicked.Subscribe(this, [this] { OnClick(); });
-    BoosterContentController::OnSubscribe();
-}
-
-void GameWindowMagicStickController::OnUnsubscribe() {
-    if (_view) Button().Clicked.UnsubscribeAll(this);
-    BoosterContentController::OnUnsubscribe();
-}
-
-void GameWindowMagicStickController::ShowLogic() {
-    BoosterContentController::ShowLogic();
-    UpdateButtonAvailability();
+    PushBoosterController::OnInit(std::move(data));
 }
 
 void GameWindowMagicStickController::OnUnload() {
-    if (_inventory) _inventory->ItemChanged.UnsubscribeAll(this);
     if (_gameController) _gameController->ModelChanged.UnsubscribeAll(this);
-    BoosterContentController::OnUnload();
-}
-
-void GameWindowMagicStickController::OnInventoryItemChanged(StoreFrontCurrencies currency, int32_t count) {
-    if (currency == StoreFrontCurrencies::BoosterWand && _view) Button().UpdateAmount(count, true);
+    PushBoosterController::OnUnload();
 }
 
 void GameWindowMagicStickController::UpdateButtonAvailability() {
-    if (!_view) return;
-    if (!_buttonState) _buttonState.emplace(&Button());
-    _buttonState->Apply(_gameController->IsMagicStickAvailable());
+    ApplyAvailability(_gameController->IsMagicStickAvailable());
 }
 
 bool GameWindowMagicStickController::UseWandIfAny() {
     TurnEraserOff();
     PlaySelectionHaptic();
-    if (Count(StoreFrontCurrencies::BoosterWand) < 1) return false;
+    if (Stock() < 1) return false;
     ActivateAndSpendBooster(false);
     return true;
 }
