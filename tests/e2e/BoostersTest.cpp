@@ -41,7 +41,8 @@ protected:
         return found;
     }
 
-    void TapOn(const std::string& name) {
+    /// Taps its centre, whatever is there to take the tap now.
+    void TapAt(const std::string& name) {
         const Json rect = Find(name).at(0)["rect"];
         const auto middle = [&](int axis) { return std::to_string(double(rect[axis]) + double(rect[axis + 2]) / 2); };
         Do("tap " + middle(0) + " " + middle(1));
@@ -84,9 +85,9 @@ protected:
 TEST_F(BoostersTest, ASecondTapOnTheStickDuringItsGlideSpendsNothing) {
     OpenLevel();
     const int arrows = int(Do("board")["arrows"].size());
-    TapOn(kWand);
+    TapControl(kWand);
     Do("wait 0.1");
-    TapOn(kWand);
+    TapAt(kWand);
     Do("wait 5");
     EXPECT_EQ(Count("BoosterWand"), 1);
     EXPECT_EQ(Events("g_hint_use"), Texts{"g_hint_use magic_stick"});
@@ -99,20 +100,20 @@ TEST_F(BoostersTest, ASecondTapOnTheStickDuringItsGlideSpendsNothing) {
 
 TEST_F(BoostersTest, TheEraserCostsOneEraseAndNothingToSwitch) {
     OpenLevel();
-    TapOn(kEraser);
+    TapControl(kEraser);
     Do("wait 0.6");
     EXPECT_FALSE(Find("ToastParent/EraserToast").empty());
-    TapOn(kEraser);
+    TapControl(kEraser);
     Do("wait 0.6");
     EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
-    TapOn(kEraser);
+    TapControl(kEraser);
     Do("wait 0.6");
-    TapOn("ToastParent/EraserToast/Close");
+    TapControl("EraserToast/Close");
     Do("wait 0.6");
     EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
     EXPECT_EQ(Count("BoosterErase"), 2);
 
-    TapOn(kEraser);
+    TapControl(kEraser);
     Do("wait 0.6");
     TapArrow(0);
     Do("wait 3");
@@ -124,7 +125,7 @@ TEST_F(BoostersTest, TheEraserCostsOneEraseAndNothingToSwitch) {
 TEST_F(BoostersTest, AnInAppGridCostsOneForEverySwitchOn) {
     OpenLevel();
     for (const int left : {4, 4, 3}) {
-        TapOn(kGrid);
+        TapControl(kGrid);
         Do("wait 0.5");
         EXPECT_EQ(Count("BoosterGrid"), left);
     }
@@ -134,16 +135,16 @@ TEST_F(BoostersTest, AnEmptyHintOffersThreeFor900CoinsOrTheStore) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterHint, 0);
     SetCount(StoreFrontCurrencies::Coins, 899);
-    TapOn(kHint);
+    TapControl(kHint);
     Do("until hint_popup");
-    TapOn("/BuyForCoins");
+    TapControl("BuyForCoins");
     Do("until store");
     Do("back");
     Do("until hint_popup");
 
     SetCount(StoreFrontCurrencies::Coins, 900);
     Do("events");
-    TapOn("/BuyForCoins");
+    TapControl("BuyForCoins");
     Do("until game_screen");
     EXPECT_EQ(Count("Coins"), 0);
     EXPECT_EQ(Count("BoosterHint"), 3);
@@ -155,9 +156,9 @@ TEST_F(BoostersTest, AnEmptyHintOffersThreeFor900CoinsOrTheStore) {
 TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterHint, 0);
-    TapOn(kHint);
+    TapControl(kHint);
     Do("until hint_popup");
-    TapOn("/GetForRewarded");
+    TapControl("GetForRewarded");
     Do("wait 4");
     ASSERT_EQ(Do("state")["overlay"], "rewarded");
     Do("back");
@@ -170,7 +171,7 @@ TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
 TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterWand, 0);
-    TapOn(kWand);
+    TapControl(kWand);
     Do("until magic_stick_popup");
     Do("events");
     Do("back");
@@ -191,10 +192,10 @@ TEST_P(BoosterCompositionTest, ShowsItsBoostersAndPlays) {
         const bool isOffered = std::ranges::count(expected[GetParam()], icon) > 0;
         EXPECT_EQ(Find(icon).size(), isOffered ? 1u : 0u) << icon;
     }
-    TapOn(kHint);
+    TapControl(kHint);
     Do("wait 1");
     EXPECT_EQ(HintedArrows(), 1);
-    TapOn(kGrid);
+    TapControl(kGrid);
     Do("wait 0.5");
     Do("solve 1");
 }
