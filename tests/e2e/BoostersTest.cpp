@@ -5,6 +5,7 @@
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/profiles/UserProfileManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -198,6 +199,20 @@ TEST_P(BoosterCompositionTest, ShowsItsBoostersAndPlays) {
     TapControl(kGrid);
     Do("wait 0.5");
     Do("solve 1");
+}
+
+TEST_F(BoostersTest, WithoutAdsTheStandardHintIsFreeAndItsBadgeHidden) {
+    Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 0}}}});
+    OpenLevel();
+    const std::string badge = "QuilBoosterButtonStandard/Face/Badge";
+    EXPECT_FALSE(Find(badge).empty());
+    ProjectContext::Require<game_data::UserProfileManager>().DisableAdsPermanently();
+    Do("wait 1.2");
+    EXPECT_TRUE(Find(badge).empty());
+    TapControl(kHint);
+    Do("wait 1");
+    EXPECT_EQ(HintedArrows(), 1);
+    EXPECT_EQ(Count("BoosterHint"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterCompositionTest, testing::Range(0, 4));

@@ -1,6 +1,8 @@
 #include <stdexcept>
 
+#include "engine/tween/Tweens.h"
 #include "screens/game/boosters/BoosterButtons.h"
+#include "screens/game/boosters/BoosterControlViews.h"
 #include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/game/boosters/BoostersContentView.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupController.h"
@@ -91,6 +93,36 @@ TEST_F(BoosterControlsTest, AToggleWithASelectedLookStaysPressedWhileOn) {
     toggle.TransitionToNormal(false);
     RunFor(0.5);
     EXPECT_EQ(face.LocalScale(), Vec2(1));
+}
+
+TEST_F(BoosterControlsTest, ABadgeComesBackOnlyOnceItsRollIsOver) {
+    const ui::Element button =
+        ui::View<QuilBoosterButtonStandard>([](QuilBoosterButtonStandard& face) { return face.Compose("lightbulb"); });
+    auto& view =
+        *test::Show(*this, BoosterButtonContentView::Template(button))->GetComponent<BoosterButtonContentView>();
+    kit::QuilBoosterButton& face = *view.Button();
+    face.SetData({.amount = 1});
+    Node& badge = *face.parts.badgeRect;
+
+    view.SetBadgeActive(false);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    face.UpdateAmount(2, true);
+    view.SetBadgeActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(badge.IsActiveSelf()) << "the roll is still on";
+    RunFor(face.animation.pressUpDuration);
+    EXPECT_TRUE(badge.IsActiveSelf());
+
+    // The tutorial's word wins over the controller's, and a roll that never ends is waited for a second at most.
+    view.SetCounterVisibleByTutorial(false);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    const Tween endless = tween::Rotate(face.GetNode(), 10, 100).SetId(face.GetNode());
+    view.SetCounterVisibleByTutorial(true);
+    RunFor(0.9);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    RunFor(0.2);
+    EXPECT_TRUE(badge.IsActiveSelf());
+    endless.Kill();
 }
 
 TEST_F(BoosterControlsTest, APhoneBarSpacesItsControlsByTheirNumber) {
