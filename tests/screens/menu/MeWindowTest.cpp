@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "game_services/features/IAchievementsWrapper.h"
+#include "game_services/features/IAwardsInitializer.h"
+#include "screens/menu/me/MeBadgeCounters.h"
+#include "screens/menu/me/MeWindowAppStateSender.h"
+#include "screens/menu/me/MeWindowController.h"
+#include "support/core/TestContext.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/badges/SmallBadges.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace screens;
+using testing::ElementsAre;
+
+class Achievements final : public Object, public game_services::IAchievementsWrapper {
+public:
+    bool AchievementsEnabled() const override { return true; }
+    void IncrementCoreActions() override {}
+    void ShowAchievementsUI() override { ++shown; }
+
+    int shown = 0;
+};
+
+class MeWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        TestContext::Get().BindWithImplementation<game_services::IAchievementsWrapper>(&achievements);
+        const MeTabFeatureConfig config = MeTabFeatureConfig::Default();
+        sender = std::make_shared<MeWindowAppStateSender>(nullptr, nullptr, nullptr, config._meControlElements,
+                                                          config._meWindowContent);
+        sender->WindowsManager = &Windows();
+    }
+
+    MeWindowController& OpenMe() {
+        return Open<MeWindowController>(MeWindowSettings{.AppStateSender = sender, .LayoutSettings = {}});
+    }
+
+    /// The block of each row whose title has that key.
+    static int BlockOf(const MeWindowController& me, const std::string& titleKey) {
+        for (const auto& model : me.Models()) {
+            if (model->Settings->LocalizationKeyTitle == titleKey) return model->Settings->GroupId;
+        }
+        return -1;
+    }
+
+    Achievements achievements;
+    std::shared_ptr<MeWindowAppStateSender> sender;
+};
+
+TEST_F(MeWindowTest, RowsComeInNumberedBlocksAndStackWithoutGaps) {
+    MeWindowController& me = OpenMe();
+    // No awards here, so the achievements are the first block.
+    EXPECT_EQ(BlockOf(me, "me_achievements"), 1);
+    EXPECT_EQ(BlockOf(me, "options_settings"), 2);
+    EXPECT_EQ(BlockOf(me, "options_help"), 3);
+    EXPECT_EQ(BlockOf(me, "options_remove_ads"), 4);
+
+    float y = 0;
+    for (const auto& model : me.Models()) {
+        const Node& row = *model->SpawnedControl->Rect();
+        if (!row.IsActiveSelf()) continue;
+        EXPECT_FLOAT_EQ(row.AnchoredPosition().y, -y) << model->Settings->LocalizationKeyTitle;
+        y += row.Height();
+    }
+    EXPECT_TRUE(IsVisible("options_about"));
+    EXPECT_FALSE(IsVisible("options_my_tickets"));
+    EXPECT_FALSE(IsVisible("options_restore_purchases"));
+}
+
+TEST_F(MeWindowTest, APhonePageSlidesInAndBackClosesItBeforeTheWindow) {
+    MeWindowController& me = OpenMe();
+    EXPECT_EQ(me.CurrentModel(), nullptr);
+    TapOn("options_settings");
+    RunFor(0.5);
+    ASSERT_NE(me.CurrentModel(), nullptr);
+    EXPECT_TRUE(IsVisible("settings_sound"));
+
+    PressBack();
+    RunFor(0.5);
+    EXPECT_EQ(me.CurrentModel(), nullptr);
+    EXPECT_EQ(TopScreen(), "me");
+    TapOn("me_achievements");
+    EXPECT_EQ(achievements.shown, 1);
+    EXPECT_EQ(me.CurrentModel(), nullptr);
+}
+
+TEST_F(MeWindowTest, EveryOpeningBuildsNewRowsAndDropsTheOldOnes) {
+    MeWindowController& me = OpenMe();
+    const auto before = me.Models();
+    me.Open(MeWindowSettings{.AppStateSender = sender});
+    RunFrames();
+    ASSERT_EQ(me.Models().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NE(me.Models()[i], before[i]);
+        EXPECT_FALSE(before[i]->Settings->PressActionDefault);
+    }
+}
+
+class CountingBadge final : public kit::BadgeSmallBase {
+public:
+    std::string Text() const override { return text; }
+    void SetText(std::string value) override {
+        text = std::move(value);
+        ++writes;
+    }
+    void Show() override { shown = true; }
+    void Hide() override { shown = false; }
+
+    std::string text;
+    int writes = 0;
+    bool shown = true;
+};
+
+class Awards final : public core::KInitializeBase, public game_services::IAwardsInitializer {
+public:
+    bool IsAwardsFeatureEnabled() const override { return true; }
+    liveops::AwardsManager* AwardsManager() const override { return nullptr; }
+    void Subscribe(Action callback) override { changed.Subscribe(std::move(callback)); }
+    void Unsubscribe(const Action& callback) override { changed.Unsubscribe(callback); }
+    int32_t GetTotalUnwatched() const override { return unwatched; }
+    void AddFeatureOptions(const game_services::IAwardsFeature&) override {}
+
+    Event<> changed;
+    int32_t unwatched = 0;
+
+private:
+    void OnInitialize() override { SetInitialized(); }
+};
+
+TEST_F(MeWindowTest, TheAwardsBadgeShowsNewCountsOnly) {
+    auto shared = std::make_shared<Awards>();
+    Awards& awards = *shared;
+    TestContext::Get().BindWithImplementation<game_services::IAwardsInitializer>(shared);
+    Node& node = *Node::Create("Badge");
+    auto& badge = *node.AddComponent<CountingBadge>();
+    node.AddComponent<AwardsCounterController>(&badge);
+    RunFrames();
+    EXPECT_EQ(badge.text, "0");
+    EXPECT_FALSE(badge.shown);
+
+    awards.unwatched = 2;
+    awards.changed.Raise();
+    awards.changed.Raise();
+    EXPECT_EQ(badge.text, "2");
+    EXPECT_TRUE(badge.shown);
+    EXPECT_EQ(badge.writes, 2);
+    Destroy(&node);
+}
+
+}  // namespace
+}  // namespace veltrix::test
