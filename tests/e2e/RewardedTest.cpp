@@ -349,6 +349,7 @@ TEST_F(RewardedTest, AKillAnywhereAroundAVideoLosesNoRewardAndRepeatsNone) {
         std::function<std::pair<int, bool>()> granted;
         int worth;
         bool isOfferedAgainUnlessGranted;
+        const char* config = nullptr;
     };
     int coins = 0;
     const Reward storeCoins{"the store's coins",
@@ -378,10 +379,20 @@ TEST_F(RewardedTest, AKillAnywhereAroundAVideoLosesNoRewardAndRepeatsNone) {
                           return std::pair(board["arrows"].size() == 5 ? board["lives"].get<int>() : 0, false);
                       },
                       1, false};
+    Reward lifeWithoutInApps = life;
+    lifeWithoutInApps.name = "a second chance without in-apps";
+    lifeWithoutInApps.ask = [&] {
+        LoseAllLives();
+        Do("until rewarded_popup");
+        TapOn("/RewardedAdButton");
+    };
+    lifeWithoutInApps.config = kWithoutInApps;
 
-    for (const Reward& reward : {storeCoins, life}) {
+    for (const Reward& reward : {storeCoins, life, lifeWithoutInApps}) {
         const auto killAt = [&](const std::string& where, double seconds, int cutAt = 0) {
             SCOPED_TRACE(std::string(reward.name) + ", killed " + where);
+            options.host.configFile.clear();
+            if (reward.config) Configure(reward.config);
             Launch();
             reward.ask();
             std::optional<FileFault> fault;
