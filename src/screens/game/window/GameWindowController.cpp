@@ -12,6 +12,7 @@
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveDataManager.h"
+#include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_services/Constants.h"
 #include "game_services/ads/OnProgressInterManager.h"
 #include "game_services/analytics/GameAnalyticsController.h"
@@ -105,7 +106,28 @@ void GameWindowController::CreateContentControllers() {
             factory.CreateController(booster, *_view->BoostersContent(), *_view->GameBoard()));
     }
     contents.insert(contents.begin(), _boosterControllers.begin(), _boosterControllers.end());
+    TryCreateBoosterTutorialContentController(contents);
     SetContentControllers(std::move(contents));
+}
+
+void GameWindowController::TryCreateBoosterTutorialContentController(ContentControllerList& contents) {
+    _boosterTutorialController = nullptr;
+    if (!_gameModeController->HasBoosterTutorial()) return;
+    const BoosterType due = ProjectContext::Require<game_data::BoostersTutorialDataProvider>().CurrentAvailableTutorial();
+    if (due == BoosterType::None) return;
+    BoostersContentView& boosters = *_view->BoostersContent();
+    const auto tutorial = std::make_shared<GameWindowBoosterTutorialContentController>(
+        _view->BoosterTutorialContent(), CollectBoosterTutorialButtons(),
+        _view->LayoutController()->parts.eraserTutorialDependentSceneObjects);
+    tutorial->OnInit({.boosterButton = boosters.CurrentTutorialButton(),
+                      .boosterType = due,
+                      .renderCamera = _view->RenderCamera(),
+                      .image = _view->RawImage(),
+                      .gameBoard = _view->GameBoard(),
+                      .gameWindowController = this,
+                      .buttonsLayoutGroup = boosters.ButtonsLayoutGroup()});
+    _boosterTutorialController = tutorial.get();
+    contents.push_back(tutorial);
 }
 
 std::vector<Ref<IBoosterTutorialButton>> GameWindowController::CollectBoosterTutorialButtons() const {
@@ -132,7 +154,7 @@ void GameWindowController::OnShow(bool playAnimation, Action onComplete) {
 }
 
 void GameWindowController::TryShowMechanicTutorials() {
-    if (!_gameModeController->HasMechanicTutorials()) return;
+    if (!_gameModeController->HasMechanicTutorials() || IsBoosterTutorialActive()) return;
     if (_tutorialController && (_tutorialController->IsEnabled() || _tutorialController->IsUiBlocked())) return;
     if (!_mechanicTutorialTrigger) _mechanicTutorialTrigger.emplace();
     if (!_mechanicTutorialQueue) _mechanicTutorialQueue = std::make_unique<MechanicTutorialQueue>(_manager.Get());
@@ -206,7 +228,7 @@ void GameWindowController::ContinueGame() {
 // The banner
 
 void GameWindowController::ShowBanner() {
-    if (!_view->IsActiveAndEnabled()) return;
+    if (!_view->IsActiveAndEnabled() || IsBoosterTutorialActive()) return;
     const bool isFirstBanner = !std::exchange(Engine::State<BannerRect>().isApplied, true);
     if (isFirstBanner && !core::ScreenUtils::IsTablet()) _view->ApplyAdaptiveBannerRect(*_adsManager);
     const auto bottomInset = static_cast<int32_t>(std::ceil(core::ScreenUtils::SafeArea().y));
@@ -238,7 +260,7 @@ void GameWindowController::OpenSettings() {
 }
 
 void GameWindowController::Back() {
-    if (_tutorialController->IsUiBlocked()) return;
+    if (IsBoosterTutorialActive() || _tutorialController->IsUiBlocked()) return;
     ProjectContext::Require<game_services::GameAnalyticsController>().SendQuit();
     _gameTimer.Reset();
     kit::PlayClickWithLock(ScreenId(), {this, [this] { _gameModeController->OnGameScreenBackClick(_gameData); }});

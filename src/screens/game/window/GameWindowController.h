@@ -9,6 +9,7 @@
 #include "screens/game/content/AbstractWindowControllerWithContent.h"
 #include "screens/game/first_levels/GameWindowTutorialContentController.h"
 #include "screens/game/tutorials/MechanicTutorialQueue.h"
+#include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentController.h"
 #include "screens/game/window/GameWindowView.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
@@ -48,6 +49,10 @@ public:
     /// The controls that a booster tutorial may point at: those of unlocked boosters, in bar order.
     std::vector<Ref<IBoosterTutorialButton>> CollectBoosterTutorialButtons() const;
     void HideBanner();
+    /// A booster is being taught, which holds back the back key, the banner and the mechanic tutorials.
+    bool IsBoosterTutorialActive() const {
+        return _boosterTutorialController && !_boosterTutorialController->IsTutorialCompleted();
+    }
 
 private:
     void OnInit() override;
@@ -62,6 +67,7 @@ private:
     void CreateContentControllers();
     void StopEverything();
     void TryShowMechanicTutorials();
+    void TryCreateBoosterTutorialContentController(ContentControllerList& contents);
     void StopFollowingAppState();
     void SetInterstitialTimerFrozen(bool isFrozen);
 
@@ -84,6 +90,7 @@ private:
 
     Ref<GameWindowTutorialContentController> _tutorialController;
     ContentControllerList _boosterControllers;
+    Ref<GameWindowBoosterTutorialContentController> _boosterTutorialController;
     std::optional<board::MechanicTutorialTrigger> _mechanicTutorialTrigger;
     std::unique_ptr<MechanicTutorialQueue> _mechanicTutorialQueue;
     game_services::GameDataPtr _gameData;

@@ -48,6 +48,7 @@ ui::Element GameWindowView::Compose() {
                                   screens::EmojiView::Template().Into(_emojiView).Into(parts.emojiContainer))
                        .Into(parts.content),
                    ui::Element("EdgeFade").IgnoreInput().Into(_fadeRoot),
+                   GameWindowBoosterTutorialContentView::Template().Inset().Hidden().Into(_boosterTutorialContent),
                    ui::Fill(pageColor).Name("ScreenFade").Hidden().Into(parts.screenFade));
 }
 

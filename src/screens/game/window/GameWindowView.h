@@ -6,6 +6,7 @@
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/first_levels/GameWindowTutorialContentView.h"
 #include "screens/game/stats/IGameStatsBar.h"
+#include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/window/GameDisplayConfig.h"
 #include "screens/game/window/GameWindowAnimator.h"
 #include "ui/framework/windows/AbstractWindowView.h"
@@ -31,6 +32,8 @@ public:
     GameScreenLayoutController* LayoutController() const { return _layoutController; }
     GameWindowTutorialContentView* TutorialContent() const { return _tutorialContent; }
     BoostersContentView* BoostersContent() const { return _boostersContent; }
+    /// Stays hidden unless a booster is taught.
+    GameWindowBoosterTutorialContentView* BoosterTutorialContent() const { return _boosterTutorialContent; }
     /// Null until the display configuration is applied.
     IGameStatsBar* StatsBar() const { return _statsBar; }
 
@@ -70,6 +73,7 @@ private:
     Ref<IGameStatsBar> _statsBar;
     Ref<GameWindowTutorialContentView> _tutorialContent;
     Ref<BoostersContentView> _boostersContent;
+    Ref<GameWindowBoosterTutorialContentView> _boosterTutorialContent;
     Ref<screens::EmojiView> _emojiView;
     Ref<Node> _noAdsPromoteParent;
     Ref<NoAdsPromoteButton> _noAdsPromoteButton;

@@ -1,0 +1,110 @@
+#include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
+
+#include "board/GameBoard.h"
+#include "core/container/ProjectContext.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "game_data/tutorials/BoostersTutorialDataProvider.h"
+#include "game_services/AnimationConstants.h"
+#include "screens/game/tutorials/pointers/BoardPointing.h"
+
+namespace veltrix::screens {
+namespace {
+
+namespace curves = game_services::curves;
+
+constexpr Color kDimming = Color::Hex(0x051242);
+
+}  // namespace
+
+Tween BoosterTutorialContentHideAnimation::Play(Action onComplete, bool setActive) {
+    const auto finish = [this, onComplete, setActive] {
+        if (onComplete) onComplete();
+        GetNode()->SetActive(setActive);
+    };
+    return Sequence::Create(GetNode())
+        .AppendCallback({_cursorView, [cursor = _cursorView] { cursor->Hide(); }})
+        .Append(tween::Fade(_background, 0, kDuration).SetEase(curves::EaseOut()))
+        .OnComplete({this, finish});
+}
+
+ui::Element GameWindowBoosterTutorialContentView::Compose() {
+    return ui::Box(ui::Fill(kDimming.WithAlpha(0))
+                       .Name("Dimming")
+                       .Tappable(ControlTransition::None)
+                       .Into(_background)
+                       .Into(_backgroundButton),
+                   CursorView::Template().Into(_cursorView))
+        .Finish([this](Node& root) {
+            _hideAnimation =
+                root.AddComponent<BoosterTutorialContentHideAnimation>(_background.Get(), _cursorView.Get());
+        });
+}
+
+void GameWindowBoosterTutorialContentView::OnInit(const std::any& data) {
+    _data = std::any_cast<BoosterTutorialData>(data);
+    _boostersTutorialDataProvider = core::ProjectContext::GetInstance<game_data::BoostersTutorialDataProvider>();
+    GetNode()->SetActive(true);
+}
+
+// The control gets a canvas of its own, so that it is drawn and tapped above the dimming.
+void GameWindowBoosterTutorialContentView::Prepare() {
+    _background->SetAlpha(0);
+    IBoosterTutorialButton* button = _data.boosterButton;
+    if (!button) return;
+    Node& control = *button->SceneObject();
+    _canvas = control.GetOrAddComponent<Canvas>();
+    _canvas->SetSortingOrder(kButtonSortingOrder);
+    _raycaster = control.GetOrAddComponent<GraphicRaycaster>();
+}
+
+Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
+    if (_canvas) _canvas->SetOverrideSorting(true);
+    const auto placeCursor = [this] {
+        if (IBoosterTutorialButton* button = _data.boosterButton) {
+            _cursorView->Rect()->SetPosition(button->CursorAnchor()->Position());
+        }
+        _cursorView->ShowFade(kCursorDelay, {_cursorView, &CursorView::AnimateTap});
+    };
+    const auto complete = [this] {
+        if (_boostersTutorialDataProvider) _boostersTutorialDataProvider->SetTutorialCompleted(_data.boosterType);
+    };
+    return Sequence::Create(GetNode())
+        .Append(tween::Fade(_background, kBackgroundAlpha, kAppearDuration).SetEase(curves::DefaultCurve()))
+        .AppendCallback({this, placeCursor})
+        .OnComplete({this, complete});
+}
+
+void GameWindowBoosterTutorialContentView::Subscribe(Action onBackgroundClick) {
+    _backgroundButton->Clicked.Subscribe(std::move(onBackgroundClick));
+}
+
+void GameWindowBoosterTutorialContentView::Unsubscribe() {
+    _backgroundButton->Clicked.Clear();
+}
+
+void GameWindowBoosterTutorialContentView::SetButtonInputEnabled(bool isEnabled) {
+    if (_raycaster) _raycaster->SetEnabled(isEnabled);
+}
+
+void GameWindowBoosterTutorialContentView::RemoveCanvasFromButton() {
+    if (_raycaster) Destroy(_raycaster.Get());
+    if (_canvas) Destroy(_canvas.Get());
+    _raycaster = nullptr;
+    _canvas = nullptr;
+}
+
+void GameWindowBoosterTutorialContentView::RemoveCanvasGroupsForEraser(const std::vector<Ref<CanvasGroup>>& groups) {
+    for (const Ref<CanvasGroup>& group : groups) {
+        if (group) Destroy(group.Get());
+    }
+}
+
+void GameWindowBoosterTutorialContentView::ShowCursorAtArrow() {
+    if (!_data.renderCamera || !_data.image) return;
+    const Vec2 point = PointOnBoardPicture(*_data.renderCamera, *_data.image->GetNode(), _cursorBoardOffset);
+    _cursorView->Rect()->SetPosition(point);
+    _cursorView->ShowFade(0, {_cursorView, &CursorView::AnimateTap});
+}
+
+}  // namespace veltrix::screens
