@@ -19,21 +19,7 @@ protected:
         Do("wait 1");
     }
 
-    std::vector<Json> Find(const std::string& name) {
-        std::vector<Json> found;
-        for (const Json& item : Json(Do("ui")["items"])) {
-            if (item["path"].get<std::string>().find(name) != std::string::npos) found.push_back(item);
-        }
-        return found;
-    }
-
-    bool IsShown(const std::string& name) { return !Find(name).empty(); }
-
-    void TapOn(const std::string& name) {
-        const Json rect = Find(name).at(0)["rect"];
-        const auto middle = [&](int axis) { return std::to_string(double(rect[axis]) + double(rect[axis + 2]) / 2); };
-        Do("tap " + middle(0) + " " + middle(1));
-    }
+    bool IsShown(const std::string& name) { return !FindItems(name).empty(); }
 
     void TapArrow(int index) {
         const Json head = Do("board")["arrows"][index]["head"];
@@ -78,7 +64,7 @@ TEST_F(BoosterTutorialTest, TheHintIsUsedFromTheOverlayAndTheBannerWaitsForIt) {
     EXPECT_EQ(Do("state")["screen"], "game_screen");
 
     const int hints = Count("BoosterHint");
-    TapOn("Face/lightbulb");
+    TapAt("Face/lightbulb");
     Do("wait 1");
     EXPECT_EQ(TutorialEvents(), (Texts{"g_tutorial_action hint tap", "g_tutorial_action hint use"}));
     EXPECT_EQ(Count("BoosterHint"), hints - 1);
@@ -94,7 +80,7 @@ TEST_F(BoosterTutorialTest, TheHintIsUsedFromTheOverlayAndTheBannerWaitsForIt) {
 TEST_F(BoosterTutorialTest, TheEraserIsTaughtOnTheBoardAndTheHudComesBackAfterTheErase) {
     StartLevel(7);
     TutorialEvents();
-    TapOn("Face/cleaning_services");
+    TapAt("Face/cleaning_services");
     Do("wait 1");
     EXPECT_EQ(TutorialEvents(), Texts{"g_tutorial_action eraser tap"});
     EXPECT_FALSE(IsShown(kDimming));
@@ -120,7 +106,7 @@ TEST_F(BoosterTutorialTest, ATapBesideTheControlEndsTheTutorialWithoutUsingIt) {
     EXPECT_TRUE(IsShown(kBanner));
     EXPECT_EQ(Do("board")["arrows"][0]["state"], "Default");
 
-    TapOn("Face/cleaning_services");
+    TapAt("Face/cleaning_services");
     Do("wait 1");
     TapArrow(0);
     Do("wait 3");

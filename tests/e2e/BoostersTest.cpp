@@ -33,22 +33,6 @@ protected:
         Do("events");
     }
 
-    /// The visible items with that in their path.
-    std::vector<Json> Find(const std::string& name) {
-        std::vector<Json> found;
-        for (const Json& item : Json(Do("ui")["items"])) {
-            if (item["path"].get<std::string>().find(name) != std::string::npos) found.push_back(item);
-        }
-        return found;
-    }
-
-    /// Taps its centre, whatever is there to take the tap now.
-    void TapAt(const std::string& name) {
-        const Json rect = Find(name).at(0)["rect"];
-        const auto middle = [&](int axis) { return std::to_string(double(rect[axis]) + double(rect[axis + 2]) / 2); };
-        Do("tap " + middle(0) + " " + middle(1));
-    }
-
     void TapArrow(int index) {
         const Json head = Do("board")["arrows"][index]["head"];
         Do("tap " + head[0].dump() + " " + head[1].dump());
@@ -103,15 +87,15 @@ TEST_F(BoostersTest, TheEraserCostsOneEraseAndNothingToSwitch) {
     OpenLevel();
     TapControl(kEraser);
     Do("wait 0.6");
-    EXPECT_FALSE(Find("ToastParent/EraserToast").empty());
+    EXPECT_FALSE(FindItems("ToastParent/EraserToast").empty());
     TapControl(kEraser);
     Do("wait 0.6");
-    EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
+    EXPECT_TRUE(FindItems("ToastParent/EraserToast").empty());
     TapControl(kEraser);
     Do("wait 0.6");
     TapControl("EraserToast/Close");
     Do("wait 0.6");
-    EXPECT_TRUE(Find("ToastParent/EraserToast").empty());
+    EXPECT_TRUE(FindItems("ToastParent/EraserToast").empty());
     EXPECT_EQ(Count("BoosterErase"), 2);
 
     TapControl(kEraser);
@@ -191,7 +175,7 @@ TEST_P(BoosterCompositionTest, ShowsItsBoostersAndPlays) {
         {kHint, kGrid}, {kHint, kGrid}, {kHint, kGrid, kWand}, {kHint, kGrid, kEraser, kWand}};
     for (const char* icon : {kHint, kGrid, kEraser, kWand}) {
         const bool isOffered = std::ranges::count(expected[GetParam()], icon) > 0;
-        EXPECT_EQ(Find(icon).size(), isOffered ? 1u : 0u) << icon;
+        EXPECT_EQ(FindItems(icon).size(), isOffered ? 1u : 0u) << icon;
     }
     TapControl(kHint);
     Do("wait 1");
@@ -205,10 +189,10 @@ TEST_F(BoostersTest, WithoutAdsTheStandardHintIsFreeAndItsBadgeHidden) {
     Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 0}}}});
     OpenLevel();
     const std::string badge = "QuilBoosterButtonStandard/Face/Badge";
-    EXPECT_FALSE(Find(badge).empty());
+    EXPECT_FALSE(FindItems(badge).empty());
     ProjectContext::Require<game_data::UserProfileManager>().DisableAdsPermanently();
     Do("wait 1.2");
-    EXPECT_TRUE(Find(badge).empty());
+    EXPECT_TRUE(FindItems(badge).empty());
     TapControl(kHint);
     Do("wait 1");
     EXPECT_EQ(HintedArrows(), 1);

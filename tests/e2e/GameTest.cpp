@@ -54,6 +54,19 @@ void GameTest::TapControl(const std::string& name) {
     throw std::runtime_error("nothing tappable is named " + name);
 }
 
+std::vector<Json> GameTest::FindItems(const std::string& pathPart) {
+    std::vector<Json> found;
+    for (const Json& item : Json(Do("ui")["items"])) {
+        if (item["path"].get<std::string>().find(pathPart) != std::string::npos) found.push_back(item);
+    }
+    return found;
+}
+
+void GameTest::TapAt(const std::string& pathPart) {
+    const std::vector<float> rect = FindItems(pathPart).at(0)["rect"];
+    GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+}
+
 driver::Driver& GameTest::GetDriver() {
     if (!_driver) Launch();
     return *_driver;

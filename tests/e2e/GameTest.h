@@ -25,6 +25,10 @@ protected:
     Json Do(const std::string& line);
     /// Taps the control whose node has that name, if a tap at its centre reaches it now; else throws.
     void TapControl(const std::string& name);
+    /// The visible items with that in their path.
+    std::vector<Json> FindItems(const std::string& pathPart);
+    /// Taps the centre of the first of them, whatever is there to take the tap now.
+    void TapAt(const std::string& pathPart);
 
     driver::Driver& GetDriver();
     /// Beside the data folder, for a test's own files.

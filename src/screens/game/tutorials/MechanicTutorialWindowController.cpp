@@ -23,9 +23,8 @@ using core::ProjectContext;
 
 constexpr char kActionContinue[] = "continue";
 constexpr char kActionGotIt[] = "got_it";
-constexpr float kMinWidth = 288;
-constexpr float kMaxWidth = 327;
-constexpr float kScreenMargins = 32;
+namespace sizes = constants::mechanic_tutorial_popup;
+
 constexpr float kAnimationHeight = 160;
 constexpr Color kBackdrop = Color::Hex(0xF1F4FC);
 constexpr Color kRim = Color::Hex(0xE4E9F8);
@@ -73,7 +72,7 @@ bool MechanicTutorialWindowController::TryOpen(ui::IWindowsManager* windowsManag
 }
 
 float MechanicTutorialWindowController::PopupWidth(float screenWidth) {
-    return std::clamp(screenWidth - kScreenMargins, kMinWidth, kMaxWidth);
+    return std::clamp(screenWidth - sizes::kMinFreeWidth, sizes::kMinWidth, sizes::kMaxWidth);
 }
 
 std::string MechanicTutorialWindowController::ScreenId() const {
@@ -105,7 +104,7 @@ ui::Element MechanicTutorialWindowController::Compose() {
                        .Into(_gotItButton))
             .Name("Card")
             .Background(kit::PopupCardLook())
-            .Width(kMaxWidth)
+            .Width(sizes::kMaxWidth)
             .HugHeight()
             .Into(_popupRoot);
     return kit::AnimatedPopup(card).Into(_animation);
