@@ -203,11 +203,13 @@ TEST_F(GameScreenTest, EmojisCheerTheEndAndTheMilestonesOfLongLevels) {
     }
 }
 
-struct ProgressBarTest : GameScreenTest, testing::WithParamInterface<int> {};
+/// Each bar, with the in-app features on and off.
+struct ProgressBarTest : GameScreenTest, testing::WithParamInterface<std::tuple<int, bool>> {};
 
 TEST_P(ProgressBarTest, FollowsTheLevel) {
-    const int type = GetParam();
-    Configure(R"({"ui": {"progress_bar_type": )" + std::to_string(type) + "}}");
+    const auto [type, isInApp] = GetParam();
+    const std::string inApps = isInApp ? "" : R"("inapps": {"noads_style": 0}, )";
+    Configure("{" + inApps + R"("ui": {"progress_bar_type": )" + std::to_string(type) + "}}");
     PlayRows(3);
     Do("solve 10");
     Do("wait 1");
@@ -216,9 +218,10 @@ TEST_P(ProgressBarTest, FollowsTheLevel) {
     if (type == 1) EXPECT_EQ(Find("/Mark/").size(), 2u);
     if (type == 2) EXPECT_EQ(TextOf("ErrorsContentView/Text"), "0/3");
     if (type >= 3) EXPECT_EQ(TextOf("/Percent"), "66%");
+    EXPECT_EQ(Find("NoAdsPromoteButton").empty(), !isInApp);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameScreen, ProgressBarTest, testing::Range(1, 5));
+INSTANTIATE_TEST_SUITE_P(GameScreen, ProgressBarTest, testing::Combine(testing::Range(1, 5), testing::Bool()));
 
 TEST_F(GameScreenTest, ASecondChanceCostsItsPriceOrLeadsToTheStore) {
     LoseAllLives();
