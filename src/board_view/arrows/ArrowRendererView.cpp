@@ -1,5 +1,8 @@
 #include "board_view/arrows/ArrowRendererView.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "board_view/BoardLayers.h"
@@ -52,6 +55,10 @@ std::vector<int32_t> OutlineEdges(std::span<const int32_t> triangles) {
 struct ArrowRendererView::Entry {
     ArrowModelPtr model;
     ModelGeometry geometry;
+    /// Its share of the joined mesh. There is room to spare, so that an arrow in flight rarely moves the others.
+    MeshSlot slot;
+
+    bool Fits() const { return geometry.VertCount() <= slot.vertRoom && geometry.IndexCount() <= slot.indexRoom; }
 };
 
 ArrowRendererView::ArrowRendererView(ArrowRendererSettings settings)
@@ -112,7 +119,9 @@ game_data::ArrowHeadType ArrowRendererView::ReadHeadType() {
 
 ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
     if (!model) throw std::invalid_argument("model");
-    _entries.push_back({model, {}});
+    _entryIndices[model.get()] = static_cast<int>(_entries.size());
+    _entries.push_back({model, {}, {}});
+    _relayoutRequested = true;
     model->OnChanged.Subscribe(this, &ArrowRendererView::OnModelChanged);
     model->MarkDirty();
     return std::make_shared<ArrowController>(std::move(model));
@@ -120,8 +129,22 @@ ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
 
 void ArrowRendererView::RemoveArrow(ArrowModel& model) {
     model.OnChanged.Unsubscribe(this, &ArrowRendererView::OnModelChanged);
-    if (std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; }))
-        _rebuildRequested = true;
+    if (!std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; })) return;
+    _entryIndices.clear();
+    for (size_t i = 0; i < _entries.size(); ++i) _entryIndices[_entries[i].model.get()] = static_cast<int>(i);
+    _rebuildRequested = true;
+    _relayoutRequested = true;
+}
+
+void ArrowRendererView::OnModelChanged(ArrowModel& model) {
+    _rebuildRequested = true;
+    if (_relayoutRequested) return;
+    if (const auto found = _entryIndices.find(&model); found != _entryIndices.end()) _changed.push_back(found->second);
+    // While nothing rebuilds, the list would only grow; a relayout finds every dirty model by itself.
+    if (_changed.size() > _entries.size()) {
+        _relayoutRequested = true;
+        _changed.clear();
+    }
 }
 
 void ArrowRendererView::LateUpdate() {
@@ -136,26 +159,65 @@ void ArrowRendererView::RebuildAllMesh() {
 void ArrowRendererView::RebuildOnlyDirty() {
     if (!_builder) ApplySettings();
     _rebuildRequested = false;
-    for (auto& [model, geometry] : _entries) {
-        if (!model->IsDirty()) continue;
-        geometry.Clear();
-        if (!model->IsHidden()) _builder->BuildArrowGeometry(*model, geometry);
-        model->ClearDirtyFlag();
+    if (_relayoutRequested) {
+        for (Entry& entry : _entries) {
+            if (entry.model->IsDirty()) RebuildGeometry(entry);
+        }
+    } else {
+        _written.clear();
+        for (const int index : _changed) {
+            Entry& entry = _entries[index];
+            // A model that changed twice is in the list twice.
+            if (!entry.model->IsDirty()) continue;
+            RebuildGeometry(entry);
+            if (!entry.Fits()) _relayoutRequested = true;
+            _written.push_back(index);
+        }
     }
-    UploadMesh();
+    _changed.clear();
+    if (_relayoutRequested) return Relayout();
+    for (const int index : _written) WriteSlot(_entries[index]);
 }
 
-void ArrowRendererView::UploadMesh() {
+void ArrowRendererView::RebuildGeometry(Entry& entry) {
+    entry.geometry.Clear();
+    if (!entry.model->IsHidden()) _builder->BuildArrowGeometry(*entry.model, entry.geometry);
+    entry.model->ClearDirtyFlag();
+}
+
+void ArrowRendererView::Relayout() {
+    _relayoutRequested = false;
     int vertCount = 0;
     int indexCount = 0;
-    for (const Entry& entry : _entries) {
-        vertCount += entry.geometry.VertCount();
-        indexCount += entry.geometry.IndexCount();
+    for (Entry& entry : _entries) {
+        entry.slot = MeshSlot::Around(vertCount, indexCount, entry.geometry.VertCount(), entry.geometry.IndexCount());
+        vertCount += entry.slot.vertRoom;
+        indexCount += entry.slot.indexRoom;
     }
     auto& joined = Engine::State<JoinedGeometry>();
     joined.Begin(vertCount, indexCount);
-    for (const Entry& entry : _entries) joined.Append(entry.geometry);
+    for (const Entry& entry : _entries) joined.Append(entry.geometry, entry.slot);
     joined.UploadTo(*_mesh);
+}
+
+void ArrowRendererView::WriteSlot(const Entry& entry) {
+    const MeshSlot& slot = entry.slot;
+    _mesh->WriteVertices(slot.firstVert, entry.geometry.Verts(), entry.geometry.Colors());
+    _slotIndices.clear();
+    for (const int32_t index : entry.geometry.Indices()) _slotIndices.push_back(slot.firstVert + index);
+    _slotIndices.resize(slot.indexRoom, slot.firstVert);
+    _mesh->WriteIndices(slot.firstIndex, _slotIndices);
+}
+
+Rect ArrowRendererView::DrawnBounds() const {
+    std::optional<Rect> bounds;
+    for (const Entry& entry : _entries) {
+        if (entry.geometry.VertCount() == 0) continue;
+        const Rect own = BoundsOf(entry.geometry.Verts());
+        bounds =
+            bounds ? Rect::FromMinMax(glm::min(bounds->Min(), own.Min()), glm::max(bounds->Max(), own.Max())) : own;
+    }
+    return bounds.value_or(Rect());
 }
 
 void ArrowRendererView::PrepareWinState(Camera& camera, std::span<const Vec2> extraPoints) {
@@ -169,7 +231,7 @@ void ArrowRendererView::PrepareWinState(Camera& camera, std::span<const Vec2> ex
         points.insert(points.end(), model.OriginalPoints().begin(), model.OriginalPoints().end());
     }
 
-    const Rect bounds = points.empty() ? _mesh->GetBounds() : BoundsOf(points);
+    const Rect bounds = points.empty() ? DrawnBounds() : BoundsOf(points);
     const float margin = kWinPreviewMarginInLines * std::max(LineWidth(), kMinWinPreviewLineWidth);
     const float halfExtent = std::max(bounds.width, bounds.height) / 2;
     camera.SetOrthographicSize(std::max(halfExtent + margin, _settings.minWinPreviewSize));
@@ -178,7 +240,7 @@ void ArrowRendererView::PrepareWinState(Camera& camera, std::span<const Vec2> ex
 }
 
 Vec2 ArrowRendererView::GetLowestPartOfMesh() const {
-    const Rect bounds = GetNode()->LocalToWorld().Bounds(_mesh->GetBounds());
+    const Rect bounds = GetNode()->LocalToWorld().Bounds(DrawnBounds());
     return {bounds.Center().x, bounds.y};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "board_view/RenderViewBase.h"
 #include "board_view/arrows/ArrowController.h"
 #include "engine/render/Camera.h"
@@ -27,7 +29,8 @@ struct ArrowRendererSettings {
     MaterialPtr material;
 };
 
-/// Draws all arrows as one mesh, rebuilding the changed ones once a frame. Its edges need a multisampled target.
+/// Draws all arrows as one mesh, rebuilding and rewriting only the changed ones once a frame. Its edges need a
+/// multisampled target.
 /// Add it to an active node of its own beneath the `FieldPointsParameters`.
 class ArrowRendererView : public RenderViewBase {
 public:
@@ -72,9 +75,15 @@ private:
     void LateUpdate() override;
     void ApplySettings();
     game_data::ArrowHeadType ReadHeadType();
-    void OnModelChanged(ArrowModel&) { _rebuildRequested = true; }
+    void OnModelChanged(ArrowModel& model);
     void RebuildOnlyDirty();
-    void UploadMesh();
+    void RebuildGeometry(Entry& entry);
+    /// Joins every arrow anew, each with room to grow.
+    void Relayout();
+    /// Overwrites one arrow's share of the mesh.
+    void WriteSlot(const Entry& entry);
+    /// Of what the arrows' triangles cover now; the mesh's own bounds may still hold where arrows have flown.
+    Rect DrawnBounds() const;
     const ModelGeometry* FindGeometry(const ArrowModel& model) const;
     MeshRenderer* CreateCopy(const ModelGeometry& geometry, std::string name, std::span<const int32_t> indices,
                              MeshTopology topology);
@@ -86,7 +95,13 @@ private:
     std::unique_ptr<ArrowGeometryBuilder> _builder;
     MeshPtr _mesh;
     Ref<MeshRenderer> _renderer;
+    std::unordered_map<const ArrowModel*, int> _entryIndices;
+    /// Entries whose models reported a change since the last rebuild.
+    std::vector<int> _changed;
+    std::vector<int> _written;
+    std::vector<int32_t> _slotIndices;
     bool _rebuildRequested = false;
+    bool _relayoutRequested = false;
     bool _headReadFailureReported = false;
 };
 

@@ -43,6 +43,9 @@ public:
     bool IsDirty() const { return _dirty; }
     void MarkDirty();
     void ClearDirtyFlag() { _dirty = false; }
+    /// Its place in the renderer's batch.
+    size_t BatchIndex() const { return _batchIndex; }
+    void SetBatchIndex(size_t index) { _batchIndex = index; }
 
     std::string ToString() const;
 
@@ -53,6 +56,7 @@ private:
     Color _color;
     bool _isEnabled;
     bool _dirty = true;
+    size_t _batchIndex = 0;
     Ref<ArrowController> _arrow;
 };
 

@@ -1,5 +1,7 @@
 #include "board_view/field/QuadBatchView.h"
 
+#include <utility>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
@@ -16,7 +18,7 @@ void QuadBatchView::Awake() {
 }
 
 void QuadBatchView::LateUpdate() {
-    if (_rebuildRequested) Rebuild();
+    if (std::exchange(_rebuildRequested, false)) Refresh();
 }
 
 void QuadBatchView::Rebuild() {
@@ -45,6 +47,11 @@ void QuadBatchView::AddQuad(const std::array<Vec2, 4>& corners, Color color) {
         _vertices[first + i] = corners[i];
         _colors[first + i] = color;
     }
+}
+
+void QuadBatchView::WriteQuad(size_t index, const std::array<Vec2, 4>& corners, Color color) {
+    const std::array colors{color, color, color, color};
+    _mesh->WriteVertices(index * 4, corners, colors);
 }
 
 }  // namespace veltrix::board_view

@@ -19,11 +19,16 @@ protected:
     void Awake() override;
     void RequestRebuild() { _rebuildRequested = true; }
     void Rebuild();
+    /// What a requested rebuild does; a view whose quads keep their places may rewrite only the changed ones.
+    virtual void Refresh() { Rebuild(); }
 
     /// Calls `AddQuad` for everything that shows.
     virtual void BuildQuads() = 0;
     /// The corners take the UVs (0, 0), (1, 0), (0, 1) and (1, 1).
     void AddQuad(const std::array<Vec2, 4>& corners, Color color);
+    /// Replaces quad `index` of the last rebuild.
+    void WriteQuad(size_t index, const std::array<Vec2, 4>& corners, Color color);
+    size_t QuadCount() const { return _quadCount; }
 
 private:
     void LateUpdate() override;

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -33,6 +34,38 @@ void Mesh::SetVertices(std::span<const Vec2> vertices) {
         if (vertex.y > max.y) max.y = vertex.y;
     }
     _bounds = Rect::FromMinMax(min, max);
+    ++_version;
+}
+
+void Mesh::WriteVertices(size_t first, std::span<const Vec2> vertices, std::span<const Color> colors) {
+    if (first + vertices.size() > _vertices.size() || first + colors.size() > _colors.size()) {
+        throw std::out_of_range(fmt::format("A write to mesh '{}' is beyond its vertices", _name));
+    }
+    std::ranges::copy(vertices, _vertices.begin() + static_cast<ptrdiff_t>(first));
+    std::ranges::copy(colors, _colors.begin() + static_cast<ptrdiff_t>(first));
+    if (!vertices.empty()) {
+        Vec2 min = _bounds.Min();
+        Vec2 max = _bounds.Max();
+        for (const Vec2& vertex : vertices) {
+            min = glm::min(min, vertex);
+            max = glm::max(max, vertex);
+        }
+        _bounds = Rect::FromMinMax(min, max);
+    }
+    ++_version;
+}
+
+void Mesh::WriteIndices(size_t first, std::span<const int32_t> indices) {
+    if (first + indices.size() > _indices.size()) {
+        throw std::out_of_range(fmt::format("A write to mesh '{}' is beyond its indices", _name));
+    }
+    for (const int32_t index : indices) {
+        if (static_cast<uint32_t>(index) >= _vertices.size()) {
+            throw std::out_of_range(
+                fmt::format("An index of mesh '{}' is beyond its {} vertices", _name, _vertices.size()));
+        }
+    }
+    std::ranges::copy(indices, _indices.begin() + static_cast<ptrdiff_t>(first));
     ++_version;
 }
 

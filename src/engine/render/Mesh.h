@@ -32,13 +32,20 @@ public:
     /// Throws `std::out_of_range` when an index names no vertex, so set the vertices first.
     void SetIndices(std::span<const int32_t> indices, MeshTopology topology = MeshTopology::Triangles);
 
+    /// Overwrite a part in place, so that a mesh of many pieces costs only what changed. The counts stay; a write
+    /// beyond them throws `std::out_of_range`. The bounds grow to take in what is written, and shrink only at the
+    /// next `SetVertices`.
+    void WriteVertices(size_t first, std::span<const Vec2> vertices, std::span<const Color> colors);
+    /// Each index must name one of the vertices.
+    void WriteIndices(size_t first, std::span<const int32_t> indices);
+
     std::span<const Vec2> Vertices() const { return _vertices; }
     std::span<const Vec2> Uvs() const { return _uvs; }
     std::span<const Color> Colors() const { return _colors; }
     std::span<const int32_t> Indices() const { return _indices; }
     MeshTopology Topology() const { return _topology; }
 
-    /// The box around the vertices; always up to date.
+    /// A box around the vertices; always up to date, and tight after `SetVertices`.
     const Rect& GetBounds() const { return _bounds; }
     /// False without indices, or when fewer vertices were set after them than they need.
     bool IsDrawable() const { return !_indices.empty() && _verticesNeeded <= _vertices.size(); }

@@ -44,6 +44,38 @@ TEST_F(ArrowDrawingTest, DrawsRibbonRoundedCornerAndHeadAndForgetsWhatIsGone) {
     EXPECT_THAT(At(1.5f, 4), IsColor(Color::White()));
 }
 
+TEST_F(ArrowDrawingTest, AFlyingArrowIsRedrawnAloneAndTheOthersStay) {
+    Add({{0, 0}, {2, 0}});
+    ArrowModel& flying = Add({{0, 2}, {2, 2}}).Model();
+    Add({{0, 4}, {2, 4}});
+    Shoot();
+    const size_t vertCount = View().GetRenderer()->GetMesh()->Vertices().size();
+    const auto expectNeighbours = [&](const char* when) {
+        EXPECT_THAT(At(1, 0), IsColor(kInk)) << when;
+        EXPECT_THAT(At(1, 4), IsColor(kInk)) << when;
+        EXPECT_THAT(At(1, 2), IsColor(Color::White())) << when;
+    };
+
+    flying.SetDistance(3);
+    Shoot();
+    expectNeighbours("slid");
+    EXPECT_THAT(At(4, 2), IsColor(kInk));
+    EXPECT_EQ(View().GetRenderer()->GetMesh()->Vertices().size(), vertCount) << "rewritten in place";
+
+    // A bend needs more room than a straight arrow was given.
+    flying.SetLaunchFlightPath({{2, -2}, {3, -2}, {3, -8}});
+    flying.SetDistance(2);
+    Shoot();
+    expectNeighbours("bent");
+    EXPECT_THAT(At(3, 2.5f), IsColor(kInk));
+    EXPECT_THAT(At(5, 2), IsColor(Color::White()));
+
+    flying.SetHidden(true);
+    Shoot();
+    expectNeighbours("hidden");
+    EXPECT_THAT(At(3, 2.5f), IsColor(Color::White()));
+}
+
 TEST_F(ArrowDrawingTest, TwoSidedHalvesKeepTheirPlacesThroughAFlip) {
     ArrowController& arrow = Add({{0, 0}, {4, 0}}, 3, true);
     for (int flips = 0; flips < 2; ++flips) {

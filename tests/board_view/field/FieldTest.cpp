@@ -28,8 +28,11 @@ TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
     view.AddDot({{1, 0}, {5, 0}, 0, Color::Black(), true});
     DotController* shown = view.AddDot({{2, 0}, {10, 0}, 1, Color::Black(), true});
     RunFrames();
-    EXPECT_THAT(Copy(view.GetMesh().Vertices()), ElementsAre(Vec2(9, -1), Vec2(11, -1), Vec2(9, 1), Vec2(11, 1)));
-    EXPECT_THAT(Copy(view.GetMesh().Indices()), ElementsAre(0, 1, 2, 2, 1, 3));
+    // A dot that does not show keeps its place as a quad of no size.
+    EXPECT_THAT(Copy(view.GetMesh().Vertices()),
+                ElementsAre(Vec2(0), Vec2(0), Vec2(0), Vec2(0), Vec2(5, 0), Vec2(5, 0), Vec2(5, 0), Vec2(5, 0),
+                            Vec2(9, -1), Vec2(11, -1), Vec2(9, 1), Vec2(11, 1)));
+    EXPECT_THAT(Copy(view.GetMesh().Indices().last(6)), ElementsAre(8, 9, 10, 10, 9, 11));
 
     const uint32_t version = view.GetMesh().Version();
     shown->SetPosition({10, 0});
@@ -41,7 +44,8 @@ TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
     hidden->SetEnabled(true);
     EXPECT_EQ(view.GetMesh().Version(), version);
     RunFrames();
-    EXPECT_THAT(Copy(view.GetMesh().Indices()), ElementsAre(0, 1, 2, 2, 1, 3, 4, 5, 6, 6, 5, 7));
+    EXPECT_THAT(Copy(view.GetMesh().Vertices().first(4)), ElementsAre(Vec2(-1), Vec2(1, -1), Vec2(-1, 1), Vec2(1)));
+    EXPECT_EQ(view.GetMesh().Vertices().size(), 12u);
 }
 
 TEST_F(FieldTest, LinesKeepTheirOrderAndFallBackToTheDefaultWidth) {

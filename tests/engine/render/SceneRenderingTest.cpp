@@ -183,6 +183,25 @@ TEST_F(SceneRenderingTest, AMeshTakesMoreVerticesThanSixteenBitsAndRefusesBadInd
     EXPECT_THAT(RenderFrame().At(80, 80), IsColor(kWhite));
 }
 
+TEST_F(SceneRenderingTest, AMeshWrittenInPlaceIsDrawnAsWrittenAndKeepsItsCounts) {
+    const MeshPtr mesh = AddTriangle(kRed)->GetMesh();
+    RenderFrame();
+    // The triangle turns to the lower right half, partly blue, and then collapses to nothing.
+    mesh->WriteVertices(1, std::array{Vec2(6, 6)}, std::array{kBlue});
+    mesh->WriteIndices(0, std::array{2, 1, 0});
+    EXPECT_EQ(mesh->GetBounds(), Rect(-5, -5, 11, 11));
+    Picture picture = RenderFrame();
+    EXPECT_THAT(picture.At(20, 70), IsColor(kWhite));
+    EXPECT_THAT(picture.At(70, 40), testing::Not(IsColor(kWhite)));
+
+    EXPECT_THROW(mesh->WriteVertices(2, std::array{Vec2(0), Vec2(0)}, {}), std::out_of_range);
+    EXPECT_THROW(mesh->WriteIndices(1, std::array{0, 0, 0}), std::out_of_range);
+    EXPECT_THROW(mesh->WriteIndices(0, std::array{3}), std::out_of_range);
+    mesh->WriteIndices(0, std::array{0, 0, 0});
+    EXPECT_THAT(RenderFrame().At(70, 40), IsColor(kWhite));
+    EXPECT_EQ(mesh->Indices().size(), 3u);
+}
+
 TEST_F(SceneRenderingTest, ARendererUnderACanvasIsDrawnAmongItsGraphicsUnlessSorted) {
     SpriteRenderer* square = nullptr;
     Sketch* canvas = Sketch::Add([&](DrawList& list) {

@@ -25,13 +25,26 @@ void JoinedGeometry::Begin(size_t vertCount, size_t indexCount) {
     _indexCount = 0;
 }
 
-void JoinedGeometry::Append(const ModelGeometry& geometry) {
-    std::ranges::copy(geometry.Verts(), _verts.begin() + _vertCount);
-    std::ranges::copy(geometry.Colors(), _colors.begin() + _vertCount);
-    std::ranges::transform(geometry.Indices(), _indices.begin() + _indexCount,
-                           [base = _vertCount](int32_t index) { return base + index; });
-    _vertCount += geometry.VertCount();
-    _indexCount += geometry.IndexCount();
+MeshSlot MeshSlot::Around(int32_t firstVert, int32_t firstIndex, int32_t vertCount, int32_t indexCount) {
+    if (vertCount == 0) return {firstVert, 0, firstIndex, 0};
+    const int32_t spareTriangles = (indexCount / 3 + 3) / 4;
+    return {firstVert, vertCount + (vertCount + 3) / 4, firstIndex, indexCount + 3 * spareTriangles};
+}
+
+void JoinedGeometry::Append(const ModelGeometry& geometry, const MeshSlot& slot) {
+    const auto verts = std::span(_verts).subspan(slot.firstVert, slot.vertRoom);
+    const auto colors = std::span(_colors).subspan(slot.firstVert, slot.vertRoom);
+    const auto indices = std::span(_indices).subspan(slot.firstIndex, slot.indexRoom);
+    // Spare vertices repeat the first one, so that they leave the bounds alone.
+    std::ranges::fill(std::ranges::copy(geometry.Verts(), verts.begin()).out, verts.end(),
+                      geometry.VertCount() > 0 ? geometry.Verts().front() : Vec2(0));
+    std::ranges::fill(std::ranges::copy(geometry.Colors(), colors.begin()).out, colors.end(), Color::Clear());
+    std::ranges::fill(std::ranges::transform(geometry.Indices(), indices.begin(),
+                                             [base = slot.firstVert](int32_t index) { return base + index; })
+                          .out,
+                      indices.end(), slot.firstVert);
+    _vertCount = slot.firstVert + slot.vertRoom;
+    _indexCount = slot.firstIndex + slot.indexRoom;
 }
 
 void JoinedGeometry::UploadTo(Mesh& mesh) const {

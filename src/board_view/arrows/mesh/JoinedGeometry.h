@@ -5,6 +5,17 @@
 
 namespace veltrix::board_view {
 
+/// Where one arrow lies in the joined mesh. Its unused indices make empty triangles.
+struct MeshSlot {
+    int32_t firstVert = 0;
+    int32_t vertRoom = 0;
+    int32_t firstIndex = 0;
+    int32_t indexRoom = 0;
+
+    /// Room for the counts and a quarter more, since an arrow's outline changes as it flies.
+    static MeshSlot Around(int32_t firstVert, int32_t firstIndex, int32_t vertCount, int32_t indexCount);
+};
+
 /// The buffers in which all arrows' triangles are joined. They only grow, and say so when they do.
 class JoinedGeometry {
 public:
@@ -13,7 +24,8 @@ public:
 
     /// Empties it, with room for all that will be appended.
     void Begin(size_t vertCount, size_t indexCount);
-    void Append(const ModelGeometry& geometry);
+    /// Fills the slot, which begins where the last one ended.
+    void Append(const ModelGeometry& geometry, const MeshSlot& slot);
     void UploadTo(Mesh& mesh) const;
 
 private:
