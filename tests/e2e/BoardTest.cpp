@@ -124,12 +124,14 @@ TEST_F(BoardTest, ALevelOfEveryMechanicIsResumedInTheNextRun) {
     EXPECT_EQ(Do("state")["levelsCompleted"], 14);
 }
 
-/// What a restart must bring back: every arrow's state and cells, and the lives. Screen positions follow the camera.
-Json Restorable(Json board) {
+/// What a restart must bring back: every arrow's state and cells, the lives and the boosters. Screen positions follow
+/// the camera.
+Json Restorable(Json board, const Json& state) {
     for (Json& arrow : board["arrows"]) {
         arrow.erase("head");
         arrow.erase("tail");
     }
+    board["inventory"] = state["inventory"];
     return board;
 }
 
@@ -147,14 +149,29 @@ protected:
         game.Do("level " + TestData("levels/combined.json").string());
     }
 
-    /// A correct move, or a tap on that arrow.
+    static constexpr int kCorrectMove = -1;
+    static constexpr int kHint = -2;
+
+    /// A correct move, a hint, or a tap on that arrow.
     static std::string MoveLine(DriverProcess& game, int move) {
-        if (move < 0) return "solve 1";
-        const Json head = game.Do("board")["arrows"][move]["head"];
-        return fmt::format("tap {} {}", head[0].get<float>(), head[1].get<float>());
+        if (move == kCorrectMove) return "solve 1";
+        Json point;
+        if (move == kHint) {
+            const Json ui = game.Do("ui");
+            for (const Json& item : ui["items"]) {
+                const std::string path = item["path"];
+                if (!path.ends_with("/lightbulb")) continue;
+                const Json& rect = item["rect"];
+                point = {rect[0].get<float>() + rect[2].get<float>() / 2,
+                         rect[1].get<float>() + rect[3].get<float>() / 2};
+            }
+        } else {
+            point = game.Do("board")["arrows"][move]["head"];
+        }
+        return fmt::format("tap {} {}", point[0].get<float>(), point[1].get<float>());
     }
 
-    static Json Board(DriverProcess& game) { return Restorable(game.Do("board")); }
+    static Json Board(DriverProcess& game) { return Restorable(game.Do("board"), game.Do("state")); }
 
 private:
     TemporaryFolder _folder;
@@ -162,9 +179,11 @@ private:
 };
 
 TEST_F(BoardKillTest, AKillAtARandomMomentLosesNoMoveThatWasAnswered) {
-    // Two mistakes, on arrows 1 and 2, between moves that open the zone, pass the portal, the redirect and the bound
-    // pair, and lay arrow 0 anew at the stop point. The winning move is left out, since a won level keeps no save.
-    const std::vector<int> moves = {1, -1, -1, -1, 2, -1, -1, -1, -1};
+    // Two mistakes, on arrows 1 and 2, and a hint, between moves that open the zone, pass the portal, the redirect and
+    // the bound pair, and lay arrow 0 anew at the stop point. The winning move is left out, since a won level keeps no
+    // save.
+    const int x = kCorrectMove;
+    const std::vector<int> moves = {1, kHint, x, x, x, 2, x, x, x, x};
     constexpr double kFlightSeconds = 2;
 
     // A run that nobody kills says where each move leads.
@@ -187,6 +206,8 @@ TEST_F(BoardKillTest, AKillAtARandomMomentLosesNoMoveThatWasAnswered) {
             expected.push_back(Board(*game));
         }
         ASSERT_EQ(expected.back()["lives"], 1);
+        ASSERT_EQ(expected.back()["inventory"]["BoosterHint"],
+                  expected.front()["inventory"]["BoosterHint"].get<int>() - 1);
         ASSERT_EQ(expected.back()["arrows"][0]["state"], "Default") << "laid anew at the stop point";
     }
 
