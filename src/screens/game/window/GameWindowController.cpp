@@ -113,7 +113,8 @@ void GameWindowController::CreateContentControllers() {
 void GameWindowController::TryCreateBoosterTutorialContentController(ContentControllerList& contents) {
     _boosterTutorialController = nullptr;
     if (!_gameModeController->HasBoosterTutorial()) return;
-    const BoosterType due = ProjectContext::Require<game_data::BoostersTutorialDataProvider>().CurrentAvailableTutorial();
+    const BoosterType due =
+        ProjectContext::Require<game_data::BoostersTutorialDataProvider>().CurrentAvailableTutorial();
     if (due == BoosterType::None) return;
     BoostersContentView& boosters = *_view->BoostersContent();
     const auto tutorial = std::make_shared<GameWindowBoosterTutorialContentController>(
