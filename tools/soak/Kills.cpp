@@ -1,0 +1,191 @@
+#include "soak/Kills.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "driver/BoardPlay.h"
+#include "engine/base/Clock.h"
+#include "soak/Monkey.h"
+#include "soak/Playthrough.h"
+
+extern char** environ;
+
+namespace veltrix::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What the game has shown to be done. A purchase counts once the player has paid.
+struct Progress {
+    int levels = 0;
+    int coins = 0;
+    /// On the level after `levels`; negative when no level takes input, so that it shows nothing.
+    int solved = 0;
+    /// The virtual clock, so that the next run carries on from there.
+    int64_t ticks = 0;
+
+    static std::optional<Progress> Parse(const std::string& line) {
+        Progress progress;
+        long long ticks = 0;
+        if (std::sscanf(line.c_str(), "%*s %d %d %d %lld", &progress.levels, &progress.coins, &progress.solved,
+                        &ticks) != 4) {
+            return std::nullopt;
+        }
+        progress.ticks = ticks;
+        return progress;
+    }
+};
+
+/// Where a restart falls short of what was finished before the kill.
+std::optional<std::string> Shortfall(const Progress& before, const Progress& after) {
+    if (after.levels < before.levels) return fmt::format("levels {} after {}", after.levels, before.levels);
+    if (after.coins < before.coins) return fmt::format("{} coins after {}", after.coins, before.coins);
+    if (after.levels == before.levels && after.solved >= 0 && after.solved < before.solved)
+        return fmt::format("{} arrows solved after {}", after.solved, before.solved);
+    return std::nullopt;
+}
+
+/// `what levels coins solved ticks`, and the action that led there for whoever reads the log.
+void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0) {
+    std::cout << fmt::format("{} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
+                             playthrough.Coins().value_or(0) + extraCoins, playthrough.SolvedArrows(),
+                             DateTime::UtcNow().ticks)
+              << std::endl;
+}
+
+/// A child process whose standard output is read line by line.
+class Child {
+public:
+    Child(const std::vector<std::string>& arguments, const fs::path& log) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("cannot start " + arguments[0]);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeEnds[1]);
+        _output = fdopen(pipeEnds[0], "r");
+    }
+    ~Child() {
+        if (_pid > 0) Kill();
+        fclose(_output);
+    }
+
+    /// Empty at the end of its output.
+    std::optional<std::string> ReadLine() {
+        char buffer[512];
+        if (!fgets(buffer, sizeof buffer, _output)) return std::nullopt;
+        return std::string(buffer);
+    }
+
+    /// Its exit status, or the signal that ended it.
+    std::string Kill() {
+        kill(_pid, SIGKILL);
+        return Wait();
+    }
+
+    std::string Wait() {
+        int status = 0;
+        waitpid(_pid, &status, 0);
+        _pid = 0;
+        if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGKILL ? "" : fmt::format("signal {}", WTERMSIG(status));
+        return WEXITSTATUS(status) == 0 ? "" : fmt::format("exit status {}", WEXITSTATUS(status));
+    }
+
+private:
+    pid_t _pid = 0;
+    FILE* _output = nullptr;
+};
+
+}  // namespace
+
+int RunKills(const KillOptions& options) {
+    fs::remove_all(options.workFolder);
+    fs::create_directories(options.workFolder);
+    std::mt19937_64 random(options.seed);
+    Progress finished{.ticks = GameOptions({}).date->ticks};
+    int faults = 0;
+    int restarts = 0;
+    for (int kill = 0; kill < options.kills; ++kill) {
+        Child child({options.program.string(), "child", (options.workFolder / "data").string(),
+                     std::to_string(options.seed * 1000 + kill), std::to_string(finished.ticks)},
+                    options.workFolder / "children.log");
+        // Kills land anywhere: in start-up, in a move, in a purchase or between them. The count of reports waited
+        // for, not the time, decides how far a child gets, so a slow machine makes no difference.
+        // One kill in five falls in start-up, before the child has said anything.
+        const int reports = static_cast<int>(random() % 10) - 2;
+        const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
+        int seen = 0;
+        for (std::optional<std::string> line; seen <= reports && (line = child.ReadLine());) {
+            const std::optional<Progress> progress = Progress::Parse(*line);
+            if (!progress) continue;
+            if (line->starts_with("restored")) {
+                ++restarts;
+                if (const auto shortfall = Shortfall(finished, *progress)) {
+                    std::cerr << fmt::format("FAULT after kill {}: {}\n", kill, *shortfall);
+                    ++faults;
+                }
+            }
+            // A report that shows no level keeps the one that was shown.
+            const Progress before = std::exchange(finished, *progress);
+            if (progress->solved < 0 && progress->levels == before.levels) finished.solved = before.solved;
+            ++seen;
+        }
+        std::this_thread::sleep_for(delay);
+        if (const std::string ending = child.Kill(); !ending.empty()) {
+            std::cerr << fmt::format("FAULT in run {}: the child ended with {}; see {}\n", kill, ending,
+                                     (options.workFolder / "children.log").string());
+            ++faults;
+        }
+    }
+    std::cout << fmt::format("kills: {} kills, {} restarts reached, {} levels, {} coins, {} faults\n", options.kills,
+                             restarts, finished.levels, finished.coins, faults);
+    return faults;
+}
+
+int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks) {
+    driver::DriverOptions options = GameOptions(dataFolder);
+    // Past the last report, as the clock of a phone would be after a restart.
+    options.date = DateTime{startTicks}.AddSeconds(60);
+    Playthrough playthrough(options);
+    Monkey monkey(seed, Temper::Careful);
+    driver::WaitForStartUp(playthrough.Game());
+    playthrough.Run("start");
+    playthrough.Game().Wait(1);
+    Report("restored", playthrough);
+    for (;;) {
+        const std::string line = monkey.Next();
+        const std::optional<int> coinsBefore = playthrough.Coins();
+        const Json answer = playthrough.Run(line);
+        if (const auto fault = playthrough.Look()) {
+            std::cerr << "FAULT in the child: " << line << ": " << *fault << "\n";
+            return 1;
+        }
+        // A paid purchase is owed even if the game has not granted it yet.
+        const int owed = line.starts_with("purchase") && answer["ok"] == true
+                             ? std::max(0, coinsBefore.value_or(0) + 5000 - playthrough.Coins().value_or(0))
+                             : 0;
+        Report("done", playthrough, owed);
+        std::cerr << "soak: " << line << "\n";
+    }
+}
+
+}  // namespace veltrix::soak

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace veltrix::soak {
+
+struct KillOptions {
+    int kills = 500;
+    uint64_t seed = 1;
+    std::filesystem::path program;
+    std::filesystem::path workFolder;
+};
+
+/// Starts a careful player as a child process on one data folder, kills it with SIGKILL at a random moment and
+/// starts it again, `kills` times. Each start must show every move, level and purchase that a child had reported
+/// finished. Gives the number of faults.
+int RunKills(const KillOptions& options);
+
+/// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed.
+int RunKilledChild(const std::filesystem::path& dataFolder, uint64_t seed, int64_t startTicks);
+
+}  // namespace veltrix::soak

@@ -1,0 +1,129 @@
+#include "soak/Monkey.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
+#include "driver/BoardPlay.h"
+#include "driver/Interruptions.h"
+#include "driver/Windows.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/UiInspector.h"
+
+namespace veltrix::soak {
+namespace {
+
+/// Settings of the desktop modules that a player's phone could be in, each undone by a later pick.
+constexpr std::array kModuleTrouble = {
+    R"(native Ads {"available": false})",
+    R"(native Ads {"available": null})",
+    R"(native Ads {"fail_after_accept": true})",
+    R"(native Ads {"fail_after_accept": null})",
+    R"(native Ads {"rewarded": false})",
+    R"(native Ads {"rewarded": null})",
+    R"(native Store {"fail": true})",
+    R"(native Store {"fail": null})",
+    R"(native Store {"available": false})",
+    R"(native Store {"available": null})",
+    R"(native Store {"answers": false})",
+    R"(native Store {"answers": null})",
+    R"(native Store {"finishes": false})",
+    R"(native Store {"finishes": null})",
+    R"(native GameService {"available": false})",
+    R"(native GameService {"available": null})",
+};
+
+std::string Point(Vec2 point) {
+    return fmt::format("{:.0f} {:.0f}", point.x, point.y);
+}
+
+}  // namespace
+
+double Monkey::Uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(_random);
+}
+
+std::string Monkey::Next() {
+    return _temper == Temper::Wild ? NextWild() : NextCareful();
+}
+
+std::string Monkey::NextWild() {
+    if (_isInBackground && Chance(0.5)) {
+        _isInBackground = false;
+        return "foreground";
+    }
+    if (driver::IsBoardReady() && driver::IsTopScreenReady() && Chance(0.5)) return "solve 1";
+    const double pick = Uniform(0, 1);
+    if (pick < 0.45) return TapSomething();
+    if (pick < 0.55)
+        return fmt::format("tap {}", Point(Vec2(Uniform(0, 1), Uniform(0, 1)) * Screen::Size() / Screen::Scale()));
+    if (pick < 0.62) {
+        const Vec2 size = Screen::Size() / Screen::Scale();
+        return fmt::format("drag {} {} {:.2f}", Point(Vec2(Uniform(0, 1), Uniform(0, 1)) * size),
+                           Point(Vec2(Uniform(0, 1), Uniform(0, 1)) * size), Uniform(0.05, 0.8));
+    }
+    if (pick < 0.66) {
+        const Vec2 center = Vec2(Uniform(0.2, 0.8), Uniform(0.2, 0.8)) * Screen::Size() / Screen::Scale();
+        return fmt::format("pinch {} {:.2f}", Point(center), Chance(0.5) ? Uniform(0.3, 1) : Uniform(1, 3));
+    }
+    if (pick < 0.68) {
+        const Vec2 center = Vec2(Uniform(0.2, 0.8), Uniform(0.2, 0.8)) * Screen::Size() / Screen::Scale();
+        return fmt::format("wheel {} {}", Point(center), Chance(0.5) ? -1 : 1);
+    }
+    if (pick < 0.70) {
+        const Vec2 point = Vec2(Uniform(0, 1), Uniform(0, 1)) * Screen::Size() / Screen::Scale();
+        return fmt::format("hold {} {:.1f}", Point(point), Uniform(0.4, 2));
+    }
+    if (pick < 0.76) return "back";
+    if (pick < 0.82) return fmt::format("wait {:.1f}", Uniform(0.1, 2));
+    if (pick < 0.85) return "start";
+    return DeviceTrouble();
+}
+
+std::string Monkey::TapSomething() {
+    std::vector<Vec2> targets;
+    for (const UiItem& item : InspectUi()) {
+        if (item.tappable) targets.push_back(item.rect.Center());
+    }
+    if (targets.empty()) return "wait 0.5";
+    return fmt::format("tap {}", Point(targets[_random() % targets.size()]));
+}
+
+std::string Monkey::DeviceTrouble() {
+    const double pick = Uniform(0, 1);
+    if (pick < 0.1) return "rotate";
+    if (pick < 0.3 && !_isInBackground) {
+        _isInBackground = true;
+        return "background";
+    }
+    if (pick < 0.5) {
+        _isOffline = !_isOffline;
+        return _isOffline ? "online off" : "online on";
+    }
+    if (pick < 0.7) {
+        // Mostly forwards, by up to two days; sometimes back by up to an hour.
+        const double seconds = Chance(0.8) ? Uniform(1, 2 * 86400) : -Uniform(1, 3600);
+        return fmt::format("skip {:.0f}", seconds);
+    }
+    if (pick < 0.75) return Chance(0.5) ? "purchase coins_5000" : "purchase bundle_small";
+    if (pick < 0.78) return Chance(0.5) ? "restart" : "kill";
+    return kModuleTrouble[_random() % kModuleTrouble.size()];
+}
+
+std::string Monkey::NextCareful() {
+    if (driver::IsTopScreenReady() && Chance(0.08)) return "purchase coins_5000";
+    if (driver::IsBoardReady() && driver::IsTopScreenReady()) return "solve 1";
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) {
+        if (const auto close = driver::FindTappable({"/Close", "/Buy"})) return fmt::format("tap {}", Point(*close));
+        return "wait 0.25";
+    }
+    if (!driver::IsTopScreenReady()) return "wait 0.25";
+    const std::string screen = driver::TopScreen();
+    if (screen == "main_screen") return "start";
+    if (const auto next = driver::FindTappable({"/Next", "/Close"})) return fmt::format("tap {}", Point(*next));
+    return Chance(0.5) ? "back" : "wait 0.5";
+}
+
+}  // namespace veltrix::soak

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <random>
+#include <string>
+
+namespace veltrix::soak {
+
+enum class Temper {
+    /// Every kind of input and device trouble, with correct play between so that it gets deep into the game.
+    Wild,
+    /// Correct play, the way on to the next level and coin purchases: nothing that can undo progress.
+    Careful,
+};
+
+/// Picks the next action, as a line for `Playthrough::Run`, from what is on the screen now.
+class Monkey {
+public:
+    Monkey(uint64_t seed, Temper temper) : _random(seed), _temper(temper) {}
+
+    std::string Next();
+    bool IsInBackground() const { return _isInBackground; }
+
+private:
+    std::string NextWild();
+    std::string NextCareful();
+    std::string TapSomething();
+    std::string DeviceTrouble();
+
+    double Uniform(double low, double high);
+    bool Chance(double probability) { return Uniform(0, 1) < probability; }
+
+    std::mt19937_64 _random;
+    Temper _temper;
+    bool _isInBackground = false;
+    bool _isOffline = false;
+};
+
+}  // namespace veltrix::soak

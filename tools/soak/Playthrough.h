@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver/Driver.h"
+
+namespace veltrix::soak {
+
+/// Where a playthrough's game keeps its data, and how it starts: always the same seed and date, so that a recording
+/// replays exactly.
+driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
+
+/// One game on one data folder, restarted as often as its commands ask, and watched after every command.
+///
+/// Besides the driver's commands it takes `restart` (quits and starts again), `kill` (ends the game with nothing more
+/// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
+/// folder) and `full-disk on|off`.
+class Playthrough {
+public:
+    explicit Playthrough(driver::DriverOptions options);
+    ~Playthrough();
+
+    /// Runs one line and gives the driver's answer; a refusal is an answer too.
+    Json Run(const std::string& line);
+    /// A fault seen since the last look: a problem, a lock that does not lift, an empty window stack, a negative or
+    /// unexplained balance or lost progress.
+    std::optional<std::string> Look(bool isInBackground = false);
+
+    driver::Driver& Game();
+    const std::filesystem::path& DataFolder() const { return _options.host.dataFolder; }
+    /// Every line run since the data folder was empty, as a recording.
+    const std::vector<std::string>& History() const { return _history; }
+
+    /// Empty until the game has read its profile.
+    std::optional<int> Coins() const;
+    std::optional<int> LevelsCompleted() const;
+    /// Arrows solved on the open level while it takes input, else -1.
+    int SolvedArrows() const;
+    /// Reports of handled exceptions, which are no fault but are worth counting.
+    int HandledExceptions() const { return _handledExceptions; }
+
+private:
+    void Launch();
+    void Quit();
+    void Kill();
+    void Purchase(const std::string& item);
+    void SetFullDisk(bool isFull);
+    void ResetWatch();
+
+    driver::DriverOptions _options;
+    std::unique_ptr<driver::Driver> _driver;
+    std::vector<std::string> _history;
+    bool _isDiskFull = false;
+
+    int _coins = -1;
+    int _unexplainedCoins = 0;
+    int _looksUnexplained = 0;
+    int _levels = -1;
+    int _levelsWhenFull = -1;
+    int64_t _readyFrame = 0;
+    int64_t _stackFrame = 0;
+    int _handledExceptions = 0;
+};
+
+/// Writes the lines as a recording that `replay` runs.
+void WriteRecording(const std::filesystem::path& file, const std::vector<std::string>& lines, const std::string& fault);
+/// Runs a recording on an empty data folder; gives the first fault. A line that begins with "must " fails the
+/// recording if its command is refused. A trace prints each line's answer and the state.
+std::optional<std::string> Replay(const std::filesystem::path& file, bool isTraced = false);
+
+}  // namespace veltrix::soak
