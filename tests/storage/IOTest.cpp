@@ -116,13 +116,21 @@ TEST_F(StorageIO, CancelledOperationsChangeAndReportNothing) {
 }
 
 TEST_F(StorageIO, AFaultInTheBackgroundIsReportedAndReleasesThePath) {
-    Wipe();
-    const FileFault fault({.operation = FileOperation::CreateDirectory});
+    Plant("00", "old");
+    const FileFault fault({.operation = FileOperation::List});
     Io().WriteAsync(_path, ToBytes("lost"));
     Io().WriteAsync(_path, ToBytes("kept"));
 
     EXPECT_EQ(TakeFailureReasons(), (Strings{"unexpected_task_exception", "write_failure"}));
     EXPECT_EQ(Read(), "kept");
+}
+
+// As on a full disk, where a first save cannot make its folder.
+TEST_F(StorageIO, AFolderThatCannotBeMadeFailsTheWriteWithoutThrowing) {
+    Wipe();
+    const FileFault fault({.operation = FileOperation::CreateDirectory, .errorCode = ENOSPC});
+    EXPECT_EQ(Write("text").failureReason, WriteFailureReason::Undefined);
+    EXPECT_EQ(TakeFailureReasons(), (Strings{"write_failure"}));
 }
 
 }  // namespace

@@ -10,12 +10,13 @@ DataWriter::DataWriter(int saveFilesCount, AnalyticEvents& analytic)
     : _saveFilesCount(saveFilesCount), _analytic(analytic) {}
 
 WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::stop_token& token) const {
-    if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
     const Backups backups(path, _saveFilesCount, _analytic);
     if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
 
     WriteResult result{.backups = backups};
     try {
+        // On a full disk even the folder of a first save cannot be made; that fails the write, not the caller.
+        if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
         core::File::WriteAllBytes(path.StagingPath(), bytes);
         if (!token.stop_requested()) {
             Commit(path, backups.Sorted());
