@@ -24,6 +24,9 @@ public:
     bool IsDirty() const { return _dirty; }
     void MarkDirty();
     void ClearDirtyFlag() { _dirty = false; }
+    /// Its place in the renderer's list.
+    size_t BatchIndex() const { return _batchIndex; }
+    void SetBatchIndex(size_t index) { _batchIndex = index; }
 
     // Place on the board
 
@@ -148,6 +151,7 @@ private:
     ArrowState _state = ArrowState::Default;
     Color _color;
     bool _dirty = true;
+    size_t _batchIndex = 0;
     bool _isDashed = false;
     bool _useDashedMistakes = false;
     bool _halfColorsReversed = false;

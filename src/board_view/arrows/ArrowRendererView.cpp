@@ -119,7 +119,7 @@ game_data::ArrowHeadType ArrowRendererView::ReadHeadType() {
 
 ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
     if (!model) throw std::invalid_argument("model");
-    _entryIndices[model.get()] = static_cast<int>(_entries.size());
+    model->SetBatchIndex(_entries.size());
     _entries.push_back({model, {}, {}});
     _relayoutRequested = true;
     model->OnChanged.Subscribe(this, &ArrowRendererView::OnModelChanged);
@@ -130,8 +130,7 @@ ArrowControllerPtr ArrowRendererView::AddArrow(ArrowModelPtr model) {
 void ArrowRendererView::RemoveArrow(ArrowModel& model) {
     model.OnChanged.Unsubscribe(this, &ArrowRendererView::OnModelChanged);
     if (!std::erase_if(_entries, [&](const Entry& entry) { return entry.model.get() == &model; })) return;
-    _entryIndices.clear();
-    for (size_t i = 0; i < _entries.size(); ++i) _entryIndices[_entries[i].model.get()] = static_cast<int>(i);
+    for (size_t i = 0; i < _entries.size(); ++i) _entries[i].model->SetBatchIndex(i);
     _rebuildRequested = true;
     _relayoutRequested = true;
 }
@@ -139,7 +138,7 @@ void ArrowRendererView::RemoveArrow(ArrowModel& model) {
 void ArrowRendererView::OnModelChanged(ArrowModel& model) {
     _rebuildRequested = true;
     if (_relayoutRequested) return;
-    if (const auto found = _entryIndices.find(&model); found != _entryIndices.end()) _changed.push_back(found->second);
+    _changed.push_back(model.BatchIndex());
     // While nothing rebuilds, the list would only grow; a relayout finds every dirty model by itself.
     if (_changed.size() > _entries.size()) {
         _relayoutRequested = true;
@@ -165,7 +164,7 @@ void ArrowRendererView::RebuildOnlyDirty() {
         }
     } else {
         _written.clear();
-        for (const int index : _changed) {
+        for (const size_t index : _changed) {
             Entry& entry = _entries[index];
             // A model that changed twice is in the list twice.
             if (!entry.model->IsDirty()) continue;
@@ -176,7 +175,7 @@ void ArrowRendererView::RebuildOnlyDirty() {
     }
     _changed.clear();
     if (_relayoutRequested) return Relayout();
-    for (const int index : _written) WriteSlot(_entries[index]);
+    for (const size_t index : _written) WriteSlot(_entries[index]);
 }
 
 void ArrowRendererView::RebuildGeometry(Entry& entry) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "board_view/RenderViewBase.h"
 #include "board_view/arrows/ArrowController.h"
 #include "engine/render/Camera.h"
@@ -95,10 +93,9 @@ private:
     std::unique_ptr<ArrowGeometryBuilder> _builder;
     MeshPtr _mesh;
     Ref<MeshRenderer> _renderer;
-    std::unordered_map<const ArrowModel*, int> _entryIndices;
     /// Entries whose models reported a change since the last rebuild.
-    std::vector<int> _changed;
-    std::vector<int> _written;
+    std::vector<size_t> _changed;
+    std::vector<size_t> _written;
     std::vector<int32_t> _slotIndices;
     bool _rebuildRequested = false;
     bool _relayoutRequested = false;
