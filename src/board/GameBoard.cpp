@@ -122,6 +122,18 @@ Vec2 GameBoard::RectToBoard(Vec2 rectPoint) const {
     return rectPoint * BoardUnitsPerPoint() + _stage.camera->GetNode()->LocalPosition();
 }
 
+void GameBoard::ReleaseGroup(const std::function<void()>& release) {
+    _isReleasingGroup = true;
+    try {
+        release();
+    } catch (...) {
+        _isReleasingGroup = false;
+        throw;
+    }
+    _isReleasingGroup = false;
+    GroupReleased.Raise();
+}
+
 Vec2 GameBoard::BoardToRect(Vec2 boardPoint) const {
     return (boardPoint - _stage.camera->GetNode()->LocalPosition()) / BoardUnitsPerPoint();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "board/setup/BoardStage.h"
@@ -38,6 +39,9 @@ public:
     Event<const levels::ArrowMoveCorrectEventArgs&> ArrowMoveCorrect;
     /// An arrow has been laid anew at a stop point.
     Event<> ArrowStopped;
+    /// A bound group has been released whole. Its members' moves come before, while `IsReleasingGroup`, so that the
+    /// save can wait for the last: a kill between two members would leave half a group.
+    Event<> GroupReleased;
     Event<> AppearAnimationFinished;
     /// After every move too, whether or not the grid was on.
     Event<> GridDisabled;
@@ -83,6 +87,9 @@ public:
     ArrowController* GetArrowByIndex(int index) const;
     bool HasArrowFlyingToStopPoint() const;
     bool HasZoneUnlockInProgress() const;
+    bool IsReleasingGroup() const { return _isReleasingGroup; }
+    /// Runs `release`, which releases every member of a bound group, then raises `GroupReleased`.
+    void ReleaseGroup(const std::function<void()>& release);
     /// Between the space of `BoardRect` and the board's own, through the camera.
     Vec2 RectToBoard(Vec2 rectPoint) const;
     Vec2 BoardToRect(Vec2 boardPoint) const;
@@ -145,6 +152,7 @@ private:
     Ref<game_data::GameSaveDataManager> _gameSave;
     std::unique_ptr<BoardLevel> _level;
     bool _isSubscribed = false;
+    bool _isReleasingGroup = false;
 };
 
 }  // namespace veltrix::board

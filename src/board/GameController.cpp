@@ -109,6 +109,7 @@ void GameController::InitializeView(GameBoard& board) {
     board.ArrowMoveCorrect.Subscribe(this, &GameController::OnArrowMoveCorrect);
     _boostersController->OnBoosterComplete.Subscribe(this, [this](game_data::BoosterType) { _autoResolve.TryStart(); });
     board.ArrowStopped.Subscribe(this, &GameController::OnArrowStopped);
+    board.GroupReleased.Subscribe(this, &GameController::OnGroupReleased);
     board.LockedZoneUnlocked.Subscribe(this, &GameController::OnLockedZoneUnlocked);
     board.Gestures()->OnZoomFinished.Subscribe(this, &GameController::OnZoomFinished);
 }
@@ -190,8 +191,13 @@ void GameController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs&
         HandleLevelCompletion();
         return;
     }
-    _gameSave->MoveComplete(_currentModel);
+    // A group is saved once its last member has gone.
+    _gameSave->MoveComplete(_currentModel, !_board->IsReleasingGroup());
     AfterMove();
+}
+
+void GameController::OnGroupReleased() {
+    if (_gameSave->Model()) _gameSave->SaveData();
 }
 
 void GameController::OnArrowStopped() {

@@ -95,6 +95,7 @@ private:
     void OnArrowMoveWrong(int index, bool wasAlreadyMistaken);
     void OnArrowMistakeReported(const levels::ArrowMistakeReport& report);
     void OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs& args);
+    void OnGroupReleased();
     void OnArrowStopped();
     void OnLockedZoneUnlocked(int zoneIndex);
     void OnZoomFinished();

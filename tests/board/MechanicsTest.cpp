@@ -1,3 +1,4 @@
+#include "core/files/FileSeam.h"
 #include "support/board/BoardFixture.h"
 
 namespace veltrix::board {
@@ -93,6 +94,25 @@ TEST_F(MechanicsTest, ABoundGroupCostsOneLifeAndLeavesTogether) {
     TapArrow(1);
     EXPECT_EQ(StateOf(0), ArrowState::Solved);
     EXPECT_EQ(StateOf(1), ArrowState::Solved);
+}
+
+TEST_F(MechanicsTest, ABoundGroupIsOnlyEverSavedWhole) {
+    Play(LoadTestLevel("bound"));
+    TapArrow(2);
+    // A kill between two writes must not find one member gone and the other still there.
+    int writes = 0;
+    core::FileSeam::SetInterceptor([&](core::FileOperation operation, const std::string& path) {
+        if (operation == core::FileOperation::Write && path.find("gamesave/default") != std::string::npos) {
+            ++writes;
+            const auto& arrows = Game().CurrentLevelModel()->arrows;
+            EXPECT_EQ(arrows[0].state, arrows[1].state);
+        }
+        return core::FileVerdict{};
+    });
+    TapArrow(1);
+    core::FileSeam::SetInterceptor({});
+    EXPECT_GT(writes, 0);
+    EXPECT_EQ(StateOf(0), ArrowState::Solved);
 }
 
 TEST_F(MechanicsTest, AZoneHidesItsArrowsUntilItsLastKeyArrives) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 #include "board_view/links/BindedArrowsRendererView.h"
 
@@ -22,9 +23,11 @@ bool BindedArrowsController::TryReleaseByIndex(int index) {
     const std::vector<int> bundle = state.GetLiveBundle(index);
     state.Dissolve(index);
     _level.mechanics.Links()->StartFollowing(_level.field.Arrow(index));
-    for (const int member : bundle) {
-        _level.flights.Release(member, ArrowEnd::Head, {.countAsMove = member == bundle.front()});
-    }
+    _level.board.ReleaseGroup([&] {
+        for (const int member : bundle) {
+            _level.flights.Release(member, ArrowEnd::Head, {.countAsMove = member == bundle.front()});
+        }
+    });
     return true;
 }
 
