@@ -2,11 +2,29 @@
 
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/scene/Application.h"
 #include "game_data/profiles/UserProfileManager.h"
 
 namespace veltrix::test {
 namespace {
+
+/// Stands for the speakers: it keeps the gain of every voice that starts.
+class Speakers final : public engine::IAudioOutput {
+public:
+    explicit Speakers(std::shared_ptr<std::vector<float>> gains) : _gains(std::move(gains)) {}
+
+    VoiceId Start(const engine::AudioClipPtr&, float, const engine::VoiceSettings& settings) override {
+        _gains->push_back(settings.gain);
+        return ++_lastVoice;
+    }
+    void Change(VoiceId, const engine::VoiceSettings&) override {}
+    void Stop(VoiceId) override {}
+
+private:
+    std::shared_ptr<std::vector<float>> _gains;
+    VoiceId _lastVoice = 0;
+};
 
 class SettingsTest : public GameTest {
 protected:
@@ -59,6 +77,66 @@ TEST_F(SettingsTest, SwitchesLastOverARestart) {
     Launch();
     Do("until main_screen");
     EXPECT_EQ(Preferences(), (std::array{!before[0], !before[1], !before[2]}));
+}
+
+TEST_F(SettingsTest, SoundOffSilencesTheClicksAlsoAfterARestart) {
+    const auto gains = std::make_shared<std::vector<float>>();
+    const auto heard = [&] { return std::exchange(*gains, {}); };
+    // Each run of the game has its own speakers.
+    const auto openSettings = [&] {
+        Do("progress 13");
+        engine::Audio::SetOutput(std::make_unique<Speakers>(gains));
+        Do("open settings");
+        Do("until settings");
+        heard();
+    };
+    const auto loud = testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Gt(0.f)));
+    const auto silent = testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0.f));
+    openSettings();
+    Press("MusicRow/Switch");
+    EXPECT_THAT(heard(), loud);
+    Press("SoundRow/Switch");
+    heard();
+    Press("MusicRow/Switch");
+    EXPECT_THAT(heard(), silent);
+
+    Launch();
+    openSettings();
+    Press("MusicRow/Switch");
+    EXPECT_THAT(heard(), silent);
+    Press("SoundRow/Switch");
+    heard();
+    Press("MusicRow/Switch");
+    EXPECT_THAT(heard(), loud);
+}
+
+TEST_F(SettingsTest, VibrationOffKeepsTheArrowsStillAndOnBuzzesOnce) {
+    const auto buzzes = [&](const std::string& method) {
+        const Json calls = Do("native Haptics")["calls"];
+        return std::ranges::count_if(calls,
+                                     [&](const Json& call) { return call.get<std::string>().starts_with(method); });
+    };
+    Do("progress 13");
+    Do("start");
+    buzzes("");
+    Do("solve 1");
+    EXPECT_EQ(buzzes("Vibrate"), 1);
+
+    Do("open settings");
+    Do("until settings");
+    Press("VibrationRow/Switch");
+    EXPECT_EQ(buzzes(""), 0);
+    Launch();
+    Do("progress 13");
+    Do("start");
+    Do("solve 1");
+    EXPECT_EQ(buzzes("Vibrate"), 0);
+
+    Do("open settings");
+    Do("until settings");
+    Press("VibrationRow/Switch");
+    EXPECT_EQ(buzzes("PlayPattern"), 1);
+    EXPECT_TRUE(Preferences()[2]);
 }
 
 TEST_F(SettingsTest, BackClosesThePageOfTheMeTabBeforeTheTab) {
@@ -128,6 +206,26 @@ TEST_F(SettingsTest, TheAboutWindowNamesTheVersionInEveryScript) {
         EXPECT_TRUE(text.ends_with(" " + Application::Version())) << text;
         EXPECT_EQ(text.starts_with("Version "), language == std::string("en")) << text;
     }
+}
+
+TEST_F(SettingsTest, OnASmallPhoneTheMeListScrollsToItsLastRow) {
+    options.host.size = {320, 568};
+    options.host.language = "de";
+    options.host.configFile = Folder() / "config.json";
+    std::ofstream(options.host.configFile) << R"({"inapps": {"noads_style": 0}})";
+    Do("progress 13");
+    Do("wait 1");
+    Press("kit_tab_me");
+    const auto removeAdsTappable = [&] {
+        const Json ui = Do("ui");
+        return std::ranges::any_of(ui["items"], [](const Json& item) {
+            return item.value("key", Json()) == "options_remove_ads" && item["tappable"] == true;
+        });
+    };
+    ASSERT_FALSE(removeAdsTappable());
+    Do("drag 160 420 160 150 0.5");
+    Do("wait 1");
+    EXPECT_TRUE(removeAdsTappable());
 }
 
 TEST_F(SettingsTest, OnATabletTheMeWindowShowsItsDefaultPageBesideTheRows) {

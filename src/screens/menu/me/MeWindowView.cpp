@@ -91,7 +91,8 @@ ui::Element MeWindowView::Compose() {
     const auto page = [](Key key) { return ui::Fill(ui::Themed(key)); };
     const ui::Element list =
         ui::Box(kit::Title("kit_tab_me", {.align = TextAlignment::Left}).Left(20).Right(20).Top(12).Height(40),
-                ui::Scroll({}, ui::Box().Left(0).Right(0).Top(0).Into(_controlsParent))
+                // Its height is the stacked rows', not a fitter's.
+                ui::Scroll({}, ui::Box().Left(0).Right(0).Top(0).Height(0).Into(_controlsParent))
                     .Into(_controlsViewport)
                     .Left(0)
                     .Right(0)
