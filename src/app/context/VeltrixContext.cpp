@@ -48,7 +48,6 @@
 #include "platform/utils/QuilUtils.h"
 #include "screens/game/popups/failure/OutOfMovesPopupController.h"
 #include "screens/game/popups/failure/SecondChancePopupController.h"
-#include "screens/game/tutorials/MechanicTutorialContent.h"
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
@@ -114,7 +113,6 @@ void VeltrixContext::InitContainer() {
     BindNew<screens::MechanicProgressWinScreenWidgetConfig>();
     BindNew<screens::MechanicProgressWidgetFacade>();
     Bind<IWinScreenOpener>(make_shared<WinScreenOpener<screens::WinScreenController>>());
-    Bind(screens::MechanicTutorialContent::BuiltIn());
 
     BindNew<WindowsManagersResolver>(*appController, *utils);
     AddCallback<IQuilAppController>({this, &VeltrixContext::OnQuilAppControllerInitialize});

@@ -14,7 +14,6 @@
 #include "game_services/analytics/GlobalAnalyticsController.h"
 #include "game_services/purchases/PurchasesProvider.h"
 #include "platform/ads/AdsManager.h"
-#include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/store/StoreManager.h"
 #include "screens/win/achievements/AchievementsClock.h"
 #include "storage/LocalStorage.h"
@@ -55,8 +54,6 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     BindWithImplementation<platform::IAdsManager>(make_shared<platform::AdsManager>());
     auto& boosterLocks = *BindNew<BoostersLockDataProvider>(*gameProfile);
     BindNew<BoostersTutorialDataProvider>(*gameProfile, boosterLocks);
-    BindWithImplementation<IBoosterButtonsSource>(
-        make_shared<screens::BoostersContentConfig>(screens::BoostersContentConfig::BuiltIn()));
     BindNew<MechanicTutorialDataProvider>(*gameProfile);
 }
 

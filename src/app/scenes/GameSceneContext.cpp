@@ -7,6 +7,7 @@
 #include "board_view/particles/MechanicParticlesPool.h"
 #include "core/container/ProjectContext.h"
 #include "engine/render/Camera.h"
+#include "game_data/config/ConfigGroups.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/saves/GameSaveRegistry.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
@@ -20,7 +21,10 @@
 #include "game_services/scenes/AutoLockController.h"
 #include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "platform/app/IQuilAppController.h"
+#include "screens/game/boosters/BoostersContentConfig.h"
 #include "screens/game/look/GameCamera.h"
+#include "screens/game/popups/get_booster/GetBoosterPopupConfig.h"
+#include "screens/game/tutorials/MechanicTutorialContent.h"
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/about/AboutWindowController.h"
 #include "screens/menu/options/OptionsWindowController.h"
@@ -54,6 +58,8 @@ void GameSceneContext::InitContainer() {
             {GameScreenTheme::white, Color::White()}});
     board_view::MechanicParticlesPool::EnsureCreated();
     _stage.InitializeWindows();
+    BindWithImplementation<IBoosterButtonsSource>(
+        std::make_shared<screens::BoostersContentConfig>(screens::BoostersContentConfig::BuiltIn()));
     BindWithImplementation<ui::IWindowsManager>(&windows);
     BindNew<board_view::GameScreenColorsProvider>();
     BindNew<board_view::LineParamsProvider>();
@@ -74,6 +80,11 @@ void GameSceneContext::InitContainer() {
         ResolveRequired<HapticController>(), ResolveRequired<IAchievementsWrapper>());
     BindNew<board::GameDataProgressTracker>(game, save, gameModes);
     BindNew<GameAnalyticsTimeController>(save, time, ResolveRequired<platform::IQuilAppController>());
+    // Only the in-app boosters offer more for coins.
+    if (ResolveRequired<ConfigGroups>().InApps().IsInApp()) {
+        BindNew<screens::GetBoosterPopupConfig>(screens::GetBoosterPopupConfig::BuiltIn());
+    }
+    Bind(screens::MechanicTutorialContent::BuiltIn());
 
     ResolveRequired<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Game, windows);
     if (mode == GameMode::DailyChallenge) {

@@ -133,7 +133,8 @@ ui::Element GetBoosterPopupController::Wallet() {
 
 void GetBoosterPopupController::Open(GetBoosterPopupSettings settings) {
     _settings = std::move(settings);
-    _currentConfigItem = GetBoosterPopupConfig::BuiltIn().GetBoosterConfigItem(_settings.boosterType);
+    const auto* config = ProjectContext::GetInstance<GetBoosterPopupConfig>();
+    _currentConfigItem = config ? config->GetBoosterConfigItem(_settings.boosterType) : nullptr;
     _screenId = NamesOf(_settings.boosterType).screenId;
 }
 
@@ -151,6 +152,7 @@ void GetBoosterPopupController::ShowLogic(Action onComplete) {
     _spendBoosterAfterHide = false;
     _isPurchased = false;
     _isClosing = false;
+    _closeRoutine.Stop();
     const BoosterNames names = NamesOf(_settings.boosterType);
     _rewardedPlacement = names.rewardedPlacement;
     if (_currentConfigItem) _boosterImage->SetSprite(ui::Art(_currentConfigItem->icon).Load());
@@ -286,12 +288,12 @@ void GetBoosterPopupController::GetForRewarded() {
                         const auto onRequestCompleted = [this](const RewardRequestCompletionData& result) {
                             if (!result.adCompleted && !result.IsFreeAfter()) return;
                             _spendBoosterAfterHide = _settings.boosterType != BoosterType::Eraser;
-                            engine::StartRoutine(this, CloseWhenOnTop());
+                            CloseOnceOnTop();
                         };
                         const auto onPopupClosed = [this](const RewardRequestCompletionData& result) {
                             if (!result.adCompleted) return;
                             if (!result.IsFreeAfter() && result.finishState != RewardedState::ClosedPopup) return;
-                            engine::StartRoutine(this, CloseWhenOnTop());
+                            CloseOnceOnTop();
                         };
                         facade->GetReward(_rewardedPlacement, {this, onAdCompleted}, {this, onRequestCompleted},
                                           {this, onPopupClosed});
@@ -299,7 +301,13 @@ void GetBoosterPopupController::GetForRewarded() {
 }
 
 // The video's own popup may still be leaving when the reward arrives; a step back would then be refused, or close
-// the wrong window. Closing waits for this popup to be on top, and happens once.
+// the wrong window. Closing waits for this popup to be on top, and happens once: both of the video's callbacks may
+// ask for it, and a wait left behind would close the popup the next time that it opens.
+void GetBoosterPopupController::CloseOnceOnTop() {
+    if (_isClosing || _closeRoutine.IsRunning()) return;
+    _closeRoutine = engine::StartRoutine(this, CloseWhenOnTop());
+}
+
 Routine GetBoosterPopupController::CloseWhenOnTop() {
     while (!IsSubscribed() || _manager->GetTop() != this) co_await NextFrame();
     Close();

@@ -57,6 +57,7 @@ private:
     void BuyForCoins();
     void OnStorePurchaseComplete(const StoreFrontItemSettings& item, const std::string& placement);
     void GetForRewarded();
+    void CloseOnceOnTop();
     Routine CloseWhenOnTop();
 
     GetBoosterPopupSettings _settings;
@@ -68,6 +69,7 @@ private:
     bool _spendBoosterAfterHide = false;
     bool _isPurchased = false;
     bool _isClosing = false;
+    RoutineHandle _closeRoutine;
 
     Ref<Node> _rootRectTransform;
     Ref<Label> _titleText;
