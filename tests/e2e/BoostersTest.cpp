@@ -153,6 +153,31 @@ TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
     EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
 }
 
+// A video that comes only on a second try, from the video's own popup, reports its end twice.
+TEST_F(BoostersTest, AVideoOnASecondTryClosesThePopupOnceAndLeavesItsNextOpeningAlone) {
+    OpenLevel();
+    SetCount(StoreFrontCurrencies::BoosterHint, 0);
+    TapControl(kHint);
+    Do("until hint_popup");
+    Do(R"(native Ads {"rewarded":false})");
+    TapControl("GetForRewarded");
+    Do("until rewarded_popup");
+    Do(R"(native Ads {"rewarded":true})");
+    TapAt("/RewardedAdButton");
+    Do("wait 4");
+    ASSERT_EQ(Do("state")["overlay"], "rewarded");
+    Do("back");
+    Do("until game_screen");
+    Do("wait 1");
+    EXPECT_EQ(HintedArrows(), 1);
+
+    SetCount(StoreFrontCurrencies::BoosterHint, 0);
+    TapControl(kHint);
+    Do("until hint_popup");
+    Do("wait 2");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen", "hint_popup"}));
+}
+
 TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterWand, 0);
@@ -163,6 +188,22 @@ TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     Do("until game_screen");
     EXPECT_EQ(Events("g_hint"), Texts{"g_hint_needed magic_stick "});
     EXPECT_EQ(Count("BoosterWand"), 0);
+}
+
+TEST_F(BoostersTest, ControlsStillLockedLeaveNoGapInTheBar) {
+    Do("progress 7");
+    Do("start");
+    Do("wait 2");
+    float left = 1e9f, right = 0;
+    int shown = 0;
+    for (const Json& face : FindItems("Buttons/")) {
+        if (!face["path"].get<std::string>().ends_with("/Face/Background")) continue;
+        ++shown;
+        left = std::min(left, face["rect"][0].get<float>());
+        right = std::max(right, face["rect"][0].get<float>() + face["rect"][2].get<float>());
+    }
+    EXPECT_EQ(shown, 3) << "the wand is locked until level 12";
+    EXPECT_NEAR(left, 390 - right, 1) << "centred";
 }
 
 /// With in-apps off, each composition shows its boosters, and a hint plays.

@@ -74,6 +74,7 @@ void BoostersContentView::SetButtons(const std::vector<BoosterType>& boosters) {
             _boostersTutorialDataProvider && _boostersTutorialDataProvider->IsTutorialAvailable(type);
         const BoosterTypeDefinition& definition = config.GetBoosterTypeDefinition(type);
         Node* buttonRect = nullptr;
+        Node* viewNode = nullptr;
         if (definition.isToggle) {
             auto* view = ui::Build<BoosterToggleContentView>(_boostersParent, config.GetToggleTemplate(type, isInApp));
             view->SetIcon(config.GetBoosterIcon(type));
@@ -81,6 +82,7 @@ void BoostersContentView::SetButtons(const std::vector<BoosterType>& boosters) {
             view->SetHasSelectedState(definition.hasSelectedState);
             if (type == BoosterType::Eraser) view->EnsureEraserAnimation(&config.EraserSettings());
             _toggleViews[type] = view;
+            viewNode = view->GetNode();
             buttonRect = view->Button()->GetNode();
             if (isTutorialDue) tutorialButton = view;
         } else {
@@ -89,10 +91,13 @@ void BoostersContentView::SetButtons(const std::vector<BoosterType>& boosters) {
             view->SetUseAdBadge(isCustom);
             if (type == BoosterType::MagicStick) view->EnsureMagicStickAnimation(&config.MagicWandSettings());
             _buttonViews[type] = view;
+            viewNode = view->GetNode();
             buttonRect = view->Button()->GetNode();
             if (isTutorialDue) tutorialButton = view;
         }
         if (buttonRect && !isLocked) _buttons.emplace_back(buttonRect);
+        // A locked control stays hidden all level; in in-app mode it leaves no gap in the bar either.
+        if (isLocked && viewNode) viewNode->SetActive(false);
     }
     _currentTutorialButton = tutorialButton;
 }
