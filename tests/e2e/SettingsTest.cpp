@@ -139,6 +139,22 @@ TEST_F(SettingsTest, VibrationOffKeepsTheArrowsStillAndOnBuzzesOnce) {
     EXPECT_TRUE(Preferences()[2]);
 }
 
+TEST_F(SettingsTest, DoneOnAPageClosesItTogetherWithTheOptions) {
+    for (const auto& [width, height] : {std::pair{390, 844}, std::pair{820, 1180}}) {
+        for (const std::string page : {"settings", "about"}) {
+            SCOPED_TRACE(page + " " + std::to_string(width));
+            options.host.size = {width, height};
+            Launch();
+            Do("progress 13");
+            Do("open " + page);
+            Do("until " + page);
+            Press("common_done");
+            Do("until main_screen");
+            EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen"}));
+        }
+    }
+}
+
 TEST_F(SettingsTest, BackClosesThePageOfTheMeTabBeforeTheTab) {
     Do("progress 13");
     Do("wait 1");
