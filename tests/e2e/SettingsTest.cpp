@@ -116,25 +116,26 @@ TEST_F(SettingsTest, VibrationOffKeepsTheArrowsStillAndOnBuzzesOnce) {
         return std::ranges::count_if(calls,
                                      [&](const Json& call) { return call.get<std::string>().starts_with(method); });
     };
-    Do("progress 13");
-    Do("start");
-    buzzes("");
-    Do("solve 1");
-    EXPECT_EQ(buzzes("Vibrate"), 1);
-
-    Do("open settings");
-    Do("until settings");
-    Press("VibrationRow/Switch");
+    const auto tapAnArrow = [&] {
+        Do("progress 13");
+        Do("start");
+        buzzes("");
+        Do("solve 1");
+        return buzzes("Vibrate");
+    };
+    const auto flipVibration = [&] {
+        Do("open settings");
+        Do("until settings");
+        buzzes("");
+        Press("VibrationRow/Switch");
+    };
+    EXPECT_EQ(tapAnArrow(), 1);
+    flipVibration();
     EXPECT_EQ(buzzes(""), 0);
-    Launch();
-    Do("progress 13");
-    Do("start");
-    Do("solve 1");
-    EXPECT_EQ(buzzes("Vibrate"), 0);
 
-    Do("open settings");
-    Do("until settings");
-    Press("VibrationRow/Switch");
+    Launch();
+    EXPECT_EQ(tapAnArrow(), 0);
+    flipVibration();
     EXPECT_EQ(buzzes("PlayPattern"), 1);
     EXPECT_TRUE(Preferences()[2]);
 }
