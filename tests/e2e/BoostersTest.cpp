@@ -60,6 +60,21 @@ protected:
         return found;
     }
 
+    void OpenEmptyHintPopup() {
+        SetCount(StoreFrontCurrencies::BoosterHint, 0);
+        TapControl(kHint);
+        Do("until hint_popup");
+    }
+
+    /// Watches the video that is playing to its end, and goes back to the level.
+    void WatchVideo() {
+        Do("wait 4");
+        ASSERT_EQ(Do("state")["overlay"], "rewarded");
+        Do("back");
+        Do("until game_screen");
+        Do("wait 1");
+    }
+
     int HintedArrows() {
         int hinted = 0;
         for (const Json& arrow : Json(Do("board")["arrows"])) hinted += arrow["state"] == "Hint";
@@ -118,10 +133,8 @@ TEST_F(BoostersTest, AnInAppGridCostsOneForEverySwitchOn) {
 
 TEST_F(BoostersTest, AnEmptyHintOffersThreeFor900CoinsOrTheStore) {
     OpenLevel();
-    SetCount(StoreFrontCurrencies::BoosterHint, 0);
     SetCount(StoreFrontCurrencies::Coins, 899);
-    TapControl(kHint);
-    Do("until hint_popup");
+    OpenEmptyHintPopup();
     TapControl("BuyForCoins");
     Do("until store");
     Do("back");
@@ -140,15 +153,9 @@ TEST_F(BoostersTest, AnEmptyHintOffersThreeFor900CoinsOrTheStore) {
 
 TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
     OpenLevel();
-    SetCount(StoreFrontCurrencies::BoosterHint, 0);
-    TapControl(kHint);
-    Do("until hint_popup");
+    OpenEmptyHintPopup();
     TapControl("GetForRewarded");
-    Do("wait 4");
-    ASSERT_EQ(Do("state")["overlay"], "rewarded");
-    Do("back");
-    Do("until game_screen");
-    Do("wait 1");
+    WatchVideo();
     EXPECT_EQ(HintedArrows(), 1);
     EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
 }
@@ -156,24 +163,16 @@ TEST_F(BoostersTest, AVideoFromThePopupGivesAHintAndShowsIt) {
 // A video that comes only on a second try, from the video's own popup, reports its end twice.
 TEST_F(BoostersTest, AVideoOnASecondTryClosesThePopupOnceAndLeavesItsNextOpeningAlone) {
     OpenLevel();
-    SetCount(StoreFrontCurrencies::BoosterHint, 0);
-    TapControl(kHint);
-    Do("until hint_popup");
+    OpenEmptyHintPopup();
     Do(R"(native Ads {"rewarded":false})");
     TapControl("GetForRewarded");
     Do("until rewarded_popup");
     Do(R"(native Ads {"rewarded":true})");
     TapAt("/RewardedAdButton");
-    Do("wait 4");
-    ASSERT_EQ(Do("state")["overlay"], "rewarded");
-    Do("back");
-    Do("until game_screen");
-    Do("wait 1");
+    WatchVideo();
     EXPECT_EQ(HintedArrows(), 1);
 
-    SetCount(StoreFrontCurrencies::BoosterHint, 0);
-    TapControl(kHint);
-    Do("until hint_popup");
+    OpenEmptyHintPopup();
     Do("wait 2");
     EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen", "hint_popup"}));
 }
