@@ -136,6 +136,8 @@ void EmojiView::PlaceElement(Node& parent) {
     }
     _currentEmoji->GetNode()->SetParent(&parent);
     _currentEmoji->GetNode()->SetActive(true);
+    // The game screen's cheers are always the compact kind.
+    if (auto* veltrix = dynamic_cast<kit::QuilEmojiElementVeltrix*>(_currentEmoji.Get())) veltrix->SetIsNewEmoji(false);
 }
 
 void EmojiView::ShowEmoji(int emojiId, std::string text, bool isFinal) {
@@ -150,7 +152,10 @@ void EmojiView::ShowEmoji(int emojiId, std::string text, bool isFinal) {
                                .emojiAreaSize = parent.Size()});
     _currentEmoji->GetNode()->SetLocalScale(_emojiDefaultScale);
     _currentEmoji->GetNode()->SetAnchoredPosition(_emojiDefaultAnchoredPosition);
-    _currentSequence = _currentEmoji->PlayAnimation({this, [this] { _currentEmoji->GetNode()->SetActive(false); }});
+    _currentSequence = _currentEmoji->PlayAnimation({this, [this] {
+                                                         _currentSequence = {};
+                                                         _currentEmoji->GetNode()->SetActive(false);
+                                                     }});
 
     if (const auto* analytics = core::ProjectContext::GetInstance<game_services::GameAnalyticsController>()) {
         analytics->SendEmojiShow(std::to_string(_currentLevelId), std::to_string(emojiId));
