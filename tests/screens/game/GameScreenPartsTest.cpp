@@ -1,3 +1,7 @@
+#include "game_data/saves/GameSaveDataManager.h"
+#include "levels/model/LevelData.h"
+#include "screens/game/look/GameBoardFade.h"
+#include "screens/game/look/GameGradients.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
 #include "screens/game/popups/providers/DcPopUpProvider.h"
 #include "screens/game/popups/providers/EventsCorePopupProviders.h"
@@ -5,8 +9,14 @@
 #include "screens/game/popups/providers/TournamentsPopUpProvider.h"
 #include "screens/game/stats/GameStatsBarResponsiveLayout.h"
 #include "screens/game/stats/counter/GameWindowProgressBarWithPercentView.h"
+#include "screens/game/stats/lives/GameWindowErrorsContentView.h"
+#include "screens/game/stats/lives/GameWindowLivesContentController.h"
+#include "screens/game/stats/lives/GameWindowLivesContentView.h"
+#include "screens/game/stats/moves/GameWindowMovesContentController.h"
+#include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::screens {
 namespace {
@@ -37,7 +47,15 @@ struct FakeTournaments : game_services::TournamentsScreenPopupProvider {
     bool hasAchievements = false;
 };
 
-using GameScreenPartsTest = test::WindowTest;
+class GameScreenPartsTest : public test::WindowTest {
+protected:
+    template <class View>
+    View& Show(const ui::Element& element) {
+        return *test::Show(*this, element)->GetComponentInChildren<View>();
+    }
+
+    game_data::GameSaveDataManager _save{Storage(), "gamesave/parts"};
+};
 
 TEST_F(GameScreenPartsTest, ProvidersShowOnePopupAtATimeInOrder) {
     FakeEvents events;
@@ -113,6 +131,114 @@ TEST_F(GameScreenPartsTest, OnlyALevelThatCrossesTheHalfGetsItsBurst) {
         bar->SetRawProgress(0.7f);
         EXPECT_EQ(bar->GetNode()->GetComponentInChildren<ParticleSystem>()->IsPlaying(), isBurstDue);
     }
+}
+
+TEST_F(GameScreenPartsTest, LivesChangedUnderAPopupPlayWhenTheWindowIsBack) {
+    _save.Init("2", std::make_shared<levels::LevelData>(), 3, 0);
+    auto& hearts = Show<GameWindowLivesContentView>(GameWindowLivesContentView::Template());
+    auto& mistakes = Show<GameWindowErrorsContentView>(GameWindowErrorsContentView::Template());
+    const ContentControllerList controllers = {
+        MakeContentController<GameWindowLivesContentController>(&hearts, {&_save}),
+        MakeContentController<GameWindowLivesContentController>(&mistakes, {&_save})};
+    const auto isFull = [&](int slot) {
+        return hearts.GetNode()->Find("Life" + std::to_string(slot) + "/Full")->IsActiveSelf();
+    };
+    const auto mistakesText = [&] { return mistakes.GetNode()->Find("Text")->GetComponent<Label>()->Text(); };
+    EXPECT_EQ(mistakesText(), "0/3");
+
+    _save.WrongMove();
+    _save.WrongMove();
+    EXPECT_EQ(hearts.LivesCount(), 3) << "nothing plays while unsubscribed";
+    for (const ContentControllerPtr& controller : controllers) controller->OnSubscribe();
+    RunFor(0.7);
+    EXPECT_EQ(hearts.LivesCount(), 1);
+    EXPECT_TRUE(isFull(0));
+    EXPECT_FALSE(isFull(1));
+    EXPECT_FALSE(isFull(2));
+    EXPECT_EQ(mistakesText(), "2/3");
+
+    _save.WrongMove();
+    EXPECT_EQ(mistakesText(), "3/3");
+    for (const ContentControllerPtr& controller : controllers) controller->OnUnsubscribe();
+    _save.SecondChanceUsed(3);
+    for (const ContentControllerPtr& controller : controllers) controller->OnSubscribe();
+    RunFor(1.1);
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(isFull(slot)) << slot;
+    EXPECT_FALSE(hearts.GetNode()->Find("Life2/Empty")->IsActiveSelf());
+    EXPECT_EQ(mistakesText(), "0/3");
+}
+
+TEST_F(GameScreenPartsTest, TheMovesBlockKeepsTheWidthOfItsLongestCount) {
+    // Start, left (a resumed level may have more), width.
+    const std::tuple<int, int, float> cases[] = {{10, 10, 40}, {9, 10, 40}, {100, 7, 50}, {5, 5, 30}};
+    for (const auto& [start, left, width] : cases) {
+        _save.Init("2", std::make_shared<levels::LevelData>(), 3, 0);
+        _save.InitMoves(left);
+        auto& moves = Show<GameWindowMovesContentView>(GameWindowMovesContentView::Template());
+        const auto controller = MakeContentController<GameWindowMovesContentController>(&moves, {&_save, start});
+        controller->OnSubscribe();
+        _save.SpendMove();
+        RunFor(1);
+        EXPECT_EQ(moves.GetNode()->Find("Counter")->Width(), width) << start << " " << left;
+    }
+}
+
+TEST_F(GameScreenPartsTest, TheMovesCountPulsesDownCountsUpAndWarnsInTheLastFive) {
+    _save.Init("2", std::make_shared<levels::LevelData>(), 3, 0);
+    _save.InitMoves(7);
+    auto& moves = Show<GameWindowMovesContentView>(GameWindowMovesContentView::Template());
+    const auto controller = MakeContentController<GameWindowMovesContentController>(&moves, {&_save, 7});
+    controller->OnSubscribe();
+    Label& count = *moves.GetNode()->Find("Counter/Count")->GetComponent<Label>();
+    const Color normal = count.GetColor();
+
+    _save.SpendMove();
+    EXPECT_EQ(count.Text(), "7") << "the new count comes just after the pulse has begun";
+    RunFor(0.05);
+    EXPECT_EQ(count.Text(), "6");
+    EXPECT_EQ(count.GetColor(), normal);
+    _save.SpendMove();
+    RunFor(1);
+    EXPECT_EQ(count.Text(), "5");
+    EXPECT_NE(count.GetColor(), normal);
+
+    controller->OnUnsubscribe();
+    _save.SecondChanceMovesAdded(10);
+    EXPECT_EQ(count.Text(), "5");
+    controller->OnSubscribe();
+    RunFor(0.05);
+    EXPECT_NE(count.Text(), "5");
+    EXPECT_NE(count.Text(), "15") << "it counts up";
+    RunFor(0.5);
+    EXPECT_EQ(count.Text(), "15");
+    EXPECT_EQ(count.GetColor(), normal);
+}
+
+TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
+    using board::GameBoardFadeType;
+    EXPECT_EQ(GameScreenThemeExtension::GetBackgroundType(game_data::GameScreenTheme::white),
+              GameWindowBackgroundType::SingleColor);
+    EXPECT_THROW(GameScreenThemeExtension::GetFadeType(static_cast<game_data::GameScreenTheme>(7)), std::out_of_range);
+
+    // Side, angle, and the alphas of the two colours.
+    const std::tuple<GameBoardFadeType, float, float, float> cases[] = {{GameBoardFadeType::Top, 0, 1, 0},
+                                                                        {GameBoardFadeType::Bottom, 0, 0, 1},
+                                                                        {GameBoardFadeType::Left, 90, 0, 1},
+                                                                        {GameBoardFadeType::Right, -90, 0, 1}};
+    for (const auto& [side, angle, alpha1, alpha2] : cases) {
+        Node* root = test::Show(*this, ui::Box().Size(100, 20));
+        GameBoardFade::Build(*root, side);
+        const auto* gradient = root->GetComponentInChildren<ui::UIGradient>();
+        ASSERT_NE(gradient, nullptr);
+        EXPECT_EQ(gradient->angle, angle);
+        EXPECT_EQ(gradient->color1.a, alpha1);
+        EXPECT_EQ(gradient->color2.a, alpha2);
+    }
+
+    const Rect ellipse = EllipseRect({1080, 1920});
+    EXPECT_FLOAT_EQ(ellipse.Center().y, -172.8f);
+    EXPECT_FLOAT_EQ(ellipse.Size().x, 1814.4f);
+    EXPECT_FLOAT_EQ(ellipse.Size().y, 2956.8f);
 }
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {
