@@ -140,6 +140,23 @@ TEST_F(SettingsTest, VibrationOffKeepsTheArrowsStillAndOnBuzzesOnce) {
     EXPECT_TRUE(Preferences()[2]);
 }
 
+TEST_F(SettingsTest, TheFirstTicketBringsItsRowIntoTheShownOptions) {
+    Do("progress 13");
+    Do("open options");
+    Do("until options");
+    ASSERT_FALSE(IsShown("options_my_tickets"));
+
+    // The help desk counts the player's tickets again when its screen closes.
+    Do(R"(native Zendesk {"unread": 2})");
+    Press("options_help");
+    ASSERT_FALSE(Do("state")["overlay"].is_null());
+    Do("back");
+    Do("wait 1");
+    ASSERT_TRUE(IsShown("options_my_tickets"));
+    Press("options_my_tickets");
+    EXPECT_FALSE(Do("state")["overlay"].is_null());
+}
+
 TEST_F(SettingsTest, DoneOnAPageClosesItTogetherWithTheOptions) {
     for (const auto& [width, height] : {std::pair{390, 844}, std::pair{820, 1180}}) {
         for (const std::string page : {"settings", "about"}) {
