@@ -1,11 +1,14 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "driver/Windows.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/host/HostError.h"
@@ -84,6 +87,7 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
     int faults = 0;
     int deepest = 0;
     int handled = 0;
+    std::set<std::string> screens;
     for (int episode = 0; done < actions && faults < kMaxMonkeyFaults; ++episode) {
         const fs::path folder = work / "monkey";
         fs::remove_all(folder);
@@ -97,6 +101,7 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
             const std::string line = monkey.Next();
             playthrough.Run(line);
             deepest = std::max(deepest, playthrough.LevelsCompleted().value_or(0));
+            screens.insert(driver::TopScreen());
             if (const std::optional<std::string> fault = playthrough.Look(monkey.IsInBackground())) {
                 const fs::path file = faultFolder / fmt::format("monkey-{}-{}.txt", seed, episode);
                 std::cerr << fmt::format("FAULT after {}: {}\nrecorded in {}\n", line, *fault, file.string());
@@ -108,8 +113,10 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
         handled += playthrough.HandledExceptions();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    screens.erase("");
     std::cout << fmt::format("monkey: {} actions in {:.0f} s, deepest {} levels, {} handled exceptions, {} faults\n",
                              done, seconds, deepest, handled, faults);
+    std::cout << fmt::format("monkey: {} windows seen: {}\n", screens.size(), fmt::join(screens, " "));
     Problems::Clear();
     return faults;
 }
