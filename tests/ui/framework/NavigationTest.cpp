@@ -84,6 +84,25 @@ TEST_F(NavigationTest, TheEscapeActionReplacesBackUntilTheStackChanges) {
     EXPECT_EQ(Stack(), "A");
 }
 
+// As when a purchase ends after its busy screen went with the store: the menu under it must keep its back action.
+TEST_F(NavigationTest, ClosingNothingOrAWindowBelowKeepsTheEscapeAndBackKeepsTheLastWindow) {
+    Open<WindowA>();
+    Open<WindowB>();
+    Settle();
+    int escapes = 0;
+    Windows().SetOnEscape({this, [&] { ++escapes; }});
+    EXPECT_FALSE(Windows().Close<WindowC>());
+    EXPECT_TRUE(Windows().Close<WindowA>());
+    Settle();
+    PressBack();
+    EXPECT_EQ(escapes, 1);
+
+    Windows().SetOnEscape({});
+    PressBack();
+    Settle();
+    EXPECT_EQ(Stack(), "B");
+}
+
 TEST_F(NavigationTest, TheTopWindowIsPushedAgainOnlyWithoutData) {
     EXPECT_EQ(Open<WindowA>(1).value, 1);
     EXPECT_EQ(Open<WindowA>(2).value, 1);

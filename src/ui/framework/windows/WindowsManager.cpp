@@ -131,7 +131,12 @@ IWindowController* WindowsManager::BackToSelectWindow(TypeKey type, TransitionPt
 }
 
 bool WindowsManager::Close(TypeKey type, bool withOpenPrevious) {
-    return BeginChange()->Close(type, withOpenPrevious);
+    const IWindowController* top = GetTop();
+    Action escape = _onEscape;
+    const bool isClosed = BeginChange()->Close(type, withOpenPrevious);
+    // Closing a window under the top one, or none, leaves the top one listening with its own back action.
+    if (top && GetTop() == top) _onEscape = std::move(escape);
+    return isClosed;
 }
 
 bool WindowsManager::CloseTopmost(bool withOpenPrevious) {
@@ -156,7 +161,8 @@ void WindowsManager::OnWindowClosed(IWindowController& controller) {
 void WindowsManager::OnBackClick() {
     if (_onEscape) {
         _onEscape();
-    } else {
+    } else if (ScreenIds().size() > 1) {
+        // The last window stays: without it the screen would be empty and take no input.
         Back();
     }
 }
