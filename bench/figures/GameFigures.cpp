@@ -1,0 +1,491 @@
+// The whole game's figures against its aims: start-up and memory beside a bare window, the cost of a still screen,
+// each screen's frame cost and draw calls, the time each window takes to open, and memory over many levels.
+// It prints figures and exits 0: a figure that misses its aim is for reading, not a failed test.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "driver/BoardPlay.h"
+#include "driver/Driver.h"
+#include "driver/Interruptions.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ThreadTime.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+extern char** environ;
+
+namespace veltrix::figures {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+/// How many times each start-up is measured; the median is reported.
+constexpr int kLaunches = 5;
+constexpr auto kStillSettle = 5s;
+constexpr auto kStillMeasured = 10s;
+constexpr double kOpeningSeconds = 1;
+
+// The aims.
+constexpr double kFirstFrameRatio = 1.5;
+constexpr double kPeakMemoryRatio = 1.6;
+constexpr double kLaunchSlackSeconds = 0.5;
+constexpr double kStillCpuShare = 0.02;
+constexpr double kFrameCpuMilliseconds = 4;
+constexpr int kDrawCalls = 40;
+constexpr double kOpenMilliseconds = 33;
+constexpr double kLevelsMemoryGrowth = 0.05;
+
+/// Development exhibits, not screens of the game.
+const std::vector<std::string> kExhibits = {"busy_screen", "engine_gallery", "engine_gallery_mirrored", "kit_gallery",
+                                            "kit_faces"};
+
+int64_t NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now().time_since_epoch()).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+/// Prints one figure beside its aim; one without an aim is for comparing.
+void Report(std::string_view name, double value, std::string_view unit, std::string_view aim = {}, bool meets = true) {
+    if (aim.empty()) {
+        std::cout << fmt::format("{:<46} {:>10.2f} {}\n", name, value, unit);
+    } else {
+        std::cout << fmt::format("{:<46} {:>10.2f} {:<4} aim {:<24} {}\n", name, value, unit, aim,
+                                 meets ? "ok" : "MISSES");
+    }
+}
+
+/// A data folder of its own for each run, under one that goes at the end.
+class Folders {
+public:
+    Folders() : _root(fs::temp_directory_path() / fmt::format("veltrix-figures-{}", getpid())) {}
+    ~Folders() {
+        std::error_code ignored;
+        fs::remove_all(_root, ignored);
+    }
+
+    fs::path Next() {
+        fs::path folder = _root / std::to_string(++_count);
+        fs::create_directories(folder);
+        return folder;
+    }
+
+private:
+    fs::path _root;
+    int _count = 0;
+};
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+driver::DriverOptions OptionsIn(const fs::path& folder) {
+    driver::DriverOptions options;
+    options.host.dataFolder = folder;
+    options.seed = 1;
+    return options;
+}
+
+void Run(driver::Driver& driver, const std::string& line) {
+    const Json answer = driver.Execute(line);
+    if (answer["ok"] != true) throw std::runtime_error(fmt::format("{}: {}", line, answer["error"].get<std::string>()));
+}
+
+// ---- Child processes
+
+struct ChildRun {
+    /// Each "name number" line that the child printed.
+    std::map<std::string, double> values;
+    int64_t startedNanoseconds = 0;
+    double peakMegabytes = 0;
+    bool succeeded = false;
+
+    /// A moment that the child printed, in milliseconds after it was started.
+    double Moment(const std::string& name) const {
+        return (values.at(name) - static_cast<double>(startedNanoseconds)) / 1e6;
+    }
+};
+
+pid_t Spawn(const std::vector<std::string>& arguments, int output) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output >= 0) posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) throw std::runtime_error(fmt::format("cannot start {}: {}", arguments[0], strerror(error)));
+    return pid;
+}
+
+ChildRun RunChild(const std::vector<std::string>& arguments) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("cannot make a pipe");
+    ChildRun run{.startedNanoseconds = NowNanoseconds()};
+    const pid_t pid = Spawn(arguments, pipeEnds[1]);
+    close(pipeEnds[1]);
+
+    std::string output;
+    char buffer[4096];
+    for (ssize_t count; (count = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, count);
+    close(pipeEnds[0]);
+
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    run.succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::istringstream lines(output);
+    for (std::string name; lines >> name;) lines >> run.values[name];
+    return run;
+}
+
+void PrintMoment(std::string_view name) {
+    std::cout << name << ' ' << NowNanoseconds() << std::endl;
+}
+
+/// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps.
+int Launch(const fs::path& folder) {
+    HostOptions options;
+    options.dataFolder = folder;
+    app::Game game;
+    Host host(options, HostMode::Offscreen);
+    game.Start(options);
+    host.GetGraphics().SetDrawing(true);
+
+    const auto deadline = SteadyClock::now() + 30s;
+    bool hasDrawn = false;
+    for (auto previous = SteadyClock::now(); SteadyClock::now() < deadline;) {
+        const auto frameStart = SteadyClock::now();
+        const FrameStats frame = host.Step(std::chrono::duration<float>(frameStart - previous).count());
+        previous = frameStart;
+        if (frame.wasDrawn && !std::exchange(hasDrawn, true)) {
+            // Reading the picture back waits until the driver has really drawn it.
+            host.GetGraphics().Capture();
+            PrintMoment("first_frame");
+        }
+        if (driver::IsBoardReady()) {
+            PrintMoment("ready");
+            return 0;
+        }
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
+    }
+    return 1;
+}
+
+/// The processor time of a process and all its threads.
+double ProcessCpuSeconds(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/stat", pid));
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    // Fields after the command's name, which may hold spaces, start at the state (field 3).
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index >= 14) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// ---- Figures
+
+void StartUpAndMemory(Folders& folders) {
+    const std::string bare = (ProgramFolder() / "BareWindow").string();
+    const std::string self = (ProgramFolder() / "GameFigures").string();
+    std::vector<double> bareFrames, bareMemory, gameFrames, gameMemory, gameReady;
+    for (int i = 0; i < kLaunches; ++i) {
+        const ChildRun window = RunChild({bare});
+        const ChildRun game = RunChild({self, "--launch", folders.Next().string()});
+        if (!window.succeeded || !game.succeeded) {
+            std::cout << "a start-up run failed\n";
+            continue;
+        }
+        bareFrames.push_back(window.Moment("first_frame"));
+        bareMemory.push_back(window.peakMegabytes);
+        gameFrames.push_back(game.Moment("first_frame"));
+        gameMemory.push_back(game.peakMegabytes);
+        gameReady.push_back(game.Moment("ready"));
+    }
+    if (gameFrames.empty()) return;
+
+    const double bareFrame = Median(bareFrames), gameFrame = Median(gameFrames);
+    const double bareMb = Median(bareMemory), gameMb = Median(gameMemory);
+    Report("first frame, bare SDL + GLES window", bareFrame, "ms");
+    Report("first frame, game", gameFrame, "ms", fmt::format("<= {:.0f} (1.5x bare)", bareFrame * kFirstFrameRatio),
+           gameFrame <= bareFrame * kFirstFrameRatio);
+    Report("peak memory, bare window", bareMb, "MB");
+    Report("peak memory, game to its first level", gameMb, "MB",
+           fmt::format("<= {:.0f} (1.6x bare)", bareMb * kPeakMemoryRatio), gameMb <= bareMb * kPeakMemoryRatio);
+
+    // On the virtual clock loads take no time, so what is left is the splash's and the fades' own durations.
+    double ownSeconds = 0;
+    {
+        driver::Driver driver(OptionsIn(folders.Next()));
+        int frames = 0;
+        while (!driver::IsBoardReady()) {
+            if (++frames > 30 / kFrameSeconds) throw std::runtime_error("the first level never took taps");
+            driver.Step();
+        }
+        ownSeconds = frames * kFrameSeconds;
+    }
+    const double launch = Median(gameReady) / 1000;
+    Report("splash and fades, on the game's clock", ownSeconds, "s");
+    Report("launch to a first level that takes taps", launch, "s",
+           fmt::format("<= {:.2f} (own + 0.5)", ownSeconds + kLaunchSlackSeconds),
+           launch <= ownSeconds + kLaunchSlackSeconds);
+}
+
+/// The real game in a window that nobody touches.
+void StillScreens(Folders& folders) {
+    const std::string game = (ProgramFolder() / "veltrix").string();
+    const bool inWindow = getenv("DISPLAY") != nullptr;
+    const auto measure = [&](std::string_view name, const std::string& setUp) {
+        const fs::path folder = folders.Next();
+        {
+            driver::Driver driver(OptionsIn(folder));
+            Run(driver, setUp);
+        }
+        // On a display the game gets a real window, whose library can wait for events without polling.
+        if (inWindow) unsetenv("SDL_VIDEODRIVER");
+        const pid_t pid = Spawn({game, "--data-dir", folder.string()}, -1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::this_thread::sleep_for(kStillSettle);
+        const double cpuBefore = ProcessCpuSeconds(pid);
+        const auto wallBefore = SteadyClock::now();
+        std::this_thread::sleep_for(kStillMeasured);
+        const double cpu = ProcessCpuSeconds(pid) - cpuBefore;
+        const double wall = std::chrono::duration<double>(SteadyClock::now() - wallBefore).count();
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        Report(fmt::format("still {} ({}), share of a core", name, inWindow ? "window" : "offscreen"), cpu / wall * 100,
+               "%", "<= 2", cpu / wall <= kStillCpuShare);
+    };
+    measure("main menu", "progress 20");
+}
+
+struct ScreenFigures {
+    double openMilliseconds = 0;
+    /// The same frames by the wall clock, with the software GL driver's drawing and the workers' loads.
+    double openWallMilliseconds = 0;
+    double cpuP99 = 0;
+    int drawCalls = 0;
+};
+
+/// The game's own processor time in each frame, the GL driver's left out, and the frame in which a window last opened.
+struct FrameLog {
+    std::vector<double> cpuMilliseconds;
+    std::vector<double> wallMilliseconds;
+    double lastEnd = 0;
+    int64_t lastWallEnd = 0;
+    size_t lastOpen = 0;
+};
+
+FrameLog& Frames() {
+    return Engine::State<FrameLog>();
+}
+
+void NoteFrameEnd() {
+    FrameLog& log = Frames();
+    const double now = ThreadTime();
+    const double device = Graphics::Current() ? Graphics::Current()->LastFrame().deviceSeconds : 0;
+    log.cpuMilliseconds.push_back((now - std::exchange(log.lastEnd, now) - device) * 1000);
+    const int64_t wall = NowNanoseconds();
+    log.wallMilliseconds.push_back(static_cast<double>(wall - std::exchange(log.lastWallEnd, wall)) / 1e6);
+}
+
+void NoteWindowOpened(ui::IWindowController&, ui::IWindowsManager&) {
+    Frames().lastOpen = Frames().cpuMilliseconds.size();
+}
+
+/// Opens a screen in a game of its own, drawing every frame. A window's opening costs the game's longest frame from
+/// the one in which it opened to a second later, counting what the request did between frames; the frame cost and
+/// draw calls are those of the two seconds after that.
+ScreenFigures MeasureScreen(Folders& folders, const std::function<void(driver::Driver&)>& open) {
+    driver::Driver driver(OptionsIn(folders.Next()));
+    driver::WaitForStartUp(driver);
+    Engine::EveryFrame(FramePhase::EndOfFrame, &NoteFrameEnd);
+    ui::WindowsManager::OpenWindowStatic().Subscribe(&NoteWindowOpened);
+    Graphics& graphics = driver.GetHost().GetGraphics();
+    graphics.Capture();
+    graphics.SetDrawing(true);
+
+    FrameLog& log = Frames();
+    log = {.lastEnd = ThreadTime(), .lastWallEnd = NowNanoseconds()};
+    open(driver);
+    // A window may build its content a few frames later, once the one under it has hidden.
+    driver.Wait(kOpeningSeconds);
+    const size_t first = std::min(log.lastOpen, log.cpuMilliseconds.size() - 1);
+    const auto longest = [first](const std::vector<double>& frames) {
+        return *std::ranges::max_element(std::span(frames).subspan(first));
+    };
+    ScreenFigures figures{longest(log.cpuMilliseconds), longest(log.wallMilliseconds)};
+
+    const Json stats = driver.Execute("stats 2");
+    figures.cpuP99 = stats.value("cpuMsP99", 0.0);
+    figures.drawCalls = stats.value("drawCallsMax", 0);
+    return figures;
+}
+
+/// `only`, when not empty, names the screens to measure.
+void Screens(Folders& folders, const std::vector<std::string>& only) {
+    std::vector<std::pair<std::string, std::function<void(driver::Driver&)>>> screens = {
+        {"game, level 151",
+         [](driver::Driver& driver) {
+             Run(driver, "progress 150");
+             Run(driver, "start");
+         }},
+        {"win, after level 151",
+         [](driver::Driver& driver) {
+             Run(driver, "progress 150");
+             Run(driver, "start");
+             Run(driver, "solve");
+             Run(driver, "until win_screen");
+         }},
+    };
+    for (const auto& [id, sample] : driver::Sample::All()) {
+        if (std::ranges::find(kExhibits, id) != kExhibits.end()) continue;
+        screens.emplace_back(id, sample->open);
+    }
+
+    int misses = 0;
+    double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
+    int worstDrawCalls = 0;
+    std::cout << fmt::format("\n{:<40} {:>9} {:>9} {:>9} {:>6}\n", "screen", "open ms", "(wall)", "cpu p99", "draws");
+    for (const auto& [name, open] : screens) {
+        if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
+        try {
+            const ScreenFigures figures = MeasureScreen(folders, open);
+            const bool meets = figures.openMilliseconds <= kOpenMilliseconds &&
+                               figures.cpuP99 <= kFrameCpuMilliseconds && figures.drawCalls <= kDrawCalls;
+            misses += !meets;
+            worstCpu = std::max(worstCpu, figures.cpuP99);
+            worstOpen = std::max(worstOpen, figures.openMilliseconds);
+            worstOpenWall = std::max(worstOpenWall, figures.openWallMilliseconds);
+            worstDrawCalls = std::max(worstDrawCalls, figures.drawCalls);
+            std::cout << fmt::format("{:<40} {:>9.1f} {:>9.1f} {:>9.2f} {:>6} {}\n", name, figures.openMilliseconds,
+                                     figures.openWallMilliseconds, figures.cpuP99, figures.drawCalls,
+                                     meets ? "" : "MISSES")
+                      << std::flush;
+        } catch (const std::exception& error) {
+            std::cout << fmt::format("{:<40} could not open: {}\n", name, error.what());
+        }
+    }
+    std::cout << '\n';
+    Report("worst screen, game CPU a frame at p99", worstCpu, "ms", "<= 4", worstCpu <= kFrameCpuMilliseconds);
+    Report("worst screen, draw calls a frame", worstDrawCalls, "", "<= 40", worstDrawCalls <= kDrawCalls);
+    Report("worst window, longest game frame opening it", worstOpen, "ms", "<= 33", worstOpen <= kOpenMilliseconds);
+    Report("worst window, the same by the wall clock", worstOpenWall, "ms", "(software GL)", true);
+    Report("screens missing an aim", misses, "", "0", misses == 0);
+}
+
+double ResidentMegabytes() {
+    std::ifstream file("/proc/self/statm");
+    long pages = 0, resident = 0;
+    file >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// In a child: 200 levels won through the real screens, printing the memory after every 20.
+int PlayLevels(const fs::path& folder) {
+    driver::Driver driver(OptionsIn(folder));
+    Run(driver, "start");
+    for (int level = 1; level <= 200; ++level) {
+        driver::DismissUntil(driver, "game_screen", driver::IsBoardReady);
+        Run(driver, "solve");
+        std::optional<Vec2> next;
+        driver::DismissUntil(driver, "win_screen", [&] {
+            return driver::IsTopScreenReady() && driver::TopScreen() == "win_screen" &&
+                   (next = driver::FindTappable({"/Next"}));
+        });
+        driver.Tap(*next);
+        if (level % 20 != 0) continue;
+        // What the allocator hands out, beside what the process holds, tells growth from fragmentation.
+        std::cout << "after_" << level << ' ' << ResidentMegabytes() << '\n'
+                  << "heap_" << level << ' ' << static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0) << '\n'
+                  << "nodes_" << level << ' ' << Scenes::NodeCount() << std::endl;
+    }
+    return 0;
+}
+
+void LevelsMemory(Folders& folders) {
+    const ChildRun run = RunChild({(ProgramFolder() / "GameFigures").string(), "--levels", folders.Next().string()});
+    if (!run.succeeded) {
+        std::cout << "the 200 levels did not finish\n";
+        return;
+    }
+    const auto& memory = run.values;
+    const double after20 = memory.at("after_20"), after200 = memory.at("after_200");
+    std::string resident, heap, nodes;
+    for (int level = 20; level <= 200; level += 20) {
+        resident += fmt::format(" {:.1f}", memory.at(fmt::format("after_{}", level)));
+        heap += fmt::format(" {:.1f}", memory.at(fmt::format("heap_{}", level)));
+        nodes += fmt::format(" {:.0f}", memory.at(fmt::format("nodes_{}", level)));
+    }
+    Report("memory after 20 levels", after20, "MB");
+    std::cout << "  every 20 levels, resident MB:" << resident << "\n  heap in use MB:" << heap
+              << "\n  scene nodes:" << nodes << '\n';
+    Report("memory after 200 levels", after200, "MB",
+           fmt::format("<= {:.1f} (+5%)", after20 * (1 + kLevelsMemoryGrowth)),
+           after200 <= after20 * (1 + kLevelsMemoryGrowth));
+}
+
+int Main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // The driver's own video driver, for the bare window and the real game alike.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (arguments.size() == 2 && arguments[0] == "--launch") return Launch(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "--levels") return PlayLevels(arguments[1]);
+
+    // Parts to run, and screens to measure; nothing named runs everything.
+    const std::vector<std::string> parts = {"start", "still", "levels", "screens"};
+    std::vector<std::string> screens;
+    std::ranges::copy_if(arguments, std::back_inserter(screens),
+                         [&](const std::string& name) { return std::ranges::find(parts, name) == parts.end(); });
+    const auto only = [&](std::string_view part) {
+        return arguments.empty() || std::ranges::find(arguments, part) != arguments.end() ||
+               (part == "screens" && !screens.empty());
+    };
+    Folders folders;
+    std::cout << fmt::format("{} cores, load {:.1f} at the start\n", std::thread::hardware_concurrency(), [] {
+        double load = 0;
+        std::ifstream("/proc/loadavg") >> load;
+        return load;
+    }());
+    if (only("start")) StartUpAndMemory(folders);
+    if (only("still")) StillScreens(folders);
+    if (only("levels")) LevelsMemory(folders);
+    if (only("screens")) Screens(folders, screens);
+    return 0;
+}
+
+}  // namespace
+}  // namespace veltrix::figures
+
+int main(int argc, char** argv) {
+    return veltrix::figures::Main(argc, argv);
+}
