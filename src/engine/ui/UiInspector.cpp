@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/ScreenSpace.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/input/EventSystem.h"
@@ -30,6 +31,25 @@ bool IsControl(Node& node) {
     return TapHandlerOf(&node) == &node;
 }
 
+// One that lets every tap through, such as a tooltip with nothing to do, does not count.
+bool IsEnabledControl(Node& node) {
+    if (!IsControl(node)) return false;
+    const auto* control = node.GetComponent<Selectable>();
+    if (control && !control->IsInteractable()) return false;
+    return std::ranges::any_of(node.GetComponentsInChildren<Graphic>(), [&](const Graphic* graphic) {
+        return graphic->IsRaycastTarget() && TapHandlerOf(graphic->GetNode()) == &node;
+    });
+}
+
+bool Scrolls(const Node& node) {
+    return node.GetComponentInParent<ScrollView>() != nullptr;
+}
+
+Rect ToPoints(const Rect& pixels) {
+    const float scale = Screen::Scale();
+    return {pixels.x / scale, (Screen::Height() - pixels.Max().y) / scale, pixels.width / scale, pixels.height / scale};
+}
+
 bool IsSeen(const PlacedGraphic& placed) {
     Graphic& graphic = *placed.graphic;
     Node& node = *graphic.GetNode();
@@ -40,13 +60,14 @@ bool IsSeen(const PlacedGraphic& placed) {
     return !label || !label->Text().empty();
 }
 
-UiItem Describe(Node& node) {
+UiItem Describe(Node& node, const Rect& clip) {
     const Rect pixels = ScreenRectOf(node);
-    const float scale = Screen::Scale();
     UiItem item{.path = node.Path(),
-                .rect = {pixels.x / scale, (Screen::Height() - pixels.Max().y) / scale, pixels.width / scale,
-                         pixels.height / scale},
-                .tappable = IsTappable(node, pixels.Center())};
+                .rect = ToPoints(pixels),
+                .tappable = IsTappable(node, pixels.Center()),
+                .control = IsEnabledControl(node),
+                .scrolls = Scrolls(node),
+                .clip = ToPoints(clip)};
     const auto* own = node.GetComponent<Label>();
     const bool borrowsText = !own && node.GetComponent<Selectable>();
     if (const Label* label = borrowsText ? node.GetComponentInChildren<Label>() : own) {
@@ -54,6 +75,9 @@ UiItem Describe(Node& node) {
         item.key = label->Key();
     }
     item.truncated = own && own->IsTruncated();
+    if (item.control && !item.tappable) {
+        if (Node* hit = EventSystem::Current().Raycast(pixels.Center())) item.coveredBy = hit->Path();
+    }
     return item;
 }
 
@@ -61,21 +85,37 @@ UiItem Describe(Node& node) {
 
 std::vector<UiItem> InspectUi() {
     Layout::Flush();
-    std::vector<Node*> nodes;
+    std::vector<std::pair<Node*, Rect>> seen;
     for (Canvas* canvas : Canvas::Showing()) {
         canvas->ForEachGraphic([&](const PlacedGraphic& placed) {
-            if (IsSeen(placed)) nodes.push_back(placed.graphic->GetNode());
+            if (IsSeen(placed)) seen.emplace_back(placed.graphic->GetNode(), placed.clip);
         });
     }
     std::vector<UiItem> items;
-    for (Node* node : nodes) {
+    for (const auto& [node, clip] : seen) {
         // A control without a graphic of its own shows through those of its parts.
         Node* control = TapHandlerOf(node);
         const auto isListed = [&](const UiItem& item) { return item.path == control->Path(); };
         if (control && !control->GetComponent<Graphic>() && std::ranges::none_of(items, isListed)) {
-            items.push_back(Describe(*control));
+            items.push_back(Describe(*control, clip));
         }
-        items.push_back(Describe(*node));
+        items.push_back(Describe(*node, clip));
+    }
+    return items;
+}
+
+std::vector<UiItem> InspectControlsOffScreen() {
+    Layout::Flush();
+    const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+    std::vector<UiItem> items;
+    for (Canvas* canvas : Canvas::Showing()) {
+        canvas->ForEachGraphic([&](const PlacedGraphic& placed) {
+            Node* control = TapHandlerOf(placed.graphic->GetNode());
+            if (!control || placed.opacity < kMinVisibleAlpha || placed.clip != screen) return;
+            if (!IsEnabledControl(*control) || Scrolls(*control) || ScreenRectOf(*control).Overlaps(screen)) return;
+            const auto isListed = [&](const UiItem& item) { return item.path == control->Path(); };
+            if (std::ranges::none_of(items, isListed)) items.push_back(Describe(*control, screen));
+        });
     }
     return items;
 }

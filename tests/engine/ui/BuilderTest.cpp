@@ -56,18 +56,27 @@ TEST_F(BuilderTest, InspectionListsWhatIsSeenAndWhatATapReaches) {
          Box(Box(Text(keyed)).Name("Open").Top(10).Height(50).Tappable(),
              Text("Covered").Name("Covered").Bottom().Height(50).Tappable(), Fill(Color::Black()).Bottom().Height(60),
              Text("Unbreakable").Name("Cut").Size(20), Text("faded").Alpha(0), Text("hidden").Hidden(),
-             Text("off screen").Top(500), Box(Text("clipped").Top(100)).Size(50).Clip()));
+             Text("off screen").Top(500), Text("Away").Name("Away").Top(500).Tappable(),
+             Box(Text("clipped").Name("Clipped").Top(100).Tappable()).Size(50).Clip()));
 
     std::vector<std::string> lines;
     for (const UiItem& item : InspectUi()) {
-        lines.push_back(fmt::format("{} [{}|{}]{}{}", item.path, item.text, item.key, item.tappable ? " tappable" : "",
-                                    item.truncated ? " truncated" : ""));
+        lines.push_back(fmt::format("{} [{}|{}]{}{}{}", item.path, item.text, item.key,
+                                    item.tappable ? " tappable" : "", item.truncated ? " truncated" : "",
+                                    item.control ? " control" : ""));
     }
-    EXPECT_THAT(
-        lines, testing::ElementsAre("Canvas/Box/Open [Play|common_play] tappable",
-                                    "Canvas/Box/Open/Text [Play|common_play] tappable", "Canvas/Box/Covered [Covered|]",
-                                    "Canvas/Box/Fill [|]", "Canvas/Box/Cut [Unbreakable|] truncated"));
+    EXPECT_THAT(lines, testing::ElementsAre("Canvas/Box/Open [Play|common_play] tappable control",
+                                            "Canvas/Box/Open/Text [Play|common_play] tappable",
+                                            "Canvas/Box/Covered [Covered|] control", "Canvas/Box/Fill [|]",
+                                            "Canvas/Box/Cut [Unbreakable|] truncated"));
     EXPECT_THAT(InspectUi().front().rect, IsRect(0, 10, 200, 50));
+    EXPECT_THAT(InspectUi().front().clip, IsRect(0, 0, 200, 400));
+    EXPECT_EQ(InspectUi().at(2).coveredBy, "Canvas/Box/Fill");
+
+    // Only a mask may hide a control; the one in the clipped box is scrolled away, not lost.
+    const std::vector<UiItem> away = InspectControlsOffScreen();
+    ASSERT_EQ(away.size(), 1);
+    EXPECT_EQ(away[0].path, "Canvas/Box/Away");
 }
 
 }  // namespace

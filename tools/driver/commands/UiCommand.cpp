@@ -6,17 +6,28 @@
 namespace veltrix::driver {
 namespace {
 
-void ListUi(Driver&, Arguments&, Json& answer) {
+Json Rounded(const Rect& rect) {
     const auto rounded = [](float points) { return std::round(points * 100.0) / 100; };
+    return {rounded(rect.x), rounded(rect.y), rounded(rect.width), rounded(rect.height)};
+}
+
+void ListUi(Driver&, Arguments&, Json& answer) {
     Json& items = answer["items"] = Json::array();
     for (const UiItem& item : InspectUi()) {
-        const auto& [x, y, width, height] = item.rect;
         items.push_back({{"path", item.path},
-                         {"rect", {rounded(x), rounded(y), rounded(width), rounded(height)}},
+                         {"rect", Rounded(item.rect)},
                          {"text", item.text},
                          {"key", item.key},
                          {"tappable", item.tappable},
-                         {"truncated", item.truncated}});
+                         {"truncated", item.truncated},
+                         {"control", item.control},
+                         {"coveredBy", item.coveredBy},
+                         {"scrolls", item.scrolls},
+                         {"clip", Rounded(item.clip)}});
+    }
+    Json& offScreen = answer["offScreen"] = Json::array();
+    for (const UiItem& item : InspectControlsOffScreen()) {
+        offScreen.push_back({{"path", item.path}, {"rect", Rounded(item.rect)}, {"text", item.text}});
     }
 }
 
