@@ -1,24 +1,155 @@
+#include <regex>
+#include <set>
+
 #include "GameTest.h"
+#include "driver/Interruptions.h"
 #include "driver/Sample.h"
+#include "driver/Windows.h"
 #include "driver/samples/kit/KitShowcases.h"
+#include "engine/base/Problems.h"
 
 namespace veltrix::test {
 namespace {
 
-class SamplesTest : public GameTest, public testing::WithParamInterface<const char*> {};
+constexpr const char* kLanguages[] = {"en", "de", "es", "fr", "ru", "ar"};
+const Vec2Int kSizes[] = {{390, 844}, {320, 568}, {820, 1180}, {1180, 820}};
+// Points that a rounded layout may stray by.
+constexpr float kSlack = 0.5f;
 
-TEST_P(SamplesTest, EverythingThatOpenListsOpensWithoutProblems) {
-    options.host.language = GetParam();
+// Truncated on purpose, to show how a label gives way.
+constexpr std::string_view kTruncatedExhibits[] = {"EngineGallery/"};
+// Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
+// a phone, to slide it in.
+constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
+
+// A string key shown as it stands, where its text should be.
+const std::regex kRawKey("[a-z]+(_[a-z0-9]+)+");
+
+bool Covers(std::span<const std::string_view> parts, const std::string& path) {
+    return std::ranges::any_of(parts, [&](std::string_view part) { return path.find(part) != std::string::npos; });
+}
+
+Rect RectOf(const Json& rect) {
+    return {rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+           inner.Max().y <= outer.Max().y + kSlack;
+}
+
+// The canvas and the window (or overlay) that a node lies in.
+std::string OwnerOf(const std::string& path) {
+    const size_t canvas = path.find('/');
+    return path.substr(0, canvas == std::string::npos ? canvas : path.find('/', canvas + 1));
+}
+
+/// Every window that `open` lists, and the screens that play reaches, in one language and at one size: a window
+/// passes when it reports no problems, cuts no text short, and every control lies on the screen and takes a tap.
+class LookTest : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Vec2Int>> {
+protected:
+    void SetUp() override {
+        options.host.language = std::get<0>(GetParam());
+        options.host.size = std::get<1>(GetParam());
+    }
+
+    /// Lists what is wrong with the screen as it stands, under that name.
+    void Look(const std::string& name) {
+        SCOPED_TRACE(name);
+        for (const std::string& problem : Problems::All()) ADD_FAILURE() << "problem: " << problem;
+        Problems::Clear();
+
+        const Rect screen{0, 0, float(options.host.size.x), float(options.host.size.y)};
+        const Json ui = Do("ui");
+        EXPECT_FALSE(ui["items"].empty()) << "nothing shows";
+        // A control over the whole screen is a backdrop or a tap-anywhere: what lies on it hides its centre by
+        // design, and what lies under it hands the tap on.
+        std::set<std::string> backdrops;
+        for (const Json& item : ui["items"]) {
+            if (item["control"] == true && Inside(screen, RectOf(item["rect"]))) backdrops.insert(item["path"]);
+        }
+        for (const Json& item : ui["items"]) {
+            const std::string path = item["path"];
+            const Rect rect = RectOf(item["rect"]);
+            const std::string text = item["text"];
+            if (item["truncated"] == true && !Covers(kTruncatedExhibits, path)) {
+                ADD_FAILURE() << "truncated: " << path << " \"" << text << '"';
+            }
+            if (std::regex_match(text, kRawKey)) ADD_FAILURE() << "raw key: " << path << " \"" << text << '"';
+            if (item["control"] != true || backdrops.contains(path) || Covers(kAway, path)) continue;
+            if (item["scrolls"] != true && !Inside(rect, screen)) {
+                ADD_FAILURE() << "partly off screen: " << path << " " << item["rect"];
+            } else if (item["tappable"] != true && RectOf(item["clip"]).Contains(rect.Center())) {
+                // A window over this one takes the tap by right; that window is looked at in its turn.
+                const std::string coveredBy = item["coveredBy"];
+                if (coveredBy.empty() || (OwnerOf(coveredBy) == OwnerOf(path) && !backdrops.contains(coveredBy))) {
+                    ADD_FAILURE() << "takes no tap: " << path << " under \"" << coveredBy << '"';
+                }
+            }
+        }
+        for (const Json& item : ui["offScreen"]) {
+            if (!Covers(kAway, item["path"])) ADD_FAILURE() << "off screen: " << item["path"] << " " << item["rect"];
+        }
+    }
+
+    void ExpectNoHandledException() {
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "game_handled_exception") ADD_FAILURE() << "sent " << event["params"];
+        }
+    }
+};
+
+TEST_P(LookTest, EveryWindowThatOpenListsFits) {
     for (const auto& [id, sample] : driver::Sample::All()) {
         SCOPED_TRACE(id);
         options.host.dataFolder = Folder() / id;
         Launch();
         Do("open " + id);
         Do("wait 1");
-        EXPECT_FALSE(Do("ui")["items"].empty());
+        Look(id);
+        ExpectNoHandledException();
         Quit();
     }
 }
+
+TEST_P(LookTest, TheScreensOfAFirstGameFit) {
+    GetDriver().WaitUntil([] { return driver::TopScreen() == "splash_window"; }, "the splash");
+    Look("splash");
+    Do("until game_screen");
+    Do("wait 1");
+    Look("first level");
+    Do("solve");
+    Do("until win_screen");
+    Do("wait 2");
+    Look("win screen");
+    ExpectNoHandledException();
+
+    Launch();
+    Do("until main_screen");
+    Do("wait 1");
+    Look("main menu");
+    const std::optional<Vec2> store = driver::FindTappable({"kit_tab_store"});
+    ASSERT_TRUE(store);
+    GetDriver().Tap(*store);
+    Do("until store");
+    Do("wait 1");
+    Look("store");
+    Do("back");
+    Do("until main_screen");
+    Do("start");
+    Do("wait 1");
+    Look("second level");
+    ExpectNoHandledException();
+}
+
+std::string NameOf(const testing::TestParamInfo<LookTest::ParamType>& info) {
+    const auto& [language, size] = info.param;
+    return fmt::format("{}_{}x{}", language, size.x, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(In, LookTest, testing::Combine(testing::ValuesIn(kLanguages), testing::ValuesIn(kSizes)),
+                         NameOf);
 
 using KitGalleryTest = GameTest;
 
@@ -40,8 +171,6 @@ TEST_F(KitGalleryTest, EveryKitWindowOpensFromTheGalleryAndBackReturnsToIt) {
     Do("wait 1");
     EXPECT_EQ(Do("state")["screen"], "kit_gallery");
 }
-
-INSTANTIATE_TEST_SUITE_P(In, SamplesTest, testing::Values("en", "ar"), [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace veltrix::test
