@@ -217,16 +217,20 @@ double ProcessCpuSeconds(pid_t pid) {
 void StartUpAndMemory(Folders& folders) {
     const std::string bare = (ProgramFolder() / "BareWindow").string();
     const std::string self = (ProgramFolder() / "GameFigures").string();
-    std::vector<double> bareFrames, bareMemory, gameFrames, gameMemory, gameReady;
+    // The three take turns, so that the machine's load falls on each alike.
+    std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
     for (int i = 0; i < kLaunches; ++i) {
         const ChildRun window = RunChild({bare});
+        const ChildRun drawn = RunChild({bare, "--drawn"});
         const ChildRun game = RunChild({self, "--launch", folders.Next().string()});
-        if (!window.succeeded || !game.succeeded) {
+        if (!window.succeeded || !drawn.succeeded || !game.succeeded) {
             std::cout << "a start-up run failed\n";
             continue;
         }
         bareFrames.push_back(window.Moment("first_frame"));
         bareMemory.push_back(window.peakMegabytes);
+        drawnFrames.push_back(drawn.Moment("first_frame"));
+        drawnMemory.push_back(drawn.peakMegabytes);
         gameFrames.push_back(game.Moment("first_frame"));
         gameMemory.push_back(game.peakMegabytes);
         gameReady.push_back(game.Moment("ready"));
@@ -236,9 +240,11 @@ void StartUpAndMemory(Folders& folders) {
     const double bareFrame = Median(bareFrames), gameFrame = Median(gameFrames);
     const double bareMb = Median(bareMemory), gameMb = Median(gameMemory);
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
+    Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
     Report("first frame, game", gameFrame, "ms", fmt::format("<= {:.0f} (1.5x bare)", bareFrame * kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
     Report("peak memory, bare window", bareMb, "MB");
+    Report("peak memory, bare window, one 4x MSAA quad", Median(drawnMemory), "MB");
     Report("peak memory, game to its first level", gameMb, "MB",
            fmt::format("<= {:.0f} (1.6x bare)", bareMb * kPeakMemoryRatio), gameMb <= bareMb * kPeakMemoryRatio);
 
@@ -423,6 +429,8 @@ int PlayLevels(const fs::path& folder) {
                    (next = driver::FindTappable({"/Next"}));
         });
         driver.Tap(*next);
+        // The driver keeps every analytics event for the caller; the game itself does not.
+        driver.Analytics().Take();
         if (level % 20 != 0) continue;
         // What the allocator hands out, beside what the process holds, tells growth from fragmentation.
         std::cout << "after_" << level << ' ' << ResidentMegabytes() << '\n'
