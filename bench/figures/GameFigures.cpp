@@ -416,6 +416,12 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// What the allocator has handed out, in its arenas and in chunks of their own.
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+}
+
 /// In a child: 200 levels won through the real screens, printing the memory after every 20.
 int PlayLevels(const fs::path& folder) {
     driver::Driver driver(OptionsIn(folder));
@@ -434,7 +440,7 @@ int PlayLevels(const fs::path& folder) {
         if (level % 20 != 0) continue;
         // What the allocator hands out, beside what the process holds, tells growth from fragmentation.
         std::cout << "after_" << level << ' ' << ResidentMegabytes() << '\n'
-                  << "heap_" << level << ' ' << static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0) << '\n'
+                  << "heap_" << level << ' ' << HeapMegabytes() << '\n'
                   << "nodes_" << level << ' ' << Scenes::NodeCount() << std::endl;
     }
     return 0;
