@@ -409,11 +409,13 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
     Report("screens missing an aim", misses, "", "0", misses == 0);
 }
 
-double ResidentMegabytes() {
+/// All that the process holds, and the part of it that no file backs.
+std::pair<double, double> ResidentMegabytes() {
     std::ifstream file("/proc/self/statm");
-    long pages = 0, resident = 0;
-    file >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    long pages = 0, resident = 0, fileBacked = 0;
+    file >> pages >> resident >> fileBacked;
+    const double pageMegabytes = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return {static_cast<double>(resident) * pageMegabytes, static_cast<double>(resident - fileBacked) * pageMegabytes};
 }
 
 /// What the allocator has handed out, in its arenas and in chunks of their own.
@@ -439,7 +441,9 @@ int PlayLevels(const fs::path& folder) {
         driver.Analytics().Take();
         if (level % 20 != 0) continue;
         // What the allocator hands out, beside what the process holds, tells growth from fragmentation.
-        std::cout << "after_" << level << ' ' << ResidentMegabytes() << '\n'
+        const auto [resident, anonymous] = ResidentMegabytes();
+        std::cout << "after_" << level << ' ' << resident << '\n'
+                  << "anonymous_" << level << ' ' << anonymous << '\n'
                   << "heap_" << level << ' ' << HeapMegabytes() << '\n'
                   << "nodes_" << level << ' ' << Scenes::NodeCount() << std::endl;
     }
@@ -454,15 +458,16 @@ void LevelsMemory(Folders& folders) {
     }
     const auto& memory = run.values;
     const double after20 = memory.at("after_20"), after200 = memory.at("after_200");
-    std::string resident, heap, nodes;
+    std::string resident, anonymous, heap, nodes;
     for (int level = 20; level <= 200; level += 20) {
         resident += fmt::format(" {:.1f}", memory.at(fmt::format("after_{}", level)));
+        anonymous += fmt::format(" {:.1f}", memory.at(fmt::format("anonymous_{}", level)));
         heap += fmt::format(" {:.1f}", memory.at(fmt::format("heap_{}", level)));
         nodes += fmt::format(" {:.0f}", memory.at(fmt::format("nodes_{}", level)));
     }
     Report("memory after 20 levels", after20, "MB");
-    std::cout << "  every 20 levels, resident MB:" << resident << "\n  heap in use MB:" << heap
-              << "\n  scene nodes:" << nodes << '\n';
+    std::cout << "  every 20 levels, resident MB:" << resident << "\n  of that backed by no file:" << anonymous
+              << "\n  heap in use MB:" << heap << "\n  scene nodes:" << nodes << '\n';
     Report("memory after 200 levels", after200, "MB",
            fmt::format("<= {:.1f} (+5%)", after20 * (1 + kLevelsMemoryGrowth)),
            after200 <= after20 * (1 + kLevelsMemoryGrowth));
