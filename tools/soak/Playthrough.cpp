@@ -93,6 +93,7 @@ void Playthrough::Quit() {
 
 void Playthrough::Kill() {
     if (!_driver) return;
+    _wasKilled = true;
     const fs::path data = DataFolder();
     const fs::path snapshot = data.string() + ".killed";
     fs::remove_all(snapshot);
@@ -105,7 +106,8 @@ void Playthrough::Kill() {
 }
 
 void Playthrough::ResetWatch() {
-    _coins = -1;
+    // A clean restart keeps every coin: only a kill may lose what had not been saved yet.
+    if (std::exchange(_wasKilled, false)) _coins = -1;
     _unexplainedCoins = 0;
     _looksUnexplained = 0;
     _readyFrame = _stackFrame = Time::FrameCount();
@@ -201,7 +203,9 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     }
 
     int explained = 0;
+    _events.clear();
     for (const desktop::AnalyticsEvent& event : _driver->Analytics().Take()) {
+        _events.push_back(event.name + " " + event.json);
         if (event.name == "game_handled_exception") ++_handledExceptions;
         if (event.name == "g_got_game_currency") explained += ParseInt64(event.Param("coins_get")).value_or(0);
         if (event.name == "g_spent_game_currency") explained -= ParseInt64(event.Param("coins_spend")).value_or(0);
@@ -258,9 +262,7 @@ std::optional<std::string> Replay(const fs::path& file, bool isTraced) {
             const bool isRequired = line.starts_with("must ");
             if (isRequired) line.erase(0, 5);
             const Json answer = playthrough.Run(line);
-            if (isRequired && answer["ok"] != true) {
-                fault = fmt::format("{}:{}: {}: refused: {}", file.string(), number, line, answer.value("error", ""));
-            }
+            if (isRequired && answer["ok"] != true) fault = "refused: " + answer.value("error", std::string());
             if (isTraced) {
                 const Json state = playthrough.Game().Execute("state");
                 std::cout << fmt::format("{}: {} -> {} | {} {} ready={} overlay={} coins={}\n", number, line,
@@ -268,8 +270,11 @@ std::optional<std::string> Replay(const fs::path& file, bool isTraced) {
                                          state["screen"].dump(), state["stack"].dump(), state["ready"].dump(),
                                          state["overlay"].dump(), state["inventory"].value("Coins", -1));
             }
-            if (!fault && (fault = playthrough.Look()))
-                *fault = fmt::format("{}:{}: {}: {}", file.string(), number, line, *fault);
+            if (!fault) fault = playthrough.Look();
+            if (isTraced) {
+                for (const std::string& event : playthrough.LookedAtEvents()) std::cout << "    " << event << "\n";
+            }
+            if (fault) *fault = fmt::format("{}:{}: {}: {}", file.string(), number, line, *fault);
         }
     }
     if (!fault && !Problems::All().empty()) fault = file.string() + ": at the end: " + Joined(Problems::All());

@@ -40,6 +40,8 @@ public:
     std::optional<int> LevelsCompleted() const;
     /// Arrows solved on the open level while it takes input, else -1.
     int SolvedArrows() const;
+    /// The analytics events that the last look took, as `name {params}`.
+    const std::vector<std::string>& LookedAtEvents() const { return _events; }
     /// Reports of handled exceptions, which are no fault but are worth counting.
     int HandledExceptions() const { return _handledExceptions; }
 
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<driver::Driver> _driver;
     std::vector<std::string> _history;
     bool _isDiskFull = false;
+    bool _wasKilled = false;
 
     int _coins = -1;
     int _unexplainedCoins = 0;
@@ -64,6 +67,7 @@ private:
     int64_t _readyFrame = 0;
     int64_t _stackFrame = 0;
     int _handledExceptions = 0;
+    std::vector<std::string> _events;
 };
 
 /// Writes the lines as a recording that `replay` runs.
