@@ -21,7 +21,7 @@ public:
     virtual void Purchase(const std::string& productId) = 0;
     virtual void Restore() = 0;
 
-    /// On disk before it returns, unless the disk refuses.
+    /// On disk before it returns, unless the disk refuses. It replaces a note of the same transaction.
     virtual void NoteGrant(PendingGrant grant) = 0;
     virtual std::optional<PendingGrant> FindGrant(const std::string& transactionId) const = 0;
     /// The store forgets the transaction. The note on it goes at the next start.

@@ -68,6 +68,8 @@ void PurchasesProvider::Restore() {
 }
 
 void PurchasesProvider::NoteGrant(PendingGrant grant) {
+    std::erase_if(_wrapper->Data().grants,
+                  [&](const PendingGrant& noted) { return noted.transactionId == grant.transactionId; });
     _wrapper->Data().grants.push_back(std::move(grant));
     _wrapper->Write();
 }

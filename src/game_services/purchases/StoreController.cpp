@@ -127,6 +127,11 @@ void StoreController::Finish(const PurchasedProduct& product) {
     // The ad-free time has a file of its own, whose write may have failed too.
     const std::optional<PendingGrant> grant = _provider->FindGrant(product.transactionId);
     if ((!grant || MakeUpAdFreeTime(*grant)) && _userProfileManager->SaveDataNow()) {
+        // The counts are saved now. A store that delivers the transaction again must not top them up to the old
+        // totals, which would give back what was spent since.
+        if (grant && !grant->totals.empty()) {
+            _provider->NoteGrant({.transactionId = grant->transactionId, .adFreeUntil = grant->adFreeUntil});
+        }
         _provider->FinishTransaction(product.transactionId);
     } else {
         CallAfterRealSeconds(kSaveRetrySeconds, {this, [this, product] { Finish(product); }});
