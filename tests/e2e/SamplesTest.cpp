@@ -16,8 +16,8 @@ const Vec2Int kSizes[] = {{390, 844}, {320, 568}, {820, 1180}, {1180, 820}};
 // Points that a rounded layout may stray by.
 constexpr float kSlack = 0.5f;
 
-// Truncated on purpose, to show how a label gives way.
-constexpr std::string_view kTruncatedExhibits[] = {"EngineGallery/"};
+// The engine's gallery cuts and crowds its texts on purpose, to show how a label gives way.
+constexpr std::string_view kTextExhibits[] = {"EngineGallery/"};
 // Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
 // a phone, to slide it in.
 constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
@@ -36,6 +36,11 @@ Rect RectOf(const Json& rect) {
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
            inner.Max().y <= outer.Max().y + kSlack;
+}
+
+float OverlapOf(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.IsEmpty() ? 0 : both.width * both.height / std::min(a.width * a.height, b.width * b.height);
 }
 
 // The canvas and the window (or overlay) that a node lies in.
@@ -72,7 +77,7 @@ protected:
             const std::string path = item["path"];
             const Rect rect = RectOf(item["rect"]);
             const std::string text = item["text"];
-            if (item["truncated"] == true && !Covers(kTruncatedExhibits, path)) {
+            if (item["truncated"] == true && !Covers(kTextExhibits, path)) {
                 ADD_FAILURE() << "truncated: " << path << " \"" << text << '"';
             }
             if (std::regex_match(text, kRawKey)) ADD_FAILURE() << "raw key: " << path << " \"" << text << '"';
@@ -87,8 +92,30 @@ protected:
                 }
             }
         }
+        ExpectNoTextsRunIntoEachOther(ui["items"]);
         for (const Json& item : ui["offScreen"]) {
             if (!Covers(kAway, item["path"])) ADD_FAILURE() << "off screen: " << item["path"] << " " << item["rect"];
+        }
+    }
+
+    // A window over another may cover its texts; within one window they must stand apart.
+    static void ExpectNoTextsRunIntoEachOther(const Json& items) {
+        constexpr float kMostShared = 0.15f;
+        std::vector<const Json*> texts;
+        for (const Json& item : items) {
+            if (item["control"] != true && !item["text"].get<std::string>().empty()) texts.push_back(&item);
+        }
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const std::string a = (*texts[i])["path"];
+                const std::string b = (*texts[j])["path"];
+                if (a.starts_with(b) || b.starts_with(a) || OwnerOf(a) != OwnerOf(b)) continue;
+                if (Covers(kTextExhibits, a)) continue;
+                if (OverlapOf(RectOf((*texts[i])["rect"]), RectOf((*texts[j])["rect"])) > kMostShared) {
+                    ADD_FAILURE() << "texts overlap: " << a << " \"" << (*texts[i])["text"].get<std::string>()
+                                  << "\" and " << b << " \"" << (*texts[j])["text"].get<std::string>() << '"';
+                }
+            }
         }
     }
 
