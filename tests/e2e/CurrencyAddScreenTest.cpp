@@ -95,5 +95,32 @@ TEST_F(CurrencyAddScreenTest, TheHelperWaitsForAVideoAndShowsTheAdFreeLineOnlyFo
     Do("until main_screen 4");
 }
 
+TEST_F(CurrencyAddScreenTest, SwollenItemsNeitherTouchNorLeaveANarrowScreen) {
+    for (const Vec2Int& size : {Vec2Int{320, 568}, Vec2Int{390, 844}}) {
+        options.host.size = size;
+        Launch();
+        Do("open currency_add_screen");
+        Do("wait 1.5");
+        // The discs swell from here until the first one takes off, 0.5 s later.
+        for (int step = 0; step < 10; ++step) {
+            Do("wait 0.05");
+            std::vector<Rect> discs;
+            for (const Json& item : FindItems("CurrencyItem/IconGroup/Background")) {
+                const std::vector<float> rect = item["rect"];
+                discs.push_back({rect[0], rect[1], rect[2], rect[3]});
+            }
+            ASSERT_EQ(discs.size(), 4u);
+            for (size_t i = 0; i < discs.size(); ++i) {
+                EXPECT_GE(discs[i].x, 0) << size.x << " at step " << step;
+                EXPECT_LE(discs[i].Max().x, static_cast<float>(size.x)) << size.x << " at step " << step;
+                for (size_t j = i + 1; j < discs.size(); ++j) {
+                    EXPECT_FALSE(discs[i].Overlaps(discs[j]))
+                        << size.x << " at step " << step << ": " << i << ", " << j;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::screens

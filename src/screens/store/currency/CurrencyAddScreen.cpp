@@ -12,6 +12,7 @@ namespace {
 
 /// One for each booster, should none fit beside another.
 constexpr int kCounterRowCount = 4;
+constexpr float kRowsMargin = 8;
 
 int Total(game_data::StoreFrontCurrencies currency) {
     return core::ProjectContext::Require<game_data::UserInventoryManager>().GetItemCount(currency);
@@ -116,12 +117,22 @@ void CurrencyAddScreen::AfterShow() {
     StartRoutine(CalculateLayoutAndPlayAnimation());
 }
 
+float CurrencyAddScreen::FitRowsToWidth() {
+    float widest = 0;
+    for (const auto& row : _currencyRows) widest = std::max(widest, row->SwollenWidth());
+    const float room = GetNode()->Width() - 2 * kRowsMargin;
+    const float scale = widest > room ? room / widest : 1;
+    _rowsParent->SetLocalScale(scale);
+    return scale;
+}
+
 Routine CurrencyAddScreen::CalculateLayoutAndPlayAnimation() {
     // Each step measures what the one before it has changed.
     co_await EndOfFrame();
     const float screenHeight = GetNode()->Height();
+    const float rowsScale = FitRowsToWidth();
     if (_settings.storeFrontItemSettings.currencies.contains(Currency::NoAdsMinutes)) {
-        _noAdsRoot->SetHeight((screenHeight - _rowsParent->Height()) / 2 - _content->BottomSafeAreaSize());
+        _noAdsRoot->SetHeight((screenHeight - _rowsParent->Height() * rowsScale) / 2 - _content->BottomSafeAreaSize());
     }
     PlaceCounters();
 
@@ -132,7 +143,8 @@ Routine CurrencyAddScreen::CalculateLayoutAndPlayAnimation() {
     }
 
     co_await EndOfFrame();
-    _animation->Prepare(CollectAnimationData(), _currencyRows, screenHeight, _rowsParent->Height());
+    // The rise is measured in the rows' own units.
+    _animation->Prepare(CollectAnimationData(), _currencyRows, screenHeight / rowsScale, _rowsParent->Height());
     _animation->Play({this, &CurrencyAddScreen::OnAnimationComplete});
     // The items have just joined their rows, and may have been left elsewhere by their last flight.
     Layout::RebuildNow(_rowsParent);

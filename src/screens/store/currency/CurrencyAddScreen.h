@@ -42,6 +42,8 @@ private:
     void AfterHide() override;
 
     void TakeViews(Currency currency);
+    /// Narrow screens shrink the rows, so that swollen items stay inside. Gives the scale.
+    float FitRowsToWidth();
     Routine CalculateLayoutAndPlayAnimation();
     void PlaceCounters();
     CurrencyAddScreenAnimationData CollectAnimationData() const;

@@ -16,8 +16,6 @@ namespace {
 namespace curves = game_services::curves;
 using game_data::StoreFrontCurrencies;
 
-constexpr float kWidth = 92;
-constexpr float kDiscSize = 88;
 constexpr float kIconSize = 64;
 constexpr float kCountHeight = 34;
 
@@ -102,7 +100,7 @@ Sequence CurrencyItem::PlayPreFly(float offset) {
     return kit::SequenceOf(*this)
         .Append(tween::Fade(parts.countGroup, 0, kDuration).SetEase(ease))
         .Join(tween::Scale(parts.countGroup->GetNode(), 0.5f, kDuration).SetEase(ease))
-        .Join(tween::Scale(parts.iconGroup->GetNode(), 1.3f, kDuration).SetEase(ease))
+        .Join(tween::Scale(parts.iconGroup->GetNode(), kPreFlyIconScale, kDuration).SetEase(ease))
         .Join(tween::AnchorPosY(GetNode(), offset, kDuration).SetRelative().SetEase(ease));
 }
 
@@ -114,7 +112,9 @@ Sequence CurrencyItem::PlayFlyToCounter(Node& target, float delay) {
     const auto takeOff = [this, start] { *start = GetNode()->Position(); };
     const auto fly = [this, start, target = Ref(&target)](float share) {
         if (!target) return;
-        const float landedScale = target->Width() / parts.icon->Width() / parts.iconGroup->GetNode()->LocalScale().y;
+        // In world units, since the rows may be scaled down to fit the screen.
+        const float landedScale =
+            target->WorldRect().width / (parts.icon->Width() * parts.iconGroup->GetNode()->LossyScale().y);
         GetNode()->SetPosition(LerpUnclamped(*start, target->WorldRect().Center(), share));
         parts.icon->SetLocalScale(LerpUnclamped(1.0f, landedScale, share));
     };

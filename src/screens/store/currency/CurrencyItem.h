@@ -11,7 +11,12 @@ namespace veltrix::screens {
 /// Each animation starts by itself, and may be placed in a sequence.
 class CurrencyItem : public Component, public ICurrencyCounter {
 public:
+    static constexpr float kWidth = 92;
     static constexpr float kHeight = 128;
+    static constexpr float kDiscSize = 88;
+    static constexpr float kPreFlyIconScale = 1.3f;
+    /// The disc swells before the flight, past the item's own width.
+    static constexpr float kSwollenWidth = kDiscSize * kPreFlyIconScale;
     static constexpr const char* kPlus = "+";
     static constexpr const char* kX = "x";
     static constexpr Vec2 kCoinsMaskSize{41, 41};

@@ -12,7 +12,7 @@ constexpr float kCounterSpacing = 16;
 
 ui::Element CurrencyRow::Template() {
     return ui::View<CurrencyRow>([](CurrencyRow& row) {
-        return ui::Row({.spacing = 12}).Height(CurrencyItem::kHeight).Hidden().Into(row._layoutGroup);
+        return ui::Row({.spacing = kSpacing}).Height(CurrencyItem::kHeight).Hidden().Into(row._layoutGroup);
     });
 }
 
@@ -21,6 +21,11 @@ bool CurrencyRow::TryAddCurrencyItem(CurrencyItem& item) {
     item.GetNode()->SetParent(GetNode());
     ++_itemsCount;
     return true;
+}
+
+float CurrencyRow::SwollenWidth() const {
+    if (_itemsCount == 0) return 0;
+    return static_cast<float>(_itemsCount - 1) * (CurrencyItem::kWidth + kSpacing) + CurrencyItem::kSwollenWidth;
 }
 
 ui::Element CounterRow::Template() {

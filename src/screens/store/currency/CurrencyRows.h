@@ -9,12 +9,17 @@ namespace veltrix::screens {
 class CurrencyRow : public Component {
 public:
     static constexpr int kMaxItemsInRow = 3;
+    /// Wide enough that swollen neighbours do not touch.
+    static constexpr float kSpacing = 24;
+    static_assert(CurrencyItem::kWidth + kSpacing >= CurrencyItem::kSwollenWidth);
 
     /// Inactive.
     static ui::Element Template();
 
     bool TryAddCurrencyItem(CurrencyItem& item);
     float Height() const { return GetNode()->Height(); }
+    /// The room its items need at their widest.
+    float SwollenWidth() const;
     /// Off, the items can move freely.
     void SetLayoutGroupEnabled(bool enabled) { _layoutGroup->SetEnabled(enabled); }
     void Clear() { _itemsCount = 0; }
