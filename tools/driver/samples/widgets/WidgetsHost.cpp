@@ -31,9 +31,10 @@ std::shared_ptr<QuilWalletsWidgetData> WidgetsHost::SampleWallets(int count) {
 }
 
 ui::Element WidgetsHost::Compose() {
+    // At the top: the collect screen's buttons and badges take the lower half, and its backdrop lets chips show.
     return ui::Box(
         ui::Panel({.gradient = kit::kBlueGradient}),
-        ui::InSafeArea(ui::Column({.spacing = 12, .align = Align::Bottom})
+        ui::InSafeArea(ui::Column({.spacing = 12, .align = Align::Top})
                            .Left(20)
                            .Right(20)
                            .MaxWidth(420)
