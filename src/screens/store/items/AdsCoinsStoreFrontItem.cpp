@@ -17,8 +17,10 @@ void AdsCoinsStoreFrontItem::OnClick() {
 }
 
 void AdsCoinsStoreFrontItem::OnRequestCompleted(const RewardRequestCompletionData& result) {
-    if (result.finishState == RewardedState::Error) {
-        Log::Error("[AdsCoins] Reward request failed: " + result.fallbackData->ToString());
+    if (result.finishState == RewardedState::ClosedPopup) {
+        Log::Info("[AdsCoins] Reward request closed");
+    } else if (result.finishState == RewardedState::Error) {
+        Log::Error("[AdsCoins] Reward request failed: " + (result.fallbackData ? result.fallbackData->ToString() : ""));
     } else if (result.IsFreeAfter()) {
         // The rewarded popup covered the store, which therefore did not hear of the grant.
         ConfirmGrant(_settings, {});
