@@ -298,14 +298,7 @@ Sequence QuilToggleButtonCounterColored::UpdateAmount(int amount, bool moveUp) {
     const float width = RolledBadgeTextWidth(*badgeText, *badgeTextAnimation);
     const float distance = RollDistance(*badgeTextAnimation);
     const float start = moveUp ? -distance : distance;
-    const auto finish = [this, text, width, start] {
-        badgeText->SetText(text);
-        PlaceBadgeText(*badgeText, 0, 1);
-        PlaceBadgeText(*badgeTextAnimation, start, 0);
-        badgeText->GetNode()->SetWidth(width);
-        badgeTextAnimation->GetNode()->SetWidth(width);
-        parts.badgeRect->SetWidth(BadgeWidthFor(width));
-    };
+    const auto finish = [this, text, width, start] { SettleRoll(*badgeText, *badgeTextAnimation, text, width, start); };
     const Sequence roll = PlayRoll(*badgeTextAnimation, *badgeText, start, width);
     roll.OnKill({this, finish});
     return roll;

@@ -129,6 +129,15 @@ void BadgedButton::PlaceBadgeText(Label& text, float y, float alpha) {
     text.SetAlpha(alpha);
 }
 
+void BadgedButton::SettleRoll(Label& shown, Label& hidden, const std::string& text, float textWidth, float hiddenY) {
+    shown.SetText(text);
+    PlaceBadgeText(shown, 0, 1);
+    PlaceBadgeText(hidden, hiddenY, 0);
+    shown.GetNode()->SetWidth(textWidth);
+    hidden.GetNode()->SetWidth(textWidth);
+    parts.badgeRect->SetWidth(BadgeWidthFor(textWidth));
+}
+
 void BadgedButton::TintKeepingAlpha(Graphic* graphic, Color color) {
     if (graphic) graphic->SetColor(color.WithAlpha(graphic->Alpha()));
 }

@@ -70,6 +70,8 @@ protected:
     /// opposite way.
     Sequence PlayRoll(Label& incoming, Label& outgoing, float incomingY, float textWidth);
     static void PlaceBadgeText(Label& text, float y, float alpha);
+    /// Where a roll ends, also when it is cut short: `shown` reads `text` in place, `hidden` waits at `hiddenY`.
+    void SettleRoll(Label& shown, Label& hidden, const std::string& text, float textWidth, float hiddenY);
     /// The colour, but not its alpha.
     static void TintKeepingAlpha(Graphic* graphic, Color color);
 

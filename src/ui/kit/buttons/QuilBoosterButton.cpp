@@ -55,14 +55,7 @@ Sequence QuilBoosterButton::UpdateAmount(int amount, bool moveUp) {
 
     const float width = RolledTextWidth();
     const float start = moveUp ? -RollDistance(*badgeTextAnimation) : RollDistance(*badgeTextAnimation);
-    const auto finish = [this, text, width, start] {
-        badgeText->SetText(text);
-        PlaceBadgeText(*badgeText, 0, 1);
-        PlaceBadgeText(*badgeTextAnimation, start, 0);
-        badgeText->GetNode()->SetWidth(width);
-        badgeTextAnimation->GetNode()->SetWidth(width);
-        parts.badgeRect->SetWidth(BadgeWidthFor(width));
-    };
+    const auto finish = [this, text, width, start] { SettleRoll(*badgeText, *badgeTextAnimation, text, width, start); };
     const Sequence roll = PlayRoll(*badgeTextAnimation, *badgeText, start, width);
     roll.Join(UpdateButtonBackground(animation.pressUpDuration, false)).OnKill({this, finish});
     return roll;
