@@ -45,6 +45,25 @@ vec4 Shade(vec4 texel, vec4 color) {
 }
 )";
 
+// A signed distance to the rounded rect, in world units, so the edge keeps its softness at any zoom.
+constexpr const char* kRectClip = R"(
+uniform vec4 _ClipRect;
+uniform float _ClipRadius;
+uniform float _ClipSoftness;
+
+vec4 Shade(vec4 texel, vec4 color) {
+    vec2 center = 0.5 * (_ClipRect.xy + _ClipRect.zw);
+    vec2 extent = max(0.5 * (_ClipRect.zw - _ClipRect.xy), 0.0);
+    float radius = clamp(_ClipRadius, 0.0, min(extent.x, extent.y));
+    vec2 corner = abs(vWorld - center) - extent + radius;
+    float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
+    float softness = max(_ClipSoftness, 1e-4);
+    float inside = clamp(0.5 - outside / softness, 0.0, 1.0);
+    vec4 result = texel * color;
+    return vec4(result.rgb, result.a * inside);
+}
+)";
+
 }  // namespace
 
 ShaderPtr Shader::Create(std::string name, std::string source, BlendMode blend, PropertyBlock defaults) {
@@ -90,9 +109,25 @@ const ShaderPtr& Shader::RadialGradient() {
     return kShader;
 }
 
+const ShaderPtr& Shader::RectClip(BlendMode blend) {
+    const auto create = [](const char* name, BlendMode mode) {
+        PropertyBlock defaults;
+        // Clips nothing until a clip is set.
+        defaults.SetVector("_ClipRect", {-1e9f, -1e9f, 1e9f, 1e9f});
+        defaults.SetFloat("_ClipSoftness", 1e-4f);
+        return Create(name, kRectClip, mode, defaults);
+    };
+    static const ShaderPtr kAlpha = create("Particles/RectClip", BlendMode::Alpha);
+    static const ShaderPtr kAdditive = create("Particles/RectClip/Additive", BlendMode::Additive);
+    return blend == BlendMode::Additive ? kAdditive : kAlpha;
+}
+
 ShaderPtr Shader::Find(std::string_view name) {
     for (const auto builtIn : {Default, Additive, MultiplyThenOverlay, Disc, LinearGradient, RadialGradient}) {
         if (builtIn()->name == name) return builtIn();
+    }
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive}) {
+        if (RectClip(blend)->name == name) return RectClip(blend);
     }
     return nullptr;
 }

@@ -42,6 +42,9 @@ struct Shader {
     static const ShaderPtr& LinearGradient();
     /// "_CenterColor" to "_EdgeColor" at the ellipse with the UV radii "_RadiusX" and "_RadiusY" (0.5 by default).
     static const ShaderPtr& RadialGradient();
+    /// "Particles/RectClip" (and ".../Additive"): `texel * color` inside the world rect "_ClipRect" (min x, min y,
+    /// max x, max y) with corners rounded by "_ClipRadius", fading over "_ClipSoftness" at its edge.
+    static const ShaderPtr& RectClip(BlendMode blend = BlendMode::Alpha);
 
     /// One of the shaders above by name, or null.
     static ShaderPtr Find(std::string_view name);

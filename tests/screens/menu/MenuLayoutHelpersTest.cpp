@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
 #include "screens/menu/layout/MaxWidthLayoutSync.h"
 #include "screens/menu/layout/ParticlesRectClip.h"
 #include "screens/menu/me/DynamicTimer.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/RenderTest.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::test {
@@ -57,6 +59,37 @@ TEST_F(MenuLayoutHelpersTest, TheClipSendsTheAreaAndClampsItsRoundness) {
         block.GetVector(ParticlesRectClip::kClipRectId).w - block.GetVector(ParticlesRectClip::kClipRectId).y, 50 + 6);
     EXPECT_FLOAT_EQ(block.GetFloat(ParticlesRectClip::kClipRadiusId), 0);
     EXPECT_FLOAT_EQ(block.GetFloat(ParticlesRectClip::kClipSoftnessId), 0.0001f);
+}
+
+using ParticlesRectClipTest = RenderTest;
+
+// One pixel to the unit, the origin in the middle of the screen.
+TEST_F(ParticlesRectClipTest, ParticlesShowOnlyInsideTheRoundedArea) {
+    SetScreen(100, 100);
+    auto* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(50);
+    camera->SetBackgroundColor(Color::Black());
+    Node* area = Node::Create("Area");
+    area->SetSize({40, 20});
+    for (const bool additive : {false, true}) {
+        auto* particles =
+            Node::Create("Particles")
+                ->AddComponent<ParticleSystem>(ParticleSettings{
+                    .size = 80, .color = Color::White(), .look = ParticleLook::Square, .additive = additive});
+        particles->Emit(1);
+        auto* clip = area->AddComponent<ParticlesRectClip>(area, std::vector<Ref<Renderer>>{particles}, Vec2{5, 0});
+        clip->_radius = 10;
+        clip->_softness = 0;
+
+        const Picture picture = RenderFrame();
+        EXPECT_THAT(picture.At(50, 50), IsColor(Color::White())) << additive;
+        EXPECT_THAT(picture.At(26, 50), IsColor(Color::White())) << "the padding widens the area";
+        EXPECT_THAT(picture.At(22, 50), IsColor(Color::Black())) << "beyond it nothing shows";
+        EXPECT_THAT(picture.At(50, 63), IsColor(Color::Black()));
+        EXPECT_THAT(picture.At(26, 41), IsColor(Color::Black())) << "the corner is rounded off";
+        particles->GetNode()->SetActive(false);
+        DestroyImmediate(clip);
+    }
 }
 
 TEST_F(MenuLayoutHelpersTest, TheTimersHandTurnsAQuarterAtATimeAndStopsWhenDisabled) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
@@ -8,6 +9,7 @@
 namespace veltrix::screens {
 
 /// Clips particles to a rect with rounded corners, through properties that their material reads, after every frame.
+/// A renderer that draws with a plain material is given one that reads them.
 class ParticlesRectClip final : public Component {
 public:
     static constexpr const char* kClipRectId = "_ClipRect";
@@ -28,6 +30,8 @@ private:
     Ref<Node> _area;
     std::vector<Ref<Renderer>> _renderers;
     Vec2 _padding;
+    /// The renderers whose material already reads the clip.
+    std::unordered_set<const Renderer*> _clipped;
 };
 
 }  // namespace veltrix::screens
