@@ -101,7 +101,7 @@ int32_t QuilUtils::GetStreamVolume(int32_t streamType) const {
 }
 
 std::string QuilUtils::GetRemoteNotificationsToken() const {
-    throw std::logic_error("Method GetRemoteNotificationsToken is not available for current platform.");
+    throw std::logic_error("Method GetRemoteNotificationsToken is not implemented for current platform.");
 }
 
 std::vector<std::string> GetPreferredLanguages(const IQuilUtils& utils) {
