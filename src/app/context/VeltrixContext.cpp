@@ -51,6 +51,7 @@
 #include "screens/game/window/GameWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/status_bar/StatusBarController.h"
+#include "screens/store/menu/MainMenuFreeGiftController.h"
 #include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/win/WinScreenController.h"
 #include "screens/win/coins/VeltrixWidgetFacade.h"
@@ -73,9 +74,9 @@ constexpr const char* kLinkScheme = "veltrix";
 
 void VeltrixContext::InitContainer() {
     Bind<VeltrixContext>(this);
+    BindNew<board::RenderTextureCache>();
     OrientationUtils::CalculateOrientation(false);
 
-    BindNew<board::RenderTextureCache>();
     BindNew<GameScreenColorsConfig>();
     auto* appController = BindWithImplementation<IQuilAppController>(make_shared<QuilAppController>());
     BindWithImplementation<IQuilAbController>(make_shared<QuilAbController>());
@@ -100,11 +101,11 @@ void VeltrixContext::InitContainer() {
     const auto gameModes = make_shared<GameModeController>(make_shared<DefaultGameModeStrategyProvider>());
     gameModes->DependsOn<IRateUs, IRewardedFacade>();
     Bind(gameModes);
+    BindNew<ConfigurableSceneSettingsController>();
     BindWithImplementation<IRewardedFacade>(
         make_shared<screens::RewardedFacade>(screens::RewardedSettingsConfig::BuiltIn()));
     BindNew<game_services::GlobalUIUpdateNotifier>();
     BindNew<screens::StatusBarController>();
-    BindNew<ConfigurableSceneSettingsController>();
 
     Bind<GameSaveRegistry, storage::LocalStorage>();
     BindNew<WinScreenWidgetsProvidersRegistry>();
@@ -123,6 +124,7 @@ void VeltrixContext::InitContainer() {
          UserProfileManager>();
     Bind<net::IWebRequestProvider>(make_shared<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true));
     AddCallback<ConfigGroups>({this, &VeltrixContext::OnConfigGroupsInitialized});
+    AddCallback<ITimeTrackingService>({this, &VeltrixContext::OnTimeTrackingServiceInitialized});
 
     BindWithImplementation<ITimeTrackingService>(make_shared<TimeTrackingService>());
     BindNew<FeatureListener>();
@@ -134,8 +136,9 @@ void VeltrixContext::InitContainer() {
     BindWithImplementation<IQuilMetrics>(make_shared<QuilMetrics>());
     BindNew<MetricsController>();
 
-    auto* deeplinks = BindWithImplementation<IQuilDeeplinkProvider>(make_shared<QuilDeeplinkProvider>());
-    BindNew<DeeplinkHandler>(*deeplinks);
+    const auto deeplinkProvider = make_shared<QuilDeeplinkProvider>();
+    BindNew<DeeplinkHandler>(*deeplinkProvider);
+    auto* deeplinks = BindWithImplementation<IQuilDeeplinkProvider>(deeplinkProvider);
     AddCallback<net::KNetwork>(
         {this, [=, this](net::KNetwork& network) {
              BindNew<net::Checkpoint>(net::Checkpoint::Data{
@@ -153,6 +156,13 @@ void VeltrixContext::AddModuleContexts() {
     AddScriptableContext(make_shared<RateUsContext>());
     AddScriptableContext(make_shared<SoundEngineContext>());
     AddScriptableContext(make_shared<UiKitContext>());
+}
+
+void VeltrixContext::OnTimeTrackingServiceInitialized(ITimeTrackingService& timeTracking) {
+    const auto bindFreeGift = [this, &timeTracking](ConfigGroups& configGroups) {
+        BindNew<screens::MainMenuFreeGiftController>(&timeTracking, &configGroups);
+    };
+    AddCallback<ConfigGroups>({this, bindFreeGift});
 }
 
 void VeltrixContext::OnQuilAppControllerInitialize(IQuilAppController&) {

@@ -9,7 +9,8 @@ class IQuilUtils;
 
 namespace veltrix::game_data {
 class ConfigGroups;
-}
+class ITimeTrackingService;
+}  // namespace veltrix::game_data
 
 namespace veltrix::app {
 
@@ -27,6 +28,7 @@ private:
     void InitContainer() override;
     void AddModuleContexts();
     void OnQuilAppControllerInitialize(platform::IQuilAppController& appController);
+    void OnTimeTrackingServiceInitialized(game_data::ITimeTrackingService& timeTracking);
 
     // VeltrixContextPlayerData.cpp
     void OnIQuilUtilsInitialized(platform::IQuilUtils& utils);

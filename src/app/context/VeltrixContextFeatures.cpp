@@ -17,8 +17,8 @@ using std::make_shared;
 
 void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups) {
     BindNew<game_data::GameScreenThemeProvider>(configGroups);
-    screens::CameraController::Create()->OnConfigGroupsInitialized();
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
+    screens::CameraController::Create()->OnConfigGroupsInitialized();
 
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());

@@ -14,7 +14,9 @@
 #include "game_services/analytics/GlobalAnalyticsController.h"
 #include "game_services/purchases/PurchasesProvider.h"
 #include "platform/ads/AdsManager.h"
+#include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreManager.h"
+#include "screens/store/currency/CurrencyAddScreenHelper.h"
 #include "screens/win/achievements/AchievementsClock.h"
 #include "storage/LocalStorage.h"
 
@@ -26,11 +28,18 @@ using std::make_shared;
 
 void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     const auto storage = make_shared<storage::LocalStorage>(storage::LocalStorageConfig{}, utils);
+    const auto purchases = make_shared<PurchasesProvider>(*storage);
     const auto gameProfile = make_shared<GameProfileManager>(*storage);
     const auto systemProfile = make_shared<SystemProfileManager>(*storage);
     const auto userProfile = make_shared<UserProfileManager>(*storage);
     auto& groups = Require<ConfigGroups>();
     const auto inventory = make_shared<UserInventoryManager>(*userProfile, *gameProfile, *systemProfile, groups);
+    const auto priceSettings = make_shared<screens::BoosterPriceSettings>();
+    const auto storeManager = make_shared<screens::StoreManager>(*inventory, *priceSettings);
+    const auto ads = make_shared<platform::AdsManager>();
+    const auto boosterLocks = make_shared<BoostersLockDataProvider>(*gameProfile);
+    const auto boosterTutorials = make_shared<BoostersTutorialDataProvider>(*gameProfile, *boosterLocks);
+    const auto mechanicTutorials = make_shared<MechanicTutorialDataProvider>(*gameProfile);
 
     const std::shared_ptr<ILevelRewardProcessor> coins =
         make_shared<CoinsRewardProcessorWrapper>(*BindNew<CoinsRewardProvider>(groups));
@@ -44,17 +53,24 @@ void VeltrixContext::OnIQuilUtilsInitialized(platform::IQuilUtils& utils) {
     auto& achievementsClock = *BindNew<screens::AchievementsClock>(*storage);
     Bind<IAchievementsWrapper>(make_shared<AchievementsWrapper>(*storage, achievementsClock));
 
-    Bind<IPurchasesProvider>(make_shared<PurchasesProvider>(*storage));
+    Bind<IPurchasesProvider>(purchases);
     Bind(gameProfile);
     Bind(userProfile);
     BindWithImplementation<ICurrenciesController>(inventory);
-
-    BindNew<screens::StoreManager>(*inventory, *BindNew<screens::BoosterPriceSettings>());
+    Bind(priceSettings);
+    Bind(storeManager);
     Bind(systemProfile);
-    BindWithImplementation<platform::IAdsManager>(make_shared<platform::AdsManager>());
-    auto& boosterLocks = *BindNew<BoostersLockDataProvider>(*gameProfile);
-    BindNew<BoostersTutorialDataProvider>(*gameProfile, boosterLocks);
-    BindNew<MechanicTutorialDataProvider>(*gameProfile);
+    BindWithImplementation<platform::IAdsManager>(ads);
+    Bind(boosterLocks);
+    Bind(boosterTutorials);
+    Bind(mechanicTutorials);
+
+    // Only in in-app mode is there a store front, and with it the helper.
+    const auto bindHelper = [this](screens::StoreFrontController& front, platform::IAdsManager& adsManager,
+                                   UserProfileManager& profile) {
+        BindNew<screens::CurrencyAddScreenHelper>(profile, adsManager, front.OnPurchaseStart);
+    };
+    AddCallback<screens::StoreFrontController, platform::IAdsManager, UserProfileManager>({this, bindHelper});
 }
 
 }  // namespace veltrix::app

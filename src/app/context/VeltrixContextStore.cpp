@@ -5,8 +5,6 @@
 #include "game_data/profiles/SystemProfileManager.h"
 #include "game_services/purchases/StoreController.h"
 #include "screens/store/StoreFrontController.h"
-#include "screens/store/currency/CurrencyAddScreenHelper.h"
-#include "screens/store/menu/MainMenuFreeGiftController.h"
 #include "screens/store/offers/FullScreenOfferService.h"
 #include "screens/store/offers/OfferRotationService.h"
 #include "screens/store/purchases/PurchasesUiController.h"
@@ -19,8 +17,6 @@ using namespace screens;
 using std::make_shared;
 
 void VeltrixContext::BindStore(ConfigGroups& configGroups) {
-    BindNew<MainMenuFreeGiftController>(&Require<ITimeTrackingService>(), &configGroups);
-
     const auto store = make_shared<StoreController>();
     BindWithImplementation<QuilStoreProjectController>(store);
     Bind<IStoreFacade>(store);
@@ -40,12 +36,6 @@ void VeltrixContext::BindStore(ConfigGroups& configGroups) {
     };
     AddCallback<SystemProfileManager>({this, activateFeatures});
     BindWithImplementation<IFullScreenOfferService>(make_shared<FullScreenOfferService>());
-
-    const auto bindHelper = [this](StoreFrontController& front, platform::IAdsManager& ads,
-                                   UserProfileManager& profile) {
-        BindNew<CurrencyAddScreenHelper>(profile, ads, front.OnPurchaseStart);
-    };
-    AddCallback<StoreFrontController, platform::IAdsManager, UserProfileManager>({this, bindHelper});
 }
 
 }  // namespace veltrix::app
