@@ -23,6 +23,9 @@ TEST(ArabicTest, LinesAreShapedAndReversed) {
         {kBayt + ".\n\nab", "." + kBaytVisual + "\n\nab"},
         {"{0} " + kBayt + " {name}", "{name} " + kBaytVisual + " {0}"},
         {"{0}{1} {2} ~", "~ {2} {1}{0}"},
+        {"\u221260%", "\u2212\u0666\u0660%"},  // A sign stays before its number.
+        {kBayt + " \u00D73", "\u00D7\u0663 " + kBaytVisual},
+        {kBayt + " 10-20", "\u0662\u0660-\u0661\u0660 " + kBaytVisual},  // A range still runs from the right.
     };
     for (const auto& [logical, visual] : cases) EXPECT_EQ(ArabicSupport::Fix(logical), visual) << logical;
 }

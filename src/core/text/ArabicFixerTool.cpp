@@ -7,6 +7,7 @@
 #include <fribidi.h>
 
 #include "engine/base/Strings.h"
+#include "engine/text/Bidi.h"
 
 namespace veltrix::core {
 
@@ -58,6 +59,7 @@ std::vector<FriBidiStrIndex> Shape(std::vector<FriBidiChar>& characters, const S
 
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     fribidi_get_bidi_types(characters.data(), length, types.data());
+    engine::JoinLeadingSigns(std::u32string(characters.begin(), characters.end()), types);
     fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, levels.data()) == 0) {
         throw std::bad_alloc();

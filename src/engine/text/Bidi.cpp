@@ -8,6 +8,14 @@
 namespace veltrix::engine {
 namespace {
 
+bool IsLeadingSign(char32_t character) {
+    return character == U'-' || character == U'+' || character == U'\u2212' || character == U'\u00D7';
+}
+
+bool IsNumber(FriBidiCharType type) {
+    return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN;
+}
+
 void ResolveParagraph(std::span<char32_t> text, std::span<uint8_t> levels) {
     const auto length = static_cast<FriBidiStrIndex>(text.size());
     std::vector<FriBidiChar> characters(text.begin(), text.end());
@@ -15,6 +23,7 @@ void ResolveParagraph(std::span<char32_t> text, std::span<uint8_t> levels) {
     std::vector<FriBidiBracketType> brackets(text.size());
     std::vector<FriBidiLevel> resolved(text.size());
     fribidi_get_bidi_types(characters.data(), length, types.data());
+    JoinLeadingSigns(std::u32string_view(text.data(), text.size()), types);
     fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, resolved.data()))
@@ -25,6 +34,13 @@ void ResolveParagraph(std::span<char32_t> text, std::span<uint8_t> levels) {
 }
 
 }  // namespace
+
+void JoinLeadingSigns(std::u32string_view text, std::span<uint32_t> types) {
+    for (size_t i = 0; i + 1 < text.size() && i + 1 < types.size(); ++i) {
+        const bool followsNumber = i > 0 && IsNumber(types[i - 1]);
+        if (IsLeadingSign(text[i]) && IsNumber(types[i + 1]) && !followsNumber) types[i] = types[i + 1];
+    }
+}
 
 std::vector<uint8_t> ResolveRightToLeft(std::u32string& text) {
     std::vector<uint8_t> levels(text.size(), 1);
