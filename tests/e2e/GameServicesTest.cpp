@@ -8,6 +8,7 @@
 #include "game_services/feedback/SoundManager.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
 #include "platform/ads/IAdsManager.h"
+#include "sound/PlaybackController.h"
 
 namespace veltrix::test {
 
@@ -29,6 +30,14 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     EXPECT_EQ(Do("native Notifications {}")["state"]["scheduled"].size(), 10u);
     Do("foreground");
     EXPECT_TRUE(Do("native Notifications {}")["state"]["scheduled"].empty());
+
+    // The music plays from the start, and the preference silences it.
+    using sound::PlaybackController;
+    EXPECT_EQ(PlaybackController::GetPlayingSounds(game_services::kMusicPlaylist), 1);
+    ProjectContext::Require<game_data::UserProfileManager>().SetIsMusic(false);
+    EXPECT_TRUE(PlaybackController::MusicMute());
+    ProjectContext::Require<game_data::UserProfileManager>().SetIsMusic(true);
+    EXPECT_FALSE(PlaybackController::MusicMute());
 
     const auto& sounds = ProjectContext::Require<game_services::SoundManager>();
     ProjectContext::Require<game_data::UserProfileManager>().SetIsSound(false);

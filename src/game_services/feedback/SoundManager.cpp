@@ -21,6 +21,10 @@ void SoundManager::StopAllSounds() {
     PlaybackController::StopAllSounds();
 }
 
+void SoundManager::PlayMusic() {
+    PlaybackController::PlayPlaylist(kMusicPlaylist);
+}
+
 bool SoundManager::SoundMute() const {
     return PlaybackController::SoundMute();
 }

@@ -11,6 +11,9 @@ namespace veltrix::game_services {
 /// The names are the sound ids.
 enum class SoundType : int32_t { button_click, win, arrow_click, arrow_wrong, grid_toggle, hint, second_chance, emoji };
 
+/// The id of the game's music in the sound settings.
+inline constexpr const char* kMusicPlaylist = "music";
+
 enum class MuteReasonType : int32_t { NotAvailable, DisabledInSettings, ShowingAds };
 
 /// The game's sound cues and mute reasons. A channel is silent while it has any reason.
@@ -27,6 +30,9 @@ public:
     void PlayEmojiSound() { Play(SoundType::emoji); }
     /// Music plays on.
     void StopAllSounds();
+
+    /// The game's one playlist, from start-up to the end of the run; the music mute reasons silence it.
+    static void PlayMusic();
 
     bool SoundMute() const;
     void AddSoundMuteReason(MuteReasonType reason);

@@ -12,7 +12,12 @@ void SoundEngineContext::InitContainer() {
     sound::PlaybackController::AddSettings(sound::SoundEngineSettingsScriptable::BuiltIn());
     SoundManager* const soundManager = BindNew<SoundManager>();
     BindNew<AdsAudioSilencer>();
-    core::ProjectContext::AddCallback<game_data::UserProfileManager>({soundManager, &SoundManager::FollowPreferences});
+    // The music starts once the player's preference can silence it, so that a muted game never sounds a note.
+    core::ProjectContext::AddCallback<game_data::UserProfileManager>(
+        {soundManager, [soundManager](game_data::UserProfileManager& profile) {
+             soundManager->FollowPreferences(profile);
+             SoundManager::PlayMusic();
+         }});
 }
 
 }  // namespace veltrix::app
