@@ -2,6 +2,7 @@
 #include "engine/assets/Zip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Problems.h"
+#include "screens/store/resources/StoreFrontAssets.h"
 
 using namespace veltrix::engine;
 
@@ -21,6 +22,15 @@ void LoadEverything(ByteView archive) {
         bundle->LoadSettings(name);
         bundle->LoadTemplate(name);
         bundle->LoadBytes(name);
+        // The store reads its colours and its name map from settings; what it cannot read it drops, by exception.
+        try {
+            veltrix::screens::StoreFrontItemColorSettings::Load(*bundle, name);
+        } catch (const std::exception&) {
+        }
+    }
+    try {
+        veltrix::screens::StoreFrontResourceMapper::Load(*bundle).TryGetMappedName("a", false);
+    } catch (const std::exception&) {
     }
     Problems::Clear();
 }
