@@ -178,6 +178,12 @@ TEST_F(NavigationTest, ChangesInTheMiddleOfAnAnimationLeaveOnlyTheTopWithInput) 
 
 TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {
     using enum ui::KSwipeAnimationType;
+    // With nothing under it, a window opened with a transition shows at once, popup or not.
+    Windows().Open<WindowC>(std::make_shared<ui::WindowSwipeTransitionForward>(Down, 0.4f), true);
+    EXPECT_THAT(Journal::Take(), ElementsAre("C shown", "C on"));
+    Windows().CloseTopmost();
+    RunFor(1);
+
     Open<WindowA>();
     Node* moving =
         Windows().Open<WindowB>(std::make_shared<ui::WindowSwipeTransitionForward>(FromRightToLeft, 0.4f))->GetView();

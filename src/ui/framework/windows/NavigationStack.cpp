@@ -47,7 +47,8 @@ void NavigationStack::PushEntry(const Entry& entry, const TransitionPtr& transit
     _isTransition = true;
 
     if (!old) {
-        ShowNavigationObject(entry, entry->isPopup || !transition, true);
+        // A transition stands in for the show animation, even with nothing to move from.
+        ShowNavigationObject(entry, !transition, true);
         return;
     }
     old->controller->Unsubscribe();
