@@ -135,6 +135,40 @@ TEST_F(ContentCacheTest, APathOutsideTheStoreOrNoCdnFailsWithoutARequest) {
     EXPECT_THAT(Server().Requests(), IsEmpty());
 }
 
+TEST_F(ContentCacheTest, AListThatCannotBeReadStartsEmptyWithItsReport) {
+    const struct {
+        std::optional<std::string> list;
+        std::optional<std::string> reason;
+    } cases[] = {
+        {std::nullopt, std::nullopt},
+        {"", "no_data"},
+        {"\x02garbage", "serialize_error"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason.value_or("none"));
+        core::Directory::CreateParentOf(StoreFile(kPath));
+        File::WriteAllBytes(StoreFile(kPath), bundle);
+        if (each.list) {
+            File::WriteAllText(StoreFile("kvcs_content.data"), *each.list);
+        } else if (File::Exists(StoreFile("kvcs_content.data"))) {
+            File::Delete(StoreFile("kvcs_content.data"));
+        }
+        ClearEvents();
+        Open();
+        EXPECT_FALSE(provider->ContentCached(kPath));
+        const auto failures = HandledFailures();
+        ASSERT_EQ(failures.size(), each.reason ? 1u : 0u);
+        if (each.reason) EXPECT_EQ(failures[0].Param("reason"), *each.reason);
+    }
+
+    // Listing a path twice leaves the file as it was.
+    provider->CacheController().MarkContentCached(kPath);
+    EXPECT_TRUE(provider->ContentCached(kPath));
+    File::WriteAllText(StoreFile("kvcs_content.data"), "stale");
+    provider->CacheController().MarkContentCached(kPath);
+    EXPECT_EQ(File::ReadAllText(StoreFile("kvcs_content.data")), "stale");
+}
+
 TEST_F(ContentCacheTest, ForcingGivesUpOnACdnWithoutWaitingOutItsDelays) {
     Server().Break("/cdn/a/", Fault::Status(503));
     provider->RequestContent(Caller("hasty"));

@@ -86,6 +86,7 @@ TEST_F(WebRequestProviderTest, AnIncorrectHeaderEndsTheRequestOrIsDropped) {
     EXPECT_EQ(HeaderValidator::ValidateHeaderKeyValue("  ", "v"), HeaderErrorType::EmptyKey);
     EXPECT_EQ(HeaderValidator::ValidateHeaderKeyValue("a:b", "v"), HeaderErrorType::IncorrectSymbolsKey);
     EXPECT_EQ(HeaderValidator::ValidateHeaderKeyValue("a", "1\r\nb: 2"), HeaderErrorType::IncorrectSymbolsValue);
+    EXPECT_EQ(HeadersToString(headers), "|x-bad : say \"hi\"| \n|x-good : 1| \n");
 
     EngineWebRequestProvider orphan{Owner()};
     EXPECT_FALSE(orphan.Get(url, 10, {}, Keep()));
