@@ -8,8 +8,6 @@ namespace veltrix::engine::tween {
 
 namespace {
 
-constexpr int kSamplesPerSegment = 32;
-
 /// Points joined by straight lines, each reached at a rising mark.
 struct Polyline {
     std::vector<Vec2> points;
@@ -43,12 +41,12 @@ ValuePlayhead::Route SwingRoute(Polyline swings) {
 }
 
 /// `points` begins with the start.
-Polyline Flatten(const std::vector<Vec2>& points, PathType type) {
+Polyline Flatten(const std::vector<Vec2>& points, PathType type, int resolution) {
     Polyline line;
     line.Add(points.front());
-    const auto addCurve = [&line](Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
-        for (int i = 1; i <= kSamplesPerSegment; ++i) {
-            line.Add(BezierPoint(from, control1, control2, to, float(i) / kSamplesPerSegment));
+    const auto addCurve = [&line, resolution](Vec2 from, Vec2 control1, Vec2 control2, Vec2 to) {
+        for (int i = 1; i <= resolution; ++i) {
+            line.Add(BezierPoint(from, control1, control2, to, float(i) / resolution));
         }
     };
 
@@ -99,19 +97,20 @@ ValuePlayhead::Route ShakeRoute(Vec2 strength, float duration, ShakeOptions opti
     return SwingRoute(std::move(swings));
 }
 
-ValuePlayhead::Route PathRoute(std::vector<Vec2> points, PathType type) {
+ValuePlayhead::Route PathRoute(std::vector<Vec2> points, PathType type, int resolution) {
     if (type == PathType::CubicBezier && points.size() % 3 != 0) {
         throw std::invalid_argument("A Bézier path needs three points for each segment");
     }
-    return
-        [points = std::move(points), type, line = Polyline()](TweenValue start, float progress, bool relative) mutable {
-            if (line.points.empty()) {
-                for (Vec2& point : points) point += relative ? start.AsVec2() : Vec2(0);
-                points.insert(points.begin(), start.AsVec2());
-                line = Flatten(points, type);
-            }
-            return line.At(progress, Ease::Linear);
-        };
+    resolution = std::max(resolution, 1);
+    return [points = std::move(points), type, resolution, line = Polyline()](TweenValue start, float progress,
+                                                                             bool relative) mutable {
+        if (line.points.empty()) {
+            for (Vec2& point : points) point += relative ? start.AsVec2() : Vec2(0);
+            points.insert(points.begin(), start.AsVec2());
+            line = Flatten(points, type, resolution);
+        }
+        return line.At(progress, Ease::Linear);
+    };
 }
 
 }  // namespace veltrix::engine::tween

@@ -168,6 +168,20 @@ TEST_F(TweenSequenceTest, PathsStartWhereEarlierStepsEndAndTakeFills) {
                                 Row::Point({4, 4}), Row::Point({1, 1}), Row::Point({0, 0})};
     EXPECT_THAT(ui::QuilTweenPathChain::Place(rows, tween::PathType::CubicBezier, {0, 0}, {7, 7}, nullptr),
                 ElementsAre(IsAt(0, 2), IsAt(8, 7), IsAt(0, 1), IsAt(4, 4), IsAt(1, 3), IsAt(4, 4)));
+
+    // A curve drawn in one straight piece takes the chord; in ten it passes the curve's middle.
+    Node* bender = Node::Create("Bender");
+    for (const auto& [resolution, middle] : {std::pair{1, 0.0f}, {10, 7.5f}}) {
+        bender->SetLocalPosition({0, 0});
+        const ui::QuilTweenStep arch{.duration = 1,
+                                     .ease = Ease::Linear,
+                                     .route = ui::QuilTweenRoute::Path,
+                                     .pathPoints = {Row::Point({10, 0}), Row::Point({0, 10}), Row::Point({0, 10})},
+                                     .pathType = tween::PathType::CubicBezier,
+                                     .pathResolution = resolution};
+        Make({{.targetKind = Kind::Transform, .target = bender, .steps = {arch}}})->BuildSequence().Goto(0.5f);
+        EXPECT_THAT(bender->LocalPosition(), IsAt(5, middle));
+    }
 }
 
 }  // namespace

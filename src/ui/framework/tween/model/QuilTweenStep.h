@@ -60,6 +60,8 @@ struct QuilTweenStep {
     Waypoints pathPoints;
     tween::PathType pathType = tween::PathType::Linear;
     bool closedPath = false;
+    /// Straight pieces for each curved segment.
+    int pathResolution = 10;
     /// Names the path for `FillPath`.
     std::string pathKey;
     std::shared_ptr<const Clip> clip;

@@ -35,16 +35,17 @@ std::optional<Vec2> Reached(const QuilTweenTrack& lane, const QuilTweenStep& ste
 // The way back of a closed path is known only once the tween has its start.
 ValuePlayhead::Route RouteOf(const QuilTweenStep& step, std::vector<Vec2> points) {
     const bool addsUp = step.loops > 1 && step.loopType == LoopType::Incremental;
-    return [points = std::move(points), type = step.pathType, closed = step.ClosesPath(), addsUp,
-            path = ValuePlayhead::Route()](TweenValue start, float progress, bool relative) mutable {
-        if (!path) {
-            if (closed) points.push_back(relative ? Vec2(0) : start.AsVec2());
-            path = tween::PathRoute(std::move(points), type);
-        }
-        const float rounds = addsUp ? std::max(std::floor(progress), 0.0f) : 0;
-        const Vec2 way = path(start, 1, relative).AsVec2() - start.AsVec2();
-        return TweenValue(path(start, progress - rounds, relative).AsVec2() + way * rounds);
-    };
+    return
+        [points = std::move(points), type = step.pathType, resolution = step.pathResolution, closed = step.ClosesPath(),
+         addsUp, path = ValuePlayhead::Route()](TweenValue start, float progress, bool relative) mutable {
+            if (!path) {
+                if (closed) points.push_back(relative ? Vec2(0) : start.AsVec2());
+                path = tween::PathRoute(std::move(points), type, resolution);
+            }
+            const float rounds = addsUp ? std::max(std::floor(progress), 0.0f) : 0;
+            const Vec2 way = path(start, 1, relative).AsVec2() - start.AsVec2();
+            return TweenValue(path(start, progress - rounds, relative).AsVec2() + way * rounds);
+        };
 }
 
 }  // namespace
