@@ -148,6 +148,17 @@ TEST_F(ResourcesProviderTest, AChangedResourceIsReplacedSilentlyForTheNextUse) {
     EXPECT_THAT(states, ElementsAre("downloaded", "updated", "invalidated", "downloaded"));
 }
 
+TEST_F(ResourcesProviderTest, ResourceStatesGoOutOnlyWhileSwitchedOnByExactlyOne) {
+    for (const char* config : {"{}", R"({"kgas_dev_analytics_enabled": 0})", R"({"kgas_dev_analytics_enabled": 2})",
+                               R"({"kgas_dev_analytics_enabled": 1})", R"({"kgas_dev_analytics_enabled": 0})"}) {
+        SetRemoteConfig(config);
+        ClearEvents();
+        Resources().InvalidateResource("a");
+        RunFrames();
+        EXPECT_EQ(Events("kgas_resource_state").size(), std::string_view(config).ends_with(" 1}") ? 1u : 0u) << config;
+    }
+}
+
 TEST_F(ResourcesProviderTest, BadBytesOnTheFirstCdnFallToTheSecond) {
     Server().Break("/cdn/a/", Fault::Corrupt());
     AskForBytes({"a"});
