@@ -134,11 +134,21 @@ ArrowController& BoardField::PlaceArrow(int index, ArrowState state, uint8_t col
 
 ArrowPathChunk BoardField::CreateChunk(const levels::CornerChunk& corners) {
     ArrowPathChunk chunk;
+    const auto isStraight = [&](size_t i) {
+        return corners[i - 1].x == corners[i].x || corners[i - 1].y == corners[i].y;
+    };
+    // Sized up front: a board of thousands of arrows would otherwise regrow every list several times.
+    size_t allDots = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        if (isStraight(i)) allDots += levels::CellDistance(corners[i - 1], corners[i]) + 1;
+    }
+    chunk.cornerDots.reserve(corners.size());
+    chunk.allDots.reserve(allDots);
     for (const Vec2Int& corner : corners) chunk.cornerDots.push_back(CreateDot(corner));
     for (size_t i = 1; i < corners.size(); ++i) {
+        if (!isStraight(i)) continue;
         const Vec2Int first = glm::min(corners[i - 1], corners[i]);
         const Vec2Int last = glm::max(corners[i - 1], corners[i]);
-        if (first.x != last.x && first.y != last.y) continue;
         for (int y = first.y; y <= last.y; ++y) {
             for (int x = first.x; x <= last.x; ++x) chunk.allDots.push_back(CreateDot({x, y}));
         }
