@@ -25,9 +25,11 @@ int MeasureFreeArrowDistance(const BoardState& state, int tapped) {
     const std::vector<int> sources = state.IsLinked(tapped) ? state.GetLiveBundle(tapped) : std::vector{tapped};
     int best = INT_MAX;
     for (int other = 0; other < state.TotalArrows(); ++other) {
-        if (state.IsSolved(other) || std::ranges::count(sources, other) > 0) continue;
-        if (!levels::IsArrowFreeForPlayer(state, other) || state.IsArrowInActiveZone(other)) continue;
-        best = std::min(best, MinCellDistance(state, sources, other));
+        if (state.IsSolved(other) || std::ranges::count(sources, other) > 0 || state.IsArrowInActiveZone(other))
+            continue;
+        // Only a nearer arrow is walked, which a mistake on a board of thousands can afford.
+        const int distance = MinCellDistance(state, sources, other);
+        if (distance < best && levels::IsArrowFreeForPlayer(state, other)) best = distance;
     }
     return best == INT_MAX ? ArrowMistakeReport::kNoFreeArrow : best;
 }
