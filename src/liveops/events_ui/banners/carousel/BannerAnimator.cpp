@@ -161,7 +161,7 @@ void VeltrixBannerAnimator::StartProcessingAnimations(bool allowBatching, bool) 
 
 void VeltrixBannerAnimator::ShowBatchAnimated(const std::vector<AnimationRequest>& requests) {
     BannerAnimator::ShowBatchAnimated(requests);
-    Engine::State<BatchBounce>().wasPlayed = true;
+    if (!requests.empty()) Engine::State<BatchBounce>().wasPlayed = true;
 }
 
 }  // namespace veltrix::liveops

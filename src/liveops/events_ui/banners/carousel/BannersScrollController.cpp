@@ -1,5 +1,7 @@
 #include "liveops/events_ui/banners/carousel/BannersScrollController.h"
 
+#include <limits>
+
 #include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::liveops {
@@ -162,8 +164,11 @@ void BannersScrollController::OnScroll(PointerEvent& event) {
 int BannersScrollController::FindBestRightSnapIndex() const {
     if (!_markup) return 0;
     const float target = Viewport().Width() - Content().AnchoredPosition().x - _markup->DynamicPadding();
+    // A content squashed flat would make every banner equally near.
+    const float scale =
+        std::abs(Content().LocalScale().x) < std::numeric_limits<float>::denorm_min() ? 1 : Content().LocalScale().x;
     const auto distanceTo = [&](int index) {
-        return std::abs(target - Content().LocalScale().x * _markup->GetRightCornerPosition(index));
+        return std::abs(target - scale * _markup->GetRightCornerPosition(index));
     };
     int best = 0;
     while (best + 1 < Count() && distanceTo(best + 1) <= distanceTo(best)) ++best;
