@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     std::string ToString() const;
 
     bool operator==(const InputLock&) const = default;
+    size_t Hash() const { return std::hash<uint64_t>()(_id) * 31 + std::hash<std::string>()(_placement); }
 
 private:
     uint64_t _id = 0;
@@ -55,3 +57,8 @@ private:
 };
 
 }  // namespace veltrix::kit
+
+template <>
+struct std::hash<veltrix::kit::InputLock> {
+    size_t operator()(const veltrix::kit::InputLock& lock) const { return lock.Hash(); }
+};
