@@ -2,6 +2,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/kit/buttons/MultiGraphicsButton.h"
 #include "ui/kit/buttons/ThemedButton.h"
+#include "ui/kit/settings/KitSettings.h"
 #include "ui/kit/utils/ColorExt.h"
 
 namespace veltrix::kit {
@@ -24,6 +25,16 @@ public:
 
     int count = 0;
 };
+
+TEST_F(ButtonsTest, KitSettingsAreTheFirstOfTheCurrentThemeOrElseTheDefault) {
+    const auto make = [] { return std::make_shared<const UiElementsControllerScriptableSettings>(); };
+    const KitSettingsPtr first = make(), second = make(), fallback = make();
+    const int theme = themes::ThemeManager::ThemeStatic();
+    EXPECT_EQ(ThemedUiElementsSettingsController({fallback, {{theme + 1, second}, {theme, first}, {theme, second}}})
+                  .GetSettings(),
+              first);
+    EXPECT_EQ(ThemedUiElementsSettingsController({fallback, {{theme + 1, second}}}).GetSettings(), fallback);
+}
 
 TEST_F(ButtonsTest, APillTakesItsLayoutUnlessTheScreenGivesItAHeight) {
     auto& standard = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(300));

@@ -154,13 +154,17 @@ TEST_F(LayoutTest, HeightsUndoTheCanvasScaleAndBackgroundsFallBackToTheFirstThem
     const BackgroundSettings backgrounds{{{7, ui::Element("Phone"), ui::Element("Tablet")}}};
     ui::Element layer =
         ui::Layer(0, Frame(10, 100).With<UiElementsResolutionDependedObject>(),
-                  Frame(10, 100).With<ResolutionDependedObjectWithMinSize>(3.0f).With<BackgroundSpawner>(backgrounds));
+                  Frame(10, 100).With<ResolutionDependedObjectWithMinSize>(3.0f).With<BackgroundSpawner>(backgrounds),
+                  Frame(10, 100).MinHeight(60).PreferredHeight(90).With<UiElementsResolutionDependedLayoutElement>());
     Node* canvas =
         layer.Set<CanvasScaler>([](auto& scaler) { scaler.SetReferenceResolution({195, 422}); }).Build(nullptr);
     RunFrames();
     EXPECT_EQ(canvas->Child(0)->Height(), 50);
     EXPECT_EQ(canvas->Child(1)->Height(), 300);
     EXPECT_NE(canvas->Child(1)->Find("Phone"), nullptr);
+    const auto* element = canvas->Child(2)->GetComponent<LayoutElement>();
+    EXPECT_EQ(element->MinHeight(), 30);
+    EXPECT_EQ(element->PreferredHeight(), 45);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/kit/transitions/ModalWindowTransition.h"
 #include "ui/kit/transitions/QuilTransition.h"
 #include "ui/kit/transitions/TransitionWindowBehaviour.h"
+#include "ui/kit/utils/EmptyTransition.h"
 
 namespace veltrix::kit {
 namespace {
@@ -83,6 +84,17 @@ TEST_F(TransitionsTest, BlackoutsFadeOnTheRightWindowAndKeepTheirAlphaWhenInterr
     Run(QuilTransitionWithManualAlpha(Forward, DownToUp), lower, upper);
     RunFrames(18);
     EXPECT_TRUE(own->IsActiveSelf() && !under->IsActiveSelf());
+}
+
+TEST_F(TransitionsTest, AnEmptyTransitionCompletesAtOnceBeforeItsCreatorsAction) {
+    Node* window = Window();
+    std::vector<std::string> calls;
+    const Action after(this, [&] { calls.push_back("after"); });
+    EmptyTransition(after).Transition(nullptr, window, {this, [&] { calls.push_back("complete"); }});
+    Run(EmptyTransition(), nullptr, window);
+    EXPECT_THAT(calls, testing::ElementsAre("complete", "after"));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(window->AnchoredPosition(), Vec2(0));
 }
 
 TEST_F(TransitionsTest, ModalsStackLikeCardsAndReplaceEachOtherSideways) {
