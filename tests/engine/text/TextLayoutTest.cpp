@@ -152,8 +152,11 @@ TEST_F(TextLayoutTest, RightToLeftReversesLettersButNotNumbers) {
 TEST_F(TextLayoutTest, RightToLeftKeepsASignOnTheLeftOfItsNumber) {
     style.rightToLeft = true;
     // The text, and the indices of a sign and of the digit after it.
-    const std::tuple<std::string, int, int> cases[] = {
-        {"\u221260%", 0, 1}, {"\u00D73", 0, 1}, {"\uFEB3 +2", 2, 3}, {"\uFEB3 -5\uFEB3", 2, 3}};
+    const std::tuple<std::string, int, int> cases[] = {{"\u221260%", 0, 1},
+                                                       {"\u00D73", 0, 1},
+                                                       {"\uFEB3 \u00D72", 2, 3},
+                                                       {"\uFEB3 +2", 2, 3},
+                                                       {"\uFEB3 -5\uFEB3", 2, 3}};
     for (const auto& [text, sign, digit] : cases) {
         const auto& boxes = LayOut(text).characters;
         EXPECT_LT(boxes[sign].left, boxes[digit].left) << text;
