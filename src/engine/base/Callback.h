@@ -55,6 +55,12 @@ public:
         function(std::forward<Args>(args)...);
     }
 
+    /// Runs without that copy, which costs an allocation, for a caller that keeps this callback alive and unchanged
+    /// until the call returns.
+    void CallInPlace(Args... args) const {
+        if (*this) _function(std::forward<Args>(args)...);
+    }
+
     /// Whether a call would do anything.
     explicit operator bool() const { return _function && _owner.IsAlive(); }
 

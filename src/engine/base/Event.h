@@ -57,7 +57,8 @@ public:
     void Raise(Args... args) const {
         const auto snapshot = _handlers;
         if (!snapshot) return;
-        for (const Handler& handler : *snapshot) handler(args...);
+        // Editing copies a list that a raise shares, so these handlers stay alive and unchanged until it ends.
+        for (const Handler& handler : *snapshot) handler.CallInPlace(args...);
     }
 
 private:
