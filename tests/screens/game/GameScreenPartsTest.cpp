@@ -1,5 +1,6 @@
 #include "game_data/saves/GameSaveDataManager.h"
 #include "levels/model/LevelData.h"
+#include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameGradients.h"
 #include "screens/game/popups/failure/FailurePopupFit.h"
@@ -17,6 +18,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
+#include "ui/kit/emoji/QuilEmojiElementBase.h"
 
 namespace veltrix::screens {
 namespace {
@@ -118,6 +120,47 @@ TEST_F(GameScreenPartsTest, StatsBarTightensAsItNarrowsAndGrowsBack) {
         EXPECT_EQ(bar->GetComponent<HorizontalLayoutGroup>()->Spacing(), spacing) << width;
         EXPECT_FLOAT_EQ(label->FontSize(), fontSize) << width;
     }
+}
+
+TEST_F(GameScreenPartsTest, EmojisCheerEachMilestoneOnceAMinuteAndEveryLastArrow) {
+    auto& view = Show<EmojiView>(EmojiView::Template());
+    const auto cheer = [&](int remaining, int total, int levelId = 2) {
+        view.OnArrowMoveCorrect({.remaining = remaining, .total = total, .levelId = levelId});
+        const auto* emoji = view.GetNode()->GetComponentInChildren<kit::QuilEmojiElementBase>(true);
+        if (!emoji || !emoji->GetNode()->IsActiveSelf()) return std::string();
+        view.DismissEmoji();
+        std::string shown;
+        for (const Label* label : emoji->GetNode()->GetComponentsInChildren<Label>(true)) shown += label->Text();
+        return shown;
+    };
+    view.OnLevelStarted();
+    // A small level only cheers its end, and the next milestone waits a minute after any cheer.
+    EXPECT_EQ(cheer(10, 20), "");
+    EXPECT_NE(cheer(0, 20), "");
+    EXPECT_EQ(cheer(25, 50), "");
+    RunFrame(61);
+    EXPECT_EQ(cheer(25, 50), "50% cleared!");
+    EXPECT_NE(cheer(0, 50), "");
+    // 52% still lies on the milestone that was shown, and 54% is past it.
+    RunFrame(61);
+    EXPECT_EQ(cheer(24, 50), "");
+    EXPECT_EQ(cheer(23, 50), "");
+    EXPECT_EQ(cheer(0, 20, 1), "");
+
+    // The percentage keeps the digits that it was written in.
+    Strings().SetLanguage("ar");
+    RunFrame(61);
+    EXPECT_THAT(cheer(75, 100), testing::AllOf(testing::HasSubstr("25"), testing::Not(testing::HasSubstr("٢"))));
+
+    const Ref<CanvasGroup> covered = Show<CanvasGroup>(ui::Box().With<CanvasGroup>());
+    view.SetGroupsToHide({covered});
+    view.OnLevelStarted();
+    view.OnArrowMoveCorrect({.remaining = 50, .total = 100, .levelId = 2});
+    RunFrames(3);
+    EXPECT_LT(covered->Alpha(), 1);
+    view.OnLevelStarted();
+    EXPECT_EQ(covered->Alpha(), 1);
+    EXPECT_FALSE(view.GetNode()->GetComponentInChildren<kit::QuilEmojiElementBase>(true)->GetNode()->IsActiveSelf());
 }
 
 TEST_F(GameScreenPartsTest, OnlyALevelThatCrossesTheHalfGetsItsBurst) {

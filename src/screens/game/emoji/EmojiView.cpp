@@ -10,6 +10,7 @@
 #include "game_services/analytics/GameAnalyticsController.h"
 #include "game_services/feedback/SoundManager.h"
 #include "localization/Localized.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "ui/kit/emoji/EmojiSettings.h"
 #include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
 #include "ui/kit/utils/RoutineUtils.h"
@@ -42,6 +43,11 @@ int RandomIndexOf(const std::vector<T>& list) {
 int NextInRotation(const std::vector<int>& ids, std::optional<int>& position) {
     if (!position) position = RandomIndexOf(ids);
     return ids[(*position)++ % ids.size()];
+}
+
+/// Shaped here rather than by the card, which would write the percentage in Hindu digits.
+std::string Caption(std::string text) {
+    return localization::IsArabic() ? localization::ArabicFixer::Fix(text, false, false) : text;
 }
 
 }  // namespace
@@ -118,14 +124,14 @@ void EmojiView::TryShowProgress(int remaining, int total) {
 void EmojiView::ShowProgressEmoji(int percent) {
     if (_emojiSettings.idsForProgress.empty()) return;
     ShowEmoji(NextInRotation(_emojiSettings.idsForProgress, History().progressIndex),
-              localization::Localize(_emojiSettings.textKeyForPercents, percent), false);
+              Caption(localization::Localize(_emojiSettings.textKeyForPercents, percent)), false);
 }
 
 void EmojiView::ShowFinalEmoji() {
     const std::vector<std::string>& keys = _emojiSettings.textsForFinish;
     if (_emojiSettings.idsForFinish.empty() || keys.empty()) return;
     const int emojiId = NextInRotation(_emojiSettings.idsForFinish, History().finishIndex);
-    ShowEmoji(emojiId, localization::Localize(keys[RandomIndexOf(keys)]), true);
+    ShowEmoji(emojiId, Caption(localization::Localize(keys[RandomIndexOf(keys)])), true);
 }
 
 void EmojiView::PlaceElement(Node& parent) {
@@ -149,6 +155,7 @@ void EmojiView::ShowEmoji(int emojiId, std::string text, bool isFinal) {
     _currentEmoji->Initialize({.emojiId = emojiId,
                                .isArabic = localization::IsArabic(),
                                .text = std::move(text),
+                               .needArabicFix = false,
                                .emojiAreaSize = parent.Size()});
     _currentEmoji->GetNode()->SetLocalScale(_emojiDefaultScale);
     _currentEmoji->GetNode()->SetAnchoredPosition(_emojiDefaultAnchoredPosition);
