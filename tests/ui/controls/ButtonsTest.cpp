@@ -1,4 +1,6 @@
+#include "engine/assets/Sprites.h"
 #include "support/ui/WindowTest.h"
+#include "themes/ThemeManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/buttons/MultiGraphicsButton.h"
 #include "ui/kit/buttons/ThemedButton.h"
@@ -70,6 +72,37 @@ TEST_F(ButtonsTest, APillShowsPressedAndDisabledAndComesBack) {
     test::Tap(*this, &button);
     RunFor(0.4);
     EXPECT_EQ(face(), palette::kPink.ToHexRgba());
+}
+
+TEST_F(ButtonsTest, ALayoutsSpriteDressesTheFaceAfterItsDensity) {
+    auto& button = Show<QuilAnimatedButton>(kit::Button("common_ok").Width(200));
+    Image& face = *button.parts.background;
+    const themes::ThemeKey key = UiElementsThemeSpriteKey::ui_elements_quil_popup_back;
+    const std::optional<themes::ThemeSprite> themed = themes::ThemeManager::GetSpriteExtendedStatic(key);
+    ASSERT_TRUE(themed && themed->sprite);
+    const auto dress = [&](std::shared_ptr<const QuilButtonSpriteBase> sprite) {
+        button.layoutSettings = std::make_shared<QuilButtonLayout>(
+            QuilButtonLayout{.backgroundPixelPerUnitMultiplier = 3, .buttonSpriteSettings = std::move(sprite)});
+        button.overrideLayout = true;
+        face.SetSliced(false);
+        button.UpdateLayout();
+    };
+
+    dress(std::make_shared<QuilButtonThemeSprite>(key));
+    EXPECT_EQ(face.GetSprite(), themed->sprite);
+    EXPECT_EQ(face.PixelsPerUnitMultiplier(), 3);
+    EXPECT_FALSE(face.IsSliced());
+    dress(std::make_shared<QuilButtonThemeSprite>(key, true));
+    EXPECT_EQ(face.PixelsPerUnitMultiplier(), themed->ppuMultiplier == 0 ? 1 : themed->ppuMultiplier);
+
+    dress(std::make_shared<QuilButtonSprite>(themed->sprite));
+    EXPECT_TRUE(face.IsSliced());
+    const SpritePtr fixed = Sprites::Get(art::kCoin);
+    dress(std::make_shared<QuilButtonSprite>(fixed));
+    EXPECT_EQ(face.GetSprite(), fixed);
+    button.enableSpriteUpdate = false;
+    dress(std::make_shared<QuilButtonThemeSprite>(key));
+    EXPECT_EQ(face.GetSprite(), fixed);
 }
 
 TEST_F(ButtonsTest, SubscriptionsBringTheTapSoundAndAreFoundAgainByMethodAndValue) {
