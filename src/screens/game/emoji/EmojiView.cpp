@@ -13,6 +13,7 @@
 #include "localization/rtl/ArabicFixer.h"
 #include "ui/kit/emoji/EmojiSettings.h"
 #include "ui/kit/emoji/QuilEmojiElementVeltrix.h"
+#include "ui/kit/settings/UiElementsController.h"
 #include "ui/kit/utils/RoutineUtils.h"
 
 namespace veltrix::screens {
@@ -48,6 +49,16 @@ int NextInRotation(const std::vector<int>& ids, std::optional<int>& position) {
 /// Shaped here rather than by the card, which would write the percentage in Hindu digits.
 std::string Caption(std::string text) {
     return localization::IsArabic() ? localization::ArabicFixer::Fix(text, false, false) : text;
+}
+
+/// The card that the kit's emoji settings name, or the game's own where the kit has none.
+kit::QuilEmojiElementBase* CreateCard(Node& parent) {
+    const kit::UiElementsController* controller = kit::UiElementsController::Find();
+    const auto emojis = controller ? controller->Settings()->emojis : nullptr;
+    if (auto* card = emojis ? emojis->baseEmojiTemplate.Instantiate<kit::QuilEmojiElementBase>(&parent) : nullptr) {
+        return card;
+    }
+    return ui::Build<kit::QuilEmojiElementBase>(&parent, kit::QuilEmojiElementVeltrix::Template());
 }
 
 }  // namespace
@@ -136,7 +147,7 @@ void EmojiView::ShowFinalEmoji() {
 
 void EmojiView::PlaceElement(Node& parent) {
     if (!_currentEmoji) {
-        _currentEmoji = ui::Build<kit::QuilEmojiElementBase>(&parent, kit::QuilEmojiElementVeltrix::Template());
+        _currentEmoji = CreateCard(parent);
         _emojiDefaultAnchoredPosition = _currentEmoji->GetNode()->AnchoredPosition();
         _emojiDefaultScale = _currentEmoji->GetNode()->LocalScale();
     }
