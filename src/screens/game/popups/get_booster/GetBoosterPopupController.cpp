@@ -41,6 +41,7 @@ constexpr char kActionGetForRewarded[] = "get_for_rewarded";
 constexpr char kSourceCoins[] = "coins";
 constexpr char kSourceRewarded[] = "rewarded";
 constexpr float kCardHeight = 420;
+constexpr float kWalletGap = 12;
 constexpr float kPictureSize = 112;
 constexpr float kGlowSize = 220;
 constexpr float kRaysSize = 300;
@@ -125,7 +126,10 @@ ui::Element GetBoosterPopupController::Wallet() {
         .Name("Wallet")
         .Height(36)
         .HugWidth()
-        .At(Align::TopRight, {-16, -12})
+        // Just above the card's right corner, clear of the header's icons behind the dimmer.
+        .At(Align::Right, {-kit::kPopupScreenMargin, kCardHeight / 2 + kWalletGap})
+        .Pivot({1, 0})
+        .Into(_wallet)
         .Background({.color = Color::White(), .radius = ui::kRound, .shadow = ui::kSoftShadow});
 }
 
@@ -196,6 +200,7 @@ void GetBoosterPopupController::FitToScreen() {
         const float inset = (GetNode()->Width() - kMaxWidth) / 2;
         root.SetOffsetMin({inset, root.OffsetMin().y});
         root.SetOffsetMax({-inset, root.OffsetMax().y});
+        _wallet->SetAnchoredPosition({-inset, _wallet->AnchoredPosition().y});
     }
     _glow->SetAnchoredPosition({_glow->AnchoredPosition().x, -kGlowOffsetMultiplier * root.Height()});
     // The rays centre on the picture, wherever the column has put it.

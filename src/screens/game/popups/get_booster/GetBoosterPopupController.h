@@ -80,6 +80,7 @@ private:
     Ref<kit::QuilAnimatedButton> _buyForCoinsButton;
     Ref<kit::QuilAnimatedButton> _adButton;
     Ref<Label> _balanceText;
+    Ref<Node> _wallet;
 };
 
 /// The popup's entrance and exit: the backdrop fades, the card grows in with an overshoot, the wallet fades.
