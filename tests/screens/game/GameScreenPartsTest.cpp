@@ -14,6 +14,7 @@
 #include "screens/game/stats/lives/GameWindowLivesContentController.h"
 #include "screens/game/stats/lives/GameWindowLivesContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
+#include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
@@ -282,6 +283,32 @@ TEST_F(GameScreenPartsTest, TheWhiteThemeFadesTheBoardsEdgesInOneColour) {
     EXPECT_FLOAT_EQ(ellipse.Center().y, -172.8f);
     EXPECT_FLOAT_EQ(ellipse.Size().x, 1814.4f);
     EXPECT_FLOAT_EQ(ellipse.Size().y, 2956.8f);
+}
+
+TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {
+    Node* root = test::Show(*this, ui::Box());
+    const auto hand = [&](const char* name) {
+        Node* node = Node::Create(name);
+        node->SetParent(root);
+        node->SetActive(false);
+        return node->AddComponent<ClipPlayer>(
+            std::vector<Clip>{{"tap", {{"", clip::X, Curve::Linear({{0, 0}, {1, 10}})}}}});
+    };
+    ClipPlayer* shown = hand("Shown");
+    ClipPlayer* kept = hand("Kept");
+    ClipPlayer* unnamed = hand("Unnamed");
+    auto* player = root->AddComponent<TutorialHandPlayer>(std::vector<TutorialHandPlayer::Hand>{
+        {shown, "tap", true}, {kept, "tap", false, false}, {unnamed, ""}, {nullptr, "tap"}});
+
+    player->PlayHand();
+    EXPECT_TRUE(shown->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(shown->IsPlaying("tap"));
+    player->PlayHandAt(1);
+    EXPECT_FALSE(kept->GetNode()->IsActiveSelf()) << "it leaves that hand's object as it is";
+    EXPECT_TRUE(kept->IsPlaying("tap"));
+    for (const int index : {2, 3, 4, -1}) player->PlayHandAt(index);
+    EXPECT_FALSE(unnamed->IsPlaying());
+    EXPECT_FALSE(unnamed->GetNode()->IsActiveSelf());
 }
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {
