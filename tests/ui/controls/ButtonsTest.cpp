@@ -153,6 +153,15 @@ TEST_F(ButtonsTest, ABoostersBadgeSaysWhatItsDataMeans) {
         EXPECT_FLOAT_EQ(button.parts.badgeRect->Width(), std::max(22.0f, button.badgeText->PreferredWidth() + 7));
     }
 
+    // A press recolours the faces but leaves to the layout which of them shows.
+    button.SetData({.buttonLayout = Data::ButtonLayout::AdBackground});
+    test::Press(*this, CenterOf(button));
+    RunFor(0.12);
+    test::Lift(*this, CenterOf(button));
+    RunFor(0.32);
+    EXPECT_EQ(button.parts.background->Alpha(), 0);
+    EXPECT_EQ(button.backgroundAd->Alpha(), 1);
+
     button.UpdateAmount(1, true);
     RunFor(0.1);
     EXPECT_LT(button.badgeTextAnimation->GetNode()->AnchoredPosition().y, 0);

@@ -142,4 +142,11 @@ void BadgedButton::TintKeepingAlpha(Graphic* graphic, Color color) {
     if (graphic) graphic->SetColor(color.WithAlpha(graphic->Alpha()));
 }
 
+Tween BadgedButton::TintKeepingAlpha(Graphic* graphic, Color color, float duration) {
+    if (!graphic) return {};
+    const auto get = [graphic] { return graphic->GetColor(); };
+    const auto set = [graphic](Color tint) { TintKeepingAlpha(graphic, tint); };
+    return tween::ToColor(graphic, get, set, color, duration).SetTarget(graphic);
+}
+
 }  // namespace veltrix::kit

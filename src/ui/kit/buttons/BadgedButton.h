@@ -74,6 +74,8 @@ protected:
     void SettleRoll(Label& shown, Label& hidden, const std::string& text, float textWidth, float hiddenY);
     /// The colour, but not its alpha.
     static void TintKeepingAlpha(Graphic* graphic, Color color);
+    /// The same over time, leaving the alpha to whatever else drives it.
+    static Tween TintKeepingAlpha(Graphic* graphic, Color color, float duration);
 
     Sequence _sequencePress;
     Sequence _sequenceUpdateBadge;

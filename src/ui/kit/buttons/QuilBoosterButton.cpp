@@ -112,10 +112,12 @@ Sequence QuilBoosterButton::UpdateColors(ButtonState state, float duration, bool
     UpdateStyle(*colors);
     if (instant) return {};
 
+    // The background's alpha is the ad layout's, which shows either it or the ad face.
     const Easing& ease = Constants::DefaultCurve();
-    const Sequence sequence = SequenceOf(*this)
-                                  .Join(tween::Tint(parts.background, colors->backgroundColor, duration).SetEase(ease))
-                                  .Join(tween::Tint(parts.text, colors->text, duration).SetEase(ease));
+    const Sequence sequence =
+        SequenceOf(*this)
+            .Join(TintKeepingAlpha(parts.background, colors->backgroundColor, duration).SetEase(ease))
+            .Join(tween::Tint(parts.text, colors->text, duration).SetEase(ease));
     sequence.OnKill({this, [this, colors] { UpdateStyle(*colors); }});
     return sequence;
 }
