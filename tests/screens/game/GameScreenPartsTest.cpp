@@ -14,6 +14,7 @@
 #include "screens/game/stats/lives/GameWindowLivesContentController.h"
 #include "screens/game/stats/lives/GameWindowLivesContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
+#include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
@@ -309,6 +310,17 @@ TEST_F(GameScreenPartsTest, AHandPlaysItsClipAndAnIncompleteOneNothing) {
     for (const int index : {2, 3, 4, -1}) player->PlayHandAt(index);
     EXPECT_FALSE(unnamed->IsPlaying());
     EXPECT_FALSE(unnamed->GetNode()->IsActiveSelf());
+}
+
+TEST_F(GameScreenPartsTest, TheBoosterTutorialHoldsTheAppearOnlyWhenOpened) {
+    Node* root = test::Show(*this, GameWindowBoosterTutorialContentView::Template().Hidden());
+    auto& overlay = *root->GetComponentInChildren<GameWindowBoosterTutorialContentView>(true);
+
+    overlay.Prepare();
+    EXPECT_EQ(overlay.AnimateAppear().Duration(), 0) << "a level without a tutorial is shown without waiting for it";
+    overlay.OnInit(BoosterTutorialData{.boosterType = game_data::BoosterType::Hint});
+    overlay.Prepare();
+    EXPECT_FLOAT_EQ(overlay.AnimateAppear().Duration(), GameWindowBoosterTutorialContentView::kAppearDuration);
 }
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {

@@ -48,7 +48,13 @@ void GameWindowBoosterTutorialContentView::OnInit(const std::any& data) {
 }
 
 // The control gets a canvas of its own, so that it is drawn and tapped above the dimming.
+// An overlay that no tutorial opened stays out of the window's appear, which would otherwise wait for its fade.
+bool GameWindowBoosterTutorialContentView::IsOpened() const {
+    return GetNode()->IsActiveSelf();
+}
+
 void GameWindowBoosterTutorialContentView::Prepare() {
+    if (!IsOpened()) return;
     _background->SetAlpha(0);
     IBoosterTutorialButton* button = _data.boosterButton;
     if (!button) return;
@@ -59,6 +65,7 @@ void GameWindowBoosterTutorialContentView::Prepare() {
 }
 
 Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
+    if (!IsOpened()) return Sequence::Create(GetNode());
     if (_canvas) _canvas->SetOverrideSorting(true);
     const auto placeCursor = [this] {
         if (IBoosterTutorialButton* button = _data.boosterButton) {

@@ -86,6 +86,7 @@ public:
 
 private:
     ui::Element Compose();
+    bool IsOpened() const;
 
     Ref<Image> _background;
     Ref<Button> _backgroundButton;
