@@ -50,6 +50,10 @@ std::string Monkey::Next() {
 }
 
 std::string Monkey::NextWild() {
+    if (!_burst.empty()) return NextInBurst();
+    // A level is where a back leaves for another scene, and where it is most often mixed with the device's events.
+    if (Chance(driver::IsBoardReady() ? 0.03 : 0.01)) StartBurst();
+    if (!_burst.empty()) return NextInBurst();
     if (_isInBackground && Chance(0.5)) {
         _isInBackground = false;
         return "foreground";
@@ -89,6 +93,25 @@ std::string Monkey::TapSomething() {
     }
     if (targets.empty()) return "wait 0.5";
     return fmt::format("tap {}", Point(targets[_random() % targets.size()]));
+}
+
+// Another key or event lands while the last one's click, fade or scene load is still under way; single actions
+// with waits between come too late for that.
+void Monkey::StartBurst() {
+    static constexpr std::string_view kKinds = "bbbdddtr";
+    const auto length = 2 + _random() % 4;
+    for (size_t i = 0; i < length; ++i) _burst.push_back(kKinds[_random() % kKinds.size()]);
+}
+
+std::string Monkey::NextInBurst() {
+    const char kind = _burst.front();
+    _burst.pop_front();
+    switch (kind) {
+        case 'b': return "back";
+        case 'd': return (_isInBackground = !_isInBackground) ? "background" : "foreground";
+        case 'r': return "rotate";
+        default: return TapSomething();
+    }
 }
 
 std::string Monkey::DeviceTrouble() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <random>
 #include <string>
 
@@ -25,12 +26,16 @@ private:
     std::string NextCareful();
     std::string TapSomething();
     std::string DeviceTrouble();
+    void StartBurst();
+    std::string NextInBurst();
 
     double Uniform(double low, double high);
     bool Chance(double probability) { return Uniform(0, 1) < probability; }
 
     std::mt19937_64 _random;
     Temper _temper;
+    /// What is left of a burst: keys and device events a frame apart, each picked when its turn comes.
+    std::deque<char> _burst;
     bool _isInBackground = false;
     bool _isOffline = false;
 };
