@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -120,19 +121,15 @@ private:
 int RunKills(const KillOptions& options) {
     fs::remove_all(options.workFolder);
     fs::create_directories(options.workFolder);
+    const fs::path log = options.workFolder / "children.log";
     std::mt19937_64 random(options.seed);
     Progress finished{.ticks = GameOptions({}).date->ticks};
     int faults = 0;
     int restarts = 0;
-    for (int kill = 0; kill < options.kills; ++kill) {
-        Child child({options.program.string(), "child", (options.workFolder / "data").string(),
-                     std::to_string(options.seed * 1000 + kill), std::to_string(finished.ticks)},
-                    options.workFolder / "children.log");
-        // Kills land anywhere: in start-up, in a move, in a purchase or between them. The count of reports waited
-        // for, not the time, decides how far a child gets, so a slow machine makes no difference.
-        // One kill in five falls in start-up, before the child has said anything.
-        const int reports = static_cast<int>(random() % 10) - 2;
-        const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
+    int kills = 0;
+    int cleanExits = 0;
+    // Reads the child's reports, checks the first against what was finished before, and keeps the latest.
+    const auto follow = [&](Child& child, int reports) {
         int seen = 0;
         for (std::optional<std::string> line; seen <= reports && (line = child.ReadLine());) {
             const std::optional<Progress> progress = Progress::Parse(*line);
@@ -140,7 +137,7 @@ int RunKills(const KillOptions& options) {
             if (line->starts_with("restored")) {
                 ++restarts;
                 if (const auto shortfall = Shortfall(finished, *progress)) {
-                    std::cerr << fmt::format("FAULT after kill {}: {}\n", kill, *shortfall);
+                    std::cerr << fmt::format("FAULT after kill {}: {}\n", kills, *shortfall);
                     ++faults;
                 }
             }
@@ -149,19 +146,48 @@ int RunKills(const KillOptions& options) {
             if (progress->solved < 0 && progress->levels == before.levels) finished.solved = before.solved;
             ++seen;
         }
+    };
+    const auto start = [&](int actions) {
+        return std::make_unique<Child>(
+            std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
+                                     std::to_string(options.seed * 1000 + kills + cleanExits),
+                                     std::to_string(finished.ticks), std::to_string(actions)},
+            log);
+    };
+    while (kills < options.kills) {
+        if (kills % 10 == 5 && cleanExits <= kills / 10) {
+            // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
+            const auto child = start(20 + static_cast<int>(random() % 20));
+            follow(*child, std::numeric_limits<int>::max());
+            if (const std::string ending = child->Wait(); !ending.empty()) {
+                std::cerr << fmt::format("FAULT in the clean exit after kill {}: the child ended with {}; see {}\n",
+                                         kills, ending, log.string());
+                ++faults;
+            }
+            ++cleanExits;
+            continue;
+        }
+        const auto child = start(0);
+        // Kills land anywhere: in start-up, in a move, in a purchase or between them. The count of reports waited
+        // for, not the time, decides how far a child gets, so a slow machine makes no difference.
+        // One kill in five falls in start-up, before the child has said anything.
+        const int reports = static_cast<int>(random() % 10) - 2;
+        const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
+        follow(*child, reports);
         std::this_thread::sleep_for(delay);
-        if (const std::string ending = child.Kill(); !ending.empty()) {
-            std::cerr << fmt::format("FAULT in run {}: the child ended with {}; see {}\n", kill, ending,
-                                     (options.workFolder / "children.log").string());
+        if (const std::string ending = child->Kill(); !ending.empty()) {
+            std::cerr << fmt::format("FAULT in run {}: the child ended with {}; see {}\n", kills, ending, log.string());
             ++faults;
         }
+        ++kills;
     }
-    std::cout << fmt::format("kills: {} kills, {} restarts reached, {} levels, {} coins, {} faults\n", options.kills,
-                             restarts, finished.levels, finished.coins, faults);
+    std::cout << fmt::format(
+        "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} faults\n",
+        kills, cleanExits, restarts, finished.levels, finished.coins, faults);
     return faults;
 }
 
-int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks) {
+int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks, int actions) {
     driver::DriverOptions options = GameOptions(dataFolder);
     // Past the last report, as the clock of a phone would be after a restart.
     options.date = DateTime{startTicks}.AddSeconds(60);
@@ -171,7 +197,7 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     playthrough.Run("start");
     playthrough.Game().Wait(1);
     Report("restored", playthrough);
-    for (;;) {
+    for (int action = 0; actions <= 0 || action < actions; ++action) {
         const std::string line = monkey.Next();
         const std::optional<int> coinsBefore = playthrough.Coins();
         const Json answer = playthrough.Run(line);
@@ -186,6 +212,7 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
         Report("done", playthrough, owed);
         std::cerr << "soak: " << line << "\n";
     }
+    return 0;
 }
 
 }  // namespace veltrix::soak

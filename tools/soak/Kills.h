@@ -14,10 +14,12 @@ struct KillOptions {
 
 /// Starts a careful player as a child process on one data folder, kills it with SIGKILL at a random moment and
 /// starts it again, `kills` times. Each start must show every move, level and purchase that a child had reported
-/// finished. Gives the number of faults.
+/// finished. After the fifth kill of every ten, one child starts on what the kill left, plays a while and quits by
+/// itself: it must exit cleanly, which under the sanitizers means without a leak. Gives the number of faults.
 int RunKills(const KillOptions& options);
 
-/// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed.
-int RunKilledChild(const std::filesystem::path& dataFolder, uint64_t seed, int64_t startTicks);
+/// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed or,
+/// when `actions` is above 0, until it has done that many and quits as a player would.
+int RunKilledChild(const std::filesystem::path& dataFolder, uint64_t seed, int64_t startTicks, int actions);
 
 }  // namespace veltrix::soak

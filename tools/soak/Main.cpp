@@ -168,9 +168,10 @@ int Run(const Options& options, const fs::path& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The child of `kills`: data folder, seed and clock, from the parent.
-    if (argc == 5 && std::string_view(argv[1]) == "child") {
-        return RunKilledChild(argv[2], ParseInt64(argv[3]).value_or(1), ParseInt64(argv[4]).value_or(0));
+    // The child of `kills`: data folder, seed, clock and how many actions before it quits (0: until killed).
+    if (argc == 6 && std::string_view(argv[1]) == "child") {
+        return RunKilledChild(argv[2], ParseInt64(argv[3]).value_or(1), ParseInt64(argv[4]).value_or(0),
+                              static_cast<int>(ParseInt64(argv[5]).value_or(0)));
     }
     Options options;
     try {
