@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/base/Problems.h"
@@ -18,7 +19,7 @@ struct PendingLoad {
 
 struct ScenesState {
     std::map<std::string, Action> builders;
-    std::vector<PendingLoad> pending;
+    std::optional<PendingLoad> pending;
     std::string active;
     Event<const std::string&> loaded;
     Event<const std::string&> unloaded;
@@ -42,11 +43,13 @@ void Scenes::Register(std::string name, Action build) {
 
 void Scenes::Load(const std::string& name, Action done) {
     if (!State().builders.contains(name)) throw std::invalid_argument("No scene is named " + name);
-    State().pending.push_back({name, std::move(done)});
+    // The scene asked for last replaces any that waits: building both would leave the last `done` to act on a scene
+    // that is then thrown away.
+    State().pending = PendingLoad{name, std::move(done)};
 }
 
 bool Scenes::IsLoading() {
-    return !State().pending.empty();
+    return State().pending.has_value();
 }
 
 const std::string& Scenes::ActiveName() {
@@ -74,15 +77,15 @@ uint64_t Scenes::StructureVersion() {
 }
 
 void Scenes::RunPendingLoads() {
-    for (const PendingLoad& load : std::exchange(State().pending, {})) {
-        SceneGraph::Instance().DestroyRoots(false);
-        SceneGraph::Instance().FinishFrame();
-        if (!ActiveName().empty()) Guarded([] { Unloaded().Raise(ActiveName()); });
-        State().active = load.name;
-        Guarded(State().builders.at(load.name));
-        Guarded([] { Loaded().Raise(ActiveName()); });
-        Guarded(load.done);
-    }
+    const std::optional<PendingLoad> load = std::exchange(State().pending, std::nullopt);
+    if (!load) return;
+    SceneGraph::Instance().DestroyRoots(false);
+    SceneGraph::Instance().FinishFrame();
+    if (!ActiveName().empty()) Guarded([] { Unloaded().Raise(ActiveName()); });
+    State().active = load->name;
+    Guarded(State().builders.at(load->name));
+    Guarded([] { Loaded().Raise(ActiveName()); });
+    Guarded(load->done);
 }
 
 }  // namespace veltrix::engine

@@ -15,7 +15,8 @@ public:
     static void Register(std::string name, Action build);
 
     /// At the start of the next frame: destroys every root that is not kept across scenes, raises `Unloaded`, builds
-    /// the scene, raises `Loaded` and calls `done`. An unknown name throws now.
+    /// the scene, raises `Loaded` and calls `done`. A load asked while another waits replaces it, `done` and all. An
+    /// unknown name throws now.
     static void Load(const std::string& name, Action done = {});
     static bool IsLoading();
     /// Empty before the first load.

@@ -114,6 +114,19 @@ TEST_F(NodeTest, ASceneLoadIsDeferredAndSparesKeptNodes) {
     EXPECT_EQ(Scenes::NodeCount(), 2);
 }
 
+TEST_F(NodeTest, ALoadAskedBeforeTheLastOneRanReplacesIt) {
+    std::vector<std::string> done;
+    const auto note = [&](std::string what) { return Action(this, [&done, what] { done.push_back(what); }); };
+    Scenes::Register("Game", note("Game"));
+    Scenes::Register("Menu", note("Menu"));
+    Scenes::Load("Game", note("done Game"));
+    Scenes::Load("Menu", note("done Menu"));
+    Scenes::Load("Menu", note("done Menu again"));
+    RunFrames();
+    EXPECT_EQ(done, (std::vector<std::string>{"Menu", "done Menu again"}));
+    EXPECT_FALSE(Scenes::IsLoading());
+}
+
 TEST_F(NodeTest, TwoClicksWithinOneFrameAreSeenOneStepAtATime) {
     const std::vector phases{TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
     for (const TouchPhase phase : phases) Input::FeedTouch(0, phase, {5, 5});
