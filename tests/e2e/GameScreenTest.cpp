@@ -134,6 +134,20 @@ TEST_F(GameScreenTest, TheSixthLevelTeachesZoomOnce) {
     EXPECT_TRUE(Find("game_screen_tip_zoom").empty());
 }
 
+// The back key is not held back by the click's input lock, and a spell in the background lets both clicks end in
+// one frame: both backs then left for the menu, and the second scene load dropped the main screen.
+TEST_F(GameScreenTest, ABackKeyPressedAgainDuringTheBackClickQuitsOnce) {
+    for (const Texts& keys : {Texts{"back", "back"}, Texts{"back", "background", "back", "foreground"}}) {
+        Do("progress 30");
+        Do("events");
+        Do("start");
+        for (const std::string& key : keys) Do(key);
+        Do("until main_screen");
+        EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen"}));
+        EXPECT_EQ(Events("g_game_quit").size(), 1u);
+    }
+}
+
 TEST_F(GameScreenTest, ANewMechanicIsExplainedOnceBeforeTheBoardTakesTaps) {
     Do("progress 14");
     Do("events");

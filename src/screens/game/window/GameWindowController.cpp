@@ -261,10 +261,16 @@ void GameWindowController::OpenSettings() {
 }
 
 void GameWindowController::Back() {
-    if (IsBoosterTutorialActive() || _tutorialController->IsUiBlocked()) return;
+    // A second back during the click would quit the level twice.
+    if (_isGoingBack || IsBoosterTutorialActive() || _tutorialController->IsUiBlocked()) return;
+    _isGoingBack = true;
     ProjectContext::Require<game_services::GameAnalyticsController>().SendQuit();
     _gameTimer.Reset();
-    kit::PlayClickWithLock(ScreenId(), {this, [this] { _gameModeController->OnGameScreenBackClick(_gameData); }});
+    const auto leave = [this] {
+        _isGoingBack = false;
+        _gameModeController->OnGameScreenBackClick(_gameData);
+    };
+    kit::PlayClickWithLock(ScreenId(), {this, leave});
 }
 
 void GameWindowController::OnArrowMoveCorrect(const levels::ArrowMoveCorrectEventArgs& args) {

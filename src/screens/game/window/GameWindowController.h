@@ -95,6 +95,8 @@ private:
     std::unique_ptr<MechanicTutorialQueue> _mechanicTutorialQueue;
     game_services::GameDataPtr _gameData;
     game_services::Timer _gameTimer{1};
+    /// From a back until its click has finished; the back key is not held back by the input lock.
+    bool _isGoingBack = false;
 };
 
 }  // namespace veltrix::screens
