@@ -1,5 +1,6 @@
 #include "game_data/saves/GameSaveDataManager.h"
 #include "levels/model/LevelData.h"
+#include "screens/game/appear/AppearElements.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameGradients.h"
@@ -321,6 +322,22 @@ TEST_F(GameScreenPartsTest, TheBoosterTutorialHoldsTheAppearOnlyWhenOpened) {
     overlay.OnInit(BoosterTutorialData{.boosterType = game_data::BoosterType::Hint});
     overlay.Prepare();
     EXPECT_FLOAT_EQ(overlay.AnimateAppear().Duration(), GameWindowBoosterTutorialContentView::kAppearDuration);
+}
+
+TEST_F(GameScreenPartsTest, PlainHudElementsHideForTheAppearAndComeInWithIt) {
+    const auto check = [&]<class Element>(std::type_identity<Element>, float startScale) {
+        Node* node = test::Show(*this, ui::Box().Size(40).With<Element>());
+        auto* element = node->GetComponent<Element>();
+        element->Prepare();
+        EXPECT_EQ(node->GetComponent<CanvasGroup>()->Alpha(), 0);
+        element->AnimateAppear();
+        EXPECT_FLOAT_EQ(node->LocalScale().x, startScale);
+        RunFor(0.35);
+        EXPECT_FLOAT_EQ(node->GetComponent<CanvasGroup>()->Alpha(), 1);
+        EXPECT_FLOAT_EQ(node->LocalScale().x, 1);
+    };
+    check(std::type_identity<GameWindowFadeInAnimatedElement>(), 1);
+    check(std::type_identity<GameWindowAppearAnimatedElement>(), 0.75f);
 }
 
 TEST(FailurePopupFitTest, ShrinksOnlyOnPhonesThatAreTooShort) {
