@@ -3,7 +3,6 @@
 #include "game_services/features/IAwardsInitializer.h"
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IEventsCoreFacade.h"
-#include "game_services/features/IRateUs.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/modes/GameModeController.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
@@ -21,7 +20,7 @@ using namespace platform;
 
 FeatureListener::FeatureListener() {
     DependsOn<IAwardsInitializer, IDailyChallengeFacade, ITournamentsFacade, IEventsCoreFacade>();
-    DependsOn<GameModeController, IRateUs, LocalNotificationScheduler>();
+    DependsOn<GameModeController, LocalNotificationScheduler>();
     DependsOn<IQuilAppController, IQuilUtils, net::KNetwork, QuilZendesk, storage::LocalStorage>();
 }
 
