@@ -57,6 +57,7 @@ void GameSceneContext::InitContainer() {
         std::vector<screens::GameScreenThemeCameraColorSetter::ThemeColorEntry>{
             {GameScreenTheme::white, Color::White()}});
     board_view::MechanicParticlesPool::EnsureCreated();
+    _stage.ListenToBackKey();
     _stage.InitializeWindows();
     BindWithImplementation<IBoosterButtonsSource>(
         std::make_shared<screens::BoostersContentConfig>(screens::BoostersContentConfig::BuiltIn()));

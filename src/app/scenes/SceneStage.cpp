@@ -4,6 +4,7 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/render/Camera.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/windows/DefaultBackButtonListener.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
 
@@ -14,7 +15,12 @@ void CameraColorThemeSetter::Apply() const {
 }
 
 SceneStage SceneStage::Create() {
-    return {{Node::Create("Main Camera")->AddComponent<Camera>()}, ui::CreateUiRoot()};
+    return {{Node::Create("Main Camera")->AddComponent<Camera>()}, ui::CreateUiRoot({.listensToBackKey = false})};
+}
+
+void SceneStage::ListenToBackKey() const {
+    Node& node = *windows->GetNode();
+    if (!node.GetComponent<ui::IBackButtonListener>()) node.AddComponent<ui::DefaultBackButtonListener>();
 }
 
 void SceneStage::InitializeWindows() const {

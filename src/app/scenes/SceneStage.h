@@ -25,6 +25,9 @@ struct CameraColorThemeSetter {
 struct SceneStage {
     static SceneStage Create();
 
+    /// Only the scenes that the player navigates follow the back key; the splash has nowhere to go back to.
+    void ListenToBackKey() const;
+
     /// Lets the windows follow the language, and starts them.
     void InitializeWindows() const;
 
