@@ -15,14 +15,20 @@ using core::ProjectContext;
 void MenuSceneContext::InitContainer() {
     if (auto* boardTexture = ProjectContext::GetInstance<board::RenderTextureCache>()) boardTexture->Release();
     _stage.cameraSetter.Apply();
+    _stage.ListenToBackKey();
     _stage.InitializeWindows();
     BindWithImplementation<ui::IWindowsManager>(_stage.windows);
 
-    ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
-                                                                                    *_stage.windows);
     BindNew<screens::TabBarHelper>(screens::TabBarConfig{}, std::make_shared<screens::MainMenuTabBarClickHandler>());
     BindNew<screens::MeWindowHelper>(screens::MeTabFeatureConfig::Default());
-    ProjectContext::Require<screens::TabBarHelper>().SetAllowMeTab(true);
+    // The tab appears only once its window can be opened.
+    ProjectContext::AddCallback<screens::MeWindowHelper>(
+        {this, [](screens::MeWindowHelper&) {
+             if (auto* tabBar = ProjectContext::GetInstance<screens::TabBarHelper>()) tabBar->SetAllowMeTab(true);
+         }});
+
+    ProjectContext::Require<ConfigurableSceneSettingsController>().AddSceneSettings(ProjectScenes::Menu,
+                                                                                    *_stage.windows);
 }
 
 }  // namespace veltrix::app
