@@ -43,18 +43,25 @@ void BootstrapSceneController::OnAllFeaturesInitialized(FeatureListener&) {
 
 void BootstrapSceneController::OnSplashPerformed() {
     if (ProjectContext::Require<game_data::GameProfileManager>().GetLevelsCompleted(GameMode::Default) > 0) {
-        SceneHelper::LoadScene(ProjectScenes::Menu, HandleColdStart);
-    } else {
-        StartRoutine(LoadFirstLevelWithRetry());
+        return SceneHelper::LoadScene(ProjectScenes::Menu, HandleColdStart);
     }
+    // Nothing before the splash waits for the level supply, so it may still be on its way.
+    ProjectContext::AddCallback<CoreLevelsWrapper>({this, [this](CoreLevelsWrapper& levels) {
+                                                        if (levels.IsReady()) {
+                                                            StartRoutine(LoadFirstLevelWithRetry());
+                                                        } else {
+                                                            levels.Ready.Subscribe(
+                                                                this, &BootstrapSceneController::OnLevelsReady);
+                                                        }
+                                                    }});
+}
+
+void BootstrapSceneController::OnLevelsReady() {
+    ProjectContext::Require<CoreLevelsWrapper>().Ready.Unsubscribe(this, &BootstrapSceneController::OnLevelsReady);
+    StartRoutine(LoadFirstLevelWithRetry());
 }
 
 Routine BootstrapSceneController::LoadFirstLevelWithRetry() {
-    // A supply that has given up gets its attempts too, so that the failure is reported.
-    co_await WaitUntil([] {
-        const auto* supply = ProjectContext::GetInstance<CoreLevelsWrapper>();
-        return supply && (supply->IsReady() || supply->IsIdle());
-    });
     for (int attempt = 1; attempt <= kFirstLevelAttempts; ++attempt) {
         if (auto level = ProjectContext::Require<CoreLevelsWrapper>().LoadNextLevel()) {
             ProjectContext::Require<GameModeController>().RequestGameStart(

@@ -16,6 +16,7 @@ private:
     void Start() override;
     void OnAllFeaturesInitialized(FeatureListener& features);
     void OnSplashPerformed();
+    void OnLevelsReady();
     Routine LoadFirstLevelWithRetry();
     static void HandleColdStart();
 
