@@ -186,5 +186,14 @@ TEST(BoostersComposition, FiltersInOrder) {
     EXPECT_THAT(BoostersComposition::Filter(all, Booster2Type::Magic), ElementsAre(Grid, MagicStick, Hint));
 }
 
+TEST(BoostersComposition, EachBoosterHasItsCurrencyAndNoneHasNone) {
+    using enum StoreFrontCurrencies;
+    EXPECT_EQ(CurrencyOf(BoosterType::Hint), BoosterHint);
+    EXPECT_EQ(CurrencyOf(BoosterType::Eraser), BoosterErase);
+    EXPECT_EQ(CurrencyOf(BoosterType::MagicStick), BoosterWand);
+    EXPECT_EQ(CurrencyOf(BoosterType::Grid), BoosterGrid);
+    EXPECT_THROW(CurrencyOf(BoosterType::None), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace veltrix::game_data

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/base/Enum.h"
+
 namespace veltrix::game_data {
 
 bool BoostersComposition::IsAllowed(BoosterType booster, Booster2Type composition) {
@@ -24,7 +28,7 @@ StoreFrontCurrencies CurrencyOf(BoosterType booster) {
         case BoosterType::Eraser: return StoreFrontCurrencies::BoosterErase;
         case BoosterType::MagicStick: return StoreFrontCurrencies::BoosterWand;
         case BoosterType::Grid: return StoreFrontCurrencies::BoosterGrid;
-        default: throw std::invalid_argument("not a booster");
+        default: throw std::out_of_range(fmt::format("boosterType: {}", EnumName(booster)));
     }
 }
 
