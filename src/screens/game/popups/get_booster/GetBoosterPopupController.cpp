@@ -6,11 +6,9 @@
 
 #include "core/container/ProjectContext.h"
 #include "engine/base/Enum.h"
-#include "engine/tween/Tweens.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/BoostersComposition.h"
 #include "game_data/inventory/UserInventoryManager.h"
-#include "game_services/AnimationConstants.h"
 #include "game_services/Constants.h"
 #include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "game_services/analytics/ScreenAction.h"
@@ -68,7 +66,8 @@ GetBoosterPopupController::BoosterNames GetBoosterPopupController::NamesOf(Boost
 // Looks
 
 ui::Element GetBoosterPopupController::Compose() {
-    auto& animation = GetNode()->AddComponent<GetBoosterPopupAnimation>()->parts;
+    // The kit's popup entrance and exit, with the wallet fading beside the card.
+    const Ref<kit::QuilPopupAnimation> animation = GetNode()->AddComponent<kit::QuilPopupAnimation>();
     const ui::Element picture =
         ui::Box(ui::Picture().Size(kPictureSize).At(Align::Center).Into(_boosterImage)).Height(kPictureSize + 16);
     const ui::Element coins =
@@ -112,10 +111,11 @@ ui::Element GetBoosterPopupController::Compose() {
             .Height(kCardHeight)
             .Background(kit::PopupCardLook())
             .Clip()
-            .Into(_rootRectTransform)
-            .Into(animation.content);
-    return ui::Box(kit::PopupDimmer().Into(animation.back),
-                   ui::InSafeArea({}, root, Wallet().Into(animation.coinsCanvasGroup)));
+            .Into(_rootRectTransform);
+    return ui::Box(kit::PopupDimmer(), ui::InSafeArea({}, root, Wallet())).Finish([this, animation](Node& popup) {
+        animation->SetParts(popup.Child(0), _rootRectTransform->GetOrAddComponent<CanvasGroup>());
+        animation->SetCompanion(_wallet->GetOrAddComponent<CanvasGroup>());
+    });
 }
 
 ui::Element GetBoosterPopupController::Wallet() {
@@ -316,53 +316,6 @@ void GetBoosterPopupController::CloseOnceOnTop() {
 Routine GetBoosterPopupController::CloseWhenOnTop() {
     while (!IsSubscribed() || _manager->GetTop() != this) co_await NextFrame();
     Close();
-}
-
-// Animation
-
-void GetBoosterPopupAnimation::PlayShow(Action showLogic, Action onComplete) {
-    _sequence.Kill();
-    const float backAlpha = parts.back->Alpha();
-    parts.back->SetAlpha(0);
-    parts.content->SetAlpha(0);
-    parts.content->GetNode()->SetLocalScale(Vec2(kStartScale));
-    parts.coinsCanvasGroup->SetAlpha(0);
-    showLogic();
-
-    const Easing back(Ease::OutBack, kScaleFactor);
-    _sequence = Sequence::Create(this);
-    _sequence.SetRealTime();
-    _sequence.Join(tween::Fade(parts.back.Get(), backAlpha, kBackFadeDuration).SetEase(Ease::InOutCirc))
-        .Join(tween::Fade(parts.content.Get(), 1, kShowDuration).SetEase(back))
-        .Join(tween::Scale(parts.content->GetNode(), 1, kShowDuration).SetEase(back))
-        .Join(tween::Fade(parts.coinsCanvasGroup.Get(), 1, kWalletFadeDuration)
-                  .SetEase(game_services::curves::DefaultCurve()))
-        .OnComplete(std::move(onComplete));
-    _sequence.SetLink(GetNode());
-}
-
-void GetBoosterPopupAnimation::PlayHide(Action hideLogic, Action onComplete) {
-    _sequence.Kill();
-    const float backAlpha = parts.back->Alpha();
-    const auto restore = [this, backAlpha] {
-        parts.back->SetAlpha(backAlpha);
-        parts.content->SetAlpha(1);
-        parts.content->GetNode()->SetLocalScale(Vec2(1));
-    };
-    _sequence = Sequence::Create(this);
-    _sequence.SetRealTime();
-    _sequence.Join(tween::Fade(parts.back.Get(), 0, kHideAnimationDuration).SetEase(Ease::OutCubic))
-        .Join(tween::Fade(parts.content.Get(), 0, kHideAnimationDuration).SetEase(Ease::OutCubic))
-        .Join(tween::Scale(parts.content->GetNode(), kStartScale, kHideAnimationDuration).SetEase(Ease::OutCubic))
-        .Join(tween::Fade(parts.coinsCanvasGroup.Get(), 0, kWalletFadeDuration)
-                  .SetEase(game_services::curves::DefaultCurve()))
-        .OnComplete({this,
-                     [hideLogic, onComplete] {
-                         hideLogic();
-                         if (onComplete) onComplete();
-                     }})
-        .OnKill({this, restore});
-    _sequence.SetLink(GetNode());
 }
 
 }  // namespace veltrix::screens

@@ -83,27 +83,4 @@ private:
     Ref<Node> _wallet;
 };
 
-/// The popup's entrance and exit: the backdrop fades, the card grows in with an overshoot, the wallet fades.
-class GetBoosterPopupAnimation final : public Component, public ui::IShowAnimation, public ui::IHideAnimation {
-public:
-    static constexpr float kBackFadeDuration = 0.3f;
-    static constexpr float kShowDuration = 0.4f;
-    static constexpr float kScaleFactor = 2;
-    static constexpr float kStartScale = 0.785f;
-    static constexpr float kHideAnimationDuration = 0.2f;
-    static constexpr float kWalletFadeDuration = 0.3f;
-
-    struct Parts {
-        Ref<Image> back;
-        Ref<CanvasGroup> content;
-        Ref<CanvasGroup> coinsCanvasGroup;
-    } parts;
-
-    void PlayShow(Action showLogic, Action onComplete) override;
-    void PlayHide(Action hideLogic, Action onComplete) override;
-
-private:
-    Sequence _sequence;
-};
-
 }  // namespace veltrix::screens
