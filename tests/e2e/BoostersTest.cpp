@@ -189,6 +189,27 @@ TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     EXPECT_EQ(Count("BoosterWand"), 0);
 }
 
+TEST_F(BoostersTest, ThePopupsWalletCoversNeitherTheHeaderNorTheCard) {
+    const auto rectOf = [this](const std::string& path) {
+        const std::vector<Json> found = FindItems(path);
+        if (found.empty()) throw std::runtime_error("no " + path);
+        const std::vector<float> rect = found.front()["rect"];
+        return Rect{rect[0], rect[1], rect[2], rect[3]};
+    };
+    for (const Vec2Int& size : {Vec2Int{320, 568}, Vec2Int{390, 844}, Vec2Int{820, 1180}}) {
+        options.host.size = size;
+        Launch();
+        Do("open hint_popup");
+        Do("wait 1");
+        const Rect wallet = rectOf("GetBoosterPopupController/Content/Wallet");
+        for (const char* other :
+             {"NavBar/Settings", "NoAds/NoAdsPromoteButton", "GetBoosterPopupController/Content/Root"}) {
+            EXPECT_FALSE(wallet.Overlaps(rectOf(other))) << size.x << "x" << size.y << ": " << other;
+        }
+        EXPECT_LE(wallet.Max().y, static_cast<float>(size.y)) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(BoostersTest, ControlsStillLockedLeaveNoGapInTheBar) {
     Do("progress 7");
     Do("start");

@@ -14,6 +14,7 @@
 #include "game_services/analytics/ScreenAction.h"
 #include "game_services/analytics/ScreenTracker.h"
 #include "localization/Localized.h"
+#include "screens/game/window/GameScreenLayoutController.h"
 #include "screens/store/StoreFrontController.h"
 #include "screens/store/StoreFrontItemSettings.h"
 #include "screens/store/currency/CurrencyAddScreenHelper.h"
@@ -126,7 +127,6 @@ ui::Element GetBoosterPopupController::Wallet() {
         .Name("Wallet")
         .Height(36)
         .HugWidth()
-        // Just above the card's right corner, clear of the header's icons behind the dimmer.
         .At(Align::Right, {-kit::kPopupScreenMargin, kCardHeight / 2 + kWalletGap})
         .Pivot({1, 0})
         .Into(_wallet)
@@ -200,12 +200,23 @@ void GetBoosterPopupController::FitToScreen() {
         const float inset = (GetNode()->Width() - kMaxWidth) / 2;
         root.SetOffsetMin({inset, root.OffsetMin().y});
         root.SetOffsetMax({-inset, root.OffsetMax().y});
-        _wallet->SetAnchoredPosition({-inset, _wallet->AnchoredPosition().y});
     }
+    PlaceWallet(-root.OffsetMax().x);
     _glow->SetAnchoredPosition({_glow->AnchoredPosition().x, -kGlowOffsetMultiplier * root.Height()});
     // The rays centre on the picture, wherever the column has put it.
     const Vec2 icon = _boosterImage->GetNode()->Position();
     _rays->SetPosition({_rays->Position().x, icon.y});
+}
+
+// Over the card's right corner, clear of the game window's header; where the screen is too short for that, under it.
+void GetBoosterPopupController::PlaceWallet(float rightInset) {
+    Node& wallet = *_wallet;
+    const float roomAbove = (wallet.Parent()->Height() - kCardHeight) / 2;
+    const bool fitsAbove =
+        roomAbove >= GameScreenLayoutController::kDefaultNavBarHeight + 2 * kWalletGap + wallet.Height();
+    const float y = kCardHeight / 2 + kWalletGap;
+    wallet.SetPivot({1, fitsAbove ? 0.f : 1.f});
+    wallet.SetAnchoredPosition({-rightInset, fitsAbove ? y : -y});
 }
 
 void GetBoosterPopupController::OnSubscribe() {

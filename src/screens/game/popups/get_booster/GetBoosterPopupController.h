@@ -48,6 +48,7 @@ private:
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void FitToScreen();
+    void PlaceWallet(float rightInset);
     void ShowBalance();
 
     /// Runs a button's handler after reporting it, while the popup takes input.
