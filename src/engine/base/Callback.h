@@ -45,12 +45,20 @@ public:
         requires std::is_member_function_pointer_v<Method>
     Callback(const Target& target, Method method) : _owner(target), _method(MethodId::Of(method)) {
         if (!_owner.IsAlive()) return;
-        _function = [object = &*target, method](Args... args) { (object->*method)(std::forward<Args>(args)...); };
+        using Object = std::remove_reference_t<decltype(*target)>;
+        // The object and the method fit the callback itself, where a function would take an allocation per copy.
+        _object = const_cast<std::remove_const_t<Object>*>(&*target);
+        _invoke = [](void* object, const MethodId& id, Args... args) {
+            Method stored;
+            std::memcpy(&stored, id.bits.data(), sizeof(stored));
+            (static_cast<Object*>(object)->*stored)(std::forward<Args>(args)...);
+        };
     }
 
     /// Runs on a copy, so the call may reassign or destroy this callback.
     void operator()(Args... args) const {
         if (!*this) return;
+        if (_invoke) return _invoke(_object, MethodId(_method), std::forward<Args>(args)...);
         const auto function = _function;
         function(std::forward<Args>(args)...);
     }
@@ -58,11 +66,13 @@ public:
     /// Runs without that copy, which costs an allocation, for a caller that keeps this callback alive and unchanged
     /// until the call returns.
     void CallInPlace(Args... args) const {
-        if (*this) _function(std::forward<Args>(args)...);
+        if (!*this) return;
+        if (_invoke) return _invoke(_object, _method, std::forward<Args>(args)...);
+        _function(std::forward<Args>(args)...);
     }
 
     /// Whether a call would do anything.
-    explicit operator bool() const { return _function && _owner.IsAlive(); }
+    explicit operator bool() const { return (_invoke || _function) && _owner.IsAlive(); }
 
     /// Same owner and same method; lambdas equal nothing.
     bool operator==(const Callback& other) const {
@@ -75,6 +85,9 @@ private:
     Owner _owner;
     std::function<void(Args...)> _function;
     MethodId _method;
+    /// Set instead of `_function` for a method.
+    void* _object = nullptr;
+    void (*_invoke)(void* object, const MethodId& method, Args... args) = nullptr;
 };
 
 using Action = Callback<>;

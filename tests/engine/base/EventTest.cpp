@@ -60,5 +60,28 @@ TEST(EventTest, AHandlerMayChangeOrDestroyAnythingDuringARaise) {
     EXPECT_EQ(added.heard, "");
 }
 
+struct SelfReplacing : Object {
+    void Run() {
+        ++runs;
+        next = {};
+    }
+    Callback<> next;
+    int runs = 0;
+};
+
+TEST(CallbackTest, AMethodRunsThroughAnInterfaceAndMayDropItsOwnCallback) {
+    Listener listener;
+    const Callback<int> named(static_cast<INamed*>(&listener), &INamed::Hear);
+    named(7);
+    EXPECT_EQ(listener.heard, "7");
+    EXPECT_TRUE(named == Callback<int>(static_cast<INamed*>(&listener), &INamed::Hear));
+
+    SelfReplacing replacing;
+    replacing.next = {&replacing, &SelfReplacing::Run};
+    replacing.next();
+    replacing.next();
+    EXPECT_EQ(replacing.runs, 1);
+}
+
 }  // namespace
 }  // namespace veltrix::test
