@@ -2,9 +2,11 @@
 
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "platform/helpdesk/IQuilZendesk.h"
 #include "screens/menu/me/MeBadgeCounters.h"
 #include "screens/menu/me/MeWindowAppStateSender.h"
 #include "screens/menu/me/MeWindowController.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
 #include "support/core/TestContext.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/badges/SmallBadges.h"
@@ -149,6 +151,30 @@ TEST_F(MeWindowTest, TheAwardsBadgeShowsNewCountsOnly) {
     EXPECT_TRUE(badge.shown);
     EXPECT_EQ(badge.writes, 2);
     Destroy(&node);
+}
+
+TEST_F(MeWindowTest, TheMeTabCountsUnreadAnswersAndUnwatchedAwards) {
+    using enum kit::TabBarButtonType;
+    auto awards = std::make_shared<Awards>();
+    TestContext::Get().BindWithImplementation<game_services::IAwardsInitializer>(awards);
+    Node& page = *Node::Create("Page");
+    auto* bar = ui::Build<kit::TabBarController>(&page, TabBarConfig().defaultTabBar);
+    bar->SetButtons({Main, Me}, Main);
+    RunFrames();
+    const auto badges = page.GetComponentsInChildren<kit::BadgeSmall>(true);
+    ASSERT_EQ(badges.size(), 1u);
+    const kit::BadgeSmall& badge = *badges.front();
+    EXPECT_FALSE(badge.IsShown());
+
+    ConfigureNative("Zendesk", R"({"unread":1})");
+    Service<platform::IQuilZendesk>().RequestUnreadMessagesCount();
+    RunFrames();
+    EXPECT_TRUE(badge.IsShown());
+    EXPECT_EQ(badge.Text(), "1");
+    awards->unwatched = 2;
+    awards->changed.Raise();
+    EXPECT_EQ(badge.Text(), "3");
+    Destroy(&page);
 }
 
 }  // namespace

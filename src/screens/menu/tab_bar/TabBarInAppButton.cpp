@@ -1,8 +1,10 @@
 #include "screens/menu/tab_bar/TabBarInAppButton.h"
 
 #include "game_data/theme/GameColorsKey.h"
+#include "screens/menu/me/MeBadgeCounters.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/badges/SmallBadges.h"
 
 namespace veltrix::screens {
 
@@ -16,8 +18,15 @@ ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) 
     } else {
         selection.At(Align::Top, {0, -5}).Size(56, 30);
     }
-    return TabBarButton::Compose(look, isTablet).Add(selection).Finish([this](Node&) {
+    const bool isMe = look.type == kit::TabBarButtonType::Me;
+    return TabBarButton::Compose(look, isTablet).Add(selection).Finish([this, isMe](Node&) {
         _selectedRoot->SetAsFirstSibling();
+        // Unread help-desk answers and unwatched awards wait behind the Me tab.
+        if (isMe) {
+            ui::Build<MeCounterController>(
+                _icon->GetNode(),
+                kit::BadgeSmall::Template().With<MeCounterController>().At(Align::TopRight, {13, 7}).IgnoreInput());
+        }
     });
 }
 
