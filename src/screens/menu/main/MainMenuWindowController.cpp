@@ -148,7 +148,9 @@ void MainMenuWindowController::OnHide(bool playAnimation, Action onComplete) {
 }
 
 void MainMenuWindowController::OnFinalize() {
+    _popupsRoutine.Stop();
     DisposePopUpProviders();
+    if (_appController) _appController->AppStateChanged.UnsubscribeAll(this);
 }
 
 void MainMenuWindowController::OnLanguageChanged(const std::string&) {
