@@ -128,9 +128,11 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
         added->GetControlAvailabilityFunc = std::move(rule);
         return added;
     };
+    // The paddings keep the block their template gives them.
+    const auto padding = [&](const MeWindowElementSettingsBase& element) { add(ui_elements::Clone(element)); };
     const auto always = std::function<bool(MeWindowElementModel&)>();
 
-    spacer(library.PaddingTop, always);
+    padding(library.PaddingTop);
 
     auto* awards = ProjectContext::GetInstance<game_services::IAwardsInitializer>();
     const bool hasAwards = library.AwardsButton && awards && awards->AwardsManager();
@@ -240,7 +242,7 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
                        }});
     };
     inBlock(library.Divider, storeBlock);
-    spacer(library.PaddingBottom, always);
+    padding(library.PaddingBottom);
 
     (void)controller;
     _settingsCache = settings;
