@@ -62,6 +62,8 @@ std::vector<std::string> BasePlay(int levels) {
         lines.push_back("back");
     }
     lines.insert(lines.end(), {"purchase coins_5000", "wait 2", "restart", "until main_screen 30", "wait 2"});
+    // A level left half played, so that its save is among the files.
+    lines.insert(lines.end(), {"start", "solve 2", "wait 1", "restart", "until main_screen 30", "wait 2"});
     return lines;
 }
 
