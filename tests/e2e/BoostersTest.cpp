@@ -3,14 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "GameTest.h"
+#include "board/GameBoard.h"
 #include "core/container/ProjectContext.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/UserProfileManager.h"
+#include "screens/game/boosters/BoosterButtons.h"
+#include "screens/game/boosters/BoostersContentView.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::test {
 namespace {
 
 using core::ProjectContext;
+using game_data::BoosterType;
 using game_data::StoreFrontCurrencies;
 using Texts = std::vector<std::string>;
 
@@ -208,6 +213,24 @@ TEST_F(BoostersTest, ThePopupsWalletCoversNeitherTheHeaderNorTheCard) {
         }
         EXPECT_LE(wallet.Max().y, static_cast<float>(size.y)) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(BoostersTest, TheWholeBarGreysOutForTheWin) {
+    OpenLevel();
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    ASSERT_NE(bar, nullptr);
+    const auto toggle = [bar](BoosterType type) -> Ref<screens::QuilToggleButtonCounterColored> {
+        return dynamic_cast<screens::QuilToggleButtonCounterColored*>(bar->GetToggleView(type)->Button());
+    };
+    const Ref<screens::QuilToggleButtonCounterColored> grid = toggle(BoosterType::Grid);
+    const Ref<screens::QuilToggleButtonCounterColored> eraser = toggle(BoosterType::Eraser);
+    ASSERT_TRUE(grid && eraser);
+
+    Do("solve");
+    Do("wait 0.4");
+    ASSERT_TRUE(grid && eraser) << "the window is still hiding";
+    EXPECT_EQ(grid->disabledOverlay->GetColor(), eraser->disabledOverlay->GetColor());
 }
 
 TEST_F(BoostersTest, ControlsStillLockedLeaveNoGapInTheBar) {

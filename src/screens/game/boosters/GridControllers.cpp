@@ -1,5 +1,7 @@
 #include "screens/game/boosters/GridControllers.h"
 
+#include <utility>
+
 #include "board/GameController.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/saves/GameSaveDataManager.h"
@@ -54,12 +56,19 @@ void GameWindowGridToggleController::Switch() {
     if (isOn) _analytics->SendHintUse(kGrid);
 }
 
+// The board says so after every launch, even with the grid off, and after the win has greyed the bar.
 void GameWindowGridToggleController::GameBoardOnGridDisabled() {
-    _isEnabled = false;
+    const bool wasOn = std::exchange(_isEnabled, false);
     kit::QuilToggleButton& toggle = *View()->Button();
     toggle.UpdateState(false, false);
-    // A selected look lasts only while the grid is on.
-    toggle.TransitionToNormal(false);
+    if (!wasOn) return;
+    // A selected look lasts only while the grid is on; a bar greyed by a booster at work stays grey.
+    if (toggle.IsInteractable()) {
+        toggle.TransitionToNormal(false);
+        return;
+    }
+    toggle.TransitionToNormal(true);
+    toggle.UpdateStyle(kit::QuilButtonState::Disabled);
 }
 
 // In-app
