@@ -456,9 +456,8 @@ ui::Element MeWindowControlRegionSpecificTextButton::Template(
 }
 
 std::string MeWindowControlRegionSpecificTextButton::TitleKey() const {
-    const auto* app = platform::QuilAppController::GetInstance();
-    if (app) {
-        const platform::QuilRegion region = app->GetRegion();
+    if (_appController) {
+        const platform::QuilRegion region = _appController->GetRegion();
         for (const auto& entry : _textKeyOverrides) {
             if (entry.region == region) return entry.value;
         }
@@ -467,6 +466,7 @@ std::string MeWindowControlRegionSpecificTextButton::TitleKey() const {
 }
 
 void MeWindowControlRegionSpecificTextButton::OnInitialize() {
+    _appController = platform::QuilAppController::GetInstance();
     MeWindowControlDefaultButton::OnInitialize();
 }
 

@@ -7,6 +7,10 @@
 #include "screens/menu/me/MeWindowElementModel.h"
 #include "ui/kit/device/LayoutSettings.h"
 
+namespace veltrix::platform {
+class IQuilAppController;
+}
+
 namespace veltrix::localization {
 class LocalizedLabel;
 }
@@ -174,6 +178,8 @@ public:
 
 private:
     std::string TitleKey() const;
+
+    const platform::IQuilAppController* _appController = nullptr;
 };
 
 class MeWindowControlBigButtonWithoutChevron final : public MeWindowControlBigButton {
