@@ -44,7 +44,7 @@ ui::Element DoubleCoinsVc::Compose() {
     ui::Element wallet = CoinsWalletController::Template({.updateValueOnStart = false, .opensStore = false});
     ui::Element rays = ui::Element("Rays").With<RayFan>(14, 0.3f).Tint(palette::kGold).IgnoreInput();
     ui::Element page = ui::Box(
-        ui::Fill(palette::kInk.WithAlpha(0.98f)).Name("Background"),
+        ui::Fill(palette::kInk).Name("Background"),
         ui::InSafeArea(rays.Anchor(stage).Size(320),
                        ui::Row(wallet.Into(parts.coinsWalletController)).Right(20).Top().Height(44), ComposeButtons()));
     // Outside the page's fade, so that it is seen to leave the chest.

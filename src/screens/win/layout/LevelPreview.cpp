@@ -19,8 +19,9 @@ ui::Element LevelPreview::Template(ui::Element decoration) {
 ui::Element LevelPreview::Compose(const ui::Element& decoration) {
     ui::Element shadow = ui::Panel({.radius = kCornerRadius, .softness = 14}).Name("Shadow").Offset(0, -6);
     ui::Element picture = ui::TextureView().Name("Miniature").Inset(kPictureMargin).NeverMirrored();
-    return ui::Box(shadow.Into(_shadow).Into(_shadowGroup), ui::Panel({.radius = kCornerRadius}).Name("Card"),
-                   picture.Into(_previewImage), decoration)
+    // The card comes with the shadow as the miniature lands: until then it is the bare board, as it was in play.
+    ui::Element card = ui::Box(shadow.Into(_shadow), ui::Panel({.radius = kCornerRadius}).Name("Card")).Name("Backing");
+    return ui::Box(card.Into(_shadowGroup), picture.Into(_previewImage), decoration)
         .With<Canvas>()
         .IgnoreInput()
         .Into(_canvas);
