@@ -116,6 +116,29 @@ TEST_F(PopupsTest, DimmerKeepsItsAlphaWhenShowsAndHidesOverlap) {
     EXPECT_FLOAT_EQ(root->Child(0)->GetComponent<Graphic>()->Alpha(), 0.6f);
 }
 
+TEST_F(PopupsTest, ACompanionFadesBesideTheCardAndTheHideWaitsForIt) {
+    Node* root = test::Show(*this, AnimatedPopup(ui::Box()));
+    auto* wallet = Node::Create("Wallet", root)->AddComponent<CanvasGroup>();
+    auto* animation = root->GetComponent<QuilPopupAnimation>();
+    animation->SetCompanion(wallet);
+
+    animation->PlayShow({}, {});
+    EXPECT_EQ(wallet->Alpha(), 0);
+    RunFor(0.15);
+    EXPECT_GT(wallet->Alpha(), 0);
+    EXPECT_LT(wallet->Alpha(), 1);
+    RunFor(0.3);
+    EXPECT_EQ(wallet->Alpha(), 1);
+
+    animation->PlayHide(Note("hidden"), {});
+    RunFor(0.25);
+    EXPECT_THAT(TakeLog(), IsEmpty()) << "the card is gone, but the companion still fades";
+    EXPECT_GT(wallet->Alpha(), 0);
+    RunFor(0.1);
+    EXPECT_THAT(TakeLog(), ElementsAre("hidden"));
+    EXPECT_EQ(wallet->Alpha(), 1) << "whole again for the next show";
+}
+
 TEST_F(PopupsTest, MessageIsAsHighAsWhatItHolds) {
     QuilPopupData data = Message();
     data.layoutSettings.titleMinSize = 40;
