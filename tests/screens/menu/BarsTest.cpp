@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "platform/utils/IQuilUtils.h"
 #include "screens/menu/nav_bar/NavBarController.h"
 #include "screens/menu/splash/SplashWindowController.h"
@@ -13,6 +16,7 @@
 #include "support/ui/WindowTest.h"
 #include "ui/framework/Windows.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
+#include "ui/kit/device/SetupMainCameraToCanvas.h"
 
 namespace veltrix::test {
 namespace {
@@ -130,6 +134,25 @@ TEST_F(ThemedTemplatesTest, FollowTheColourTheme) {
         themes::ThemeManager::SetThemeStatic(theme);
         EXPECT_EQ(provider.GetActiveSettings(), expected) << theme;
     }
+}
+
+using CanvasCameraTest = EngineTest;
+
+TEST_F(CanvasCameraTest, AKeptCanvasTakesTheMainCameraOfEachLoadedScene) {
+    Scenes::Register("Next", [] { Node::Create("Next Camera")->AddComponent<Camera>(); });
+    const Camera* first = Node::Create("First Camera")->AddComponent<Camera>();
+    Node& root = *Node::Create("Canvas");
+    root.KeepAcrossScenes();
+    const Canvas& canvas = *root.AddComponent<Canvas>();
+    root.AddComponent<kit::SetupMainCameraToCanvas>();
+    EXPECT_EQ(canvas.WorldCamera(), first);
+
+    Scenes::Load("Next");
+    RunFrames();
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main()->GetNode()->Name(), "Next Camera");
+    EXPECT_EQ(canvas.WorldCamera(), Camera::Main());
+    Destroy(&root);
 }
 
 using SplashTest = WindowTest;
