@@ -92,6 +92,9 @@ TEST_F(WinScreenTest, ARatingWindowHoldsTheLandingAndTheBackKeyStaysDeadAfterIt)
     Do("start");
     Do("solve");
     Do("until rate_us_filtered");
+    // The board waits bare under the popup: its card would ring the popup's own.
+    EXPECT_TRUE(Find("LevelPreview/Miniature"));
+    EXPECT_FALSE(Find("LevelPreview/Backing/Card"));
     TapOn("/No");
     Do("until rate_us_feedback");
     Do("wait 2");
@@ -100,6 +103,7 @@ TEST_F(WinScreenTest, ARatingWindowHoldsTheLandingAndTheBackKeyStaysDeadAfterIt)
     Windows().Back();
     Do("until win_screen");
     Do("wait 2");
+    EXPECT_TRUE(Find("LevelPreview/Backing/Card"));
     Do("back");
     Do("wait 1");
     ASSERT_EQ(Do("state")["stack"], Json::array({"win_screen"}));
