@@ -33,7 +33,8 @@ void BoardAppearAnimation::Play(std::span<ArrowController* const> allArrows, Opt
         arrow->SetDistance(0);
         arrow->SetLength(0);
         arrow->SetColor(arrow->State());
-        const auto runs = std::ssize(arrow->GetCornerDots()) - 1;
+        // An arrow without corners has no run to grow and only pops its head.
+        const auto runs = std::max<std::ptrdiff_t>(std::ssize(arrow->GetCornerDots()) - 1, 0);
         _growths.push_back({arrow, std::min(runs * kSegmentTime, kMaxLengthTime)});
     }
     _tween = tween::DelayedCall(_options.delay, {this, &BoardAppearAnimation::Begin});
