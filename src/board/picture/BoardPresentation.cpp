@@ -98,8 +98,10 @@ void BoardPresentation::RestoreInitialArrowGeometry(std::span<const levels::Arro
     const BoardField& field = _level.field;
     for (ArrowController* arrow : field.Arrows()) {
         if (arrow->Index() >= std::ssize(records)) break;
-        const auto body =
-            levels::ArrowBody::FromPositions(records[arrow->Index()].positions, field.State().Modifiers());
+        // A record without two corners has no shape to restore, and the arrow keeps the one it has.
+        const std::vector<int32_t>& positions = records[arrow->Index()].positions;
+        if (positions.size() < 4) continue;
+        const auto body = levels::ArrowBody::FromPositions(positions, field.State().Modifiers());
         board_view::Polyline path;
         for (const levels::CornerChunk& chunk : body.Chunks()) {
             if (path.Count() > 0) path.breaks.push_back(path.Count());
