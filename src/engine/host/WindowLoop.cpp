@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;
-constexpr auto kStillAfter = 2s;
+/// A clock that ticks once a second would otherwise keep a still screen at the full rate.
+constexpr auto kStillAfter = 250ms;
 /// Timers live in frames, so even a still game needs some.
 constexpr int kStillFrameMilliseconds = 50;
 

@@ -32,7 +32,8 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
     const Bitmap padded = WithRepeatedEdges(bitmap);
     Shelf& shelf = ShelfFor(padded.width, padded.height);
     const int x = std::exchange(shelf.used, shelf.used + padded.width);
-    _pages[shelf.page]->SetPixels(padded, x, shelf.y);
+    // Entries never overlap, so frames drawn from the others stay right.
+    _pages[shelf.page]->AddPixels(padded, x, shelf.y);
 
     constexpr float kTexel = 1.0f / kPageSize;
     return {_pages[shelf.page],

@@ -105,15 +105,20 @@ bool Graphics::Flush(Target& target) {
     target.recorded.StampVersions();
     if (target.recorded == target.shown) return false;
 
-    const double start = ThreadTime();
-    _device->Draw(texture, target.recorded);
-    _stats.deviceSeconds += ThreadTime() - start;
-    _stats.drawCalls += target.recorded.DrawCallCount();
-
-    texture->MarkChanged();
+    // A target keeps its pixels, so when only a few triangles changed, such as a clock's digits, only they are drawn.
+    const PixelBox whole{0, 0, texture->Width(), texture->Height()};
+    const PixelBox area = ChangedArea(target.shown, target.recorded).value_or(whole).Intersection(whole);
+    const bool draws = !area.IsEmpty();
+    if (draws) {
+        const double start = ThreadTime();
+        _device->Draw(texture, target.recorded, area);
+        _stats.deviceSeconds += ThreadTime() - start;
+        _stats.drawCalls += target.recorded.DrawCallCount();
+        texture->MarkChanged();
+    }
     std::swap(target.recorded, target.shown);
     target.recorded.Clear();
-    return true;
+    return draws;
 }
 
 }  // namespace veltrix::engine

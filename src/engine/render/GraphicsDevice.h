@@ -13,7 +13,8 @@ public:
     /// False for a device that makes no pixels, so nothing need be kept for it between drawn frames.
     virtual bool MakesPixels() const = 0;
     virtual bool Supports(TextureFormat format) const = 0;
-    virtual void Draw(const RenderTexturePtr& target, const Recording& recording) = 0;
+    /// Draws the recording within `area`; outside it the target keeps what the previous recording made there.
+    virtual void Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
     virtual Bitmap ReadPixels(const RenderTexturePtr& target) = 0;
     /// Copies the target over the window's back buffer of that size.
     virtual void Present(const RenderTexturePtr& target, Vec2Int windowSize) = 0;
@@ -26,7 +27,7 @@ class NullDevice : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return false; }
     bool Supports(TextureFormat) const override { return true; }
-    void Draw(const RenderTexturePtr&, const Recording&) override {}
+    void Draw(const RenderTexturePtr&, const Recording&, const PixelBox&) override {}
     Bitmap ReadPixels(const RenderTexturePtr& target) override { return {target->Width(), target->Height()}; }
     void Present(const RenderTexturePtr&, Vec2Int) override {}
     void Sweep() override {}

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -84,10 +85,15 @@ struct Recording {
     std::vector<DrawCommand> commands;
 
     void Clear();
-    /// Notes how the textures and meshes stand now, so that a change in one makes recordings differ.
+    /// Notes how the textures and meshes stand now, so that a change in one that shows makes recordings differ.
     void StampVersions();
     int DrawCallCount() const;
     bool operator==(const Recording& other) const;
 };
+
+/// The pixels of a target where `after` can look different from `before`, when the two differ only in some of their
+/// triangles' vertices, as a ticking clock's digits do, and start by clearing the target; nothing when all must be
+/// drawn.
+std::optional<PixelBox> ChangedArea(const Recording& before, const Recording& after);
 
 }  // namespace veltrix::engine

@@ -123,6 +123,15 @@ bool Texture::Holds(int x, int y, int width, int height) const {
 }
 
 void Texture::SetPixels(const Bitmap& bitmap, int x, int y) {
+    WritePixels(bitmap, x, y);
+    if (!bitmap.IsEmpty()) ++_redrawVersion;
+}
+
+void Texture::AddPixels(const Bitmap& bitmap, int x, int y) {
+    WritePixels(bitmap, x, y);
+}
+
+void Texture::WritePixels(const Bitmap& bitmap, int x, int y) {
     if (!Holds(x, y, bitmap.width, bitmap.height)) throw std::invalid_argument("The bitmap does not fit the texture");
     if (bitmap.IsEmpty()) return;
     if (!_data) AllocateData();
@@ -132,7 +141,7 @@ void Texture::SetPixels(const Bitmap& bitmap, int x, int y) {
     }
     const bool wasClean = _changedRows.first == _changedRows.end;
     _changedRows = {wasClean ? y : std::min(y, _changedRows.first), std::max(y + bitmap.height, _changedRows.end)};
-    MarkChanged();
+    ++_version;
 }
 
 Bitmap Texture::GetPixels(int x, int y, int width, int height) const {

@@ -79,6 +79,8 @@ public:
     void LoadRawData(std::span<const uint8_t> bytes);
     /// Copies the bitmap into an RGBA texture, its bottom left at (x, y). Throws when it does not fit.
     void SetPixels(const Bitmap& bitmap, int x = 0, int y = 0);
+    /// Like `SetPixels`, into an area that nothing has been drawn from, so what was drawn from the rest stays right.
+    void AddPixels(const Bitmap& bitmap, int x, int y);
     /// Part of an RGBA texture, its bottom left at (x, y); empty for compressed formats and render textures.
     Bitmap GetPixels(int x, int y, int width, int height) const;
 
@@ -93,15 +95,21 @@ public:
     bool IsPremultiplied() const { return _format == TextureFormat::Rgba32; }
     /// Grows whenever the picture changes.
     uint32_t Version() const { return _version; }
+    /// Grows when what was drawn from the texture may look different: not when `AddPixels` fills an unused area.
+    uint32_t RedrawVersion() const { return _redrawVersion; }
     /// The rows written since the last call.
     Rows TakeChangedRows() { return std::exchange(_changedRows, {}); }
 
 protected:
     Texture(int width, int height, TextureFormat format, int mipCount, bool isLinear);
-    void MarkChanged() { ++_version; }
+    void MarkChanged() {
+        ++_version;
+        ++_redrawVersion;
+    }
 
 private:
     void AllocateData();
+    void WritePixels(const Bitmap& bitmap, int x, int y);
     bool Holds(int x, int y, int width, int height) const;
 
     std::string _name;
@@ -116,6 +124,7 @@ private:
     size_t _dataSize = 0;
     Rows _changedRows;
     uint32_t _version = 1;
+    uint32_t _redrawVersion = 1;
 };
 
 /// A rectangle of a texture, in UV coordinates.

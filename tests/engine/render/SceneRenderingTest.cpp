@@ -1,4 +1,5 @@
 #include "Sketch.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -116,6 +117,67 @@ TEST_F(SceneRenderingTest, OnlyAFrameThatDiffersIsDrawn) {
         EXPECT_FALSE(Stats().wasDrawn) << name;
         EXPECT_EQ(Stats().drawCalls, 0) << name;
     }
+}
+
+TEST_F(SceneRenderingTest, AFrameWhereOnlyAFewTrianglesMovedIsDrawnThereAloneAndLooksDrawnWhole) {
+    const TextureRegion ink = Atlas::Shared().Add(Bitmap(4, 4, kGreen));
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.BeginMask(false);
+        list.AddShape({.rect = {20, 20, 60, 60}, .radii = Vec4(30)}, {.tint = Color::Clear()});
+        list.EndMask();
+        list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+        list.PopMask();
+        list.AddShape({.rect = {40, 10, 50, 50}, .radii = Vec4(25)}, {.tint = kRed.WithAlpha(0.5f)});
+        list.AddRect({x, 35.5f, 20.3f, 10}, {.texture = ink.texture}, ink.uv);
+    });
+    GetGraphics().SetDrawing(true);
+    RunFrames();
+
+    Atlas::Shared().Add(Bitmap(4, 4, kRed));
+    RunFrames();
+    EXPECT_FALSE(Stats().wasDrawn) << "a picture added to the atlas shows nowhere yet";
+
+    x = 33.7f;
+    RunFrames();
+    EXPECT_TRUE(Stats().wasDrawn);
+    const Picture inPart{GetGraphics().Capture()};
+    EXPECT_THAT(inPart.At(15, 40), IsColor(kWhite));
+    EXPECT_THAT(inPart.At(40, 40), IsColor(kGreen));
+
+    for (const Color background : {Color::Black(), kWhite}) {
+        camera->SetBackgroundColor(background);
+        RunFrames();
+    }
+    EXPECT_EQ(Picture{GetGraphics().Capture()}.bitmap.pixels, inPart.bitmap.pixels);
+}
+
+TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
+    const auto square = [](float left, bool clears = true) {
+        Recording recording;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+            recording.vertices.push_back({.position = {left + 10 * corner.x, 20 + 10 * corner.y}});
+        }
+        recording.vertices.push_back({});
+        recording.indices = {0, 1, 2, 2, 1, 3};
+        if (clears) recording.commands.push_back({.kind = DrawCommand::Kind::Clear, .color = kWhite});
+        recording.commands.push_back({.kind = DrawCommand::Kind::Triangles, .indexCount = 6});
+        return recording;
+    };
+    const Recording before = square(5.5f);
+    EXPECT_EQ(ChangedArea(before, square(30)), (PixelBox{4, 19, 41, 31}));
+
+    Recording unused = before;
+    unused.vertices.back().color = Color32(1, 2, 3, 4);
+    EXPECT_TRUE(ChangedArea(before, unused)->IsEmpty());
+
+    Recording cleared = square(30);
+    cleared.commands.front().color = kRed;
+    EXPECT_EQ(ChangedArea(before, cleared), std::nullopt);
+    Recording fewer = square(30);
+    fewer.vertices.pop_back();
+    EXPECT_EQ(ChangedArea(before, fewer), std::nullopt);
+    EXPECT_EQ(ChangedArea(square(5.5f, false), square(30, false)), std::nullopt) << "it would draw over itself";
 }
 
 TEST_F(SceneRenderingTest, ARenderTextureIsTransparentAndAntialiased) {

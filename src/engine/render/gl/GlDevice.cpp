@@ -29,20 +29,24 @@ class GlDevice final : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return true; }
 
-    void Draw(const RenderTexturePtr& texture, const Recording& recording) override {
-        GlTarget& target = PrepareTargets(texture, recording);
+    void Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
+        // Multisampling matters only at the edges of triangles, and resolving it costs a pass of its own.
+        const bool hasTriangles = recording.DrawCallCount() > 0;
+        GlTarget& target = PrepareTargets(texture, recording, hasTriangles);
+        const GLuint picture = hasTriangles ? target.DrawFramebuffer() : target.ReadFramebuffer();
+        // A new target has no earlier picture to keep.
+        const PixelBox drawn = target.HasPicture() ? area : PixelBox{0, 0, texture->Width(), texture->Height()};
         _stream.Upload(recording);
         glViewport(0, 0, texture->Width(), texture->Height());
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
 
         for (const DrawCommand& command : recording.commands) {
-            const PixelBox& clip = command.clip;
+            const PixelBox clip = command.clip.Intersection(drawn);
             if (clip.IsEmpty()) continue;
             glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
-            glBindFramebuffer(GL_FRAMEBUFFER, command.output == Output::Picture
-                                                  ? target.DrawFramebuffer()
-                                                  : target.MaskFramebuffer(command.maskDepth));
+            glBindFramebuffer(GL_FRAMEBUFFER,
+                              command.output == Output::Picture ? picture : target.MaskFramebuffer(command.maskDepth));
             if (command.kind == Kind::Clear) {
                 ClearTo(command.color);
             } else if (command.kind == Kind::ClearMask) {
@@ -53,7 +57,7 @@ public:
                              texture->Size());
             }
         }
-        target.Resolve();
+        target.Resolve(hasTriangles ? drawn : PixelBox{});
     }
 
     Bitmap ReadPixels(const RenderTexturePtr& texture) override {
@@ -101,8 +105,9 @@ private:
     }
 
     /// Allocating disturbs the bindings, so all of it is done before anything is drawn.
-    GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording) {
+    GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool hasTriangles) {
         GlTarget& target = TargetOf(texture);
+        if (hasTriangles) target.PrepareSamples();
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {

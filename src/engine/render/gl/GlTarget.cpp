@@ -19,8 +19,11 @@ void GlTarget::Prepare(const RenderTexture& texture) {
     _width = texture.Width();
     _height = texture.Height();
     Allocate(_picture);
-    if (texture.Samples() <= 1) return;
+    _isMultisampled = texture.Samples() > 1;
+}
 
+void GlTarget::PrepareSamples() {
+    if (!_isMultisampled || _multisampled.Exists()) return;
     glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
@@ -32,9 +35,14 @@ void GlTarget::PrepareMasks(int count) {
     while (std::cmp_less(_masks.size(), count)) Allocate(_masks.emplace_back());
 }
 
-void GlTarget::Resolve() {
+void GlTarget::Resolve(const PixelBox& area) {
     glDisable(GL_SCISSOR_TEST);
-    if (_multisampled.Exists()) Copy(_multisampled.Name(), ReadFramebuffer());
+    _hasPicture = true;
+    if (!_multisampled.Exists() || area.IsEmpty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ReadFramebuffer());
+    glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right, area.top,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlTarget::Copy(GLuint from, GLuint to) const {

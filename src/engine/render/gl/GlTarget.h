@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/render/Recording.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -12,12 +13,17 @@ class GlTarget {
 public:
     /// Allocates it, transparent, unless that is done. This disturbs the framebuffer and texture bindings.
     void Prepare(const RenderTexture& texture);
+    /// Likewise for the samples of a multisampled one, which only triangles need.
+    void PrepareSamples();
     /// Likewise for that many mask layers.
     void PrepareMasks(int count);
 
+    /// Where triangles are drawn.
     GLuint DrawFramebuffer() { return _multisampled.Exists() ? _multisampled.Name() : ReadFramebuffer(); }
-    /// Makes what was drawn visible in `Picture` and `ReadFramebuffer`.
-    void Resolve();
+    /// Makes what was drawn in the area visible in `Picture` and `ReadFramebuffer`.
+    void Resolve(const PixelBox& area);
+    /// Whether it holds a resolved picture, which drawing in part of it keeps elsewhere.
+    bool HasPicture() const { return _hasPicture; }
     GLuint ReadFramebuffer() { return _picture.framebuffer.Name(); }
     GLuint Picture() { return _picture.texture.Name(); }
 
@@ -41,6 +47,8 @@ private:
     GlRenderbuffer _samples;
     GlFramebuffer _multisampled;
     std::deque<Surface> _masks;
+    bool _isMultisampled = false;
+    bool _hasPicture = false;
 };
 
 }  // namespace veltrix::engine::gl
