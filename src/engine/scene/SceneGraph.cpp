@@ -1,9 +1,25 @@
 #include "engine/scene/SceneGraph.h"
 
+#include <malloc.h>
+
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 
 namespace veltrix::engine {
+namespace {
+
+/// Components and nodes freed in one frame that make a teardown, such as a closed window or a finished level.
+constexpr size_t kTeardownObjects = 64;
+
+/// The allocator keeps freed pages for itself; handed back after a teardown, they keep memory from creeping up over
+/// a long game.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 SceneGraph& SceneGraph::Instance() {
     return Engine::State<SceneGraph>();
@@ -115,6 +131,7 @@ void SceneGraph::DestroyNow(Node& node) {
     Node* parent = std::exchange(node._parent, nullptr);
     ExpireTree(node);
     _destroyed.emplace_back(&node);
+    _freedObjects += components.size() + 1;
     NoteStructureChange();
     if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
@@ -126,6 +143,7 @@ void SceneGraph::DestroyNow(Component& component) {
     std::erase(component._node->_components, &component);
     component.Expire();
     _destroyed.emplace_back(&component);
+    ++_freedObjects;
     NoteStructureChange();
 }
 
@@ -147,6 +165,7 @@ void SceneGraph::FinishFrame() {
         for (Node* node : std::exchange(_doomedNodes, {})) DestroyImmediate(node);
         for (auto& object : std::exchange(_destroyed, {})) object.reset();
     }
+    if (std::exchange(_freedObjects, 0) >= kTeardownObjects) ReturnFreedMemory();
 }
 
 }  // namespace veltrix::engine

@@ -47,6 +47,8 @@ private:
     std::vector<Ref<Node>> _doomedNodes;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<std::unique_ptr<Object>> _destroyed;
+    /// Since the last frame finished.
+    size_t _freedObjects = 0;
     uint64_t _structureVersion = 0;
 };
 
