@@ -9,10 +9,11 @@ namespace veltrix::engine {
 /// Packs small pictures into a few large textures, so that sprites and glyphs share draw calls.
 class Atlas {
 public:
-    static constexpr int kPageSize = 2048;
+    /// Pages are added as they are needed, and a small one costs little where a few pictures are shown.
+    static constexpr int kPageSize = 1024;
     /// Larger pictures get a texture of their own.
     static constexpr int kMaxEntrySize = 512;
-    static constexpr size_t kMaxPages = 4;
+    static constexpr size_t kMaxPages = 16;
 
     /// The atlas of all sprites and glyphs.
     static Atlas& Shared();
