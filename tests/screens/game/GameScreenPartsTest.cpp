@@ -1,5 +1,6 @@
 #include "game_data/saves/GameSaveDataManager.h"
 #include "levels/model/LevelData.h"
+#include "localization/Localized.h"
 #include "screens/game/appear/AppearElements.h"
 #include "screens/game/emoji/EmojiView.h"
 #include "screens/game/look/GameBoardFade.h"
@@ -14,6 +15,7 @@
 #include "screens/game/stats/lives/GameWindowErrorsContentView.h"
 #include "screens/game/stats/lives/GameWindowLivesContentController.h"
 #include "screens/game/stats/lives/GameWindowLivesContentView.h"
+#include "screens/game/stats/moves/GameWindowDifficultyContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentView.h"
 #include "screens/game/tutorials/pointers/TutorialHandPlayer.h"
@@ -227,6 +229,34 @@ TEST_F(GameScreenPartsTest, TheMovesBlockKeepsTheWidthOfItsLongestCount) {
         RunFor(1);
         EXPECT_EQ(moves.GetNode()->Find("Counter")->Width(), width) << start << " " << left;
     }
+}
+
+TEST_F(GameScreenPartsTest, TheDifficultyBlockTakesTheWiderOfItsTextsAFrameLaterAndKeepsToTheRight) {
+    Node& bar = *test::Show(*this, ui::Box().Size(300, 60));
+    auto* difficulty = ui::Build<GameWindowDifficultyContentView>(&bar, GameWindowDifficultyContentView::Template());
+    Node& block = *difficulty->GetNode()->Find("AnimationRoot");
+    Node& title = *block.Find("Caption");
+    Node& chip = *block.Find("DifficultyChip");
+    const auto rightEdge = [](const Node& node) { return node.WorldCorners()[2].x; };
+
+    const auto check = [&](const std::string& key, const Node& wider, const Node& narrower) {
+        difficulty->SetDifficultyKey(key);
+        EXPECT_EQ(block.Width(), 0) << "the texts are laid out first";
+        RunFrames(2);
+        EXPECT_FLOAT_EQ(block.Width(), wider.Width()) << key;
+        EXPECT_GT(block.Width(), narrower.Width()) << key;
+        EXPECT_NEAR(rightEdge(block), rightEdge(bar), 0.01) << key;
+    };
+    check("game_screen_tip_zoom", chip, title);
+    block.SetWidth(0);
+    localization::ShowText(title.GetComponent<Label>(), "A title longer than the label");
+    check("game_screen_difficulty_hard", title, chip);
+
+    difficulty->SetDifficultyKey("game_screen_tip_remove");
+    difficulty->GetNode()->SetActive(false);
+    difficulty->GetNode()->SetActive(true);
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(block.Width(), std::max(title.Width(), chip.Width())) << "switched on again, it measures again";
 }
 
 TEST_F(GameScreenPartsTest, TheMovesCountPulsesDownCountsUpAndWarnsInTheLastFive) {

@@ -13,6 +13,7 @@ public:
 
     /// An empty key hides the chip.
     void SetKey(const std::string& key);
+    Label* TextLabel() const { return _label.Get(); }
 
 private:
     ui::Element Compose();

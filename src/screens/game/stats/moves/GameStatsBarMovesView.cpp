@@ -2,27 +2,16 @@
 
 #include "board/GameController.h"
 #include "core/container/ProjectContext.h"
-#include "screens/game/appear/AppearElements.h"
+#include "screens/game/stats/moves/GameWindowDifficultyContentView.h"
 #include "screens/game/stats/moves/GameWindowMovesContentController.h"
 #include "ui/kit/builders/Surfaces.h"
 #include "ui/kit/builders/Texts.h"
 
 namespace veltrix::screens {
-namespace {
-
-/// As wide as the wider of its title and its chip.
-ui::Element DifficultyContent() {
-    return ui::Column({.spacing = 2}, kit::Caption("game_screen_difficulty", {.wrap = false}),
-                      DifficultyChip::Template())
-        .Name("Difficulty")
-        .With<GameWindowAppearAnimatedElement>();
-}
-
-}  // namespace
 
 ui::Element GameStatsBarMovesView::Template() {
-    return ui::Row({.padding = {kit::kPageMargin, 0}}, GameWindowMovesContentView::Template(), ui::Spacer(),
-                   DifficultyContent())
+    return ui::Row({.padding = {kit::kPageMargin, 0}, .align = Align::Left}, GameWindowMovesContentView::Template(),
+                   GameWindowDifficultyContentView::Template().Inset({kit::kPageMargin, 0}))
         .With<GameStatsBarMovesView>()
         .Name("StatsBar")
         .IgnoreInput();
@@ -34,6 +23,11 @@ ContentControllerList GameStatsBarMovesView::GetContentControllers() {
     const MovesContentData data{&core::ProjectContext::Require<game_data::GameSaveDataManager>(),
                                 core::ProjectContext::Require<board::GameController>().MovesLevelStartCount()};
     return {MakeContentController<GameWindowMovesContentController>(movesContent, data)};
+}
+
+void GameStatsBarMovesView::SetDifficultyKey(const std::string& key) {
+    if (auto* difficulty = Part<GameWindowDifficultyContentView>()) return difficulty->SetDifficultyKey(key);
+    GameStatsBarBaseView::SetDifficultyKey(key);
 }
 
 }  // namespace veltrix::screens

@@ -12,6 +12,7 @@ public:
     void Prepare() override {}
     Tween AnimateAppear() override { return Sequence::Create(this); }
     ContentControllerList GetContentControllers() override;
+    void SetDifficultyKey(const std::string& key) override;
 };
 
 }  // namespace veltrix::screens
