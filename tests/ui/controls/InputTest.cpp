@@ -1,3 +1,5 @@
+#include <unordered_set>
+
 #include "engine/scene/Application.h"
 #include "sound/PlaybackController.h"
 #include "support/ui/WindowTest.h"
@@ -26,6 +28,10 @@ TEST_F(InputTest, TapsAreBlockedUntilTheLastLockIsReleased) {
     const InputLock first = InputLocker::Lock("eraser");
     const InputLock second = InputLocker::Lock("eraser");
     EXPECT_EQ(second.ToString(), "InputLock [2_eraser]");
+    // A handle is found again by its value, and two locks of one placement are told apart.
+    const std::unordered_set<InputLock> held{first, second};
+    EXPECT_TRUE(held.contains(InputLock(second)));
+    EXPECT_NE(std::hash<InputLock>()(first), std::hash<InputLock>()(second));
 
     first.Unlock();
     first.Unlock();
