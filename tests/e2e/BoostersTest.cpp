@@ -233,6 +233,33 @@ TEST_F(BoostersTest, TheWholeBarGreysOutForTheWin) {
     EXPECT_EQ(grid->disabledOverlay->GetColor(), eraser->disabledOverlay->GetColor());
 }
 
+// The board switches the grid off after every launch, also when it was off: only a grid that was on may roll to off.
+TEST_F(BoostersTest, TheFreeGridShowsOnOnlyWhileItIsOn) {
+    Configure({{"inapps", {{"noads_style", 0}}}, {"booster_buttons", {{"booster2_type", 0}}}});
+    OpenLevel();
+    auto* bar =
+        ui::WindowsManager::Current()->GetTop()->GetView()->GetComponentInChildren<screens::BoostersContentView>();
+    ASSERT_NE(bar, nullptr);
+    const Ref<kit::QuilToggleButton> grid = bar->GetToggleView(BoosterType::Grid)->Button();
+    ASSERT_TRUE(grid);
+    const auto onBadge = [&grid] { return grid->badgeTextOn->GetColor().a; };
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Do("solve 1");
+        EXPECT_FALSE(grid->State());
+        EXPECT_EQ(onBadge(), 0) << "launch " << launch;
+    }
+
+    TapControl(kGrid);
+    Do("wait 0.5");
+    ASSERT_TRUE(grid->State());
+    EXPECT_EQ(onBadge(), 1);
+    Do("solve 1");
+    EXPECT_FALSE(grid->State());
+    Do("wait 0.5");
+    EXPECT_EQ(onBadge(), 0);
+}
+
 TEST_F(BoostersTest, ControlsStillLockedLeaveNoGapInTheBar) {
     Do("progress 7");
     Do("start");

@@ -60,7 +60,8 @@ void GameWindowGridToggleController::Switch() {
 void GameWindowGridToggleController::GameBoardOnGridDisabled() {
     const bool wasOn = std::exchange(_isEnabled, false);
     kit::QuilToggleButton& toggle = *View()->Button();
-    toggle.UpdateState(false, false);
+    // A switch to off always starts from on: replayed on a toggle that is off already, it would flash its on badge.
+    if (toggle.State()) toggle.UpdateState(false, false);
     if (!wasOn) return;
     // A selected look lasts only while the grid is on; a bar greyed by a booster at work stays grey.
     if (toggle.IsInteractable()) {
