@@ -3,13 +3,16 @@
 namespace veltrix::board {
 
 void TapEffectsController::Awake() {
-    if (!_template) return;
-    const auto create = [build = _template](Node* parent) {
-        kit::TapViewBase* marker = build(parent);
-        marker->Initialize();
-        return marker;
-    };
-    _pool.emplace(create, GetNode());
+    _pools.resize(_tapEffectTemplates.size());
+    for (size_t i = 0; i < _tapEffectTemplates.size(); ++i) {
+        if (!_tapEffectTemplates[i]) continue;
+        const auto create = [build = _tapEffectTemplates[i]](Node* parent) {
+            kit::TapViewBase* marker = build(parent);
+            marker->Initialize();
+            return marker;
+        };
+        _pools[i].emplace(create, GetNode());
+    }
 }
 
 void TapEffectsController::OnEnable() {
@@ -21,11 +24,11 @@ void TapEffectsController::OnDisable() {
 }
 
 void TapEffectsController::OnClick(Vec2 localPosition, GestureMode) {
-    if (!_pool) return;
-    kit::TapViewBase* marker = _pool->GetObject(true);
+    if (_pools.empty() || !_pools.front()) return;
+    kit::TapViewBase* marker = _pools.front()->GetObject(true);
     marker->GetNode()->SetPosition(_gestureHandler->LocalToWorldPoint(localPosition));
     marker->ApplyScale(1);
-    marker->Animate({this, [this](kit::TapViewBase* finished) { _pool->ReturnToPool(finished); }});
+    marker->Animate({this, [this](kit::TapViewBase* finished) { _pools.front()->ReturnToPool(finished); }});
 }
 
 }  // namespace veltrix::board

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "board/input/GameTapView.h"
 #include "board/input/GestureHandler.h"
+#include "board/input/ParticlesTapMarker.h"
 #include "core/pools/ComponentPool.h"
 
 namespace veltrix::board {
@@ -12,19 +15,25 @@ class TapEffectsController : public Component {
 public:
     using Template = core::ComponentPool<kit::TapViewBase>::Template;
 
-    /// Without a template taps show nothing.
-    explicit TapEffectsController(GestureHandler* gestureHandler, Template tapEffectTemplate = &GameTapView::Create)
-        : _gestureHandler(gestureHandler), _template(std::move(tapEffectTemplate)) {}
+    /// Every click shows the first template's marker, whatever the gesture mode; without one taps show nothing. An
+    /// empty template gets no pool.
+    explicit TapEffectsController(GestureHandler* gestureHandler,
+                                  std::vector<Template> tapEffectTemplates = {&GameTapView::Create,
+                                                                              &CreateParticlesTapView})
+        : _gestureHandler(gestureHandler), _tapEffectTemplates(std::move(tapEffectTemplates)) {}
 
 private:
+    using Pool = core::ComponentPool<kit::TapViewBase>;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnClick(Vec2 localPosition, GestureMode mode);
 
     Ref<GestureHandler> _gestureHandler;
-    Template _template;
-    std::optional<core::ComponentPool<kit::TapViewBase>> _pool;
+    std::vector<Template> _tapEffectTemplates;
+    /// Same index as the templates.
+    std::vector<std::optional<Pool>> _pools;
 };
 
 }  // namespace veltrix::board

@@ -3,6 +3,7 @@
 #include "GestureFixture.h"
 #include "board/input/TapEffectsController.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
+#include "ui/kit/visual/ParticlesTapView.h"
 
 namespace veltrix::board {
 namespace {
@@ -119,6 +120,40 @@ TEST_F(GestureHandlerTest, TapMarkersAppearAtTheTapAndAreReused) {
     EXPECT_EQ(markers.ChildCount(), 2);
     RunFor(0.4);
     EXPECT_EQ(showing(), 0u);
+}
+
+TEST_F(GestureHandlerTest, OnlyTheFirstKindOfMarkerShowsInEitherMode) {
+    const board_view::GameScreenColorsProvider colors{game_data::GameScreenColorsConfig()};
+    using Templates = std::vector<TapEffectsController::Template>;
+    struct Case {
+        std::string name;
+        Templates templates;
+        GestureMode mode;
+        size_t ripples;
+        size_t bursts;
+    };
+    const Case cases[] = {
+        {"none", {}, GestureMode::Default, 0, 0},
+        {"empty first slot", {nullptr, &GameTapView::Create}, GestureMode::Default, 0, 0},
+        {"the game's, erasing", {&GameTapView::Create, &CreateParticlesTapView}, GestureMode::Eraser, 1, 0},
+        {"particles first", {&CreateParticlesTapView, &GameTapView::Create}, GestureMode::Default, 0, 1},
+    };
+    for (const Case& each : cases) {
+        Node& markers = *Node::Create("Taps", _root);
+        markers.AddComponent<TapEffectsController>(&_gestures, each.templates);
+        const auto showing = [&]<class View>(std::type_identity<View>) {
+            return markers.GetComponentsInChildren<View>().size();
+        };
+        _gestures.SetGestureMode(each.mode);
+        test::Tap(*this, kCenter);
+        RunFor(0.1);
+        EXPECT_EQ(showing(std::type_identity<GameTapView>()), each.ripples) << each.name;
+        EXPECT_EQ(showing(std::type_identity<kit::ParticlesTapView>()), each.bursts) << each.name;
+        RunFor(1);
+        EXPECT_EQ(markers.GetComponentsInChildren<kit::TapViewBase>().size(), 0u) << each.name << ": back in the pool";
+        Destroy(&markers);
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "board/input/TapEffectsController.h"
 #include "core/container/ProjectContext.h"
 #include "driver/BoardPlay.h"
 #include "driver/Sample.h"
@@ -66,6 +67,16 @@ Sample::Opener LevelOn(GameWindowBackgroundType type) {
     };
 }
 
+/// The board's taps show the particle marker in place of the ripple: the game holds it second and shows only its first.
+void OpenLevelWithParticleTaps(Driver& driver) {
+    OpenLevel(driver);
+    Node& window = *Windows(driver).GetTop()->GetView();
+    auto* taps = window.GetComponentInChildren<board::TapEffectsController>();
+    taps->SetEnabled(false);
+    taps->GetNode()->AddComponent<board::TapEffectsController>(
+        RequireBoard().Gestures(), std::vector<board::TapEffectsController::Template>{&board::CreateParticlesTapView});
+}
+
 Sample::Opener Message(kit::QuilPopupData (*create)()) {
     return [create](Driver& driver) {
         WaitForStartUp(driver);
@@ -96,6 +107,7 @@ Sample::Opener OutOfMoves(bool isInApp) {
 const Sample kSamples[] = {
     {"game_screen", OpenLevel},
     {"game_screen_moves", OpenMovesLevel},
+    {"game_screen_particle_taps", OpenLevelWithParticleTaps},
     {"game_screen_ellipse", LevelOn(GameWindowBackgroundType::EllipseGradient)},
     {"game_screen_linear", LevelOn(GameWindowBackgroundType::LinearGradient)},
     {"second_chance_popup", OpenSecondChance},
