@@ -23,6 +23,16 @@ void CollectJumpEnds(const Polyline& line, std::vector<Vec2>& output) {
 ArrowModel::ArrowModel(int index, std::vector<ArrowPathChunk> chunks, uint8_t colorIndex, bool isTwoSided)
     : _index(index), _colorIndex(colorIndex), _isTwoSided(isTwoSided), _chunks(std::move(chunks)) {
     if (_chunks.empty()) throw std::out_of_range("An arrow needs a body");
+    size_t cornerCount = 0;
+    size_t dotCount = 0;
+    for (const ArrowPathChunk& chunk : _chunks) {
+        cornerCount += chunk.cornerDots.size();
+        dotCount += chunk.allDots.size();
+    }
+    // Sized once: a board sets up thousands of these at a time.
+    _restPath.points.reserve(cornerCount);
+    _cornerDots.reserve(cornerCount);
+    _allDots.reserve(dotCount);
     for (const ArrowPathChunk& chunk : _chunks) {
         if (chunk.cornerDots.size() < 2) throw std::out_of_range("Each run of an arrow needs two corners");
         if (!_cornerDots.empty()) _restPath.breaks.push_back(_restPath.Count());

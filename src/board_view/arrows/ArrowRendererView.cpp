@@ -179,8 +179,11 @@ void ArrowRendererView::RebuildOnlyDirty() {
 }
 
 void ArrowRendererView::RebuildGeometry(Entry& entry) {
-    entry.geometry.Clear();
-    if (!entry.model->IsHidden()) _builder->BuildArrowGeometry(*entry.model, entry.geometry);
+    // Built in one reused buffer and copied once, so that a new arrow allocates its lists at their final size
+    // instead of growing them a vertex at a time.
+    _scratch.Clear();
+    if (!entry.model->IsHidden()) _builder->BuildArrowGeometry(*entry.model, _scratch);
+    entry.geometry = _scratch;
     entry.model->ClearDirtyFlag();
 }
 

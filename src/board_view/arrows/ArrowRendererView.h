@@ -2,6 +2,7 @@
 
 #include "board_view/RenderViewBase.h"
 #include "board_view/arrows/ArrowController.h"
+#include "board_view/arrows/mesh/ModelGeometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game_data/config/AppearanceConfigGroup.h"
@@ -10,7 +11,6 @@ namespace veltrix::board_view {
 
 class ArrowGeometryBuilder;
 class IArrowHeadShape;
-class ModelGeometry;
 
 /// Sizes in points are relative to the field's line thickness and spacing.
 struct ArrowRendererSettings {
@@ -97,6 +97,8 @@ private:
     std::vector<size_t> _changed;
     std::vector<size_t> _written;
     std::vector<int32_t> _slotIndices;
+    /// Where an arrow is built before it is copied into its entry.
+    ModelGeometry _scratch;
     bool _rebuildRequested = false;
     bool _relayoutRequested = false;
     bool _headReadFailureReported = false;
