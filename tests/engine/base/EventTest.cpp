@@ -60,6 +60,35 @@ TEST(EventTest, AHandlerMayChangeOrDestroyAnythingDuringARaise) {
     EXPECT_EQ(added.heard, "");
 }
 
+TEST(EventTest, KeepsOrderAcrossGrowthDeadOwnersAndCopies) {
+    Listener kept;
+    auto dying = std::make_unique<Listener>();
+    Event<int> event;
+    event.Subscribe(&kept, &Listener::Hear);
+    event.Subscribe(dying.get(), &Listener::Hear);
+    event.Subscribe(&kept, &Listener::HearLoudly);
+    dying.reset();
+    EXPECT_EQ(event.SubscriberCount(), 2);
+    // Each edit drops the dead handler's place and grows the list past its room.
+    for (int i = 0; i < 5; ++i) event.Subscribe(&kept, &Listener::Hear);
+    EXPECT_EQ(event.SubscriberCount(), 7);
+
+    Event<int> copy = event;
+    copy.UnsubscribeAll(&kept);
+    event.Raise(1);
+    copy.Raise(2);
+    EXPECT_EQ(kept.heard, "1!11111");
+    EXPECT_FALSE(copy.HasSubscribers());
+
+    // A moved-from event starts over empty, whatever it held.
+    Event<int> moved = std::move(event);
+    event.Subscribe(&kept, &Listener::HearLoudly);
+    event.Raise(3);
+    EXPECT_EQ(event.SubscriberCount(), 1);
+    EXPECT_EQ(moved.SubscriberCount(), 7);
+    EXPECT_EQ(kept.heard, "1!11111!");
+}
+
 struct SelfReplacing : Object {
     void Run() {
         ++runs;
