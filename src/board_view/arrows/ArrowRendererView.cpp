@@ -183,7 +183,7 @@ void ArrowRendererView::RebuildGeometry(Entry& entry) {
     // instead of growing them a vertex at a time.
     _scratch.Clear();
     if (!entry.model->IsHidden()) _builder->BuildArrowGeometry(*entry.model, _scratch);
-    entry.geometry = _scratch;
+    entry.geometry.Assign(_scratch);
     entry.model->ClearDirtyFlag();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -40,7 +41,21 @@ public:
 
     void Clear() { Truncate(0, 0); }
 
+    /// Copies another's triangles. A first copy is sized exactly; later ones grow by doubling, as an arrow that
+    /// grows a little each frame would otherwise move its lists each time.
+    void Assign(const ModelGeometry& other) {
+        AssignGrowing(_verts, other._verts);
+        AssignGrowing(_colors, other._colors);
+        AssignGrowing(_indices, other._indices);
+    }
+
 private:
+    template <class T>
+    static void AssignGrowing(std::vector<T>& to, const std::vector<T>& from) {
+        if (from.size() > to.capacity() && to.capacity() > 0) to.reserve(std::max(from.size(), 2 * to.capacity()));
+        to.assign(from.begin(), from.end());
+    }
+
     std::vector<Vec2> _verts;
     std::vector<Color> _colors;
     std::vector<int32_t> _indices;
