@@ -16,4 +16,10 @@ struct Sample : Registered<Sample> {
     Opener open;
 };
 
+/// Runs one command line and throws its error if the driver refuses it.
+void Run(Driver& driver, std::string_view command);
+
+/// Starts level 14, the one the samples of a level under way are shown on.
+void OpenLevel(Driver& driver);
+
 }  // namespace veltrix::driver

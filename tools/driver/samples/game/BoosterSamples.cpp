@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "core/container/ProjectContext.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
@@ -15,16 +13,6 @@ namespace {
 using core::ProjectContext;
 using game_data::BoosterType;
 using namespace screens;
-
-void Run(Driver& driver, const char* command) {
-    const Json answer = driver.Execute(command);
-    if (answer["ok"] != true) throw std::runtime_error(answer["error"].get<std::string>());
-}
-
-void OpenLevel(Driver& driver) {
-    Run(driver, "progress 13");
-    Run(driver, "start");
-}
 
 /// The controller of the level's control of that booster, so that a video from the popup uses one.
 IGameWindowBoosterController* FindController(Driver& driver, BoosterType type) {

@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "board/input/TapEffectsController.h"
 #include "core/container/ProjectContext.h"
 #include "driver/BoardPlay.h"
@@ -22,16 +20,6 @@ namespace {
 using namespace screens;
 using core::ProjectContext;
 using game_services::ISecondChancePopups;
-
-void Run(Driver& driver, const char* command) {
-    const Json answer = driver.Execute(command);
-    if (answer["ok"] != true) throw std::runtime_error(answer["error"].get<std::string>());
-}
-
-void OpenLevel(Driver& driver) {
-    Run(driver, "progress 13");
-    Run(driver, "start");
-}
 
 // No configuration leads to a moves level, but a saved attempt that has moves resumes as one.
 void OpenMovesLevel(Driver& driver) {

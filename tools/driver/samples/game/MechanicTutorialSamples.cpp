@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "driver/BoardPlay.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
@@ -11,16 +9,10 @@ namespace {
 
 using levels::ArrowMechanic;
 
-void Run(Driver& driver, const char* command) {
-    const Json answer = driver.Execute(command);
-    if (answer["ok"] != true) throw std::runtime_error(answer["error"].get<std::string>());
-}
-
 /// Over a level, as the game shows it, but without marking the tutorial as seen.
 Sample::Opener Tutorial(ArrowMechanic mechanic) {
     return [mechanic](Driver& driver) {
-        Run(driver, "progress 13");
-        Run(driver, "start");
+        OpenLevel(driver);
         if (!screens::MechanicTutorialWindowController::TryOpen(&Windows(driver), mechanic, {}, false)) {
             throw std::runtime_error("no tutorial for that mechanic");
         }

@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "core/container/ProjectContext.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
@@ -16,16 +14,10 @@ namespace {
 using namespace screens;
 using namespace game_services::constants::ads_placements;
 
-void Run(Driver& driver, const char* command) {
-    const Json answer = driver.Execute(command);
-    if (answer["ok"] != true) throw std::runtime_error(answer["error"].get<std::string>());
-}
-
 /// Asks for one of the game's rewards in a level under way. `change` shows the looks that no reward has.
 Sample::Opener Request(const char* key, std::function<void(RewardedItem&)> change = {}) {
     return [key, change](Driver& driver) {
-        Run(driver, "progress 13");
-        Run(driver, "start");
+        OpenLevel(driver);
         Run(driver, "solve 8");
 
         auto& facade = core::ProjectContext::Require<RewardedFacade>();

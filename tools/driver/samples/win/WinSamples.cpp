@@ -1,5 +1,3 @@
-#include <nlohmann/json.hpp>
-
 #include "core/container/ProjectContext.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/overlays/OverlayHost.h"
@@ -12,11 +10,9 @@ namespace {
 
 /// The miniature is the board's own picture, so the level is really played.
 void WinLevel(Driver& driver, int level) {
-    for (const std::string& line :
-         {"progress " + std::to_string(level - 1), std::string("start"), std::string("solve")}) {
-        const Json answer = driver.Execute(line);
-        if (!answer["ok"]) throw std::runtime_error(answer["error"].get<std::string>());
-    }
+    Run(driver, "progress " + std::to_string(level - 1));
+    Run(driver, "start");
+    Run(driver, "solve");
     WaitForScreen(driver, "win_screen");
     desktop::OverlayHost& overlays = desktop::DesktopPlatform::Current().Overlays();
     driver.Step();
