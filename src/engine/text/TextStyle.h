@@ -54,6 +54,15 @@ constexpr TextAlignment Combine(HorizontalAlignment horizontal, VerticalAlignmen
     return static_cast<TextAlignment>(static_cast<int>(horizontal) | static_cast<int>(vertical));
 }
 
+/// Left and right swapped; centred and justified text keeps its alignment.
+constexpr TextAlignment MirroredAlignment(TextAlignment alignment) {
+    switch (HorizontalOf(alignment)) {
+        case HorizontalAlignment::Left: return Combine(HorizontalAlignment::Right, VerticalOf(alignment));
+        case HorizontalAlignment::Right: return Combine(HorizontalAlignment::Left, VerticalOf(alignment));
+        default: return alignment;
+    }
+}
+
 /// What becomes of text that does not fit its box. The first line always shows.
 enum class TextOverflow { Overflow, Ellipsis, Truncate };
 

@@ -5,11 +5,7 @@
 namespace veltrix::localization {
 
 TextAlignment InvertHorizontalTextAlignment(TextAlignment alignment) {
-    switch (HorizontalOf(alignment)) {
-        case HorizontalAlignment::Left: return Combine(HorizontalAlignment::Right, VerticalOf(alignment));
-        case HorizontalAlignment::Right: return Combine(HorizontalAlignment::Left, VerticalOf(alignment));
-        default: return alignment;
-    }
+    return MirroredAlignment(alignment);
 }
 
 TextAnchor InvertHorizontalTextAnchor(TextAnchor anchor) {

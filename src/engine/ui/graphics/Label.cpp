@@ -4,17 +4,6 @@
 #include "engine/ui/graphics/UiMesh.h"
 
 namespace veltrix::engine {
-namespace {
-
-TextAlignment Mirrored(TextAlignment alignment) {
-    switch (HorizontalOf(alignment)) {
-        case HorizontalAlignment::Left: return Combine(HorizontalAlignment::Right, VerticalOf(alignment));
-        case HorizontalAlignment::Right: return Combine(HorizontalAlignment::Left, VerticalOf(alignment));
-        default: return alignment;
-    }
-}
-
-}  // namespace
 
 Label::Label(std::string text) : _text(std::move(text)) {
     SetNeverMirrored(true);
@@ -58,7 +47,7 @@ Vec2 Label::PreferredSize(std::string_view text, float wrapWidth) const {
 }
 
 const TextLayout& Label::LaidOut() const {
-    const bool swapsAlignment = IsUnmirrored() && Mirrored(_style.alignment) != _style.alignment;
+    const bool swapsAlignment = IsUnmirrored() && MirroredAlignment(_style.alignment) != _style.alignment;
     if (std::exchange(_swapsAlignment, swapsAlignment) != swapsAlignment) {
         _shaped.reset();
         _layout.reset();
@@ -97,7 +86,7 @@ const ShapedText& Label::Shaped() const {
 
 TextStyle Label::StyleInEffect() const {
     TextStyle style = _style;
-    if (_swapsAlignment) style.alignment = Mirrored(style.alignment);
+    if (_swapsAlignment) style.alignment = MirroredAlignment(style.alignment);
     if (!style.autoSize && _shrinkLimit < 1) {
         style.autoSize = true;
         style.minSize = style.size * _shrinkLimit;
