@@ -41,6 +41,16 @@ void ShowKey(localization::LocalizedLabel* text, const std::string& key) {
     if (!key.empty()) text->SetKey(key);
 }
 
+/// An empty name keeps the template's icon.
+void ShowIcon(Image* icon, const std::string& sprite) {
+    if (icon && !sprite.empty()) icon->SetSprite(IconSprite(sprite));
+}
+
+/// Tablets show the rows without a chevron.
+void ShowChevron(Node* chevron) {
+    if (chevron) chevron->SetActive(!ScreenUtils::IsTablet());
+}
+
 ui::Element RowBox() {
     return ui::Box().Left(0).Right(0).Top(0).Height(kit::ByDevice(52.f, 56.f));
 }
@@ -324,7 +334,7 @@ void MeWindowControlDefaultButton::ConfigureText() {
 }
 
 void MeWindowControlDefaultButton::ConfigureIcon() {
-    if (_icon && !Model()->Settings->Sprite.empty()) _icon->SetSprite(IconSprite(Model()->Settings->Sprite));
+    ShowIcon(_icon, Model()->Settings->Sprite);
 }
 
 void MeWindowControlDefaultButton::ConfigureIconBackColor() {
@@ -350,7 +360,7 @@ void MeWindowControlDefaultButton::ConfigureGroupBackground() {
 }
 
 void MeWindowControlDefaultButton::ConfigureChevron() {
-    if (_chevron) _chevron->SetActive(!ScreenUtils::IsTablet());
+    ShowChevron(_chevron);
 }
 
 void MeWindowControlDefaultButton::ConfigureButtonHeightFromTextSize() {
@@ -397,11 +407,11 @@ void MeWindowControlBigButton::ConfigureSubtitleText() {
 }
 
 void MeWindowControlBigButton::ConfigureIcon() {
-    if (_icon && !Model()->Settings->Sprite.empty()) _icon->SetSprite(IconSprite(Model()->Settings->Sprite));
+    ShowIcon(_icon, Model()->Settings->Sprite);
 }
 
 void MeWindowControlBigButton::ConfigureChevron() {
-    if (_chevron) _chevron->SetActive(!ScreenUtils::IsTablet());
+    ShowChevron(_chevron);
 }
 
 void MeWindowControlBigButton::ConfigureButtonHeightFromTextSize() {
