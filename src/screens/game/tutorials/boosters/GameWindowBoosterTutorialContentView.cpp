@@ -47,12 +47,12 @@ void GameWindowBoosterTutorialContentView::OnInit(const std::any& data) {
     GetNode()->SetActive(true);
 }
 
-// The control gets a canvas of its own, so that it is drawn and tapped above the dimming.
 // An overlay that no tutorial opened stays out of the window's appear, which would otherwise wait for its fade.
 bool GameWindowBoosterTutorialContentView::IsOpened() const {
     return GetNode()->IsActiveSelf();
 }
 
+// The control gets a canvas of its own, so that it is drawn and tapped above the dimming.
 void GameWindowBoosterTutorialContentView::Prepare() {
     if (!IsOpened()) return;
     _background->SetAlpha(0);
