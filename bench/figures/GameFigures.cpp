@@ -109,11 +109,6 @@ driver::DriverOptions OptionsIn(const fs::path& folder) {
     return options;
 }
 
-void Run(driver::Driver& driver, const std::string& line) {
-    const Json answer = driver.Execute(line);
-    if (answer["ok"] != true) throw std::runtime_error(fmt::format("{}: {}", line, answer["error"].get<std::string>()));
-}
-
 // ---- Child processes
 
 struct ChildRun {
