@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
-
 #include "core/files/File.h"
 #include "core/files/FileException.h"
 #include "engine/base/Strings.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "net/transport/CurlExchange.h"
+#include "net/transport/CurlLibrary.h"
 #include "net/transport/Url.h"
 
 namespace veltrix::net {
@@ -43,21 +42,17 @@ HttpTransport& HttpTransport::Shared() {
     return Engine::State<HttpTransport>();
 }
 
-HttpTransport::HttpTransport() {
-    static std::once_flag initialized;
-    std::call_once(initialized, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    _multi = curl_multi_init();
-    _thread = std::thread(&HttpTransport::Run, this);
-}
+HttpTransport::HttpTransport() = default;
 
 HttpTransport::~HttpTransport() {
+    if (!_thread.joinable()) return;
     {
         const std::lock_guard lock(_mutex);
         _isStopping = true;
     }
-    curl_multi_wakeup(_multi);
+    Curl().multi_wakeup(_multi);
     _thread.join();
-    curl_multi_cleanup(_multi);
+    Curl().multi_cleanup(_multi);
 }
 
 std::shared_ptr<HttpTransfer> HttpTransport::Send(HttpRequest request, std::shared_ptr<DownloadHandler> handler) {
@@ -72,10 +67,15 @@ std::shared_ptr<HttpTransfer> HttpTransport::Send(HttpRequest request, std::shar
                           .error = url.empty() ? "Unsupported address" : "Network is unreachable"});
         return transfer;
     }
+    // Started by the first request rather than with the game, so that the first frame does not wait for libcurl.
+    std::call_once(_started, [this] {
+        _multi = Curl().multi_init();
+        _thread = std::thread(&HttpTransport::Run, this);
+    });
     auto exchange = std::make_unique<CurlExchange>(transfer, url, Url::Parse(url)->IsLoopback(), _trustedCertificates);
     const std::lock_guard lock(_mutex);
     _jobs.push_back({Workers::MarkBusy(), std::move(exchange)});
-    curl_multi_wakeup(_multi);
+    Curl().multi_wakeup(_multi);
     return transfer;
 }
 
@@ -110,10 +110,10 @@ std::string HttpTransport::Resolve(const std::string& url) const {
 void HttpTransport::Run() {
     while (StartAndDropJobs()) {
         int running = 0;
-        curl_multi_perform(_multi, &running);
+        Curl().multi_perform(_multi, &running);
         FinishJobs();
         ReleaseHeldJobs();
-        curl_multi_poll(_multi, nullptr, 0, SleepMilliseconds(), nullptr);
+        Curl().multi_poll(_multi, nullptr, 0, SleepMilliseconds(), nullptr);
     }
 }
 
@@ -121,20 +121,20 @@ bool HttpTransport::StartAndDropJobs() {
     const std::lock_guard lock(_mutex);
     _jobs.remove_if([this](const Job& job) {
         if (!_isStopping && !job.exchange->IsAborted()) return false;
-        if (job.isStarted) curl_multi_remove_handle(_multi, job.exchange->Handle());
+        if (job.isStarted) Curl().multi_remove_handle(_multi, job.exchange->Handle());
         return true;
     });
     for (Job& job : _jobs) {
-        if (!std::exchange(job.isStarted, true)) curl_multi_add_handle(_multi, job.exchange->Handle());
+        if (!std::exchange(job.isStarted, true)) Curl().multi_add_handle(_multi, job.exchange->Handle());
     }
     return !_isStopping;
 }
 
 void HttpTransport::FinishJobs() {
     int remaining = 0;
-    while (const CURLMsg* next = curl_multi_info_read(_multi, &remaining)) {
+    while (const CURLMsg* next = Curl().multi_info_read(_multi, &remaining)) {
         const CURLMsg message = *next;
-        curl_multi_remove_handle(_multi, message.easy_handle);
+        Curl().multi_remove_handle(_multi, message.easy_handle);
 
         std::unique_lock lock(_mutex);
         const auto found =
@@ -154,7 +154,7 @@ void HttpTransport::ReleaseHeldJobs() {
         if (!job.busy || !job.isStarted || !_holdProbe(job.exchange->LocalPort())) continue;
         // What the server sent before it stalled is taken in first.
         int running = 0;
-        curl_multi_perform(_multi, &running);
+        Curl().multi_perform(_multi, &running);
         job.busy.reset();
     }
 }

@@ -52,6 +52,7 @@ private:
     std::map<std::string, std::string> _hostMap;
     std::string _trustedCertificates;
     void* _multi = nullptr;
+    std::once_flag _started;
     std::thread _thread;
 
     std::mutex _mutex;

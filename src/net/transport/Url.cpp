@@ -4,10 +4,10 @@
 #include <charconv>
 #include <memory>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
+#include "net/transport/CurlLibrary.h"
 
 namespace veltrix::net {
 
@@ -15,18 +15,18 @@ namespace {
 
 std::string GetPart(CURLU* url, CURLUPart part) {
     char* text = nullptr;
-    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return {};
+    if (Curl().url_get(url, part, &text, 0) != CURLUE_OK) return {};
     std::string copy = text;
-    curl_free(text);
+    Curl().free(text);
     return copy;
 }
 
 }  // namespace
 
 std::optional<Url> Url::Parse(const std::string& text) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().url(), Curl().url_cleanup);
     if (text.find('\0') != std::string::npos) return std::nullopt;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (Curl().url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
 
     Url url{ToLower(GetPart(parsed.get(), CURLUPART_SCHEME)), ToLower(GetPart(parsed.get(), CURLUPART_HOST)),
             GetPart(parsed.get(), CURLUPART_PATH)};

@@ -1,0 +1,70 @@
+#include "net/transport/CurlLibrary.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
+
+namespace veltrix::net {
+namespace {
+
+constexpr const char* kLibrary = "libcurl.so.4";
+
+[[noreturn]] void Fail() {
+    std::fprintf(stderr, "cannot load %s: %s\n", kLibrary, dlerror());
+    std::abort();
+}
+
+template <class Function>
+void Resolve(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    if (!function) Fail();
+}
+
+CurlLibrary Load() {
+    // Its own dependencies stay out of the global scope, so later loads do not search them.
+    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) Fail();
+    CurlLibrary curl{};
+#define VELTRIX_CURL(name) Resolve(library, "curl_" #name, curl.name)
+    VELTRIX_CURL(global_init);
+    VELTRIX_CURL(easy_init);
+    VELTRIX_CURL(easy_setopt);
+    VELTRIX_CURL(easy_getinfo);
+    VELTRIX_CURL(easy_cleanup);
+    VELTRIX_CURL(easy_strerror);
+    VELTRIX_CURL(free);
+    VELTRIX_CURL(slist_append);
+    VELTRIX_CURL(slist_free_all);
+    VELTRIX_CURL(mime_init);
+    VELTRIX_CURL(mime_addpart);
+    VELTRIX_CURL(mime_name);
+    VELTRIX_CURL(mime_data);
+    VELTRIX_CURL(mime_filename);
+    VELTRIX_CURL(mime_type);
+    VELTRIX_CURL(mime_free);
+    VELTRIX_CURL(multi_init);
+    VELTRIX_CURL(multi_add_handle);
+    VELTRIX_CURL(multi_remove_handle);
+    VELTRIX_CURL(multi_perform);
+    VELTRIX_CURL(multi_poll);
+    VELTRIX_CURL(multi_wakeup);
+    VELTRIX_CURL(multi_info_read);
+    VELTRIX_CURL(multi_cleanup);
+    VELTRIX_CURL(url_set);
+    VELTRIX_CURL(url_get);
+    VELTRIX_CURL(url_cleanup);
+#undef VELTRIX_CURL
+    Resolve(library, "curl_url", curl.url);
+    curl.global_init(CURL_GLOBAL_DEFAULT);
+    return curl;
+}
+
+}  // namespace
+
+const CurlLibrary& Curl() {
+    static const CurlLibrary curl = Load();
+    return curl;
+}
+
+}  // namespace veltrix::net
