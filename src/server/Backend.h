@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/transport/BackendAddress.h"
@@ -16,8 +18,15 @@ struct Backend {
     /// Where routes keep what must survive a restart; empty when nothing is to be kept.
     std::string dataFolder;
 
-    /// The CDN base addresses, without a closing "/". Each serves all of `content`.
-    static std::vector<std::string> Cdns() { return {net::BackendUrl("/cdn/a"), net::BackendUrl("/cdn/b")}; }
+    /// The CDN base paths on the back end, without a closing "/". Each serves all of `content`.
+    static constexpr std::array<std::string_view, 2> kCdnPaths = {"/cdn/a", "/cdn/b"};
+
+    /// The CDN base addresses, in the order of `kCdnPaths`.
+    static std::vector<std::string> Cdns() {
+        std::vector<std::string> addresses;
+        for (const std::string_view path : kCdnPaths) addresses.push_back(net::BackendUrl(path));
+        return addresses;
+    }
 };
 
 }  // namespace veltrix::server

@@ -1,4 +1,3 @@
-#include "net/transport/Url.h"
 #include "server/Backend.h"
 
 namespace veltrix::server {
@@ -19,8 +18,8 @@ Response ServeFile(const ContentFolder& folder, const Request& request) {
 }  // namespace
 
 void AddCdnRoutes(Backend& backend) {
-    for (const std::string& cdn : Backend::Cdns()) {
-        backend.router.Get(net::Url::Parse(cdn)->pathAndQuery + "/*",
+    for (const std::string_view path : Backend::kCdnPaths) {
+        backend.router.Get(std::string(path) + "/*",
                            [&backend](const Request& request) { return ServeFile(backend.content, request); });
     }
 }
