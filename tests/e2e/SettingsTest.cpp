@@ -92,22 +92,21 @@ TEST_F(SettingsTest, SoundOffSilencesTheClicksAlsoAfterARestart) {
     };
     const auto loud = testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::Gt(0.f)));
     const auto silent = testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(0.f));
+    // The music switch clicks as it is pressed, before and after the sound is switched over.
+    const auto clickAroundTheSoundSwitch = [&](const auto& before, const auto& after) {
+        Press("MusicRow/Switch");
+        EXPECT_THAT(heard(), before);
+        Press("SoundRow/Switch");
+        heard();
+        Press("MusicRow/Switch");
+        EXPECT_THAT(heard(), after);
+    };
     openSettings();
-    Press("MusicRow/Switch");
-    EXPECT_THAT(heard(), loud);
-    Press("SoundRow/Switch");
-    heard();
-    Press("MusicRow/Switch");
-    EXPECT_THAT(heard(), silent);
+    clickAroundTheSoundSwitch(loud, silent);
 
     Launch();
     openSettings();
-    Press("MusicRow/Switch");
-    EXPECT_THAT(heard(), silent);
-    Press("SoundRow/Switch");
-    heard();
-    Press("MusicRow/Switch");
-    EXPECT_THAT(heard(), loud);
+    clickAroundTheSoundSwitch(silent, loud);
 }
 
 TEST_F(SettingsTest, VibrationOffKeepsTheArrowsStillAndOnBuzzesOnce) {

@@ -77,6 +77,17 @@ TEST_F(UtilsTest, EveryQueryMeetsItsNativeMethod) {
     EXPECT_TRUE(Desktop().IsRestartRequested());
 }
 
+TEST_F(UtilsTest, TheRemoteNotificationsTokenIsRefusedWithoutAskingTheNativeSide) {
+    TakeNativeCalls("QuilUtils");
+    try {
+        static_cast<void>(utils.GetRemoteNotificationsToken());
+        ADD_FAILURE() << "the token was given";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "Method GetRemoteNotificationsToken is not implemented for current platform.");
+    }
+    EXPECT_THAT(TakeNativeCalls("QuilUtils"), IsEmpty());
+}
+
 TEST(MetricsJsonTest, WritesEachKindOfValue) {
     EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({}), "[]");
     EXPECT_EQ(QuilMetrics::ConvertMetricsToJson({Metric::Create("a", true, MetricType::Lifetime),

@@ -100,6 +100,7 @@ int32_t QuilUtils::GetStreamVolume(int32_t streamType) const {
     return AndroidInvoker::CallStatic<int32_t>(AndroidModule::EnginePlugin, "getStreamVolume", streamType);
 }
 
+// This platform's native module never holds a token, so a caller that asks for one is refused.
 std::string QuilUtils::GetRemoteNotificationsToken() const {
     throw std::logic_error("Method GetRemoteNotificationsToken is not implemented for current platform.");
 }
