@@ -31,6 +31,12 @@ constexpr double kFirstLevelRetryDelay = 1;
 }  // namespace
 
 void BootstrapSceneController::Start() {
+    StartRoutine(BindRootContext());
+}
+
+Routine BootstrapSceneController::BindRootContext() {
+    // The first frame shows only the clear colour; presenting it before the binding puts a window up sooner.
+    co_await NextFrame();
     Node::Create("VeltrixContext")->AddComponent<VeltrixContext>();
     ProjectContext::AddCallback<FeatureListener>({this, &BootstrapSceneController::OnAllFeaturesInitialized});
 }

@@ -14,6 +14,7 @@ public:
 
 private:
     void Start() override;
+    Routine BindRootContext();
     void OnAllFeaturesInitialized(FeatureListener& features);
     void OnSplashPerformed();
     void OnLevelsReady();
