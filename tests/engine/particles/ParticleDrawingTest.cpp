@@ -1,5 +1,4 @@
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "support/engine/RenderTest.h"
 
@@ -9,10 +8,7 @@ namespace {
 using ParticleDrawingTest = RenderTest;
 
 TEST_F(ParticleDrawingTest, WorldParticlesStayBehindAndAdditiveOnesAddUp) {
-    SetScreen(100, 100);
-    auto* camera = Node::Create("Camera")->AddComponent<Camera>();
-    camera->SetOrthographicSize(50);
-    camera->SetBackgroundColor(Color::Black());
+    SetUnitScreen(100);
     for (const SimulationSpace space : {SimulationSpace::Local, SimulationSpace::World}) {
         Node* node = Node::Create("Effect");
         node->SetLocalScale({-2, 2});

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/render/Camera.h"
 #include "screens/menu/layout/MaxWidthLayoutSync.h"
 #include "screens/menu/layout/ParticlesRectClip.h"
 #include "screens/menu/me/DynamicTimer.h"
@@ -63,12 +62,8 @@ TEST_F(MenuLayoutHelpersTest, TheClipSendsTheAreaAndClampsItsRoundness) {
 
 using ParticlesRectClipTest = RenderTest;
 
-// One pixel to the unit, the origin in the middle of the screen.
 TEST_F(ParticlesRectClipTest, ParticlesShowOnlyInsideTheRoundedArea) {
-    SetScreen(100, 100);
-    auto* camera = Node::Create("Camera")->AddComponent<Camera>();
-    camera->SetOrthographicSize(50);
-    camera->SetBackgroundColor(Color::Black());
+    SetUnitScreen(100);
     Node* area = Node::Create("Area");
     area->SetSize({40, 20});
     for (const bool additive : {false, true}) {

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ImageCodec.h"
+#include "engine/render/Camera.h"
 #include "engine/render/gl/GlDevice.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
 namespace veltrix::engine {
@@ -38,6 +40,13 @@ testing::Matcher<Color32> IsColor(Color32 expected, int tolerance) {
 
 void RenderTest::SetScreen(int width, int height, float scale) {
     Screen::SetMetrics({.size = {width, height}, .scale = scale, .dpi = ScreenMetrics().dpi * scale});
+}
+
+void RenderTest::SetUnitScreen(int side) {
+    SetScreen(side, side);
+    auto* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(static_cast<float>(side) / 2);
+    camera->SetBackgroundColor(Color::Black());
 }
 
 Picture RenderTest::RenderFrame() {

@@ -38,6 +38,9 @@ testing::Matcher<Color32> IsColor(Color32 expected, int tolerance = 2);
 class RenderTest : public EngineTest {
 public:
     void SetScreen(int width, int height, float scale = 1);
+    /// A square screen of `side` pixels, seen by a camera at one pixel to the unit with the origin in the middle, on
+    /// black.
+    void SetUnitScreen(int side);
     /// Runs one frame with drawing, and gives the screen.
     Picture RenderFrame();
     /// What drawing the last frame took.
