@@ -35,14 +35,16 @@ Driver::~Driver() {
 }
 
 Json Driver::Execute(std::string_view line) {
+    Json answer = {{"ok", true}};
     try {
         Arguments arguments(line);
-        Json answer = {{"ok", true}};
         Command::Find(arguments.Word("command")).run(*this, arguments, answer);
-        return answer;
     } catch (const std::exception& error) {
-        return {{"ok", false}, {"error", error.what()}};
+        answer = {{"ok", false}, {"error", error.what()}};
     }
+    // What the command started is on disk before the answer, so a script may take an answer as saved.
+    Workers::WaitUntilIdle();
+    return answer;
 }
 
 FrameStats Driver::Step() {
