@@ -10,8 +10,9 @@ namespace veltrix::game_services {
 /// The level of one day of the daily challenge.
 class DailyChallengeGameData final : public Object, public game_data::IGameData {
 public:
-    DailyChallengeGameData(levels::LevelDifficulty difficulty, DateTime date, daily_challenge::PlayClickSource clickSource,
-                           std::shared_ptr<levels::LevelData> level, game_data::GameMode mode);
+    DailyChallengeGameData(levels::LevelDifficulty difficulty, DateTime date,
+                           daily_challenge::PlayClickSource clickSource, std::shared_ptr<levels::LevelData> level,
+                           game_data::GameMode mode);
 
     /// The day that a level id names; nothing for any other text.
     static std::optional<DateTime> DateOfLevelId(std::string_view levelId);

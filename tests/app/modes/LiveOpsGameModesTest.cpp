@@ -8,8 +8,8 @@ namespace veltrix::app {
 namespace {
 
 using namespace game_services;
-using game_data::GameMode;
 using daily_challenge::PlayClickSource;
+using game_data::GameMode;
 using testing::ElementsAre;
 
 class LiveOpsGameModesTest : public test::GameModesFixture {

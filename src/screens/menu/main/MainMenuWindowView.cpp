@@ -14,8 +14,8 @@
 
 namespace veltrix::screens {
 
-using core::ProjectContext;
 using banners::UiSystem;
+using core::ProjectContext;
 
 namespace {
 
