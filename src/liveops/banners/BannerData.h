@@ -6,7 +6,7 @@
 #include "core/ids/QuilId.h"
 #include "engine/ui/builder/Element.h"
 
-namespace veltrix::liveops {
+namespace veltrix::banners {
 
 struct QuilBannerId {
     uint32_t systemId = 0;
@@ -47,4 +47,4 @@ struct BannerCreationData {
     bool IsValid() const { return bannerData && viewTemplateGetter; }
 };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::banners
