@@ -35,8 +35,17 @@ std::shared_ptr<RichFontFile> RichFontFile::Load(const Bundle& bundle) {
             if (!asset) asset = bundle.LoadFont(name);
             if (!asset) return nullptr;
             const auto style = core::ParseToEnum<ProjectFontStyle>(font.at("style").get<std::string>());
-            file->fonts.push_back({style, asset, font.value("fontSize", LookOf(style).size),
-                                   font.value("lineSpace", 0.0f), font.value("charSpace", 0.0f)});
+            file->fonts.push_back(
+                {.style = style,
+                 .asset = asset,
+                 .fontSize = font.value("fontSize", LookOf(style).size),
+                 .lineSpace = font.value("lineSpace", 0.0f),
+                 .charSpace = font.value("charSpace", 0.0f),
+                 .charsetAsset = font.value("charsetAsset", ""),
+                 .updateCharsetVersion = font.value("updateCharsetVersion", ""),
+                 .updateFontVersion = font.value("updateFontVersion", ""),
+                 .padding = font.value("padding", RichFont::kDefaultPadding),
+                 .samplingPointSize = font.value("samplingPointSize", RichFont::kDefaultSamplingPointSize)});
         }
     } catch (const std::exception& error) {
         Log::Warning(std::string("[Localization] Bad font file: ") + error.what());
