@@ -56,7 +56,11 @@ LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)),
       _backend{
           .content = ContentFolder(_options.contentFolder.empty() ? ShippedContentFolder() : _options.contentFolder),
-          .dataFolder = _options.dataFolder},
+          .dataFolder = _options.dataFolder,
+          .store = server::Store(_options.dataFolder.empty()
+                                     ? std::filesystem::path()
+                                     : std::filesystem::path(_options.dataFolder) / Backend::kStoreFile),
+          .schedule = Schedule::Shipped()},
       _http(MakeHttpServer(_options)) {
     AddRoutes(_backend);
 
@@ -105,6 +109,17 @@ std::string LocalServer::BaseUrl() const {
 void LocalServer::AddRoute(std::string method, std::string pattern, Router::Handler handler) {
     const std::lock_guard lock(_mutex);
     _backend.router.Add(std::move(method), std::move(pattern), std::move(handler));
+}
+
+bool LocalServer::SetFault(std::string pathPrefix, std::string_view fault, int times) {
+    const std::optional<Fault> named = Fault::Named(fault);
+    if (!named || times < 1) return false;
+    _faults.Add(std::move(pathPrefix), named->Times(times));
+    return true;
+}
+
+void LocalServer::ClearFaults() {
+    _faults.Clear();
 }
 
 std::vector<Request> LocalServer::Requests(std::string_view pathPrefix) const {
