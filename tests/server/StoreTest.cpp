@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -86,14 +87,26 @@ TEST_F(StoreTest, MigrationsRunEachStepOnceAndRetryAFailedOne) {
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
-    std::filesystem::create_directories(file.parent_path());
-    core::File::WriteAllText(file, std::string(8192, 'x'));
+    const auto garble = [](std::string bytes) { return std::string(bytes.size(), 'x'); };
+    const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+    for (const auto& damage : {std::function<std::string(std::string)>(garble), std::function(cut)}) {
+        std::filesystem::remove_all(file.parent_path());
+        {
+            Store store(file);
+            store.Execute("CREATE TABLE claims (award INTEGER, art BLOB)");
+            for (int award = 0; award < 20; ++award) {
+                store.Execute("INSERT INTO claims VALUES (?1, ?2)", {award, Bytes(4000, 1)});
+            }
+        }
+        const std::string damaged = damage(core::File::ReadAllText(file));
+        core::File::WriteAllText(file, damaged);
 
-    Store store(file);
-    store.Execute("CREATE TABLE claims (award INTEGER)");
-    store.Execute("INSERT INTO claims VALUES (1)");
-    EXPECT_EQ(Count(store, "claims"), 1);
-    EXPECT_EQ(core::File::ReadAllText(file.string() + ".damaged"), std::string(8192, 'x'));
+        Store store(file);
+        store.Execute("CREATE TABLE claims (award INTEGER)");
+        store.Execute("INSERT INTO claims VALUES (1)");
+        EXPECT_EQ(Count(store, "claims"), 1);
+        EXPECT_EQ(core::File::ReadAllText(file.string() + ".damaged"), damaged);
+    }
 }
 
 TEST_F(StoreTest, AFolderThatCannotHoldTheFileKeepsTheRecordsInMemory) {
