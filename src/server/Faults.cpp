@@ -1,20 +1,6 @@
 #include "server/Faults.h"
 
-#include "engine/base/Strings.h"
-
 namespace veltrix::server {
-
-std::optional<Fault> Fault::Named(std::string_view name) {
-    if (name == "status") return Status(500);
-    if (name == "corrupt") return Corrupt();
-    if (name == "empty") return Empty();
-    if (name == "cut") return Cut();
-    if (name == "stall") return Stall();
-    if (name == "stall_mid_body") return StallMidBody();
-    const std::optional<int32_t> code = name.size() == 3 ? ParseInt(name) : std::nullopt;
-    if (code && *code >= 100 && *code <= 599) return Status(*code);
-    return std::nullopt;
-}
 
 void Faults::Add(std::string pathPrefix, Fault fault) {
     const std::lock_guard lock(_mutex);

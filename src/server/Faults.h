@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace veltrix::server {
@@ -31,9 +30,6 @@ struct Fault {
     static Fault Stall() { return {Kind::Stall}; }
     /// Sends half of the body, and the rest when the faults are cleared.
     static Fault StallMidBody() { return {Kind::StallMidBody}; }
-
-    /// By name: "status" (500) or a status code such as "503", "corrupt", "empty", "cut", "stall", "stall_mid_body".
-    static std::optional<Fault> Named(std::string_view name);
 
     /// Only the next `count` requests meet it.
     Fault Times(int count) const { return {kind, status, count}; }

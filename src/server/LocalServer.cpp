@@ -111,17 +111,6 @@ void LocalServer::AddRoute(std::string method, std::string pattern, Router::Hand
     _backend.router.Add(std::move(method), std::move(pattern), std::move(handler));
 }
 
-bool LocalServer::SetFault(std::string pathPrefix, std::string_view fault, int times) {
-    const std::optional<Fault> named = Fault::Named(fault);
-    if (!named || times < 1) return false;
-    _faults.Add(std::move(pathPrefix), named->Times(times));
-    return true;
-}
-
-void LocalServer::ClearFaults() {
-    _faults.Clear();
-}
-
 std::vector<Request> LocalServer::Requests(std::string_view pathPrefix) const {
     const std::lock_guard lock(_mutex);
     std::vector<Request> matches;

@@ -44,15 +44,10 @@ public:
     std::string BaseUrl() const;
 
     ContentFolder& Content() { return _backend.content; }
+    /// Any route meets them, however it was added.
     server::Faults& Faults() { return _faults; }
     server::Store& Store() { return _backend.store; }
     const server::Schedule& Schedule() const { return _backend.schedule; }
-
-    /// Makes every request whose path starts with the prefix meet the fault named as by `Fault::Named`, the next
-    /// `times` ones only. False for an unknown name. Any route meets it, however it was added.
-    bool SetFault(std::string pathPrefix, std::string_view fault, int times = std::numeric_limits<int>::max());
-    /// Removes every fault and lets stalled answers go.
-    void ClearFaults();
 
     /// Adds a route, or takes over one of the standard ones.
     void AddRoute(std::string method, std::string pattern, Router::Handler handler);

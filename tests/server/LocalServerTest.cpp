@@ -46,33 +46,29 @@ TEST_F(LocalServerTest, RefusesMalformedBodies) {
     EXPECT_EQ(client.Post("/checkpoint", wrongCrc)->body, "crc mismatch");
 }
 
-TEST_F(LocalServerTest, AnyRouteMeetsTheFaultsLaidByName) {
+TEST_F(LocalServerTest, ARouteAddedLaterMeetsTheFaultsWithoutCodeOfItsOwn) {
     server.AddRoute("GET", "/api/v9/new", [](const Request&) { return Response::Text("fresh"); });
     const struct {
-        std::string_view fault;
+        Fault fault;
         int status;
         std::string body;
     } cases[] = {
-        {"503", 503, ""},
-        {"status", 500, ""},
-        {"empty", 200, ""},
-        {"corrupt", 200, "\x99\x8d\x9a\x8c\x97"},
+        {Fault::Status(503), 503, ""},
+        {Fault::Empty(), 200, ""},
+        {Fault::Corrupt(), 200, "\x99\x8d\x9a\x8c\x97"},
     };
     for (const auto& each : cases) {
-        ASSERT_TRUE(server.SetFault("/api/v9/", each.fault, 1)) << each.fault;
+        server.Faults().Add("/api/v9/", each.fault.Times(1));
         const httplib::Result result = client.Get("/api/v9/new");
-        ASSERT_TRUE(result) << each.fault;
-        EXPECT_EQ(result->status, each.status) << each.fault;
-        EXPECT_EQ(result->body, each.body) << each.fault;
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, each.status);
+        EXPECT_EQ(result->body, each.body);
     }
     EXPECT_EQ(client.Get("/api/v9/new")->body, "fresh");
 
-    EXPECT_FALSE(server.SetFault("/", "slow", 1));
-    EXPECT_FALSE(server.SetFault("/", "42", 1));
-    ASSERT_TRUE(server.SetFault("/api/", "cut"));
+    server.Faults().Add("/api/", Fault::Cut());
     EXPECT_FALSE(client.Get("/api/v9/new"));
-    EXPECT_FALSE(client.Get("/api/v9/new"));
-    server.ClearFaults();
+    server.Faults().Clear();
     EXPECT_EQ(client.Get("/api/v9/new")->body, "fresh");
 }
 
