@@ -91,7 +91,11 @@ void Store::Open() {
 bool Store::IsSound() {
     try {
         const std::optional<SqlRow> check = QueryOne("PRAGMA quick_check");
-        return check && !check->IsNull(0) && check->Text(0) == "ok";
+        if (!check || check->IsNull(0) || check->Text(0) != "ok") return false;
+        // The check passes a schema whose text was garbled into other names; the start reads this table.
+        if (QueryOne("SELECT 1 FROM sqlite_master WHERE name = 'migrations'"))
+            Query("SELECT module, steps FROM migrations");
+        return true;
     } catch (const StoreError&) {
         return false;
     }

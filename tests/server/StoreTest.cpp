@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/files/File.h"
+#include "engine/base/Strings.h"
 #include "server/Store.h"
 #include "support/engine/EngineTest.h"
 
@@ -89,7 +90,10 @@ TEST_F(StoreTest, MigrationsRunEachStepOnceAndRetryAFailedOne) {
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
     const auto garble = [](std::string bytes) { return std::string(bytes.size(), 'x'); };
     const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
-    for (const auto& damage : {std::function<std::string(std::string)>(garble), std::function(cut)}) {
+    // Passes the structural check, but the table that the start reads is no longer there.
+    const auto renamed = [](std::string bytes) { return ReplaceAll(bytes, "steps INTEGER", "stepz INTEGER"); };
+    for (const auto& damage :
+         {std::function<std::string(std::string)>(garble), std::function(cut), std::function(renamed)}) {
         std::filesystem::remove_all(file.parent_path());
         {
             Store store(file);
