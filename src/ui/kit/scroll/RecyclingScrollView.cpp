@@ -138,13 +138,13 @@ void RecyclingScrollView::SetScrollVelocity(float velocity) {
     _scroll->SetVelocity(IsVertical() ? Vec2(old.x, velocity) : Vec2(-velocity, old.y));
 }
 
-void RecyclingScrollView::JumpToDataIndex(int dataIndex, float duration, Callback<int> onComplete,
-                                          float viewportOffset, float cellOffset, Ease ease) {
+void RecyclingScrollView::JumpToDataIndex(int dataIndex, float duration, Callback<int> onComplete, float viewportOffset,
+                                          float cellOffset, Ease ease) {
     FinishGlide();
     _scroll->StopMovement();
     const int cell = std::clamp(dataIndex, 0, std::max(NumberOfCells() - 1, 0));
-    const float target = std::clamp(CellStart(cell) + cellOffset * CellSize(cell) - viewportOffset * ViewportSize(),
-                                    0.0f, ScrollSize());
+    const float target =
+        std::clamp(CellStart(cell) + cellOffset * CellSize(cell) - viewportOffset * ViewportSize(), 0.0f, ScrollSize());
     const float from = ScrollPosition();
     if (duration <= 0 || std::abs(target - from) < kTolerance) {
         SetScrollPosition(target);
