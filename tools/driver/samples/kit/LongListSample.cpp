@@ -15,7 +15,8 @@ public:
 
     Ref<Label> title;
     Ref<Label> detail;
-    Ref<Button> play;
+    /// With the cell that the row shows at the tap.
+    Event<int> picked;
 
 private:
     ui::Element Compose() {
@@ -25,7 +26,9 @@ private:
                                   ui::Column(ui::Text("", {.size = 17, .weight = FontWeight::Bold}).Into(title),
                                              ui::Text("", {.size = 13, .color = palette::kInk}).Into(detail))
                                       .Flex(),
-                                  kit::Button("common_ok", kit::Primary, {.size = kit::Small}).Width(88).Into(play))
+                                  kit::Button("common_ok", kit::Primary, {.size = kit::Small})
+                                      .Width(88)
+                                      .OnTap({this, [this] { picked.Raise(DataIndex()); }}))
                               .Background({.color = palette::kWhite, .radius = 16}));
     }
 };
@@ -43,9 +46,7 @@ public:
 
     kit::RecyclingCell* GetCellView(kit::RecyclingScrollView& list, int dataIndex) override {
         auto* row = static_cast<LongListRow*>(list.GetCellView({0, LongListRow::Template()}));
-        if (!row->play->Clicked.HasSubscribers()) {
-            row->play->Clicked.Subscribe(this, [this, row] { Picked(row->DataIndex()); });
-        }
+        if (!row->picked.HasSubscribers()) row->picked.Subscribe(this, &LongListPage::Picked);
         row->title->SetText(fmt::format("Row {}", dataIndex + 1));
         row->detail->SetText(fmt::format("{} views for {} rows", _list->CreatedViewCount(), kRowCount));
         return row;
