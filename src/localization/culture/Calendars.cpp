@@ -1,5 +1,6 @@
 #include "localization/culture/Calendars.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
