@@ -304,7 +304,7 @@ private:
     bool SyncRemoteAwardsToLocal(const OrderedMap<uint32_t, const UserAwardsResponseAwardModel*>& remote,
                                  const std::map<uint32_t, AwardPtr>& snapshot);
     void SyncLocalAwardsToRemote(const std::map<uint32_t, AwardPtr>& awards);
-    void RerunMigrationAfterSync();
+    void RerunMigrationAfterSync(bool anyAwardMigrated);
 
     template <class Award>
     std::vector<std::shared_ptr<Award>> HighestWeightFilter(const std::vector<std::shared_ptr<Award>>& awards) const;

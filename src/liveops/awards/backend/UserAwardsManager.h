@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
 #include "liveops/awards/models/AwardModels.h"
 #include "liveops/awards/models/WireModels.h"
 

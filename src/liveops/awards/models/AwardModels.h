@@ -12,6 +12,8 @@ namespace veltrix::awards {
 
 /// What the two kinds of award share. Their class ids are the module data's own numbering.
 struct AbstractAwardModel {
+    virtual ~AbstractAwardModel() = default;
+
     /// Never 0 on a real award.
     uint32_t awardId = 0;
     AwardType type = AwardType::None;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "engine/base/Json.h"
 #include "liveops/awards/ActiveOptions.h"
 #include "liveops/awards/AwardTypes.h"
 
@@ -52,11 +51,11 @@ struct AwardsManagerData {
     bool IsMigratedTo200 = false;
 };
 
-void to_json(nlohmann::json& json, const AwardChallenge& award);
-void from_json(const nlohmann::json& json, AwardChallenge& award);
-void to_json(nlohmann::json& json, const AwardEvent& award);
-void from_json(const nlohmann::json& json, AwardEvent& award);
-void to_json(nlohmann::json& json, const AwardsManagerData& data);
-void from_json(const nlohmann::json& json, AwardsManagerData& data);
+void to_json(Json& json, const AwardChallenge& award);
+void from_json(const Json& json, AwardChallenge& award);
+void to_json(Json& json, const AwardEvent& award);
+void from_json(const Json& json, AwardEvent& award);
+void to_json(Json& json, const AwardsManagerData& data);
+void from_json(const Json& json, AwardsManagerData& data);
 
 }  // namespace veltrix::awards
