@@ -2,6 +2,7 @@
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AwardsInitializer.h"
+#include "liveops/awards/AwardsManager.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"
+#include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/loading/LoadingPage.h"
@@ -106,8 +109,8 @@ ui::Element RetryRowView::Compose() {
                              InfoText("", 20, FontWeight::Heavy, "Label", _title),
                              InfoText("", 15, FontWeight::Regular, "Label2", _description),
                              kit::Button("awards_retry",
-                                         kit::Colored(ui::Themed(AwardsThemeColorsKey::awards_try_again),
-                                                      ui::Themed(AwardsThemeColorsKey::awards_try_again_text)),
+                                         kit::Colored(themes::ColorOf(AwardsThemeColorsKey::awards_try_again),
+                                                      themes::ColorOf(AwardsThemeColorsKey::awards_try_again_text)),
                                          {.size = kit::Small})
                                  .At(Align::Top)
                                  .Height(kButtonHeight)
@@ -157,8 +160,8 @@ void RetryRowView::SetupView(const RetryRowData& data) {
     }
     if (meta) meta->ForceLastAttemptUpdateAwardsCatalog();
 
-    localization::ShowText(_title, _manager->GetLocalizedRetryTitle(isOffline));
-    localization::ShowText(_description, _manager->GetLocalizedRetryDescription(isOffline));
+    localization::ShowText(_title, awards_texts::RetryTitle(isOffline));
+    localization::ShowText(_description, awards_texts::RetryDescription(isOffline));
     Layout();
     ShowState(state);
 

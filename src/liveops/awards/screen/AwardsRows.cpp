@@ -1,7 +1,9 @@
 #include "liveops/awards/screen/AwardsRows.h"
 
 #include "engine/ui/Ui.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/IAwardsAdapterChallenges.h"
+#include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
@@ -47,11 +49,11 @@ void AwardsTabHeaderRow::SetText(const std::string& text, float sideMargin) {
 }
 
 ui::Element AwardsTabSpaceRow::Template() {
-    return ui::View<AwardsTabSpaceRow>([] { return ui::Box().Name("Space"); });
+    return ui::View<AwardsTabSpaceRow>([](AwardsTabSpaceRow&) { return ui::Box().Name("Space"); });
 }
 
 ui::Element ProgressBar::Template(float width) {
-    return ui::View<ProgressBar>(&ProgressBar::Compose, width);
+    return ui::View<ProgressBar>([width](ProgressBar& bar) { return bar.Compose(width); });
 }
 
 ui::Element ProgressBar::Compose(float width) {
@@ -152,14 +154,13 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
     const int current = challenge ? challenge->currentValue : 0;
     const int required = challenge ? challenge->requiredValue : 0;
     if (challenge && challenge->IsComplete()) {
-        localization::ShowText(_textProgress, _manager->GetDcCompleted());
+        localization::ShowText(_textProgress, awards_texts::DcCompleted());
     } else {
         const float progress = required == 0 ? 0 : static_cast<float>(current) / static_cast<float>(required);
         _progressBar->SetProgress(progress, _manager->ShowProgressOnZero());
-        localization::ShowText(_textProgress, _manager->GetProgressTextLocalized(current, required));
+        localization::ShowText(_textProgress, awards_texts::Progress(current, required));
     }
-    localization::ShowText(_textTitle,
-                           _manager->GetMonthLocalized(_manager->GetMonthParam(award->awardId), true, false));
+    localization::ShowText(_textTitle, awards_texts::Month(*_manager, award->awardId));
     _button->Clicked.Subscribe(this, &ChallengeCellView::OnClick);
 
     const float width = GetNode()->SizeDelta().x;
@@ -266,9 +267,9 @@ void EventCellView::SetData(const AwardPtr& award) {
     if (!_manager) _manager = AwardsManager::Instance();
     _award = award;
     GetNode()->SetActive(true);
-    localization::ShowText(_textTitle, _manager->GetAwardLocalized(*award));
+    localization::ShowText(_textTitle, awards_texts::AwardTitle(*_manager, *award));
     _rtlLinesWasFixed = false;
-    localization::ShowText(_textTime, _manager->GetCollectedDateTextLocalized(award->receivedTimestamp));
+    localization::ShowText(_textTime, awards_texts::CollectedDate(*_manager, award->receivedTimestamp));
 
     const auto* event = dynamic_cast<const AwardEventModel*>(award.get());
     AwardIconLayout* layout =

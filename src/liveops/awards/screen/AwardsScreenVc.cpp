@@ -57,7 +57,7 @@ ui::Element AwardsScreenVc::Template() {
 }
 
 ui::Element AwardsScreenVc::Compose() {
-    const ui::Element page =
+    ui::Element page =
         ui::Box(AwardsHeaderPanel::Template().Into(_header).Top(0).Left(0).Right(0),
                 AwardsWindowContent::Template().Into(_content).Top(kHeaderHeight).Bottom(0).Left(0).Right(0));
     if (core::ScreenUtils::IsTablet()) {

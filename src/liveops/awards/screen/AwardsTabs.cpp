@@ -6,6 +6,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/Ui.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 
@@ -289,7 +290,7 @@ void AwardsTabChallenges::SetupScrollerContent() {
         std::vector<AwardPtr> awards;
         for (const AwardTabChallengeMonth& month : section.AwardTabChallengeMonths)
             awards.push_back(month.AwardChallenge);
-        AddSection(_manager->GetYearLocalized(std::to_string(section.Year)), awards);
+        AddSection(awards_texts::Year(section.Year), awards);
     }
     AddSpace(IsInnerMode() ? 8 : 24);
     AddBottomSafeArea();
@@ -318,7 +319,7 @@ void AwardsTabEvents::SetupScrollerContent() {
     ApplyCountInRow();
     ApplyHeaderOffsets();
     for (const auto& [year, yearAwards] : _manager->GetCollectedEventAwardsByYears()) {
-        AddSection(_manager->GetYearLocalized(std::to_string(year)),
+        AddSection(awards_texts::Year(year),
                    std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
     }
     AddSpace(24);

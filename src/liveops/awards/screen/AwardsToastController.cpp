@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/Palette.h"
 
 namespace veltrix::awards {
@@ -84,6 +85,9 @@ void AwardsToastController::OnAwardLoadFail(AwardType type, uint32_t) {
 void AwardsToastController::ShowToast() {
     ToastType type = ToastType::error;
     _awardManager.ConfigureToastTexts(_toastSettings, type);
+    // The toast shapes its texts itself.
+    _toastSettings.titleText = awards_texts::RetryTitle(type == ToastType::offline);
+    _toastSettings.descriptionText = awards_texts::RetryDescription(type == ToastType::offline);
     AwardsAnalytics::ToastShow(type);
     if (!_toastController) return;
     _toastController->OnInit(_toastSettings);

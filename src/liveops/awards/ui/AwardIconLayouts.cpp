@@ -14,7 +14,7 @@ constexpr Vec2 kIconSize{100, 100};
 }  // namespace
 
 ui::Element AwardIconPictureLayout::Template(Vec2 size) {
-    return ui::View<AwardIconPictureLayout>(&AwardIconPictureLayout::ComposePicture, size);
+    return ui::View<AwardIconPictureLayout>([size](AwardIconPictureLayout& layout) { return layout.ComposePicture(size); });
 }
 
 ui::Element AwardIconPictureLayout::ComposePicture(Vec2 size) {
@@ -38,7 +38,8 @@ void AwardIconPictureLayout::SetSprite(SpritePtr sprite) {
 }
 
 ui::Element AwardIconLayoutWithAdditional::Template(Vec2 size) {
-    return ui::View<AwardIconLayoutWithAdditional>(&AwardIconLayoutWithAdditional::Compose, size);
+    return ui::View<AwardIconLayoutWithAdditional>(
+        [size](AwardIconLayoutWithAdditional& layout) { return layout.Compose(size); });
 }
 
 ui::Element AwardIconLayoutWithAdditional::Compose(Vec2 size) {
@@ -85,7 +86,7 @@ void AwardIconLayoutWithAdditional::SetRank(uint32_t place) {
 }
 
 AwardIconTemplate MakeIconTemplate(ui::Element element) {
-    return [element = std::move(element)](Node* parent) { return &ui::Build(parent, element); };
+    return [element = std::move(element)](Node* parent) { return element.Build(parent); };
 }
 
 AwardIconSettingsPtr DefaultAwardIconSettings() {

@@ -7,7 +7,7 @@
 namespace veltrix::awards {
 
 ui::Element AwardIconView::Template(Vec2 size) {
-    return ui::View<AwardIconView>(&AwardIconView::Compose, size);
+    return ui::View<AwardIconView>([size](AwardIconView& view) { return view.Compose(size); });
 }
 
 ui::Element AwardIconView::Compose(Vec2 size) {

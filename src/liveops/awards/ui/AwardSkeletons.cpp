@@ -20,7 +20,7 @@ void Recolor(Image* image, const std::string& key) {
 }  // namespace
 
 ui::Element AwardSkeleton::Template(Shape shape) {
-    return ui::View<AwardSkeleton>(&AwardSkeleton::Compose, shape);
+    return ui::View<AwardSkeleton>([shape](AwardSkeleton& skeleton) { return skeleton.Compose(shape); });
 }
 
 ui::Element AwardSkeleton::Compose(Shape shape) {
@@ -100,7 +100,8 @@ void AwardSkeleton::StopAnimation() {
 }
 
 ui::Element SkeletonsController::Template(Vec2 size, std::vector<AwardSkeleton::Shape> shapes) {
-    return ui::View<SkeletonsController>(&SkeletonsController::Compose, size, std::move(shapes));
+    return ui::View<SkeletonsController>(
+        [size, shapes](SkeletonsController& controller) { return controller.Compose(size, shapes); });
 }
 
 ui::Element SkeletonsController::Compose(Vec2 size, std::vector<AwardSkeleton::Shape> shapes) {

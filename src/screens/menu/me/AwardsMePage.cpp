@@ -5,7 +5,7 @@
 namespace veltrix::screens {
 
 ui::Element AwardsMePage::Template(bool inner) {
-    return ui::View<AwardsMePage>(&AwardsMePage::Compose, inner);
+    return ui::View<AwardsMePage>([inner](AwardsMePage& page) { return page.Compose(inner); });
 }
 
 ui::Element AwardsMePage::Compose(bool inner) {
