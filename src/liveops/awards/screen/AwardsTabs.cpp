@@ -41,6 +41,7 @@ void AwardsTabAbstract::Init() {
     _awardsMetaManager = _manager ? _manager->MetaManager() : nullptr;
     _isTablet = core::ScreenUtils::IsTablet();
     _offsets = _isTablet ? _offsetsTablet : _offsetsPhone;
+    _scroller->SetDataSource(this);
     if (!_scroller->cellViewWillRecycle) _scroller->cellViewWillRecycle = {this, &AwardsTabAbstract::OnRowRecycled};
 }
 

@@ -3,6 +3,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/Layout.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/ui/Palette.h"
 #include "themes/Themed.h"
@@ -16,6 +17,9 @@ AwardsTabAbstract* AwardsTabsViewerBase::CurrentTab() const {
 }
 
 void AwardsTabsViewerBase::ShowLogic(const std::vector<AwardsTabType>& tabs, int index, bool withSegmented) {
+    // The pages and the full-tab rows take the viewer's size, which a window just built has yet to get.
+    Layout::RebuildNow(GetNode()->Root());
+    _isShown = true;
     _currentIndex = index;
     _withSegmented = withSegmented;
     PrepareTabs(tabs);
@@ -46,6 +50,7 @@ void AwardsTabsViewerBase::PrepareTabs(const std::vector<AwardsTabType>& types) 
 }
 
 void AwardsTabsViewerBase::HideLogic() {
+    _isShown = false;
     for (const Ref<AwardsTabAbstract>& tab : _tabs) {
         if (tab && tab->IsShowed()) tab->OnHide();
     }
@@ -151,6 +156,10 @@ void AwardsTabsViewer::Select(int index) {
         _pagesViewer->ReturnToCurrentSlide(/*silent=*/true);
     }
     AwardsTabsViewerBase::Select(index);
+}
+
+void AwardsTabsViewer::OnRectSizeChanged() {
+    if (_isShown) OnOrientationChanged();
 }
 
 void AwardsTabsViewer::OnOrientationChanged() {
@@ -292,3 +301,4 @@ Routine AwardsTabsViewerInnerTablet::RotateLater() {
 }
 
 }  // namespace veltrix::awards
+

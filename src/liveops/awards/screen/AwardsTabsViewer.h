@@ -47,6 +47,7 @@ protected:
     AwardsManager* _manager = nullptr;
     int _currentIndex = 0;
     bool _withSegmented = false;
+    bool _isShown = false;
 };
 
 /// The phone's tabs: pages side by side that a horizontal swipe or a tab click turns.
@@ -69,6 +70,7 @@ protected:
     void ShowTabsRects() override;
     void ConfigureTabCreated(AwardsTabAbstract& tab) override;
     void ConfigureTab(AwardsTabAbstract& tab) override;
+    void OnRectSizeChanged() override;
 
 private:
     ui::Element Compose();
