@@ -7,6 +7,7 @@
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "net/content_cache/KVCSContentProvider.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
 #include "storage/Serializer.h"
@@ -193,6 +194,26 @@ TEST_F(AwardsManagerTest, AfterTheLocalDataIsDeletedTheServersAwardsComeBackWatc
     EXPECT_TRUE(cup->isWatched);
     EXPECT_EQ(cup->receivedTimestamp, wonAt);  // the server's time, not the device's now
     EXPECT_EQ(next.GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsManagerTest, ACatalogResThatWouldLeaveTheCacheGetsNoPicture) {
+    AwardsManager& manager = Start();
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    for (const auto& [id, res] : {std::pair{1u, "../../escape"}, {2u, "/absolute/path"}, {3u, "liveops/awards/fine"}}) {
+        catalog.content.push_back({.res = res, .meta = {.award_id = id, .type = "liveops"}});
+    }
+    manager.DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
+    AwardsManager& next = Restart();
+
+    std::vector<uint32_t> failed;
+    for (const uint32_t id : {1u, 2u}) {
+        next.ProvideSprite(id, AwardResourceType::Thumbnail, {this, [&](uint32_t award, const SpritePtr& sprite) {
+                                                                  if (!sprite) failed.push_back(award);
+                                                              }});
+        next.CacheSprite(id, AwardResourceType::Fullscreen, false);
+    }
+    EXPECT_THAT(failed, ElementsAre(1u, 2u));  // at once: no download and no cache file is made for them
+    EXPECT_FALSE(next.KvcsContentProvider().ContentCached("../../escape/full_screen"));
 }
 
 }  // namespace
