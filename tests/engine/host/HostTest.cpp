@@ -138,6 +138,8 @@ TEST_F(HostTest, AWindowRunsAtTheFrameRateUntilItIsClosed) {
     host.Run();
     EXPECT_EQ(Time::FrameCount(), 13);
     EXPECT_GT(Time::RealNow(), 0.18);
+    // Off the screen at once, though the engine has yet to shut down.
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_HIDDEN);
 }
 
 using WindowInputTest = RenderTest;
