@@ -251,7 +251,10 @@ void AwardsManager::OnSuccessPostUserClaimedAwards(const std::vector<UserClaimed
 
 void AwardsManager::CatalogUpdated(bool success) {
     OnCatalogUpdated.Raise(success);
-    if (success) CacheRequestedAwards();
+    if (!success) return;
+    CacheRequestedAwards();
+    // Only awards that the catalog knows are counted, so a new catalog can change the badges.
+    CheckUnwatched(false);
 }
 
 void AwardsManager::CacheRequestedAwards() {

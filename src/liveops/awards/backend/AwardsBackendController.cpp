@@ -102,8 +102,10 @@ void AwardsBackendController::GetUserAwards(Callback<const std::string&, const U
                                onFailed({Reason::Undefined, 0});
                                return;
                            }
-                           _dataManager.SetUserAwardsRequestTimestamp(answer->timestamp);
+                           // Stored once the answer is merged, so that an answer that failed to merge is asked
+                           // for again.
                            onSuccess(result.url, answer->awards);
+                           _dataManager.SetUserAwardsRequestTimestamp(answer->timestamp);
                        }};
     model.onFailed = {this, [this, onFailed](const net::KNetworkRequestFailedResult& result) {
                           CheckUpRequestsPossibility(result.responseCode);
