@@ -2,8 +2,8 @@
 
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"

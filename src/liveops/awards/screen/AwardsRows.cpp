@@ -1,8 +1,8 @@
 #include "liveops/awards/screen/AwardsRows.h"
 
 #include "engine/ui/Ui.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/IAwardsAdapterChallenges.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"

@@ -6,9 +6,9 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/Ui.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsTexts.h"
 
 namespace veltrix::awards {
 
@@ -320,8 +320,7 @@ void AwardsTabEvents::SetupScrollerContent() {
     ApplyCountInRow();
     ApplyHeaderOffsets();
     for (const auto& [year, yearAwards] : _manager->GetCollectedEventAwardsByYears()) {
-        AddSection(awards_texts::Year(year),
-                   std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
+        AddSection(awards_texts::Year(year), std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
     }
     AddSpace(24);
     AddBottomSafeArea();

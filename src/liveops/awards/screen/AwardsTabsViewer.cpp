@@ -301,4 +301,3 @@ Routine AwardsTabsViewerInnerTablet::RotateLater() {
 }
 
 }  // namespace veltrix::awards
-

@@ -14,7 +14,8 @@ constexpr Vec2 kIconSize{100, 100};
 }  // namespace
 
 ui::Element AwardIconPictureLayout::Template(Vec2 size) {
-    return ui::View<AwardIconPictureLayout>([size](AwardIconPictureLayout& layout) { return layout.ComposePicture(size); });
+    return ui::View<AwardIconPictureLayout>(
+        [size](AwardIconPictureLayout& layout) { return layout.ComposePicture(size); });
 }
 
 ui::Element AwardIconPictureLayout::ComposePicture(Vec2 size) {
