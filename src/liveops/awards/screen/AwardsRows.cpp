@@ -106,6 +106,7 @@ ui::Element ChallengeCellView::Compose() {
             .Into(_completedIcon)
             .At(Align::BottomRight, {-4, 2})
             .Add(ui::Icon("check", 20, ui::Themed(AwardsThemeColorsKey::awards_dc_complete_mark))
+                     .NeverMirrored()
                      .Into(_completedIconMark))
             .Hidden();
     return ui::Box(

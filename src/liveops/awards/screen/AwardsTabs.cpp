@@ -81,10 +81,6 @@ void AwardsTabAbstract::SetSafeAreaData(bool use, float bottomSafeArea) {
     _bottomSafeArea = bottomSafeArea;
 }
 
-void AwardsTabAbstract::SetBottomPadding(float padding) {
-    _scroller->SetPadding(0, padding);
-}
-
 void AwardsTabAbstract::SetScrollerEnabled(bool enabled) {
     // Off, drags still reach the pages as cross drags.
     _scroller->Scroll().SetVertical(enabled);

@@ -68,8 +68,6 @@ public:
     const AwardsRowOffsets& Offsets() const { return _offsets; }
     float HeaderOffsets() const { return _headerOffsets; }
     int TabIndex = 0;
-    /// Beyond the list's own padding, for the tablet's island.
-    void SetBottomPadding(float padding);
 
 protected:
     ui::Element ComposeTab();

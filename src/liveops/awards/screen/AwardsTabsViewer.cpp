@@ -201,9 +201,8 @@ void AwardsTabsViewerInnerTablet::ShowTabsRects() {
         node->SetAnchors({0, 0}, {1, 1});
         node->SetPivot({0.5f, 1});
         node->SetAnchoredPosition({0, 0});
-        node->SetSizeDelta({0, 0});
-        // The list stops above the island's rounded foot.
-        tab->SetBottomPadding(_bottomScrollsOffset);
+        // The lists end above the island's rounded foot, which they would otherwise cross.
+        node->SetSizeDelta({0, -_bottomScrollsOffset});
     }
 }
 
@@ -229,8 +228,8 @@ void AwardsTabsViewerInnerTablet::SetGroup(AwardsTabAbstract& tab, bool on, std:
 float AwardsTabsViewerInnerTablet::NewIslandHeight() const {
     const AwardsTabAbstract* tab = CurrentTab();
     if (!tab) return 0;
-    const float visible = tab->GetContentHeight() - tab->Scroller().ScrollPosition() - _bottomScrollsOffset;
-    const float height = std::min(visible, tab->Rect()->Height() - _bottomScrollsOffset);
+    const float visible = tab->GetContentHeight() - tab->Scroller().ScrollPosition();
+    const float height = std::min(visible, tab->Rect()->Height()) + _bottomScrollsOffset;
     return std::max(height, 0.0f) + (_withSegmented ? _offsetWithSegmented : 0);
 }
 

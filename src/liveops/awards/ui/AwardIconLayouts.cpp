@@ -22,6 +22,8 @@ ui::Element AwardIconPictureLayout::ComposePicture(Vec2 size) {
     return ui::Picture()
         .Size(size.x, size.y)
         .Set<Image>([](Image& image) { image.SetPreserveAspect(true); })
+        // The art reads the same in every language.
+        .NeverMirrored()
         .Into(_image)
         .IgnoreInput()
         .Name("AwardIconLayout");
