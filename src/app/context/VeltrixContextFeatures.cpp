@@ -2,7 +2,6 @@
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AwardsInitializer.h"
-#include "liveops/awards/AwardsManager.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
@@ -10,6 +9,7 @@
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
+#include "liveops/awards/AwardsManager.h"
 #include "screens/game/look/GameCamera.h"
 
 namespace veltrix::app {

@@ -142,7 +142,7 @@ void RetryRowView::OnDestroy() {
 }
 
 AwardsMetaManager* RetryRowView::MetaManager() const {
-    AwardsManager* manager = _manager ? _manager : AwardsManager::Instance();
+    AwardsManager* manager = _manager ? _manager.Get() : AwardsManager::Instance();
     return manager ? manager->MetaManager() : nullptr;
 }
 

@@ -104,7 +104,7 @@ private:
     float _buttonMinSize = 72;
     std::optional<RetryRowData> _retryRowData;
     RetryRowState _state = RetryRowState::None;
-    AwardsManager* _manager = nullptr;
+    Ref<AwardsManager> _manager;
     bool _isCatalogWasRequested = false;
 };
 

@@ -79,7 +79,7 @@ protected:
 
     Ref<AwardIconView> _iconView;
     AwardPtr _award;
-    AwardsManager* _manager = nullptr;
+    Ref<AwardsManager> _manager;
 };
 
 /// A month's cup: the month, and the days done with a bar or the completed mark; a tap opens the month.

@@ -58,7 +58,7 @@ private:
 
     Ref<AwardsHeaderPanel> _header;
     Ref<AwardsWindowContent> _content;
-    AwardsManager* _awardsManager = nullptr;
+    Ref<AwardsManager> _awardsManager;
     AwardsScreenData _data;
 };
 

@@ -88,7 +88,7 @@ protected:
     void UpdateScroll();
     void SetScrollerEnabled(bool enabled);
 
-    AwardsManager* _manager = nullptr;
+    Ref<AwardsManager> _manager;
     AwardsMetaManager* _awardsMetaManager = nullptr;
     std::vector<AwardsTabItem> _items;
 

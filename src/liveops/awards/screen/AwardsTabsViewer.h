@@ -44,7 +44,7 @@ protected:
     Ref<Node> _parent;
     std::map<AwardsTabType, Ref<AwardsTabAbstract>> _instantiatedTabs;
     std::vector<Ref<AwardsTabAbstract>> _tabs;
-    AwardsManager* _manager = nullptr;
+    Ref<AwardsManager> _manager;
     int _currentIndex = 0;
     bool _withSegmented = false;
     bool _isShown = false;

@@ -10,7 +10,7 @@
 namespace veltrix::awards {
 
 AwardsToastController::AwardsToastController(AwardsManager& manager, kit::ToastController* toast)
-    : _awardManager(manager), _toastController(toast) {
+    : _awardManager(&manager), _toastController(toast) {
     _awardTypes.reserve(2);
 }
 
@@ -32,7 +32,8 @@ void AwardsToastController::OnShowScreen() {
                                                          .closeButtonBackground = colors.awards_toast_btn_bg,
                                                          .closeButtonCrossIcon = colors.awards_toast_btn_icon}};
     if (_toastController) _toastController->OnInit(_toastSettings);
-    if (!_isListening) _awardManager.AwardLoadFail.Subscribe(this, &AwardsToastController::OnAwardLoadFail);
+    if (!_awardManager) return;
+    if (!_isListening) _awardManager->AwardLoadFail.Subscribe(this, &AwardsToastController::OnAwardLoadFail);
     _isListening = true;
 }
 
@@ -43,7 +44,7 @@ void AwardsToastController::Subscribe() {
 }
 
 void AwardsToastController::Unsubscribe() {
-    _awardManager.AwardLoadFail.UnsubscribeAll(this);
+    if (_awardManager) _awardManager->AwardLoadFail.UnsubscribeAll(this);
     _isListening = false;
     if (_toastController) _toastController->OnUnsubscribe();
     _isSubscribed = false;
@@ -73,7 +74,7 @@ void AwardsToastController::OnUnloadScreen() {
 void AwardsToastController::OnAwardLoadFail(AwardType type, uint32_t) {
     if (std::ranges::find(_awardTypes, type) == _awardTypes.end()) return;
     // One toast a showing.
-    _awardManager.AwardLoadFail.UnsubscribeAll(this);
+    _awardManager->AwardLoadFail.UnsubscribeAll(this);
     _isListening = false;
     if (_isSubscribed) {
         ShowToast();
@@ -83,8 +84,9 @@ void AwardsToastController::OnAwardLoadFail(AwardType type, uint32_t) {
 }
 
 void AwardsToastController::ShowToast() {
+    if (!_awardManager) return;
     ToastType type = ToastType::error;
-    _awardManager.ConfigureToastTexts(_toastSettings, type);
+    _awardManager->ConfigureToastTexts(_toastSettings, type);
     // The toast shapes its texts itself.
     _toastSettings.titleText = awards_texts::RetryTitle(type == ToastType::offline);
     _toastSettings.descriptionText = awards_texts::RetryDescription(type == ToastType::offline);
@@ -107,7 +109,7 @@ void AwardsToastController::HideToast(bool animated) {
 
 void AwardsToastController::OnToastClick() {
     _tween.Kill();
-    _awardManager.Sounds().PlaySoundClick();
+    if (_awardManager) _awardManager->Sounds().PlaySoundClick();
     HideToast(true);
 }
 

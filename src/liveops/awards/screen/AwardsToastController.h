@@ -37,7 +37,7 @@ private:
     void HideToast(bool animated);
     void OnToastClick();
 
-    AwardsManager& _awardManager;
+    Ref<AwardsManager> _awardManager;
     Ref<kit::ToastController> _toastController;
     std::vector<AwardType> _awardTypes;
     Tween _tween;

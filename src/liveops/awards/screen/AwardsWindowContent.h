@@ -45,6 +45,7 @@ public:
     kit::SegmentedControlsV2& Segments() const { return *_segmentedControls; }
     AwardsTabsViewerBase& Viewer() const { return *_viewer; }
     AwardsToastController& Toast() const { return *_toast; }
+    kit::ToastController* ToastView() const { return _toastController; }
     Node* Separator() const { return _separator; }
     Node* ViewerRect() const { return _viewerRT; }
     /// As a tap on the strip.
@@ -65,7 +66,7 @@ protected:
     Ref<Node> _viewerRT;
     Vec2 _viewerOffsetWithoutSegmented{0, 0};
     Vec2 _viewerOffsetWithSegmented{0, -56};
-    AwardsManager* _awardManager = nullptr;
+    Ref<AwardsManager> _awardManager;
     AwardsWindowContentData _data;
     std::unique_ptr<AwardsToastController> _toast;
     int _currentIndex = 0;

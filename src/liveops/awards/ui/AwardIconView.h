@@ -43,7 +43,7 @@ private:
 
     Ref<SkeletonsController> _skeletons;
     uint32_t _awardId = 0;
-    AwardsManager* _manager = nullptr;
+    Ref<AwardsManager> _manager;
     bool _destroyed = false;
     Ref<AwardIconLayout> _activeView;
     std::optional<Vec2> _defaultSize;
