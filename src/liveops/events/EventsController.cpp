@@ -73,7 +73,6 @@ bool EventsControllerInitializationManagers::ValidateManagers(std::string& error
     check(network, "KNetwork is null. ");
     check(localStorage, "LocalStorage is null. ");
     check(zendesk, "Zendesk is null. ");
-    check(awards, "Awards is null. ");
     check(widgetSetup, "WidgetSetup is null. ");
     return error.empty();
 }

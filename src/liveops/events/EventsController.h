@@ -13,9 +13,6 @@
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 
-namespace veltrix::awards {
-class AwardsManager;
-}
 namespace veltrix::net {
 class KNetwork;
 }
@@ -23,7 +20,7 @@ namespace veltrix::platform {
 class IConfigController;
 class IQuilAbController;
 class IQuilUtils;
-class QuilZendesk;
+class IQuilZendesk;
 }  // namespace veltrix::platform
 namespace veltrix::storage {
 class LocalStorage;
@@ -47,8 +44,7 @@ struct EventsControllerInitializationManagers {
     platform::IQuilUtils* quilUtils = nullptr;
     net::KNetwork* network = nullptr;
     storage::LocalStorage* localStorage = nullptr;
-    platform::QuilZendesk* zendesk = nullptr;
-    awards::AwardsManager* awards = nullptr;
+    platform::IQuilZendesk* zendesk = nullptr;
     IModifierController* modifierController = nullptr;
     /// Per event type id.
     const std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>>* widgetSetup = nullptr;
