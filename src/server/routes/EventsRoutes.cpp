@@ -6,6 +6,7 @@
 #include "liveops/events/EventsRecords.h"
 #include "server/Backend.h"
 #include "server/Caching.h"
+#include "server/LiveOpsPackages.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::server {
@@ -25,7 +26,6 @@ constexpr std::array<uint32_t, 3> kEventTypes = {101, 107, 108};
 const TimeSpan kEndedFor = TimeSpan::FromHours(48);
 const TimeSpan kStartingWithin = TimeSpan::FromDays(1);
 
-/// A type's packages lie in the content folder as "liveops/events/<type>/<name>", bundles or resource files.
 constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> kPackageNames = {{
     {EventPackageType::Banner, "banner"},
     {EventPackageType::Resources, "resources"},
@@ -33,22 +33,25 @@ constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> kPackageN
     {EventPackageType::Levels, "levels"},
 }};
 
-std::optional<MasterConfigEventPackage> FindPackage(const ContentFolder& content, uint32_t type,
-                                                    EventPackageType packageType, std::string_view name) {
-    for (const std::string_view extension : {".bundle", ".kvr"}) {
-        const std::string id = fmt::format("liveops/events/{}/{}{}", type, name, extension);
-        const std::optional<Content> file = content.Find(id);
-        if (!file) continue;
-        // One save slot per type and kind on the device, so every event of a type shares its packages; the CRC is
-        // the version, which changes exactly when the bytes do.
-        return MasterConfigEventPackage{.packageType = packageType,
-                                        .packageId = type * 100 + static_cast<uint32_t>(packageType),
-                                        .updatedAtUnix = file->crc,
-                                        .sizeBytes = static_cast<uint32_t>(file->bytes.size()),
-                                        .url = id,
-                                        .crc = file->crc};
+/// The type's packages, "<type>/<name>.bundle" or ".kvr" among the events module's packed files. Every event of a
+/// type shares them, since the device keeps one save slot per type and kind; the CRC is the version, which changes
+/// exactly when the bytes do.
+std::vector<MasterConfigEventPackage> Packages(const std::vector<LiveOpsPackage>& files, uint32_t type) {
+    std::vector<MasterConfigEventPackage> packages;
+    for (const auto& [packageType, name] : kPackageNames) {
+        for (const LiveOpsPackage& file : files) {
+            const std::string stem = fmt::format("{}/{}", type, name);
+            if (file.file != stem + ".bundle" && file.file != stem + ".kvr") continue;
+            packages.push_back({.packageType = packageType,
+                                .packageId = type * 100 + static_cast<uint32_t>(packageType),
+                                .updatedAtUnix = file.crc,
+                                .sizeBytes = static_cast<uint32_t>(file.sizeBytes),
+                                .url = file.url,
+                                .crc = file.crc});
+            break;
+        }
     }
-    return std::nullopt;
+    return packages;
 }
 
 /// A slot's "conditions" name start conditions by kind number; the date of the run is always one of them, counted in
@@ -67,7 +70,7 @@ std::map<uint32_t, uint32_t> StartConditions(const Occurrence& run) {
     return conditions;
 }
 
-MasterConfigEvent MakeEvent(const Backend& backend, const Occurrence& run, uint32_t type) {
+MasterConfigEvent MakeEvent(const std::vector<LiveOpsPackage>& files, const Occurrence& run, uint32_t type) {
     MasterConfigEvent event;
     event.meta = {.eventType = type,
                   .eventId = run.id,
@@ -75,11 +78,7 @@ MasterConfigEvent MakeEvent(const Backend& backend, const Occurrence& run, uint3
                   .analyticsId = fmt::format("{}_{}", type, run.id),
                   .durationSec = static_cast<uint32_t>((run.end - run.start).TotalSeconds()),
                   .startConditions = StartConditions(run)};
-    for (const auto& [packageType, name] : kPackageNames) {
-        if (auto package = FindPackage(backend.content, type, packageType, name)) {
-            event.packages.push_back(std::move(*package));
-        }
-    }
+    event.packages = Packages(files, type);
     if (const auto specific = run.data->find("specific"); specific != run.data->end()) {
         const std::string text = specific->dump();
         event.specificConfigData.assign(text.begin(), text.end());
@@ -90,10 +89,11 @@ MasterConfigEvent MakeEvent(const Backend& backend, const Occurrence& run, uint3
 MasterConfig MakeMasterConfig(const Backend& backend) {
     MasterConfig config{.success = true};
     const DateTime now = DateTime::UtcNow();
+    const std::vector<LiveOpsPackage> files = LiveOpsPackages(backend.content, "events");
     for (const Occurrence& run : backend.schedule.Around("events", now, kEndedFor, kStartingWithin)) {
         const uint32_t type = run.data->value("type", 0u);
         if (run.id == 0 || std::ranges::find(kEventTypes, type) == kEventTypes.end()) continue;
-        config.content.push_back(MakeEvent(backend, run, type));
+        config.content.push_back(MakeEvent(files, run, type));
     }
     return config;
 }

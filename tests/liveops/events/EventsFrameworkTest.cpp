@@ -335,6 +335,40 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
     EXPECT_EQ(after.GetKvrResourceString(EventPackageType::Levels, second.packageId, "level_1"), "second");
 }
 
+struct Asker : Object {
+    void OnDone(PackageCallbackReason reason) { results.push_back(reason); }
+    std::vector<PackageCallbackReason> results;
+};
+
+TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
+                                           .packageId = 7,
+                                           .updatedAtUnix = 1,
+                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
+                                           .url = "liveops/events/101/levels.kvr"};
+    SubControllerPackages& packages = _controller->Packages();
+    Asker leaving;
+    Asker staying;
+    packages.RequestDownloadPackage(&package, {&leaving, &Asker::OnDone}, {}, false, false, {});
+    packages.RequestDownloadPackage(&package, {&staying, &Asker::OnDone}, {}, false, false, {});
+    packages.AbortDownloadPackage(&package, {&leaving, &Asker::OnDone});
+    ASSERT_TRUE(RunUntil([&] { return !staying.results.empty(); }));
+    EXPECT_THAT(staying.results, ElementsAre(PackageCallbackReason::Success));
+    EXPECT_THAT(leaving.results, IsEmpty());
+
+    // A request that failed on every base starts again for a new ask, without waiting for the next session.
+    const MasterConfigEventPackage missing{.packageType = EventPackageType::Banner, .packageId = 8, .url = "none"};
+    Asker first;
+    packages.RequestDownloadPackage(&missing, {&first, &Asker::OnDone}, {}, false, false, {});
+    ASSERT_TRUE(RunUntil([&] { return !first.results.empty(); }, 600));
+    Server().Publish("none", ToBytes(""));
+    Asker second;
+    packages.RequestDownloadPackage(&missing, {&second, &Asker::OnDone}, {}, false, false, {});
+    ASSERT_TRUE(RunUntil([&] { return !second.results.empty(); }, 600));
+    EXPECT_THAT(second.results, ElementsAre(PackageCallbackReason::Success));
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
