@@ -25,4 +25,12 @@ std::optional<T> TryDeserialize(ByteView bytes, std::string& error) {
     return storage::DeserializeContainerSafe<T>(bytes, &error);
 }
 
+/// The errors of a server's refusal, for its report.
+inline std::string ServerErrorsText(const std::vector<std::string>& errors) {
+    if (errors.empty()) return "unknown server errors (empty)";
+    std::string text;
+    for (const std::string& error : errors) text += (text.empty() ? "" : ", ") + error;
+    return text;
+}
+
 }  // namespace veltrix::events

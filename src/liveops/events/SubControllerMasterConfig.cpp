@@ -14,13 +14,6 @@ namespace {
 
 constexpr std::string_view kSource = "master_config";
 
-std::string JoinErrors(const std::vector<std::string>& errors) {
-    if (errors.empty()) return "unknown server errors (empty)";
-    std::string text;
-    for (const std::string& error : errors) text += (text.empty() ? "" : ", ") + error;
-    return text;
-}
-
 /// Same events by id, each equal.
 bool IsEquals(const MasterConfig& first, const MasterConfig& second) {
     if (first.content.size() != second.content.size()) return false;
@@ -168,7 +161,7 @@ void SubControllerMasterConfig::OnMasterConfigReceived(bool success, const Bytes
         return;
     }
     if (!config->success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "config", "Backend", JoinErrors(config->errors), url,
+        EventsCoreAnalytics::DownloadError(0, kModuleName, "config", "Backend", ServerErrorsText(config->errors), url,
                                            kModuleVersion);
         return;
     }

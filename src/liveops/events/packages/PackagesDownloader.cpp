@@ -13,13 +13,6 @@ namespace veltrix::events {
 
 namespace {
 
-std::string JoinErrors(const std::vector<std::string>& errors) {
-    if (errors.empty()) return "unknown server errors (empty)";
-    std::string text;
-    for (const std::string& error : errors) text += (text.empty() ? "" : ", ") + error;
-    return text;
-}
-
 bool SameVersion(const MasterConfigEventPackage& first, const MasterConfigEventPackage& second) {
     return first.packageType == second.packageType && first.packageId == second.packageId &&
            first.updatedAtUnix == second.updatedAtUnix;
@@ -59,7 +52,7 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
         return Fail();
     }
     if (!response->success) {
-        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", "Backend", JoinErrors(response->errors), url,
+        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", "Backend", ServerErrorsText(response->errors), url,
                                            kModuleVersion);
         return Fail();
     }
