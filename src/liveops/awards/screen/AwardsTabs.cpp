@@ -169,43 +169,40 @@ kit::RecyclingCell* AwardsTabAbstract::GetCellView(kit::RecyclingScrollView& lis
         return static_cast<Row*>(list.GetCellView({static_cast<int>(kind), std::move(layout)}));
     };
     const Vec2 offsets{_offsets.left, _offsets.right};
+    // An auto-sized row tells its height once it has its texts.
+    const auto infoRow = [this](auto* row, const auto& data) -> kit::RecyclingCell* {
+        if (!row->HeightMeasured.HasSubscribers()) {
+            row->HeightMeasured.Subscribe(this, &AwardsTabAbstract::OnAutoRowMeasured);
+        }
+        row->SetupView(data);
+        return row;
+    };
     return std::visit(
-        Overloaded{[&](const std::string& text) -> kit::RecyclingCell* {
-                       auto* row =
-                           take.operator()<AwardsTabHeaderRow>(AwardsRowKind::Header, AwardsTabHeaderRow::Template());
-                       row->SetText(text, _headerOffsets);
-                       return row;
-                   },
-                   [&](int) -> kit::RecyclingCell* {
-                       return take.operator()<AwardsTabSpaceRow>(AwardsRowKind::Space, AwardsTabSpaceRow::Template());
-                   },
-                   [&](const EmptyRowData& data) -> kit::RecyclingCell* {
-                       auto* row = take.operator()<EmptyRowView>(AwardsRowKind::Empty, EmptyRowView::Template());
-                       if (!row->HeightMeasured.HasSubscribers()) {
-                           row->HeightMeasured.Subscribe(this, &AwardsTabAbstract::OnAutoRowMeasured);
-                       }
-                       row->SetupView(data);
-                       return row;
-                   },
-                   [&](const RetryRowData& data) -> kit::RecyclingCell* {
-                       auto* row = take.operator()<RetryRowView>(AwardsRowKind::Retry, RetryRowView::Template());
-                       if (!row->HeightMeasured.HasSubscribers()) {
-                           row->HeightMeasured.Subscribe(this, &AwardsTabAbstract::OnAutoRowMeasured);
-                       }
-                       row->SetupView(data);
-                       return row;
-                   },
-                   [&](const ChallengeRowData& data) -> kit::RecyclingCell* {
-                       auto* row =
-                           take.operator()<ChallengeRowView>(AwardsRowKind::Challenge, ChallengeRowView::Template());
-                       row->SetData(data, Width(), offsets, _space);
-                       return row;
-                   },
-                   [&](const EventRowData& data) -> kit::RecyclingCell* {
-                       auto* row = take.operator()<EventRowView>(AwardsRowKind::Event, EventRowView::Template());
-                       row->SetData(data, Width(), offsets, _space);
-                       return row;
-                   }},
+        Overloaded{
+            [&](const std::string& text) -> kit::RecyclingCell* {
+                auto* row = take.operator()<AwardsTabHeaderRow>(AwardsRowKind::Header, AwardsTabHeaderRow::Template());
+                row->SetText(text, _headerOffsets);
+                return row;
+            },
+            [&](int) -> kit::RecyclingCell* {
+                return take.operator()<AwardsTabSpaceRow>(AwardsRowKind::Space, AwardsTabSpaceRow::Template());
+            },
+            [&](const EmptyRowData& data) -> kit::RecyclingCell* {
+                return infoRow(take.operator()<EmptyRowView>(AwardsRowKind::Empty, EmptyRowView::Template()), data);
+            },
+            [&](const RetryRowData& data) -> kit::RecyclingCell* {
+                return infoRow(take.operator()<RetryRowView>(AwardsRowKind::Retry, RetryRowView::Template()), data);
+            },
+            [&](const ChallengeRowData& data) -> kit::RecyclingCell* {
+                auto* row = take.operator()<ChallengeRowView>(AwardsRowKind::Challenge, ChallengeRowView::Template());
+                row->SetData(data, Width(), offsets, _space);
+                return row;
+            },
+            [&](const EventRowData& data) -> kit::RecyclingCell* {
+                auto* row = take.operator()<EventRowView>(AwardsRowKind::Event, EventRowView::Template());
+                row->SetData(data, Width(), offsets, _space);
+                return row;
+            }},
         _items.at(dataIndex));
 }
 

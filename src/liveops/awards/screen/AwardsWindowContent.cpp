@@ -30,6 +30,15 @@ ui::Element AwardsWindowContentBase::ComposeStrip() {
         .Name("Segments");
 }
 
+ui::Element AwardsWindowContentBase::ComposeSeparator() {
+    return ui::Fill(ui::Themed(AwardsThemeColorsKey::awards_standard_separator_line))
+        .Top(0)
+        .Height(1)
+        .Left(0)
+        .Right(0)
+        .Into(_separator);
+}
+
 ui::Element AwardsWindowContentBase::ComposeToast() {
     return kit::ToastController::Template().Into(_toastController);
 }
@@ -176,13 +185,7 @@ ui::Element AwardsWindowContent::Template() {
 }
 
 ui::Element AwardsWindowContent::Compose() {
-    return ui::Box(ComposeStrip(),
-                   ui::Fill(ui::Themed(AwardsThemeColorsKey::awards_standard_separator_line))
-                       .Top(0)
-                       .Height(1)
-                       .Left(0)
-                       .Right(0)
-                       .Into(_separator),
+    return ui::Box(ComposeStrip(), ComposeSeparator(),
                    AwardsTabsViewer::Template().Into(_viewer).Into(_viewerRT).Inset(), ComposeToast())
         .Name("AwardsWindowContent");
 }
@@ -215,13 +218,7 @@ ui::Element AwardsWindowContentInnerTablet::Template() {
 
 ui::Element AwardsWindowContentInnerTablet::Compose() {
     return ui::Box(ui::Box().Name("InnerBackground").Into(_innerContentBgRt).Inset(),
-                   ui::Box(ComposeStrip(),
-                           ui::Fill(ui::Themed(AwardsThemeColorsKey::awards_standard_separator_line))
-                               .Top(0)
-                               .Height(1)
-                               .Left(0)
-                               .Right(0)
-                               .Into(_separator),
+                   ui::Box(ComposeStrip(), ComposeSeparator(),
                            AwardsTabsViewerInnerTablet::Template().Into(_viewer).Into(_viewerRT).Inset())
                        .Into(_innerContentRt)
                        .Inset(),

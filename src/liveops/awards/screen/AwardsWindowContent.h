@@ -53,6 +53,7 @@ public:
 
 protected:
     ui::Element ComposeStrip();
+    ui::Element ComposeSeparator();
     ui::Element ComposeToast();
     virtual void ConfigureSegmentedAndHeights();
     virtual void ConfigureSeparator();
