@@ -177,7 +177,8 @@ TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
     Launch();
     EXPECT_THAT(takeUnlocked(), testing::IsEmpty());
     Do("open achievements");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 43 unlocked", "10 of 25"}));
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf({"1 of 41 unlocked", "10 levels", "Unlocked", "10 of 25", "25,000 arrows"}));
 }
 
 }  // namespace
