@@ -2,6 +2,8 @@
 
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Application.h"
 #include "game_data/profiles/UserProfileManager.h"
@@ -238,6 +240,22 @@ TEST_F(SettingsTest, TheAboutWindowNamesTheVersionInEveryScript) {
         const std::string text = (*line)["text"];
         EXPECT_TRUE(text.ends_with(" " + Application::Version())) << text;
         EXPECT_EQ(text.starts_with("Version "), language == std::string("en")) << text;
+    }
+}
+
+TEST_F(SettingsTest, LicencesShowTheCopyrightOfEveryLibraryThatTheGameIsBuiltOn) {
+    Do("progress 13");
+    Do("open about");
+    Do("until about");
+    Press("about_licenses");
+    ASSERT_EQ(Do("state")["overlay"], "page");
+    const desktop::Overlay& page = *desktop::DesktopPlatform::Current().Overlays().Top();
+    EXPECT_EQ(page.title, "Licences");
+    for (const char* package : {"libsdl2-2.0-0", "libharfbuzz0b", "libicu", "libopenal1", "libcurl4", "fonts-inter"}) {
+        const bool isListed = std::ranges::any_of(page.rows, [&](const desktop::OverlayRow& row) {
+            return row.title.starts_with(package) && row.text.find("Copyright") != std::string::npos;
+        });
+        EXPECT_TRUE(isListed) << package;
     }
 }
 
