@@ -6,6 +6,7 @@
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "game_data/profiles/UserProfileManager.h"
 
 namespace veltrix::test {
@@ -257,6 +258,19 @@ TEST_F(SettingsTest, LicencesShowTheCopyrightOfEveryLibraryThatTheGameIsBuiltOn)
         });
         EXPECT_TRUE(isListed) << package;
     }
+}
+
+// Off, the default, keeps the screen saver away while a level is open; on leaves the screen to the system.
+TEST_F(SettingsTest, TheScreenSaverSwitchDecidesWhetherALevelKeepsTheScreenAwake) {
+    Do("progress 13");
+    auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
+    EXPECT_FALSE(engine::Screen::KeepsAwake()) << "the menu";
+    Do("start");
+    EXPECT_TRUE(engine::Screen::KeepsAwake());
+    profile.SetIsAutolock(true);
+    EXPECT_FALSE(engine::Screen::KeepsAwake());
+    profile.SetIsAutolock(false);
+    EXPECT_TRUE(engine::Screen::KeepsAwake());
 }
 
 TEST_F(SettingsTest, OnASmallPhoneTheMeListScrollsToItsLastRow) {
