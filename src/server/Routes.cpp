@@ -9,8 +9,10 @@ namespace veltrix::server {
 
 void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(AssetService);
+    VELTRIX_ROUTES(Awards);
     VELTRIX_ROUTES(Cdn);
     VELTRIX_ROUTES(Checkpoint);
+    VELTRIX_ROUTES(Events);
     VELTRIX_ROUTES(StoreFront);
 }
 

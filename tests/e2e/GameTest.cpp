@@ -1,5 +1,6 @@
 #include "GameTest.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Problems.h"
 
 namespace veltrix::test {
@@ -24,6 +25,7 @@ void GameTest::Launch() {
 void GameTest::Quit() {
     if (!_driver) return;
     options.date = DateTime::UtcNow();
+    options.host.zoneOffset = Clock::ZoneOffset(*options.date);
     _driver.reset();
     EXPECT_THAT(Problems::All(), testing::IsEmpty());
 }

@@ -14,7 +14,7 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    /// Starts the game with `options`, after closing the one that is running. The clock carries on.
+    /// Starts the game with `options`, after closing the one that is running. The clock and its zone carry on.
     void Launch();
     void Quit();
     /// Ends the game as a kill would now: nothing that it would still write reaches the disk. The fault, if any,

@@ -11,6 +11,7 @@ namespace {
 std::atomic<bool> sManual = false;
 // The time itself while manual; otherwise what has been skipped.
 std::atomic<int64_t> sTicks = 0;
+std::atomic<bool> sZoneFixed = false;
 std::atomic<int64_t> sZoneTicks = 0;
 
 }  // namespace
@@ -22,7 +23,7 @@ DateTime Clock::UtcNow() {
 }
 
 TimeSpan Clock::ZoneOffset(DateTime utc) {
-    if (sManual) return {sZoneTicks};
+    if (sZoneFixed) return {sZoneTicks};
     const std::time_t seconds = utc.ToUnixSeconds();
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -31,7 +32,7 @@ TimeSpan Clock::ZoneOffset(DateTime utc) {
 
 void Clock::SetManual(DateTime utc, TimeSpan zoneOffset) {
     sTicks = utc.ticks;
-    sZoneTicks = zoneOffset.ticks;
+    SetZone(zoneOffset);
     sManual = true;
 }
 
@@ -46,6 +47,12 @@ void Clock::Tick(TimeSpan span) {
 void Clock::UseSystem() {
     sManual = false;
     sTicks = 0;
+    SetZone(std::nullopt);
+}
+
+void Clock::SetZone(std::optional<TimeSpan> offset) {
+    sZoneTicks = offset.value_or(TimeSpan{}).ticks;
+    sZoneFixed = offset.has_value();
 }
 
 }  // namespace veltrix::engine

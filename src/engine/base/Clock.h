@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/DateTime.h"
 
 namespace veltrix::engine {
 
 /// The wall clock and time zone: the system's, until a test or the driver takes them over. Any thread may read it.
+/// Local time everywhere comes from `ZoneOffset`, so fixing the zone moves every module's local time together.
 class Clock {
 public:
     static DateTime UtcNow();
@@ -17,7 +20,12 @@ public:
     static void Skip(TimeSpan span);
     /// Moves a manual clock along with a frame.
     static void Tick(TimeSpan span);
+    /// The system's clock and zone again.
     static void UseSystem();
+
+    /// Fixes the zone at this offset from UTC, whether the clock is manual or not, as a user moving the device to
+    /// another zone would; nothing gives the system's zone.
+    static void SetZone(std::optional<TimeSpan> offset);
 };
 
 }  // namespace veltrix::engine

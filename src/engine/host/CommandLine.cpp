@@ -42,6 +42,20 @@ bool IsLanguageCode(std::string_view text) {
 
 }  // namespace
 
+std::optional<TimeSpan> ParseZoneOffset(std::string_view text) {
+    constexpr int kWestMost = -12 * 60;
+    constexpr int kEastMost = 14 * 60;
+    const auto isDigit = [&](size_t at) { return std::isdigit(static_cast<unsigned char>(text[at])) != 0; };
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':') return std::nullopt;
+    if (!isDigit(1) || !isDigit(2) || !isDigit(4) || !isDigit(5)) return std::nullopt;
+    const auto hours = ParseInRange(text.substr(1, 2), 0, 23);
+    const auto minutes = ParseInRange(text.substr(4, 2), 0, 59);
+    if (!hours || !minutes) return std::nullopt;
+    const int offset = (*hours * 60 + *minutes) * (text[0] == '-' ? -1 : 1);
+    if (offset < kWestMost || offset > kEastMost) return std::nullopt;
+    return TimeSpan::FromMinutes(offset);
+}
+
 CommandLine::CommandLine(std::string program, std::string description)
     : _app(std::make_unique<CLI::App>(std::move(description), std::move(program))) {
     _app->set_version_flag("--version", Application::Version());
@@ -71,6 +85,8 @@ CommandLine::CommandLine(std::string program, std::string description)
                   _options.serverUrl = value;
                   return value.starts_with("http://") || value.starts_with("https://");
               });
+    AddOption("--tz", "ZONE", "The device's time zone as an offset from UTC, such as +05:30 (default: the system's)",
+              [this](const std::string& value) { return (_options.zoneOffset = ParseZoneOffset(value)).has_value(); });
     _app->add_flag("--offline", _options.offline, "Start without a network connection");
 }
 

@@ -13,6 +13,9 @@ class App;
 
 namespace veltrix::engine {
 
+/// A zone as `--tz` takes it: "+05:30", "-08:00" or "+00:00", from -12:00 to +14:00.
+std::optional<TimeSpan> ParseZoneOffset(std::string_view text);
+
 /// Reads the shared options, and those that a program adds.
 class CommandLine {
 public:

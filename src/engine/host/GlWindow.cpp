@@ -105,6 +105,10 @@ void GlWindow::Minimize() {
     SDL_MinimizeWindow(_window);
 }
 
+void GlWindow::Hide() {
+    SDL_HideWindow(_window);
+}
+
 void GlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }

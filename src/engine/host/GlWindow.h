@@ -26,6 +26,8 @@ public:
     Vec2Int Size() const;
     void SwapWidthAndHeight();
     void Minimize();
+    /// Takes it off the screen; it can still be drawn to.
+    void Hide();
     /// Shows the back buffer, in step with the display where that is possible.
     void Swap();
 

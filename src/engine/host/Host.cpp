@@ -2,6 +2,7 @@
 
 #include "engine/assets/ImageCodec.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/base/Clock.h"
 #include "engine/host/HostError.h"
 #include "engine/host/WindowLoop.h"
 #include "engine/render/ThreadTime.h"
@@ -44,6 +45,7 @@ Host::Host(HostOptions options, HostMode mode, EngineOptions engineOptions)
       _graphics(_window ? CreateGlDevice() : std::make_unique<NullDevice>()),
       _isHeldSideways(_options.size.x > _options.size.y),
       _isScreenSideways(_isHeldSideways) {
+    if (_options.zoneOffset) Clock::SetZone(*_options.zoneOffset);
     _graphics.SetDrawing(mode == HostMode::Window);
     if (mode == HostMode::Window) Audio::SetOutput(OpenSystemAudio());
     SyncScreen();

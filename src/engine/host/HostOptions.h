@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 
 namespace veltrix::engine {
@@ -16,6 +17,8 @@ struct HostOptions {
     Vec2Int size{390, 844};
     /// Pixels per point. Without one a window fits the display, and an unseen screen uses 1.
     std::optional<float> scale;
+    /// Local time minus UTC, fixed for the run; without one, the system's zone (UTC on a virtual clock).
+    std::optional<TimeSpan> zoneOffset;
 
     // The host only carries these; the application acts on them.
 

@@ -50,6 +50,8 @@ void WindowLoop::Run() {
         SyncSystemSettings();
         if (!Application::IsQuitRequested()) Sleep(now);
     }
+    // The player is done with the window; the saves on the way out need not keep it on the screen.
+    _window.Hide();
 }
 
 void WindowLoop::ReadEvents() {

@@ -70,19 +70,22 @@ void LocalNotificationScheduler::ScheduleNotifications() {
 
     for (const auto& [second, data] : bySecond) {
         Log::Info(fmt::format("{} {}", kTag, data.ToString()));
-        NativeNotifications::Send({.title = data.title,
-                                   .text = data.body,
-                                   .smallIcon = "icon_0",
-                                   .largeIcon = data.largeIcon,
-                                   .fireTime = data.timeToShow,
-                                   .badgeNumber = 1},
-                                  Application::Identifier());
+        const int32_t platformId = NativeNotifications::Send({.title = data.title,
+                                                              .text = data.body,
+                                                              .smallIcon = "icon_0",
+                                                              .largeIcon = data.largeIcon,
+                                                              .fireTime = data.timeToShow,
+                                                              .badgeNumber = 1},
+                                                             Application::Identifier());
+        _scheduled.insert_or_assign(platformId, data);
     }
     _userProfileManager->SetNotificationIndex(static_cast<uint8_t>(_userProfileManager->NotificationIndex() + 1));
 }
 
 void LocalNotificationScheduler::CancelNotifications() {
-    if (_isEnabled) NativeNotifications::CancelAll();
+    if (!_isEnabled) return;
+    NativeNotifications::CancelAll();
+    _scheduled.clear();
 }
 
 }  // namespace veltrix::game_services

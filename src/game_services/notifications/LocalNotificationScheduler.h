@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/base/Callback.h"
 #include "game_services/notifications/LocalNotificationData.h"
 
@@ -32,6 +34,9 @@ public:
     void ScheduleNotifications();
     void CancelNotifications();
 
+    /// What was handed to the platform since the last cancel, by the platform's id.
+    const std::map<int32_t, LocalNotificationData>& Scheduled() const { return _scheduled; }
+
 private:
     void OnPermissionResult(bool isGranted);
     void OnFocusChanged(bool hasFocus);
@@ -40,6 +45,7 @@ private:
     Ref<game_data::UserProfileManager> _userProfileManager;
     std::vector<Ref<ILocalNotificationProvider>> _providers;
     std::vector<Action> _awaitingAnswer;
+    std::map<int32_t, LocalNotificationData> _scheduled;
     bool _isEnabled = false;
 };
 

@@ -28,7 +28,7 @@ std::optional<int> Parse(CommandLine& commandLine, std::vector<const char*> argu
 TEST(CommandLineTest, ReadsTheSharedOptions) {
     CommandLine commandLine("veltrix", "");
     EXPECT_EQ(Parse(commandLine, {"--data-dir", "saves", "--size", "1180x820", "--scale=1.5", "--lang", "pt-BR",
-                                  "--server", "http://127.0.0.1:8080", "--offline"}),
+                                  "--server", "http://127.0.0.1:8080", "--offline", "--tz", "-03:30"}),
               std::nullopt);
     const HostOptions& options = commandLine.Options();
     EXPECT_EQ(options.dataFolder, "saves");
@@ -37,20 +37,17 @@ TEST(CommandLineTest, ReadsTheSharedOptions) {
     EXPECT_EQ(options.language, "pt-BR");
     EXPECT_EQ(options.serverUrl, "http://127.0.0.1:8080");
     EXPECT_TRUE(options.offline);
+    EXPECT_EQ(options.zoneOffset, TimeSpan::FromMinutes(-210));
+    EXPECT_EQ(ParseZoneOffset("+14:00"), TimeSpan::FromHours(14));
+    EXPECT_EQ(ParseZoneOffset("+00:00"), TimeSpan());
 }
 
 TEST(CommandLineTest, AMistakeIsNamedAndEndsTheProgram) {
-    const std::vector<const char*> mistakes[] = {{"--size", "390"},
-                                                 {"--size", "0x844"},
-                                                 {"--size", "390x844x"},
-                                                 {"--scale", "nan"},
-                                                 {"--scale", "0"},
-                                                 {"--lang", "../en"},
-                                                 {"--config", "/no/file"},
-                                                 {"--server", "here"},
-                                                 {"--sise"},
-                                                 {"--data-dir"},
-                                                 {"--size", "4000x4000", "--scale", "3"}};
+    const std::vector<const char*> mistakes[] = {
+        {"--size", "390"}, {"--size", "0x844"}, {"--size", "390x844x"},   {"--scale", "nan"},
+        {"--scale", "0"},  {"--lang", "../en"}, {"--config", "/no/file"}, {"--server", "here"},
+        {"--tz", "+5:30"}, {"--tz", "+05:60"},  {"--tz", "-12:30"},       {"--tz", "+-0:30"},
+        {"--tz", "UTC"},   {"--sise"},          {"--data-dir"},           {"--size", "4000x4000", "--scale", "3"}};
     for (const auto& arguments : mistakes) {
         CommandLine commandLine("veltrix", "");
         testing::internal::CaptureStderr();
@@ -141,6 +138,8 @@ TEST_F(HostTest, AWindowRunsAtTheFrameRateUntilItIsClosed) {
     host.Run();
     EXPECT_EQ(Time::FrameCount(), 13);
     EXPECT_GT(Time::RealNow(), 0.18);
+    // Off the screen at once, though the engine has yet to shut down.
+    EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_HIDDEN);
 }
 
 using WindowInputTest = RenderTest;
