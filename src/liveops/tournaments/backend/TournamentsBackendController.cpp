@@ -233,7 +233,8 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
             stored.SetTournamentResult(&merged);
         }
         stored.SetTournament(nullptr);
-    } else if (const TournamentsResponseTournamentData* tournament = response.Tournament()) {
+    }
+    if (const TournamentsResponseTournamentData* tournament = response.Tournament()) {
         const TournamentsResponseTournamentData* current = stored.Tournament();
         if (current && current->Uuid != tournament->Uuid) return dropped();
         TournamentsResponseTournamentData merged = *tournament;

@@ -68,6 +68,8 @@ struct TournamentsRequestData {
     std::vector<TournamentsRequestGameData> Games;
     std::vector<TournamentsRequestExtraScoreData> ExtraScores;
 
+    bool operator==(const TournamentsRequestData&) const = default;
+
     static constexpr auto Schema = storage::Record<23, 22>(
         "TournamentsRequestData", storage::Field<1>(&TournamentsRequestData::TimeZone),
         storage::Field<2>(&TournamentsRequestData::ScoreGroup), storage::ArrayField<3>(&TournamentsRequestData::Games),
@@ -241,6 +243,8 @@ struct TournamentsResponseData {
     /// Taken from a server answer in this run rather than read from disk; not stored.
     bool IsUpdatedFromServer = false;
 
+    bool operator==(const TournamentsResponseData&) const = default;
+
     const TournamentsResponseTournamentData* Tournament() const { return First(TournamentOptionalField); }
     TournamentsResponseTournamentData* Tournament() { return First(TournamentOptionalField); }
     const TournamentsResponseTournamentData* TournamentResult() const { return First(TournamentResultOptionalField); }
@@ -266,9 +270,11 @@ struct TournamentsResponseData {
         storage::ArrayField<2>(&TournamentsResponseData::TournamentResultOptionalField));
 
 private:
-    template <class Vector>
-    static auto First(Vector& items) {
-        return items.empty() ? nullptr : &items.front();
+    static const TournamentsResponseTournamentData* First(const std::vector<TournamentsResponseTournamentData>& items) {
+        return items.empty() ? nullptr : items.data();
+    }
+    static TournamentsResponseTournamentData* First(std::vector<TournamentsResponseTournamentData>& items) {
+        return items.empty() ? nullptr : items.data();
     }
     static void Set(std::vector<TournamentsResponseTournamentData>& items,
                     const TournamentsResponseTournamentData* value) {
