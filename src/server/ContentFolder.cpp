@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "core/files/SafePath.h"
 #include "core/hashing/Crc32Algorithm.h"
@@ -37,6 +38,29 @@ std::optional<Content> ContentFolder::Find(const std::string& id) const {
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
     return Content::Of(std::move(bytes));
+}
+
+std::vector<std::string> ContentFolder::Ids(const std::string& subfolder) const {
+    std::set<std::string> ids;
+    if (core::SafePath::IsSafeRelative(subfolder)) {
+        std::error_code error;
+        const fs::path root = fs::path(_folder) / subfolder;
+        for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
+            if (entry->is_regular_file(error))
+                ids.insert((fs::path(subfolder) / entry->path().lexically_relative(root)).generic_string());
+        }
+    }
+    const std::string prefix = subfolder + "/";
+    const std::lock_guard lock(_mutex);
+    for (const auto& [id, content] : _overrides) {
+        if (!id.starts_with(prefix)) continue;
+        if (content) {
+            ids.insert(id);
+        } else {
+            ids.erase(id);
+        }
+    }
+    return {ids.begin(), ids.end()};
 }
 
 void ContentFolder::Publish(const std::string& id, Bytes bytes) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Bytes.h"
 
@@ -28,6 +29,9 @@ public:
 
     /// None for an id that names no file, or one that lies outside the folder, through a link too.
     std::optional<Content> Find(const std::string& id) const;
+
+    /// The ids of every file beneath a subfolder, such as "liveops/sample", published ones too, in order.
+    std::vector<std::string> Ids(const std::string& subfolder) const;
 
     /// Serves these bytes under the id from now on, without touching the folder.
     void Publish(const std::string& id, Bytes bytes);

@@ -11,6 +11,7 @@ void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(AssetService);
     VELTRIX_ROUTES(Cdn);
     VELTRIX_ROUTES(Checkpoint);
+    VELTRIX_ROUTES(Events);
     VELTRIX_ROUTES(StoreFront);
 }
 

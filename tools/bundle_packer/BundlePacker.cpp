@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Settings.h"
 #include "engine/assets/Sprites.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Strings.h"
 #include "engine/text/Font.h"
+#include "sound_synth/Synthesizer.h"
 
 namespace veltrix::bundle_packer {
 namespace {
@@ -19,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSpriteSuffix = ".sprite.json";
 constexpr std::string_view kTemplateSuffix = ".template.json";
+constexpr std::string_view kSoundSuffix = ".sound.json";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -41,13 +44,18 @@ void AddFile(BundleWriter& writer, const fs::path& folder, const fs::path& relat
     const std::string extension = ToLower(relative.extension().string());
     const std::string name = path.substr(0, path.size() - extension.size());
 
-    if (path.ends_with(kTemplateSuffix)) {
+    if (path.ends_with(kSoundSuffix)) {
+        const std::string sound = path.substr(0, path.size() - kSoundSuffix.size());
+        writer.AddSound(sound, sound_synth::Synthesize(sound, ParseBundleJson(content)).ToWav());
+    } else if (path.ends_with(kTemplateSuffix)) {
         const Json recipe = ParseBundleJson(content);
         writer.AddTemplate(path.substr(0, path.size() - kTemplateSuffix.size()),
                            recipe.at("builder").get<std::string>(), recipe.value("parameters", Json::object()).dump());
     } else if (extension == ".json") {
         const Json settings = ParseBundleJson(content);
-        writer.AddSettings(name, settings.dump(), settings.is_object() ? settings.value("$type", "") : "");
+        const std::string type = settings.is_object() ? settings.value("$type", "") : "";
+        CheckSettings(type, content);
+        writer.AddSettings(name, settings.dump(), type);
     } else if (extension == ".svg" || extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
         AddSprite(writer, folder, name, AsBytes(content));
     } else if (extension == ".wav") {
@@ -62,6 +70,12 @@ void AddFile(BundleWriter& writer, const fs::path& folder, const fs::path& relat
 }
 
 }  // namespace
+
+void CheckSettings(std::string_view type, std::string_view json) {
+    if (type.empty() || !SettingsTypes::Find(type)) return;
+    const std::vector<std::string> problems = SettingsTypes::Check(type, json);
+    if (!problems.empty()) throw BundleError(Join(problems, "; "));
+}
 
 Bytes PackFolder(const fs::path& folder) {
     std::vector<fs::path> files;

@@ -10,12 +10,17 @@ namespace veltrix::bundle_packer {
 /// extension, which gives its kind:
 ///
 /// - `.svg`, `.png`, `.jpg`, `.jpeg`: a sprite; `name.sprite.json` may give its "pivot", "border" and "pixelsPerUnit"
-/// - `.wav`: a sound; `.ttf`, `.otf`: a font
+/// - `.wav`: a sound; `name.sound.json`: a sound made from that recipe (docs/localization.md)
+/// - `.ttf`, `.otf`: a font
 /// - `.template.json`: a template, as {"builder": "Name", "parameters": {...}}
-/// - `.json`: settings, whose type is their "$type" member, if any
+/// - `.json`: settings, whose type is their "$type" member, if any; settings of a registered type are checked
 /// - anything else: data
 ///
 /// Throws, naming the file, when one cannot be read or decoded.
 Bytes PackFolder(const std::filesystem::path& folder);
+
+/// Throws `BundleError` listing what is wrong with settings of a type that `SettingsTypes` knows; settings of no type,
+/// or of one that this program does not know, pass.
+void CheckSettings(std::string_view type, std::string_view json);
 
 }  // namespace veltrix::bundle_packer

@@ -4,8 +4,7 @@
 #include "core/files/File.h"
 #include "core/files/Path.h"
 #include "localization/Constants.h"
-#include "localization/packs/StringPackWriter.h"
-#include "net/kvr/KvrWriter.h"
+#include "string_packer/StringPack.h"
 
 using namespace veltrix;
 using namespace veltrix::localization;
@@ -39,12 +38,6 @@ void WriteLanguageFiles(const StringTable& table, const std::string& folder) {
     }
 }
 
-void WritePack(const StringTable& table, AlpkvKeyMode keyMode, const std::string& path) {
-    net::KvrWriter package;
-    for (const auto& [hash, entry] : WriteStringPack(table, keyMode)) package.Add(hash, entry);
-    core::File::WriteAtomically(path, package.Build());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,7 +58,10 @@ int main(int argc, char** argv) {
         for (const std::string& path : checked) Read(path);
         const StringTable table = Merge(tables);
         if (!languagesFolder.empty()) WriteLanguageFiles(table, languagesFolder);
-        if (!pack.empty()) WritePack(table, hashKeys ? AlpkvKeyMode::Hash : AlpkvKeyMode::String, pack);
+        if (!pack.empty()) {
+            core::File::WriteAtomically(
+                pack, string_packer::PackStrings(table, hashKeys ? AlpkvKeyMode::Hash : AlpkvKeyMode::String));
+        }
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

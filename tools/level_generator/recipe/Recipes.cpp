@@ -97,4 +97,11 @@ Recipes Recipes::Load(const std::filesystem::path& folder) {
     return recipes;
 }
 
+std::vector<Series> Recipes::LoadSeries(const std::filesystem::path& file) {
+    const Json recipes = ReadJson(file);
+    std::vector<Series> series;
+    for (const auto& [name, json] : recipes.items()) series.push_back(ReadSeries(name, json));
+    return series;
+}
+
 }  // namespace veltrix::level_generator

@@ -60,6 +60,9 @@ struct Recipes {
 
     /// Throws for a missing or malformed file.
     static Recipes Load(const std::filesystem::path& folder);
+    /// A live-ops module's series, {"name": {"count": ..., "seed": ..., "growth": ..., "wave": ...}}, by name. They
+    /// take their tiers, shapes and schemes from the core recipes.
+    static std::vector<Series> LoadSeries(const std::filesystem::path& file);
 
     const Tier& TierOf(levels::LevelDifficulty difficulty) const { return tiers[static_cast<int>(difficulty)]; }
 };

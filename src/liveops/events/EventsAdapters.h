@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+
+namespace veltrix::ui {
+class IWindowsManager;
+}
+
+namespace veltrix::events {
+
+struct EventPlayRequest;
+
+/// What the framework asks of the game. The game implements these in its feature adapters.
+class IEventsAdapterBannerType {
+public:
+    virtual ~IEventsAdapterBannerType() = default;
+    /// Sent as "X-Quil-Banner-Type"; empty for none.
+    virtual std::string GetBannerType() const = 0;
+};
+
+class IEventsAdapterLevels {
+public:
+    virtual ~IEventsAdapterLevels() = default;
+    virtual uint32_t CompletedLevelsCount() const = 0;
+    virtual int32_t GetSegment() const = 0;
+    virtual int32_t GetSegmentationParameter(uint32_t eventTypeId) const = 0;
+    virtual uint32_t GetActiveVariant(uint32_t eventTypeId) const = 0;
+    virtual void RequestLevelStart(const EventPlayRequest& request) = 0;
+
+    Event<uint32_t> CompletedLevelsCountChanged;
+    Event<> ActiveVariantsChanged;
+};
+
+class IEventsAdapterTutorial {
+public:
+    virtual ~IEventsAdapterTutorial() = default;
+    virtual bool IsTutorialCompleted() const = 0;
+    Event<> TutorialCompleted;
+};
+
+class IEventsAdapterUi {
+public:
+    virtual ~IEventsAdapterUi() = default;
+    virtual ui::IWindowsManager* GetWindowsManager() = 0;
+    virtual void OpenStartScreen() = 0;
+    virtual void ReturnToWinScreen() = 0;
+};
+
+enum class EventsRewardType : int32_t { Hints = 1, Coins = 2, Custom = 3 };
+
+struct EventsReward {
+    EventsRewardType rewardType = EventsRewardType::Hints;
+    uint32_t amount = 0;
+    std::string specificData;
+};
+
+class IEventsAdapterRewards {
+public:
+    virtual ~IEventsAdapterRewards() = default;
+    virtual bool CanShowReward(EventsRewardType type) const = 0;
+    virtual void ClaimRewards(const std::vector<EventsReward>& rewards) = 0;
+    virtual bool IsRewardSupported(const EventsReward& reward) const = 0;
+    virtual bool IsRewardClaimed(const EventsReward& reward) const = 0;
+    virtual bool IsUniqueReward(const EventsReward& reward) const = 0;
+    virtual bool TryGetAlternativeReward(const EventsReward& reward, EventsReward& alternative) const = 0;
+};
+
+/// Whether an event's gradual launch holds it back; the game's is always inactive.
+class IGradualController {
+public:
+    virtual ~IGradualController() = default;
+    virtual bool IsControllerActive() const = 0;
+};
+
+/// Income modifiers; the game's has no sources.
+class IModifierController {
+public:
+    virtual ~IModifierController() = default;
+};
+
+}  // namespace veltrix::events

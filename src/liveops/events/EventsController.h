@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/events/EventTypeController.h"
+#include "liveops/events/EventsAdapters.h"
+#include "liveops/events/EventsSettings.h"
+#include "liveops/events/SubControllerEventsProcessor.h"
+#include "liveops/events/SubControllerMasterConfig.h"
+#include "liveops/events/SubControllerNetwork.h"
+#include "liveops/events/packages/SubControllerPackages.h"
+
+namespace veltrix::net {
+class KNetwork;
+}
+namespace veltrix::platform {
+class IConfigController;
+class IQuilAbController;
+class IQuilUtils;
+class IQuilZendesk;
+}  // namespace veltrix::platform
+namespace veltrix::storage {
+class LocalStorage;
+}
+
+namespace veltrix::events {
+
+/// What the game hands the framework. Null services turn it off.
+struct EventsControllerInitializationManagers {
+    std::vector<IEventTypeController*> eventTypeControllers;
+    std::shared_ptr<const EventCoreSettings> settings;
+    IEventsAdapterUi* adapterUi = nullptr;
+    IEventsAdapterLevels* adapterLevels = nullptr;
+    IEventsAdapterTutorial* adapterTutorial = nullptr;
+    IEventsAdapterBannerType* adapterBanner = nullptr;
+    IEventsAdapterRewards* adapterRewards = nullptr;
+    IGradualController* gradualController = nullptr;
+    platform::IQuilAppController* appController = nullptr;
+    platform::IConfigController* configController = nullptr;
+    platform::IQuilAbController* abController = nullptr;
+    platform::IQuilUtils* quilUtils = nullptr;
+    net::KNetwork* network = nullptr;
+    storage::LocalStorage* localStorage = nullptr;
+    platform::IQuilZendesk* zendesk = nullptr;
+    IModifierController* modifierController = nullptr;
+    /// Per event type id.
+    const std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>>* widgetSetup = nullptr;
+    bool clearCachedConfig = false;
+    std::vector<uint32_t> disabledNewEventsSubs;
+    std::vector<uint32_t> temporarilyDisabledSubs;
+
+    /// One sentence for each missing service, in a fixed order.
+    bool ValidateManagers(std::string& error) const;
+};
+
+/// The services that every event type receives. The events UI, start conditions, timers, strings, themes, awards and
+/// rewards join it as they are built.
+struct EventInitializationData {
+    SubControllerPackages* packages = nullptr;
+    IGradualController* gradualController = nullptr;
+    IModifierController* modifierController = nullptr;
+    bool isSupportAvatars = false;
+};
+
+/// The root of the events framework, one per run: it checks what the game hands it, reads its switch, starts its
+/// parts and the event types, and starts the master configuration's flow. Nothing here waits on the network.
+class EventsController final : public Object {
+public:
+    static constexpr std::string_view kEnabledKey = "events_core_enabled";
+    static constexpr std::string_view kTag = "[events]";
+
+    EventsController();
+    ~EventsController() override;
+
+    /// The first controller made in this run.
+    static EventsController* Instance();
+    static bool IsEnabled();
+    static bool IsInitialized();
+
+    void Initialize(const EventsControllerInitializationManagers& managers);
+
+    SubControllerNetwork& Network() { return *_network; }
+    SubControllerMasterConfig& MasterConfig() { return *_masterConfig; }
+    SubControllerPackages& Packages() { return *_packages; }
+    SubControllerEventsProcessor& EventsProcessor() { return *_eventsProcessor; }
+    const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
+    /// Null until initialised.
+    EventsCoreDataController* CoreData() const { return _coreData.get(); }
+    const EventInitializationData& InitializationData() const { return _initializationData; }
+    uint32_t BannerSystemId() const;
+
+private:
+    struct Statics;
+    static Statics& State();
+
+    std::vector<uint32_t> InitializeEvents();
+    /// Every session state reaches the event types on the main thread.
+    void OnSessionStateChanged(platform::QuilSessionState state);
+    void ForwardSessionState(platform::QuilSessionState state);
+
+    EventsControllerInitializationManagers _managers;
+    EventInitializationData _initializationData;
+    std::unique_ptr<SubControllerNetwork> _network;
+    std::unique_ptr<SubControllerMasterConfig> _masterConfig;
+    std::unique_ptr<SubControllerPackages> _packages;
+    std::unique_ptr<SubControllerEventsProcessor> _eventsProcessor;
+    std::unique_ptr<EventsCoreDataController> _coreData;
+};
+
+}  // namespace veltrix::events

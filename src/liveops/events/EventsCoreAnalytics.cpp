@@ -1,0 +1,88 @@
+#include "liveops/events/EventsCoreAnalytics.h"
+
+#include "engine/base/Enum.h"
+#include "liveops/events/EventTypeController.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+
+namespace veltrix::events {
+
+using platform::AnalyticsParams;
+using platform::TolvaneAnalytics;
+
+namespace {
+
+constexpr size_t kTextLimit = 128;
+
+std::string_view Last(std::string_view text, size_t count) {
+    return text.size() > count ? text.substr(text.size() - count) : text;
+}
+
+std::string_view First(std::string_view text, size_t count) {
+    return text.substr(0, count);
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return lower;
+}
+
+}  // namespace
+
+void EventsCoreAnalytics::GameHandledExceptionInternal(std::string_view source, ExceptionReason reason,
+                                                       std::string_view subject, std::string_view message) {
+    GameHandledException(kModuleName, kModuleVersion, source, EnumName(reason), subject, message);
+}
+
+void EventsCoreAnalytics::GameHandledException(std::string_view module, std::string_view version,
+                                               std::string_view source, std::string_view reason,
+                                               std::string_view subject, std::string_view message) {
+    AnalyticsParams params{{"module", std::string(module)},
+                           {"version", std::string(version)},
+                           {"source", std::string(Last(source, kTextLimit))},
+                           {"reason", std::string(reason)}};
+    if (!subject.empty()) params.emplace_back("object", std::string(subject));
+    if (!message.empty()) params.emplace_back("message", std::string(First(message, kTextLimit)));
+    TolvaneAnalytics::SendEvent("game_handled_exception", params, "GameHandledException");
+}
+
+void EventsCoreAnalytics::DownloadError(uint32_t eventId, std::string_view typeName, std::string_view subject,
+                                        std::string_view reason, std::string_view message, std::string_view url,
+                                        std::string_view moduleVersion) {
+    TolvaneAnalytics::SendEvent("lo_download_error",
+                                {{"uid", eventId},
+                                 {"lo_type", std::string(typeName)},
+                                 {"object", std::string(subject)},
+                                 {"reason", std::string(reason)},
+                                 {"message", std::string(message)},
+                                 {"url", std::string(url)},
+                                 {"module_ver", std::string(moduleVersion)}},
+                                "DownloadError");
+}
+
+void EventsCoreAnalytics::DownloadSuccess(const AnalyticsEventMeta& meta, float freeSpaceMb, EventPackageType type,
+                                          bool isUpdate) {
+    TolvaneAnalytics::SendEvent("lo_package_download_success",
+                                {{"uid", meta.eventId},
+                                 {"lo_type", meta.eventTypeName},
+                                 {"time_1s", meta.time},
+                                 {"disk_space", freeSpaceMb},
+                                 {"url", meta.url},
+                                 {"category", Lower(EnumName(type))},
+                                 {"update", std::string(isUpdate ? "true" : "false")},
+                                 {"module_ver", meta.moduleVersion}},
+                                "DownloadSuccess");
+}
+
+void EventsCoreAnalytics::AvailabilityChanged(const IEventTypeController& controller, bool isEnabled,
+                                              bool isTemporarilyDisabled) {
+    const char* state = !controller.IsEnabled() ? "off" : isTemporarilyDisabled ? "off_temp" : "on";
+    TolvaneAnalytics::SendEvent("lo_availability",
+                                {{"lo_type", controller.EventTypeName()},
+                                 {"state", std::string(state)},
+                                 {"result", std::string(isEnabled ? "on" : "off")},
+                                 {"module_ver", controller.Version()}},
+                                "AvailabilityChanged");
+}
+
+}  // namespace veltrix::events

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
+#include "liveops/events/EventsSettings.h"
+
+namespace veltrix::platform {
+class IQuilAbController;
+class IQuilAppController;
+}  // namespace veltrix::platform
+
+namespace veltrix::net {
+class KNetwork;
+}
+
+namespace veltrix::events {
+
+class EventsController;
+class IEventsAdapterBannerType;
+
+enum class PackageCallbackReason : int32_t { Success, NoInternet, NoSpace, BadFile, Error };
+
+/// (success, bytes, reason, message, url, response code, etag).
+using MasterConfigRequestCallback = Callback<bool, const Bytes&, const std::string&, const std::string&,
+                                             const std::string&, int64_t, const std::string&>;
+/// (success, bytes, reason, message, url).
+using CdnRequestCallback = Callback<bool, const Bytes&, const std::string&, const std::string&, const std::string&>;
+/// (reason, reason text, message, url).
+using PackageRequestCallback =
+    Callback<PackageCallbackReason, const std::string&, const std::string&, const std::string&>;
+
+/// The framework's only door to the network client.
+class SubControllerNetwork final : public Object {
+public:
+    explicit SubControllerNetwork(EventsController& controller) : _controller(controller) {}
+
+    void Initialize(net::KNetwork& network, const EventCoreSettingsNetwork& settings,
+                    platform::IQuilAppController& appController, platform::IQuilAbController& abController,
+                    IEventsAdapterBannerType& bannerType);
+
+    /// Nothing, and no callback, without an enabled event type. A newer request aborts the outstanding one.
+    void RequestMasterConfig(MasterConfigRequestCallback callback);
+    void RequestCdn(CdnRequestCallback callback);
+    /// The package's path is always joined under the base; gives the request's id, or 0 for an address refused.
+    uint64_t RequestPackage(const std::string& packageUrl, const std::string& cdnBase, const std::string& savePath,
+                            PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed);
+    void ForceRunLastAttempt(uint64_t id);
+    void Abort(uint64_t id);
+
+    /// The base and the package's path as one address: a leading "/" of the path does not make it absolute, and
+    /// only http and https bases are accepted. Empty when refused.
+    static std::string JoinPackageUrl(const std::string& cdnBase, const std::string& packageUrl);
+
+private:
+    EventsController& _controller;
+    net::KNetwork* _network = nullptr;
+    const EventCoreSettingsNetwork* _settings = nullptr;
+    platform::IQuilAppController* _appController = nullptr;
+    platform::IQuilAbController* _abController = nullptr;
+    IEventsAdapterBannerType* _bannerType = nullptr;
+    uint64_t _masterConfigRequestId = 0;
+};
+
+}  // namespace veltrix::events

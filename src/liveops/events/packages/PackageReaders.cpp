@@ -1,0 +1,52 @@
+#include "liveops/events/packages/PackageReaders.h"
+
+#include <fmt/format.h>
+
+#include "core/files/File.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/packages/PackagesUtils.h"
+#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
+
+namespace veltrix::events {
+
+bool AssetBundleReader::TryCheckResourcesExists(EventPackageType type, uint32_t packageId, uint32_t eventId,
+                                                std::map<std::string, bool>& resources) const {
+    const BundlePtr bundle = LoadBundle(type, packageId, eventId);
+    if (!bundle) return false;
+    for (auto& [name, present] : resources) present = bundle->Contains(name);
+    bundle->Unload(true);
+    return true;
+}
+
+BundlePtr AssetBundleReader::LoadBundle(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
+    const std::string path = PackagesUtils::GetPackagePathSaveFull(type, packageId);
+    if (!core::File::Exists(path)) return nullptr;
+    try {
+        return Bundle::Open(core::File::ReadAllBytes(path));
+    } catch (const std::exception& exception) {
+        EventsCoreAnalytics::GameHandledExceptionInternal(
+            path, ExceptionReason::read_exception,
+            fmt::format("package_{}_{}_{}", eventId, static_cast<uint32_t>(type), packageId), exception.what());
+        return nullptr;
+    }
+}
+
+std::optional<Bytes> KvrReader::GetBytes(EventPackageType type, uint32_t packageId, uint32_t nameHash) const {
+    const std::string path = PackagesUtils::GetPackagePathSaveFull(type, packageId);
+    if (!core::File::Exists(path)) return std::nullopt;
+    net::KvrFailMessage failure;
+    std::optional<Bytes> bytes =
+        net::OptimizedSingleResourceKvrPackageParser::TryGetBytes(std::filesystem::path(path), nameHash, failure);
+    if (bytes || failure.reason == net::KvrFailReason::ResourceNotFound) return bytes;
+    EventsCoreAnalytics::GameHandledExceptionInternal(
+        path, ExceptionReason::read_exception, fmt::format("package_{}_{}", static_cast<uint32_t>(type), packageId),
+        failure.GetAsStringMessage());
+    return std::nullopt;
+}
+
+std::string KvrReader::GetString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const {
+    const std::optional<Bytes> bytes = GetBytes(type, packageId, nameHash);
+    return bytes ? std::string(AsText(*bytes)) : std::string();
+}
+
+}  // namespace veltrix::events

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/assets/Bundle.h"
+#include "liveops/events/EventsRecords.h"
+
+namespace veltrix::events {
+
+/// Reads assets out of a package that is a bundle. Every call opens the file again; a missing file gives nothing
+/// silently, a broken one is reported.
+class AssetBundleReader {
+public:
+    /// Sets, for each name already in `resources`, whether the bundle holds it. False when there is no bundle.
+    bool TryCheckResourcesExists(EventPackageType type, uint32_t packageId, uint32_t eventId,
+                                 std::map<std::string, bool>& resources) const;
+
+    /// The first asset of type `T`, or the one of that name.
+    template <class T>
+    std::shared_ptr<T> GetResource(EventPackageType type, uint32_t packageId, uint32_t eventId,
+                                   const std::string& name) const {
+        const BundlePtr bundle = LoadBundle(type, packageId, eventId);
+        if (!bundle) return nullptr;
+        std::shared_ptr<T> asset = bundle->LoadSettings<T>(name);
+        bundle->Unload();
+        return asset;
+    }
+    template <class T>
+    std::shared_ptr<T> GetResource(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
+        const BundlePtr bundle = LoadBundle(type, packageId, eventId);
+        if (!bundle) return nullptr;
+        std::shared_ptr<T> asset = bundle->LoadFirstSettings<T>();
+        bundle->Unload();
+        return asset;
+    }
+
+    /// The whole bundle, for assets of other kinds; the caller unloads it.
+    BundlePtr LoadBundle(EventPackageType type, uint32_t packageId, uint32_t eventId) const;
+};
+
+/// Reads one named resource of a package in the `Kvr` format, without loading the rest.
+class KvrReader {
+public:
+    std::optional<Bytes> GetBytes(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
+    /// Empty when there is nothing.
+    std::string GetString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
+};
+
+}  // namespace veltrix::events

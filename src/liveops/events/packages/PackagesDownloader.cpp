@@ -1,0 +1,287 @@
+#include "liveops/events/packages/PackagesDownloader.h"
+
+#include <fmt/format.h>
+
+#include "core/files/File.h"
+#include "core/hashing/CrcCalculator.h"
+#include "core/time/KTime.h"
+#include "liveops/events/EventsCoreSerializer.h"
+#include "liveops/events/packages/PackagesUtils.h"
+#include "platform/utils/IQuilUtils.h"
+
+namespace veltrix::events {
+
+namespace {
+
+bool SameVersion(const MasterConfigEventPackage& first, const MasterConfigEventPackage& second) {
+    return first.packageType == second.packageType && first.packageId == second.packageId &&
+           first.updatedAtUnix == second.updatedAtUnix;
+}
+
+}  // namespace
+
+std::string PackageObjectName(const MasterConfigEventPackage& package) {
+    return fmt::format("package_{}_{}", static_cast<uint32_t>(package.packageType), package.packageId);
+}
+
+void CdnController::RequestCdn() {
+    if (_isCdnCorrect || (_isCdnRequested && !_isCdnReceived)) return;
+    _isCdnRequested = true;
+    _isCdnReceived = false;
+    _network->RequestCdn({this, &CdnController::OnCdnReceived});
+}
+
+void CdnController::OnSessionChanged() {
+    if (_isCdnCorrect || (_isCdnRequested && !_isCdnReceived)) return;
+    _isCdnRequested = false;
+    _isCdnReceived = false;
+    RequestCdn();
+}
+
+void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::string& reason, const std::string& error,
+                                  const std::string& url) {
+    _isCdnReceived = true;
+    if (!success) {
+        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", reason, error, url, kModuleVersion);
+        return Fail();
+    }
+    std::string parseError;
+    const std::optional<CdnResponse> response = TryDeserialize<CdnResponse>(bytes, parseError);
+    if (!response) {
+        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::parse_error, "cdn", parseError);
+        return Fail();
+    }
+    if (!response->success) {
+        EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", "Backend", ServerErrorsText(response->errors), url,
+                                           kModuleVersion);
+        return Fail();
+    }
+    // An absent and an empty list read alike.
+    if (response->content.api.empty()) {
+        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is empty");
+        return Fail();
+    }
+    _cdn = response->content;
+    _isCdnCorrect = true;
+    CdnReceived.Raise();
+}
+
+void CdnController::Fail() {
+    _isCdnCorrect = false;
+    CdnFailed.Raise();
+}
+
+void PackagesDownloader::Initialize(SubControllerNetwork& network, platform::IQuilUtils* utils,
+                                    PackageCallback addToRegistry, PackageCallback addToUpdate) {
+    _network = &network;
+    _utils = utils;
+    _addToRegistry = std::move(addToRegistry);
+    _addToUpdate = std::move(addToUpdate);
+    _cdn.Initialize(network);
+    _cdn.CdnReceived.Subscribe(this, &PackagesDownloader::OnCdnReceived);
+    _cdn.CdnFailed.Subscribe(this, &PackagesDownloader::OnCdnFailed);
+    _cdn.RequestCdn();
+}
+
+PackagesDownloader::RequestPtr PackagesDownloader::Find(const MasterConfigEventPackage& package) const {
+    for (const RequestPtr& request : _inProcess) {
+        if (SameVersion(request->config, package)) return request;
+    }
+    return nullptr;
+}
+
+void PackagesDownloader::Download(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta,
+                                  EventPackageDownloadCallback onDone, bool useColdUpdate, bool isOnNewSession,
+                                  EventPackageDownloadCallback onAttemptFailed) {
+    if (const RequestPtr request = Find(package)) {
+        request->callbacks.push_back(std::move(onDone));
+        if (onAttemptFailed) request->callbacksAttempt.push_back(std::move(onAttemptFailed));
+        if (useColdUpdate) request->useColdUpdate = true;
+        // A request that failed, or waits for the next session, starts again for an ask that wants it now.
+        if (!isOnNewSession && !request->isStarted) {
+            request->isDeferred = false;
+            if (_isCdnCorrect) {
+                PrepareAndStart(request);
+            } else {
+                _cdn.RequestCdn();
+            }
+        }
+        return;
+    }
+
+    auto request = std::make_shared<PackageRequest>();
+    request->config = package;
+    request->analyticsMeta = meta;
+    request->callbacks.push_back(std::move(onDone));
+    if (onAttemptFailed) request->callbacksAttempt.push_back(std::move(onAttemptFailed));
+    request->useColdUpdate = useColdUpdate;
+    request->isDeferred = isOnNewSession;
+    _inProcess.push_back(request);
+
+    if (isOnNewSession) return;
+    if (_isCdnCorrect) {
+        PrepareAndStart(request);
+    } else if (_cdn.IsCdnReceived()) {
+        _cdn.RequestCdn();
+    }
+}
+
+void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package) {
+    if (const RequestPtr request = Find(package); request && request->requestId != 0) {
+        _network->ForceRunLastAttempt(request->requestId);
+    }
+}
+
+void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
+                                       const EventPackageDownloadCallback& asker) {
+    const RequestPtr request = Find(package);
+    if (!request) return;
+    if (asker) {
+        std::erase(request->callbacks, asker);
+        std::erase(request->callbacksAttempt, asker);
+        const bool othersWait =
+            std::ranges::any_of(request->callbacks, [](const auto& callback) { return static_cast<bool>(callback); });
+        if (othersWait) return;
+    }
+    if (request->requestId != 0) _network->Abort(request->requestId);
+    request->isAborted = true;
+    Remove(request);
+    RequestAborted.Raise(request);
+}
+
+void PackagesDownloader::OnSessionChanged() {
+    if (!_isCdnCorrect) return _cdn.OnSessionChanged();
+    for (const RequestPtr& request : _inProcess) request->isDeferred = false;
+    StartAllWaiting();
+}
+
+void PackagesDownloader::PrepareAndStart(const RequestPtr& request) {
+    request->cdn = *_cdn.GetApi();
+    request->cdnIndex = 0;
+    Start(request);
+}
+
+void PackagesDownloader::Start(const RequestPtr& request) {
+    const MasterConfigEventPackage& package = request->config;
+    const int64_t freeBytes = _utils ? _utils->GetAvailableDiskMemoryBytes() : INT64_MAX;
+    if (freeBytes < static_cast<int64_t>(package.sizeBytes)) {
+        request->isStarted = false;
+        Invoke(request, request->callbacks, PackageCallbackReason::NoSpace);
+        EventsCoreAnalytics::DownloadError(
+            request->analyticsMeta, PackageObjectName(package), "NoSpace",
+            fmt::format("Available space: '{}'. Required: '{}'", freeBytes, package.sizeBytes), package.url);
+        return;
+    }
+    request->isStarted = true;
+    request->startTime = core::KTime::Now();
+    const std::string savePath =
+        PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
+    std::weak_ptr<PackageRequest> weak = request;
+    request->requestId = _network->RequestPackage(
+        package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath,
+        {this,
+         [this, weak](PackageCallbackReason reason, const std::string& text, const std::string& message,
+                      const std::string& url) {
+             if (const RequestPtr request = weak.lock()) OnResult(request, reason, text, message, url);
+         }},
+        {this, [this, weak](PackageCallbackReason reason, const std::string&, const std::string&, const std::string&) {
+             if (const RequestPtr request = weak.lock()) OnAttemptFailed(request, reason);
+         }});
+}
+
+void PackagesDownloader::StartAllWaiting() {
+    std::vector<RequestPtr> waiting;
+    for (const RequestPtr& request : _inProcess) {
+        if (!request->isStarted && !request->isDeferred) waiting.push_back(request);
+    }
+    for (const RequestPtr& request : waiting) {
+        // A callback of an earlier start may have aborted it.
+        if (std::ranges::find(_inProcess, request) == _inProcess.end() || request->isStarted) continue;
+        PrepareAndStart(request);
+    }
+}
+
+void PackagesDownloader::OnCdnReceived() {
+    _isCdnCorrect = true;
+    StartAllWaiting();
+}
+
+void PackagesDownloader::OnCdnFailed() {
+    std::vector<RequestPtr> waiting;
+    for (const RequestPtr& request : _inProcess) {
+        if (!request->isStarted && !request->isDeferred) waiting.push_back(request);
+    }
+    for (const RequestPtr& request : waiting) {
+        if (std::ranges::find(_inProcess, request) == _inProcess.end()) continue;
+        Invoke(request, request->callbacks, PackageCallbackReason::Error);
+    }
+}
+
+void PackagesDownloader::OnResult(const RequestPtr& request, PackageCallbackReason reason,
+                                  const std::string& reasonText, const std::string& message, const std::string& url) {
+    request->requestId = 0;
+    std::string reasonName = reasonText;
+    std::string errorText = message;
+    if (reason == PackageCallbackReason::Success) {
+        const std::optional<std::string> problem = CheckFile(request->config);
+        if (!problem) {
+            request->analyticsMeta.time =
+                static_cast<uint32_t>((core::KTime::Now() - request->startTime).TotalSeconds());
+            request->analyticsMeta.url = url;
+            Remove(request);
+            const PackageCallback& handOver = request->useColdUpdate ? _addToUpdate : _addToRegistry;
+            const bool taken = handOver(request->config, request->analyticsMeta);
+            Invoke(request, request->callbacks, taken ? PackageCallbackReason::Success : PackageCallbackReason::Error);
+            return;
+        }
+        reason = PackageCallbackReason::BadFile;
+        reasonName = "Bad File";
+        errorText = *problem;
+    }
+    EventsCoreAnalytics::DownloadError(request->analyticsMeta, PackageObjectName(request->config), reasonName,
+                                       errorText, url.empty() ? request->analyticsMeta.url : url);
+    if (++request->cdnIndex < static_cast<int32_t>(request->cdn.size())) return Start(request);
+    request->isStarted = false;
+    // Tried again from the first base at the next session.
+    request->isDeferred = true;
+    Invoke(request, request->callbacks, reason);
+}
+
+void PackagesDownloader::OnAttemptFailed(const RequestPtr& request, PackageCallbackReason reason) {
+    Invoke(request, request->callbacksAttempt, reason);
+}
+
+std::optional<std::string> PackagesDownloader::CheckFile(const MasterConfigEventPackage& package) const {
+    const std::string path =
+        PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
+    if (!core::File::Exists(path)) return "File not exists after download";
+    try {
+        const int64_t size = core::File::Size(path);
+        if (size != static_cast<int64_t>(package.sizeBytes)) {
+            core::File::Delete(path);
+            return fmt::format("File has wrong size after download. has: {}. need {}. remove", size, package.sizeBytes);
+        }
+        if (package.crc == 0) return std::nullopt;
+        const uint32_t crc = core::CrcCalculator::GetCrc(path);
+        if (crc == package.crc) return std::nullopt;
+        core::File::Delete(path);
+        return fmt::format("File has wrong crc after download. has: {}. need {}. remove", crc, package.crc);
+    } catch (const std::exception& exception) {
+        return std::string(exception.what());
+    }
+}
+
+void PackagesDownloader::Remove(const RequestPtr& request) {
+    std::erase(_inProcess, request);
+}
+
+void PackagesDownloader::Invoke(const RequestPtr& request, std::vector<EventPackageDownloadCallback> callbacks,
+                                PackageCallbackReason reason) {
+    for (const EventPackageDownloadCallback& callback : callbacks) {
+        // A callback may abort the request, which silences the rest.
+        if (request->isAborted) break;
+        callback(reason);
+    }
+}
+
+}  // namespace veltrix::events

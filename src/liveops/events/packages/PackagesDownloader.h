@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/EventsRecords.h"
+#include "liveops/events/SubControllerNetwork.h"
+
+namespace veltrix::platform {
+class IQuilUtils;
+}
+
+namespace veltrix::events {
+
+using EventPackageDownloadCallback = Callback<PackageCallbackReason>;
+/// The cache's hand-over of a good file; true when the cache took it.
+using PackageCallback = std::function<bool(const MasterConfigEventPackage&, const AnalyticsEventMeta&)>;
+
+/// Obtains and checks the list of CDN bases.
+class CdnController final : public Object {
+public:
+    void Initialize(SubControllerNetwork& network) { _network = &network; }
+    void RequestCdn();
+    /// A new app session: asks again when the last attempt failed.
+    void OnSessionChanged();
+    /// Null while no list is accepted.
+    const std::vector<std::string>* GetApi() const { return _isCdnCorrect ? &_cdn.api : nullptr; }
+
+    bool IsCdnRequested() const { return _isCdnRequested; }
+    bool IsCdnReceived() const { return _isCdnReceived; }
+    bool IsCdnCorrect() const { return _isCdnCorrect; }
+
+    Event<> CdnReceived;
+    Event<> CdnFailed;
+
+private:
+    void OnCdnReceived(bool success, const Bytes& bytes, const std::string& reason, const std::string& error,
+                       const std::string& url);
+    void Fail();
+
+    SubControllerNetwork* _network = nullptr;
+    CdnContent _cdn;
+    bool _isCdnRequested = false;
+    bool _isCdnReceived = false;
+    bool _isCdnCorrect = false;
+};
+
+/// Fetches packages from the CDN bases in order, checks each file's size and CRC-32 and hands good files to the
+/// cache. One request serves every asker of the same package version.
+class PackagesDownloader final : public Object {
+public:
+    struct PackageRequest {
+        MasterConfigEventPackage config;
+        AnalyticsEventMeta analyticsMeta;
+        std::vector<EventPackageDownloadCallback> callbacks;
+        std::vector<EventPackageDownloadCallback> callbacksAttempt;
+        bool useColdUpdate = false;
+        bool isStarted = false;
+        /// Waits for the next app session.
+        bool isDeferred = false;
+        bool isAborted = false;
+        std::vector<std::string> cdn;
+        int32_t cdnIndex = 0;
+        DateTime startTime;
+        uint64_t requestId = 0;
+    };
+    using RequestPtr = std::shared_ptr<PackageRequest>;
+
+    void Initialize(SubControllerNetwork& network, platform::IQuilUtils* utils, PackageCallback addToRegistry,
+                    PackageCallback addToUpdate);
+
+    void Download(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta,
+                  EventPackageDownloadCallback onDone, bool useColdUpdate, bool isOnNewSession,
+                  EventPackageDownloadCallback onAttemptFailed);
+    void ForceRunLastAttempt(const MasterConfigEventPackage& package);
+    /// One asker leaves: its callbacks are dropped, and the download stops only when no asker is left. Without an
+    /// asker, every asker leaves.
+    void AbortDownload(const MasterConfigEventPackage& package, const EventPackageDownloadCallback& asker = {});
+    void OnSessionChanged();
+
+    const std::vector<RequestPtr>& InProcess() const { return _inProcess; }
+
+    Event<const RequestPtr&> RequestAborted;
+
+private:
+    RequestPtr Find(const MasterConfigEventPackage& package) const;
+    void PrepareAndStart(const RequestPtr& request);
+    void Start(const RequestPtr& request);
+    void StartAllWaiting();
+    void OnCdnReceived();
+    void OnCdnFailed();
+    void OnResult(const RequestPtr& request, PackageCallbackReason reason, const std::string& reasonText,
+                  const std::string& message, const std::string& url);
+    void OnAttemptFailed(const RequestPtr& request, PackageCallbackReason reason);
+    /// Empty when the file is good.
+    std::optional<std::string> CheckFile(const MasterConfigEventPackage& package) const;
+    void Remove(const RequestPtr& request);
+    /// Tells each callback in turn; stops when the request is aborted meanwhile.
+    void Invoke(const RequestPtr& request, std::vector<EventPackageDownloadCallback> callbacks,
+                PackageCallbackReason reason);
+
+    CdnController _cdn;
+    std::vector<RequestPtr> _inProcess;
+    SubControllerNetwork* _network = nullptr;
+    platform::IQuilUtils* _utils = nullptr;
+    PackageCallback _addToRegistry;
+    PackageCallback _addToUpdate;
+    bool _isCdnCorrect = false;
+};
+
+/// "package_{type}_{id}".
+std::string PackageObjectName(const MasterConfigEventPackage& package);
+
+}  // namespace veltrix::events
