@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
+#include "liveops/events/timers/EventsTimerBehaviour.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::events {
@@ -141,6 +142,8 @@ void EventsController::OnSessionStateChanged(platform::QuilSessionState state) {
 }
 
 void EventsController::ForwardSessionState(platform::QuilSessionState state) {
+    // Dates that passed while the app slept are due before the types hear of the new session.
+    EventsTimerBehaviour::OnSessionStateChanged(state);
     for (IEventTypeController* type : _managers.eventTypeControllers) {
         if (type) type->OnSessionStateChanged(state);
     }

@@ -89,6 +89,7 @@ struct Adapters : IEventsAdapterUi,
     bool IsUniqueReward(const EventsReward&) const override { return false; }
     bool TryGetAlternativeReward(const EventsReward&, EventsReward&) const override { return false; }
     bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, IGradualPersonalController*&) override { return false; }
 };
 
 Bytes LevelsPackage(std::string_view text) {
