@@ -39,6 +39,7 @@ EventsController::EventsController() {
     _masterConfig = std::make_unique<SubControllerMasterConfig>(*this);
     _packages = std::make_unique<SubControllerPackages>(*this);
     _eventsProcessor = std::make_unique<SubControllerEventsProcessor>(*this);
+    _publicApi = std::make_unique<SubControllerPublicApi>(*this);
 }
 
 EventsController::~EventsController() {
@@ -94,6 +95,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
 
     managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnSessionStateChanged);
     _initializationData = {.packages = _packages.get(),
+                           .rewards = &_rewards,
+                           .client = &_client,
                            .gradualController = managers.gradualController,
                            .modifierController = managers.modifierController};
 
@@ -108,6 +111,9 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     _packages->Initialize(*managers.appController, managers.quilUtils);
     _eventsProcessor->Initialize(managers.eventTypeControllers, managers.disabledNewEventsSubs,
                                  managers.temporarilyDisabledSubs);
+    _rewards.Initialize(*managers.adapterRewards);
+    _client.Initialize(*managers.adapterLevels);
+    _publicApi->Initialize(*managers.adapterLevels);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();
     _eventsProcessor->SendAnalyticsInitialAvailability();

@@ -23,6 +23,7 @@ using testing::SizeIs;
 
 struct TestStates : IEventTypeProviderEventsStates {
     bool IsLevelsValidated(uint32_t) const override { return false; }
+    std::optional<std::vector<EventPlayInfo>> GetEventsInfos() const override { return std::nullopt; }
 };
 
 /// An event type that fetches each of its events' packages: a package that is present in another version is fetched
@@ -36,6 +37,9 @@ public:
     uint32_t EventTypeId() const override { return _id; }
     std::string Version() const override { return _version; }
     std::string ModuleDirectory() const override { return "com.tolvane.events.test"; }
+    IEventTypeProviderBanner* ProviderBanner() override { return nullptr; }
+    IEventTypeProviderUi* ProviderUi() override { return nullptr; }
+    IEventTypeProviderLevels* ProviderLevels() override { return nullptr; }
     IEventTypeProviderEventsStates* ProviderEventsStates() override { return &_states; }
     std::vector<uint32_t> GetCachedEvents() const override { return {}; }
 
