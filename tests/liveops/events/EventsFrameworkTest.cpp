@@ -102,7 +102,7 @@ Bytes LevelsPackage(std::string_view text) {
 
 class EventsFrameworkTest : public test::BackendFixture {
 protected:
-    EventsFrameworkTest() { Server().Publish("liveops/events/101/levels.kvr", LevelsPackage("first")); }
+    EventsFrameworkTest() { Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first")); }
     ~EventsFrameworkTest() override { _controller.reset(); }
 
     /// Starts the framework as the game does, with the types given.
@@ -315,7 +315,7 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
     ASSERT_TRUE(RunUntil([&] { return !type.results.empty(); }));
     const MasterConfigEventPackage first = type.received[0].packages[0];
 
-    Server().Publish("liveops/events/101/levels.kvr", LevelsPackage("second"));
+    Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("second"));
     Restart();
     TestEventType running(101, "test", "1.0.0");
     Start({&running});
@@ -351,7 +351,7 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
                                            .packageId = 7,
                                            .updatedAtUnix = 1,
                                            .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
-                                           .url = "liveops/events/101/levels.kvr"};
+                                           .url = "liveops/events/101_levels.kvr"};
     SubControllerPackages& packages = _controller->Packages();
     Asker leaving;
     Asker staying;
