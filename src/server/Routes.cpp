@@ -9,6 +9,7 @@ namespace veltrix::server {
 
 void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(AssetService);
+    VELTRIX_ROUTES(Awards);
     VELTRIX_ROUTES(Cdn);
     VELTRIX_ROUTES(Checkpoint);
     VELTRIX_ROUTES(Events);

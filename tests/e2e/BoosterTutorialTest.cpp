@@ -9,6 +9,7 @@ using Texts = std::vector<std::string>;
 
 constexpr char kDimming[] = "GameWindowBoosterTutorialContentView/Dimming";
 constexpr char kBanner[] = "banner/Strip";
+constexpr char kCaption[] = "GameWindowBoosterTutorialContentView/TooltipView/Text";
 
 class BoosterTutorialTest : public GameTest {
 protected:
@@ -49,6 +50,10 @@ TEST_F(BoosterTutorialTest, EachBoosterIsTaughtOnTheLevelAfterItUnlocks) {
         StartLevel(level - 1);
         EXPECT_EQ(TutorialEvents(), Texts{std::string("g_tutorial_display ") + booster}) << level;
         EXPECT_TRUE(IsShown(kDimming)) << level;
+        const std::vector<Json> caption = FindItems(kCaption);
+        ASSERT_EQ(caption.size(), 1u) << level;
+        EXPECT_EQ(caption[0]["key"], std::string("booster_tutorial_") + booster);
+        EXPECT_FALSE(caption[0]["truncated"]) << level;
         Quit();
     }
     StartLevel(5);
@@ -69,6 +74,7 @@ TEST_F(BoosterTutorialTest, TheHintIsUsedFromTheOverlayAndTheBannerWaitsForIt) {
     EXPECT_EQ(TutorialEvents(), (Texts{"g_tutorial_action hint tap", "g_tutorial_action hint use"}));
     EXPECT_EQ(Count("BoosterHint"), hints - 1);
     EXPECT_FALSE(IsShown(kDimming));
+    EXPECT_FALSE(IsShown(kCaption));
     EXPECT_TRUE(IsShown(kBanner));
 
     // Stored as seen once the overlay had appeared.
@@ -84,6 +90,7 @@ TEST_F(BoosterTutorialTest, TheEraserIsTaughtOnTheBoardAndTheHudComesBackAfterTh
     Do("wait 1");
     EXPECT_EQ(TutorialEvents(), Texts{"g_tutorial_action eraser tap"});
     EXPECT_FALSE(IsShown(kDimming));
+    EXPECT_FALSE(IsShown(kCaption)) << "the eraser's toast takes over";
     EXPECT_FALSE(IsShown("/LeftArrowBack"));
     EXPECT_TRUE(IsShown("GameWindowBoosterTutorialContentView/CursorView/Finger"));
 
@@ -103,6 +110,7 @@ TEST_F(BoosterTutorialTest, ATapBesideTheControlEndsTheTutorialWithoutUsingIt) {
     Do("tap 195 300");
     Do("wait 1");
     EXPECT_FALSE(IsShown(kDimming));
+    EXPECT_FALSE(IsShown(kCaption));
     EXPECT_TRUE(IsShown(kBanner));
     EXPECT_EQ(Do("board")["arrows"][0]["state"], "Default");
 

@@ -113,7 +113,7 @@ protected:
         return bytes;
     }
 
-    std::optional<KVCSContentProvider> provider;
+    std::optional<net::KVCSContentProvider> provider;
     BundlePtr bundle;
     int failures = 0;
 };

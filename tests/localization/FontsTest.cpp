@@ -78,7 +78,8 @@ TEST_F(FontsTest, ABrokenDownloadIsDroppedAndTheBuiltInFontStays) {
 
 TEST_F(FontsTest, ADownloadedFileKeepsHowItsFontsWereMadeAndGivesOneMaterialToEachAsset) {
     const std::string ttf = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";
-    if (!core::File::Exists(ttf)) GTEST_SKIP() << "needs " << ttf;
+    // fonts-noto-core, which the project installs, brings it.
+    ASSERT_TRUE(core::File::Exists(ttf)) << ttf;
     const Json fonts = Json::parse(R"([
         {"style": "BodyBold", "asset": "NotoSansArabic-Bold SDF", "charsetAsset": "arabic", "padding": 5,
          "samplingPointSize": 90, "updateCharsetVersion": "3", "updateFontVersion": "7"},

@@ -13,6 +13,9 @@ constexpr float kZoomOutPadding = 1;
 /// A zoom counts as under way for this many real seconds after its last step.
 constexpr float kZoomCooldown = 0.05f;
 constexpr float kVelocityStopThreshold = 0.01f;
+/// A finger or mouse that has rested this many real seconds before it lets go has no speed left to fling with: a
+/// finger never rests quite still, but a mouse does, and then no move comes to bring its speed down.
+constexpr float kRestBeforeRelease = 0.1f;
 /// A shorter move counts as none.
 constexpr float kMinMove = 0.001f;
 constexpr float kMinMoveDuration = 0.4f;
@@ -110,6 +113,7 @@ void CameraMoveController::OnPan(Vec2 delta) {
     if (_rect->Height() <= 0) return;
     const Vec2 moved = MoveBy(-delta * (2 * CurrentOrthoSize() / _rect->Height()));
     if (Time::Delta() > 0) _velocity = moved / Time::Delta();
+    _lastPanTime = Time::RealNow();
 }
 
 void CameraMoveController::OnHold(Vec2) {
@@ -137,6 +141,7 @@ void CameraMoveController::OnZoomFinished() {
 
 void CameraMoveController::OnRelease() {
     _isDragging = false;
+    if (Time::RealNow() - _lastPanTime > kRestBeforeRelease) _velocity = {0, 0};
     if (!_isZooming && glm::length(_velocity) > kVelocityStopThreshold) _isInertiaActive = true;
 }
 

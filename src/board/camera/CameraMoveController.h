@@ -80,6 +80,7 @@ private:
     bool _isZooming = false;
     bool _isInertiaActive = false;
     double _lastZoomTime = 0;
+    double _lastPanTime = 0;
     Vec2 _velocity{0, 0};
 };
 

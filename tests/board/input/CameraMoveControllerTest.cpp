@@ -45,6 +45,24 @@ TEST_F(CameraMoveControllerTest, AFlingSlowsDownAndAHoldPinsIt) {
     EXPECT_NEAR(Position().x, 0.062 * (2 + 0.95), 1e-4);
 }
 
+// A mouse rests quite still, so no move comes after the last fast one to say that it has stopped.
+TEST_F(CameraMoveControllerTest, ADragThatRestsBeforeItsReleaseDoesNotGlide) {
+    test::Press(*this, kCenter);
+    test::MoveFinger(*this, kCenter + Vec2(-30, 0));
+    const Vec2 held = Position();
+    RunFor(1);
+    test::Lift(*this, kCenter + Vec2(-30, 0));
+    RunFor(1);
+    EXPECT_EQ(Position(), held);
+
+    test::Press(*this, kCenter);
+    test::MoveFinger(*this, kCenter + Vec2(-30, 0));
+    RunFrames(3);
+    test::Lift(*this, kCenter + Vec2(-30, 0));
+    RunFor(1);
+    EXPECT_GT(Position().x, held.x + 1);
+}
+
 TEST_F(CameraMoveControllerTest, ZoomCreepsToItsLimitsWhichGrowToShowTheWholeField) {
     _camera.SetOrthographicSize(9.5f);
     _gestures.OnZoom.Raise(9.5f / 8);

@@ -10,6 +10,7 @@
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameColorsKey.h"
 #include "game_services/AnimationConstants.h"
+#include "screens/game/appear/AppearElements.h"
 #include "screens/game/look/GameBoardFade.h"
 #include "screens/game/look/GameWindowBackground.h"
 #include "screens/game/stats/StatsBarVariants.h"
@@ -104,12 +105,17 @@ GameWindowBackground* GameWindowView::CreateBackground(const ui::Element& elemen
 
 void GameWindowView::ApplyDisplayConfig(const GameDisplayConfig& config) {
     _navBar->SetButtons(config.navBarButtonsLeft, config.navBarButtonsRight);
+    // The window takes taps once the board and the HUD are in, and no control may look pressable before.
+    for (NavBarButton* button : _navBar->GetNode()->GetComponentsInChildren<NavBarButton>()) {
+        button->GetNode()->GetOrAddComponent<GameWindowFadeInAnimatedElement>();
+    }
     SetNavBarText(config.navBarTitleText);
     _boostersContent->SetButtons(config.boosterButtons);
     CreateStatsBar(config);
     if (config.hasNoAdsPromoteButton) {
         _noAdsPromoteButton = ui::Build<NoAdsPromoteButton>(_noAdsPromoteParent, NoAdsPromoteButton::Template());
         _noAdsPromoteButton->Initialize();
+        _noAdsPromoteParent->GetOrAddComponent<GameWindowFadeInAnimatedElement>();
     }
 
     // The level is fitted to the board as it is built, which is before the first show.

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_services/AnimationConstants.h"
+#include "screens/game/tutorials/boosters/GameWindowBoosterTutorialContentController.h"
 #include "screens/game/tutorials/pointers/BoardPointing.h"
 
 namespace veltrix::screens {
@@ -14,6 +15,8 @@ namespace {
 namespace curves = game_services::curves;
 
 constexpr Color kDimming = Color::Hex(0x051242);
+/// Between the caption and the control that it is about.
+constexpr float kCaptionGap = 28;
 
 }  // namespace
 
@@ -23,7 +26,11 @@ Tween BoosterTutorialContentHideAnimation::Play(Action onComplete, bool setActiv
         GetNode()->SetActive(setActive);
     };
     return Sequence::Create(GetNode())
-        .AppendCallback({_cursorView, [cursor = _cursorView] { cursor->Hide(); }})
+        .AppendCallback({_cursorView,
+                         [cursor = _cursorView, caption = _caption] {
+                             cursor->Hide();
+                             if (caption && caption->GetNode()->IsActiveSelf()) caption->Hide();
+                         }})
         .Append(tween::Fade(_background, 0, kDuration).SetEase(curves::EaseOut()))
         .OnComplete({this, finish});
 }
@@ -34,10 +41,10 @@ ui::Element GameWindowBoosterTutorialContentView::Compose() {
                        .Tappable(ControlTransition::None)
                        .Into(_background)
                        .Into(_backgroundButton),
-                   CursorView::Template().Into(_cursorView))
+                   TooltipView::Template().Into(_caption), CursorView::Template().Into(_cursorView))
         .Finish([this](Node& root) {
-            _hideAnimation =
-                root.AddComponent<BoosterTutorialContentHideAnimation>(_background.Get(), _cursorView.Get());
+            _hideAnimation = root.AddComponent<BoosterTutorialContentHideAnimation>(_background.Get(),
+                                                                                    _cursorView.Get(), _caption.Get());
         });
 }
 
@@ -72,6 +79,7 @@ Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
             _cursorView->Rect()->SetPosition(button->CursorAnchor()->Position());
         }
         _cursorView->ShowFade(kCursorDelay, {_cursorView, &CursorView::AnimateTap});
+        ShowCaption();
     };
     const auto complete = [this] {
         if (_boostersTutorialDataProvider) _boostersTutorialDataProvider->SetTutorialCompleted(_data.boosterType);
@@ -80,6 +88,15 @@ Tween GameWindowBoosterTutorialContentView::AnimateAppear() {
         .Append(tween::Fade(_background, kBackgroundAlpha, kAppearDuration).SetEase(curves::DefaultCurve()))
         .AppendCallback({this, placeCursor})
         .OnComplete({this, complete});
+}
+
+void GameWindowBoosterTutorialContentView::ShowCaption() {
+    IBoosterTutorialButton* button = _data.boosterButton;
+    if (!button) return;
+    const std::string key =
+        "booster_tutorial_" + GameWindowBoosterTutorialContentController::BoosterName(_data.boosterType);
+    const Node& control = *button->SceneObject();
+    _caption->ShowAbove(control.WorldCorners()[1], kCaptionGap, key, {.delay = kCursorDelay});
 }
 
 void GameWindowBoosterTutorialContentView::Subscribe(Action onBackgroundClick) {

@@ -8,6 +8,7 @@
 #include "screens/game/boosters/BoosterControlViews.h"
 #include "screens/game/content/AbstractWindowContent.h"
 #include "screens/game/tutorials/pointers/CursorView.h"
+#include "screens/game/tutorials/pointers/TooltipView.h"
 
 namespace veltrix::board {
 class GameBoard;
@@ -32,13 +33,13 @@ struct BoosterTutorialData {
     Ref<HorizontalLayoutGroup> buttonsLayoutGroup;
 };
 
-/// Hides the finger, then lifts the dimming.
+/// Hides the finger and the caption, then lifts the dimming.
 class BoosterTutorialContentHideAnimation final : public Component {
 public:
     static constexpr float kDuration = 0.3f;
 
-    BoosterTutorialContentHideAnimation(Image* background, CursorView* cursorView)
-        : _background(background), _cursorView(cursorView) {}
+    BoosterTutorialContentHideAnimation(Image* background, CursorView* cursorView, TooltipView* caption)
+        : _background(background), _cursorView(cursorView), _caption(caption) {}
 
     /// Leaves the overlay active or not, as `setActive` says.
     Tween Play(Action onComplete, bool setActive);
@@ -46,6 +47,7 @@ public:
 private:
     Ref<Image> _background;
     Ref<CursorView> _cursorView;
+    Ref<TooltipView> _caption;
 };
 
 /// The dimming over the game window, with the finger that points at a booster's control. The control is lifted above
@@ -87,10 +89,13 @@ public:
 private:
     ui::Element Compose();
     bool IsOpened() const;
+    void ShowCaption();
 
     Ref<Image> _background;
     Ref<Button> _backgroundButton;
     Ref<CursorView> _cursorView;
+    /// Says what to do with the control.
+    Ref<TooltipView> _caption;
     Ref<BoosterTutorialContentHideAnimation> _hideAnimation;
     /// In board units.
     Vec2 _cursorBoardOffset{0.5f, 0};

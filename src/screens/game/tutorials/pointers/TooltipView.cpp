@@ -1,6 +1,7 @@
 #include "screens/game/tutorials/pointers/TooltipView.h"
 
 #include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
 #include "game_data/theme/GameColorsKey.h"
 #include "game_services/AnimationConstants.h"
 #include "localization/Localized.h"
@@ -65,6 +66,21 @@ void TooltipView::Show(const std::string& textKey, const AppearSettings& setting
                  .Append(tween::AnchorPosY(node, rest.y, kAppearDuration).SetEase(curves::Custom6()))
                  .Join(tween::Fade(_canvasGroup, 1, kAppearDuration).From(0).SetEase(curves::Custom6()))
                  .OnComplete({this, [this] { _canvasGroup->SetEnabled(false); }});
+}
+
+void TooltipView::ShowAbove(Vec2 worldPoint, float gap, const std::string& textKey, const AppearSettings& settings) {
+    Node* node = GetNode();
+    const Node& parent = *node->Parent();
+    _tip->SetActive(false);
+    // The bubble takes the height of its text only once it is laid out.
+    localization::ShowLocalized(_text, textKey);
+    node->SetActive(true);
+    Layout::RebuildNow(node);
+    const Rect area = parent.LocalRect();
+    const float anchorY = area.y + node->AnchorMin().y * area.height;
+    const float top = parent.InverseTransformPoint(worldPoint).y + gap + node->Height();
+    node->SetAnchoredPosition({0, top - anchorY});
+    Show(textKey, {.delay = settings.delay, .onTap = settings.onTap});
 }
 
 void TooltipView::Hide() {

@@ -24,6 +24,8 @@ public:
     /// Puts the tip that far beneath the world point.
     void SetPosition(Vec2 point, float offsetY);
     void Show(const std::string& textKey, const AppearSettings& settings);
+    /// Without its tip, centred on its parent, with its lower edge `gap` above the world point.
+    void ShowAbove(Vec2 worldPoint, float gap, const std::string& textKey, const AppearSettings& settings);
     void Hide();
 
 private:

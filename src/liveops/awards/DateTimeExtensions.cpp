@@ -1,0 +1,23 @@
+#include "liveops/awards/DateTimeExtensions.h"
+
+#include "core/time/KTime.h"
+
+namespace veltrix::awards {
+
+uint64_t ToUnixTime(const DateTime& dateTime) {
+    // Before 1970 there is no award time.
+    return static_cast<uint64_t>(std::max<int64_t>(0, dateTime.ToUnixSeconds()));
+}
+
+DateTime ToDateTimeFromUnix(uint64_t seconds) {
+    const DateTime epoch = DateTime::UnixEpoch();
+    const int64_t limit = (DateTime::MaxValue().ticks - epoch.ticks) / TimeSpan::kTicksPerSecond;
+    if (seconds > static_cast<uint64_t>(limit)) return epoch;
+    return DateTime::FromUnixSeconds(static_cast<int64_t>(seconds));
+}
+
+uint64_t NowUnixTime() {
+    return ToUnixTime(core::KTime::Now());
+}
+
+}  // namespace veltrix::awards

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/base/Event.h"
+#include "liveops/awards/models/WireModels.h"
+#include "net/client/KNetworkResults.h"
+
+namespace veltrix::core {
+class IDataProvider;
+class IJsonProvider;
+}  // namespace veltrix::core
+
+namespace veltrix::awards {
+
+class AwardsBackendController;
+class AwardsDataManager;
+struct AwardsRequestFailedResult;
+
+/// Holds the catalog: the stored one from the start, then each readable answer, kept with its tag.
+class AwardsMetaManager final : public Object {
+public:
+    AwardsMetaManager(AwardsBackendController& backend, AwardsDataManager& dataManager,
+                      core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider);
+
+    /// Follows language changes and asks for the catalog.
+    void Initialize();
+    /// A request during a running one is sent after it, and reports false now.
+    void UpdateAwardsCatalog();
+    /// The awards screen's retry: the running request's next attempt is its last.
+    void ForceLastAttemptUpdateAwardsCatalog();
+
+    const AwardsCatalogResponseModel& AwardsCatalog() const { return _catalog; }
+    const std::unordered_map<uint32_t, const AwardsCatalogResponseAwardModel*>& RuntimeAwardsDict() const {
+        return _awardsById;
+    }
+    bool IsUpdating() const { return _isUpdating; }
+
+    /// Null for 0 or an id that the catalog lacks.
+    const AwardsCatalogResponseAwardModel* ProvideResponseAwardModel(uint32_t awardId) const;
+    const AwardsCatalogAwardMetaModel* ProvideMeta(uint32_t awardId) const;
+    const std::vector<std::string>& ProvideCdns() const { return _catalog.cdn; }
+
+    /// Success; also for 304, and false when only queued behind a running request.
+    Event<bool> OnUpdated;
+    Event<> CatalogUpdateStart;
+
+private:
+    void ApplyCatalog(AwardsCatalogResponseModel catalog);
+    void OnSuccess(const net::KNetworkRequestSucceedResult& result);
+    void OnFailed(const AwardsRequestFailedResult& result);
+    void SendNoted();
+
+    AwardsBackendController& _backend;
+    AwardsDataManager& _dataManager;
+    core::IDataProvider& _dataProvider;
+    const core::IJsonProvider& _jsonProvider;
+    AwardsCatalogResponseModel _catalog;
+    std::unordered_map<uint32_t, const AwardsCatalogResponseAwardModel*> _awardsById;
+    std::string _etag;
+    bool _isUpdating = false;
+    bool _isRequestNoted = false;
+};
+
+}  // namespace veltrix::awards

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "net/transport/HttpHeaders.h"
+
+namespace veltrix::platform {
+class IQuilAppController;
+}
+
+namespace veltrix::awards {
+
+/// One awards endpoint: its address and the headers that all its requests carry.
+class AwardsRequests {
+public:
+    AwardsRequests(std::string serverUrl, const platform::IQuilAppController& appController);
+
+    const std::string& ServerUrl() const { return _serverUrl; }
+    /// "If-None-Match" only with a tag. A KUID not yet known is left empty, which fails the request.
+    net::HttpHeaders GetHeaders(const std::string& entityTag = {}) const;
+
+private:
+    std::string _serverUrl;
+    const platform::IQuilAppController& _appController;
+};
+
+}  // namespace veltrix::awards

@@ -1,0 +1,220 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/backend/AwardsBackendController.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
+#include "net/content_cache/KVCSContentProvider.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "storage/Serializer.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::awards {
+namespace {
+
+using namespace testing;
+using platform::IQuilAppController;
+using test::Fault;
+
+constexpr uint32_t kMarchCup = 202403;
+constexpr uint32_t kHolidayTrophy = 1101;
+constexpr uint32_t kGoldMedal = 2001;
+
+/// The awards module on the real back end, with the game's storage and preferences, across restarts.
+class AwardsManagerTest : public test::BackendFixture {
+protected:
+    AwardsManager& Start(ActiveOptions options = ActiveOptions::Challenges | ActiveOptions::Events) {
+        if (!_strings) _strings.emplace();
+        _json = std::make_shared<core::EngineJsonProvider>();
+        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
+        _manager = std::make_unique<AwardsManager>();
+        const AwardsManagerSetup setup(*_prefs, *_json, Service<IQuilAppController>(), Network(), *_strings->controller,
+                                       Service<platform::IQuilAbController>(), test::StorageFixture::Storage(),
+                                       nullptr);
+        _manager->Init(setup, {.options = options, .showNewAwardsBadges = true});
+        return *_manager;
+    }
+
+    AwardsManager& Restart() {
+        _manager.reset();
+        _prefs.reset();
+        _strings.reset();
+        RestartGame();
+        return Start();
+    }
+
+    /// Requests to a path since the last call, as "GET /api/v2/awards".
+    std::vector<std::string> Sent(std::string_view prefix = "/api/") {
+        std::vector<std::string> sent;
+        for (const server::Request& request : Server().Requests(prefix))
+            sent.push_back(request.method + " " + request.path);
+        Server().ForgetRequests();
+        return sent;
+    }
+
+    static std::string ModuleFolder() { return core::ApplicationUtils::OpsResources() + "/com.tolvane.awards"; }
+
+    std::optional<test::BuiltInStrings> _strings;
+    std::shared_ptr<core::EngineJsonProvider> _json;
+    std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    std::unique_ptr<AwardsManager> _manager;
+};
+
+TEST_F(AwardsManagerTest, FreshInstallWritesItsDataAndReadsTheServerOnceTheUserIdExists) {
+    Service<IQuilAppController>().SetKuid("");
+    AwardsManager& manager = Start();
+    EXPECT_TRUE(manager.IsInitialized());
+    EXPECT_TRUE(manager.DataActualized());
+    EXPECT_THAT(test::StorageFixture::FileNames(ModuleFolder()), Contains(StartsWith("ModuleData_back")));
+
+    RunFor(3);
+    EXPECT_THAT(Sent(), IsEmpty());  // no user id yet, and nothing owned or pending for the catalog
+
+    Service<IQuilAppController>().SetKuid("player-1");
+    RunUntil([&] { return !Server().Requests("/api/").empty(); }, 3);
+    RunFor(1);
+    EXPECT_THAT(Sent(), ElementsAre("GET /api/v2/awards"));
+}
+
+TEST_F(AwardsManagerTest, AClaimIsSavedPostedDescribedAndBadged) {
+    AwardsManager& manager = Start();
+    RunFor(1);
+    Sent();
+    int unwatchedChanges = 0;
+    manager.UnwatchedCountChanged.Subscribe(this, [&] { ++unwatchedChanges; });
+
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    RunFor(1);
+
+    EXPECT_THAT(Sent(), UnorderedElementsAre("POST /api/v1/awards", "POST /api/v2/awards"));
+    EXPECT_FALSE(manager.DataManager()->FindEvent(kHolidayTrophy)->isSyncRequired);  // the server echoed it
+    ASSERT_THAT(manager.GetEventsAwards(), SizeIs(1));
+    EXPECT_EQ(manager.GetAwardLocalized(*manager.GetEventsAwards().front()), "Holiday Trophy");
+    EXPECT_EQ(manager.GetUnwatchedCountByTab(AwardsTabType::Events), 1);
+    EXPECT_EQ(manager.GetTotalUnwatched(), 1);
+    EXPECT_EQ(unwatchedChanges, 1);
+
+    manager.SetTabWatched(AwardsTabType::Events);
+    EXPECT_EQ(manager.GetTotalUnwatched(), 0);
+    EXPECT_EQ(Restart().GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsManagerTest, AClaimLeftUnansweredIsPostedAgainNextRun) {
+    AwardsManager& manager = Start();
+    RunFor(1);
+    Server().Break("/api/v2/awards", Fault::Status(404));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true, AwardParams{{2, 1}}));
+    RunFor(2);
+    EXPECT_TRUE(manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired);
+
+    Server().Mend();
+    Sent();
+    AwardsManager& next = Restart();
+    RunUntil([&] { return !next.DataManager()->FindEvent(kGoldMedal)->isSyncRequired; });
+    const std::vector<server::Request> posts = Server().Requests("/api/v2/awards");
+    const auto posted = std::find_if(posts.begin(), posts.end(), [](const auto& r) { return r.method == "POST"; });
+    ASSERT_NE(posted, posts.end());
+    const auto body = storage::DeserializeContainer<UserClaimedAwardsModel>(posted->body);
+    ASSERT_THAT(body.awards, SizeIs(1));
+    EXPECT_EQ(body.awards[0].id, kGoldMedal);
+    EXPECT_THAT(body.awards[0].additional_params, ElementsAre(Pair(2, 1)));
+}
+
+TEST_F(AwardsManagerTest, ACatalogAnswering503IsTriedFiveTimesThenNotAgainWhileProfileRequestsGoOn) {
+    Server().Break("/api/v1/awards", Fault::Status(503));
+    AwardsManager& manager = Start();
+    RunFor(1);
+    Sent();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+
+    std::vector<double> attempts;
+    double now = 0;
+    for (; now < 1000; now += 1) {
+        FastForward(1);
+        for (size_t i = 0; i < Server().Requests("/api/v1/awards").size(); ++i) attempts.push_back(now);
+        Server().ForgetRequests();
+    }
+    ASSERT_THAT(attempts, SizeIs(5));
+    const std::vector<double> gaps = {attempts[1] - attempts[0], attempts[2] - attempts[1], attempts[3] - attempts[2],
+                                      attempts[4] - attempts[3]};
+    EXPECT_THAT(gaps,
+                ElementsAre(DoubleNear(60, 1.5), DoubleNear(120, 1.5), DoubleNear(240, 1.5), DoubleNear(300, 1.5)));
+    EXPECT_FALSE(manager.AwardsBackend()->RequestsIsAllowedToAwards());
+    EXPECT_EQ(manager.AwardsBackend()->ErrorCodeToAwards(), 503);
+
+    manager.UpdateAwardsCatalogForced();
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunFor(2);
+    EXPECT_THAT(Sent(), ElementsAre("POST /api/v2/awards"));
+    EXPECT_TRUE(manager.AwardsBackend()->RequestsIsAllowedToUp());
+}
+
+TEST_F(AwardsManagerTest, ALanguageChangeAsksForTheCatalogInTheNewLanguage) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    RunFor(1);
+    Sent();
+
+    _strings->SetLanguage("de");
+    RunUntil([&] { return !Server().Requests("/api/v1/awards").empty(); }, 3);
+    RunFor(1);
+    const std::vector<server::Request> asked = Server().Requests("/api/v1/awards");
+    ASSERT_THAT(asked, SizeIs(1));
+    EXPECT_EQ(asked[0].headers.Get("accept-language"), _strings->controller->GetActualFileCode());
+    EXPECT_EQ(manager.MetaManager()->ProvideMeta(kMarchCup)->localization.at("title"), "Pokal März 2024");
+}
+
+TEST_F(AwardsManagerTest, AfterTheLocalDataIsDeletedTheServersAwardsComeBackWatched) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, false));
+    manager.SetChallengeAwardValues({kMarchCup, 31, 31});
+    RunUntil([&] { return !manager.DataManager()->FindChallenge(kMarchCup)->isSyncRequired; });
+    const AwardSeconds wonAt = manager.DataManager()->FindChallenge(kMarchCup)->receivedTimestamp;
+
+    manager.DataManager()->DeleteAll();
+    manager.Clear();
+    AwardsManager& next = Restart();
+    RunUntil([&] { return next.DataManager()->FindEvent(kHolidayTrophy) != nullptr; });
+
+    const AwardEventModel* trophy = next.DataManager()->FindEvent(kHolidayTrophy);
+    EXPECT_TRUE(trophy->isWatched);
+    EXPECT_EQ(trophy->state, AwardState::Accepted);
+    const AwardChallengeModel* cup = next.DataManager()->FindChallenge(kMarchCup);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->state, AwardState::Accepted);
+    EXPECT_TRUE(cup->isWatched);
+    EXPECT_EQ(cup->receivedTimestamp, wonAt);  // the server's time, not the device's now
+    EXPECT_EQ(next.GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsManagerTest, ACatalogResThatWouldLeaveTheCacheGetsNoPicture) {
+    AwardsManager& manager = Start();
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    for (const auto& [id, res] : {std::pair{1u, "../../escape"}, {2u, "/absolute/path"}, {3u, "liveops/awards/fine"}}) {
+        catalog.content.push_back({.res = res, .meta = {.award_id = id, .type = "liveops"}});
+    }
+    manager.DataManager()->SetSavedCatalogFileWithLocalStorage(catalog);
+    AwardsManager& next = Restart();
+
+    std::vector<uint32_t> failed;
+    for (const uint32_t id : {1u, 2u}) {
+        next.ProvideSprite(id, AwardResourceType::Thumbnail, {this, [&](uint32_t award, const SpritePtr& sprite) {
+                                                                  if (!sprite) failed.push_back(award);
+                                                              }});
+        next.CacheSprite(id, AwardResourceType::Fullscreen, false);
+    }
+    EXPECT_THAT(failed, ElementsAre(1u, 2u));  // at once: no download and no cache file is made for them
+    EXPECT_FALSE(next.KvcsContentProvider().ContentCached("../../escape/full_screen"));
+}
+
+}  // namespace
+}  // namespace veltrix::awards

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "liveops/awards/models/AwardModels.h"
+#include "liveops/awards/models/WireModels.h"
+#include "storage/Serializer.h"
+
+namespace veltrix::awards {
+namespace {
+
+using namespace testing;
+
+uint16_t DescriptionLength(const Bytes& container) {
+    return static_cast<uint16_t>(container[9] | container[10] << 8);
+}
+
+TEST(AwardsRecordsTest, ACatalogRequestHasTheWireLayout) {
+    const Bytes bytes = storage::SerializeContainer(AwardsCatalogRequestModel{.content = {7}});
+    EXPECT_THAT(bytes,
+                ElementsAreArray<uint8_t>({0x01, 0x01, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x08, 0x00, 0x1B,
+                                           0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x01, 0x02, 0x01, 0xD1, 0xD0,
+                                           0x02, 0xD1, 0xCD, 0x01, 0x00, 0x00, 0x01, 0x00, 0x07, 0x00, 0x00, 0x00}));
+}
+
+TEST(AwardsRecordsTest, EachContainerDescribesItsClassesOnce) {
+    // Payload type at byte 1, then the description's length at 9.
+    const std::vector<std::tuple<Bytes, uint16_t, uint16_t>> containers = {
+        {storage::SerializeContainer(AwardsCatalogResponseModel{}), 2, 37},
+        {storage::SerializeContainer(UserAwardsResponseModel{}), 3, 19},
+        {storage::SerializeContainer(UserClaimedAwardsModel{}), 4, 15},
+        {storage::SerializeContainer(AwardsMigrationRequestModel{}), 6, 5},
+        {storage::SerializeContainer(AwardsMigrationResponseModel{}), 7, 11},
+        {storage::SerializeContainer(AwardsDataModel{.versionStr = "2.7.1"}), 10, 70},
+        {storage::SerializeContainer(AwardsSyncData{}), 11, 10},
+    };
+    for (const auto& [bytes, payloadType, descriptionLength] : containers) {
+        EXPECT_EQ(bytes[1] | bytes[2] << 8, payloadType);
+        EXPECT_EQ(DescriptionLength(bytes), descriptionLength) << "payload type " << payloadType;
+    }
+    // The module data's content: 13 fixed bytes, the version, two lists and the pending map.
+    const Bytes data = storage::SerializeContainer(AwardsDataModel{.versionStr = "2.7.1"});
+    EXPECT_EQ(data.size(), 20 + 70 + 13 + (2 + 5) + 2 + 2 + 2u);
+}
+
+TEST(AwardsRecordsTest, ModuleDataReadsBackWithBothKindsOfAward) {
+    AwardsDataModel data{.versionStr = "2.7.1", .options = ActiveOptions::Challenges | ActiveOptions::Events};
+    auto cup = std::make_shared<AwardChallengeModel>();
+    cup->awardId = 202403;
+    cup->type = AwardType::Challenge;
+    cup->state = AwardState::Accepted;
+    cup->requiredValue = cup->currentValue = 31;
+    data.challengeModels.push_back(cup);
+    auto medal = std::make_shared<AwardEventModel>();
+    medal->awardId = 2001;
+    medal->type = AwardType::Event;
+    medal->receivedTimestamp = 1'700'000'000;
+    medal->additionalParams[2] = 3;
+    data.eventModels.push_back(medal);
+    data.cachedAwards[1107] = {AwardResourceType::Fullscreen, 1'700'000'100};
+
+    const auto read = storage::DeserializeContainer<AwardsDataModel>(storage::SerializeContainer(data));
+    ASSERT_THAT(read.challengeModels, SizeIs(1));
+    EXPECT_EQ(read.challengeModels[0]->awardId, 202403u);
+    EXPECT_TRUE(read.challengeModels[0]->IsComplete());
+    ASSERT_THAT(read.eventModels, SizeIs(1));
+    EXPECT_EQ(read.eventModels[0]->receivedTimestamp, 1'700'000'000u);
+    EXPECT_THAT(read.eventModels[0]->additionalParams, ElementsAre(Pair(2, 3)));
+    EXPECT_EQ(read.cachedAwards.at(1107).resourceType, AwardResourceType::Fullscreen);
+    EXPECT_EQ(read.options, ActiveOptions::Challenges | ActiveOptions::Events);
+}
+
+TEST(AwardsRecordsTest, WrongBytesFailWithTheirReason) {
+    std::string error;
+    EXPECT_FALSE(storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(Bytes{2, 0, 0}, &error));
+    EXPECT_THAT(error, HasSubstr("Required version not equal to supported. required 2"));
+    const Bytes moduleData = storage::SerializeContainer(AwardsDataModel{});
+    EXPECT_FALSE(storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(moduleData, &error));
+    EXPECT_THAT(error, HasSubstr("wrong marker. has: 1, wait: 3"));
+}
+
+}  // namespace
+}  // namespace veltrix::awards

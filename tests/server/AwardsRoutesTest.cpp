@@ -1,0 +1,161 @@
+#include <set>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Bundle.h"
+#include "liveops/awards/models/WireModels.h"
+#include "server/LocalServer.h"
+#include "server/Schedule.h"
+#include "storage/Serializer.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::server {
+namespace {
+
+using namespace awards;
+using namespace testing;
+
+constexpr const char* kLanguages[] = {"en", "de", "es", "fr", "ru", "ar"};
+
+class AwardsRoutesTest : public test::EngineTest {
+protected:
+    template <class T>
+    static std::string Body(const T& record) {
+        const Bytes bytes = storage::SerializeContainer(record);
+        return {bytes.begin(), bytes.end()};
+    }
+
+    template <class T>
+    static T Read(const httplib::Result& result) {
+        return storage::DeserializeContainer<T>(AsBytes(result->body));
+    }
+
+    httplib::Result AskCatalog(std::vector<uint32_t> ids, const std::string& language, const std::string& etag = {}) {
+        httplib::Headers headers = {{"accept-language", language}};
+        if (!etag.empty()) headers.emplace("If-None-Match", etag);
+        return client.Post("/api/v1/awards", headers, Body(AwardsCatalogRequestModel{.content = std::move(ids)}),
+                           "application/octet-stream");
+    }
+
+    httplib::Result Claim(const std::string& kuid, std::vector<UserClaimedAwardModel> awards) {
+        return client.Post("/api/v2/awards", {{"x-quil-kuid", kuid}}, Body(UserClaimedAwardsModel{.awards = awards}),
+                           "application/octet-stream");
+    }
+
+    httplib::Result Awards(const std::string& kuid, int64_t from = 0) {
+        httplib::Headers headers = {{"x-quil-kuid", kuid}};
+        if (from > 0) headers.emplace("x-quil-from", std::to_string(from));
+        return client.Get("/api/v2/awards", headers);
+    }
+
+    LocalServer server;
+    httplib::Client client{server.BaseUrl()};
+};
+
+/// Every award id that the shipped content grants: a cup for each month of the daily challenge, and the awards that
+/// the schedule's events and tournaments name.
+std::set<uint32_t> GrantableIds() {
+    const Schedule schedule = Schedule::Shipped();
+    const DateTime from = DateTime::From(2024, 1, 1), to = DateTime::From(2030, 12, 31);
+    std::set<uint32_t> ids;
+    for (const Occurrence& month : schedule.Between("daily_challenge", from, to)) {
+        ids.insert(static_cast<uint32_t>(month.start.Year() * 100 + month.start.Month()));
+    }
+    for (const std::string_view kind : {"events", "tournaments"}) {
+        for (const Occurrence& run : schedule.Between(kind, from, from.AddDays(7))) {
+            if (run.data && run.data->contains("awards")) {
+                for (const Json& id : (*run.data)["awards"]) ids.insert(id.get<uint32_t>());
+            }
+        }
+    }
+    return ids;
+}
+
+TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPictures) {
+    const std::set<uint32_t> ids = GrantableIds();
+    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1107u, 1108u, 2001u, 2002u, 2003u}));
+
+    std::set<std::string> looks;
+    for (const char* language : kLanguages) {
+        const auto catalog = Read<AwardsCatalogResponseModel>(AskCatalog({ids.begin(), ids.end()}, language));
+        ASSERT_THAT(catalog.cdn, SizeIs(2));
+        std::set<uint32_t> described;
+        for (const AwardsCatalogResponseAwardModel& entry : catalog.content) {
+            described.insert(entry.meta.award_id);
+            EXPECT_THAT(entry.meta.localization.at("title"), Not(IsEmpty())) << entry.meta.award_id << " " << language;
+            EXPECT_THAT(entry.meta.type, AnyOf("dc", "liveops", "tournaments"));
+            if (entry.meta.type == "dc") {
+                EXPECT_EQ(entry.meta.uiParams.at("dc_year"), std::to_string(entry.meta.award_id / 100));
+                EXPECT_EQ(entry.meta.uiParams.at("dc_month"), std::to_string(entry.meta.award_id % 100));
+            }
+            EXPECT_THAT(entry.crc, SizeIs(2));
+            looks.insert(entry.res);
+        }
+        EXPECT_EQ(described, ids) << language;
+    }
+    EXPECT_THAT(looks, SizeIs(12 + 3 + 3));  // a cup for each calendar month, a trophy per event, three medals
+
+    for (const std::string& res : looks) {
+        for (const char* kind : {"thumbnail", "full_screen"}) {
+            const httplib::Result picture = client.Get("/cdn/b/" + res + "/" + kind);
+            ASSERT_EQ(picture->status, 200) << res << "/" << kind;
+            const BundlePtr bundle = Bundle::LoadFromBytes(AsBytes(picture->body));
+            ASSERT_NE(bundle, nullptr) << res;
+            ASSERT_THAT(bundle->AssetNames(), SizeIs(1)) << res;
+            EXPECT_NE(bundle->LoadSprite(bundle->AssetNames().front()), nullptr) << res;
+        }
+    }
+}
+
+TEST_F(AwardsRoutesTest, TheCatalogsTagFollowsTheIdsAndTheLanguage) {
+    const httplib::Result first = AskCatalog({1101, 202403}, "en");
+    const std::string tag = first->get_header_value("x-quil-etag");
+    ASSERT_FALSE(tag.empty());
+    EXPECT_EQ(AskCatalog({1101, 202403}, "en", tag)->status, 304);
+    EXPECT_EQ(AskCatalog({1101, 202403, 2001}, "en", tag)->status, 200);
+    const httplib::Result german = AskCatalog({1101, 202403}, "de", tag);
+    EXPECT_EQ(german->status, 200);
+    EXPECT_EQ(Read<AwardsCatalogResponseModel>(german).content[0].meta.localization["title"], "Festtrophäe");
+    // An id that no award has is left out.
+    EXPECT_THAT(Read<AwardsCatalogResponseModel>(AskCatalog({99, 1107}, "en")).content, SizeIs(1));
+}
+
+TEST_F(AwardsRoutesTest, ClaimsAreKeptPerPlayerAndReadBackFromTheTimestamp) {
+    const auto echoed = Read<UserClaimedAwardsModel>(
+        Claim("kuid-1", {{.id = 2001, .obtained_at = 1'700'000'000, .additional_params = {{2, 1}}}, {.id = 99}}));
+    ASSERT_THAT(echoed.awards, SizeIs(1));  // 99 is no award
+    EXPECT_EQ(echoed.awards[0].id, 2001u);
+
+    const auto all = Read<UserAwardsResponseModel>(Awards("kuid-1"));
+    ASSERT_THAT(all.awards, SizeIs(1));
+    EXPECT_EQ(all.awards[0].type, "tournaments");
+    EXPECT_EQ(all.awards[0].obtained_at, 1'700'000'000u);
+    EXPECT_THAT(all.awards[0].additional_params, ElementsAre(Pair(2, 1)));
+    EXPECT_EQ(Awards("kuid-1", all.timestamp)->status, 304);
+    EXPECT_THAT(Read<UserAwardsResponseModel>(Awards("kuid-2")).awards, IsEmpty());
+
+    // A claim again keeps the first time; only what is new comes after the timestamp.
+    Claim("kuid-1", {{.id = 2001, .obtained_at = 1'800'000'000}, {.id = 202403, .obtained_at = 1'710'000'000}});
+    const auto newer = Read<UserAwardsResponseModel>(Awards("kuid-1", all.timestamp));
+    ASSERT_THAT(newer.awards, SizeIs(1));
+    EXPECT_EQ(newer.awards[0].id, 202403u);
+    EXPECT_EQ(newer.awards[0].type, "dc");
+    EXPECT_EQ(Read<UserAwardsResponseModel>(Awards("kuid-1")).awards[0].obtained_at, 1'700'000'000u);
+
+    EXPECT_EQ(client.Get("/api/v2/awards")->status, 400);  // no player
+}
+
+TEST_F(AwardsRoutesTest, MigrationGivesLegacyIdsTheirNumbers) {
+    const httplib::Result answer = client.Post(
+        "/api/v1/migrate", Body(AwardsMigrationRequestModel{.legacy_awards_ids = {"0324", "holiday_event", "nothing"}}),
+        "application/octet-stream");
+    const auto migrated = Read<AwardsMigrationResponseModel>(answer);
+    ASSERT_THAT(migrated.awards, SizeIs(2));
+    EXPECT_EQ(migrated.awards[0].award_id, 202403u);
+    EXPECT_EQ(migrated.awards[0].legacy_award_id, "0324");
+    EXPECT_EQ(migrated.awards[1].award_id, 1101u);
+}
+
+}  // namespace
+}  // namespace veltrix::server
