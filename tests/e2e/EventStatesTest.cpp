@@ -3,7 +3,9 @@
 #include "core/container/ProjectContext.h"
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
+#include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
 #include "liveops/events/conditions/SubControllerStartConditions.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
@@ -100,6 +102,27 @@ TEST_F(EventStatesTest, AnEventIsTerminatedTwoDaysAfterItsFinish) {
     OneEvent late(Conditions({{1, startAt}}), 3600);
     EXPECT_TRUE(late.terminated);
     EXPECT_TRUE(Do("problems")["problems"].empty());
+}
+
+TEST_F(EventStatesTest, RewardsOfHintsAndCoinsReachTheInventoryFromTheEvents) {
+    Do("events");
+    const Json before = Do("state")["inventory"];
+    app::EventsAdapterRewards rewards(ProjectContext::Require<game_data::UserInventoryManager>(),
+                                      ProjectContext::Require<game_services::CurrencyAnalyticsController>());
+    rewards.ClaimRewards({{EventsRewardType::Hints, 3}, {EventsRewardType::Coins, 50}, {EventsRewardType::Hints, 0}});
+    const Json after = Do("state")["inventory"];
+    EXPECT_EQ(after["BoosterHint"].get<int>() - before["BoosterHint"].get<int>(), 3);
+    EXPECT_EQ(after["Coins"].get<int>() - before["Coins"].get<int>(), 50);
+
+    std::vector<Json> sent;
+    const Json events = Do("events")["events"];
+    for (const Json& event : events) {
+        if (event["name"] == "g_hint_add" || event["name"] == "g_got_game_currency") sent.push_back(event);
+    }
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["params"]["source"], "events");
+    EXPECT_EQ(sent[1]["params"]["type"], "events");
+    EXPECT_EQ(sent[1]["params"]["coins_get"], 50);
 }
 
 }  // namespace

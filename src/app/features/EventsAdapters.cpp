@@ -67,7 +67,7 @@ bool EventsAdapterTutorial::IsTutorialCompleted() const {
 }
 
 ui::IWindowsManager* EventsAdapterUi::GetWindowsManager() {
-    return ProjectContext::TryGetInstance<ui::IWindowsManager>();
+    return core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
 }
 
 void EventsAdapterUi::OpenStartScreen() {

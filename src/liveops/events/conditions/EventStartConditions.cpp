@@ -44,17 +44,12 @@ DateTime EventStartConditionDateLocal::RequiredDateTime() const {
     return core::FromUnixTimestamp(_dateTimeUnix);
 }
 
-bool EventStartConditionDateLocal::TryGetStartDate(DateTime& date) const {
-    date = IsStarted() ? _requiredDateTime : DateTime();
-    return IsStarted();
-}
-
 DateTime EventStartConditionDateUtc::RequiredDateTime() const {
     const TimeSpan offset = Clock::ZoneOffset(core::KTime::UtcNow());
     return core::FromUnixTimestamp(_dateTimeUnix).AddHours(offset.Hours()).AddMinutes(offset.Minutes());
 }
 
-bool EventStartConditionDateUtc::TryGetStartDate(DateTime& date) const {
+bool EventStartConditionConfiguredDate::TryGetStartDate(DateTime& date) const {
     date = IsStarted() ? _requiredDateTime : DateTime();
     return IsStarted();
 }

@@ -68,34 +68,35 @@ private:
     TimerData _timerData;
 };
 
-/// Key 1: the configured seconds read as a wall-clock time of the device's own zone, the same clock time everywhere.
-class EventStartConditionDateLocal final : public EventStartConditionDateBase {
+/// The two kinds whose value is a configured date, which they give as the event's start date once started.
+class EventStartConditionConfiguredDate : public EventStartConditionDateBase {
 public:
-    explicit EventStartConditionDateLocal(uint32_t dateTimeUnix) : _dateTimeUnix(dateTimeUnix) {}
-    EventStartConditionDateLocal(uint32_t dateTimeUnix, uint32_t eventType, uint32_t eventId)
+    explicit EventStartConditionConfiguredDate(uint32_t dateTimeUnix) : _dateTimeUnix(dateTimeUnix) {}
+    EventStartConditionConfiguredDate(uint32_t dateTimeUnix, uint32_t eventType, uint32_t eventId)
         : EventStartConditionDateBase(eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
 
-    bool TryGetStartDate(DateTime& date) const override;
+    bool TryGetStartDate(DateTime& date) const final;
 
-private:
-    DateTime RequiredDateTime() const override;
-
+protected:
     uint32_t _dateTimeUnix;
 };
 
-/// Key 2: an absolute instant, the same moment everywhere, so the zone's offset at `Start` is added.
-class EventStartConditionDateUtc final : public EventStartConditionDateBase {
+/// Key 1: the configured seconds read as a wall-clock time of the device's own zone, the same clock time everywhere.
+class EventStartConditionDateLocal final : public EventStartConditionConfiguredDate {
 public:
-    explicit EventStartConditionDateUtc(uint32_t dateTimeUnix) : _dateTimeUnix(dateTimeUnix) {}
-    EventStartConditionDateUtc(uint32_t dateTimeUnix, uint32_t eventType, uint32_t eventId)
-        : EventStartConditionDateBase(eventType, eventId), _dateTimeUnix(dateTimeUnix) {}
-
-    bool TryGetStartDate(DateTime& date) const override;
+    using EventStartConditionConfiguredDate::EventStartConditionConfiguredDate;
 
 private:
     DateTime RequiredDateTime() const override;
+};
 
-    uint32_t _dateTimeUnix;
+/// Key 2: an absolute instant, the same moment everywhere, so the zone's offset at `Start` is added.
+class EventStartConditionDateUtc final : public EventStartConditionConfiguredDate {
+public:
+    using EventStartConditionConfiguredDate::EventStartConditionConfiguredDate;
+
+private:
+    DateTime RequiredDateTime() const override;
 };
 
 /// Key 6: 07:00 local on the install's calendar date, that many days later.
