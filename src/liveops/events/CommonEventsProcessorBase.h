@@ -101,7 +101,8 @@ public:
         }
     }
 
-    void MoveToFullyFinished(const Instance& event) {
+    /// By value: the caller's pointer may be an element of `Events`.
+    void MoveToFullyFinished(Instance event) {
         if (!event) return;
         MoveEventToFullyFinished(*event);
         std::erase(_events, event);

@@ -107,7 +107,15 @@ Bytes LevelsPackage(std::string_view text) {
 
 class EventsFrameworkTest : public test::BackendFixture {
 protected:
-    EventsFrameworkTest() { Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first")); }
+    /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
+    explicit EventsFrameworkTest(bool withShippedPackages = false) {
+        if (!withShippedPackages) {
+            for (const char* kind : {"banner.bundle", "resources.bundle", "localization.kvr"}) {
+                Server().Content().Withdraw(std::string("liveops/events/101_") + kind);
+            }
+        }
+        Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first"));
+    }
     ~EventsFrameworkTest() override { _controller.reset(); }
 
     /// Starts the framework as the game does, with the types given.
@@ -483,7 +491,7 @@ TEST_F(EventPackagesTest, AFailedValidatorSetsItsFlagAndLeavesTheCrossValidatorW
 }
 
 TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
-    Server().Break("/cdn/", Fault::Status(500));
+    Server().Break("/cdn/", Fault::Status(404));
     controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {}, std::nullopt, nullptr);
     std::vector<PackageCallbackReason> failures;
     controller.DownloadFailReceived.Subscribe(&_owner,
@@ -598,7 +606,7 @@ public:
     };
 
     ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
-        AddFeature(std::make_shared<Widgets>());
+        AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
     }
 
     std::string EventTypeName() const override { return "api" + std::to_string(_id); }
@@ -646,18 +654,10 @@ private:
 TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWhileOff) {
     ApiEventType first(101, true);
     ApiEventType second(107, true);
-    SetRemoteConfig(R"({"events_core_enabled": 0})");
-    Start({&first, &second});
-    SubControllerPublicApi& off = _controller->PublicApi();
-    EXPECT_FALSE(off.Levels().GetStringFromLevelPack(101, 5, "level_1").has_value());
-    EXPECT_FALSE(off.Events().GetNotifications().has_value());
-    EXPECT_FALSE(off.Ui().TryShowPopup({}));
-    EXPECT_THAT(first.log, IsEmpty());
-
-    SetRemoteConfig("{}");
     Start({&first, nullptr, &second});
     SubControllerPublicApi& api = _controller->PublicApi();
     // Only the first of two accepting types shows its popup.
+    ASSERT_TRUE(EventsController::IsEnabled());
     EXPECT_TRUE(api.Ui().TryShowPopup({}));
     EXPECT_THAT(first.log, ElementsAre("popup"));
     EXPECT_THAT(second.log, IsEmpty());
@@ -683,6 +683,15 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     api.Levels().EventLevelLose(request, 30, nullptr, std::any());
     EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
     EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
+
+    const size_t logged = first.log.size();
+    SetRemoteConfig(R"({"events_core_enabled": 0})");
+    Start({&first, &second});
+    SubControllerPublicApi& off = _controller->PublicApi();
+    EXPECT_FALSE(off.Levels().GetStringFromLevelPack(101, 5, "level_1").has_value());
+    EXPECT_FALSE(off.Events().GetNotifications().has_value());
+    EXPECT_FALSE(off.Ui().TryShowPopup({}));
+    EXPECT_THAT(first.log, SizeIs(logged));
 }
 
 }  // namespace
