@@ -694,5 +694,37 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(first.log, SizeIs(logged));
 }
 
+class ShippedPackagesTest : public EventsFrameworkTest {
+protected:
+    ShippedPackagesTest() : EventsFrameworkTest(true) {}
+};
+
+TEST_F(ShippedPackagesTest, AnEventFetchesAndReadsItsTypesPackedPackages) {
+    TestEventType type(107, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.results.size() >= 4 * type.received.size() && !type.received.empty(); }));
+    EXPECT_THAT(type.results, testing::Each(PackageCallbackReason::Success));
+    const MasterConfigEvent& event = type.received[0];
+    ASSERT_THAT(event.packages, SizeIs(4));
+    SubControllerPackages& packages = _controller->Packages();
+
+    const MasterConfigEventPackage* banner = event.FindPackage(EventPackageType::Banner);
+    std::map<std::string, bool> assets = {{"Themes", false}, {"badge", false}, {"missing", true}};
+    ASSERT_TRUE(packages.TryCheckBundleResourcesExists(EventPackageType::Banner, banner->packageId, event.meta.eventId,
+                                                       assets));
+    EXPECT_THAT(assets, ElementsAre(testing::Pair("Themes", true), testing::Pair("badge", true),
+                                    testing::Pair("missing", false)));
+
+    const MasterConfigEventPackage* levels = event.FindPackage(EventPackageType::Levels);
+    EXPECT_THAT(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "balance"),
+                testing::HasSubstr("stages"));
+    EXPECT_FALSE(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "event/1").empty());
+    uint32_t variant = 0;
+    std::string error;
+    EXPECT_TRUE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, levels, 2, variant, error)) << error;
+    EXPECT_EQ(variant, 1u);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace veltrix::events
