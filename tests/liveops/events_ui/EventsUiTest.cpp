@@ -79,10 +79,12 @@ TEST_F(EventsUiTest, EventLookupsFallBackFromRootToPartsToTheAppTheme) {
 
 TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     const CommonEventsButtonKeys keys{"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", "missing_shadow"};
-    Themes().AddThemesProvider(101, 1, std::make_shared<FixedTheme>(std::map<std::string, Color>{
-                                           {"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)}}));
-    Themes().AddThemesProvider(101, 2, std::make_shared<FixedTheme>(std::map<std::string, Color>{
-                                           {"um_ev_core_popup_btn_bg", Color::Hex(0x00FF00)}}));
+    Themes().AddThemesProvider(
+        101, 1,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)}}));
+    Themes().AddThemesProvider(
+        101, 2,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0x00FF00)}}));
     CommonEventsButtonStyle style(keys);
     const int theme = themes::ThemeManager::ThemeStatic();
 
@@ -136,7 +138,7 @@ TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyCl
     EXPECT_EQ(closed, 0);
 
     PressBack();
-    Settle();
+    RunFor(0.5);
     EXPECT_EQ(closePressed, 1);
     EXPECT_EQ(closed, 1);
 
@@ -148,6 +150,7 @@ TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyCl
 }
 
 TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
+    Windows();
     SubControllerUi& ui = SubControllerUi::Instance();
     EXPECT_TRUE(ui.OpenCommon<CommonPromoPopupVc>(Promo(), false));
     Settle();
@@ -192,9 +195,11 @@ TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
 }
 
 TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
+    Windows();
     SubControllerUi& ui = SubControllerUi::Instance();
     int ok = 0;
-    ASSERT_TRUE(ui.ShowAlertPopup({.type = EventsAlertPopupType::NoInternet, .button1 = {Owner::Forever(), [&ok] { ++ok; }}}));
+    ASSERT_TRUE(
+        ui.ShowAlertPopup({.type = EventsAlertPopupType::NoInternet, .button1 = {Owner::Forever(), [&ok] { ++ok; }}}));
     Settle();
     EXPECT_EQ(TopScreen(), "no_internet_popup");
     EXPECT_FALSE(IsVisible(localization::Localize("um_smth_wrong_popup_button")));

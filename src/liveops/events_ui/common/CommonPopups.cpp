@@ -70,6 +70,10 @@ void Place(Node* node, float y, std::optional<float> height = {}) {
     if (height) node->SetHeight(*height);
 }
 
+void Place(Component* component, float y, std::optional<float> height = {}) {
+    if (component) Place(component->GetNode(), y, height);
+}
+
 void SetButtonsInset(Node* buttons, float inset) {
     if (buttons) buttons->SetAnchoredPosition({0, inset});
 }
@@ -78,8 +82,8 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings) {
     timer.Initialize({.endDate = settings.finishDateTime,
-                      .timerFormatter = std::make_shared<kit::CountdownFormatter>(kit::CountdownKeys{
-                          settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey}),
+                      .timerFormatter = std::make_shared<kit::CountdownFormatter>(
+                          kit::CountdownKeys{settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey}),
                       .hidesWhenPast = false});
     timer.StartTimer();
 }
@@ -87,8 +91,8 @@ void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& setti
 // --- Promo ---
 
 CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
-                                                                         float text, bool twoButtons,
-                                                                         bool closeButton) const {
+                                                                          float text, bool twoButtons,
+                                                                          bool closeButton) const {
     Placement placement{};
     float y = closeButton ? heightBeforeTitleWithCloseButton : heightBeforeTitle;
     placement.title = y;
@@ -109,18 +113,17 @@ ui::Element CommonPromoPopupVc::Template() {
 
 ui::Element CommonPromoPopupVc::Compose() {
     const ui::Element buttons =
-        ui::Column({.spacing = kButtonsSpacing},
-                   EventButton(_buttonPlay, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text,
-                                             um_ev_core_popup_btn_shadow}),
-                   EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
+        ui::Column(
+            {.spacing = kButtonsSpacing},
+            EventButton(_buttonPlay, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
+            EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
             .Bottom(0)
             .Left(kSideInset)
             .Right(kSideInset)
             .Into(_buttons);
     return Frame(Card()
                      .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
-                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
-                          kit::CloseCross().Into(_buttonClose))
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons, kit::CloseCross().Into(_buttonClose))
                      .Into(_card));
 }
 
@@ -144,8 +147,8 @@ void CommonPromoPopupVc::ShowLogic(Action onComplete) {
     _buttonClose->GetNode()->SetActive(_settings.needCloseButton);
     if (!_settings.needCloseButton) _buttonOk->SetText(_settings.localizedOkButton);
 
-    _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text,
-                                         !_settings.needCloseButton, _settings.needCloseButton);
+    _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
+                                         _settings.needCloseButton);
     Place(_title, _placement.title, title);
     Place(_contentHolder, _placement.content, content);
     Place(_timer->GetNode(), _placement.timer);
@@ -183,9 +186,9 @@ void CommonPromoPopupVc::OnUnsubscribe() {
 // --- Promo with gradient ---
 
 CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientScaler::ConfigureHeight(float title, float content,
-                                                                                     std::optional<float> timer,
-                                                                                     float text, bool twoButtons,
-                                                                                     bool closeButton) const {
+                                                                                      std::optional<float> timer,
+                                                                                      float text, bool twoButtons,
+                                                                                      bool closeButton) const {
     // The templates are tuned to this pairing: the shorter gaps go with the close button.
     CommonPromoPopupScaler::Placement placement{};
     float y = closeButton ? heightBeforeContent : heightBeforeContentWithCloseButton;
@@ -250,10 +253,9 @@ void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
     const float inner = Width() - 2 * kSideInset;
     const float title = SetText(_title, _settings.localizedTitle, inner);
     const float text = SetText(_text, _settings.localizedText, inner);
-    const float content =
-        _settings.popupContentTemplate
-            ? ShowContent(_settings.popupContentTemplate, *_contentHolder, Width() - _scaler.contentHorizontalInset)
-            : CommonPromoPopupWithGradientScaler::kNoContentHeight;
+    const float content = _settings.popupContentTemplate ? ShowContent(_settings.popupContentTemplate, *_contentHolder,
+                                                                       Width() - _scaler.contentHorizontalInset)
+                                                         : CommonPromoPopupWithGradientScaler::kNoContentHeight;
     const bool needTimer = _settings.timerSettings.has_value();
     if (needTimer) {
         StartCommonUiTimer(*_timer, *_settings.timerSettings);
@@ -267,9 +269,9 @@ void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
     _buttonClose->GetNode()->SetActive(_settings.needCloseButton);
     if (!_settings.needCloseButton) _buttonOk->SetText(_settings.localizedOkButton);
 
-    _placement = _scaler.ConfigureHeight(title, content,
-                                         needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt, text,
-                                         !_settings.needCloseButton, _settings.needCloseButton);
+    _placement =
+        _scaler.ConfigureHeight(title, content, needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt,
+                                text, !_settings.needCloseButton, _settings.needCloseButton);
     Place(_contentHolder, _placement.content, content);
     Place(_timer->GetNode(), _placement.timer);
     Place(_title, _placement.title, title);
@@ -307,7 +309,7 @@ void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
 // --- Finish ---
 
 CommonFinishPopupScaler::Placement CommonFinishPopupScaler::ConfigureHeight(float title, float content, float text,
-                                                                           bool withTimer, float timer) const {
+                                                                            bool withTimer, float timer) const {
     Placement placement{};
     placement.title = heightBeforeTitle;
     placement.content = heightBeforeTitle + title + heightBeforeContent;
@@ -417,15 +419,16 @@ ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
                                    .Top(0)
                                    .Into(_locker);
     const ui::Element sliderBlock =
-        ui::Row({.spacing = scaler.spacing, .padding = {scaler.offset, 0}},
-                ui::SliderTrack({.color = ui::Themed(um_ev_core_gradual_popup_slider_fill),
-                                 .track = ui::Themed(um_ev_core_gradual_popup_slider_back),
-                                 .thickness = 10})
-                    .Width(kSliderWidth)
-                    .Into(_slider),
-                ui::Text("", {.size = 14, .weight = FontWeight::Bold,
-                              .color = ui::Themed(um_ev_core_gradual_popup_slider_text)})
-                    .Into(_sliderText))
+        ui::Row(
+            {.spacing = scaler.spacing, .padding = {scaler.offset, 0}},
+            ui::SliderTrack({.color = ui::Themed(um_ev_core_gradual_popup_slider_fill),
+                             .track = ui::Themed(um_ev_core_gradual_popup_slider_back),
+                             .thickness = 10})
+                .Width(kSliderWidth)
+                .Into(_slider),
+            ui::Text(
+                "", {.size = 14, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_gradual_popup_slider_text)})
+                .Into(_sliderText))
             .Background({.color = ui::Themed(um_ev_core_gradual_popup_slider_bg), .radius = 16})
             .Top(0)
             .Size(200, 32)
@@ -460,6 +463,9 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     StartCommonUiTimer(*_timer, _settings.timer);
     _slider->SetValueWithoutNotify(_settings.sliderValue);
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);
+    // A progress bar, which the player does not drag.
+    if (Node* handle = _slider->Handle()) handle->SetActive(false);
+    _slider->SetInteractable(false);
     BindButton(_buttonOk, _settings);
     if (!_settings.buttonShadowThemeKey.empty()) {
         if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
@@ -472,14 +478,17 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     _sliderText->GetNode()->SetWidth(sliderTextWidth);
     _sliderBlock->SetWidth(_scaler.SliderBlockWidth(sliderTextWidth, kSliderWidth));
     _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
-    Place(_contentHolder, 0, content);
-    // The lock sits on the block's lower edge, and the timer in the middle of the lock.
-    Place(_locker, _placement.locker - _locker->Height() / 2);
-    Place(_timer->GetNode(), _placement.locker + _locker->Height() / 2 + 4);
-    Place(_title, _placement.title + _timer->GetNode()->Height(), title);
-    Place(_text, _placement.text + _timer->GetNode()->Height(), text);
-    Place(_sliderBlock, _placement.sliderBlock + _timer->GetNode()->Height());
-    _card->SetHeight(_placement.popupHeight + _timer->GetNode()->Height());
+    // The block starts below the card's rounded top; the timer sits under the lock, and everything below moves down
+    // by its height.
+    const float top = kSideInset;
+    const float timerRoom = _timer->GetNode()->Height();
+    Place(_contentHolder, top, content);
+    Place(_locker, top + _placement.locker - _locker->Height() / 2);
+    Place(_timer->GetNode(), top + _placement.locker + _locker->Height() / 2 + 4);
+    Place(_title, top + timerRoom + _placement.title, title);
+    Place(_text, top + timerRoom + _placement.text, text);
+    Place(_sliderBlock, top + timerRoom + _placement.sliderBlock);
+    _card->SetHeight(top + timerRoom + _placement.popupHeight);
 }
 
 void CommonGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {

@@ -1,8 +1,8 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
-#include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
@@ -24,9 +24,8 @@ ui::Element CommonSliderPage::Template(std::string localizationKey, ui::Element 
                       picture ? std::move(picture).Height(pictureHeight) : ui::Element(),
                       ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)}).Name("Description"))
         .With<CommonSliderPage>(std::move(localizationKey), picture ? pictureHeight + 16 : 0)
-        .Set<CommonSliderPage>([](CommonSliderPage& page) {
-            page._description = page.GetNode()->GetComponentInChildren<Label>(true);
-        });
+        .Set<CommonSliderPage>(
+            [](CommonSliderPage& page) { page._description = page.GetNode()->GetComponentInChildren<Label>(true); });
 }
 
 void CommonSliderPage::SetText(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
@@ -127,8 +128,7 @@ protected:
     std::string_view DefaultScreenId() const override { return "events_reward_common"; }
 };
 
-class CommonTutorialPopupVc final
-    : public CommonSliderPopupVc<CommonTutorialPopupSettings, CommonTutorialPopupScaler> {
+class CommonTutorialPopupVc final : public CommonSliderPopupVc<CommonTutorialPopupSettings, CommonTutorialPopupScaler> {
 public:
     static ui::Element Template() { return ui::View<CommonTutorialPopupVc>(&CommonTutorialPopupVc::Compose); }
 

@@ -63,4 +63,3 @@ enum class EventsCoreThemeColorKey {
 };
 
 }  // namespace veltrix::events_ui
-

@@ -44,8 +44,9 @@ void EventsUiAnalytics::ScreenAction(const events::AnalyticsEventMeta& meta, std
 }
 
 void EventsUiAnalytics::ShowLoading(const events::AnalyticsEventMeta& meta) {
-    Send("lo_show_loading", {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}},
-         {}, "ShowLoading");
+    Send("lo_show_loading",
+         {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}}, {},
+         "ShowLoading");
 }
 
 }  // namespace veltrix::events_ui

@@ -43,7 +43,7 @@ void SubControllerThemes::RemoveThemesProvider(uint32_t type, uint32_t id) {
 }
 
 template <class T, class Ask, class Global>
-std::optional<T> SubControllerThemes::Find(uint32_t type, uint32_t id, std::optional<uint32_t> part, Lookup lookup,
+std::optional<T> SubControllerThemes::Find(uint32_t type, uint32_t id, std::optional<uint32_t> part, ThemeLookup lookup,
                                            const Ask& ask, const Global& global) const {
     const auto ofProvider = [&ask](const EventThemesProviderPtr& provider) -> std::optional<T> {
         return provider ? ask(*provider) : std::nullopt;
@@ -65,15 +65,15 @@ std::optional<T> SubControllerThemes::Find(uint32_t type, uint32_t id, std::opti
     return lookup.globalFallback ? global() : std::nullopt;
 }
 
-std::optional<Color> SubControllerThemes::GetColor(uint32_t type, uint32_t id, const std::string& key, Lookup lookup,
-                                                   std::optional<uint32_t> part) const {
+std::optional<Color> SubControllerThemes::GetColor(uint32_t type, uint32_t id, const std::string& key,
+                                                   ThemeLookup lookup, std::optional<uint32_t> part) const {
     return Find<Color>(
         type, id, part, lookup, [&key](const themes::IThemeProvider& provider) { return provider.GetColor(key); },
         [&key] { return themes::ThemeManager::GetColorStatic(key, true); });
 }
 
 std::optional<themes::ThemeSprite> SubControllerThemes::GetSpriteExtended(uint32_t type, uint32_t id,
-                                                                          const std::string& key, Lookup lookup,
+                                                                          const std::string& key, ThemeLookup lookup,
                                                                           std::optional<uint32_t> part) const {
     return Find<themes::ThemeSprite>(
         type, id, part, lookup,
@@ -81,8 +81,8 @@ std::optional<themes::ThemeSprite> SubControllerThemes::GetSpriteExtended(uint32
         [&key] { return themes::ThemeManager::GetSpriteExtendedStatic(key, true); });
 }
 
-std::optional<bool> SubControllerThemes::GetState(uint32_t type, uint32_t id, const std::string& key, Lookup lookup,
-                                                  std::optional<uint32_t> part) const {
+std::optional<bool> SubControllerThemes::GetState(uint32_t type, uint32_t id, const std::string& key,
+                                                  ThemeLookup lookup, std::optional<uint32_t> part) const {
     return Find<bool>(
         type, id, part, lookup, [&key](const themes::IThemeProvider& provider) { return provider.GetState(key); },
         [&key] { return themes::ThemeManager::GetStateStatic(key); });

@@ -14,16 +14,17 @@ namespace veltrix::events_ui {
 /// The theme sources of one event: its root, and parts for separately loaded pieces of content.
 using EventThemesProviderPtr = std::shared_ptr<themes::IThemeProvider>;
 
+/// Where a look-up may go after an event's own source.
+struct ThemeLookup {
+    bool globalFallback = true;
+    /// In the root form: ask the parts after the root. In the part form: ask the root after the part.
+    bool otherFallback = true;
+};
+
 /// Each event's colours, sprites and states, looked up per (event type, event id) with the app's theme as the last
 /// fallback, and kept in step with the app's theme.
 class SubControllerThemes final : public Object {
 public:
-    struct Lookup {
-        bool globalFallback = true;
-        /// In the root form: ask the parts after the root. In the part form: ask the root after the part.
-        bool otherFallback = true;
-    };
-
     SubControllerThemes();
     ~SubControllerThemes() override;
 
@@ -33,11 +34,12 @@ public:
     void RemoveThemesProvider(uint32_t type, uint32_t id);
 
     /// The root form without a part, the part form with one.
-    std::optional<Color> GetColor(uint32_t type, uint32_t id, const std::string& key, Lookup lookup = {},
+    std::optional<Color> GetColor(uint32_t type, uint32_t id, const std::string& key, ThemeLookup lookup = {},
                                   std::optional<uint32_t> part = {}) const;
     std::optional<themes::ThemeSprite> GetSpriteExtended(uint32_t type, uint32_t id, const std::string& key,
-                                                         Lookup lookup = {}, std::optional<uint32_t> part = {}) const;
-    std::optional<bool> GetState(uint32_t type, uint32_t id, const std::string& key, Lookup lookup = {},
+                                                         ThemeLookup lookup = {},
+                                                         std::optional<uint32_t> part = {}) const;
+    std::optional<bool> GetState(uint32_t type, uint32_t id, const std::string& key, ThemeLookup lookup = {},
                                  std::optional<uint32_t> part = {}) const;
 
     /// After every provider has the new theme's name.
@@ -51,7 +53,7 @@ private:
     };
 
     template <class T, class Ask, class Global>
-    std::optional<T> Find(uint32_t type, uint32_t id, std::optional<uint32_t> part, Lookup lookup, const Ask& ask,
+    std::optional<T> Find(uint32_t type, uint32_t id, std::optional<uint32_t> part, ThemeLookup lookup, const Ask& ask,
                           const Global& global) const;
     EventThemeProvider& Entry(uint32_t type, uint32_t id) { return _providers[{type, id}]; }
     void OnThemeChanged();
@@ -72,7 +74,7 @@ public:
 class CommonEventFastThemesAccessRoot final : public IFastThemesAccess {
 public:
     CommonEventFastThemesAccessRoot(SubControllerThemes& themes, uint32_t type, uint32_t id,
-                                    std::optional<uint32_t> part = {}, SubControllerThemes::Lookup lookup = {})
+                                    std::optional<uint32_t> part = {}, ThemeLookup lookup = {})
         : _themes(&themes), _type(type), _id(id), _part(part), _lookup(lookup) {}
 
     std::optional<Color> GetColor(const std::string& key) const override {
@@ -90,7 +92,7 @@ private:
     uint32_t _type;
     uint32_t _id;
     std::optional<uint32_t> _part;
-    SubControllerThemes::Lookup _lookup;
+    ThemeLookup _lookup;
 };
 
 }  // namespace veltrix::events_ui

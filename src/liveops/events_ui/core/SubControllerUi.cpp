@@ -52,8 +52,8 @@ bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWin
     const AlertLook* look = LookOf(request.type);
     if (!look) return false;
     const Ref<ui::IWindowsManager> manager(&windows);
-    const auto press = [request, manager, screen = std::string(look->analyticsScreen)](
-                           std::string_view action, const Action& callback) {
+    const auto press = [request, manager, screen = std::string(look->analyticsScreen)](std::string_view action,
+                                                                                       const Action& callback) {
         EventsUiAnalytics::ScreenAction(request.meta, screen, action, request.segment, request.additions);
         if (callback) callback();
         if (request.useBack && manager) manager->Back();
@@ -65,11 +65,12 @@ bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWin
             .overrideSorting = request.overrideSorting,
             .sortingOrder = request.sortingIndex};
     if (request.type == EventsAlertPopupType::SomethingWrong) {
-        data.button2Data = kit::QuilPopupButtonData{
-            "um_smth_wrong_popup_button", {manager, [press, request, zendesk] {
-                                               if (zendesk) core::RoutineManager::StartCor(ShowTicketsLater(zendesk));
-                                               press("contact_us", request.button2);
-                                           }}};
+        data.button2Data = kit::QuilPopupButtonData{"um_smth_wrong_popup_button",
+                                                    {manager, [press, request, zendesk] {
+                                                         if (zendesk)
+                                                             core::RoutineManager::StartCor(ShowTicketsLater(zendesk));
+                                                         press("contact_us", request.button2);
+                                                     }}};
     }
     return true;
 }
