@@ -90,6 +90,32 @@ void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& setti
 
 // --- Promo ---
 
+void PromoButtons::Show(const PromoButtonsSettings& settings) const {
+    play->SetText(settings.localizedPlayButton);
+    ok->GetNode()->SetActive(!settings.needCloseButton);
+    close->GetNode()->SetActive(settings.needCloseButton);
+    if (!settings.needCloseButton) ok->SetText(settings.localizedOkButton);
+}
+
+void PromoButtons::Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const {
+    const auto on = [owner, press, &settings](engine::Button& button, std::string_view action,
+                                              Action PromoButtonsSettings::* callback) {
+        button.Clicked.Subscribe(owner, [press, &settings, action, callback] { press(action, settings.*callback); });
+    };
+    on(*play, "play", &PromoButtonsSettings::onPlayPressed);
+    if (settings.needCloseButton) {
+        on(*close, "close", &PromoButtonsSettings::onClosePressed);
+    } else {
+        on(*ok, "ok", &PromoButtonsSettings::onOkPressed);
+    }
+}
+
+void PromoButtons::Unsubscribe(Object* owner) const {
+    play->Clicked.UnsubscribeAll(owner);
+    ok->Clicked.UnsubscribeAll(owner);
+    close->Clicked.UnsubscribeAll(owner);
+}
+
 CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
                                                                           float text, bool twoButtons,
                                                                           bool closeButton) const {
@@ -113,17 +139,18 @@ ui::Element CommonPromoPopupVc::Template() {
 
 ui::Element CommonPromoPopupVc::Compose() {
     const ui::Element buttons =
-        ui::Column(
-            {.spacing = kButtonsSpacing},
-            EventButton(_buttonPlay, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
-            EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
+        ui::Column({.spacing = kButtonsSpacing},
+                   EventButton(_promoButtons.play,
+                               {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
+                   EventButton(_promoButtons.ok, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
             .Bottom(0)
             .Left(kSideInset)
             .Right(kSideInset)
             .Into(_buttons);
     return Frame(Card()
                      .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
-                          Timer(_timer), Pinned(Body()).Into(_text), buttons, kit::CloseCross().Into(_buttonClose))
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
+                          kit::CloseCross().Into(_promoButtons.close))
                      .Into(_card));
 }
 
@@ -140,12 +167,9 @@ void CommonPromoPopupVc::ShowLogic(Action onComplete) {
     const float text = SetText(_text, _settings.localizedText, inner);
     const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
     StartCommonUiTimer(*_timer, _settings.timer);
-    BindButton(_buttonPlay, _settings);
-    BindButton(_buttonOk, _settings);
-    _buttonPlay->SetText(_settings.localizedPlayButton);
-    _buttonOk->GetNode()->SetActive(!_settings.needCloseButton);
-    _buttonClose->GetNode()->SetActive(_settings.needCloseButton);
-    if (!_settings.needCloseButton) _buttonOk->SetText(_settings.localizedOkButton);
+    BindButton(_promoButtons.play, _settings);
+    BindButton(_promoButtons.ok, _settings);
+    _promoButtons.Show(_settings);
 
     _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
                                          _settings.needCloseButton);
@@ -168,18 +192,13 @@ void CommonPromoPopupVc::AfterHide() {
 }
 
 void CommonPromoPopupVc::OnSubscribe() {
-    _buttonPlay->Clicked.Subscribe(this, [this] { Press("play", _settings.onPlayPressed); });
-    if (!_settings.needCloseButton) _buttonOk->Clicked.Subscribe(this, [this] { Press("ok", _settings.onOkPressed); });
-    if (_settings.needCloseButton) {
-        _buttonClose->Clicked.Subscribe(this, [this] { Press("close", _settings.onClosePressed); });
-    }
+    _promoButtons.Subscribe(
+        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
     SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
 }
 
 void CommonPromoPopupVc::OnUnsubscribe() {
-    _buttonPlay->Clicked.UnsubscribeAll(this);
-    _buttonOk->Clicked.UnsubscribeAll(this);
-    _buttonClose->Clicked.UnsubscribeAll(this);
+    _promoButtons.Unsubscribe(this);
     SetBackKey({});
 }
 
@@ -215,11 +234,12 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
     // The Play button's shadow is a pill under it, in the caller's colour.
     const ui::Element play =
         ui::Box(ui::Pill(Color::Clear()).Inset({0, 4, 0, -4}).Into(_buttonShadow),
-                EventButton(_buttonPlay, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
+                EventButton(_promoButtons.play, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
             .Height(52);
     const ui::Element buttons =
-        ui::Column({.spacing = kButtonsSpacing}, play,
-                   EventButton(_buttonOk, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}))
+        ui::Column(
+            {.spacing = kButtonsSpacing}, play,
+            EventButton(_promoButtons.ok, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}))
             .Bottom(0)
             .Left(kSideInset)
             .Right(kSideInset)
@@ -233,7 +253,7 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
                  Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
                  Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
                  Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
-                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
+                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_promoButtons.close))
             .Into(_card);
     return Frame(card);
 }
@@ -262,12 +282,9 @@ void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
     } else {
         _timer->StopTimer(true);
     }
-    BindButton(_buttonPlay, _settings);
-    BindButton(_buttonOk, _settings);
-    _buttonPlay->SetText(_settings.localizedPlayButton);
-    _buttonOk->GetNode()->SetActive(!_settings.needCloseButton);
-    _buttonClose->GetNode()->SetActive(_settings.needCloseButton);
-    if (!_settings.needCloseButton) _buttonOk->SetText(_settings.localizedOkButton);
+    BindButton(_promoButtons.play, _settings);
+    BindButton(_promoButtons.ok, _settings);
+    _promoButtons.Show(_settings);
 
     _placement =
         _scaler.ConfigureHeight(title, content, needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt,
@@ -291,18 +308,13 @@ void CommonPromoPopupWithGradientVc::AfterHide() {
 }
 
 void CommonPromoPopupWithGradientVc::OnSubscribe() {
-    _buttonPlay->Clicked.Subscribe(this, [this] { Press("play", _settings.onPlayPressed); });
-    if (!_settings.needCloseButton) _buttonOk->Clicked.Subscribe(this, [this] { Press("ok", _settings.onOkPressed); });
-    if (_settings.needCloseButton) {
-        _buttonClose->Clicked.Subscribe(this, [this] { Press("close", _settings.onClosePressed); });
-    }
+    _promoButtons.Subscribe(
+        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
     SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
 }
 
 void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
-    _buttonPlay->Clicked.UnsubscribeAll(this);
-    _buttonOk->Clicked.UnsubscribeAll(this);
-    _buttonClose->Clicked.UnsubscribeAll(this);
+    _promoButtons.Unsubscribe(this);
     SetBackKey({});
 }
 

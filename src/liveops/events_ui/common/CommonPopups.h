@@ -20,19 +20,36 @@ struct CommonUiTimerSettings {
 using CommonUiTimer = banners::QuilBannerTimer;
 void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings);
 
-struct CommonPromoPopupSettings : CommonPopupSettingsBase {
-    std::string localizedTitle;
-    std::string localizedText;
+/// What both promo popups say of their buttons.
+struct PromoButtonsSettings {
     std::string localizedPlayButton;
     std::string localizedOkButton;
     Action onPlayPressed;
     Action onOkPressed;
     /// The close button or the back key.
     Action onClosePressed;
-    ui::Element popupContentTemplate;
-    CommonUiTimerSettings timer;
     /// A close button in the corner instead of the Ok button.
     bool needCloseButton = false;
+};
+
+/// Play, and Ok or a corner close button, of both promo popups; the back key counts as close.
+struct PromoButtons {
+    using PressDelegate = Callback<std::string_view, const Action&>;
+
+    void Show(const PromoButtonsSettings& settings) const;
+    void Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const;
+    void Unsubscribe(Object* owner) const;
+
+    Ref<kit::QuilAnimatedButton> play;
+    Ref<kit::QuilAnimatedButton> ok;
+    Ref<engine::Button> close;
+};
+
+struct CommonPromoPopupSettings : CommonPopupSettingsBase, PromoButtonsSettings {
+    std::string localizedTitle;
+    std::string localizedText;
+    ui::Element popupContentTemplate;
+    CommonUiTimerSettings timer;
 };
 
 /// The vertical gaps of the promo popup.
@@ -82,27 +99,21 @@ private:
     Ref<Node> _contentHolder;
     Ref<CommonUiTimer> _timer;
     Ref<Node> _buttons;
-    Ref<kit::QuilAnimatedButton> _buttonPlay;
-    Ref<kit::QuilAnimatedButton> _buttonOk;
-    Ref<engine::Button> _buttonClose;
+    PromoButtons _promoButtons;
 };
 
-struct CommonPromoPopupWithGradientSettings : CommonPopupSettingsBase {
+struct CommonPromoPopupWithGradientSettings : CommonPopupSettingsBase, PromoButtonsSettings {
+    CommonPromoPopupWithGradientSettings() { needCloseButton = true; }
+
     std::string localizedTitle;
     std::string localizedText;
-    std::string localizedPlayButton;
-    std::string localizedOkButton;
     Color gradientColorTop = Color::Hex(0x4B9BF5);
     Color gradientColorBottom = Color::Hex(0x1F6FD8);
     Color buttonShadowColor = Color::Black().WithAlpha(0.14f);
-    Action onPlayPressed;
-    Action onOkPressed;
-    Action onClosePressed;
     /// Optional: without one the block is 220 high and empty.
     ui::Element popupContentTemplate;
     /// None: no timer.
     std::optional<CommonUiTimerSettings> timerSettings;
-    bool needCloseButton = true;
 };
 
 struct CommonPromoPopupWithGradientScaler {
@@ -146,16 +157,13 @@ private:
     CommonPromoPopupWithGradientSettings _settings;
     CommonPromoPopupWithGradientScaler _scaler;
     CommonPromoPopupScaler::Placement _placement{};
-    Ref<RoundedImage> _background;
     Ref<Label> _title;
     Ref<Label> _text;
     Ref<Node> _contentHolder;
     Ref<CommonUiTimer> _timer;
     Ref<Node> _buttons;
     Ref<RoundedImage> _buttonShadow;
-    Ref<kit::QuilAnimatedButton> _buttonPlay;
-    Ref<kit::QuilAnimatedButton> _buttonOk;
-    Ref<engine::Button> _buttonClose;
+    PromoButtons _promoButtons;
 };
 
 struct CommonFinishPopupSettings : CommonPopupSettingsBase {
