@@ -6,12 +6,15 @@
 #include "core/container/ProjectContext.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/UiInspector.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "screens/store/rewarded/RewardedFacade.h"
 #include "screens/store/rewarded/buttons/RewardedSpecialButton.h"
+#include "screens/store/rewarded/content/RewardedPopupContentComposite.h"
 #include "support/core/FileFault.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/builders/Art.h"
 #include "ui/kit/loading/LoadingScreen.h"
 
 namespace veltrix::test {
@@ -221,6 +224,43 @@ TEST_F(RewardedTest, ASheetClosesByItsCrossAndASpecialButtonGivesItsOwnCount) {
         EXPECT_EQ(TakeLog().back(), end);
     }
     EXPECT_EQ(Events().back(), "status text_based 2 0");
+}
+
+TEST_F(RewardedTest, TheColouredBlockShowsOnlyThePictureBetweenItsOffsets) {
+    OpenMenu();
+    const auto worldRect = [](const Node& node) {
+        const std::array<Vec2, 4> corners = node.WorldCorners();
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2& corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return Rect::FromMinMax(low, high);
+    };
+    // A card pads the picture by 32 above and below, a sheet by 8.
+    for (const auto& [isBottom, offset] : {std::pair{false, 32.0f}, {true, 8.0f}}) {
+        Request({.showPopup = true,
+                 .isBottomPopup = isBottom,
+                 .customContent = ui::UiTemplate::Of<RewardedContentCompositeColored>(),
+                 .withDescription = true,
+                 .sprite = kit::art::kHeart,
+                 .descriptionLocalizationKey = "common_ok"});
+        Do("until rewarded_popup");
+        RewardedContentCompositeColored* block = nullptr;
+        for (const Node* root : Scenes::Roots()) {
+            if (!block) block = root->GetComponentInChildren<RewardedContentCompositeColored>();
+        }
+        ASSERT_NE(block, nullptr);
+        const Node& sprite = *block->GetNode()->Child(0)->Child(0);
+        const Rect outer = worldRect(*block->GetNode());
+        const float unitsPerPoint = outer.height / block->GetNode()->Height();
+        EXPECT_NEAR((outer.Max().y - worldRect(sprite).Max().y) / unitsPerPoint, offset, 0.5f) << "moved down";
+        EXPECT_NEAR(block->GetNode()->Height(), offset + sprite.Height() + offset, 0.5f);
+        EXPECT_TRUE(FindItems("Description").empty()) << "whatever the reward says of one";
+        TapOn("/RewardedCancelButton");
+        Do("until main_screen 1");
+    }
 }
 
 TEST_F(RewardedTest, AnAbortedRequestIsSilentAndLeavesTheNextOneAlone) {

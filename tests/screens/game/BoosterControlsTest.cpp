@@ -34,14 +34,19 @@ TEST_F(BoosterControlsTest, ABadgeWidensOnlyForALongerNumberAndStaysRound) {
     RunFor(0.5);
     EXPECT_GT(badge.Width(), badge.Height());
     EXPECT_EQ(toggle.badgeText->Text(), "100");
-    const float hundred = toggle.badgeText->PreferredWidth();
 
-    // Of two texts of one length, the narrower width is kept.
+    // Of two texts of one length the new one's width is kept, wider or narrower: digits differ in width, and the
+    // narrower of the two would cut a wider new one.
+    for (const int amount : {111, 100, 2, 5, 2}) {
+        toggle.UpdateAmount(amount, true);
+        RunFor(0.5);
+        const Label& text = *toggle.badgeText;
+        EXPECT_FLOAT_EQ(text.GetNode()->Width(), text.PreferredWidth()) << amount;
+        EXPECT_FALSE(text.IsTruncated()) << amount;
+    }
     toggle.UpdateAmount(111, true);
     RunFor(0.5);
-    const float eleven = toggle.badgeText->PreferredWidth();
-    EXPECT_FLOAT_EQ(toggle.badgeText->GetNode()->Width(), std::min(hundred, eleven));
-    EXPECT_FLOAT_EQ(badge.Width(), std::min(hundred, eleven) + 2 * toggle.badgePadding);
+    EXPECT_FLOAT_EQ(badge.Width(), toggle.badgeText->PreferredWidth() + 2 * toggle.badgePadding);
 
     // A second roll first puts the first one's end in place.
     toggle.UpdateAmount(9, false);

@@ -1,3 +1,4 @@
+#include "engine/scene/Screen.h"
 #include "levels/model/ArrowMechanic.h"
 #include "screens/game/tutorials/MechanicTutorialAnimationAlpha.h"
 #include "screens/game/tutorials/MechanicTutorialQueue.h"
@@ -136,6 +137,41 @@ TEST_F(MechanicTutorialTest, TheFaderScalesWhatItCapturedAndRoundsParticleAlphas
     fader->Apply(1);
     EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.8f);
     EXPECT_EQ(Color32(particles->Particles()[0].startColor).a, 5);
+}
+
+/// A demonstration of one red square, far larger than the card.
+ui::Element RedSquareDemo() {
+    return ui::Box(ui::Element("Sparks").Size(0).With<ParticleSystem>(ParticleSettings{
+        .lifetime = 100, .size = 2000, .color = Color::Red(), .look = ParticleLook::Square}));
+}
+
+TEST_F(MechanicTutorialTest, TheDemonstrationsParticlesShowOnlyWithinItsRoundedBackdrop) {
+    auto content = std::make_shared<MechanicTutorialContent>();
+    content->items.push_back(*MechanicTutorialContent::BuiltIn()->GetItem(ArrowMechanic::Portal));
+    content->items[0].animationTemplate = &RedSquareDemo;
+    test::TestContext::Get().Bind(content);
+    ASSERT_TRUE(MechanicTutorialWindowController::TryOpen(&Windows(), ArrowMechanic::Portal));
+    Settle();
+    RunFor(0.5f);
+    auto* sparks = Windows().GetTop()->GetView()->GetComponentInChildren<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    sparks->Emit(1);
+
+    // In points from the top left.
+    const Rect backdrop = FindItem("Backdrop").value().rect;
+    const Picture picture = Screenshot();
+    const auto isRed = [&](float x, float y) {
+        const Color32 color = picture.At(Vec2(x, Screen::Size().y / Screen::Scale() - y) * Screen::Scale());
+        return color.r > 200 && color.g < 60 && color.b < 60;
+    };
+    const Vec2 low = backdrop.Min();
+    const Vec2 high = backdrop.Max();
+    const float middle = backdrop.Center().x;
+    EXPECT_TRUE(isRed(middle, backdrop.Center().y));
+    EXPECT_TRUE(isRed(middle, high.y - 2));
+    EXPECT_FALSE(isRed(middle, high.y + 4)) << "below the backdrop";
+    EXPECT_FALSE(isRed(middle, low.y - 4)) << "above it";
+    EXPECT_FALSE(isRed(low.x + 2, low.y + 2)) << "in its rounded corner";
 }
 
 }  // namespace

@@ -49,8 +49,7 @@ void TintOver(const Sequence& sequence, Graphic* graphic, Color color, float dur
 float RolledBadgeTextWidth(const Label& oldText, const Label& newText) {
     const float oldWidth = oldText.PreferredWidth();
     const float newWidth = newText.PreferredWidth();
-    return CodePoints(oldText.Text()) < CodePoints(newText.Text()) ? std::max(oldWidth, newWidth)
-                                                                   : std::min(oldWidth, newWidth);
+    return CodePoints(oldText.Text()) < CodePoints(newText.Text()) ? std::max(oldWidth, newWidth) : newWidth;
 }
 
 // The push button

@@ -123,7 +123,8 @@ private:
     int _amount = 0;
 };
 
-/// The width of a badge's text after a roll: the wider text when the new one is longer, else the narrower.
+/// The width of a badge's text after a roll: the wider text when the new one is longer, else the new one's own. The
+/// narrower of two texts of one length would cut the new one when its digits are wider ("2" to "5").
 float RolledBadgeTextWidth(const Label& oldText, const Label& newText);
 
 }  // namespace veltrix::screens

@@ -13,6 +13,7 @@
 #include "platform/analytics/ErrorAnalytics.h"
 #include "screens/game/tutorials/MechanicTutorialAnimationAlpha.h"
 #include "screens/game/tutorials/demos/MechanicDemo.h"
+#include "screens/menu/layout/ParticlesRectClip.h"
 #include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::screens {
@@ -26,6 +27,7 @@ constexpr char kActionGotIt[] = "got_it";
 namespace sizes = constants::mechanic_tutorial_popup;
 
 constexpr float kAnimationHeight = 160;
+constexpr float kAnimationRadius = 16;
 constexpr Color kBackdrop = Color::Hex(0xF1F4FC);
 constexpr Color kRim = Color::Hex(0xE4E9F8);
 
@@ -88,8 +90,8 @@ std::string MechanicTutorialWindowController::AnalyticsScreen() const {
 ui::Element MechanicTutorialWindowController::Compose() {
     // The demonstration goes between the backdrop and the rim, which stays above it.
     const ui::Element animationContainer =
-        ui::Box(ui::Panel({.color = kBackdrop, .radius = 16}).Name("Backdrop"),
-                ui::Panel({.color = Color::Clear(), .radius = 16, .border = {.width = 1, .color = kRim}})
+        ui::Box(ui::Panel({.color = kBackdrop, .radius = kAnimationRadius}).Name("Backdrop"),
+                ui::Panel({.color = Color::Clear(), .radius = kAnimationRadius, .border = {.width = 1, .color = kRim}})
                     .Name("Rim")
                     .IgnoreInput())
             .Name("AnimationContainer")
@@ -218,6 +220,15 @@ void MechanicTutorialWindowController::BuildAnimation() {
     _animationInstance->SetSiblingIndex(std::max(_animationContainer->ChildCount() - 2, 0));
     _animationAlpha = _animationInstance->GetOrAddComponent<MechanicTutorialAnimationAlpha>();
     HoldAnimation();
+    ClipParticles();
+}
+
+// The demonstration's particles stay within its rounded backdrop, and the clip goes with the demonstration.
+void MechanicTutorialWindowController::ClipParticles() {
+    if (_animationParticles.empty()) return;
+    auto* clip = _animationInstance->AddComponent<ParticlesRectClip>(
+        _animationContainer.Get(), std::vector<Ref<Renderer>>(_animationParticles.begin(), _animationParticles.end()));
+    clip->_radius = kAnimationRadius;
 }
 
 // Nothing moves while the card pops up.

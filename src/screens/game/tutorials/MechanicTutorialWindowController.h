@@ -75,6 +75,7 @@ private:
 
     void BuildAnimation();
     void HoldAnimation();
+    void ClipParticles();
     void ReleaseAnimation();
     void ReleaseParticles();
     void StopAnimation();
