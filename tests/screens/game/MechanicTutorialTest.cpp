@@ -141,8 +141,8 @@ TEST_F(MechanicTutorialTest, TheFaderScalesWhatItCapturedAndRoundsParticleAlphas
 
 /// A demonstration of one red square, far larger than the card.
 ui::Element RedSquareDemo() {
-    return ui::Box(ui::Element("Sparks").Size(0).With<ParticleSystem>(ParticleSettings{
-        .lifetime = 100, .size = 2000, .color = Color::Red(), .look = ParticleLook::Square}));
+    return ui::Box(ui::Element("Sparks").Size(0).With<ParticleSystem>(
+        ParticleSettings{.lifetime = 100, .size = 2000, .color = Color(1, 0, 0), .look = ParticleLook::Square}));
 }
 
 TEST_F(MechanicTutorialTest, TheDemonstrationsParticlesShowOnlyWithinItsRoundedBackdrop) {
@@ -159,7 +159,7 @@ TEST_F(MechanicTutorialTest, TheDemonstrationsParticlesShowOnlyWithinItsRoundedB
 
     // In points from the top left.
     const Rect backdrop = FindItem("Backdrop").value().rect;
-    const Picture picture = Screenshot();
+    const test::Picture picture = Screenshot();
     const auto isRed = [&](float x, float y) {
         const Color32 color = picture.At(Vec2(x, Screen::Size().y / Screen::Scale() - y) * Screen::Scale());
         return color.r > 200 && color.g < 60 && color.b < 60;
