@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include <fmt/format.h>
-
 #include "core/files/SafePath.h"
 #include "core/hashing/Crc32Algorithm.h"
+#include "server/Caching.h"
 
 namespace veltrix::server {
 
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 
 Content Content::Of(Bytes bytes) {
     const uint32_t crc = core::Crc32Algorithm::Compute(bytes);
-    std::string etag = fmt::format("{:08x}-{:x}", crc, bytes.size());
+    std::string etag = TagOf(bytes);
     return {std::move(bytes), crc, std::move(etag)};
 }
 

@@ -56,7 +56,11 @@ LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)),
       _backend{
           .content = ContentFolder(_options.contentFolder.empty() ? ShippedContentFolder() : _options.contentFolder),
-          .dataFolder = _options.dataFolder},
+          .dataFolder = _options.dataFolder,
+          .store = server::Store(_options.dataFolder.empty()
+                                     ? std::filesystem::path()
+                                     : std::filesystem::path(_options.dataFolder) / Backend::kStoreFile),
+          .schedule = Schedule::Shipped()},
       _http(MakeHttpServer(_options)) {
     AddRoutes(_backend);
 

@@ -44,7 +44,10 @@ public:
     std::string BaseUrl() const;
 
     ContentFolder& Content() { return _backend.content; }
+    /// Any route meets them, however it was added.
     server::Faults& Faults() { return _faults; }
+    server::Store& Store() { return _backend.store; }
+    const server::Schedule& Schedule() const { return _backend.schedule; }
 
     /// Adds a route, or takes over one of the standard ones.
     void AddRoute(std::string method, std::string pattern, Router::Handler handler);

@@ -1,5 +1,7 @@
 #include "server/Router.h"
 
+#include "server/Store.h"
+
 namespace veltrix::server {
 
 void Router::Add(std::string method, std::string pattern, Handler handler) {
@@ -16,6 +18,8 @@ Response Router::Answer(Request request) const {
         request.tail = request.path.substr(fixed.size());
         try {
             return route.handler(request);
+        } catch (const StoreError& error) {
+            return Response::Text(error.what(), 500);
         } catch (const std::exception& error) {
             return Response::Text(error.what(), 400);
         }

@@ -11,7 +11,8 @@ namespace veltrix::server {
 /// Picks the handler of a request. A pattern is a whole path, or a prefix that ends in "*"; the latest added wins.
 class Router {
 public:
-    /// Handlers run off the main thread but one at a time, so their state needs no lock. One that throws answers 400.
+    /// Handlers run off the main thread but one at a time, so their state needs no lock. One that throws answers 400,
+    /// or 500 for a `StoreError`.
     using Handler = std::function<Response(const Request&)>;
 
     void Add(std::string method, std::string pattern, Handler handler);

@@ -8,7 +8,10 @@ namespace veltrix::storage {
 template <StoredRecord T>
 class LazyDataWrapper : public DataWrapperBase<T> {
 private:
-    std::optional<ReadResult> Load() final { return this->ReadIfExists(); }
+    T ReadOrCreate() final {
+        const std::optional<ReadResult> read = this->ReadIfExists();
+        return read ? this->FromRead(*read) : this->Create();
+    }
 };
 
 }  // namespace veltrix::storage

@@ -164,7 +164,7 @@ TEST_F(SmallServicesTest, WidgetsAreGatheredByPriority) {
 TEST_F(SmallServicesTest, AWidgetSetupWithoutALockedListNeverShowsTheLockedWidget) {
     using game_data::GameMode;
     using widgets::WidgetSelectionHelper;
-    const QuilWidgetSetupData settings{.levelMode = liveops::EventLevelMode::Any,
+    const QuilWidgetSetupData settings{.levelMode = events::EventLevelMode::Any,
                                        .gameModeForProgressWidget = {{GameMode::Default, GameMode::CoreMapsSimple}},
                                        .widgetProviderMode = widgets::WidgetProviderMode::CheckGameMode,
                                        .enableRewardedForWalletWidget = true};

@@ -1,3 +1,6 @@
+#include <nlohmann/json.hpp>
+
+#include "core/files/File.h"
 #include "engine/assets/BundleWriter.h"
 #include "localization/BuiltInLocalization.h"
 #include "localization/fonts/RichFontsController.h"
@@ -71,6 +74,38 @@ TEST_F(FontsTest, ABrokenDownloadIsDroppedAndTheBuiltInFontStays) {
         EXPECT_EQ(HandledFailures().size(), 1u);
         Resources().InvalidateResource(_link);
     }
+}
+
+TEST_F(FontsTest, ADownloadedFileKeepsHowItsFontsWereMadeAndGivesOneMaterialToEachAsset) {
+    const std::string ttf = "/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf";
+    if (!core::File::Exists(ttf)) GTEST_SKIP() << "needs " << ttf;
+    const Json fonts = Json::parse(R"([
+        {"style": "BodyBold", "asset": "NotoSansArabic-Bold SDF", "charsetAsset": "arabic", "padding": 5,
+         "samplingPointSize": 90, "updateCharsetVersion": "3", "updateFontVersion": "7"},
+        {"style": "Title1Bold", "asset": "NotoSansArabic-Bold SDF"},
+        {"style": "HeadlineBold", "asset": "NotoSansArabic-Regular SDF Heavy"}])");
+    const Bytes bytes = core::File::ReadAllBytes(ttf);
+    Server().Publish(_link, BundleWriter("fonts")
+                                .AddFont("NotoSansArabic-Bold SDF", bytes)
+                                .AddFont("NotoSansArabic-Regular SDF Heavy", bytes)
+                                .AddSettings("Fonts", Json{{"fonts", fonts}}.dump(), "RichFontFile")
+                                .Finish());
+    _strings.SetLanguage("ar");
+    ASSERT_TRUE(RunUntil([&] { return _updates == 2; }));
+
+    const RichFont& made = Bold();
+    EXPECT_EQ(made.charsetAsset, "arabic");
+    EXPECT_EQ(std::tuple(made.padding, made.samplingPointSize), std::tuple(5, 90));
+    EXPECT_EQ(std::tuple(made.updateCharsetVersion, made.updateFontVersion), std::tuple("3", "7"));
+    const RichFont& plain = *_fonts.GetFont(ProjectFontStyle::Title1Bold);
+    EXPECT_EQ(std::tuple(plain.padding, plain.samplingPointSize), std::tuple(2, 40));
+    EXPECT_EQ(plain.charsetAsset, "");
+
+    ASSERT_NE(made.material, nullptr);
+    EXPECT_EQ(plain.material, made.material) << "one asset, one material";
+    const RichFont& heavy = *_fonts.GetFont(ProjectFontStyle::HeadlineBold);
+    ASSERT_NE(heavy.material, nullptr);
+    EXPECT_EQ(heavy.material->name, "NotoSansArabic-Regular SDF Material") << "its name up to \"SDF\" finds it";
 }
 
 }  // namespace

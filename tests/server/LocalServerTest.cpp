@@ -46,6 +46,61 @@ TEST_F(LocalServerTest, RefusesMalformedBodies) {
     EXPECT_EQ(client.Post("/checkpoint", wrongCrc)->body, "crc mismatch");
 }
 
+TEST_F(LocalServerTest, ARouteAddedLaterMeetsTheFaultsWithoutCodeOfItsOwn) {
+    server.AddRoute("GET", "/api/v9/new", [](const Request&) { return Response::Text("fresh"); });
+    const struct {
+        Fault fault;
+        int status;
+        std::string body;
+    } cases[] = {
+        {Fault::Status(503), 503, ""},
+        {Fault::Empty(), 200, ""},
+        {Fault::Corrupt(), 200, "\x99\x8d\x9a\x8c\x97"},
+    };
+    for (const auto& each : cases) {
+        server.Faults().Add("/api/v9/", each.fault.Times(1));
+        const httplib::Result result = client.Get("/api/v9/new");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, each.status);
+        EXPECT_EQ(result->body, each.body);
+    }
+    EXPECT_EQ(client.Get("/api/v9/new")->body, "fresh");
+
+    server.Faults().Add("/api/", Fault::Cut());
+    EXPECT_FALSE(client.Get("/api/v9/new"));
+    server.Faults().Clear();
+    EXPECT_EQ(client.Get("/api/v9/new")->body, "fresh");
+}
+
+TEST_F(LocalServerTest, AFailingDatabaseIsTheServersFaultNotTheClients) {
+    server.AddRoute("GET", "/broken", [this](const Request&) {
+        server.Store().Execute("SELECT * FROM no_such_table");
+        return Response::Status(200);
+    });
+    EXPECT_EQ(client.Get("/broken")->status, 500);
+}
+
+TEST_F(LocalServerTest, TheCheckpointIndexOutlivesTheServer) {
+    const std::filesystem::path data = folder.Path() / "data";
+    const httplib::MultipartFormDataItems upload = {
+        {"appVersion", "1.4.0", "", ""}, {"crc", "1109235014", "", ""}, {"file", "zip", "save.zip", "zip"}};
+    {
+        LocalServer first({.contentFolder = content, .dataFolder = data});
+        const httplib::Result result =
+            httplib::Client(first.BaseUrl())
+                .Post("/checkpoint", {{"x-quil-kaid", "veltrix"}, {"x-quil-kuid", "k1"}}, upload);
+        ASSERT_EQ(result->status, 200) << result->body;
+    }
+    LocalServer second({.contentFolder = content, .dataFolder = data});
+    const std::vector<SqlRow> rows =
+        second.Store().Query("SELECT crc, file, size, kaid, kuid, app_version FROM checkpoints");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Text(0), "1109235014");
+    EXPECT_EQ(core::File::ReadAllText(data / rows[0].Text(1)), "zip");
+    EXPECT_EQ(rows[0].Int(2), 3);
+    EXPECT_EQ(rows[0].Text(3) + rows[0].Text(4) + rows[0].Text(5), "veltrixk11.4.0");
+}
+
 TEST_F(LocalServerTest, ATakenPortIsAnError) {
     EXPECT_THROW(LocalServer({.port = server.Port()}), std::runtime_error);
 }

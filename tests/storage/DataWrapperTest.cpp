@@ -1,3 +1,6 @@
+#include <mutex>
+#include <thread>
+
 #include "RingFixture.h"
 #include "engine/base/Enum.h"
 #include "storage/AsyncDataWrapper.h"
@@ -140,14 +143,71 @@ TEST_F(DataWrapper, TheGamesWrapperReportsAFailedDecodeByFileName) {
     EXPECT_THAT(failure.Param("message"), testing::HasSubstr("required 2"));
 }
 
-TEST_F(DataWrapper, TheAsyncWrapperReadsAheadAndForgetsThatOnDelete) {
-    Plant("00", Encoded("old"));
-    Plant("01", "garbled");
-    EXPECT_EQ(Make<AsyncDataWrapper<Note>>()->Data().text, "old");
+/// Notes the threads that its hooks ran on, and refuses to decode "explode" by raising.
+class ThreadNoteWrapper final : public AsyncDataWrapper<Note> {
+public:
+    ~ThreadNoteWrapper() override { WaitForLoad(); }
+
+    std::vector<std::thread::id> HookThreads() {
+        const std::scoped_lock lock(_mutex);
+        return _threads;
+    }
+
+private:
+    std::optional<Note> TryDeserialize(ByteView bytes) override {
+        Mark();
+        const auto note = AsyncDataWrapper::TryDeserialize(bytes);
+        if (note && note->text == "explode") throw std::runtime_error("exploded");
+        return note;
+    }
+    void ValidateDataAfterRead(Note& note) override {
+        Mark();
+        note.text += ", validated";
+    }
+    Note OnReadFailed(const DeserializationResult&) override {
+        Mark();
+        return {"lost"};
+    }
+    void Mark() {
+        const std::scoped_lock lock(_mutex);
+        _threads.push_back(std::this_thread::get_id());
+    }
+
+    std::mutex _mutex;
+    std::vector<std::thread::id> _threads;
+};
+
+TEST_F(DataWrapper, TheAsyncWrapperDecodesAheadOnAWorkerAndForgetsThatOnDelete) {
+    const auto onMainThread = [](const std::vector<std::thread::id>& threads) {
+        return std::ranges::count(threads, std::this_thread::get_id());
+    };
+    const struct {
+        Strings copies;
+        const char* text;
+    } cases[] = {{{Encoded("old"), Encoded("new")}, "new, validated"},
+                 {{Encoded("old"), "garbled"}, "old, validated"},
+                 {{"garbled", "garbled"}, "lost"}};
+    for (const auto& each : cases) {
+        Wipe();
+        for (size_t id = 0; id < each.copies.size(); ++id) Plant(fmt::format("{:02}", id), each.copies[id]);
+        const auto wrapper = Make<ThreadNoteWrapper>();
+        EXPECT_EQ(wrapper->Data().text, each.text);
+        EXPECT_GE(wrapper->HookThreads().size(), 2u) << each.text;
+        EXPECT_EQ(onMainThread(wrapper->HookThreads()), 0) << each.text;
+    }
+    TakeFailureReasons();
+
+    Wipe();
+    Plant("00", Encoded("explode"));
+    EXPECT_THROW(Make<ThreadNoteWrapper>()->Data(), std::runtime_error);
 
     const auto wrapper = Make<AsyncDataWrapper<Note>>();
     wrapper->Delete();
     EXPECT_EQ(wrapper->Data().text, "");
+    // Without a file, the record is made where it is first asked for.
+    const auto fresh = Make<ThreadNoteWrapper>();
+    EXPECT_EQ(fresh->Data().text, "");
+    EXPECT_TRUE(fresh->HookThreads().empty());
 }
 
 }  // namespace

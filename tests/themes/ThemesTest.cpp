@@ -3,11 +3,13 @@
 #include "core/files/Directory.h"
 #include "core/files/File.h"
 #include "core/json/JsonProvider.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Problems.h"
 #include "support/platform/PlatformFixture.h"
 #include "support/themes/BuiltInTheme.h"
 #include "themes/Palette.h"
+#include "themes/catalog/BuiltInThemes.h"
 #include "themes/components/ThemedGraphics.h"
 #include "themes/components/ThemedList.h"
 #include "themes/components/ThemedVirtualComponent.h"
@@ -143,6 +145,17 @@ TEST_F(ThemesTest, TheShippedThemeHasEveryCommonKey) {
     for (const auto key : EnumValues<CommonThemeColor>()) ColorOf(key);
     for (const auto key : EnumValues<CommonThemeSprite>()) ThemeManager::GetSpriteStatic(key);
     EXPECT_THAT(Problems::All(), testing::IsEmpty());
+}
+
+TEST_F(ThemesTest, AFeaturesSettingsGoByTheirOwnNameAndElseByTheFiles) {
+    for (const auto& [file, name] : {std::pair("kit", "QuilKit"),
+                                     {"game", "Game"},
+                                     {"rate_us", "RateUs"},
+                                     {"emoji_arrow", "Emoji"},
+                                     {"widgets", "widgets"}}) {
+        const std::string path = fmt::format("themes/light/{}.json", file);
+        EXPECT_EQ(ParseThemeTable(file, BuiltInAssets::ReadText(path).value()).settingName, name);
+    }
 }
 
 }  // namespace

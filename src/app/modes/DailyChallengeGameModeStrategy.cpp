@@ -15,7 +15,7 @@
 namespace veltrix::app {
 
 using namespace game_services;
-using namespace liveops;
+using namespace daily_challenge;
 using core::ProjectContext;
 
 namespace {

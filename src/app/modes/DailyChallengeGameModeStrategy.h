@@ -27,7 +27,8 @@ private:
     LevelDataPtr LoadLevelData(game_data::GameMode mode, const std::string& levelId) override;
     GameDataPtr CreateGameData(const GameDataPtr& gameData, LevelDataPtr level) override;
 
-    std::vector<liveops::DailyChallengeWidgetPair> GetDcWidgets(game_data::GameMode mode, ui::IWindowsManager* windows);
+    std::vector<daily_challenge::DailyChallengeWidgetPair> GetDcWidgets(game_data::GameMode mode,
+                                                                        ui::IWindowsManager* windows);
 };
 
 using DailyChallengeGameModeStrategyProvider = GameModeStrategyProvider<DailyChallengeGameModeStrategy>;

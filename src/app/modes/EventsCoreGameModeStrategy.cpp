@@ -41,7 +41,7 @@ IEventsLevelReporter& EventsCoreGameModeStrategy::Sender() {
     return *Ref(EventsSender());
 }
 
-void EventsCoreGameModeStrategy::SendProgress(const liveops::EventPlayRequest& request) {
+void EventsCoreGameModeStrategy::SendProgress(const events::EventPlayRequest& request) {
     Sender().EventsLevelProgressChanged(request, request.progress);
 }
 

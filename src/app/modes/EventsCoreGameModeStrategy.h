@@ -36,7 +36,7 @@ private:
     bool IsEventActive() const;
     void OpenEventScreen(const std::string& placement);
     static game_services::IEventsLevelReporter& Sender();
-    static void SendProgress(const liveops::EventPlayRequest& request);
+    static void SendProgress(const events::EventPlayRequest& request);
 
     game_services::EventPlayRequestPtr _cachedPlayRequest;
     /// As last tested; a level that began in time counts, even if it is won too late.

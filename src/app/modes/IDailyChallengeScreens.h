@@ -27,11 +27,12 @@ public:
 
     /// The controller types of the win screen and the lose screen, in that order.
     virtual std::vector<TypeKey> ResultScreenTypes() const = 0;
-    virtual void OpenWinScreen(ui::IWindowsManager& windows, liveops::DailyChallengeGameResultScreenSettings settings,
+    virtual void OpenWinScreen(ui::IWindowsManager& windows,
+                               daily_challenge::DailyChallengeGameResultScreenSettings settings,
                                ui::TransitionPtr transition) = 0;
     /// At no particular month, and without starting a level.
-    virtual void OpenCalendar(liveops::ShowCalendarPlacement placement, std::optional<liveops::StarCorners> starCorners,
-                              bool resetSelectedMonth) = 0;
+    virtual void OpenCalendar(daily_challenge::ShowCalendarPlacement placement,
+                              std::optional<daily_challenge::StarCorners> starCorners, bool resetSelectedMonth) = 0;
     /// Null when the feature's settings have no template for it.
     virtual std::shared_ptr<widgets::QuilWidgetDataPair> CreateWalletWidget(WalletWidgetSetup setup) = 0;
 };

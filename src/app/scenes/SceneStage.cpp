@@ -3,6 +3,8 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/render/Camera.h"
+#include "game_services/ui/ThemedUiSettingsProvider.h"
+#include "screens/menu/status_bar/ThemeUiSceneSettingsProvider.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/windows/DefaultBackButtonListener.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -25,6 +27,12 @@ void SceneStage::ListenToBackKey() const {
 
 void SceneStage::InitializeWindows() const {
     windows->Initialize(core::ProjectContext::GetInstance<core::ILocalizationListener>());
+    // Asked on every look-up, so that a window made after a theme change takes that theme's template. The game
+    // ships one colour theme and one game-screen theme, whose templates are the windows' own: a theme with looks of
+    // its own adds its settings here.
+    windows->AddUiSceneSettings(std::make_shared<screens::ThemeUiSceneSettingsProvider>(
+        nullptr, std::vector<screens::ThemeUiSceneSettingsContainer>{}));
+    windows->AddUiSceneSettings(std::make_shared<game_services::ThemedUiSettingsProvider>(nullptr));
 }
 
 }  // namespace veltrix::app

@@ -28,7 +28,7 @@ struct SceneStage {
     /// Only the scenes that the player navigates follow the back key; the splash has nowhere to go back to.
     void ListenToBackKey() const;
 
-    /// Lets the windows follow the language, and starts them.
+    /// Lets the windows follow the language and the themes, and starts them.
     void InitializeWindows() const;
 
     CameraColorThemeSetter cameraSetter;

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <map>
 
+#include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Zip.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 
 namespace veltrix::engine {
 
@@ -33,7 +35,35 @@ BundlePtr Bundle::LoadFromBytes(ByteView bytes) {
     }
 }
 
-BundlePtr Bundle::Open(ByteView bytes) try {
+BundlePtr Bundle::Open(ByteView bytes) {
+    return Open(bytes, nullptr);
+}
+
+BundleOpeningPtr Bundle::OpenAsync(Bytes bytes, Callback<BundlePtr> done) {
+    auto opening = std::make_shared<BundleOpening>();
+    auto result = std::make_shared<BundlePtr>();
+    auto input = std::make_shared<const Bytes>(std::move(bytes));
+    Workers::Run(
+        [opening, result, input] {
+            try {
+                *result = Open(*input, &opening->_cancelled);
+            } catch (const BundleError& error) {
+                if (!opening->IsCancelled()) Log::Warning(std::string("[assets] Bundle refused: ") + error.what());
+            }
+        },
+        {done.Lifetime(), [opening, result, done] {
+             if (opening->IsCancelled()) return;
+             opening->_done = true;
+             done(std::move(*result));
+         }});
+    return opening;
+}
+
+BundlePtr Bundle::Open(ByteView bytes, const std::atomic<bool>* cancelled) try {
+    const auto checkCancelled = [cancelled] {
+        if (cancelled && *cancelled) throw BundleError("The opening was cancelled");
+    };
+    checkCancelled();
     if (bytes.size() > kMaxArchiveSize) throw BundleError("The archive is too large");
     const ZipReader archive(bytes);
     auto content = std::make_shared<Content>();
@@ -45,6 +75,7 @@ BundlePtr Bundle::Open(ByteView bytes) try {
     for (const BundleAsset& asset : content->manifest.assets) {
         const auto [file, isNew] = content->files.try_emplace(asset.file);
         if (!isNew) continue;
+        checkCancelled();
         file->second = archive.Read(asset.file, std::min(kMaxFileSize, budget));
         budget -= file->second.size();
     }
@@ -54,6 +85,18 @@ BundlePtr Bundle::Open(ByteView bytes) try {
     return bundle;
 } catch (const ZipError& error) {
     throw BundleError(error.what());
+}
+
+void Bundle::Unload(bool withLoaded) {
+    if (withLoaded) {
+        for (const std::weak_ptr<const BundleTemplate>& loaded : std::exchange(_loaded->templates, {})) {
+            if (const auto loadedTemplate = loaded.lock()) loadedTemplate->Revoke();
+        }
+        for (const Ref<Node>& tree : std::exchange(_loaded->trees, {})) {
+            if (tree) Destroy(tree);
+        }
+    }
+    _content.reset();
 }
 
 std::string Bundle::Name() const {

@@ -18,6 +18,10 @@ Pointer Checked(Pointer loaded, const Bundle& bundle, const BundleAsset& asset) 
     return loaded;
 }
 
+bool IsOfType(const BundleAsset& asset, const SettingsTypes::Type& type) {
+    return asset.kind == AssetKind::Settings && (asset.type.empty() || asset.type == type.name);
+}
+
 std::shared_ptr<Json> DecodeJson(ByteView text) {
     try {
         return std::make_shared<Json>(ParseBundleJson(AsText(text)));
@@ -53,11 +57,37 @@ std::shared_ptr<Json> Bundle::LoadSettings(std::string_view name) const {
     return asset ? Checked(DecodeJson(FileOf(*asset)), *this, *asset) : nullptr;
 }
 
+std::shared_ptr<void> Bundle::LoadSettingsOfType(const SettingsTypes::Type& type, std::string_view name) const {
+    const BundleAsset* asset = Find(name, AssetKind::Settings);
+    if (!asset || !IsOfType(*asset, type)) return nullptr;
+    try {
+        return SettingsTypes::Parse(type, AsText(FileOf(*asset)));
+    } catch (const BundleError& error) {
+        Problems::Report("Broken settings " + asset->name + " in bundle " + Name() + ": " + error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<void> Bundle::LoadFirstSettingsOfType(const SettingsTypes::Type& type) const {
+    // Untyped settings are not of any type in particular, so only a named look-up takes them.
+    const BundleAsset* asset = FindSettingsOfType(type.name);
+    return asset ? LoadSettingsOfType(type, asset->name) : nullptr;
+}
+
 BundleTemplatePtr Bundle::LoadTemplate(std::string_view name) const {
     const BundleAsset* asset = Find(name, AssetKind::Template);
     if (!asset) return nullptr;
     std::shared_ptr<Json> parameters = Checked(DecodeJson(FileOf(*asset)), *this, *asset);
-    return parameters ? std::make_shared<BundleTemplate>(*this, *asset, std::move(parameters)) : nullptr;
+    if (!parameters) return nullptr;
+    auto loaded = std::make_shared<BundleTemplate>(*this, *asset, std::move(parameters));
+    std::erase_if(_loaded->templates, [](const auto& loadedTemplate) { return loadedTemplate.expired(); });
+    _loaded->templates.push_back(loaded);
+    return loaded;
+}
+
+Node* Bundle::InstantiateTemplate(std::string_view name, Node* parent) const {
+    const BundleTemplatePtr source = LoadTemplate(name);
+    return source ? source->Instantiate(parent) : nullptr;
 }
 
 }  // namespace veltrix::engine

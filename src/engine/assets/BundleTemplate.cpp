@@ -34,6 +34,10 @@ BundleTemplate::BundleTemplate(Bundle assets, const BundleAsset& asset, std::sha
     : _assets(std::move(assets)), _name(asset.name), _builderName(asset.type), _parameters(std::move(parameters)) {}
 
 Node* BundleTemplate::Instantiate(Node* parent) const {
+    if (_revoked) {
+        Problems::Report("Template " + _name + " is of a bundle that was unloaded");
+        return nullptr;
+    }
     Registry& registry = Engine::State<Registry>();
     const auto builder = registry.builders.find(_builderName);
     if (builder == registry.builders.end()) {
@@ -48,7 +52,18 @@ Node* BundleTemplate::Instantiate(Node* parent) const {
     ++registry.nesting;
     Guarded([&] { root = builder->second(*this, parent); });
     --registry.nesting;
+    // Only the outermost tree is noted: destroying it takes the nested ones along.
+    if (root && registry.nesting == 0) {
+        std::vector<Ref<Node>>& trees = _assets._loaded->trees;
+        std::erase_if(trees, [](const Ref<Node>& tree) { return !tree; });
+        trees.emplace_back(root);
+    }
     return root;
+}
+
+void BundleTemplate::Revoke() const {
+    _revoked = true;
+    _assets.Unload();
 }
 
 std::string BundleTemplate::GetText(const std::string& key, std::string fallback) const {

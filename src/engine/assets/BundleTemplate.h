@@ -14,7 +14,8 @@ class BundleTemplate;
 using BundleTemplatePtr = std::shared_ptr<const BundleTemplate>;
 
 /// A bundle's recipe for a tree of nodes: the name of a builder that the game has, with parameters for it.
-/// It keeps the bundle's content, so it still works after the bundle is unloaded.
+/// It keeps the bundle's content, so it still works after the bundle is unloaded, unless that was with what had been
+/// loaded from it.
 class BundleTemplate {
 public:
     /// Makes the tree under `parent`, which may be null, and gives its root.
@@ -29,7 +30,8 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& BuilderName() const { return _builderName; }
 
-    /// A new tree. Null when the builder is unknown or throws, which goes to `Problems`.
+    /// A new tree. Null when the builder is unknown or throws, or the bundle was unloaded with what it had loaded,
+    /// which goes to `Problems`.
     Node* Instantiate(Node* parent = nullptr) const;
 
     /// The `T` on the root of a new tree; null, and no tree, when the template makes something else.
@@ -54,7 +56,14 @@ public:
     std::shared_ptr<Sprite> GetSprite(const std::string& key) const;
 
 private:
-    Bundle _assets;
+    friend class Bundle;
+
+    /// For `Bundle::Unload` with what was loaded: makes nothing more and lets the content go.
+    void Revoke() const;
+
+    // Mutable because templates are shared as constants, while unloading the bundle ends them all the same.
+    mutable Bundle _assets;
+    mutable bool _revoked = false;
     std::string _name;
     std::string _builderName;
     std::shared_ptr<const Json> _parameters;

@@ -40,16 +40,24 @@ void RunCleanUps() {
 
 struct PhaseActions {
     std::array<std::vector<Action>, static_cast<size_t>(FramePhase::EndOfFrame) + 1> byPhase;
+    std::vector<Action> fixedStep;
 };
 
 std::vector<Action>& ActionsOf(FramePhase phase) {
     return Engine::State<PhaseActions>().byPhase[static_cast<size_t>(phase)];
 }
 
-void RunPhase(FramePhase phase) {
-    std::vector<Action>& actions = ActionsOf(phase);
+void RunAll(std::vector<Action>& actions) {
     for (size_t i = 0; i < actions.size(); ++i) Guarded(actions[i]);
     std::erase_if(actions, [](const Action& action) { return !action; });
+}
+
+void RunPhase(FramePhase phase) {
+    RunAll(ActionsOf(phase));
+}
+
+void RunFixedSteps(int steps) {
+    for (int i = 0; i < steps; ++i) RunAll(Engine::State<PhaseActions>().fixedStep);
 }
 
 }  // namespace
@@ -97,6 +105,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
 
     Input::BeginFrame();
     RunPhase(FramePhase::Input);
+    RunFixedSteps(Time::TakeFixedSteps());
     graph.RunUpdates();
     RunPhase(FramePhase::Update);
     RunPhase(FramePhase::Tweens);
@@ -118,6 +127,10 @@ bool Engine::IsRunning() {
 
 void Engine::EveryFrame(FramePhase phase, Action action) {
     ActionsOf(phase).push_back(std::move(action));
+}
+
+void Engine::EveryFixedStep(Action action) {
+    Engine::State<PhaseActions>().fixedStep.push_back(std::move(action));
 }
 
 void Engine::AtShutdown(std::function<void()> cleanUp) {

@@ -38,6 +38,9 @@ public:
 
     /// Runs the action in every frame at that phase, after the engine's own work there, while its owner lives.
     static void EveryFrame(FramePhase phase, Action action);
+    /// Runs the action once for every `Time::FixedDelta` of real time, whatever the game's time scale, while its
+    /// owner lives: none, one or several times a frame, after the input and before the updates.
+    static void EveryFixedStep(Action action);
 
     /// This run's one `T`, made on first use and destroyed at shutdown, latest first. It stands in for a mutable
     /// static. Main thread only.

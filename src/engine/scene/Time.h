@@ -16,12 +16,16 @@ public:
     static float Delta();
     static float RealDelta();
     static int64_t FrameCount();
+    /// The length of one fixed step, in real seconds.
+    static float FixedDelta();
     static float Scale();
     static void SetScale(float scale);
 
 private:
     friend class Engine;
     static void Advance(float realDelta);
+    /// The fixed steps that are due in this frame: real time cut into whole steps, the rest carried over.
+    static int TakeFixedSteps();
 };
 
 }  // namespace veltrix::engine

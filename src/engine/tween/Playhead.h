@@ -46,6 +46,7 @@ public:
     float timeScale = 1;
     bool relative = false;
     bool realTime = false;
+    bool fixedStep = false;
     bool autoKill = true;
     bool paused = false;
     bool nested = false;

@@ -49,6 +49,10 @@ Tween Tween::SetRealTime(bool realTime) const {
     return Edit([&](Playhead& playhead) { playhead.realTime = realTime; });
 }
 
+Tween Tween::SetFixedStep(bool fixedStep) const {
+    return Edit([&](Playhead& playhead) { playhead.fixedStep = fixedStep; });
+}
+
 Tween Tween::SetAutoKill(bool autoKill) const {
     return Edit([&](Playhead& playhead) { playhead.autoKill = autoKill; });
 }

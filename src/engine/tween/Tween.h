@@ -56,6 +56,8 @@ public:
     Tween SetTimeScale(float scale) const;
     /// Follows real time, whatever the game's time scale.
     Tween SetRealTime(bool realTime = true) const;
+    /// Moves in the engine's fixed steps rather than once a frame; with `SetRealTime`, in real ones.
+    Tween SetFixedStep(bool fixedStep = true) const;
     /// Without it, a completed tween stays active until killed.
     Tween SetAutoKill(bool autoKill) const;
     /// For `tween::Kill`. A tween of a node's or component's property has that as its target already.

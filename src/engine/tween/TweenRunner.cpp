@@ -7,6 +7,7 @@ namespace veltrix::engine {
 
 TweenRunner::TweenRunner() {
     Engine::EveryFrame(FramePhase::Tweens, {this, &TweenRunner::Step});
+    Engine::EveryFixedStep({this, &TweenRunner::FixedStep});
 }
 
 TweenRunner::~TweenRunner() {
@@ -27,12 +28,20 @@ std::vector<Tween> TweenRunner::Find(const std::function<bool(const Playhead&)>&
 }
 
 void TweenRunner::Step() {
-    const double delta = Time::Delta();
-    const double realDelta = Time::RealDelta();
-    // Those that callbacks make start in the next frame.
+    Advance(false, Time::Delta(), Time::RealDelta());
+}
+
+void TweenRunner::FixedStep() {
+    Advance(true, double{Time::FixedDelta()} * Time::Scale(), Time::FixedDelta());
+}
+
+void TweenRunner::Advance(bool fixedSteps, double delta, double realDelta) {
+    // Those that callbacks make start in the next step.
     for (size_t i = 0, count = _playheads.size(); i < count; ++i) {
         Playhead& playhead = *_playheads[i];
-        if (!playhead.nested && !playhead.IsKilled()) playhead.Advance(delta, realDelta);
+        if (!playhead.nested && !playhead.IsKilled() && playhead.fixedStep == fixedSteps) {
+            playhead.Advance(delta, realDelta);
+        }
     }
     std::erase_if(_playheads, [](const auto& playhead) { return playhead->nested || playhead->IsKilled(); });
 }

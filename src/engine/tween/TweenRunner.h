@@ -15,6 +15,9 @@ public:
 
 private:
     void Step();
+    void FixedStep();
+    /// Advances those that move in the given kind of step.
+    void Advance(bool fixedSteps, double delta, double realDelta);
 
     std::vector<std::shared_ptr<Playhead>> _playheads;
 };

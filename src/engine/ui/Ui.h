@@ -3,6 +3,7 @@
 // The builder and the components that most screens hold on to. The guide is docs/ui.md.
 #include "engine/text/Icons.h"
 #include "engine/ui/builder/Containers.h"
+#include "engine/ui/builder/Copy.h"
 #include "engine/ui/builder/Leaves.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"

@@ -8,7 +8,7 @@ namespace veltrix::game_services {
 /// A feature whose trophies have a tab in the awards collection.
 class IAwardsFeature : public core::IFeature {
 public:
-    virtual liveops::ActiveOptions AwardsOption() const = 0;
+    virtual awards::ActiveOptions AwardsOption() const = 0;
 };
 
 }  // namespace veltrix::game_services

@@ -3,7 +3,7 @@
 #include "core/container/KInitializeBase.h"
 #include "game_services/features/IAwardsFeature.h"
 
-namespace veltrix::liveops {
+namespace veltrix::awards {
 class AwardsManager;
 }
 
@@ -14,7 +14,7 @@ class IAwardsInitializer : public virtual core::IKInitialize {
 public:
     virtual bool IsAwardsFeatureEnabled() const = 0;
     /// Null while the feature is off.
-    virtual liveops::AwardsManager* AwardsManager() const = 0;
+    virtual awards::AwardsManager* AwardsManager() const = 0;
     /// The callback hears of changes to the number of unwatched awards.
     virtual void Subscribe(Action callback) = 0;
     virtual void Unsubscribe(const Action& callback) = 0;
@@ -26,7 +26,7 @@ public:
 class DummyAwardsInitializer final : public core::KInitializeBase, public IAwardsInitializer {
 public:
     bool IsAwardsFeatureEnabled() const override { return false; }
-    liveops::AwardsManager* AwardsManager() const override { return nullptr; }
+    awards::AwardsManager* AwardsManager() const override { return nullptr; }
     void Subscribe(Action) override {}
     void Unsubscribe(const Action&) override {}
     int32_t GetTotalUnwatched() const override { return 0; }

@@ -5,7 +5,7 @@
 #include "game_services/features/IPopUpProvider.h"
 #include "liveops/awards/IAwardsAdapterChallenges.h"
 
-namespace veltrix::liveops {
+namespace veltrix::daily_challenge {
 class DailyChallengeController;
 }
 
@@ -16,9 +16,9 @@ class UiSceneSettingsBase;
 namespace veltrix::game_services {
 
 /// The game's side of the daily challenge. Every getter gives null while the feature is off.
-class IDailyChallengeFacade : public IAwardsFeature, public liveops::IAwardsAdapterChallenges {
+class IDailyChallengeFacade : public IAwardsFeature, public awards::IAwardsAdapterChallenges {
 public:
-    virtual liveops::DailyChallengeController* DailyChallengeController() const = 0;
+    virtual daily_challenge::DailyChallengeController* DailyChallengeController() const = 0;
     virtual IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const = 0;
     virtual IDailyChallengeLevelsProvider* LevelsProvider() const = 0;
     /// The windows that the Game scene needs for a daily level.
@@ -27,8 +27,8 @@ public:
     /// The calendar's controller type, for those who look for it in a stack.
     virtual TypeKey CalendarWindowType() const = 0;
     using IAwardsAdapterChallenges::OpenCalendar;
-    virtual void OpenCalendar(liveops::ShowCalendarPlacement placement) = 0;
-    virtual void OpenCalendar(liveops::ShowCalendarPlacement placement, DateTime month) = 0;
+    virtual void OpenCalendar(daily_challenge::ShowCalendarPlacement placement) = 0;
+    virtual void OpenCalendar(daily_challenge::ShowCalendarPlacement placement, DateTime month) = 0;
 
     /// Disposes of the one made before.
     virtual std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider() = 0;
@@ -38,15 +38,15 @@ public:
 class DummyDailyChallengeFacade : public Object, public IDailyChallengeFacade {
 public:
     bool IsEnabled() const override { return false; }
-    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
-    liveops::DailyChallengeController* DailyChallengeController() const override { return nullptr; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::None; }
+    daily_challenge::DailyChallengeController* DailyChallengeController() const override { return nullptr; }
     IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const override { return nullptr; }
     IDailyChallengeLevelsProvider* LevelsProvider() const override { return nullptr; }
     std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const override { return nullptr; }
     TypeKey CalendarWindowType() const override { return {}; }
     bool OpenCalendar(int, int) override { return false; }
-    void OpenCalendar(liveops::ShowCalendarPlacement) override {}
-    void OpenCalendar(liveops::ShowCalendarPlacement, DateTime) override {}
+    void OpenCalendar(daily_challenge::ShowCalendarPlacement) override {}
+    void OpenCalendar(daily_challenge::ShowCalendarPlacement, DateTime) override {}
     std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider() override { return nullptr; }
 };
 

@@ -15,7 +15,7 @@ public:
     virtual ~IDailyChallengeLevelReporter() = default;
 
     virtual void OnLevelStarted(const std::string& levelId, DateTime date, float progress,
-                                liveops::PlayClickSource source) = 0;
+                                daily_challenge::PlayClickSource source) = 0;
     virtual void OnLevelProgressChanged(DateTime date, float progress) = 0;
     virtual void OnLevelCompleted(DateTime date, float progress) = 0;
     virtual void OnLevelFailed(DateTime date, float progress) = 0;

@@ -5,24 +5,24 @@
 #include "game_services/features/IEventsLevelReporter.h"
 #include "game_services/features/IPopUpProvider.h"
 
-namespace veltrix::liveops {
+namespace veltrix::events {
 class EventsController;
 class IGradualLaunchController;
 class ModifierController;
 class SubControllerPublicApi;
-}  // namespace veltrix::liveops
+}  // namespace veltrix::events
 
 namespace veltrix::game_services {
 
 /// The game's side of the events framework. Every getter gives null when the game is built without it.
 class IEventsCoreFacade : public IAwardsFeature {
 public:
-    virtual liveops::SubControllerPublicApi* PublicApi() const = 0;
+    virtual events::SubControllerPublicApi* PublicApi() const = 0;
     virtual IEventsGameApi* GameApi() const = 0;
-    virtual liveops::EventsController* EventsController() const = 0;
+    virtual events::EventsController* EventsController() const = 0;
     virtual IEventsLevelReporter* AppStateSender() const = 0;
-    virtual liveops::IGradualLaunchController* GradualController() const = 0;
-    virtual liveops::ModifierController* ModifierController() const = 0;
+    virtual events::IGradualLaunchController* GradualController() const = 0;
+    virtual events::ModifierController* ModifierController() const = 0;
     /// The system part of its widgets' ids; 0 without settings.
     virtual uint32_t UiSystemId() const = 0;
 
@@ -35,13 +35,13 @@ public:
 class DummyEventsCoreFacade : public Object, public IEventsCoreFacade {
 public:
     bool IsEnabled() const override { return false; }
-    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
-    liveops::SubControllerPublicApi* PublicApi() const override { return nullptr; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::None; }
+    events::SubControllerPublicApi* PublicApi() const override { return nullptr; }
     IEventsGameApi* GameApi() const override { return nullptr; }
-    liveops::EventsController* EventsController() const override { return nullptr; }
+    events::EventsController* EventsController() const override { return nullptr; }
     IEventsLevelReporter* AppStateSender() const override { return nullptr; }
-    liveops::IGradualLaunchController* GradualController() const override { return nullptr; }
-    liveops::ModifierController* ModifierController() const override { return nullptr; }
+    events::IGradualLaunchController* GradualController() const override { return nullptr; }
+    events::ModifierController* ModifierController() const override { return nullptr; }
     uint32_t UiSystemId() const override { return 0; }
     std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }
     std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(Action) override { return nullptr; }

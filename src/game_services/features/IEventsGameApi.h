@@ -19,14 +19,14 @@ public:
     virtual ~IEventsGameApi() = default;
 
     /// Whether the running events include the request's, by type and id.
-    virtual bool IsEventRunning(const liveops::EventPlayRequest& request) const = 0;
+    virtual bool IsEventRunning(const events::EventPlayRequest& request) const = 0;
     /// Empty when there is none.
-    virtual std::string GetEventTitle(const liveops::EventPlayRequest& request) const = 0;
-    virtual std::optional<liveops::EventWinScreenData> GetWinScreenData(
-        const liveops::EventPlayRequest& request) const = 0;
+    virtual std::string GetEventTitle(const events::EventPlayRequest& request) const = 0;
+    virtual std::optional<events::EventWinScreenData> GetWinScreenData(
+        const events::EventPlayRequest& request) const = 0;
     virtual WalletsList GetWalletsList(game_data::GameMode mode) const = 0;
     /// Tells whether it opened.
-    virtual bool OpenEventScreen(const liveops::EventPlayRequest& request, const std::string& placement,
+    virtual bool OpenEventScreen(const events::EventPlayRequest& request, const std::string& placement,
                                  bool isBackToWinScreen) = 0;
     /// The system id in the ids of the events' widgets.
     virtual uint32_t WidgetSystemId() const = 0;

@@ -11,7 +11,7 @@
 
 namespace veltrix::game_services {
 
-using EventPlayRequestPtr = std::shared_ptr<liveops::EventPlayRequest>;
+using EventPlayRequestPtr = std::shared_ptr<events::EventPlayRequest>;
 /// Counts in decimal, by name.
 using BoostersUsed = OrderedMap<std::string, std::string>;
 
@@ -29,11 +29,11 @@ public:
                               levels::LevelDifficulty difficulty) = 0;
 
     // Of an event's own level.
-    virtual void EventLevelStarted(const liveops::EventPlayRequest& request) = 0;
-    virtual void EventsLevelProgressChanged(const liveops::EventPlayRequest& request, float progress) = 0;
-    virtual void EventLevelCompleted(const liveops::EventPlayRequest& request, int32_t seconds,
+    virtual void EventLevelStarted(const events::EventPlayRequest& request) = 0;
+    virtual void EventsLevelProgressChanged(const events::EventPlayRequest& request, float progress) = 0;
+    virtual void EventLevelCompleted(const events::EventPlayRequest& request, int32_t seconds,
                                      const BoostersUsed& boosters) = 0;
-    virtual void EventLevelLose(const liveops::EventPlayRequest& request, int32_t seconds,
+    virtual void EventLevelLose(const events::EventPlayRequest& request, int32_t seconds,
                                 const BoostersUsed& boosters) = 0;
 
     virtual void RequestLevelStart(EventPlayRequestPtr request, bool clearData, bool isRestart) = 0;

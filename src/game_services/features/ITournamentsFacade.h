@@ -3,7 +3,7 @@
 #include "engine/base/Object.h"
 #include "game_services/features/IAwardsFeature.h"
 
-namespace veltrix::liveops {
+namespace veltrix::tournaments {
 class TournamentsController;
 }
 
@@ -15,7 +15,7 @@ class TournamentsScreenPopupProvider;
 class ITournamentsFacade : public IAwardsFeature {
 public:
     /// Both are null while the feature is off.
-    virtual liveops::TournamentsController* Controller() const = 0;
+    virtual tournaments::TournamentsController* Controller() const = 0;
     virtual TournamentsScreenPopupProvider* PopUpProvider() const = 0;
 
     /// The score is the number of arrows of the level.
@@ -26,8 +26,8 @@ public:
 class DummyTournamentsFacade : public Object, public ITournamentsFacade {
 public:
     bool IsEnabled() const override { return false; }
-    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
-    liveops::TournamentsController* Controller() const override { return nullptr; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::None; }
+    tournaments::TournamentsController* Controller() const override { return nullptr; }
     TournamentsScreenPopupProvider* PopUpProvider() const override { return nullptr; }
     void OnLevelCompleted(int32_t) override {}
 };

@@ -11,13 +11,13 @@ namespace veltrix::game_services {
 class TournamentsScreenPopupProvider : public Object {
 public:
     /// Empty while nothing is pending.
-    virtual std::optional<liveops::TournamentsRequestedPopupType> PendingPopupType() const = 0;
+    virtual std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const = 0;
     virtual bool TryShowPendingPopup() = 0;
     /// Whether there is a current tournament, and the player has won something in it.
     virtual bool CurrentTournamentHasAchievements() const = 0;
 
     /// One screen at a time listens.
-    Callback<liveops::TournamentsRequestedPopupType> OnRequestToShowPopup;
+    Callback<tournaments::TournamentsRequestedPopupType> OnRequestToShowPopup;
 };
 
 }  // namespace veltrix::game_services

@@ -5,7 +5,7 @@
 namespace veltrix::game_services {
 
 DailyChallengeGameData::DailyChallengeGameData(levels::LevelDifficulty difficulty, DateTime date,
-                                               liveops::PlayClickSource clickSource,
+                                               daily_challenge::PlayClickSource clickSource,
                                                std::shared_ptr<levels::LevelData> level, game_data::GameMode mode)
     : _difficulty(difficulty), _date(date), _clickSource(clickSource), _level(std::move(level)), _mode(mode) {}
 

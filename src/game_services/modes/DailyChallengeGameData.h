@@ -10,14 +10,15 @@ namespace veltrix::game_services {
 /// The level of one day of the daily challenge.
 class DailyChallengeGameData final : public Object, public game_data::IGameData {
 public:
-    DailyChallengeGameData(levels::LevelDifficulty difficulty, DateTime date, liveops::PlayClickSource clickSource,
-                           std::shared_ptr<levels::LevelData> level, game_data::GameMode mode);
+    DailyChallengeGameData(levels::LevelDifficulty difficulty, DateTime date,
+                           daily_challenge::PlayClickSource clickSource, std::shared_ptr<levels::LevelData> level,
+                           game_data::GameMode mode);
 
     /// The day that a level id names; nothing for any other text.
     static std::optional<DateTime> DateOfLevelId(std::string_view levelId);
 
     DateTime Date() const { return _date; }
-    liveops::PlayClickSource ClickSource() const { return _clickSource; }
+    daily_challenge::PlayClickSource ClickSource() const { return _clickSource; }
 
     std::string LevelId() const override { return _date.ToString("yyyyMMdd"); }
     std::string LevelName() const override { return LevelId(); }
@@ -33,7 +34,7 @@ public:
 private:
     levels::LevelDifficulty _difficulty;
     DateTime _date;
-    liveops::PlayClickSource _clickSource;
+    daily_challenge::PlayClickSource _clickSource;
     std::shared_ptr<levels::LevelData> _level;
     game_data::GameMode _mode;
     float _levelProgress = 0;

@@ -13,7 +13,7 @@ namespace veltrix::game_services {
 struct QuilWidgetSetupData {
     using GameModes = std::optional<std::vector<game_data::GameMode>>;
 
-    liveops::EventLevelMode levelMode = liveops::EventLevelMode::Self;
+    events::EventLevelMode levelMode = events::EventLevelMode::Self;
     GameModes gameModeForProgressWidget;
     GameModes gameModeForPromoWidget;
     GameModes gameModeForLockedWidget;

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace veltrix::liveops {
+namespace veltrix::awards {
 
 /// The awards screen's way to the daily challenge.
 class IAwardsAdapterChallenges {
@@ -11,4 +11,4 @@ public:
     virtual bool OpenCalendar(int year, int month) = 0;
 };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::awards

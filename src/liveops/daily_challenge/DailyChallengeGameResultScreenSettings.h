@@ -9,7 +9,7 @@
 #include "engine/base/Math.h"
 #include "ui/widgets/WidgetTypes.h"
 
-namespace veltrix::liveops {
+namespace veltrix::daily_challenge {
 
 /// The world corners of the result screen's star, from which it flies into the calendar.
 using StarCorners = std::array<Vec2, 4>;
@@ -43,4 +43,4 @@ struct DailyChallengeGameResultScreenSettings {
     bool subscribeOnWidgetAnimationComplete = false;
 };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::daily_challenge

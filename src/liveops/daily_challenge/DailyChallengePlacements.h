@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace veltrix::liveops {
+namespace veltrix::daily_challenge {
 
 // Spelt as the analytics spell them.
 
@@ -12,4 +12,4 @@ enum class PlayClickSource : int32_t { action_sheet, banner, calendar, win_scree
 /// From where the calendar was opened.
 enum class ShowCalendarPlacement : int32_t { banner, start_screen, game_screen, win_screen, awards, me };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::daily_challenge

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 
-namespace veltrix::liveops {
+namespace veltrix::events {
 
 enum class EventLevelMode : int32_t { Self, Any, Universal, ScorePoints };
 
@@ -24,4 +24,4 @@ struct EventPlayRequest {
     Ref<Node> playButton;
 };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::events

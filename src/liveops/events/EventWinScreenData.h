@@ -2,7 +2,7 @@
 
 #include "engine/base/Color.h"
 
-namespace veltrix::liveops {
+namespace veltrix::events {
 
 /// The colours in which an event dresses the win screen.
 struct EventWinScreenData {
@@ -15,4 +15,4 @@ struct EventWinScreenData {
     Color buttonFill;
 };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::events

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace veltrix::liveops {
+namespace veltrix::tournaments {
 
 /// The popups that the tournaments ask to put over a screen.
 enum class TournamentsRequestedPopupType : int32_t { CalibrationPassed, EventEnded, Promo, GradualLaunchLocked };
 
-}  // namespace veltrix::liveops
+}  // namespace veltrix::tournaments

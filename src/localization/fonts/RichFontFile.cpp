@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <map>
 
-#include <nlohmann/json.hpp>
-
 #include "core/extensions/EnumExt.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Settings.h"
 #include "engine/base/Log.h"
 
 namespace veltrix::localization {
@@ -21,26 +20,69 @@ std::shared_ptr<RichFontFile> RichFontFile::OfFamily(std::string_view family) {
     return file;
 }
 
+namespace {
+
+/// The settings asset that `RichFontFile::Load` reads.
+struct RichFontFileSettings {
+    static constexpr std::string_view kSettingsType = RichFontFile::kSettingsType;
+
+    struct Entry {
+        std::optional<ProjectFontStyle> style;
+        std::string asset;
+        /// The style's own size when absent.
+        std::optional<int> fontSize;
+        float lineSpace = 0;
+        float charSpace = 0;
+        std::string charsetAsset;
+        std::string updateCharsetVersion;
+        std::string updateFontVersion;
+        int padding = RichFont::kDefaultPadding;
+        int samplingPointSize = RichFont::kDefaultSamplingPointSize;
+
+        static constexpr auto Schema() {
+            return SettingsSchema{Setting("style", &Entry::style),
+                                  Setting("asset", &Entry::asset),
+                                  Setting("fontSize", &Entry::fontSize),
+                                  Setting("lineSpace", &Entry::lineSpace),
+                                  Setting("charSpace", &Entry::charSpace),
+                                  Setting("charsetAsset", &Entry::charsetAsset),
+                                  Setting("updateCharsetVersion", &Entry::updateCharsetVersion),
+                                  Setting("updateFontVersion", &Entry::updateFontVersion),
+                                  Setting("padding", &Entry::padding),
+                                  Setting("samplingPointSize", &Entry::samplingPointSize)};
+        }
+    };
+
+    std::vector<Entry> fonts;
+
+    static constexpr auto Schema() { return SettingsSchema{Setting("fonts", &RichFontFileSettings::fonts)}; }
+};
+
+}  // namespace
+
 std::shared_ptr<RichFontFile> RichFontFile::Load(const Bundle& bundle) {
-    const BundleAsset* const entry = bundle.FindSettingsOfType(kSettingsType);
-    const std::shared_ptr<Json> settings = entry ? bundle.LoadSettings(entry->name) : nullptr;
+    const auto settings = bundle.LoadFirstSettings<RichFontFileSettings>();
     if (!settings) return nullptr;
 
     auto file = std::make_shared<RichFontFile>();
     std::map<std::string, FontPtr> assets;
-    try {
-        for (const Json& font : settings->at("fonts")) {
-            const auto name = font.at("asset").get<std::string>();
-            FontPtr& asset = assets[name];
-            if (!asset) asset = bundle.LoadFont(name);
-            if (!asset) return nullptr;
-            const auto style = core::ParseToEnum<ProjectFontStyle>(font.at("style").get<std::string>());
-            file->fonts.push_back({style, asset, font.value("fontSize", LookOf(style).size),
-                                   font.value("lineSpace", 0.0f), font.value("charSpace", 0.0f)});
+    for (const RichFontFileSettings::Entry& font : settings->fonts) {
+        FontPtr& asset = assets[font.asset];
+        if (!asset) asset = bundle.LoadFont(font.asset);
+        if (!asset || !font.style) {
+            Log::Warning("[Localization] Bad font file: a font lacks its asset or style");
+            return nullptr;
         }
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("[Localization] Bad font file: ") + error.what());
-        return nullptr;
+        file->fonts.push_back({.style = *font.style,
+                               .asset = asset,
+                               .fontSize = font.fontSize.value_or(LookOf(*font.style).size),
+                               .lineSpace = font.lineSpace,
+                               .charSpace = font.charSpace,
+                               .charsetAsset = font.charsetAsset,
+                               .updateCharsetVersion = font.updateCharsetVersion,
+                               .updateFontVersion = font.updateFontVersion,
+                               .padding = font.padding,
+                               .samplingPointSize = font.samplingPointSize});
     }
     return file->fonts.empty() ? nullptr : file;
 }

@@ -24,6 +24,9 @@ struct DynamicMaterials {
 
 /// The font of one style.
 struct RichFont {
+    static constexpr int kDefaultPadding = 2;
+    static constexpr int kDefaultSamplingPointSize = 40;
+
     ProjectFontStyle style = ProjectFontStyle::BodyDefault;
     FontPtr asset;
     int fontSize = 0;
@@ -31,6 +34,14 @@ struct RichFont {
     float lineSpace = 0;
     float charSpace = 0;
     std::shared_ptr<const FontMaterial> material;
+
+    // How the asset was produced; nothing reads these while the game runs.
+    /// The name of the text that lists the characters the font must hold.
+    std::string charsetAsset;
+    std::string updateCharsetVersion;
+    std::string updateFontVersion;
+    int padding = kDefaultPadding;
+    int samplingPointSize = kDefaultSamplingPointSize;
 };
 
 /// The fonts of one script.
@@ -43,7 +54,8 @@ struct RichFontFile {
     static std::shared_ptr<RichFontFile> OfFamily(std::string_view family);
     /// From the bundle's first settings of this type, or null when they or their fonts are missing or broken:
     /// {"fonts": [{"style": "BodyBold", "asset": "a font of the bundle", "fontSize": 17, "lineSpace": 0, "charSpace":
-    /// 0}]}
+    /// 0, "charsetAsset": "latin", "updateCharsetVersion": "3", "updateFontVersion": "2", "padding": 2,
+    /// "samplingPointSize": 40}]}; all but the first two are optional.
     static std::shared_ptr<RichFontFile> Load(const Bundle& bundle);
 
     /// The first font of the style, or null.

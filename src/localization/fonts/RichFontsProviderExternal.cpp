@@ -1,5 +1,7 @@
 #include "localization/fonts/RichFontsProviderExternal.h"
 
+#include <map>
+
 #include "engine/assets/Bundle.h"
 #include "localization/LocalizationAnalytics.h"
 #include "net/asset_service/ResourcesProvider.h"
@@ -44,7 +46,13 @@ RichFontFilePtr RichFontsProviderExternal::LoadFont(const RichFontFileMeta& meta
         InvalidateFontAndSendException(meta, path);
         return nullptr;
     }
-    for (RichFont& font : file->fonts) font.material = MaterialFor(*font.asset);
+    // Once per asset name: the fonts of a file mostly share a few assets.
+    std::map<std::string, std::shared_ptr<const FontMaterial>, std::less<>> materials;
+    for (RichFont& font : file->fonts) {
+        const auto [made, isNew] = materials.try_emplace(font.asset->Name());
+        if (isNew) made->second = MaterialFor(*font.asset);
+        font.material = made->second;
+    }
     return _loadedFiles[&meta] = file;
 }
 

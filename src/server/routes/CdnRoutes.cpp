@@ -1,4 +1,5 @@
 #include "server/Backend.h"
+#include "server/Caching.h"
 
 namespace veltrix::server {
 
@@ -7,12 +8,7 @@ namespace {
 Response ServeFile(const ContentFolder& folder, const Request& request) {
     std::optional<Content> content = folder.Find(request.tail);
     if (!content) return Response::Status(404);
-
-    const std::string etag = '"' + content->etag + '"';
-    Response response = request.headers.Get("If-None-Match") == etag ? Response::Status(304)
-                                                                     : Response::Binary(std::move(content->bytes));
-    response.headers.Set("ETag", etag);
-    return response;
+    return Cached(request, content->etag, [&] { return Response::Binary(std::move(content->bytes)); });
 }
 
 }  // namespace

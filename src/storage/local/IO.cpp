@@ -22,21 +22,24 @@ ReadResult IO::Read(const std::string& fullPath) {
 }
 
 std::shared_ptr<const ReadResult> IO::ReadAsync(const std::string& fullPath, Callback<const ReadResult&> done,
-                                                std::stop_token token) {
+                                                std::stop_token token, OnWorker onWorker) {
     const auto result = std::make_shared<ReadResult>();
     const auto path = PathData::TryCreate(fullPath);
     if (!path) {
         *result = FailIncorrectRead(fullPath);
+        if (onWorker) onWorker(*result, _dataReader);
         done(*result);
         return result;
     }
-    const auto read = [&reader = _dataReader, &analytic = _analytic, path = *path, token, result] {
+    const auto read = [&reader = _dataReader, &analytic = _analytic, path = *path, token, result,
+                       onWorker = std::move(onWorker)] {
         try {
             *result = reader.Read(path, token);
         } catch (const std::exception& error) {
             *result = {ReadFailureReason::Undefined, Backups(path.fullPath), error.what()};
             analytic.SendUnexpectedTaskException(error);
         }
+        if (onWorker) onWorker(*result, reader);
     };
     _processingFiles.RunInQueueAsync(fullPath, read, {this, [result, done] { done(*result); }});
     return result;

@@ -19,9 +19,13 @@ public:
     /// The latest copy that can be read.
     ReadResult Read(const std::string& fullPath);
 
-    /// The result is filled in once `done` runs or `WaitQueueSync` returns.
+    /// Runs on the worker that read, with the result and a reader for the older copies that waits for no queue.
+    using OnWorker = std::function<void(const ReadResult&, const DataReader&)>;
+
+    /// The result is filled in once `done` runs or `WaitQueueSync` returns. `onWorker` runs before either, here when
+    /// the path is refused.
     std::shared_ptr<const ReadResult> ReadAsync(const std::string& fullPath, Callback<const ReadResult&> done = {},
-                                                std::stop_token token = {});
+                                                std::stop_token token = {}, OnWorker onWorker = {});
 
     /// After `rejected` was read but did not decode: offers the older copies, latest first, until one is accepted.
     bool TryRestoreFromBackups(const ReadResult& rejected, const DataReader::Accept& accept);

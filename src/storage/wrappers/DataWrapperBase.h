@@ -57,23 +57,25 @@ protected:
     /// The record of a file that exists but has no usable copy.
     virtual T OnReadFailed(const DeserializationResult&) { return Create(); }
 
-    /// Nothing when the file has no copy.
-    virtual std::optional<ReadResult> Load() = 0;
+    /// The record to cache: read, or else made.
+    virtual T ReadOrCreate() = 0;
 
-private:
-    T ReadOrCreate() {
-        const std::optional<ReadResult> read = Load();
-        if (!read) return Create();
+    /// The latest copy that decodes, validated, or else `OnReadFailed`'s record. `restore` as for `Decode`.
+    T FromRead(const ReadResult& read, const Restore& restore = {}) {
         std::optional<T> record;
-        Decode(*read, [&](ByteView bytes) {
-            record = TryDeserialize(bytes);
-            return record.has_value();
-        });
-        if (!record) return OnReadFailed({read->failureReason, read->exception});
+        Decode(
+            read,
+            [&](ByteView bytes) {
+                record = TryDeserialize(bytes);
+                return record.has_value();
+            },
+            restore);
+        if (!record) return OnReadFailed({read.failureReason, read.exception});
         ValidateDataAfterRead(*record);
         return std::move(*record);
     }
 
+private:
     std::optional<T> _data;
 };
 

@@ -13,9 +13,10 @@ std::optional<ReadResult> DataWrapperRoot::ReadIfExists() {
     return _io->Read(_path);
 }
 
-void DataWrapperRoot::Decode(const ReadResult& read, const std::function<bool(ByteView)>& decode) {
+void DataWrapperRoot::Decode(const ReadResult& read, const DataReader::Accept& decode, const Restore& restore) {
     // A failed read has been through the older copies already.
-    if (read.IsSuccess() && !decode(read.bytes)) _io->TryRestoreFromBackups(read, decode);
+    if (!read.IsSuccess() || decode(read.bytes)) return;
+    restore ? restore(read, decode) : _io->TryRestoreFromBackups(read, decode);
 }
 
 WriteResult DataWrapperRoot::WriteBytes(ByteView bytes) {
@@ -37,12 +38,19 @@ void DataWrapperRoot::DeleteCopies() {
     _io->DeleteFileWithBackups(_path);
 }
 
-std::shared_ptr<const ReadResult> DataWrapperRoot::StartReadIfExists() {
-    return IsExistsOnDisk() ? _io->ReadAsync(_path) : nullptr;
+bool DataWrapperRoot::StartReadIfExists(std::function<void(const ReadResult&, const Restore&)> onWorker) {
+    if (!IsExistsOnDisk()) return false;
+    // The worker's reader: the queue that `IO` would wait for is the one that this read runs in.
+    _io->ReadAsync(_path, {}, {}, [onWorker = std::move(onWorker)](const ReadResult& read, const DataReader& reader) {
+        onWorker(read, [&reader](const ReadResult& rejected, const DataReader::Accept& decode) {
+            return reader.Restore(rejected, decode);
+        });
+    });
+    return true;
 }
 
 void DataWrapperRoot::WaitForQueuedOperations() {
-    _io->WaitQueueSync(_path);
+    if (_io) _io->WaitQueueSync(_path);
 }
 
 std::string WrapperName(const std::string& fullTypeName) {

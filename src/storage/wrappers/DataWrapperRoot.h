@@ -5,7 +5,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Ref.h"
-#include "storage/local/Results.h"
+#include "storage/local/DataReader.h"
 
 namespace veltrix::storage {
 
@@ -29,15 +29,20 @@ protected:
     /// Nothing when the file has no copy.
     std::optional<ReadResult> ReadIfExists();
 
-    /// Gives `decode` the bytes read and, while it refuses them, those of the older copies.
-    void Decode(const ReadResult& read, const std::function<bool(ByteView)>& decode);
+    /// Offers the older copies to `decode` after `rejected` did not decode; true when one was accepted.
+    using Restore = std::function<bool(const ReadResult& rejected, const DataReader::Accept& decode)>;
+
+    /// Gives `decode` the bytes read and, while it refuses them, those of the older copies. On the main thread the
+    /// copies come through `IO`; a worker passes its own `restore`.
+    void Decode(const ReadResult& read, const DataReader::Accept& decode, const Restore& restore = {});
 
     WriteResult WriteBytes(ByteView bytes);
     void WriteBytesAsync(Bytes bytes, Callback<const WriteResult&> done, std::stop_token token);
     void DeleteCopies();
 
-    /// Null when the file has no copy.
-    std::shared_ptr<const ReadResult> StartReadIfExists();
+    /// Reads in the background and runs `onWorker` there, with a `Restore` that may be used on that worker.
+    /// False when the file has no copy.
+    bool StartReadIfExists(std::function<void(const ReadResult&, const Restore&)> onWorker);
     void WaitForQueuedOperations();
 
 private:

@@ -75,8 +75,8 @@ void ReportRepeatedKeys(const ThemeSettings& theme, ThemeTable::Column<Value> Th
 }  // namespace
 
 ThemeTable ParseThemeTable(std::string settingName, std::string_view json) {
-    ThemeTable table{std::move(settingName)};
     Json file = Json::parse(json);
+    ThemeTable table{file.value("settingName", std::move(settingName))};
     for (const auto& [key, entry] : file["colors"].items()) table.colors[key] = ReadColor(entry);
     for (const auto& [key, entry] : file["sprites"].items()) table.sprites[key] = ReadSprite(entry);
     for (const auto& [key, entry] : file["states"].items()) table.states[key] = entry;
@@ -87,9 +87,9 @@ std::shared_ptr<ThemesCatalog> LoadBuiltInThemes() {
     ThemeSettings theme{"light", core::StatusBarStyle::Dark, core::StatusBarStyle::Light};
     for (const std::string& file : BuiltInAssets::List("themes/light")) {
         Guarded([&] {
-            ThemeTable table =
-                ParseThemeTable(core::Path::GetFileNameWithoutExtension(file), BuiltInAssets::ReadText(file).value());
-            (table.settingName == "common" ? theme.common : theme.settings.emplace_back()) = std::move(table);
+            const std::string stem = core::Path::GetFileNameWithoutExtension(file);
+            ThemeTable table = ParseThemeTable(stem, BuiltInAssets::ReadText(file).value());
+            (stem == "common" ? theme.common : theme.settings.emplace_back()) = std::move(table);
         });
     }
     ReportRepeatedKeys(theme, &ThemeTable::colors);

@@ -4,9 +4,10 @@
 
 namespace veltrix::themes {
 
-/// Reads one feature's file. Throws on a malformed one.
+/// Reads one feature's file, named by its "settingName" or else by `settingName`. Throws on a malformed one.
 ///
-///     {"colors":  {"Title": "@Ink", "Dimming": "@Ink 0.5", "Spark": "#FFE9A8"},
+///     {"settingName": "QuilKit",
+///      "colors":  {"Title": "@Ink", "Dimming": "@Ink 0.5", "Spark": "#FFE9A8"},
 ///      "sprites": {"Coin": "store/coin", "Gear": "icon:settings", "Card": {"name": "kit/card", "ppu": 2}},
 ///      "states":  {"ShowsShadow": true}}
 ThemeTable ParseThemeTable(std::string settingName, std::string_view json);

@@ -15,27 +15,27 @@ using testing::HasSubstr;
 // Built in, as a real facade is: only the type tells it from the dummy, whatever IsEnabled says.
 struct BuiltInDailyChallenge : Object, IDailyChallengeFacade {
     bool IsEnabled() const override { return false; }
-    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
-    liveops::DailyChallengeController* DailyChallengeController() const override { return nullptr; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::None; }
+    daily_challenge::DailyChallengeController* DailyChallengeController() const override { return nullptr; }
     IDailyChallengeLevelReporter* DailyChallengeAppStateSender() const override { return nullptr; }
     IDailyChallengeLevelsProvider* LevelsProvider() const override { return nullptr; }
     std::shared_ptr<ui::UiSceneSettingsBase> SceneSettingsGame() const override { return nullptr; }
     TypeKey CalendarWindowType() const override { return {}; }
     bool OpenCalendar(int, int) override { return false; }
-    void OpenCalendar(liveops::ShowCalendarPlacement) override {}
-    void OpenCalendar(liveops::ShowCalendarPlacement, DateTime) override {}
+    void OpenCalendar(daily_challenge::ShowCalendarPlacement) override {}
+    void OpenCalendar(daily_challenge::ShowCalendarPlacement, DateTime) override {}
     std::shared_ptr<IPopUpProvider> TryCreatePopUpProvider() override { return nullptr; }
 };
 
 struct BuiltInEvents : Object, IEventsCoreFacade {
     bool IsEnabled() const override { return false; }
-    liveops::ActiveOptions AwardsOption() const override { return liveops::ActiveOptions::None; }
-    liveops::SubControllerPublicApi* PublicApi() const override { return nullptr; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::None; }
+    events::SubControllerPublicApi* PublicApi() const override { return nullptr; }
     IEventsGameApi* GameApi() const override { return nullptr; }
-    liveops::EventsController* EventsController() const override { return nullptr; }
+    events::EventsController* EventsController() const override { return nullptr; }
     IEventsLevelReporter* AppStateSender() const override { return nullptr; }
-    liveops::IGradualLaunchController* GradualController() const override { return nullptr; }
-    liveops::ModifierController* ModifierController() const override { return nullptr; }
+    events::IGradualLaunchController* GradualController() const override { return nullptr; }
+    events::ModifierController* ModifierController() const override { return nullptr; }
     uint32_t UiSystemId() const override { return 0; }
     std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }
     std::shared_ptr<IPopUpProvider> TryCreateWinScreenPopUpProvider(Action) override { return nullptr; }

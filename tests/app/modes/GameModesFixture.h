@@ -23,7 +23,7 @@ struct FakeFeatures : Object,
                       game_services::IDailyChallengeLevelReporter,
                       game_services::IDailyChallengeLevelsProvider,
                       app::IDailyChallengeScreens {
-    using Request = const liveops::EventPlayRequest&;
+    using Request = const events::EventPlayRequest&;
     using LevelId = const std::optional<std::string>&;
     using Mode = game_data::GameMode;
     using Difficulty = levels::LevelDifficulty;
@@ -67,8 +67,8 @@ struct FakeFeatures : Object,
 
     bool IsEventRunning(Request) const override { return isEventRunning; }
     std::string GetEventTitle(Request) const override { return isEventRunning ? "Spring" : ""; }
-    std::optional<liveops::EventWinScreenData> GetWinScreenData(Request) const override {
-        return liveops::EventWinScreenData{.gradientCenter = Color::Hex(0x123456)};
+    std::optional<events::EventWinScreenData> GetWinScreenData(Request) const override {
+        return events::EventWinScreenData{.gradientCenter = Color::Hex(0x123456)};
     }
     game_services::WalletsList GetWalletsList(Mode) const override { return wallets; }
     bool OpenEventScreen(Request, const std::string& placement, bool) override {
@@ -77,7 +77,7 @@ struct FakeFeatures : Object,
     }
     uint32_t WidgetSystemId() const override { return 9; }
 
-    void OnLevelStarted(const std::string& id, DateTime, float, liveops::PlayClickSource source) override {
+    void OnLevelStarted(const std::string& id, DateTime, float, daily_challenge::PlayClickSource source) override {
         Note("day {} from {}", id, EnumName(source));
     }
     void OnLevelProgressChanged(DateTime, float progress) override { Note("day at {}", progress); }
@@ -86,11 +86,11 @@ struct FakeFeatures : Object,
     std::shared_ptr<levels::LevelData> TryGetLevel(DateTime date) override;
 
     std::vector<TypeKey> ResultScreenTypes() const override { return {}; }
-    void OpenWinScreen(ui::IWindowsManager&, liveops::DailyChallengeGameResultScreenSettings settings,
+    void OpenWinScreen(ui::IWindowsManager&, daily_challenge::DailyChallengeGameResultScreenSettings settings,
                        ui::TransitionPtr) override {
         dailyResult = std::move(settings);
     }
-    void OpenCalendar(liveops::ShowCalendarPlacement placement, std::optional<liveops::StarCorners>,
+    void OpenCalendar(daily_challenge::ShowCalendarPlacement placement, std::optional<daily_challenge::StarCorners>,
                       bool reset) override {
         Note("calendar {} {}", EnumName(placement), reset);
     }
@@ -104,7 +104,7 @@ struct FakeFeatures : Object,
     bool isEventRunning = true;
     game_services::WalletsList wallets;
     std::function<void(game_services::RewardOutcome)> onReward;
-    liveops::DailyChallengeGameResultScreenSettings dailyResult;
+    daily_challenge::DailyChallengeGameResultScreenSettings dailyResult;
 };
 
 /// A window that only keeps what it was opened with.

@@ -8,8 +8,8 @@ namespace veltrix::app {
 namespace {
 
 using namespace game_services;
+using daily_challenge::PlayClickSource;
 using game_data::GameMode;
-using liveops::PlayClickSource;
 using testing::ElementsAre;
 
 class LiveOpsGameModesTest : public test::GameModesFixture {
@@ -26,9 +26,9 @@ protected:
     }
 
     void PlayEventLevel() {
-        const liveops::EventPlayRequest request{.eventType = 107, .eventId = 5, .levelId = "a1", .progress = 0.25f};
+        const events::EventPlayRequest request{.eventType = 107, .eventId = 5, .levelId = "a1", .progress = 0.25f};
         const auto level = std::make_shared<EventsCoreGameData>(GameMode::CorePostcards,
-                                                                std::make_shared<liveops::EventPlayRequest>(request));
+                                                                std::make_shared<events::EventPlayRequest>(request));
         level->SetLevelData(features->TryGetLevel({}));
         level->SetLevelTime1S(12.9f);
         Modes().RequestGameStart(level, false, "");

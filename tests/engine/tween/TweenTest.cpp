@@ -128,6 +128,32 @@ TEST_F(TweenTest, OnlyRealTimeTweensRunWhileTheGameIsStopped) {
     EXPECT_EQ(log, "r");
 }
 
+TEST_F(TweenTest, FixedStepsCutRealTimeIntoWholeStepsWhateverTheScaleAndTheFrames) {
+    Time::SetScale(0.25f);
+    int steps = 0;
+    Engine::EveryFixedStep({this, [&] { ++steps; }});
+    RunFor(1);
+    EXPECT_EQ(steps, 50);
+    RunFrame(0.1f);
+    EXPECT_EQ(steps, 55);
+    for (int i = 0; i < 4; ++i) RunFrame(0.005f);
+    EXPECT_EQ(steps, 56);
+    // A stall runs at most a third of a second of steps.
+    RunFrame(30);
+    EXPECT_EQ(steps, 72);
+
+    node->SetLocalPosition({0, 0});
+    Slide(10, 1).SetFixedStep().SetRealTime().OnComplete(Note('c'));
+    RunFor(0.5);
+    EXPECT_NEAR(X(), 5, 0.25);
+    const float x = X();
+    RunFrame(0.005f);
+    EXPECT_EQ(X(), x);
+    RunFor(0.6);
+    EXPECT_EQ(X(), 10);
+    EXPECT_EQ(log, "c");
+}
+
 TEST_F(TweenTest, PathsRunEvenlyAndWobblesComeHome) {
     const std::tuple<tween::PathType, std::vector<Vec2>, Vec2> cases[] = {
         {tween::PathType::Linear, {{2, 0}, {2, 8}}, {2, 3}},

@@ -29,6 +29,57 @@ TEST_F(BuilderTest, ViewWakesBoundAndLaidOutAndTheCallerMayResizeIt) {
     EXPECT_EQ(plain->title->GetNode()->Path(), "Canvas/Card/Text");
 }
 
+/// A progress block: its references, some live state of the engine's components and a number of its own.
+struct Progress : Component, ICopiedState {
+    static Element Template() { return View<Progress>(&Progress::Compose); }
+    Element Compose() {
+        return Column(Text("0 of 5").Into(title), Fill(Color::White()).Height(8).Into(bar),
+                      Text("Done").Hidden().Into(done))
+            .Alpha(1)
+            .Size(200, 80);
+    }
+    void CopyStateFrom(const Component& original) override { points = static_cast<const Progress&>(original).points; }
+
+    Ref<Label> title;
+    Ref<Image> bar;
+    Ref<Label> done;
+    int points = 0;
+};
+
+TEST_F(BuilderTest, ACopyOfALiveViewPointsIntoItselfAndShowsWhatTheOriginalShowed) {
+    Ref<Progress> original;
+    Node* node = Show(*this, Progress::Template().Left(40).Top(100).Into(original));
+    original->title->SetText("5 of 5");
+    original->bar->SetColor(Color::Hex(0xFF0000));
+    original->bar->GetNode()->SetLocalScale({0.5f, 1});
+    original->done->GetNode()->SetActive(true);
+    original->GetNode()->GetComponent<CanvasGroup>()->SetAlpha(0.4f);
+    original->points = 7;
+
+    Progress* copy = Copy(*original, node->Parent());
+    RunFrames();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, original.Get());
+    EXPECT_TRUE(copy->title->GetNode()->IsChildOf(copy->GetNode()));
+    EXPECT_TRUE(copy->bar->GetNode()->IsChildOf(copy->GetNode()));
+    EXPECT_EQ(copy->title->Text(), "5 of 5");
+    EXPECT_EQ(copy->bar->GetColor(), Color::Hex(0xFF0000));
+    EXPECT_EQ(copy->bar->GetNode()->LocalScale(), Vec2(0.5f, 1));
+    EXPECT_TRUE(copy->done->GetNode()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(copy->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0.4f);
+    EXPECT_EQ(copy->points, 7);
+    EXPECT_THAT(FrameOf(copy->GetNode()), IsRect(40, 100, 200, 80));
+
+    // The two live apart, and the reference that the first build filled still names the original.
+    original->title->SetText("0 of 5");
+    EXPECT_EQ(copy->title->Text(), "5 of 5");
+    EXPECT_EQ(original->title->GetNode()->Parent(), node);
+    Destroy(node);
+    RunFrames();
+    EXPECT_EQ(original.Get(), nullptr);
+    EXPECT_EQ(copy->title->Text(), "5 of 5");
+}
+
 TEST_F(BuilderTest, OptionalAndRepeatedChildren) {
     std::vector<Ref<Label>> labels;
     const std::vector<std::string> words{"a", "b"};

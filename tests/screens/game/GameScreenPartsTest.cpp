@@ -28,7 +28,7 @@
 namespace veltrix::screens {
 namespace {
 
-using PopupType = liveops::TournamentsRequestedPopupType;
+using PopupType = tournaments::TournamentsRequestedPopupType;
 
 template <int Number>
 struct BlankWindow : ui::AbstractWindowViewController {

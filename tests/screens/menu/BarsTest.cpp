@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/Problems.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -134,6 +135,23 @@ TEST_F(ThemedTemplatesTest, FollowTheColourTheme) {
         themes::ThemeManager::SetThemeStatic(theme);
         EXPECT_EQ(provider.GetActiveSettings(), expected) << theme;
     }
+}
+
+TEST_F(BarsTest, AWindowMadeAfterAThemeChangeTakesThatThemesTemplate) {
+    const BuiltInTheme shippedTheme;
+    const auto named = [](const char* name) {
+        return std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{
+            .viewControllers = {
+                ui::UiTemplate::Of<Page<true>>([name] { return Page<true>::Template().Name(name); }),
+                ui::UiTemplate::Of<Page<false>>([name] { return Page<false>::Template().Name(name); })}});
+    };
+    Windows().AddUiSceneSettings(std::make_shared<ThemeUiSceneSettingsProvider>(
+        named("Default"), std::vector{ThemeUiSceneSettingsContainer{2, named("Second")}}));
+    EXPECT_EQ(Open<Page<true>>().GetView()->Name(), "Default");
+    themes::ThemeManager::SetThemeStatic(2);
+    EXPECT_EQ(Open<Page<false>>().GetView()->Name(), "Second");
+    // The shipped catalogue has no theme 2, whose colours are missing.
+    Problems::Clear();
 }
 
 using CanvasCameraTest = EngineTest;

@@ -120,7 +120,7 @@ public:
 class Awards final : public core::KInitializeBase, public game_services::IAwardsInitializer {
 public:
     bool IsAwardsFeatureEnabled() const override { return true; }
-    liveops::AwardsManager* AwardsManager() const override { return nullptr; }
+    awards::AwardsManager* AwardsManager() const override { return nullptr; }
     void Subscribe(Action callback) override { changed.Subscribe(std::move(callback)); }
     void Unsubscribe(const Action& callback) override { changed.Unsubscribe(callback); }
     int32_t GetTotalUnwatched() const override { return unwatched; }

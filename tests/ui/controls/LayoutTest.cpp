@@ -104,6 +104,20 @@ TEST_F(LayoutTest, APhoneKeepsItsValuesBothWaysUp) {
               30);
 }
 
+TEST_F(LayoutTest, AScreenSpecificRectPlacesItsTargetByItsRootsWidth) {
+    const auto wide = [](float width) { return RectTransformSettings{.sizeDelta = {width, 10}}; };
+    const DeviceAndScreenSpecificRectTransformSettings settings{wide(100), wide(200), wide(300), wide(400)};
+    Node* narrow = test::Show(*this, Frame(300, 50).Add(Frame(10, 10), Frame(10, 10)));
+    Node* root = test::Show(*this, Frame(360, 50));
+    auto* other = narrow->AddComponent<DeviceAndScreenSpecificRectTransformComponent>(settings, root, narrow->Child(1));
+    EXPECT_EQ(other->Target(), narrow->Child(1));
+    EXPECT_EQ(narrow->Child(1)->Width(), 200) << "by the root's 360";
+    auto* own = narrow->Child(0)->AddComponent<DeviceAndScreenSpecificRectTransformComponent>(settings);
+    EXPECT_EQ(own->Target(), narrow->Child(0));
+    EXPECT_EQ(narrow->Child(0)->Width(), 100) << "by its parent's 300";
+    EXPECT_EQ(narrow->Width(), 300);
+}
+
 TEST_F(LayoutTest, ATabletIsLaidOutAgainWhenItTurns) {
     UseTablet();
     Windows();

@@ -1,12 +1,12 @@
 #include "app/context/modules/ModuleContexts.h"
-#include "liveops/events_ui/banners/BannersSystemsLibrary.h"
-#include "liveops/events_ui/banners/IBannersProvider.h"
+#include "liveops/banners/BannersSystemsLibrary.h"
+#include "liveops/banners/IBannersProvider.h"
 
 namespace veltrix::app {
 
 void LiveOpsContext::InitContainer() {
-    BindNew<liveops::BannersProvidersRegistry>();
-    BindNew<liveops::BannersSystemsLibrary>();
+    BindNew<banners::BannersProvidersRegistry>();
+    BindNew<banners::BannersSystemsLibrary>();
 }
 
 }  // namespace veltrix::app

@@ -35,7 +35,12 @@ ui::Element LogoLayout::Compose() {
 }
 
 void LogoLayout::UpdateLayout() {
-    _contentContainerSettings.Apply(GetNode()->Width(), *_content);
+    if (_contentPlacement) {
+        _contentPlacement->Apply();
+    } else {
+        _contentPlacement = GetNode()->AddComponent<kit::DeviceAndScreenSpecificRectTransformComponent>(
+            _contentContainerSettings, GetNode(), _content.Get());
+    }
     const float lead = _logoIcon->Width() + _spacing;
     const float textWidth = std::max(std::min(_logoText->PreferredWidth(), _content->Width() - lead), 0.0f);
     _logoText->GetNode()->SetWidth(textWidth);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Ui.h"
-#include "ui/kit/device/LayoutSettings.h"
+#include "ui/kit/device/DeviceSpecificComponent.h"
 
 namespace veltrix::screens {
 
@@ -23,6 +23,8 @@ private:
 
     Ref<Node> _content;
     kit::DeviceAndScreenSpecificRectTransformSettings _contentContainerSettings;
+    /// Places `_content` by this node's width; made on the first layout.
+    Ref<kit::DeviceAndScreenSpecificRectTransformComponent> _contentPlacement;
     Ref<Node> _logoIcon;
     Ref<Label> _logoText;
     float _spacing = 11;

@@ -3,7 +3,7 @@
 #include "core/container/ProjectContext.h"
 #include "engine/scene/Engine.h"
 #include "game_services/Constants.h"
-#include "liveops/events_ui/banners/BannersSystemsLibrary.h"
+#include "liveops/banners/BannersSystemsLibrary.h"
 #include "screens/menu/tab_bar/TabBarInAppController.h"
 #include "screens/store/menu/MainMenuFreeGiftTooltipController.h"
 #include "screens/store/menu/MainMenuNoAdsTimerController.h"
@@ -14,8 +14,8 @@
 
 namespace veltrix::screens {
 
+using banners::UiSystem;
 using core::ProjectContext;
-using liveops::UiSystem;
 
 namespace {
 
@@ -33,7 +33,7 @@ ui::Element MainMenuWindowView::Template() {
 }
 
 ui::Element MainMenuWindowView::Compose() {
-    const ui::Element banners = liveops::ClientBannersController::Template().Into(_clientBannersController);
+    const ui::Element banners = banners::ClientBannersController::Template().Into(_clientBannersController);
     return ui::Box(ui::Fill(ui::Themed(themes::CommonThemeColor::Background)),
                    MainMenuLayout::Template(banners, Buttons()).Into(_layout))
         .With<MainMenuViewAnimator>()
@@ -85,11 +85,11 @@ void MainMenuWindowView::CreateStoreElements() {
     }
 }
 
-void MainMenuWindowView::InitializeBanners(std::vector<Ref<liveops::IBannersProvider>> providers) {
+void MainMenuWindowView::InitializeBanners(std::vector<Ref<banners::IBannersProvider>> providers) {
     _layout->SetHasBanners(!providers.empty());
-    liveops::ClientBannersControllerData data{std::move(providers), std::make_shared<liveops::VeltrixBannerAnimator>()};
-    if (auto* library = ProjectContext::GetInstance<liveops::BannersSystemsLibrary>()) {
-        data.bannerComparer = liveops::BannersOrderComparer{library, {kBannersOrder.begin(), kBannersOrder.end()}};
+    banners::ClientBannersControllerData data{std::move(providers), std::make_shared<banners::VeltrixBannerAnimator>()};
+    if (auto* library = ProjectContext::GetInstance<banners::BannersSystemsLibrary>()) {
+        data.bannerComparer = banners::BannersOrderComparer{library, {kBannersOrder.begin(), kBannersOrder.end()}};
     }
     _clientBannersController->Initialize(std::move(data));
 }

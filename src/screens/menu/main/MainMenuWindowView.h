@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/events_ui/banners/ClientBannersController.h"
+#include "liveops/banners/ClientBannersController.h"
 #include "screens/menu/main/MainMenuDisplayConfig.h"
 #include "screens/menu/main/MainMenuLayout.h"
 #include "screens/menu/main/MainMenuViewAnimator.h"
@@ -29,7 +29,7 @@ public:
     kit::AnchorPoint* ActionSheetAnchorPoint() const { return _actionSheetAnchorPoint; }
 
     void ApplyViewDisplayConfig(MainMenuDisplayConfig config);
-    void InitializeBanners(std::vector<Ref<liveops::IBannersProvider>> providers);
+    void InitializeBanners(std::vector<Ref<banners::IBannersProvider>> providers);
     void InitializeAnimator();
     void SetRestartButtonShown(bool isShown) { _restartButton->GetNode()->SetActive(isShown); }
     void SetStartButtonText(const std::string& key, uint32_t level);
@@ -51,7 +51,7 @@ private:
 
     Ref<MainMenuLayout> _layout;
     Ref<MainMenuViewAnimator> _animator;
-    Ref<liveops::ClientBannersController> _clientBannersController;
+    Ref<banners::ClientBannersController> _clientBannersController;
     Ref<kit::QuilAnimatedButton> _startButton;
     Ref<kit::QuilAnimatedButton> _restartButton;
     Ref<kit::AnchorPoint> _actionSheetAnchorPoint;

@@ -28,6 +28,12 @@ void StatusBarController::OnInitialize() {
 }
 
 void StatusBarController::OnAdsManagerReady(platform::IAdsManager& adsManager) {
+    if (_adsManager) {
+        _adsManager->InterstitialStateChanged.Unsubscribe(this, &StatusBarController::OnAdStateChanged);
+        _adsManager->RewardedStateChanged.Unsubscribe(this, &StatusBarController::OnAdStateChanged);
+        _adsManager->CrossPromoStateChanged.Unsubscribe(this, &StatusBarController::OnCrossPromoStateChanged);
+    }
+    _adsManager = &adsManager;
     adsManager.InterstitialStateChanged.Subscribe(this, &StatusBarController::OnAdStateChanged);
     adsManager.RewardedStateChanged.Subscribe(this, &StatusBarController::OnAdStateChanged);
     adsManager.CrossPromoStateChanged.Subscribe(this, &StatusBarController::OnCrossPromoStateChanged);

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnInitialize() override;
+    /// Follows this ads manager, and no longer the one before.
     void OnAdsManagerReady(platform::IAdsManager& adsManager);
     void OnAdStateChanged(platform::AdState state);
     void OnCrossPromoStateChanged(platform::CrossPromoState state);
@@ -30,6 +31,7 @@ private:
 
     Ref<platform::IQuilUtils> _quilUtils;
     Ref<themes::ThemesCatalog> _themesCatalog;
+    Ref<platform::IAdsManager> _adsManager;
     /// The last window that set the bar.
     Ref<ui::IWindowController> _windowControllerCache;
     /// Whether the bar is meant to be visible; an ad does not change that.

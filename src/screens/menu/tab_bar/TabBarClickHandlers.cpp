@@ -49,7 +49,7 @@ void ShowCalendar(ui::IWindowsManager& windows) {
     auto* dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
     if (!dailyChallenge || !dailyChallenge->IsEnabled()) return;
     if (ReturnTo(windows, dailyChallenge->CalendarWindowType())) return;
-    dailyChallenge->OpenCalendar(liveops::ShowCalendarPlacement::start_screen);
+    dailyChallenge->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
 }
 
 }  // namespace

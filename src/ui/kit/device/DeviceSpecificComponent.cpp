@@ -14,8 +14,14 @@ void DeviceSpecificComponent::Awake() {
     OnAwake();
 }
 
-void DeviceAndScreenSpecificRectTransformComponent::Apply() const {
-    if (const Node* root = _root ? _root.Get() : GetNode()->Parent()) _settings.Apply(root->Width(), *GetNode());
+Node* DeviceAndScreenSpecificRectTransformComponent::Target() {
+    if (!_target) _target = GetNode();
+    return _target;
+}
+
+void DeviceAndScreenSpecificRectTransformComponent::Apply() {
+    const Node* root = _root ? _root.Get() : GetNode()->Parent();
+    if (root) _settings.Apply(root->Width(), *Target());
 }
 
 void DeviceSpecificFontSizeComponent::OnEnable() {

@@ -44,15 +44,17 @@ using DeviceSpecificLayoutElementComponent = DeviceSpecificSettingsComponent<Lay
 using DeviceSpecificLayoutGroupComponent = DeviceSpecificSettingsComponent<LayoutGroupSettings>;
 using DeviceSpecificRectTransformComponent = DeviceSpecificSettingsComponent<RectTransformSettings>;
 
-/// Lays its node out by the device and by the width of a root: the one given, else its parent.
+/// Lays a target out by the device and by the width of a root: the root given, else its parent; the target given,
+/// else its own node.
 class DeviceAndScreenSpecificRectTransformComponent : public DeviceSpecificComponent {
 public:
     explicit DeviceAndScreenSpecificRectTransformComponent(DeviceAndScreenSpecificRectTransformSettings settings,
-                                                           Node* root = nullptr)
-        : _settings(settings), _root(root) {}
+                                                           Node* root = nullptr, Node* target = nullptr)
+        : _settings(settings), _target(target), _root(root) {}
 
-    Node* Target() const { return GetNode(); }
-    void Apply() const;
+    /// Its own node when none was given, taken on first use.
+    Node* Target();
+    void Apply();
 
 protected:
     void OnAwake() override { Apply(); }
@@ -60,6 +62,7 @@ protected:
 
 private:
     DeviceAndScreenSpecificRectTransformSettings _settings;
+    Ref<Node> _target;
     Ref<Node> _root;
 };
 

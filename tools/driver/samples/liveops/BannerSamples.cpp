@@ -5,8 +5,8 @@
 #include "driver/Windows.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
-#include "liveops/events_ui/banners/ClientBannersController.h"
-#include "liveops/events_ui/banners/views/TimerQuilBannerView.h"
+#include "liveops/banners/ClientBannersController.h"
+#include "liveops/banners/views/TimerQuilBannerView.h"
 #include "localization/Localized.h"
 #include "themes/Themed.h"
 #include "ui/framework/Windows.h"
@@ -14,7 +14,7 @@
 namespace veltrix::driver {
 namespace {
 
-using namespace liveops;
+using namespace banners;
 using namespace palette;
 
 struct SampleBanner {

@@ -12,7 +12,7 @@ namespace veltrix::screens {
 /// Lets the tournaments put their popups over a screen, while nothing else covers it.
 class TournamentsPopUpProvider final : public Object, public game_services::IPopUpProvider {
 public:
-    using PopupType = liveops::TournamentsRequestedPopupType;
+    using PopupType = tournaments::TournamentsRequestedPopupType;
 
     /// Without `allowedTypes`, all are allowed.
     TournamentsPopUpProvider(game_services::TournamentsScreenPopupProvider& provider,

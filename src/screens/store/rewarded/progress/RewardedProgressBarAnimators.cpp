@@ -14,25 +14,43 @@ constexpr float kMinProgress = 0.02f;
 void RewardedProgressBarAnimator::PlayOpenSequence(float target) {
     _targetProgress = target;
     _progressBarView->SetProgress(target);
-    for (Image* glow : glowImages) {
-        glow->SetColor(glow->GetColor().WithAlpha(0));
-        glow->GetNode()->SetAnchorMax({target, glow->GetNode()->AnchorMax().y});
+    for (Image* glow : glowImages) glow->GetNode()->SetAnchorMax({target, glow->GetNode()->AnchorMax().y});
+    if (target < kMinProgress) {
+        const Sequence hide = Sequence::Create(this);
+        for (Image* glow : glowImages) {
+            if (glow) hide.Join(tween::Fade(glow, 0, 0));
+        }
+        if (glowImages.empty()) hide.AppendInterval(kGlowFadeDuration);
+        return;
     }
-    if (target < kMinProgress || glowImages.empty()) return;
+    if (glowImages.empty()) return;
     AppendGlow(Sequence::Create(this)).AppendCallback({this, &RewardedProgressBarAnimator::Drain});
 }
 
 Sequence RewardedProgressBarAnimator::AppendGlow(const Sequence& sequence) const {
+    std::vector<Image*> shown;
+    for (Image* glow : glowImages) {
+        if (!glow || !glow->GetNode()->IsActiveInHierarchy()) continue;
+        tween::Kill(glow);
+        glow->SetColor(glow->GetColor().WithAlpha(0));
+        glow->SetEnabled(true);
+        shown.push_back(glow);
+    }
     sequence.AppendInterval(kGlowDelay);
     for (const float alpha : {1, 0, 1, 0}) {
         const float at = sequence.Duration();
         sequence.AppendInterval(kGlowFadeDuration);
-        for (Image* glow : glowImages) sequence.Insert(at, tween::Fade(glow, alpha, kGlowFadeDuration));
+        for (Image* glow : shown) sequence.Insert(at, tween::Fade(glow, alpha, kGlowFadeDuration));
     }
     return sequence;
 }
 
 void RewardedProgressBarAnimator::Drain() {
+    for (Image* glow : glowImages) {
+        if (!glow) continue;
+        tween::Kill(glow);
+        glow->SetEnabled(false);
+    }
     GameWindowProgressBarContentView& view = *_progressBarView;
     view.ProgressChanged.Subscribe(this,
                                    [this](float progress) { _progressBarView->TryDeactivateMilestones(progress); });

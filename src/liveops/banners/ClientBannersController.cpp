@@ -1,0 +1,267 @@
+#include "liveops/banners/ClientBannersController.h"
+
+#include "engine/ui/Ui.h"
+
+namespace veltrix::banners {
+
+namespace {
+
+/// The share of a banner that must be visible for it to be in focus.
+constexpr float kBannerPercentToFocus = 0.6f;
+/// Above and below the banners, so that their shadows are not cut off.
+constexpr float kShadowRoom = 16;
+
+}  // namespace
+
+ui::Element ClientBannersController::Template(DeviceSpecificBannersLayoutSettings layout) {
+    const float height = layout.Value().preferredSize.y;
+    const ui::Element viewport = ui::Element("Viewport").Clip().BlockInput().With<VeltrixBannersScrollController>();
+    return ui::Element("Banners")
+        .Height(height)
+        .Add(viewport)
+        .With<ScrollView>()
+        .With<ClientBannersController>(std::move(layout))
+        .Set<ClientBannersController>([](ClientBannersController& self) {
+            Node* viewport = self.GetNode()->Child(0);
+            viewport->SetOffsets({0, -kShadowRoom}, {0, kShadowRoom});
+            Node* content = Node::Create("Content", viewport);
+            content->SetAnchors({0, 0}, {0, 1});
+            content->SetPivot({0, 0.5f});
+
+            ScrollView& scroll = *self.GetNode()->GetComponent<ScrollView>();
+            scroll.SetViewport(viewport);
+            scroll.SetContent(content);
+            scroll.SetVertical(false);
+            scroll.ValueChanged.Subscribe(&self, [&self](Vec2) { self.UpdateFocusStates(); });
+            self._scrollController = viewport->GetComponent<BannersScrollController>();
+        });
+}
+
+DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
+    const BannersLayoutSettings phone{
+        .spacing = 14, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
+    // A whole number of banners fills a screenful, so that the next one only just shows at the edge.
+    const BannersLayoutSettings portrait{
+        .spacing = 20, .horizontalPadding = 32, .maxBannersCount = 3, .preferredSize = {240, 232}};
+    BannersLayoutSettings landscape = portrait;
+    landscape.maxBannersCount = 4;
+    landscape.preferredSize.x = 264;
+    return {phone, portrait, landscape};
+}
+
+void ClientBannersController::Initialize(ClientBannersControllerData data) {
+    if (IsInitialized()) return;
+    _data = std::move(data);
+    _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
+    _markup = std::make_unique<LayoutApiMarkup>(_layoutSettings, *_registry, _scrollController->Viewport());
+    _scrollController->Initialize(*_markup);
+    _scrollController->SetScrollEnabled(true);
+    _data.animator->Initialize({*_registry, *_markup, _scrollController, this}, {});
+}
+
+void ClientBannersController::Dispose() {
+    if (!IsInitialized()) return;
+    for (IBannersProvider* provider : _data.providers) {
+        if (!provider) continue;
+        provider->OnBannerShowRequest.UnsubscribeAll(this);
+        provider->OnBannerHideByIdRequest.UnsubscribeAll(this);
+    }
+    _data.animator->Dispose();
+    _scrollController->Dispose();
+    for (QuilBannerHolder* holder : HoldersWithViews()) {
+        holder->BannerView()->Unsubscribe();
+        holder->BannerView()->SetFocus(false);
+    }
+    for (QuilBannerHolder* holder : _scrollController->Content().GetComponentsInChildren<QuilBannerHolder>(true)) {
+        holder->OnBeforeDestroy.UnsubscribeAll(this);
+        Destroy(holder->GetNode());
+    }
+    _banners.clear();
+    _pendingShowRequests.clear();
+    _showPerformed = false;
+    _markup.reset();
+    _registry.reset();
+}
+
+void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& showData) {
+    if (!_isScreenActive || !IsInitialized()) return;
+    if (!_showPerformed) {
+        for (IBannersProvider* provider : _data.providers) {
+            if (!provider) continue;
+            const std::vector<BannerCreationData> visible = provider->GetVisibleBanners();
+            provider->OnBannerShowRequest.Subscribe(this, &ClientBannersController::ShowRequest);
+            provider->OnBannerHideByIdRequest.Subscribe(this, &ClientBannersController::OnHideRequest);
+            for (const BannerCreationData& request : visible) OnShowRequest(request, true);
+        }
+        _data.animator->UpdateBannersPositions();
+        _data.animator->StartProcessingAnimations(true, false);
+    }
+    UpdateScrollEnable();
+    if (showData) _scrollController->SnapToBanner(showData->snapIndex, showData->manner);
+    UpdateFocusStates();
+    _showPerformed = true;
+}
+
+void ClientBannersController::OnScreenShown() {
+    if (!IsInitialized() || std::exchange(_isScreenActive, true)) return;
+    for (QuilBannerHolder* holder : HoldersWithViews()) {
+        holder->BannerView()->SetScreenActive(true);
+        holder->BannerView()->OnScreenShown();
+    }
+    if (_showPerformed) _data.animator->StartProcessingAnimations(false, false);
+    for (const auto& [id, request] : std::exchange(_pendingShowRequests, {})) OnShowRequest(request, false);
+    UpdateFocusStates();
+}
+
+void ClientBannersController::OnScreenHidden() {
+    if (!IsInitialized() || !std::exchange(_isScreenActive, false)) return;
+    _data.animator->StopAnimating();
+    for (QuilBannerHolder* holder : HoldersWithViews()) {
+        holder->BannerView()->SetScreenActive(false);
+        holder->BannerView()->SetFocus(false);
+        holder->BannerView()->OnScreenHidden();
+    }
+}
+
+void ClientBannersController::OnSubscribe() {
+    if (std::exchange(_isSubscribed, true)) return;
+    for (QuilBannerHolder* holder : HoldersWithViews()) {
+        if (holder->currentState == BannerViewState::Shown) holder->BannerView()->Subscribe();
+    }
+}
+
+void ClientBannersController::OnUnsubscribe() {
+    if (!std::exchange(_isSubscribed, false)) return;
+    for (QuilBannerHolder* holder : HoldersWithViews()) holder->BannerView()->Unsubscribe();
+}
+
+void ClientBannersController::OnOrientationChanged() {
+    if (!IsInitialized()) return;
+    _markup->OnOrientationChanged();
+    _scrollController->OnOrientationChanged();
+    _data.animator->OnOrientationChanged();
+    UpdateScrollEnable();
+    UpdateFocusStates();
+}
+
+void ClientBannersController::OnEnable() {
+    _data.animator->TryResumeRequestsProcessing();
+}
+
+void ClientBannersController::OnDisable() {
+    _data.animator->PauseRequestsProcessing();
+}
+
+void ClientBannersController::ShowRequest(const BannerCreationData& request) {
+    if (_isScreenActive) return OnShowRequest(request, false);
+    if (request.IsValid()) _pendingShowRequests[request.bannerData->quilId] = request;
+}
+
+void ClientBannersController::OnShowRequest(const BannerCreationData& request, bool isInitial) {
+    QuilBannerHolder* holder = request.IsValid() ? GetOrCreateHolder(request) : nullptr;
+    if (!holder) return;
+    if (!holder->BannerView()) {
+        return isInitial ? _data.animator->AddHolder(*holder) : _data.animator->StartProcessingAnimations(true, true);
+    }
+    if (holder->currentState != BannerViewState::Undefined) return;
+
+    holder->BannerView()->SetScreenActive(_isScreenActive);
+    _data.animator->Show(*holder, {holder->BannerView(), &IBannerView::Show},
+                         {this, [this, holder = Ref(holder)] { OnCompleteBannerShow(*holder); }});
+}
+
+QuilBannerHolder* ClientBannersController::GetOrCreateHolder(const BannerCreationData& request) {
+    const core::QuilId id = request.bannerData->quilId;
+    if (_banners.contains(id)) return _banners.at(id);
+    const ui::Element viewTemplate = request.viewTemplateGetter();
+    if (!viewTemplate) return nullptr;
+
+    QuilBannerHolder& holder = QuilBannerHolder::Create(_scrollController->Content(), _markup->BannerSize(), request);
+    holder.OnBeforeDestroy.Subscribe(this, &ClientBannersController::OnHolderDestroy);
+    _banners[id] = holder;
+    IBannerView* view = viewTemplate.Build(holder.ContentRt())->GetComponent<IBannerView>();
+    if (!view) return &holder;
+
+    // The view lies inside the holder, so it cannot call these once that is gone.
+    view->Initialize(request.bannerData,
+                     {this, [this, &holder](Action done) { _data.animator->BannerPointerDownAnimation(holder, done); }},
+                     {this, [this, &holder](Action done) { _data.animator->BannerPointerUpAnimation(holder, done); }});
+    holder.Initialize(*view);
+    if (_isSubscribed) {
+        view->Subscribe();
+        UpdateFocusStates();
+    }
+    view->Show();
+    return &holder;
+}
+
+void ClientBannersController::OnCompleteBannerShow(QuilBannerHolder& holder) {
+    if (_isSubscribed && IsCurrent(holder)) holder.BannerView()->Subscribe();
+    if (!_showPerformed) return;
+    UpdateFocusStates();
+    UpdateScrollEnable();
+}
+
+void ClientBannersController::OnHideRequest(core::QuilId id) {
+    _pendingShowRequests.erase(id);
+    if (!_banners.contains(id)) return;
+    const Ref<QuilBannerHolder> holder = _banners.at(id);
+    _banners.erase(id);
+
+    if (holder->currentState == BannerViewState::Undefined) return OnCompleteBannerHide(*holder);
+    if (holder->BannerView()) holder->BannerView()->Unsubscribe();
+    _data.animator->Hide(*holder, {this, [this, holder] { OnCompleteBannerHide(*holder); }});
+}
+
+void ClientBannersController::OnCompleteBannerHide(QuilBannerHolder& holder) {
+    UpdateFocusStates();
+    OnHolderDestroy(holder);
+    Destroy(holder.GetNode());
+}
+
+void ClientBannersController::OnHolderDestroy(QuilBannerHolder& holder) {
+    holder.OnBeforeDestroy.UnsubscribeAll(this);
+    _data.animator->OnHolderDestroy(holder);
+    if (IBannerView* view = holder.BannerView()) {
+        view->SetFocus(false);
+        view->Hide();
+    }
+    // The banner may have been shown again, in a new holder, while this one was leaving.
+    if (IsCurrent(holder)) _banners.erase(holder.CreationData().bannerData->quilId);
+    UpdateScrollEnable();
+    BeforeHolderDestroy.Raise(holder);
+}
+
+void ClientBannersController::UpdateScrollEnable() {
+    _scrollController->SetScrollEnabled(_scrollController->Content().Width() != _scrollController->Viewport().Width());
+}
+
+void ClientBannersController::UpdateFocusStates() {
+    const Node& viewport = _scrollController->Viewport();
+    const float left = -_scrollController->Content().AnchoredPosition().x;
+    for (QuilBannerHolder* holder : HoldersWithViews()) {
+        const Node& node = *holder->GetNode();
+        const float width = node.Width() * std::abs(node.LocalScale().x);
+        const float start = node.AnchoredPosition().x - width / 2;
+        const float visible = std::min(left + viewport.Width(), start + width) - std::max(left, start);
+        const bool isFocus = _isScreenActive && visible >= width * kBannerPercentToFocus;
+        if (isFocus == holder->BannerView()->IsFocus()) continue;
+        holder->BannerView()->SetFocus(isFocus);
+        NearFocus.Raise(*holder);
+    }
+}
+
+bool ClientBannersController::IsCurrent(const QuilBannerHolder& holder) const {
+    const auto found = _banners.find(holder.CreationData().bannerData->quilId);
+    return found != _banners.end() && found->second == &holder;
+}
+
+BannerHolders ClientBannersController::HoldersWithViews() const {
+    BannerHolders holders;
+    for (const auto& [id, holder] : _banners) {
+        if (holder && holder->BannerView()) holders.push_back(holder);
+    }
+    return holders;
+}
+
+}  // namespace veltrix::banners

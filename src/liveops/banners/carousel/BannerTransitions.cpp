@@ -1,0 +1,204 @@
+// How the animator's banners enter, leave and answer a press.
+#include "core/screen/ScreenUtils.h"
+#include "liveops/banners/carousel/BannerAnimator.h"
+
+namespace veltrix::banners {
+
+namespace {
+
+/// One step begins this long before the last has ended.
+constexpr float kOverlap = 0.1f;
+constexpr float kScrollDuration = BannersScrollController::kScrollDuration;
+
+Sequence After(float delay, QuilBannerHolder& holder) {
+    return Sequence::Create(&holder).AppendInterval(delay);
+}
+
+}  // namespace
+
+void BannerAnimator::BannerPointerDownAnimation(QuilBannerHolder& holder, Action done) {
+    AnimatePress(holder, true, std::move(done));
+}
+
+void BannerAnimator::BannerPointerUpAnimation(QuilBannerHolder& holder, Action done) {
+    AnimatePress(holder, false, std::move(done));
+}
+
+void BannerAnimator::ShowBatchNonAnimated(const std::vector<AnimationRequest>& requests) {
+    for (const AnimationRequest& request : requests) {
+        PlaceAtOnce(*request.target);
+        BeginShow(request);
+    }
+    UpdateBannersPositions();
+    ScrollToStart();
+    _carousel.scroll->UpdateSnapIndex();
+    for (const AnimationRequest& request : requests) CompleteShow(request);
+}
+
+void BannerAnimator::ShowBatchAnimated(const std::vector<AnimationRequest>& requests) {
+    for (const AnimationRequest& request : requests) _carousel.registry->Add(*request.target);
+    ScrollToStart();
+    AnimateMoveToDesiredPositions(_settings.moveCurve, 0);
+    for (const AnimationRequest& request : requests) {
+        request.target->GetNode()->SetSize(_carousel.markup->BannerSize());
+        request.target->currentState = BannerViewState::Showing;
+        AnimateUpScaleShow(request, 0, false);
+    }
+}
+
+void BannerAnimator::ProcessShowRequest(const AnimationRequest& request) {
+    QuilBannerHolder& holder = *request.target;
+    UpdateBannersPositions();
+    holder.GetNode()->SetSize(_carousel.markup->BannerSize());
+    holder.currentState = BannerViewState::Showing;
+    _carousel.registry->Add(holder);
+    _carousel.scroll->UpdateWidth();
+
+    const bool isSecondOnPhone =
+        _carousel.registry->ActiveBannersCount() == 2 && holder.index == 1 && !core::ScreenUtils::IsTablet();
+    isSecondOnPhone ? ShowSlideFromRight(request) : ShowUpScale(request);
+}
+
+// Only ever the second of two, so there is nothing to scroll past first.
+void BannerAnimator::ShowSlideFromRight(const AnimationRequest& request) {
+    QuilBannerHolder& holder = *request.target;
+    AnimateMoveToDesiredPositions(_settings.moveSlideCurve, 0);
+    Manage(holder);
+    holder.animations.ForceKill(false);
+    holder.GetNode()->SetAnchoredPosition(GetDesiredPosition(holder) + Vec2(_settings.slideAnimationPositionOffset, 0));
+
+    const auto begin = [this, request] {
+        if (_settings.forceScrollOnShow) _carousel.scroll->SnapRightTo(request.target->index);
+        BeginShow(request);
+    };
+    const Sequence slide = After(0, holder).AppendCallback({this, begin});
+    slide.Append(MoveToSlot(holder, _settings.moveSlideCurve)).OnComplete({this, [request] { CompleteShow(request); }});
+    holder.animations.Move(slide);
+    holder.animations.Animate(After(0, holder).Append(
+        tween::Fade(holder.Group(), 1, _settings.moveDuration).From(0).SetEase(_settings.moveCurve)));
+}
+
+void BannerAnimator::ShowUpScale(const AnimationRequest& request) {
+    const float scrollTime = ScrollToNewcomer(request.target->index);
+    AnimateMoveToDesiredPositions(_settings.moveCurve, scrollTime);
+    request.target->animations.ForceKill(false);
+    const bool isAlone = _carousel.registry->ActiveBannersCount() == 1;
+    AnimateUpScaleShow(request, scrollTime + (isAlone ? 0 : _settings.moveDuration - kOverlap), true);
+}
+
+// Answers how long the scroll takes.
+float BannerAnimator::ScrollToNewcomer(int index) {
+    const LayoutApiMarkup& markup = *_carousel.markup;
+    BannersScrollController& scroll = *_carousel.scroll;
+    const int count = markup.ActiveBannersCount();
+    const bool isInTheMiddle = index > 0 && index < count - 1;
+
+    // The neighbours part to both sides; shifting them and the scroll alike hides the first half of that.
+    float offset = 0;
+    if (isInTheMiddle && count > markup.MaxBannersOnScreen()) {
+        offset = (markup.BannerSize().x + markup.Spacing()) / 2;
+        scroll.ShiftScrollDragSafe(-offset);
+        for (QuilBannerHolder* holder : _managedBanners) {
+            holder->GetNode()->SetAnchoredPosition(holder->GetNode()->AnchoredPosition() + Vec2(offset, 0));
+        }
+    }
+
+    if (count < 2 || !_settings.forceScrollOnShow) return 0;
+    if (isInTheMiddle) {
+        scroll.FocusOnPosition(markup.GetLeftCornerPosition(index) - markup.Spacing() / 2 + offset);
+    } else {
+        index == 0 ? scroll.SnapLeftTo(0) : scroll.SnapRightTo(index);
+    }
+    return kScrollDuration;
+}
+
+void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
+    QuilBannerHolder& holder = *request.target;
+    holder.currentState = BannerViewState::Hiding;
+    _carousel.registry->Remove(holder);
+    holder.GetNode()->SetActive(true);
+    holder.Group()->SetBlocksRaycasts(false);
+    Manage(holder);
+
+    const auto complete = [this, request] {
+        _carousel.scroll->UpdateWidth();
+        SafeSnapCall();
+        request.target->currentState = BannerViewState::Hidden;
+        request.target->GetNode()->SetActive(false);
+        request.onComplete();
+        Release(*request.target);
+    };
+    const Sequence hide = ScaleAndFade(holder, _settings.downscaledStateSize, 0);
+    hide.OnComplete({this, complete});
+    holder.animations.Animate(hide);
+    if (_carousel.registry->ActiveBannersCount() == 0) return;
+
+    // The hide lasts until the gap has closed and the scroll has settled.
+    const float closingTime = _settings.scaleAnimationDuration - kOverlap;
+    AnimateMoveToDesiredPositions(_settings.moveCurve, closingTime);
+    hide.InsertCallback(closingTime, {this, &BannerAnimator::SafeSnapCall})
+        .AppendInterval(std::max(_settings.moveDuration - kOverlap, kScrollDuration));
+}
+
+void BannerAnimator::AnimateUpScaleShow(const AnimationRequest& request, float delay, bool snapAfter) {
+    QuilBannerHolder& holder = *request.target;
+    Manage(holder);
+    SetInDesiredPosition(holder);
+    holder.GetNode()->SetLocalScale(_settings.downscaledStateSize);
+
+    const auto complete = [this, request, snapAfter] {
+        CompleteShow(request);
+        if (snapAfter) SafeSnapCall();
+    };
+    const Sequence show = After(delay, holder).AppendCallback({this, [request] { BeginShow(request); }});
+    show.Append(ScaleAndFade(holder, 1, 1)).OnComplete({this, complete});
+    holder.animations.Animate(show);
+}
+
+void BannerAnimator::AnimateMoveToDesiredPositions(const Easing& curve, float delay) {
+    for (QuilBannerHolder* holder : BannerHolders(_managedBanners)) {
+        const BannerViewState state = holder->currentState;
+        if (state != BannerViewState::Showing && state != BannerViewState::Shown) continue;
+        holder->animations.Move(After(delay, *holder).Append(MoveToSlot(*holder, curve)));
+    }
+}
+
+void BannerAnimator::AnimatePress(QuilBannerHolder& holder, bool isDown, Action done) {
+    const float duration = _settings.clickAnimationDuration;
+    const Easing& curve = _settings.clickCurve;
+    const Sequence press =
+        After(0, holder)
+            .Append(tween::Fade(holder.Group(), isDown ? 0.8f : 1, duration).SetEase(curve))
+            .Join(tween::Scale(holder.ContentRt(), isDown ? 0.9f : 1, duration).SetEase(curve))
+            .Join(tween::AnchorPos(holder.ContentRt(), {0, isDown ? -2 : 0}, duration).SetEase(curve));
+    press.OnComplete(std::move(done));
+    holder.animations.Animate(press);
+}
+
+Tween BannerAnimator::MoveToSlot(QuilBannerHolder& holder, const Easing& curve) const {
+    return tween::AnchorPos(holder.GetNode(), GetDesiredPosition(holder), _settings.moveDuration).SetEase(curve);
+}
+
+Sequence BannerAnimator::ScaleAndFade(QuilBannerHolder& holder, float scale, float alpha) const {
+    const float duration = _settings.scaleAnimationDuration;
+    return After(0, holder)
+        .Append(tween::Scale(holder.GetNode(), scale, duration).SetEase(_settings.scaleCurve))
+        .Join(tween::Fade(holder.Group(), alpha, duration).SetEase(_settings.scaleCurve));
+}
+
+void BannerAnimator::BeginShow(const AnimationRequest& request) {
+    request.target->GetNode()->SetActive(true);
+    request.target->Group()->SetBlocksRaycasts(true);
+    request.onStart();
+}
+
+void BannerAnimator::CompleteShow(const AnimationRequest& request) {
+    request.target->currentState = BannerViewState::Shown;
+    request.onComplete();
+}
+
+void BannerAnimator::SafeSnapCall() {
+    if (_carousel.scroll) _carousel.scroll->DoSnap();
+}
+
+}  // namespace veltrix::banners

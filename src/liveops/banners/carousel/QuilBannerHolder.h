@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "liveops/banners/views/IBannerView.h"
+
+namespace veltrix::banners {
+
+enum class BannerViewState : int32_t { Undefined, Showing, Shown, Hiding, Hidden, Destroying };
+
+/// A holder plays one move and one other animation at a time; a new one completes the one before it.
+class QuilBannerAnimations {
+public:
+    bool IsAnimated() const { return _moveSequence.IsActive() || _animationSequence.IsActive(); }
+    const Sequence& AnimationSequence() const { return _animationSequence; }
+
+    void Move(Sequence sequence) { Replace(_moveSequence, std::move(sequence)); }
+    void Animate(Sequence sequence) { Replace(_animationSequence, std::move(sequence)); }
+    void ForceKill(bool complete);
+
+private:
+    static void Replace(Sequence& slot, Sequence sequence);
+
+    Sequence _moveSequence;
+    Sequence _animationSequence;
+};
+
+/// The frame around one banner's view, which the carousel moves, scales and fades.
+class QuilBannerHolder final : public Component {
+public:
+    static QuilBannerHolder& Create(Node& parent, Vec2 size, BannerCreationData creationData);
+
+    /// The holder goes when this view does.
+    void Initialize(IBannerView& view);
+
+    IBannerView* BannerView() const { return _bannerView; }
+    const BannerCreationData& CreationData() const { return _creationData; }
+    /// Holds the view, and shrinks when it is pressed.
+    Node* ContentRt() const { return _contentRt; }
+    CanvasGroup* Group() const { return _canvasGroup; }
+
+    BannerViewState currentState = BannerViewState::Undefined;
+    /// Its place in the carousel.
+    int index = 0;
+    QuilBannerAnimations animations;
+    Event<QuilBannerHolder&> OnBeforeDestroy;
+
+private:
+    void OnDestroy() override;
+
+    BannerCreationData _creationData;
+    Ref<Node> _contentRt;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<IBannerView> _bannerView;
+};
+
+using BannerHolders = std::vector<Ref<QuilBannerHolder>>;
+
+}  // namespace veltrix::banners

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "liveops/banners/order/BannerComparers.h"
+
+namespace veltrix::banners {
+
+/// The banners that have a slot, in order. Each one's `index` is its place.
+class BannersRegistry final : public Object {
+public:
+    explicit BannersRegistry(BannerComparer comparer) : _comparer(std::move(comparer)) {}
+
+    const BannerHolders& Order() const { return _order; }
+    int ActiveBannersCount() const { return static_cast<int>(_order.size()); }
+
+    /// A newcomer goes after every banner that it does not go before. These tell whether anything changed.
+    bool Add(QuilBannerHolder& holder);
+    bool Remove(QuilBannerHolder& holder);
+
+private:
+    void DropDestroyed();
+    void Renumber();
+
+    BannerComparer _comparer;
+    BannerHolders _order;
+};
+
+}  // namespace veltrix::banners

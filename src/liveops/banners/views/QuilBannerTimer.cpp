@@ -1,0 +1,60 @@
+#include "liveops/banners/views/QuilBannerTimer.h"
+
+#include "core/time/KTime.h"
+#include "engine/scene/Node.h"
+#include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
+
+namespace veltrix::banners {
+
+void QuilBannerTimer::StartTimer() {
+    if (!_data) return;
+    StopTimer(false);
+    _text = GetNode()->GetComponentInChildren<Label>(true);
+    _text->GetNode()->SetActive(true);
+    GetNode()->SetActive(true);
+    _data->timerFormatter->Reset();
+    if (auto* strings = localization::LocalizationControllerBase::Instance()) {
+        strings->OnLanguageChange.Subscribe(this, &QuilBannerTimer::OnLanguageChanged);
+    }
+    // Not this component's own routine: it counts on while the menu is hidden.
+    _timer = engine::StartRoutine(this, InnerTimer());
+}
+
+void QuilBannerTimer::StopTimer(bool andHide) {
+    if (andHide) GetNode()->SetActive(false);
+    _timer.Stop();
+    if (auto* strings = localization::LocalizationControllerBase::Instance())
+        strings->OnLanguageChange.UnsubscribeAll(this);
+}
+
+Routine QuilBannerTimer::InnerTimer() {
+    while (Remaining() > TimeSpan()) {
+        UpdateText(Remaining());
+        co_await WaitSeconds(1);
+    }
+    UpdateText({});
+    StopTimer(Remaining() < TimeSpan());
+}
+
+void QuilBannerTimer::OnLanguageChanged() {
+    _data->timerFormatter->Reset();
+    UpdateText(Remaining());
+}
+
+void QuilBannerTimer::UpdateText(TimeSpan remaining) {
+    const auto text = _data->timerFormatter->Format(remaining);
+    if (!text) return;
+    localization::ShowText(_text, *text);
+    if (_additionalWidth) {
+        _text->GetNode()->SetWidth(_text->PreferredWidth());
+        GetNode()->SetWidth(_text->PreferredWidth() + *_additionalWidth);
+    }
+    TextUpdated.Raise();
+}
+
+TimeSpan QuilBannerTimer::Remaining() const {
+    return _data->endDate - core::KTime::Now();
+}
+
+}  // namespace veltrix::banners

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/banners/views/QuilBannerViewBase.h"
+
+namespace veltrix::banners {
+
+struct QuilBannerTimerData : BannerData {
+    QuilBannerTimerData(bool wasShownBefore, core::QuilId quilId, uint32_t startDate, uint32_t timerTarget)
+        : BannerData(wasShownBefore, quilId, startDate), timerTarget(timerTarget) {}
+
+    DateTime TimerTargetDate() const { return DateTime::FromUnixSeconds(timerTarget); }
+
+    uint32_t timerTarget;
+};
+
+/// A banner with a countdown. Its data must be a `QuilBannerTimerData`.
+class TimerQuilBannerView : public QuilBannerViewBase {
+public:
+    bool IsFirstShow() const override { return !GetBannerData()->wasShownBefore; }
+
+protected:
+    void OnInitialize(BannerData& data) override {
+        _timer->Initialize({dynamic_cast<QuilBannerTimerData&>(data).TimerTargetDate()});
+    }
+    void OnShow() override { _timer->StartTimer(); }
+    void OnHide() override {
+        if (_timer) _timer->StopTimer(false);
+    }
+
+    Ref<QuilBannerTimer> _timer;
+};
+
+}  // namespace veltrix::banners

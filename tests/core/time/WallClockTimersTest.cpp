@@ -1,0 +1,117 @@
+#include "core/time/KTime.h"
+#include "core/time/WallClockTimers.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::core {
+namespace {
+
+// The engine's clock starts at 12:00 UTC in a zone of offset 0, so local time is 12:00 too.
+class WallClockTimersTest : public test::EngineTest {
+protected:
+    WallClockTimers& Timers() { return *WallClockTimers::Instance(); }
+    static DateTime At(int hour, int minute = 0) { return DateTime::From(2026, 3, 14, hour, minute); }
+
+    Action Note(char mark) {
+        return {this, [this, mark] { marks += mark; }};
+    }
+    std::string Take() { return std::exchange(marks, {}); }
+
+public:
+    void OnA() { marks += 'A'; }
+    void OnB() { marks += 'B'; }
+
+protected:
+    std::string marks;
+};
+
+TEST_F(WallClockTimersTest, ATargetThatHasComeFiresInsideTheCallAndALaterOneOnTheFirstFrameAtIt) {
+    EXPECT_FALSE(Timers().SetupTimer(At(11), Note('p')));
+    EXPECT_FALSE(Timers().SetupTimer(KTime::Now(), Note('n')));
+    EXPECT_EQ(Take(), "pn");
+
+    const WallClockTimerPtr timer = Timers().SetupTimer(KTime::Now().AddSeconds(2), Note('f'));
+    ASSERT_TRUE(timer);
+    RunFor(1.9);
+    EXPECT_EQ(Take(), "");
+    RunFor(0.15);
+    EXPECT_EQ(Take(), "f");
+    EXPECT_EQ(Timers().PendingCount(), 0u);
+    Timers().StopTimer(timer);
+}
+
+TEST_F(WallClockTimersTest, TheSameTargetAndMethodGiveTheSameTimerWhileLambdasAndOtherTargetsGiveNewOnes) {
+    const WallClockTimerPtr first = Timers().SetupTimer(At(13), {this, &WallClockTimersTest::OnA});
+    EXPECT_EQ(Timers().SetupTimer(At(13), {this, &WallClockTimersTest::OnA}), first);
+    EXPECT_NE(Timers().SetupTimer(At(13), {this, &WallClockTimersTest::OnB}), first);
+    EXPECT_NE(Timers().SetupTimer(At(14), {this, &WallClockTimersTest::OnA}), first);
+    EXPECT_NE(Timers().SetupTimer(At(13), Note('x')), Timers().SetupTimer(At(13), Note('x')));
+    EXPECT_EQ(Timers().PendingCount(), 5u);
+
+    Clock::Skip(TimeSpan::FromHours(1.5));
+    RunFrames();
+    EXPECT_EQ(Take(), "ABxx");
+}
+
+TEST_F(WallClockTimersTest, JumpsOfTheClockAndOfTheZoneMoveTheMomentOfFiring) {
+    Timers().SetupTimer(At(12, 10), Note('a'));
+    Timers().SetupTimer(At(13), Note('b'));
+
+    // Back an hour: the ten minutes of real time that were due are not enough.
+    Clock::Skip(TimeSpan::FromHours(-1));
+    RunFor(11 * 60);
+    EXPECT_EQ(Take(), "");
+
+    // Forwards past the first target: it fires at the next frame, not after the wait that it had left.
+    Clock::Skip(TimeSpan::FromMinutes(61));
+    RunFrames();
+    EXPECT_EQ(Take(), "a");
+
+    // Moving to a zone two hours east makes local time 14:xx.
+    Clock::SetManual(Clock::UtcNow(), TimeSpan::FromHours(2));
+    RunFrames();
+    EXPECT_EQ(Take(), "b");
+}
+
+TEST_F(WallClockTimersTest, ATimerThatCameDueInTheBackgroundFiresAsTheFocusReturns) {
+    Timers().SetupTimer(At(15), Note('f'));
+    Application::SetPaused(true);
+    Application::SetFocused(false);
+    Clock::Skip(TimeSpan::FromHours(4));
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    EXPECT_EQ(Take(), "f");
+}
+
+TEST_F(WallClockTimersTest, AStoppedTimerNeverFiresEvenWhenACallbackOfTheSameWalkStopsIt) {
+    WallClockTimerPtr second;
+    const WallClockTimerPtr stopped = Timers().SetupTimer(At(12, 30), Note('s'));
+    Timers().SetupTimer(At(12, 40), {this, [&] {
+                                         marks += 'a';
+                                         Timers().StopTimer(second);
+                                         Timers().SetupTimer(At(12, 45), Note('c'));
+                                         Timers().SetupTimer(At(18), Note('d'));
+                                     }});
+    second = Timers().SetupTimer(At(12, 50), Note('b'));
+    Timers().StopTimer(stopped);
+
+    Clock::Skip(TimeSpan::FromHours(1));
+    Timers().UpdateAllTimers();
+    EXPECT_EQ(Take(), "ac");
+    EXPECT_EQ(Timers().PendingCount(), 1u);
+}
+
+TEST_F(WallClockTimersTest, ATimerWhoseOwnerIsGoneIsDropped) {
+    {
+        Object owner;
+        Timers().SetupTimer(At(13), {&owner, [this] { marks += '!'; }});
+    }
+    Clock::Skip(TimeSpan::FromHours(2));
+    RunFrames();
+    EXPECT_EQ(Take(), "");
+    EXPECT_EQ(Timers().PendingCount(), 0u);
+}
+
+}  // namespace
+}  // namespace veltrix::core

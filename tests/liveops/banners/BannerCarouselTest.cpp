@@ -1,0 +1,220 @@
+#include "core/time/KTime.h"
+#include "engine/ui/Ui.h"
+#include "liveops/banners/ClientBannersController.h"
+#include "liveops/banners/views/BaseBanner.h"
+#include "liveops/banners/views/TimerQuilBannerView.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace banners;
+using testing::ElementsAre, testing::FloatNear;
+
+class ClockBanner : public TimerQuilBannerView {
+public:
+    ui::Element Compose() {
+        return ui::Fill(Color::Black())
+            .Add(ui::Text("").With<QuilBannerTimer>().Into(_timer))
+            .With<QuilBannerButton>()
+            .Into(_bannerButton);
+    }
+};
+
+struct Provider : Object, IBannersProvider {
+    std::vector<BannerCreationData> GetVisibleBanners() override { return visible; }
+    using IBannersProvider::RequestHide;
+
+    std::vector<BannerCreationData> visible;
+};
+
+/// A 360-point viewport with room for two banners of 160. A banner's number is its item id; lower ones are newer.
+class BannerCarouselTest : public WindowTest {
+protected:
+    static BannerCreationData Banner(uint32_t number, bool wasShownBefore = true, double secondsLeft = 3601) {
+        const uint32_t end = core::KTime::Now().AddSeconds(secondsLeft).ToUnixSeconds();
+        return {std::make_shared<QuilBannerTimerData>(wasShownBefore, core::QuilId(1, 1, number), 100 - number, end),
+                [] { return ui::View<ClockBanner>(&ClockBanner::Compose); }};
+    }
+
+    void Start(std::vector<BannerCreationData> visible,
+               std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>()) {
+        SetScreen(360, 700);
+        provider.visible = std::move(visible);
+        Show(*this,
+             ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+        carousel->Initialize({{provider}, std::move(animator)});
+        carousel->OnScreenShown();
+        carousel->ShowBanners();
+        carousel->OnSubscribe();
+    }
+
+    QuilBannerHolder& Holder(uint32_t number) const { return *carousel->ActiveBanners().at({1, 1, number}); }
+    float LeftOf(uint32_t number) const { return FrameOf(Holder(number).GetNode()).x; }
+    std::string TextOf(uint32_t number) const {
+        return Holder(number).GetNode()->GetComponentInChildren<Label>(true)->Text();
+    }
+    void Swipe(float distance) {
+        Drag(*this, {180, 350}, {180 + distance, 350});
+        RunFor(1);
+    }
+
+    Provider provider;
+    Ref<ClientBannersController> carousel;
+};
+
+TEST_F(BannerCarouselTest, OneBannerIsCentredAndASecondSlidesInBesideIt) {
+    Start({Banner(1)});
+    Swipe(-60);
+    EXPECT_NEAR(LeftOf(1), 100, 0.1);
+
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    RunFrames();
+    EXPECT_NEAR(LeftOf(2), 184 + 197, 0.1);
+    RunFor(0.4);
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    EXPECT_THAT((std::array{LeftOf(1), LeftOf(2)}), ElementsAre(FloatNear(16, 0.1), FloatNear(184, 0.1)));
+}
+
+TEST_F(BannerCarouselTest, ThreeBannersScrollAndSnapAndTheFocusFollows) {
+    Start({Banner(3), Banner(1), Banner(2)});
+    const std::pair<float, uint32_t> swipes[] = {{60, 1}, {-18, 1}, {-60, 2}, {-60, 2}, {130, 1}};
+    for (const auto& [distance, leftmost] : swipes) {
+        Swipe(distance);
+        EXPECT_NEAR(LeftOf(leftmost), 16, 0.1) << distance;
+        EXPECT_EQ(Holder(3).BannerView()->IsFocus(), leftmost == 2);
+    }
+}
+
+TEST_F(BannerCarouselTest, ANewcomerScalesUpAfterTheScrollAndALeaverClosesItsGap) {
+    Start({Banner(1), Banner(3), Banner(2, false)});
+    RunFor(0.85);
+    EXPECT_EQ(Holder(2).Group()->Alpha(), 0);
+    RunFor(0.5);
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    EXPECT_EQ(Holder(2).index, 1);
+
+    const Ref leaver = &Holder(1);
+    provider.RequestHide(QuilBannerId{1, 1, 1});
+    RunFor(0.95);
+    EXPECT_TRUE(leaver);
+    RunFor(1);
+    EXPECT_FALSE(leaver);
+    EXPECT_NEAR(LeftOf(2), 16, 0.1);
+}
+
+TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
+    Start({Banner(1)});
+    for (int round = 0; round < 2; ++round) {
+        provider.RequestHide(QuilBannerId{1, 1, 1});
+        RunFrames(3);
+        provider.OnBannerShowRequest.Raise(Banner(1));
+        RunFor(2);
+        EXPECT_EQ(carousel->GetNode()->GetComponentsInChildren<QuilBannerHolder>(true).size(), 1u);
+    }
+}
+
+TEST_F(BannerCarouselTest, ABannerHiddenBeforeItsEntranceGoesAtOnce) {
+    Start({Banner(1)});
+    RunFor(1);
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    const Ref entering = &Holder(2);
+    provider.RequestHide(QuilBannerId{1, 1, 2});
+    RunFrames(2);
+    EXPECT_FALSE(entering);
+    EXPECT_NEAR(LeftOf(1), 100, 0.1);
+}
+
+TEST_F(BannerCarouselTest, OnlyTheFirstBatchOfARunMakesAnEntrance) {
+    for (const bool isFirst : {true, false}) {
+        if (carousel) Destroy(carousel->GetNode());
+        Start({Banner(1), Banner(2)}, std::make_shared<VeltrixBannerAnimator>());
+        RunFrames(2);
+        EXPECT_EQ(Holder(2).GetNode()->LocalScale().x < 1, isFirst);
+        RunFor(1);
+        EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    }
+}
+
+TEST_F(BannerCarouselTest, RequestsWaitWhileTheScreenIsHiddenAndADestroyedViewFreesItsSlot) {
+    Start({Banner(1)});
+    carousel->OnScreenHidden();
+    for (const uint32_t number : {2, 3, 2}) provider.OnBannerShowRequest.Raise(Banner(number));
+    provider.RequestHide(QuilBannerId{1, 1, 3});
+    EXPECT_EQ(carousel->PendingBanners().size(), 1u);
+
+    carousel->OnScreenShown();
+    Destroy(Holder(1).ContentRt()->Child(0));
+    RunFor(2);
+    EXPECT_EQ(carousel->ActiveBanners().size(), 1u);
+    EXPECT_NEAR(LeftOf(2), 100, 0.1);
+}
+
+TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
+    Start({Banner(1)});
+    Press(*this, {180, 350});
+    RunFor(0.2);
+    EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(0.9f));
+    Lift(*this, {180, 350});
+    RunFor(0.2);
+    EXPECT_EQ(Holder(1).ContentRt()->LocalScale(), Vec2(1));
+}
+
+TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast) {
+    Start({Banner(1, true, 3601), Banner(2, true, 53.5 * 3600), Banner(3, true, -5)});
+    EXPECT_THAT((std::array{TextOf(1), TextOf(2), TextOf(3)}), ElementsAre("1h 00m", "2d 05h", "0m 00s"));
+    EXPECT_FALSE(Holder(3).GetNode()->GetComponentInChildren<Label>());
+    RunFor(2.5);
+    EXPECT_THAT(TextOf(1), testing::StartsWith("59m 5"));
+    Strings().SetLanguage("de");
+    EXPECT_EQ(TextOf(2), "2T 05Std");
+}
+
+TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
+    struct Conditions : Object, IGradualConditions {
+        bool IsEventLocked(uint32_t, uint32_t eventId) const override { return eventId == 9; }
+    } conditions;
+    Node* parent = Node::Create("holders");
+    const auto holder = [&](core::QuilId id, uint32_t startDate) -> const QuilBannerHolder& {
+        return QuilBannerHolder::Create(*parent, {}, {std::make_shared<BannerData>(true, id, startDate)});
+    };
+    BannersSystemsLibrary library;
+    library.Add(core::QuilId(7), UiSystem::DailyChallenge);
+    library.Add(core::QuilId(8), UiSystem::Events);
+    library.Add({7, 3}, UiSystem::Tournaments);
+    EXPECT_EQ(library.TryGetValue(QuilBannerId{7, 3, 1}), UiSystem::Tournaments);
+    EXPECT_EQ(library.TryGetValue(QuilBannerId{7, 5, 1}), UiSystem::DailyChallenge);
+
+    const BannersOrderComparer byOwner{library, {UiSystem::Events, UiSystem::DailyChallenge}};
+    EXPECT_LT(byOwner(holder({8, 1, 1}, 1), holder({7, 1, 1}, 2)), 0);
+    EXPECT_GT(byOwner(holder({8, 1, 1}, 1), holder({6, 1, 1}, 2)), 0);
+
+    const GradualOrderComparer gradual{{.ignoredSystems = {5}, .prioritySubsystems = {2}}, conditions};
+    EXPECT_LT(gradual(holder({1, 2, 1}, 1), holder({1, 1, 9}, 2)), 0);
+    EXPECT_LT(gradual(holder({1, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
+    EXPECT_GT(gradual(holder({5, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
+}
+
+TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {
+    struct Lone : BaseBanner {
+        void OnInitialize() override { _bannerView = this; }
+        void OnBecomeVisible() override {}
+        void OnSubscribe() override {}
+        void OnUnsubscribe() override {}
+        void OnFocused() override {}
+        void UpdateBannerState() override { SetBannerState(BaseBannerState::Active, true); }
+    };
+    Node* node = Node::Create("lone", nullptr, false);
+    const auto* group = node->AddComponent<CanvasGroup>();
+    auto* banner = node->AddComponent<Lone>();
+    banner->Initialize();
+    banner->Show();
+    RunFor(0.4);
+    EXPECT_TRUE(node->LocalScale().x > 1 && group->Alpha() < 1 && !group->BlocksRaycasts());
+    banner->Hide();
+    EXPECT_TRUE(!node->IsActiveSelf() && node->LocalScale() == Vec2(1) && group->BlocksRaycasts());
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,155 @@
+#include <nlohmann/json.hpp>
+
+#include "server/Schedule.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::server {
+namespace {
+
+using testing::HasSubstr;
+
+DateTime At(std::string_view text) {
+    return *DateTime::Parse(text);
+}
+
+TEST(IntervalTest, ReadsMonthsOrASpan) {
+    const struct {
+        std::string_view text;
+        std::optional<int> months;
+        int64_t seconds = 0;
+    } cases[] = {
+        {"1mo", 1},        {"3mo", 3},     {"1d", 0, 86'400}, {"1d12h", 0, 129'600},
+        {"90m", 0, 5'400}, {"45s", 0, 45}, {"0", 0, 0},       {"", {}},
+        {"1", {}},         {"1w", {}},     {"1mo1d", {}},     {"1d1mo", {}},
+        {"-1d", {}},       {"d", {}},      {"0d", {}},        {"99999999d", {}},
+    };
+    for (const auto& each : cases) {
+        const std::optional<Interval> interval = Interval::Parse(each.text);
+        ASSERT_EQ(interval.has_value(), each.months.has_value()) << each.text;
+        if (!interval) continue;
+        EXPECT_EQ(interval->months, *each.months) << each.text;
+        EXPECT_EQ(interval->span.ticks, each.seconds * TimeSpan::kTicksPerSecond) << each.text;
+    }
+}
+
+TEST(ScheduleTest, RefusesASlotThatCannotRecur) {
+    const struct {
+        std::string_view json;
+        std::string_view reason;
+    } cases[] = {
+        {R"([])", "no JSON object"},
+        {R"({"epoch": "2024-01-02", "slots": []})", "first of a month"},
+        {R"({"epoch": "2024-01-01", "slots": {}})", "no list"},
+        {R"({"epoch": "2024-01-01", "slots": [{"kind": "a", "period": "1d"}]})", "slot ids"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 4294, "kind": "a", "period": "1d"}]})", "slot ids"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d"},
+                                              {"id": 1, "kind": "b", "period": "1d"}]})",
+         "twice"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "period": "1d"}]})", "no kind"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a"}]})", "lacks \"period\""},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "0"}]})", "never runs"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "duration": "0"}]})",
+         "never runs"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": 86400}]})", "\"period\""},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "phase": "1mo"}]})", "months"},
+        {R"({"epoch": "2024-01-01", "slots": [{"id": 1, "kind": "a", "period": "1d", "data": 1}]})", "data"},
+    };
+    for (const auto& each : cases) {
+        try {
+            Schedule::Parse(each.json);
+            ADD_FAILURE() << each.json;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_THAT(error.what(), HasSubstr(each.reason)) << each.json;
+        }
+    }
+}
+
+class ScheduleFixture : public testing::Test {
+protected:
+    const Schedule schedule = Schedule::Parse(R"({
+        "epoch": "2024-01-01",
+        "slots": [
+            {"id": 7, "kind": "events", "period": "1d", "phase": "6h", "duration": "2d", "data": {"type": 101}},
+            {"id": 8, "kind": "events", "period": "7d"},
+            {"id": 9, "kind": "months", "period": "1mo", "phase": "12h"}
+        ]})");
+};
+
+TEST_F(ScheduleFixture, GivesTheRunsOfAKindThatOverlapAWindowByStart) {
+    const std::vector<Occurrence> runs = schedule.Between("events", At("2024-01-10T00:00Z"), At("2024-01-11T05:00Z"));
+    std::vector<std::tuple<uint32_t, std::string, std::string>> seen;
+    for (const Occurrence& run : runs) {
+        seen.emplace_back(run.id, run.start.ToString(), run.end.ToString());
+        EXPECT_EQ(run.kind, "events");
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(std::tuple(8'000'001u, "2024-01-08T00:00:00", "2024-01-15T00:00:00"),
+                                           std::tuple(7'000'007u, "2024-01-08T06:00:00", "2024-01-10T06:00:00"),
+                                           std::tuple(7'000'008u, "2024-01-09T06:00:00", "2024-01-11T06:00:00"),
+                                           std::tuple(7'000'009u, "2024-01-10T06:00:00", "2024-01-12T06:00:00")));
+    EXPECT_TRUE(runs[0].data->empty());
+    EXPECT_EQ((*runs[1].data)["type"], 101);
+
+    EXPECT_TRUE(schedule.Between("events", At("2023-01-01"), At("2023-12-31T23:59Z")).empty());
+    EXPECT_TRUE(schedule.Between("nothing", At("2024-01-01"), At("2025-01-01")).empty());
+    EXPECT_TRUE(schedule.Between("events", At("9999-01-01"), DateTime::MaxValue()).empty());
+}
+
+TEST_F(ScheduleFixture, FollowsCalendarMonths) {
+    std::vector<std::string> starts;
+    for (const Occurrence& run : schedule.Around("months", At("2024-02-29T23:00Z"), TimeSpan::FromDays(1), {})) {
+        starts.push_back(run.start.ToString() + " " + run.end.ToString());
+    }
+    EXPECT_THAT(starts, testing::ElementsAre("2024-02-01T12:00:00 2024-03-01T12:00:00"));
+    EXPECT_EQ(schedule.Find(9'000'013)->start, At("2025-02-01T12:00Z"));
+}
+
+TEST_F(ScheduleFixture, FindsARunByItsId) {
+    for (const Occurrence& run : schedule.Between("events", At("2030-06-01"), At("2030-06-20"))) {
+        const std::optional<Occurrence> found = schedule.Find(run.id);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->start, run.start);
+        EXPECT_EQ(found->end, run.end);
+        EXPECT_EQ(found->slot * Occurrence::kRunsPerSlot + found->index, run.id);
+    }
+    EXPECT_FALSE(schedule.Find(0));
+    EXPECT_FALSE(schedule.Find(1'000'000));
+    EXPECT_FALSE(schedule.Find(8'999'999)) << "past the horizon";
+    EXPECT_EQ(schedule.Kinds(), (std::vector<std::string>{"events", "months"}));
+}
+
+// Whatever the date, a player finds live-ops on: checked over three years, every seven hours to meet each hour of day.
+TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
+    const Schedule schedule = Schedule::Shipped();
+    std::set<int> types;
+    for (const Occurrence& run : schedule.Between("events", At("2025-01-01"), At("2025-01-03"))) {
+        types.insert((*run.data)["type"].get<int>());
+    }
+    EXPECT_EQ(types, (std::set<int>{101, 107, 108}));
+
+    for (DateTime now = At("2025-01-01T00:30Z"); now < At("2028-01-01"); now = now.AddHours(7)) {
+        const TimeSpan day = TimeSpan::FromDays(1);
+        for (const int type : types) {
+            bool isRunning = false, isStarting = false, hasEnded = false;
+            for (const Occurrence& run : schedule.Around("events", now, day + day, day)) {
+                if ((*run.data)["type"] != type) continue;
+                isRunning |= run.IsOnAt(now);
+                isStarting |= run.start > now;
+                hasEnded |= run.end <= now;
+            }
+            ASSERT_TRUE(isRunning && isStarting && hasEnded) << "type " << type << " at " << now.ToString();
+        }
+
+        const std::vector<Occurrence> months = schedule.Around("daily_challenge", now, {}, {});
+        ASSERT_EQ(months.size(), 1u) << now.ToString();
+        EXPECT_EQ(months[0].start, DateTime::From(now.Year(), now.Month(), 1));
+
+        // One tournament runs, or the next starts within hours of the last one's end.
+        const std::vector<Occurrence> tournaments =
+            schedule.Around("tournaments", now, TimeSpan::FromHours(6), TimeSpan::FromHours(6));
+        ASSERT_FALSE(tournaments.empty()) << now.ToString();
+        ASSERT_LE(std::ranges::count_if(tournaments, [&](const Occurrence& run) { return run.IsOnAt(now); }), 1);
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::server

@@ -1,0 +1,179 @@
+#include <csignal>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/files/File.h"
+#include "engine/base/Strings.h"
+#include "server/Store.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::server {
+namespace {
+
+using testing::ElementsAre;
+
+class StoreTest : public testing::Test {
+protected:
+    int64_t Count(Store& store, std::string_view table) {
+        return store.QueryOne(fmt::format("SELECT count(*) FROM {}", table))->Int(0);
+    }
+
+    const test::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "data/players.sqlite";
+};
+
+TEST_F(StoreTest, ATransactionLandsWholeOrNotAtAllAndAnInnerOneMayFailAlone) {
+    Store store(file);
+    store.Execute("CREATE TABLE claims (award INTEGER PRIMARY KEY)");
+
+    EXPECT_THROW(store.Transaction([&] {
+        store.Execute("INSERT INTO claims VALUES (1)");
+        throw std::runtime_error("the route gave up");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Count(store, "claims"), 0);
+
+    const int64_t inserted = store.Transaction([&] {
+        store.Execute("INSERT INTO claims VALUES (2)");
+        try {
+            store.Transaction([&] {
+                store.Execute("INSERT INTO claims VALUES (3)");
+                store.Execute("INSERT INTO claims VALUES (2)");  // Breaks the key.
+            });
+        } catch (const StoreError&) {
+        }
+        return store.Execute("INSERT INTO claims VALUES (4)");
+    });
+    EXPECT_EQ(inserted, 1);
+    std::vector<int64_t> awards;
+    for (const SqlRow& row : store.Query("SELECT award FROM claims ORDER BY award")) awards.push_back(row.Int(0));
+    EXPECT_THAT(awards, ElementsAre(2, 4));
+}
+
+TEST_F(StoreTest, ValuesTravelAsParametersWhateverTheyHold) {
+    Store store;
+    store.Execute("CREATE TABLE players (kuid TEXT, save BLOB, score REAL, note TEXT)");
+    const std::string hostile = "x'); DROP TABLE players; --";
+    store.Execute("INSERT INTO players VALUES (?1, ?2, ?3, ?4)", {hostile, Bytes{0, 1, 0}, 2.5, nullptr});
+
+    const SqlRow row = *store.QueryOne("SELECT * FROM players WHERE kuid = ?1", {hostile});
+    EXPECT_EQ(row.Text(0), hostile);
+    EXPECT_EQ(row.Blob(1), (Bytes{0, 1, 0}));
+    EXPECT_EQ(row.Real(2), 2.5);
+    EXPECT_TRUE(row.IsNull(3));
+    EXPECT_THROW(store.Execute("DELETE FROM players; DROP TABLE players"), StoreError);
+    EXPECT_EQ(Count(store, "players"), 1);
+}
+
+TEST_F(StoreTest, MigrationsRunEachStepOnceAndRetryAFailedOne) {
+    Store(file).Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+    {
+        Store store(file);
+        // Already run: a second CREATE of the table would throw.
+        store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)"});
+        EXPECT_THROW(store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)",
+                                              "ALTER TABLE claims ADD COLUMN at INTEGER; CREATE TABLE broken ("}),
+                     StoreError);
+        EXPECT_THROW(store.Query("SELECT at FROM claims"), StoreError);
+    }
+    Store store(file);
+    store.Migrate("awards", {"CREATE TABLE claims (award INTEGER)", "ALTER TABLE claims ADD COLUMN at INTEGER"});
+    store.Migrate("tournaments", {"CREATE TABLE entries (uuid TEXT)"});
+    EXPECT_NO_THROW(store.Query("SELECT award, at FROM claims"));
+    EXPECT_EQ(Count(store, "entries"), 0);
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewDatabaseBegins) {
+    const auto garble = [](std::string bytes) { return std::string(bytes.size(), 'x'); };
+    const auto cut = [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); };
+    // Passes the structural check, but the table that the start reads is no longer there.
+    const auto renamed = [](std::string bytes) { return ReplaceAll(bytes, "steps INTEGER", "stepz INTEGER"); };
+    for (const auto& damage :
+         {std::function<std::string(std::string)>(garble), std::function(cut), std::function(renamed)}) {
+        std::filesystem::remove_all(file.parent_path());
+        {
+            Store store(file);
+            store.Execute("CREATE TABLE claims (award INTEGER, art BLOB)");
+            for (int award = 0; award < 20; ++award) {
+                store.Execute("INSERT INTO claims VALUES (?1, ?2)", {award, Bytes(4000, 1)});
+            }
+        }
+        const std::string damaged = damage(core::File::ReadAllText(file));
+        core::File::WriteAllText(file, damaged);
+
+        Store store(file);
+        store.Execute("CREATE TABLE claims (award INTEGER)");
+        store.Execute("INSERT INTO claims VALUES (1)");
+        EXPECT_EQ(Count(store, "claims"), 1);
+        EXPECT_EQ(core::File::ReadAllText(file.string() + ".damaged"), damaged);
+    }
+}
+
+TEST_F(StoreTest, AFolderThatCannotHoldTheFileKeepsTheRecordsInMemory) {
+    core::File::WriteAllText(folder.Path() / "data", "a file where the folder should be");
+    Store store(file);
+    store.Execute("CREATE TABLE claims (award INTEGER)");
+    EXPECT_EQ(Count(store, "claims"), 0);
+}
+
+// A writer killed at any moment leaves the last transaction that it committed, or the one under way, but never part of
+// one. Each transaction sets three rows to the next number; the writer reports each number once it is committed.
+TEST_F(StoreTest, AWriterKilledMidWriteLeavesTheOldStateOrTheNew) {
+    {
+        Store store(file);
+        store.Execute("CREATE TABLE counters (slot INTEGER PRIMARY KEY, value INTEGER NOT NULL, padding BLOB)");
+        for (int slot = 0; slot < 3; ++slot) store.Execute("INSERT INTO counters VALUES (?1, 0, NULL)", {slot});
+    }
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(reports[0]);
+            Store store(file);
+            int64_t value = store.QueryOne("SELECT value FROM counters WHERE slot = 0")->Int(0);
+            for (;;) {
+                ++value;
+                store.Transaction([&] {
+                    for (int slot = 0; slot < 3; ++slot) {
+                        // Enough bytes that a write spans pages.
+                        store.Execute("UPDATE counters SET value = ?1, padding = ?2 WHERE slot = ?3",
+                                      {value, Bytes(6000, static_cast<uint8_t>(value)), slot});
+                    }
+                });
+                if (write(reports[1], &value, sizeof(value)) != sizeof(value)) _exit(1);
+            }
+        }
+        close(reports[1]);
+        int64_t reported = -1;
+        for (int commits = 0; commits < 10 && read(reports[0], &reported, sizeof(reported)) == sizeof(reported);) {
+            ++commits;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped of itself in round " << round;
+        for (int64_t later = 0; read(reports[0], &later, sizeof(later)) == sizeof(later);) reported = later;
+        close(reports[0]);
+
+        Store store(file);
+        const std::vector<SqlRow> rows = store.Query("SELECT value, length(padding) FROM counters ORDER BY slot");
+        ASSERT_EQ(rows.size(), 3u);
+        for (const SqlRow& row : rows) {
+            EXPECT_EQ(row.Int(0), rows[0].Int(0)) << "round " << round;
+            EXPECT_EQ(row.Int(1), 6000);
+        }
+        EXPECT_TRUE(rows[0].Int(0) == reported || rows[0].Int(0) == reported + 1)
+            << rows[0].Int(0) << " after " << reported << " in round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::server
