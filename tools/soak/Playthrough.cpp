@@ -156,6 +156,9 @@ Json Playthrough::Run(const std::string& line) {
 void Playthrough::Purchase(const std::string& item) {
     driver::Driver& game = Game();
     driver::WaitForStartUp(game);
+    // A player reaches the store only through the game's screens: never while a module's own screen, such as the
+    // notice that their data was deleted, stands over the game.
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) throw std::runtime_error("a module's screen is up");
     auto& storeFront = ProjectContext::Require<screens::StoreFrontController>();
     const auto data = storeFront.GetItemById(kStorePrefix + item);
     if (!data) throw std::invalid_argument("no store item " + item);
