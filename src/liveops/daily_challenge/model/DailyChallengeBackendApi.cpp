@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include "core/time/KTime.h"
@@ -12,7 +14,6 @@
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DailyChallengeSettings.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
-#include "net/asset_service/RequestsHeaders.h"
 #include "net/client/KNetwork.h"
 #include "net/transport/Url.h"
 #include "platform/ab/IQuilAbController.h"
@@ -32,6 +33,10 @@ uint32_t ReadServerTime(const net::HttpHeaders& headers) {
     uint32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+int64_t SystemMemoryMegabytes() {
+    return static_cast<int64_t>(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024);
 }
 
 bool IsWebAddress(const std::string& base) {
@@ -235,7 +240,7 @@ net::HttpHeaders DailyChallengeBackendApi::GetContentHeaders(const std::string& 
     headers.Set("x-quil-status", "published");
     headers.Set("Content-Type", "application/octet-stream");
     headers.Set("x-quil-platform", "android");
-    headers.Set("x-quil-ram", std::to_string(net::DefaultRequestsHeadersProvider().RAM()));
+    headers.Set("x-quil-ram", std::to_string(SystemMemoryMegabytes()));
     headers.Set("x-quil-kaid", std::to_string(_settings.AppId));
     headers.Set("x-quil-kuid", _appController.Kuid());
     headers.Set("x-quil-app-version", appVersion);

@@ -9,6 +9,8 @@
 #include "engine/scene/Screen.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "localization/controller/ILocalizationController.h"
+#include "platform/app/IQuilAppController.h"
 
 namespace veltrix::daily_challenge {
 

@@ -16,7 +16,7 @@ namespace veltrix::daily_challenge {
 namespace {
 
 template <class T>
-std::optional<T> Decode(ByteView bytes, std::string_view fileName, bool withMessage) {
+std::optional<T> DecodeRecord(ByteView bytes, std::string_view fileName, bool withMessage) {
     T record;
     std::string error;
     if (DailyChallengeSerializer::TryDeserialize(bytes, record, error)) return record;
@@ -57,7 +57,7 @@ DailyChallengeModuleDataModel DailyChallengeModuleDataWrapper::MakeFirstRecord(c
 }
 
 std::optional<DailyChallengeModuleDataModel> DailyChallengeModuleDataWrapper::TryDeserialize(ByteView bytes) {
-    return Decode<DailyChallengeModuleDataModel>(bytes, constants::kModuleDataFile, true);
+    return DecodeRecord<DailyChallengeModuleDataModel>(bytes, constants::kModuleDataFile, true);
 }
 
 Bytes DailyChallengeModuleDataWrapper::Serialize(const DailyChallengeModuleDataModel& record) {
@@ -66,7 +66,7 @@ Bytes DailyChallengeModuleDataWrapper::Serialize(const DailyChallengeModuleDataM
 
 std::optional<DailyChallengeBackendDataModel> DailyChallengeBackendDataWrapper::TryDeserialize(ByteView bytes) {
     std::optional<DailyChallengeBackendDataModel> record =
-        Decode<DailyChallengeBackendDataModel>(bytes, constants::kResourcesManagerDataFile, false);
+        DecodeRecord<DailyChallengeBackendDataModel>(bytes, constants::kResourcesManagerDataFile, false);
     if (record) record->Response.PrepareDictionary();
     return record;
 }
@@ -77,7 +77,7 @@ Bytes DailyChallengeBackendDataWrapper::Serialize(const DailyChallengeBackendDat
 
 std::optional<DailyChallengeCacheManagerDataModel> DailyChallengeCacheManagerDataWrapper::TryDeserialize(
     ByteView bytes) {
-    return Decode<DailyChallengeCacheManagerDataModel>(bytes, constants::kCacheManagerDataFile, false);
+    return DecodeRecord<DailyChallengeCacheManagerDataModel>(bytes, constants::kCacheManagerDataFile, false);
 }
 
 Bytes DailyChallengeCacheManagerDataWrapper::Serialize(const DailyChallengeCacheManagerDataModel& record) {

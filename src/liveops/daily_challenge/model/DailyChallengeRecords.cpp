@@ -7,12 +7,12 @@
 namespace veltrix::daily_challenge {
 
 DateTime DailyChallengeModuleDataModel::FirstMonthDateTime() {
-    if (_firstMonthDateTime == DateTime::MinValue()) UpdateFirstMonthDateTime();
-    return _firstMonthDateTime;
+    if (firstMonthDateTimeCache == DateTime::MinValue()) UpdateFirstMonthDateTime();
+    return firstMonthDateTimeCache;
 }
 
 void DailyChallengeModuleDataModel::UpdateFirstMonthDateTime() {
-    _firstMonthDateTime = DateTimeExtensions::FromUnixTimestamp(FirstMonthDate);
+    firstMonthDateTimeCache = DateTimeExtensions::FromUnixTimestamp(FirstMonthDate);
 }
 
 int DailyChallengeBackendContentModel::CompareTo(const DailyChallengeBackendContentModel* other) const {

@@ -71,8 +71,8 @@ struct DailyChallengeModuleDataModel {
         storage::Field<6>(&DailyChallengeModuleDataModel::IsMigrateTo330),
         storage::Field<7>(&DailyChallengeModuleDataModel::IsMigrateTo341));
 
-private:
-    DateTime _firstMonthDateTime = DateTime::MinValue();
+    /// Kept by `FirstMonthDateTime`; not stored.
+    DateTime firstMonthDateTimeCache = DateTime::MinValue();
 };
 
 /// One month of content.

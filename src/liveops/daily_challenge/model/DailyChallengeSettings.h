@@ -106,7 +106,7 @@ struct DailyChallengeSettings {
     static constexpr std::string_view kDevSubfolder = "dev";
     static constexpr std::string_view kProdSubfolder = "release";
 
-    QuilId BannerId() const { return {BannerIdValue.SystemId, BannerIdValue.SubsystemId, BannerIdValue.ItemId}; }
+    core::QuilId BannerId() const { return {BannerIdValue.SystemId, BannerIdValue.SubsystemId, BannerIdValue.ItemId}; }
     /// The tablet template on tablets, else the phone one.
     const std::string& DcBannerTemplate() const;
     /// Loaded on first use; null when the asset is missing.
