@@ -26,9 +26,12 @@ struct PackageSource {
     bool numberedLevels = false;
 
     static constexpr auto Schema() {
-        return SettingsSchema{Setting("name", &PackageSource::name),     Setting("kind", &PackageSource::kind),
-                              Setting("folder", &PackageSource::folder), Setting("levels", &PackageSource::levels),
-                              Setting("tables", &PackageSource::tables), Setting("hashKeys", &PackageSource::hashKeys),
+        return SettingsSchema{Setting("name", &PackageSource::name),
+                              Setting("kind", &PackageSource::kind),
+                              Setting("folder", &PackageSource::folder),
+                              Setting("levels", &PackageSource::levels),
+                              Setting("tables", &PackageSource::tables),
+                              Setting("hashKeys", &PackageSource::hashKeys),
                               Setting("numberedLevels", &PackageSource::numberedLevels)};
     }
 };

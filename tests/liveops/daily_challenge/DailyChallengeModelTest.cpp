@@ -6,8 +6,8 @@
 #include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
 #include "engine/base/Clock.h"
-#include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
@@ -170,8 +170,7 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     EXPECT_EQ(asked[0].headers.Get("x-quil-from"), "2_2026");
     EXPECT_EQ(asked[0].headers.Get("x-quil-to"), "5_2026");
     EXPECT_FALSE(asked[0].headers.Contains("If-None-Match"));
-    EXPECT_THAT(test::StorageFixture::FileNames(PackFolder()),
-                IsSupersetOf({"102", "103", "104", "105", "1", "12"}));
+    EXPECT_THAT(test::StorageFixture::FileNames(PackFolder()), IsSupersetOf({"102", "103", "104", "105", "1", "12"}));
     // Each catalogue answer's months get their cups in the awards collection.
     EXPECT_EQ(Events("dc_download_pack_start").size(), 2 * 4u) << "two delivery networks for each of four packs";
 
@@ -201,7 +200,8 @@ TEST_F(DailyChallengeTest, WithTheServerDownTheShippedPacksPlay) {
     Start();
     RunFor(3);
     for (const DateTime day : {Day(2026, 5, 10), Day(2026, 2, 28), Day(2026, 4, 30)}) {
-        const std::optional<std::string> text = _controller->ResourcesProvider()->GetResourceString(day, std::to_string(day.Day()));
+        const std::optional<std::string> text =
+            _controller->ResourcesProvider()->GetResourceString(day, std::to_string(day.Day()));
         ASSERT_TRUE(text && !text->empty()) << day.ToString();
     }
     EXPECT_THAT(Events("dc_download_catalog_finish"), Not(IsEmpty()));

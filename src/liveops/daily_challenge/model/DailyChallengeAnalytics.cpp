@@ -40,7 +40,8 @@ std::string JoinWidgets(const std::vector<std::string>& widgets) {
 
 /// Level date minus today, to the nearest whole day.
 std::string DayDifference(DateTime levelDate) {
-    return std::to_string(static_cast<int>(std::lround((levelDate.Date() - DailyChallengeTimeManager::Today()).TotalDays())));
+    return std::to_string(
+        static_cast<int>(std::lround((levelDate.Date() - DailyChallengeTimeManager::Today()).TotalDays())));
 }
 
 std::string_view DayName(DateTime levelDate) {
@@ -58,8 +59,9 @@ std::string DailyChallengeAnalytics::GetLoadingStateString(LoadingState state) {
 }
 
 void DailyChallengeAnalytics::DailyChallengeCalendarShow(ShowCalendarPlacement placement, LoadingState state) {
-    Send(TolvaneAnalytics::Create("dc_calendar_show").AddParam("from", placement).AddParam(
-             "state", GetLoadingStateString(state)),
+    Send(TolvaneAnalytics::Create("dc_calendar_show")
+             .AddParam("from", placement)
+             .AddParam("state", GetLoadingStateString(state)),
          "DailyChallengeCalendarShow");
 }
 
@@ -138,8 +140,9 @@ void DailyChallengeAnalytics::DailyChallengeNoContent(PopupReason reason) {
 
 void DailyChallengeAnalytics::DailyChallengeError(ErrorCode code, std::string_view context, ErrorType type) {
     const std::string message = fmt::format("{}:{}", static_cast<int>(code), context);
-    Send(TolvaneAnalytics::Create("dc_error").AddParam("type", type).AddParam(
-             "message", std::string_view(message).substr(0, kMaxCharactersForExceptionMessage)),
+    Send(TolvaneAnalytics::Create("dc_error")
+             .AddParam("type", type)
+             .AddParam("message", std::string_view(message).substr(0, kMaxCharactersForExceptionMessage)),
          "DailyChallengeError");
 }
 
@@ -171,8 +174,9 @@ void DailyChallengeAnalytics::DailyChallengeWinScreen(const std::vector<std::str
 
 void DailyChallengeAnalytics::DailyChallengeLoseScreenClose(const std::vector<std::string>& widgets,
                                                             LoseScreenAction action) {
-    Send(TolvaneAnalytics::Create("dc_lose_screen_close").AddParam("type", WidgetsType(widgets)).AddParam("action",
-                                                                                                        action),
+    Send(TolvaneAnalytics::Create("dc_lose_screen_close")
+             .AddParam("type", WidgetsType(widgets))
+             .AddParam("action", action),
          "DailyChallengeLoseScreenClose");
 }
 
@@ -181,8 +185,8 @@ void DailyChallengeAnalytics::DailyChallengeToastShow(ToastScreen screen, DailyC
          "DailyChallengeToastShow");
 }
 
-void Analytics::SendGameHandledException(std::string_view source, GameHandledException reason,
-                                         std::string_view object, std::string_view message) {
+void Analytics::SendGameHandledException(std::string_view source, GameHandledException reason, std::string_view object,
+                                         std::string_view message) {
     TolvaneAnalytics& event = TolvaneAnalytics::Create("game_handled_exception")
                                   .AddParam("module", constants::kPackageName)
                                   .AddParam("version", constants::kPackageVersion)

@@ -78,8 +78,7 @@ struct DailyChallengeAnalytics {
     static void DailyChallengeCalendarPlay(const PlayEvent& play);
 
     static void DailyChallengeCupGot(int count, DateTime cupMonth, const std::string& userLevel);
-    static void DailyChallengeDownloadCatalogFinished(DateTime from, DateTime to, bool success,
-                                                      std::string_view error);
+    static void DailyChallengeDownloadCatalogFinished(DateTime from, DateTime to, bool success, std::string_view error);
     static void DailyChallengeDownloadPackStart(uint32_t id);
     static void DailyChallengeDownloadPackFinish(uint32_t id, bool success, std::string_view error);
     static void DailyChallengeBanner(LoadingState state);

@@ -47,8 +47,8 @@ void DailyChallengeAwardsManager::AddAwardsToAwardModule(
     for (const auto& [key, content] : contents) {
         // A month without a cup would be claimed as award 0, which the one-month path refuses too.
         if (content.AwardId == 0) continue;
-        const auto month = months.find(DateTimeExtensions::GetMonthUnixDate(
-            DateTimeExtensions::FromUnixTimestamp(content.Date)));
+        const auto month =
+            months.find(DateTimeExtensions::GetMonthUnixDate(DateTimeExtensions::FromUnixTimestamp(content.Date)));
         if (month == months.end()) continue;
         claims.push_back(GetClaimAwardModel(month->second, content));
         values.push_back(CupValues(content.AwardId, month->second));

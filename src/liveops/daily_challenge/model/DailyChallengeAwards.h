@@ -43,8 +43,8 @@ public:
     /// Pre-loads the current month's cup, or waits for the awards or the catalogue.
     void TryCacheCupsForCurrentMonth();
     /// `onFailure` gets false when the month has no cup, true when the picture failed.
-    void LoadCupSprite(DateTime date, Callback<const SpritePtr&, DateTime> onSuccess,
-                       Callback<bool> onFailure, awards::AwardResourceType type);
+    void LoadCupSprite(DateTime date, Callback<const SpritePtr&, DateTime> onSuccess, Callback<bool> onFailure,
+                       awards::AwardResourceType type);
     void UnloadSprite(const SpritePtr& sprite) { _awardsManager.ReleaseSprite(sprite); }
     void CacheHResCupForMonth(DateTime monthDate);
 

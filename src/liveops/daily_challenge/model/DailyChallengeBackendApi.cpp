@@ -2,9 +2,8 @@
 
 #include <charconv>
 
-#include <unistd.h>
-
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/time/KTime.h"
 #include "engine/base/Enum.h"
@@ -102,9 +101,9 @@ struct DailyChallengeBackendApi::PendingContent {
     DailyChallengeConfigRequestResult onComplete;
 
     void SendFinished(bool success, std::string_view error) const {
-        DailyChallengeAnalytics::DailyChallengeDownloadCatalogFinished(
-            DateTimeExtensions::FromUnixTimestamp(fromDate), DateTimeExtensions::FromUnixTimestamp(toDate), success,
-            error);
+        DailyChallengeAnalytics::DailyChallengeDownloadCatalogFinished(DateTimeExtensions::FromUnixTimestamp(fromDate),
+                                                                       DateTimeExtensions::FromUnixTimestamp(toDate),
+                                                                       success, error);
     }
 };
 
@@ -118,15 +117,15 @@ void DailyChallengeBackendApi::RequestContent(const std::string& baseLink, const
                                               Callback<const FallbackPtr&> onError,
                                               Callback<const FallbackPtr&> onErrorAttempt,
                                               DailyChallengeConfigRequestResult onComplete) {
-    auto pending = std::make_shared<PendingContent>(PendingContent{
-        .url = JoinAddress(baseLink, constants::kGetContentRequest),
-        .fromDate = fromDate,
-        .toDate = toDate,
-        .etag = configHash,
-        .start = core::KTime::Now(),
-        .onError = std::move(onError),
-        .onErrorAttempt = std::move(onErrorAttempt),
-        .onComplete = std::move(onComplete)});
+    auto pending =
+        std::make_shared<PendingContent>(PendingContent{.url = JoinAddress(baseLink, constants::kGetContentRequest),
+                                                        .fromDate = fromDate,
+                                                        .toDate = toDate,
+                                                        .etag = configHash,
+                                                        .start = core::KTime::Now(),
+                                                        .onError = std::move(onError),
+                                                        .onErrorAttempt = std::move(onErrorAttempt),
+                                                        .onComplete = std::move(onComplete)});
     net::KNetworkRequestModel model{
         .url = pending->url,
         .downloadHandlerProvider = net::KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
@@ -135,9 +134,8 @@ void DailyChallengeBackendApi::RequestContent(const std::string& baseLink, const
         .internetCheck = true,
         .disposeDownloadHandlerAfterSuccess = false,
         .disposeDownloadHandlerAfterFailByProtocol = true};
-    model.onSuccess = {this, [this, pending](const net::KNetworkRequestSucceedResult& result) {
-                           OnContentSuccess(pending, result);
-                       }};
+    model.onSuccess = {
+        this, [this, pending](const net::KNetworkRequestSucceedResult& result) { OnContentSuccess(pending, result); }};
     model.onFailed = {this, [this, pending](const net::KNetworkRequestFailedResult& result) {
                           pending->SendFinished(false, EnumName(result.reason));
                           pending->onError(MakeServerFallback(*pending, result));
@@ -233,7 +231,7 @@ void DailyChallengeBackendApi::RequestLocalResource(const std::string& path,
 }
 
 net::HttpHeaders DailyChallengeBackendApi::GetContentHeaders(const std::string& appVersion, const std::string& etag,
-                                                              uint32_t fromDate, uint32_t toDate) const {
+                                                             uint32_t fromDate, uint32_t toDate) const {
     net::HttpHeaders headers;
     headers.Set("x-quil-from", MonthHeader(fromDate));
     headers.Set("x-quil-to", MonthHeader(toDate));

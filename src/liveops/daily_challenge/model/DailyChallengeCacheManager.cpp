@@ -148,7 +148,7 @@ std::optional<std::optional<Bytes>> DailyChallengeResourcesProvider::ReadAsset(D
 }
 
 std::optional<std::string> DailyChallengeResourcesProvider::GetResourceString(DateTime date,
-                                                                            std::string_view assetName) {
+                                                                              std::string_view assetName) {
     const std::optional<std::optional<Bytes>> asset = ReadAsset(date, assetName);
     if (!asset) return std::nullopt;
     return *asset ? std::string((*asset)->begin(), (*asset)->end()) : std::string();

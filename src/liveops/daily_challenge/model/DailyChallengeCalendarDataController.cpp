@@ -82,8 +82,9 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
     if (!allAvailable && first.Year() == today.Year() && first.Month() == today.Month()) {
-        allAvailable = std::all_of(record.Days.begin(), record.Days.begin() + std::min<size_t>(today.Day(), record.Days.size()),
-                                   [](float progress) { return std::abs(1 - progress) <= constants::kEpsilon; });
+        allAvailable =
+            std::all_of(record.Days.begin(), record.Days.begin() + std::min<size_t>(today.Day(), record.Days.size()),
+                        [](float progress) { return std::abs(1 - progress) <= constants::kEpsilon; });
     }
     const int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(date));
     if (index < 0) _months.emplace_back(date, std::vector<DailyChallengeCalendarDayData>());

@@ -38,8 +38,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     }
     _soundController = std::make_unique<DailyChallengeSoundController>(_data.SoundSettings, settings.ClickSoundId);
     if (_data.NotificationAdapter && _data.LocalizationController) {
-        _notificationController = std::make_unique<DailyChallengeNotificationController>(
-            *_data.NotificationAdapter, *_data.LocalizationController);
+        _notificationController = std::make_unique<DailyChallengeNotificationController>(*_data.NotificationAdapter,
+                                                                                         *_data.LocalizationController);
     }
     _today = DailyChallengeTimeManager::Today();
     _syncController = std::make_unique<DailyChallengeSyncController>(*_dataController);
@@ -85,8 +85,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     }
     _resourceManager->OnContentUpdated.Subscribe(this, &DailyChallengeController::RaiseContentUpdated);
     if (_data.AwardsManager) {
-        _data.AwardsManager->OnShowChallengesAwardsRetry.Subscribe(this,
-                                                                    &DailyChallengeController::OnShowChallengesAwardsRetry);
+        _data.AwardsManager->OnShowChallengesAwardsRetry.Subscribe(
+            this, &DailyChallengeController::OnShowChallengesAwardsRetry);
     }
     core::RoutineManager::StartCor(WatchDate());
     _isInitialized = true;

@@ -110,9 +110,8 @@ int DailyChallengeDataController::GetAvailableDays() {
 }
 
 int DailyChallengeDataController::GetCompletedCupsCount() {
-    return static_cast<int>(std::ranges::count_if(Data().Months, [](const auto& entry) {
-        return entry.second.IsAwardReceived;
-    }));
+    return static_cast<int>(
+        std::ranges::count_if(Data().Months, [](const auto& entry) { return entry.second.IsAwardReceived; }));
 }
 
 void DailyChallengeDataController::UpdateAwardStateForMonth(DateTime date, bool state) {

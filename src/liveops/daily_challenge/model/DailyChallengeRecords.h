@@ -38,11 +38,11 @@ struct DailyChallengeMonthDataModel {
 
     bool operator==(const DailyChallengeMonthDataModel&) const = default;
 
-    static constexpr auto Schema = storage::Record<3>(
-        "DailyChallengeMonthDataModel", storage::Field<1>(&DailyChallengeMonthDataModel::Key),
-        storage::Field<2>(&DailyChallengeMonthDataModel::IsAwardReceived),
-        storage::Field<3>(&DailyChallengeMonthDataModel::IsCompletedMonth),
-        storage::ArrayField<4>(&DailyChallengeMonthDataModel::Days));
+    static constexpr auto Schema =
+        storage::Record<3>("DailyChallengeMonthDataModel", storage::Field<1>(&DailyChallengeMonthDataModel::Key),
+                           storage::Field<2>(&DailyChallengeMonthDataModel::IsAwardReceived),
+                           storage::Field<3>(&DailyChallengeMonthDataModel::IsCompletedMonth),
+                           storage::ArrayField<4>(&DailyChallengeMonthDataModel::Days));
 };
 
 using MonthsTable = OrderedMap<uint32_t, DailyChallengeMonthDataModel>;
@@ -105,10 +105,11 @@ struct DailyChallengeBackendFileModel {
 
     bool operator==(const DailyChallengeBackendFileModel&) const = default;
 
-    static constexpr auto Schema = storage::Record<103>(
-        "DailyChallengeBackendFileModel", storage::Field<1>(&DailyChallengeBackendFileModel::FileId),
-        storage::Field<2>(&DailyChallengeBackendFileModel::Url), storage::Field<3>(&DailyChallengeBackendFileModel::Crc),
-        storage::Field<4>(&DailyChallengeBackendFileModel::UpdatedAt));
+    static constexpr auto Schema = storage::Record<103>("DailyChallengeBackendFileModel",
+                                                        storage::Field<1>(&DailyChallengeBackendFileModel::FileId),
+                                                        storage::Field<2>(&DailyChallengeBackendFileModel::Url),
+                                                        storage::Field<3>(&DailyChallengeBackendFileModel::Crc),
+                                                        storage::Field<4>(&DailyChallengeBackendFileModel::UpdatedAt));
 };
 
 /// The catalogue of months, packs and delivery networks: the content service's body.
@@ -155,8 +156,7 @@ struct DailyChallengeCacheManagerDataModel {
     OrderedMap<uint32_t, DailyChallengeBackendContentModel> CachedContentToUpdate;
 
     static constexpr auto Schema = storage::Record<7, 6>(
-        "DailyChallengeCacheManagerDataModel",
-        storage::Field<1>(&DailyChallengeCacheManagerDataModel::CachedFiles),
+        "DailyChallengeCacheManagerDataModel", storage::Field<1>(&DailyChallengeCacheManagerDataModel::CachedFiles),
         storage::Field<3>(&DailyChallengeCacheManagerDataModel::CachedContent),
         storage::Field<4>(&DailyChallengeCacheManagerDataModel::CachedContentToUpdate));
 };
@@ -169,11 +169,11 @@ struct DailyChallengeCacheManagerFileToUpdateModel {
 
     std::string ToString() const;
 
-    static constexpr auto Schema = storage::Record<8>(
-        "DailyChallengeCacheManagerFileToUpdateModel",
-        storage::Field<1>(&DailyChallengeCacheManagerFileToUpdateModel::File),
-        storage::Field<2>(&DailyChallengeCacheManagerFileToUpdateModel::OriginalPackPath),
-        storage::Field<3>(&DailyChallengeCacheManagerFileToUpdateModel::CurrentPackPath));
+    static constexpr auto Schema =
+        storage::Record<8>("DailyChallengeCacheManagerFileToUpdateModel",
+                           storage::Field<1>(&DailyChallengeCacheManagerFileToUpdateModel::File),
+                           storage::Field<2>(&DailyChallengeCacheManagerFileToUpdateModel::OriginalPackPath),
+                           storage::Field<3>(&DailyChallengeCacheManagerFileToUpdateModel::CurrentPackPath));
 };
 
 }  // namespace veltrix::daily_challenge

@@ -24,21 +24,30 @@ constexpr int kNextMonthFromDay = 20;
 }  // namespace
 
 DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetSmthWrongPopupData() {
-    return {std::string(constants::kSmthWrongPopupTitle), std::string(constants::kSmthWrongPopupText),
-            std::string(DailyChallengeAnalytics::kDownloadErrorPopupId), std::string(constants::kPopupButtonOk),
-            std::string(constants::kSmthWrongPopupButton), PopupReason::no_content};
+    return {std::string(constants::kSmthWrongPopupTitle),
+            std::string(constants::kSmthWrongPopupText),
+            std::string(DailyChallengeAnalytics::kDownloadErrorPopupId),
+            std::string(constants::kPopupButtonOk),
+            std::string(constants::kSmthWrongPopupButton),
+            PopupReason::no_content};
 }
 
 DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData() {
-    return {std::string(constants::kNoInternetPopupTitle), std::string(constants::kNoInternetPopupText),
-            std::string(DailyChallengeAnalytics::kNoInternetPopupId), std::string(constants::kPopupButtonOk),
-            std::nullopt, PopupReason::no_internet};
+    return {std::string(constants::kNoInternetPopupTitle),
+            std::string(constants::kNoInternetPopupText),
+            std::string(DailyChallengeAnalytics::kNoInternetPopupId),
+            std::string(constants::kPopupButtonOk),
+            std::nullopt,
+            PopupReason::no_internet};
 }
 
 DailyChallengeQuilPopupData DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData() {
-    return {std::string(constants::kDatePopupTitle), std::string(constants::kDatePopupText),
-            std::string(DailyChallengeAnalytics::kWrongTimePopupId), std::string(constants::kPopupButtonOk),
-            std::nullopt, PopupReason::incorrect_date};
+    return {std::string(constants::kDatePopupTitle),
+            std::string(constants::kDatePopupText),
+            std::string(DailyChallengeAnalytics::kWrongTimePopupId),
+            std::string(constants::kPopupButtonOk),
+            std::nullopt,
+            PopupReason::incorrect_date};
 }
 
 DailyChallengeResourceManager::DailyChallengeResourceManager(const DailyChallengeSettings& settings,
@@ -135,14 +144,13 @@ Routine DailyChallengeResourceManager::LoadLocalPacks(std::shared_ptr<DailyChall
         const std::string path = folder + "/" + std::to_string(content.FileId);
         auto bytes = std::make_shared<std::optional<Bytes>>();
         auto done = std::make_shared<bool>(false);
-        _backendApi.RequestLocalResource(
-            path,
-            {this,
-             [bytes, done](const net::KNetworkRequestSucceedResult& result) {
-                 *bytes = result.downloadHandler->Take();
-                 *done = true;
-             }},
-            {this, [done](const net::KNetworkRequestFailedResult&) { *done = true; }});
+        _backendApi.RequestLocalResource(path,
+                                         {this,
+                                          [bytes, done](const net::KNetworkRequestSucceedResult& result) {
+                                              *bytes = result.downloadHandler->Take();
+                                              *done = true;
+                                          }},
+                                         {this, [done](const net::KNetworkRequestFailedResult&) { *done = true; }});
         co_await WaitUntil([done] { return *done; });
         if (!*bytes || (*bytes)->empty()) {
             DailyChallengeAnalytics::DailyChallengeError(ErrorCode::RequestFailed, "path=" + path,
@@ -245,10 +253,10 @@ void DailyChallengeResourceManager::RemovedUnusedFiles() {
     const DailyChallengeBackendResponseModel& response = _dataController.BackendDataWrapper().Data().Response;
     std::vector<DailyChallengeBackendFileModel> unused;
     for (const auto& [id, file] : cache.CachedFiles) {
-        const bool isServing = std::ranges::any_of(cache.CachedContent, [id](const auto& entry) {
-            return entry.second.FileId == id;
-        });
-        const bool isListed = std::ranges::any_of(response.Files, [id](const auto& listed) { return listed.FileId == id; });
+        const bool isServing =
+            std::ranges::any_of(cache.CachedContent, [id](const auto& entry) { return entry.second.FileId == id; });
+        const bool isListed =
+            std::ranges::any_of(response.Files, [id](const auto& listed) { return listed.FileId == id; });
         if (!isServing && !isListed) unused.push_back(file);
     }
     for (const DailyChallengeBackendFileModel& file : unused) {
@@ -276,17 +284,17 @@ void DailyChallengeResourceManager::DownloadKvrPacks(const DailyChallengeBackend
     collect(cache.CachedContent);
     collect(cache.CachedContentToUpdate);
     for (const DailyChallengeBackendFileModel& file : toFetch) {
-        DownloadPack(file,
-                     {this,
-                      [this](const DailyChallengeBackendFileModel& saved) {
-                          _cacheManager.ApplyUpdates(saved);
-                          OnKvrDownloaded.Raise(saved, true, false);
-                      }},
-                     {this, [this](const DailyChallengeBackendFileModel& failed, const FallbackPtr& fallback,
-                                   bool isAttempt) {
-                          OnFallback(fallback, false);
-                          OnKvrDownloaded.Raise(failed, false, isAttempt);
-                      }});
+        DownloadPack(
+            file,
+            {this,
+             [this](const DailyChallengeBackendFileModel& saved) {
+                 _cacheManager.ApplyUpdates(saved);
+                 OnKvrDownloaded.Raise(saved, true, false);
+             }},
+            {this, [this](const DailyChallengeBackendFileModel& failed, const FallbackPtr& fallback, bool isAttempt) {
+                 OnFallback(fallback, false);
+                 OnKvrDownloaded.Raise(failed, false, isAttempt);
+             }});
     }
 }
 
@@ -343,8 +351,9 @@ void DailyChallengeResourceManager::OnFallback(const FallbackPtr& fallback, bool
     const bool isNetwork = dynamic_cast<const NetworkFallbackData*>(fallback.get()) != nullptr;
     DailyChallengeQuilPopupData popup = DefineErrorPopupData();
     if (isNetwork) {
-        popup = core::ApplicationUtils::IsInternetConnection() ? DailyChallengeQuilPopupDataProvider::GetSmthWrongPopupData()
-                                                               : DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData();
+        popup = core::ApplicationUtils::IsInternetConnection()
+                    ? DailyChallengeQuilPopupDataProvider::GetSmthWrongPopupData()
+                    : DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData();
     }
     _lastErrorPopupData = popup;
     _lastErrorFallbackData = fallback;
@@ -352,7 +361,8 @@ void DailyChallengeResourceManager::OnFallback(const FallbackPtr& fallback, bool
 }
 
 DailyChallengeQuilPopupData DailyChallengeResourceManager::DefineErrorPopupData() const {
-    if (!core::ApplicationUtils::IsInternetConnection()) return DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData();
+    if (!core::ApplicationUtils::IsInternetConnection())
+        return DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData();
     if (CheckForServerTimeError()) return DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData();
     return DailyChallengeQuilPopupDataProvider::GetSmthWrongPopupData();
 }

@@ -22,8 +22,8 @@ bool DailyChallengeSerializer::TryDeserialize(ByteView bytes, T& record, std::st
     return true;
 }
 
-#define VELTRIX_DC_SERIALIZER(Type)                                                                         \
-    template bool DailyChallengeSerializer::TrySerialize<Type>(const Type&, Bytes&, std::string&);            \
+#define VELTRIX_DC_SERIALIZER(Type)                                                                \
+    template bool DailyChallengeSerializer::TrySerialize<Type>(const Type&, Bytes&, std::string&); \
     template bool DailyChallengeSerializer::TryDeserialize<Type>(ByteView, Type&, std::string&);
 
 VELTRIX_DC_SERIALIZER(DailyChallengeModuleDataModel)

@@ -91,7 +91,8 @@ std::optional<DailyChallengeModuleDataModel> DailyChallengeSyncController::Merge
                                          .Months = CreateMonthsDictionary(stored.Months, external->Months)};
 }
 
-MonthsTable DailyChallengeSyncController::CreateMonthsDictionary(const MonthsTable& local, const MonthsTable& external) {
+MonthsTable DailyChallengeSyncController::CreateMonthsDictionary(const MonthsTable& local,
+                                                                 const MonthsTable& external) {
     MonthsTable merged = local;
     for (const auto& [key, month] : external) {
         if (merged.contains(key)) {
@@ -103,9 +104,8 @@ MonthsTable DailyChallengeSyncController::CreateMonthsDictionary(const MonthsTab
     return merged;
 }
 
-DailyChallengeMonthDataModel DailyChallengeSyncController::MergeMonthData(uint32_t key,
-                                                                          const DailyChallengeMonthDataModel& local,
-                                                                          const DailyChallengeMonthDataModel& external) {
+DailyChallengeMonthDataModel DailyChallengeSyncController::MergeMonthData(
+    uint32_t key, const DailyChallengeMonthDataModel& local, const DailyChallengeMonthDataModel& external) {
     const DateTime month = DateTimeExtensions::FromUnixTimestamp(key);
     const size_t days = DateTime::DaysInMonth(month.Year(), month.Month());
     DailyChallengeMonthDataModel merged{.Key = DateTimeExtensions::GetMonthUnixDate(month),

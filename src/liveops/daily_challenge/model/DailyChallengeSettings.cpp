@@ -13,8 +13,8 @@ namespace veltrix::daily_challenge {
 namespace {
 
 std::string RelativePackFolder(DailyChallengeBackendPlatform platform, std::string_view subfolder) {
-    std::string folder = fmt::format("{}/{}/{}", constants::kStreamingPacksFolder, constants::kPackageId,
-                                     EnumName(platform));
+    std::string folder =
+        fmt::format("{}/{}/{}", constants::kStreamingPacksFolder, constants::kPackageId, EnumName(platform));
     if (!subfolder.empty()) folder += "/" + std::string(subfolder);
     return folder;
 }
@@ -27,10 +27,11 @@ DailyChallengeBackendResponseModel DailyChallengeLocalContentSettings::Response(
     for (const DailyChallengeLocalMonth& month : Months) {
         const std::string url = std::to_string(month.FileId);
         const auto bytes = BuiltInAssets::ReadBytes(folder + "/" + url);
-        response.Content.push_back({.Date = DateTimeExtensions::ToUnixTimestamp(DateTime::From(month.Year, month.Month, 1)),
-                                    .FileId = month.FileId,
-                                    .AwardId = month.AwardId,
-                                    .UpdatedAt = month.UpdatedAt});
+        response.Content.push_back(
+            {.Date = DateTimeExtensions::ToUnixTimestamp(DateTime::From(month.Year, month.Month, 1)),
+             .FileId = month.FileId,
+             .AwardId = month.AwardId,
+             .UpdatedAt = month.UpdatedAt});
         response.Files.push_back({.FileId = month.FileId,
                                   .Url = url,
                                   .Crc = bytes ? core::CrcCalculator::GetCrc(*bytes) : 0,

@@ -118,27 +118,26 @@ struct DailyChallengeSettings {
     }
 
     static constexpr auto Schema() {
-        return SettingsSchema{
-            Setting("UseOpenFade", &DailyChallengeSettings::UseOpenFade),
-            Setting("OpenFadeDuration", &DailyChallengeSettings::OpenFadeDuration),
-            Setting("AppId", &DailyChallengeSettings::AppId),
-            Setting("UseStaticData", &DailyChallengeSettings::UseStaticData),
-            Setting("MonthBeforeInstallDate", &DailyChallengeSettings::MonthBeforeInstallDate),
-            Setting("InstallDateYear", &DailyChallengeSettings::InstallDateYear),
-            Setting("InstallDateMonth", &DailyChallengeSettings::InstallDateMonth),
-            Setting("RequestTimeoutConfigs", &DailyChallengeSettings::RequestTimeoutConfigs),
-            Setting("RequestServerTimeTimeout", &DailyChallengeSettings::RequestServerTimeTimeout),
-            Setting("RequestTimeoutContent", &DailyChallengeSettings::RequestTimeoutContent),
-            Setting("ApiDevUrl", &DailyChallengeSettings::ApiDevUrl),
-            Setting("Url", &DailyChallengeSettings::Url),
-            Setting("UseCustomImagesForDays", &DailyChallengeSettings::UseCustomImagesForDays),
-            Setting("TutorialPages", &DailyChallengeSettings::TutorialPages),
-            Setting("UseCustomKvr", &DailyChallengeSettings::UseCustomKvr),
-            Setting("LocalContentSettings", &DailyChallengeSettings::LocalContentSettingsPath),
-            Setting("ClickSoundId", &DailyChallengeSettings::ClickSoundId),
-            Setting("DcBannerTemplatePhone", &DailyChallengeSettings::DcBannerTemplatePhone),
-            Setting("DcBannerTemplateTablet", &DailyChallengeSettings::DcBannerTemplateTablet),
-            Setting("BannerId", &DailyChallengeSettings::BannerIdValue)};
+        return SettingsSchema{Setting("UseOpenFade", &DailyChallengeSettings::UseOpenFade),
+                              Setting("OpenFadeDuration", &DailyChallengeSettings::OpenFadeDuration),
+                              Setting("AppId", &DailyChallengeSettings::AppId),
+                              Setting("UseStaticData", &DailyChallengeSettings::UseStaticData),
+                              Setting("MonthBeforeInstallDate", &DailyChallengeSettings::MonthBeforeInstallDate),
+                              Setting("InstallDateYear", &DailyChallengeSettings::InstallDateYear),
+                              Setting("InstallDateMonth", &DailyChallengeSettings::InstallDateMonth),
+                              Setting("RequestTimeoutConfigs", &DailyChallengeSettings::RequestTimeoutConfigs),
+                              Setting("RequestServerTimeTimeout", &DailyChallengeSettings::RequestServerTimeTimeout),
+                              Setting("RequestTimeoutContent", &DailyChallengeSettings::RequestTimeoutContent),
+                              Setting("ApiDevUrl", &DailyChallengeSettings::ApiDevUrl),
+                              Setting("Url", &DailyChallengeSettings::Url),
+                              Setting("UseCustomImagesForDays", &DailyChallengeSettings::UseCustomImagesForDays),
+                              Setting("TutorialPages", &DailyChallengeSettings::TutorialPages),
+                              Setting("UseCustomKvr", &DailyChallengeSettings::UseCustomKvr),
+                              Setting("LocalContentSettings", &DailyChallengeSettings::LocalContentSettingsPath),
+                              Setting("ClickSoundId", &DailyChallengeSettings::ClickSoundId),
+                              Setting("DcBannerTemplatePhone", &DailyChallengeSettings::DcBannerTemplatePhone),
+                              Setting("DcBannerTemplateTablet", &DailyChallengeSettings::DcBannerTemplateTablet),
+                              Setting("BannerId", &DailyChallengeSettings::BannerIdValue)};
     }
 
 private:
