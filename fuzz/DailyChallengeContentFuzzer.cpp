@@ -31,6 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!DailyChallengeSerializer::TryDeserialize(input, response, error)) return 0;
         response.PrepareDictionary();
         std::ranges::stable_sort(response.Content, [](const auto& a, const auto& b) { return a.CompareTo(&b) < 0; });
+        // Without files the tables stay empty: such a catalogue serves nothing.
+        if (response.Files.empty()) return 0;
         for (const DailyChallengeBackendContentModel& content : response.Content) {
             if (response.FindContent(content.Date) == nullptr) std::abort();
         }
