@@ -15,6 +15,7 @@ void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(DailyChallenge);
     VELTRIX_ROUTES(Events);
     VELTRIX_ROUTES(StoreFront);
+    VELTRIX_ROUTES(Tournaments);
 }
 
 }  // namespace veltrix::server
