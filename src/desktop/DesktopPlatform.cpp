@@ -4,6 +4,7 @@
 
 #include "desktop/Modules.h"
 #include "desktop/NativeModule.h"
+#include "desktop/overlays/LocalPage.h"
 #include "desktop/overlays/OverlayHost.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
@@ -113,8 +114,9 @@ void DesktopPlatform::OnQuitting() {
     Tell(&NativeModule::OnClosing);
 }
 
-// Nothing leaves the machine, so no browser is started.
+// Nothing leaves the machine, so no browser is started; a page that ships with the game is shown.
 void DesktopPlatform::OnUrlOpened(const std::string& url) {
+    if (std::optional<Overlay> page = OpenLocalPage(url)) return _overlays->Show(std::move(*page));
     _overlays->Show({
         .id = "link",
         .icon = "link",

@@ -17,9 +17,13 @@ struct Fault {
     Kind kind = Kind::Status;
     int status = 500;
     int times = std::numeric_limits<int>::max();
+    /// Above 0: a status answer names, in "X-Quil-Update-Time", the unix time that many minutes on.
+    int updateAfterMinutes = 0;
 
     /// Answers this status; the route does not run.
     static Fault Status(int status) { return {Kind::Status, status}; }
+    /// Answers 503 as a live-ops server in maintenance does: with the time to come back.
+    static Fault Maintenance(int minutes) { return {Kind::Status, 503, std::numeric_limits<int>::max(), minutes}; }
     /// Inverts every byte of the body.
     static Fault Corrupt() { return {Kind::Corrupt}; }
     /// Answers without a body.
@@ -32,7 +36,7 @@ struct Fault {
     static Fault StallMidBody() { return {Kind::StallMidBody}; }
 
     /// Only the next `count` requests meet it.
-    Fault Times(int count) const { return {kind, status, count}; }
+    Fault Times(int count) const { return {kind, status, count, updateAfterMinutes}; }
 };
 
 /// The faults that a test has laid, and the connections that they hold. Any thread may call it.

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include "engine/base/DateTime.h"
 #include "server/Routes.h"
 
 namespace veltrix::server {
@@ -134,6 +135,10 @@ void LocalServer::Serve(const httplib::Request& incoming, httplib::Response& out
     const auto meets = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
     if (meets(Stall)) _faults.Hold(incoming.remote_port);
     Response response = meets(Status) ? Response::Status(fault->status) : Answer(std::move(request));
+    if (meets(Status) && fault->updateAfterMinutes > 0) {
+        const int64_t back = (DateTime::UtcNow() + TimeSpan::FromMinutes(fault->updateAfterMinutes)).ToUnixSeconds();
+        response.headers.Set("X-Quil-Update-Time", std::to_string(back));
+    }
     if (meets(Empty)) response.body.clear();
     if (meets(Corrupt)) {
         for (uint8_t& byte : response.body) byte = ~byte;

@@ -14,6 +14,7 @@ void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(Checkpoint);
     VELTRIX_ROUTES(Events);
     VELTRIX_ROUTES(StoreFront);
+    VELTRIX_ROUTES(Tournaments);
 }
 
 }  // namespace veltrix::server

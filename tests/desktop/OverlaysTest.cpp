@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "desktop/overlays/LocalPage.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
@@ -78,6 +81,29 @@ TEST_F(OverlaysTest, TheGameGetsNeitherFocusNorBackWhileOneIsOpen) {
     RunFrames();
     EXPECT_EQ(heard, "blur focus ");
     EXPECT_FALSE(gameSawBack);
+}
+
+TEST_F(OverlaysTest, ALocalPageShowsItsSectionsAndAnyOtherLinkItsAddress) {
+    const std::filesystem::path file = DataFolder() / "licenses.md";
+    std::ofstream(file)
+        << "# Licences\n\nBuilt on these.\n\n## libz 1.3\n\nFiles: *\n <a@b.c>\n .\n\n## libpng 1.6\nZlib\n";
+    Application::OpenUrl("file://" + file.string());
+    ASSERT_EQ(TopOverlay(), "page");
+    const Overlay& page = *Overlays().Top();
+    EXPECT_EQ(page.title, "Licences");
+    EXPECT_EQ(page.text, "Built on these.");
+    ASSERT_EQ(page.rows.size(), 2u);
+    EXPECT_EQ(page.rows[0].title, "libz 1.3");
+    EXPECT_EQ(page.rows[0].text, "Files: *\n <a@b.c>\n .");
+    EXPECT_EQ(page.rows[1].text, "Zlib");
+    Overlays().Press("Close");
+
+    for (const std::string url : {"https://example.com", "file:///no/such/page.md"}) {
+        Application::OpenUrl(url);
+        ASSERT_EQ(TopOverlay(), "link");
+        EXPECT_EQ(Overlays().Top()->text, url);
+        Overlays().Press("Close");
+    }
 }
 
 TEST_F(OverlaysTest, TheRatingDialogComesAfterItsDelayAndReportsTheOutcome) {

@@ -2,8 +2,11 @@
 
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 #include "game_data/profiles/UserProfileManager.h"
 
 namespace veltrix::test {
@@ -239,6 +242,35 @@ TEST_F(SettingsTest, TheAboutWindowNamesTheVersionInEveryScript) {
         EXPECT_TRUE(text.ends_with(" " + Application::Version())) << text;
         EXPECT_EQ(text.starts_with("Version "), language == std::string("en")) << text;
     }
+}
+
+TEST_F(SettingsTest, LicencesShowTheCopyrightOfEveryLibraryThatTheGameIsBuiltOn) {
+    Do("progress 13");
+    Do("open about");
+    Do("until about");
+    Press("about_licenses");
+    ASSERT_EQ(Do("state")["overlay"], "page");
+    const desktop::Overlay& page = *desktop::DesktopPlatform::Current().Overlays().Top();
+    EXPECT_EQ(page.title, "Licences");
+    for (const char* package : {"libsdl2-2.0-0", "libharfbuzz0b", "libicu", "libopenal1", "libcurl4", "fonts-inter"}) {
+        const bool isListed = std::ranges::any_of(page.rows, [&](const desktop::OverlayRow& row) {
+            return row.title.starts_with(package) && row.text.find("Copyright") != std::string::npos;
+        });
+        EXPECT_TRUE(isListed) << package;
+    }
+}
+
+// Off, the default, keeps the screen saver away while a level is open; on leaves the screen to the system.
+TEST_F(SettingsTest, TheScreenSaverSwitchDecidesWhetherALevelKeepsTheScreenAwake) {
+    Do("progress 13");
+    auto& profile = core::ProjectContext::Require<game_data::UserProfileManager>();
+    EXPECT_FALSE(engine::Screen::KeepsAwake()) << "the menu";
+    Do("start");
+    EXPECT_TRUE(engine::Screen::KeepsAwake());
+    profile.SetIsAutolock(true);
+    EXPECT_FALSE(engine::Screen::KeepsAwake());
+    profile.SetIsAutolock(false);
+    EXPECT_TRUE(engine::Screen::KeepsAwake());
 }
 
 TEST_F(SettingsTest, OnASmallPhoneTheMeListScrollsToItsLastRow) {

@@ -5,6 +5,8 @@
 #include "GameTest.h"
 #include "board/GameBoard.h"
 #include "core/container/ProjectContext.h"
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
 #include "driver/Windows.h"
 #include "engine/ui/UiInspector.h"
 #include "game_services/features/IRateUs.h"
@@ -177,7 +179,10 @@ TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
     Launch();
     EXPECT_THAT(takeUnlocked(), testing::IsEmpty());
     Do("open achievements");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 43 unlocked", "10 of 25"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 41 unlocked", "10 levels", "Unlocked", "10 of 25"}));
+    // Further down the list, counts are written as the game writes them.
+    const auto& rows = desktop::DesktopPlatform::Current().Overlays().Top()->rows;
+    EXPECT_NE(std::ranges::find(rows, "25,000 arrows", &desktop::OverlayRow::title), rows.end());
 }
 
 }  // namespace

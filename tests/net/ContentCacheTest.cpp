@@ -81,6 +81,22 @@ TEST_F(ContentCacheTest, BadBytesMoveOnToTheNextCdnAndNameTheOneAtFault) {
     EXPECT_TRUE(provider->ContentCached(kPath));
 }
 
+TEST_F(ContentCacheTest, AFileOfAnotherSizeThanAskedIsRefusedOnEveryCdn) {
+    for (const bool toCache : {true, false}) {
+        KVCSContentRequest request = Caller("sized");
+        request.cacheAvailable = toCache;
+        request.crc = 0;
+        request.sizeBytes = bundle.size() + 1;
+        provider->RequestContent(request);
+        EXPECT_THAT(Settle(), ElementsAre("sized failed")) << toCache;
+        EXPECT_FALSE(provider->ContentCached(kPath));
+    }
+    KVCSContentRequest exact = Caller("exact");
+    exact.sizeBytes = bundle.size();
+    provider->RequestContent(exact);
+    EXPECT_THAT(Settle(), ElementsAre("exact cached", "exact got cup"));
+}
+
 TEST_F(ContentCacheTest, AnUncheckedDownloadIntoMemoryReachesTheCacheForAJoiner) {
     KVCSContentRequest uncached = Caller("memory");
     uncached.cacheAvailable = false;

@@ -54,8 +54,8 @@ TEST_F(EventsRoutesTest, OffersTheScheduledEventsOfTheKnownTypesWithATag) {
 
 TEST_F(EventsRoutesTest, ListsEachPackageWithItsExactSizeAndCrc) {
     const Bytes levels = net::KvrWriter().AddText("level_1", "levels").Build();
-    server.Content().Publish("liveops/events/107/levels.kvr", levels);
-    server.Content().Publish("liveops/events/107/banner.bundle", ToBytes("banner"));
+    server.Content().Publish("liveops/events/107_levels.kvr", levels);
+    server.Content().Publish("liveops/events/107_banner.bundle", ToBytes("banner"));
 
     const MasterConfig config = Config(client.Get("/api/v2/event_core"));
     bool found = false;

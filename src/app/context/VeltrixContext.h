@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/container/ProjectContext.h"
 
 namespace veltrix::platform {
@@ -12,7 +14,13 @@ class ConfigGroups;
 class ITimeTrackingService;
 }  // namespace veltrix::game_data
 
+namespace veltrix::game_services {
+class IAwardsInitializer;
+}
+
 namespace veltrix::app {
+
+struct AwardsFeatureConfig;
 
 /// The composition root: every service that lives for the whole run. Services start in the order in which they are
 /// bound, unless they wait for others, so the order here is part of the behaviour.
@@ -35,6 +43,8 @@ private:
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+    /// Without a config, only the dummy initializer.
+    const game_services::IAwardsInitializer& BindAwards(std::optional<AwardsFeatureConfig> config);
 
     // VeltrixContextStore.cpp
     void BindStore(game_data::ConfigGroups& configGroups);

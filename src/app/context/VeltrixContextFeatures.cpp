@@ -1,6 +1,7 @@
 // What depends on the remote configuration: the game screen's look and the live-ops features.
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
+#include "app/features/AwardsInitializer.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
@@ -8,6 +9,7 @@
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
+#include "liveops/awards/AwardsManager.h"
 #include "screens/game/look/GameCamera.h"
 
 namespace veltrix::app {
@@ -23,10 +25,20 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
     const auto& events = *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
-    const auto& awards = *Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
+    const auto& awards = BindAwards(AwardsFeatureConfig::Default());
     RequireAwardsFor(dailyChallenge, events, awards);
 
     BindStore(configGroups);
+}
+
+const IAwardsInitializer& VeltrixContext::BindAwards(std::optional<AwardsFeatureConfig> config) {
+    if (!config) return *Bind<IAwardsInitializer>(make_shared<DummyAwardsInitializer>());
+    const auto initializer = make_shared<AwardsInitializer>(std::move(*config));
+    Bind<IAwardsInitializer>(initializer);
+    Bind<awards::AwardsManager>(initializer->SharedManager());
+    Bind<IAwardsScreenOpener>(make_shared<AwardsScreenOpener>());
+    Bind<IAchievementAwardsSource>(make_shared<AwardsAchievementSource>(*initializer->AwardsManager()));
+    return *initializer;
 }
 
 }  // namespace veltrix::app

@@ -13,9 +13,18 @@ namespace {
 using platform::GameServiceClient;
 using platform::SignInStatus;
 
+/// "2,100", as the game writes counts; these screens are in English.
+std::string GroupDigits(int64_t number) {
+    std::string digits = std::to_string(number < 0 ? -number : number);
+    for (auto at = static_cast<ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return number < 0 ? "-" + digits : digits;
+}
+
 struct Achievement {
     std::string id;
     std::string title;
+    /// A name in the icon font.
+    const char* icon;
     int32_t totalSteps;
     /// What a step stands for on the screen.
     int32_t unitsPerStep;
@@ -24,18 +33,20 @@ struct Achievement {
 std::vector<Achievement> AllAchievements() {
     using namespace platform::achievement_series;
     std::vector<Achievement> all;
-    const auto add = [&all](const platform::AchievementSeries& series, const char* title, int32_t unitsPerStep = 1) {
+    const auto add = [&all](const platform::AchievementSeries& series, const char* title, const char* icon,
+                            int32_t unitsPerStep = 1) {
         for (const int32_t goal : series.goals) {
-            all.push_back({series.IdOf(goal), fmt::format("{}: {}", title, goal * unitsPerStep), goal, unitsPerStep});
+            all.push_back({series.IdOf(goal), fmt::format("{} {}", GroupDigits(goal * unitsPerStep), title), icon, goal,
+                           unitsPerStep});
         }
     };
-    add(kLevels, "Levels completed");
-    add(kArrows, "Arrows released", kArrowsPerStep);
-    add(kLoginDays, "Days played");
-    add(kPlayMinutes, "Minutes played");
-    add(kDailyCups, "Monthly cups won");
-    add(kEventsJoined, "Events joined");
-    add(kEventRewards, "Event awards won");
+    add(kLevels, "levels", "flag");
+    add(kArrows, "arrows", "north_east", kArrowsPerStep);
+    add(kLoginDays, "days played", "calendar_today");
+    add(kPlayMinutes, "minutes played", "schedule");
+    add(kDailyCups, "monthly cups", "emoji_events");
+    add(kEventsJoined, "events joined", "celebration");
+    add(kEventRewards, "event awards", "military_tech");
     return all;
 }
 
@@ -115,9 +126,15 @@ private:
             const int32_t unit = achievement.unitsPerStep;
             const bool isUnlocked = steps == achievement.totalSteps;
             unlocked += isUnlocked;
-            rows.push_back(
-                {achievement.title,
-                 isUnlocked ? "Unlocked" : fmt::format("{} of {}", steps * unit, achievement.totalSteps * unit)});
+            rows.push_back({
+                .title = achievement.title,
+                .text = isUnlocked ? "Unlocked"
+                                   : fmt::format("{} of {}", GroupDigits(steps * unit),
+                                                 GroupDigits(achievement.totalSteps * unit)),
+                .icon = achievement.icon,
+                .progress = static_cast<float>(steps) / static_cast<float>(achievement.totalSteps),
+                .isDone = isUnlocked,
+            });
         }
         _platform.Overlays().Show({
             .id = "achievements",

@@ -22,6 +22,12 @@ struct OverlayButton {
 struct OverlayRow {
     std::string title;
     std::string text;
+    /// A name in the icon font, shown in a tile before the texts.
+    std::string icon;
+    /// From 0 to 1, shown as a bar under the texts; none shows no bar.
+    std::optional<float> progress;
+    /// A goal reached: the tile turns gold and the text green.
+    bool isDone = false;
 };
 
 /// A desktop module's screen, as data. Whatever is left empty takes no room.

@@ -15,6 +15,7 @@ constexpr Color kPale = Color::Hex(0xF1F4FC);
 constexpr Color kDivider = Color::Hex(0xC9D1E8);
 constexpr Color kSecondary = Color::Hex(0x6B7694);
 constexpr Color kGold = Color::Hex(0xFFC02D);
+constexpr Color kGreen = Color::Hex(0x169B50);
 
 /// Over every sorting order that the game can choose.
 constexpr int kSystemSortingLayer = 100;
@@ -33,10 +34,31 @@ ui::Element AdLabel(const char* text) {
         .Hug();
 }
 
+ui::Element RowTile(const OverlayRow& row) {
+    if (row.icon.empty()) return {};
+    return ui::Panel({.color = row.isDone ? kGold : Color::White(), .radius = 12},
+                     ui::Icon(row.icon, 24, row.isDone ? Color::White() : kBlue))
+        .Name("Tile")
+        .Size(40);
+}
+
+ui::Element RowStatus(const OverlayRow& row) {
+    if (!row.isDone) return PlainText(row.text, {.size = 15, .color = kSecondary, .align = TextAlignment::Left});
+    return ui::Row({.spacing = 4}, ui::Icon("check_circle", 18, kGreen),
+                   PlainText(row.text, {.size = 15, .weight = FontWeight::SemiBold, .color = kGreen, .wrap = false}),
+                   ui::Spacer());
+}
+
 ui::Element ListRow(const OverlayRow& row) {
-    return ui::Column({.spacing = 4, .padding = {16, 12}},
-                      PlainText(row.title, {.size = 16, .weight = FontWeight::Bold, .align = TextAlignment::Left}),
-                      PlainText(row.text, {.size = 15, .color = kSecondary, .align = TextAlignment::Left}))
+    const bool hasBar = row.progress && !row.isDone;
+    const ui::Element texts = ui::Column(
+        {.spacing = 4}, PlainText(row.title, {.size = 16, .weight = FontWeight::Bold, .align = TextAlignment::Left}),
+        ui::When(hasBar, ui::ProgressTrack(
+                             {.value = row.progress.value_or(0), .color = kBlue, .track = kDivider, .thickness = 6})
+                             .Name("Progress")
+                             .Height(6)),
+        RowStatus(row));
+    return ui::Row({.spacing = 12, .padding = {16, 12}}, RowTile(row), ui::Element(texts).Flex())
         .Background({.color = kPale, .radius = 16});
 }
 

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Log.h"
@@ -94,9 +96,25 @@ private:
     VoiceId _lastVoice = 0;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The sound library and the ALSA library it loads report every device that they fail to open, line by line, to the
+/// standard error; the game says it once, in its own words. A level set by the user still holds.
+void QuietenSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    // Loaded here, it is the same library that the sound library loads later, and it stays loaded.
+    if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(IgnoreAlsaError);
+        }
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<IAudioOutput> OpenSystemAudio() {
+    QuietenSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
     if (context && alcMakeContextCurrent(context)) return std::make_unique<SystemAudio>(device, context);

@@ -6,8 +6,6 @@ namespace veltrix::banners {
 
 namespace {
 
-/// The share of a banner that must be visible for it to be in focus.
-constexpr float kBannerPercentToFocus = 0.6f;
 /// Above and below the banners, so that their shadows are not cut off.
 constexpr float kShadowRoom = 16;
 
@@ -41,8 +39,11 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
     const BannersLayoutSettings phone{
         .spacing = 14, .horizontalPadding = 20, .smallHorizontalPadding = 14, .maxBannersCount = 2};
     // A whole number of banners fills a screenful, so that the next one only just shows at the edge.
-    const BannersLayoutSettings portrait{
-        .spacing = 20, .horizontalPadding = 32, .maxBannersCount = 3, .preferredSize = {240, 232}};
+    const BannersLayoutSettings portrait{.spacing = 20,
+                                         .horizontalPadding = 32,
+                                         .maxBannersCount = 3,
+                                         .preferredSize = {240, 232},
+                                         .bannerPercentToFocus = 0.75f};
     BannersLayoutSettings landscape = portrait;
     landscape.maxBannersCount = 4;
     landscape.preferredSize.x = 264;
@@ -244,7 +245,7 @@ void ClientBannersController::UpdateFocusStates() {
         const float width = node.Width() * std::abs(node.LocalScale().x);
         const float start = node.AnchoredPosition().x - width / 2;
         const float visible = std::min(left + viewport.Width(), start + width) - std::max(left, start);
-        const bool isFocus = _isScreenActive && visible >= width * kBannerPercentToFocus;
+        const bool isFocus = _isScreenActive && visible >= width * _layoutSettings.Value().bannerPercentToFocus;
         if (isFocus == holder->BannerView()->IsFocus()) continue;
         holder->BannerView()->SetFocus(isFocus);
         NearFocus.Raise(*holder);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/EventsRecords.h"
 #include "liveops/events/packages/CommonEventBinaryFilesProvider.h"
 #include "platform/app/IQuilAppController.h"
@@ -34,6 +35,8 @@ public:
     EventInfoDelegate EventLevelsValidated;
 
     virtual bool IsLevelsValidated(uint32_t eventId) const = 0;
+    /// None when the type has no events.
+    virtual std::optional<std::vector<EventPlayInfo>> GetEventsInfos() const = 0;
     virtual uint32_t GetFinishedEventsCount(EventFinishFilter) const { return 0; }
 };
 
@@ -48,6 +51,10 @@ public:
     virtual uint32_t EventTypeId() const = 0;
     virtual std::string Version() const = 0;
     virtual bool IsEnabled() const = 0;
+    virtual IEventTypeProviderBanner* ProviderBanner() = 0;
+    virtual IEventTypeProviderUi* ProviderUi() = 0;
+    /// Asked before `Initialize`, so it must exist from construction on, like `ProviderEventsStates`.
+    virtual IEventTypeProviderLevels* ProviderLevels() = 0;
     virtual IEventTypeProviderEventsStates* ProviderEventsStates() = 0;
 
     /// Once, after the framework's own parts. Gives whether its cached configuration must be dropped.
@@ -103,13 +110,6 @@ private:
     CommonEventBinaryFilesProvider _files;
     std::unordered_map<std::type_index, std::shared_ptr<void>> _features;
     bool _isEnabled = false;
-};
-
-/// The game's win-screen widget set-up of a type, handed over right after its initialisation.
-class IEventTypeFeatureWinScreenWidgets {
-public:
-    virtual ~IEventTypeFeatureWinScreenWidgets() = default;
-    virtual void SetupWidgetLogic(const std::vector<widgets::QuilWidgetSetup>& setups) = 0;
 };
 
 }  // namespace veltrix::events

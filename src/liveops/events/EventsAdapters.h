@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "liveops/events/gradual/IGradualController.h"
+#include "liveops/events/modifiers/IModifierController.h"
 
 namespace veltrix::ui {
 class IWindowsManager;
@@ -67,19 +69,6 @@ public:
     virtual bool IsRewardClaimed(const EventsReward& reward) const = 0;
     virtual bool IsUniqueReward(const EventsReward& reward) const = 0;
     virtual bool TryGetAlternativeReward(const EventsReward& reward, EventsReward& alternative) const = 0;
-};
-
-/// Whether an event's gradual launch holds it back; the game's is always inactive.
-class IGradualController {
-public:
-    virtual ~IGradualController() = default;
-    virtual bool IsControllerActive() const = 0;
-};
-
-/// Income modifiers; the game's has no sources.
-class IModifierController {
-public:
-    virtual ~IModifierController() = default;
 };
 
 }  // namespace veltrix::events

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
+#include "liveops/events/timers/EventsTimerBehaviour.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::events {
@@ -38,6 +39,7 @@ EventsController::EventsController() {
     _masterConfig = std::make_unique<SubControllerMasterConfig>(*this);
     _packages = std::make_unique<SubControllerPackages>(*this);
     _eventsProcessor = std::make_unique<SubControllerEventsProcessor>(*this);
+    _publicApi = std::make_unique<SubControllerPublicApi>(*this);
 }
 
 EventsController::~EventsController() {
@@ -93,6 +95,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
 
     managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnSessionStateChanged);
     _initializationData = {.packages = _packages.get(),
+                           .rewards = &_rewards,
+                           .client = &_client,
                            .gradualController = managers.gradualController,
                            .modifierController = managers.modifierController};
 
@@ -107,6 +111,9 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     _packages->Initialize(*managers.appController, managers.quilUtils);
     _eventsProcessor->Initialize(managers.eventTypeControllers, managers.disabledNewEventsSubs,
                                  managers.temporarilyDisabledSubs);
+    _rewards.Initialize(*managers.adapterRewards);
+    _client.Initialize(*managers.adapterLevels);
+    _publicApi->Initialize(*managers.adapterLevels);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();
     _eventsProcessor->SendAnalyticsInitialAvailability();
@@ -141,6 +148,8 @@ void EventsController::OnSessionStateChanged(platform::QuilSessionState state) {
 }
 
 void EventsController::ForwardSessionState(platform::QuilSessionState state) {
+    // Dates that passed while the app slept are due before the types hear of the new session.
+    EventsTimerBehaviour::OnSessionStateChanged(state);
     for (IEventTypeController* type : _managers.eventTypeControllers) {
         if (type) type->OnSessionStateChanged(state);
     }

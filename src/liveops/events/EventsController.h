@@ -11,6 +11,7 @@
 #include "liveops/events/SubControllerEventsProcessor.h"
 #include "liveops/events/SubControllerMasterConfig.h"
 #include "liveops/events/SubControllerNetwork.h"
+#include "liveops/events/SubControllerPublicApi.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 
 namespace veltrix::net {
@@ -60,6 +61,8 @@ struct EventsControllerInitializationManagers {
 /// rewards join it as they are built.
 struct EventInitializationData {
     SubControllerPackages* packages = nullptr;
+    SubControllerRewards* rewards = nullptr;
+    SubControllerClient* client = nullptr;
     IGradualController* gradualController = nullptr;
     IModifierController* modifierController = nullptr;
     bool isSupportAvatars = false;
@@ -86,11 +89,17 @@ public:
     SubControllerMasterConfig& MasterConfig() { return *_masterConfig; }
     SubControllerPackages& Packages() { return *_packages; }
     SubControllerEventsProcessor& EventsProcessor() { return *_eventsProcessor; }
+    /// The game's door into the framework.
+    SubControllerPublicApi& PublicApi() { return *_publicApi; }
+    SubControllerRewards& Rewards() { return _rewards; }
+    SubControllerClient& Client() { return _client; }
     const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
     /// Null until initialised.
     EventsCoreDataController* CoreData() const { return _coreData.get(); }
     const EventInitializationData& InitializationData() const { return _initializationData; }
     uint32_t BannerSystemId() const;
+    /// Null until initialised.
+    const EventCoreSettings* Settings() const { return _managers.settings.get(); }
 
 private:
     struct Statics;
@@ -108,6 +117,9 @@ private:
     std::unique_ptr<SubControllerPackages> _packages;
     std::unique_ptr<SubControllerEventsProcessor> _eventsProcessor;
     std::unique_ptr<EventsCoreDataController> _coreData;
+    std::unique_ptr<SubControllerPublicApi> _publicApi;
+    SubControllerRewards _rewards;
+    SubControllerClient _client;
 };
 
 }  // namespace veltrix::events

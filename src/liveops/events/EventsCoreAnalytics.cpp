@@ -1,5 +1,7 @@
 #include "liveops/events/EventsCoreAnalytics.h"
 
+#include <algorithm>
+
 #include "engine/base/Enum.h"
 #include "liveops/events/EventTypeController.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -83,6 +85,44 @@ void EventsCoreAnalytics::AvailabilityChanged(const IEventTypeController& contro
                                  {"result", std::string(isEnabled ? "on" : "off")},
                                  {"module_ver", controller.Version()}},
                                 "AvailabilityChanged");
+}
+
+namespace {
+
+/// The extras after the event's own parameters; an extra of the same name loses.
+void SendWithExtras(std::string_view name, AnalyticsParams params, const AnalyticsParams& extras,
+                    std::string_view caller) {
+    for (const auto& extra : extras) {
+        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
+            params.push_back(extra);
+        }
+    }
+    TolvaneAnalytics::SendEvent(name, params, caller);
+}
+
+}  // namespace
+
+void EventsCoreAnalytics::Onboarding(const AnalyticsEventMeta& meta, std::string_view step, uint16_t totalSteps,
+                                     const AnalyticsParams& extras) {
+    SendWithExtras("lo_onboarding",
+                   {{"uid", meta.eventId},
+                    {"lo_type", meta.eventTypeName},
+                    {"step", std::string(step)},
+                    {"total_steps", uint32_t(totalSteps)},
+                    {"module_ver", meta.moduleVersion}},
+                   extras, "Onboarding");
+}
+
+void EventsCoreAnalytics::RewardClaim(const AnalyticsEventMeta& meta, int32_t segment, uint32_t seconds,
+                                      std::string_view rewards, const AnalyticsParams& extras) {
+    SendWithExtras("lo_reward_claim",
+                   {{"uid", meta.eventId},
+                    {"lo_type", meta.eventTypeName},
+                    {"time_1s", seconds},
+                    {"segment_id", segment},
+                    {"message", std::string(rewards)},
+                    {"module_ver", meta.moduleVersion}},
+                   extras, "RewardClaim");
 }
 
 }  // namespace veltrix::events

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "liveops/events/EventsRecords.h"
+#include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::events {
 
@@ -64,6 +65,13 @@ public:
 
     /// "lo_availability" of one event type.
     static void AvailabilityChanged(const IEventTypeController& controller, bool isEnabled, bool isTemporarilyDisabled);
+
+    /// "lo_onboarding": one step of an event's onboarding funnel.
+    static void Onboarding(const AnalyticsEventMeta& meta, std::string_view step, uint16_t totalSteps,
+                           const platform::AnalyticsParams& extras = {});
+    /// "lo_reward_claim", with the claimed rewards as "name:amount" items joined by ",".
+    static void RewardClaim(const AnalyticsEventMeta& meta, int32_t segment, uint32_t seconds, std::string_view rewards,
+                            const platform::AnalyticsParams& extras = {});
 };
 
 }  // namespace veltrix::events

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/Bytes.h"
+#include "liveops/events/EventsRecords.h"
 #include "net/transport/BackendAddress.h"
 
 namespace veltrix::events {
@@ -35,12 +38,37 @@ struct EventCoreSettingsUi {
 
 struct EventCoreSettingsAvatars {};
 
+/// A packed-resource package built into the game for development, standing in for a downloaded one.
+struct InternalKvrPackageDev {
+    EventPackageType packageType = EventPackageType::Banner;
+    uint32_t packageId = 0;
+    /// The package file's bytes.
+    Bytes asset;
+
+    /// The first entry of that type and id, or null.
+    static const InternalKvrPackageDev* GetPackage(const std::vector<InternalKvrPackageDev>& packages,
+                                                   EventPackageType type, uint32_t id) {
+        for (const InternalKvrPackageDev& package : packages) {
+            if (package.packageType == type && package.packageId == id) return &package;
+        }
+        return nullptr;
+    }
+};
+
+/// Development switches: built-in packages answer the readers in place of downloaded ones.
+struct EventCoreSettingsDev {
+    bool useInternalPackages = false;
+    std::vector<InternalKvrPackageDev> internalKvrPackages;
+};
+
 /// The framework's settings. A part left null turns the framework off.
 struct EventCoreSettings {
     std::shared_ptr<EventCoreSettingsNetwork> network = std::make_shared<EventCoreSettingsNetwork>();
     std::shared_ptr<EventCoreSettingsScene> scene = std::make_shared<EventCoreSettingsScene>();
     std::shared_ptr<EventCoreSettingsUi> ui = std::make_shared<EventCoreSettingsUi>();
     std::shared_ptr<EventCoreSettingsAvatars> avatars = std::make_shared<EventCoreSettingsAvatars>();
+    /// None in a release.
+    std::shared_ptr<EventCoreSettingsDev> dev;
 };
 
 }  // namespace veltrix::events

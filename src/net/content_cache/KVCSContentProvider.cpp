@@ -49,6 +49,9 @@ struct KVCSContentProvider::Download {
 
     bool AnyRequestUsesCache() const { return std::ranges::any_of(callers, &KVCSContentRequest::cacheAvailable); }
 
+    /// A file cut short or padded is refused before it is hashed.
+    bool CheckSize(uint64_t size) const { return settings.sizeBytes == 0 || size == settings.sizeBytes; }
+
     /// Reports a mismatch.
     bool CheckCrc(uint32_t computed) const {
         if (computed == settings.crc) return true;
@@ -133,7 +136,8 @@ void KVCSContentProvider::RequestContentFromServer(const DownloadPtr& download) 
 void KVCSContentProvider::HandleFileDownloaded(const DownloadPtr& download) {
     const std::string file = _cacheController.GetContentAbsolutePath(download->Path());
     if (!core::File::Exists(file)) return TryNextCdn(download);
-    if (download->settings.crc != 0 && !download->CheckCrc(CrcOfFileOrZero(file))) {
+    if (!download->CheckSize(static_cast<uint64_t>(core::File::Size(file))) ||
+        (download->settings.crc != 0 && !download->CheckCrc(CrcOfFileOrZero(file)))) {
         InvalidateContent(download->Path());
         return TryNextCdn(download);
     }
@@ -153,7 +157,8 @@ void KVCSContentProvider::HandleFileDownloaded(const DownloadPtr& download) {
 
 void KVCSContentProvider::HandleBytesDownloaded(const DownloadPtr& download, const Bytes& bytes) {
     const uint32_t crc = download->settings.crc;
-    if (bytes.empty() || (crc != 0 && !download->CheckCrc(core::CrcCalculator::GetCrc(bytes)))) {
+    if (bytes.empty() || !download->CheckSize(bytes.size()) ||
+        (crc != 0 && !download->CheckCrc(core::CrcCalculator::GetCrc(bytes)))) {
         return TryNextCdn(download);
     }
     if (download->AnyRequestUsesCache()) {

@@ -24,6 +24,8 @@ struct KVCSContentRequest {
     Action onFailed;
     /// 0 leaves the download unchecked.
     uint32_t crc = 0;
+    /// The exact size of the file; 0 leaves the size unchecked.
+    uint64_t sizeBytes = 0;
     /// In fallback order.
     std::vector<std::string> cdns;
     /// A verified download has been accepted for the cache.

@@ -33,14 +33,14 @@ constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> kPackageN
     {EventPackageType::Levels, "levels"},
 }};
 
-/// The type's packages, "<type>/<name>.bundle" or ".kvr" among the events module's packed files. Every event of a
+/// The type's packages, "<type>_<name>.bundle" or ".kvr" among the events module's packed files. Every event of a
 /// type shares them, since the device keeps one save slot per type and kind; the CRC is the version, which changes
 /// exactly when the bytes do.
 std::vector<MasterConfigEventPackage> Packages(const std::vector<LiveOpsPackage>& files, uint32_t type) {
     std::vector<MasterConfigEventPackage> packages;
     for (const auto& [packageType, name] : kPackageNames) {
         for (const LiveOpsPackage& file : files) {
-            const std::string stem = fmt::format("{}/{}", type, name);
+            const std::string stem = fmt::format("{}_{}", type, name);
             if (file.file != stem + ".bundle" && file.file != stem + ".kvr") continue;
             packages.push_back({.packageType = packageType,
                                 .packageId = type * 100 + static_cast<uint32_t>(packageType),

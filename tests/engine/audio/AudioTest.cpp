@@ -92,6 +92,14 @@ TEST_F(AudioTest, WaitsInTheBackground) {
     EXPECT_THAT(output.starts, ElementsAre(0, testing::FloatNear(0.5f, 0.001f)));
 }
 
+// The sound libraries' own reports of each device they tried stay out of the log, with or without a device.
+TEST(SystemAudioTest, OpensWithAtMostTheGamesOwnLine) {
+    testing::internal::CaptureStderr();
+    const bool opened = OpenSystemAudio() != nullptr;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, opened ? "" : "warning: [audio] No sound device; the game will be silent\n");
+}
+
 TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
     const Bytes wav = AudioClip("a", 22050, 2, {0, -32768, 32767, 256}).ToWav();
     const auto patched = [&](size_t offset, uint8_t value) {

@@ -104,6 +104,41 @@ TEST_F(LayoutTest, AnimatedChildIsNotPulledBackByAnUnrelatedChange) {
     EXPECT_EQ(column->Child(0)->AnchoredPosition(), home);
 }
 
+TEST_F(LayoutTest, ShrinkingTextStopsAtTheReadableSize) {
+    constexpr float kReadable = Label::kSmallestReadableSize;
+    Ref<Label> ranged;
+    Ref<Label> limited;
+    Ref<Label> small;
+    Show(*this, Column(Text("Keine Werbung", {.wrap = false}).Into(ranged).Size(40, 30),
+                       Text("Keine Werbung", {.size = 17, .wrap = false, .shrink = 0.3f}).Into(limited).Size(40, 30),
+                       Text("Keine Werbung", {.size = 10, .wrap = false}).Into(small).Size(40, 30)));
+    ranged->SetAutoSize(6, 20);
+    RunFrames();
+    EXPECT_EQ(ranged->LaidOut().fontSize, kReadable);
+    EXPECT_TRUE(ranged->IsTruncated());
+    EXPECT_EQ(limited->LaidOut().fontSize, kReadable);
+    // A text smaller than that by design is not made larger, nor smaller.
+    EXPECT_EQ(small->LaidOut().fontSize, 10);
+
+    // Where there is room, the range still holds.
+    ranged->GetNode()->SetWidth(300);
+    RunFrames();
+    EXPECT_EQ(ranged->LaidOut().fontSize, 20);
+}
+
+TEST_F(LayoutTest, ALabelMeasuresItsNewText) {
+    Ref<Label> label;
+    Node* badge = Show(*this, Row(Text("2", {.wrap = false}).Into(label)).Hug());
+    const float two = label->PreferredWidth();
+    label->SetText("5");
+    EXPECT_EQ(label->PreferredWidth(), label->PreferredSize("5").x);
+    label->SetText("25");
+    RunFrames();
+    EXPECT_GT(label->PreferredWidth(), two);
+    EXPECT_FLOAT_EQ(badge->Width(), label->PreferredWidth());
+    EXPECT_FALSE(label->IsTruncated());
+}
+
 TEST_F(LayoutTest, GridWrapsAndSharesItsWidth) {
     const auto cells = Repeated(5, [](int) { return Box().PreferredHeight(30); });
     Node* shared = Show(*this, Grid({.columns = 3, .spacing = {15, 10}}, cells).Top());

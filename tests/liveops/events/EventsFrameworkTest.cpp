@@ -4,8 +4,12 @@
 #include "core/files/Path.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
+#include "liveops/events/packages/BalanceVariantsUtils.h"
+#include "liveops/events/packages/CommonEventPackagesController.h"
+#include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events/packages/PathFilesUtils.h"
+#include "net/kvr/HashValue.h"
 #include "net/kvr/KvrWriter.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
@@ -17,12 +21,14 @@
 namespace veltrix::events {
 namespace {
 
+using test::Fault;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 struct TestStates : IEventTypeProviderEventsStates {
     bool IsLevelsValidated(uint32_t) const override { return false; }
+    std::optional<std::vector<EventPlayInfo>> GetEventsInfos() const override { return std::nullopt; }
 };
 
 /// An event type that fetches each of its events' packages: a package that is present in another version is fetched
@@ -36,6 +42,9 @@ public:
     uint32_t EventTypeId() const override { return _id; }
     std::string Version() const override { return _version; }
     std::string ModuleDirectory() const override { return "com.tolvane.events.test"; }
+    IEventTypeProviderBanner* ProviderBanner() override { return nullptr; }
+    IEventTypeProviderUi* ProviderUi() override { return nullptr; }
+    IEventTypeProviderLevels* ProviderLevels() override { return nullptr; }
     IEventTypeProviderEventsStates* ProviderEventsStates() override { return &_states; }
     std::vector<uint32_t> GetCachedEvents() const override { return {}; }
 
@@ -89,6 +98,7 @@ struct Adapters : IEventsAdapterUi,
     bool IsUniqueReward(const EventsReward&) const override { return false; }
     bool TryGetAlternativeReward(const EventsReward&, EventsReward&) const override { return false; }
     bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, IGradualPersonalController*&) override { return false; }
 };
 
 Bytes LevelsPackage(std::string_view text) {
@@ -97,16 +107,24 @@ Bytes LevelsPackage(std::string_view text) {
 
 class EventsFrameworkTest : public test::BackendFixture {
 protected:
-    EventsFrameworkTest() { Server().Publish("liveops/events/101/levels.kvr", LevelsPackage("first")); }
+    /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
+    explicit EventsFrameworkTest(bool withShippedPackages = false) {
+        if (!withShippedPackages) {
+            for (const char* kind : {"banner.bundle", "resources.bundle", "localization.kvr"}) {
+                Server().Content().Withdraw(std::string("liveops/events/101_") + kind);
+            }
+        }
+        Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first"));
+    }
     ~EventsFrameworkTest() override { _controller.reset(); }
 
     /// Starts the framework as the game does, with the types given.
-    void Start(std::vector<TestEventType*> types) {
+    void Start(std::vector<IEventTypeController*> types, std::shared_ptr<EventCoreSettings> settings = nullptr) {
         _controller.reset();
         _controller = std::make_unique<EventsController>();
         EventsControllerInitializationManagers managers;
-        for (TestEventType* type : types) managers.eventTypeControllers.push_back(type);
-        managers.settings = std::make_shared<EventCoreSettings>();
+        managers.eventTypeControllers = std::move(types);
+        managers.settings = settings ? std::move(settings) : std::make_shared<EventCoreSettings>();
         managers.adapterUi = &_adapters;
         managers.adapterLevels = &_adapters;
         managers.adapterTutorial = &_adapters;
@@ -310,7 +328,7 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
     ASSERT_TRUE(RunUntil([&] { return !type.results.empty(); }));
     const MasterConfigEventPackage first = type.received[0].packages[0];
 
-    Server().Publish("liveops/events/101/levels.kvr", LevelsPackage("second"));
+    Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("second"));
     Restart();
     TestEventType running(101, "test", "1.0.0");
     Start({&running});
@@ -346,7 +364,7 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
                                            .packageId = 7,
                                            .updatedAtUnix = 1,
                                            .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
-                                           .url = "liveops/events/101/levels.kvr"};
+                                           .url = "liveops/events/101_levels.kvr"};
     SubControllerPackages& packages = _controller->Packages();
     Asker leaving;
     Asker staying;
@@ -374,6 +392,338 @@ TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("file:///etc", "passwd"), "");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("ftp://cdn", "x"), "");
+}
+
+/// Passes or fails as told, and counts its runs.
+struct TestValidator final : ICommonEventPackageValidator {
+    explicit TestValidator(bool passes = true) : passes(passes) {}
+    bool IsPackageValidated() const override { return runs > 0; }
+    bool IsPackageValid() const override { return runs > 0 && passes; }
+    void Validate() override {
+        ++runs;
+        if (!passes) Fail.Raise();
+    }
+    bool passes;
+    int runs = 0;
+};
+
+struct TestCrossValidator final : ICommonEventCrossValidator {
+    bool IsValidated() const override { return runs > 0; }
+    bool IsValid() const override { return runs > 0; }
+    void Validate() override { ++runs; }
+    void ResetInvalidState() override {}
+    int runs = 0;
+};
+
+class EventPackagesTest : public EventsFrameworkTest {
+protected:
+    EventPackagesTest() {
+        Server().Publish("liveops/events/101_banner.bundle", ToBytes("banner"));
+        Start({});
+    }
+
+    MasterConfigEventPackage Package(EventPackageType type, uint32_t id, uint32_t version, std::string url,
+                                     uint32_t size) const {
+        return {.packageType = type, .packageId = id, .updatedAtUnix = version, .sizeBytes = size, .url = url};
+    }
+    MasterConfigEventPackage Levels(uint32_t version = 1) const {
+        return Package(EventPackageType::Levels, 10, version, "liveops/events/101_levels.kvr",
+                       static_cast<uint32_t>(LevelsPackage("first").size()));
+    }
+    MasterConfigEventPackage Banner() const {
+        return Package(EventPackageType::Banner, 11, 1, "liveops/events/101_banner.bundle", 6);
+    }
+
+    void Fetch(const MasterConfigEventPackage& package) {
+        Asker asker;
+        _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+        ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }));
+        ASSERT_EQ(asker.results[0], PackageCallbackReason::Success);
+    }
+
+    Object _owner;
+    CommonEventPackagesController controller;
+};
+
+TEST_F(EventPackagesTest, ValidatorsWaitUntilAllowedAndCrossValidatorsForTheirPackages) {
+    auto banner = std::make_shared<TestValidator>();
+    auto levels = std::make_shared<TestValidator>();
+    auto both = std::make_shared<TestCrossValidator>();
+    auto none = std::make_shared<TestCrossValidator>();
+    controller.Initialize(_controller->Packages(), {}, {Banner(), Levels()}, {},
+                          {{EventPackageType::Banner, banner}, {EventPackageType::Levels, levels}},
+                          CrossValidators{{both, {EventPackageType::Banner, EventPackageType::Levels}}, {none, {}}},
+                          &Service<platform::IQuilUtils>());
+    std::vector<EventPackageType> downloaded;
+    controller.PackageDownloaded.Subscribe(&_owner, [&](EventPackageType type) { downloaded.push_back(type); });
+    EXPECT_TRUE(controller.IsHaveSpaceToDownload());
+    controller.StartDownload();
+    ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloaded(); }));
+    EXPECT_THAT(downloaded, testing::UnorderedElementsAre(EventPackageType::Banner, EventPackageType::Levels));
+    EXPECT_EQ(banner->runs + levels->runs + both->runs + none->runs, 0);
+
+    controller.AllowValidations();
+    EXPECT_EQ(banner->runs, 1);
+    EXPECT_EQ(levels->runs, 1);
+    EXPECT_EQ(both->runs, 1);
+    EXPECT_EQ(none->runs, 1);
+    EXPECT_TRUE(controller.IsAllValid());
+    controller.AllowValidations();
+    EXPECT_EQ(banner->runs, 1);
+}
+
+TEST_F(EventPackagesTest, AFailedValidatorSetsItsFlagAndLeavesTheCrossValidatorWaiting) {
+    Fetch(Levels());
+    auto levels = std::make_shared<TestValidator>(false);
+    auto cross = std::make_shared<TestCrossValidator>();
+    controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {{EventPackageType::Levels, levels}},
+                          CrossValidators{{cross, {EventPackageType::Levels}}}, nullptr);
+    int failures = 0;
+    controller.ValidationFailReceived.Subscribe(&_owner, [&] { ++failures; });
+    controller.AllowValidations();
+    controller.StartDownload();
+    ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloaded(); }));
+    EXPECT_EQ(levels->runs, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(controller.ValidatorsHaveInvalid());
+    EXPECT_EQ(cross->runs, 0);
+    EXPECT_FALSE(controller.IsAllValid());
+}
+
+TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
+    Server().Break("/cdn/", Fault::Status(404));
+    controller.Initialize(_controller->Packages(), {}, {Levels()}, {}, {}, std::nullopt, nullptr);
+    std::vector<PackageCallbackReason> failures;
+    controller.DownloadFailReceived.Subscribe(&_owner,
+                                              [&](PackageCallbackReason reason) { failures.push_back(reason); });
+    controller.StartDownload();
+    ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloadRequestFinished(); }, 900));
+    EXPECT_TRUE(controller.DownloadHasOtherError());
+    EXPECT_THAT(failures, SizeIs(1));
+
+    // Still broken: one more round of the bases, one more failure, and then nothing until the next tap.
+    const size_t asked = Server().Requests("/cdn/").size();
+    controller.ResetFailsAndRestartDownload();
+    EXPECT_FALSE(controller.DownloadHasOtherError() || controller.IsAllDownloadRequestFinished());
+    ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloadRequestFinished(); }, 900));
+    EXPECT_THAT(failures, SizeIs(2));
+    EXPECT_TRUE(controller.DownloadHasOtherError());
+    const size_t afterTap = Server().Requests("/cdn/").size();
+    EXPECT_GT(afterTap, asked);
+    RunFrames(120);
+    EXPECT_EQ(Server().Requests("/cdn/").size(), afterTap);
+
+    Server().Faults().Clear();
+    controller.ResetFailsAndRestartDownload();
+    ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloaded(); }, 900));
+    EXPECT_FALSE(controller.DownloadHasOtherError());
+    EXPECT_THAT(failures, SizeIs(2));
+}
+
+TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {
+    SubControllerPackages& packages = _controller->Packages();
+    Fetch(Levels(1));
+    Fetch(Banner());
+    const MasterConfigEventPackage newer = Levels(2);
+    const MasterConfigEventPackage otherBanner =
+        Package(EventPackageType::Banner, 12, 1, "liveops/events/101_banner.bundle", 6);
+
+    const auto selection =
+        CommonEventPackagesInitialSelector::SelectPackages({Levels(1), Banner()}, {}, {newer, otherBanner}, packages);
+    ASSERT_THAT(selection.current, SizeIs(2));
+    EXPECT_EQ(selection.current[0], Levels(1));
+    EXPECT_EQ(selection.current[1], otherBanner);
+    EXPECT_THAT(selection.updates, ElementsAre(newer));
+    EXPECT_THAT(selection.toRemove, IsEmpty());
+    // The replaced package left the cache at once; the running version stays.
+    const MasterConfigEventPackage replaced = Banner();
+    EXPECT_FALSE(packages.IsPackageDownloaded(&replaced, true));
+    const MasterConfigEventPackage running = Levels(1);
+    EXPECT_TRUE(packages.IsPackageDownloaded(&running, true));
+
+    // The same configuration, all present: nothing changes and a pending update is dropped.
+    const auto same =
+        CommonEventPackagesInitialSelector::SelectPackages({Levels(1)}, {newer}, {Levels(1)}, packages, nullptr, false);
+    EXPECT_EQ(same.current[0], Levels(1));
+    EXPECT_THAT(same.updates, IsEmpty());
+    EXPECT_THAT(same.toRemove, ElementsAre(newer));
+}
+
+TEST_F(EventPackagesTest, BalanceVariantsComeFromThePackagesTable) {
+    Bytes table;
+    std::string name;
+    std::string error;
+    EXPECT_FALSE(BalanceVariantsUtils::TryPackVariantsTable({}, table, name, error));
+    EXPECT_EQ(error, "variants table is empty");
+    ASSERT_TRUE(BalanceVariantsUtils::TryPackVariantsTable({{1, 3}, {2, 5}}, table, name, error));
+    const Bytes package = net::KvrWriter().Add(name, table).Build();
+    Server().Publish("variants.kvr", package);
+    const MasterConfigEventPackage variants =
+        Package(EventPackageType::Resources, 20, 1, "variants.kvr", static_cast<uint32_t>(package.size()));
+    SubControllerPackages& packages = _controller->Packages();
+
+    uint32_t variant = 9;
+    EXPECT_TRUE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, nullptr, 0, variant, error));
+    EXPECT_EQ(variant, 0u);
+    EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, nullptr, 1, variant, error));
+    EXPECT_EQ(error, "package is null");
+    EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &variants, 1, variant, error));
+    EXPECT_EQ(error, "variants table bytes are null or empty");
+
+    Fetch(variants);
+    EXPECT_TRUE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &variants, 2, variant, error));
+    EXPECT_EQ(variant, 5u);
+    EXPECT_FALSE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, &variants, 4, variant, error));
+    EXPECT_EQ(error, "variant not found in table");
+}
+
+TEST_F(EventPackagesTest, BuiltInDevelopmentPackagesAnswerInPlaceOfTheSaveSlot) {
+    Fetch(Levels());
+    auto settings = std::make_shared<EventCoreSettings>();
+    settings->dev = std::make_shared<EventCoreSettingsDev>();
+    settings->dev->internalKvrPackages = {
+        {.packageType = EventPackageType::Levels, .packageId = 10, .asset = LevelsPackage("built in")}};
+    Restart();
+    Start({}, settings);
+    SubControllerPackages& packages = _controller->Packages();
+    EXPECT_EQ(packages.GetKvrResourceString(EventPackageType::Levels, 10, "level_1"), "first");
+
+    settings->dev->useInternalPackages = true;
+    EXPECT_EQ(packages.GetKvrResourceString(EventPackageType::Levels, 10, "level_1"), "built in");
+    EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 11, "level_1"));
+    EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 10, "other"));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+/// A type with a screen, a popup, levels and win-screen widgets, which logs what it is asked.
+class ApiEventType final : public Object,
+                           public EventTypeControllerBase,
+                           public IEventTypeProviderUi,
+                           public IEventTypeProviderLevels {
+public:
+    struct Widgets final : IEventTypeFeatureWinScreenWidgets {
+        std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {{}, {}}; }
+    };
+
+    ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
+        AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
+    }
+
+    std::string EventTypeName() const override { return "api" + std::to_string(_id); }
+    uint32_t EventTypeId() const override { return _id; }
+    std::string Version() const override { return "1.0.0"; }
+    std::string ModuleDirectory() const override { return "com.tolvane.events.api"; }
+    IEventTypeProviderBanner* ProviderBanner() override { return nullptr; }
+    IEventTypeProviderUi* ProviderUi() override { return this; }
+    IEventTypeProviderLevels* ProviderLevels() override { return this; }
+    IEventTypeProviderEventsStates* ProviderEventsStates() override { return &_states; }
+    std::vector<uint32_t> GetCachedEvents() const override { return {}; }
+    void SetEvents(const std::vector<MasterConfigEvent>*) override {}
+
+    std::string GetEventTitle(uint32_t eventId) const override { return "title " + std::to_string(eventId); }
+    std::optional<EventWinScreenData> GetWinScreenData(uint32_t) const override { return std::nullopt; }
+    std::optional<EventActionSheetData> GetActionSheetData(uint32_t) const override { return std::nullopt; }
+    bool TryShowPopup(Action) override {
+        log.push_back("popup");
+        return _acceptsPopup;
+    }
+    bool OpenEventScreen(uint32_t eventId, const std::string& placement) override {
+        log.push_back(std::to_string(eventId) + " " + placement);
+        return true;
+    }
+
+    std::optional<Bytes> GetBytesFromLevelPack(uint32_t, uint32_t fileHash) const override {
+        if (fileHash == net::HashValue::Hash("level_1")) return ToBytes("arrows");
+        return std::nullopt;
+    }
+    void EventLevelStarted(const EventPlayRequest&) override { log.push_back("started"); }
+    void EventLevelCompleted(const EventPlayRequest&, uint32_t, const EventBoosters&) override {}
+    void EventLevelLose(const EventPlayRequest&, uint32_t timeSec) override {
+        log.push_back("lost after " + std::to_string(timeSec));
+    }
+    void EventLevelProgressChanged(const EventPlayRequest&, float) override {}
+
+    std::vector<std::string> log;
+
+private:
+    uint32_t _id;
+    bool _acceptsPopup;
+    TestStates _states;
+};
+
+TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWhileOff) {
+    ApiEventType first(101, true);
+    ApiEventType second(107, true);
+    Start({&first, nullptr, &second});
+    SubControllerPublicApi& api = _controller->PublicApi();
+    // Only the first of two accepting types shows its popup.
+    ASSERT_TRUE(EventsController::IsEnabled());
+    EXPECT_TRUE(api.Ui().TryShowPopup({}));
+    EXPECT_THAT(first.log, ElementsAre("popup"));
+    EXPECT_THAT(second.log, IsEmpty());
+    // A temporarily disabled type is left out of the popups but still routed to.
+    api.Events().SetSubsTemporarilyDisabledState(101, false);
+    EXPECT_TRUE(api.Ui().TryShowPopup({}));
+    EXPECT_THAT(second.log, ElementsAre("popup"));
+    EXPECT_TRUE(api.Ui().OpenEventScreen(101, 5, OpenPlacement::g_event_winscreen, false));
+    EXPECT_EQ(first.log.back(), "5 g_event_winscreen");
+    EXPECT_EQ(Events("lo_availability").back().Param("state"), "off_temp");
+
+    const auto widgets = api.Ui().GetWinScreenWidgets(0);
+    ASSERT_TRUE(widgets.has_value());
+    ASSERT_THAT(*widgets, SizeIs(2));
+    EXPECT_EQ((*widgets)[0].eventTypeId, 107u);
+    EXPECT_THAT(api.Events().GetFinishedEventsCount(EventFinishFilter::All)->finishesBySubs, SizeIs(2));
+
+    EXPECT_EQ(api.Levels().GetStringFromLevelPack(101, 5, "level_1"), "arrows");
+    EXPECT_EQ(api.Levels().GetStringFromLevelPack(101, 5, "level_2"), "");
+    EXPECT_EQ(api.Levels().GetStringFromLevelPack(999, 5, "level_1"), "");
+    const EventPlayRequest request{.eventType = 107, .eventId = 5};
+    api.Levels().EventLevelStarted(request);
+    api.Levels().EventLevelLose(request, 30, nullptr, std::any());
+    EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
+    EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
+
+    const size_t logged = first.log.size();
+    SetRemoteConfig(R"({"events_core_enabled": 0})");
+    Start({&first, &second});
+    SubControllerPublicApi& off = _controller->PublicApi();
+    EXPECT_FALSE(off.Levels().GetStringFromLevelPack(101, 5, "level_1").has_value());
+    EXPECT_FALSE(off.Events().GetNotifications().has_value());
+    EXPECT_FALSE(off.Ui().TryShowPopup({}));
+    EXPECT_THAT(first.log, SizeIs(logged));
+}
+
+class ShippedPackagesTest : public EventsFrameworkTest {
+protected:
+    ShippedPackagesTest() : EventsFrameworkTest(true) {}
+};
+
+TEST_F(ShippedPackagesTest, AnEventFetchesAndReadsItsTypesPackedPackages) {
+    TestEventType type(107, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.results.size() >= 4 * type.received.size() && !type.received.empty(); }));
+    EXPECT_THAT(type.results, testing::Each(PackageCallbackReason::Success));
+    const MasterConfigEvent& event = type.received[0];
+    ASSERT_THAT(event.packages, SizeIs(4));
+    SubControllerPackages& packages = _controller->Packages();
+
+    const MasterConfigEventPackage* banner = event.FindPackage(EventPackageType::Banner);
+    std::map<std::string, bool> assets = {{"Themes", false}, {"badge", false}, {"missing", true}};
+    ASSERT_TRUE(packages.TryCheckBundleResourcesExists(EventPackageType::Banner, banner->packageId, event.meta.eventId,
+                                                       assets));
+    EXPECT_THAT(assets, ElementsAre(testing::Pair("Themes", true), testing::Pair("badge", true),
+                                    testing::Pair("missing", false)));
+
+    const MasterConfigEventPackage* levels = event.FindPackage(EventPackageType::Levels);
+    EXPECT_THAT(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "balance"),
+                testing::HasSubstr("stages"));
+    EXPECT_FALSE(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "event/1").empty());
+    uint32_t variant = 0;
+    std::string error;
+    EXPECT_TRUE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, levels, 2, variant, error)) << error;
+    EXPECT_EQ(variant, 1u);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
 }  // namespace

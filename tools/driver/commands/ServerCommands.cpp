@@ -25,11 +25,17 @@ Fault FaultNamed(const std::string& name) {
     if (name == "corrupt") return Fault::Corrupt();
     if (name == "stall") return Fault::Stall();
     if (name == "status") return Fault::Status(500);
+    if (name == "maintenance") return Fault::Maintenance(30);
+    if (name.starts_with("maintenance:")) {
+        const auto minutes = ParseInt64(name.substr(name.find(':') + 1));
+        if (minutes && *minutes > 0 && *minutes <= 100'000) return Fault::Maintenance(int(*minutes));
+    }
     if (name.starts_with("status:")) {
         const auto status = ParseInt64(name.substr(name.find(':') + 1));
         if (status && *status >= kLowestStatus && *status <= kHighestStatus) return Fault::Status(int(*status));
     }
-    throw std::invalid_argument("no fault " + name + "; there are status[:CODE], empty, cut, corrupt and stall");
+    throw std::invalid_argument("no fault " + name +
+                                "; there are status[:CODE], maintenance[:MINUTES], empty, cut, corrupt and stall");
 }
 
 // A stalled answer must not count as work that the driver waits for, or time could not run into its time-out.

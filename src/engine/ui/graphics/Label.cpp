@@ -92,6 +92,8 @@ TextStyle Label::StyleInEffect() const {
         style.minSize = style.size * _shrinkLimit;
         style.maxSize = style.size;
     }
+    // A text set small on purpose keeps its size, but none is made smaller than that.
+    if (style.autoSize) style.minSize = std::max(style.minSize, std::min(kSmallestReadableSize, style.maxSize));
     return style;
 }
 

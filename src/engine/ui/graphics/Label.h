@@ -35,9 +35,14 @@ public:
     void SetLineSpacing(float spacing) { SetStyleField(&TextStyle::lineSpacing, spacing); }
     void SetRichText(bool rich) { SetStyleField(&TextStyle::richText, rich); }
     void SetRightToLeft(bool rightToLeft) { SetStyleField(&TextStyle::rightToLeft, rightToLeft); }
-    /// The largest size in the range that fits, whatever the font size.
+    /// Shrinking text stops here, whatever the range or limit asks: text that still does not fit must wrap, or have
+    /// more room or fewer words.
+    static constexpr float kSmallestReadableSize = 12;
+
+    /// The largest size in the range that fits, whatever the font size, and never below the readable size.
     void SetAutoSize(float minSize, float maxSize);
-    /// Text that does not fit is set smaller, down to this fraction of the font size; 1 keeps the size.
+    /// Text that does not fit is set smaller, down to this fraction of the font size or the readable size; 1 keeps
+    /// the size.
     void SetShrinkLimit(float fraction);
 
     const TextEffects& Effects() const { return _effects; }

@@ -52,15 +52,17 @@ AwardsBackendController::AwardsBackendController(net::KNetwork& network,
     : _network(network),
       _upRequests(net::BackendUrl(constants::kUpServerPath), appController),
       _awardsRequests(net::BackendUrl(constants::kAwardsServerPath), appController),
-      _localizationController(localization),
+      _localizationController(&localization),
       _dataManager(dataManager),
       _abController(abController),
       _jsonProvider(jsonProvider) {
-    _localizationController.OnLanguageChange.Subscribe(this, &AwardsBackendController::OnLanguageChange);
+    _localizationController->OnLanguageChange.Subscribe(this, &AwardsBackendController::OnLanguageChange);
 }
 
 AwardsBackendController::~AwardsBackendController() {
-    _localizationController.OnLanguageChange.Unsubscribe(this, &AwardsBackendController::OnLanguageChange);
+    if (_localizationController) {
+        _localizationController->OnLanguageChange.Unsubscribe(this, &AwardsBackendController::OnLanguageChange);
+    }
 }
 
 void AwardsBackendController::CheckAwardsRequestsPossibility(int64_t responseCode) {
@@ -137,7 +139,7 @@ bool AwardsBackendController::GetAwardMetas(const std::string& entityTag,
 
     _catalogRequestInProgress = true;
     net::HttpHeaders headers = _awardsRequests.GetHeaders(entityTag);
-    _actualLocalizationCode = _localizationController.GetActualFileCode();
+    _actualLocalizationCode = _localizationController->GetActualFileCode();
     headers.Set(constants::kLanguageHeader, _actualLocalizationCode);
     const AwardsCatalogRequestModel body{.ab = _abController.ActualGroups(), .content = std::move(ids)};
 
@@ -178,7 +180,7 @@ void AwardsBackendController::OnLanguageChange() {
 }
 
 void AwardsBackendController::CheckLanguage() {
-    if (_localizationController.GetActualFileCode() != _actualLocalizationCode) NeedUpdateCatalog.Raise();
+    if (_localizationController->GetActualFileCode() != _actualLocalizationCode) NeedUpdateCatalog.Raise();
 }
 
 void AwardsBackendController::Migrate(const std::vector<std::string>& legacyIds,

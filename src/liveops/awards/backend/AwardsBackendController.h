@@ -86,7 +86,8 @@ private:
     net::KNetwork& _network;
     AwardsRequests _upRequests;
     AwardsRequests _awardsRequests;
-    localization::LocalizationControllerBase& _localizationController;
+    /// The language controller may go first at the end of a run.
+    Ref<localization::LocalizationControllerBase> _localizationController;
     AwardsDataManager& _dataManager;
     const platform::IQuilAbController& _abController;
     const core::IJsonProvider& _jsonProvider;

@@ -16,6 +16,8 @@ struct BannersLayoutSettings {
     bool isDynamicSize = true;
     /// Viewports up to this wide get the small padding.
     float minWidthForSmallPadding = 320;
+    /// The share of a banner that must be visible for it to be in focus.
+    float bannerPercentToFocus = 0.6f;
 };
 
 using DeviceSpecificBannersLayoutSettings = kit::DeviceSpecificValue<BannersLayoutSettings>;

@@ -34,7 +34,7 @@ Routine QuilBannerTimer::InnerTimer() {
         co_await WaitSeconds(1);
     }
     UpdateText({});
-    StopTimer(Remaining() < TimeSpan());
+    StopTimer(_data->hidesWhenPast && Remaining() < TimeSpan());
 }
 
 void QuilBannerTimer::OnLanguageChanged() {

@@ -10,9 +10,11 @@ struct TimerData {
     /// Compared with the device's local time as it stands.
     DateTime endDate;
     std::shared_ptr<kit::ITimerFormatter> timerFormatter = std::make_shared<kit::CountdownFormatter>();
+    /// Otherwise the timer stays, showing zeros, as the events' popups want.
+    bool hidesWhenPast = true;
 };
 
-/// Counts down in the label on or under its node, and hides the node once the time has passed.
+/// Counts down in the label on or under its node, and hides the node once the time has passed, unless told not to.
 class QuilBannerTimer : public Component {
 public:
     /// With `additionalWidth`, the node is kept that much wider than the text.

@@ -44,6 +44,14 @@ std::optional<Bytes> KvrReader::GetBytes(EventPackageType type, uint32_t package
     return std::nullopt;
 }
 
+std::optional<Bytes> KvrReader::GetInternal(EventPackageType type, uint32_t packageId, uint32_t nameHash,
+                                            const std::vector<InternalKvrPackageDev>& packages) {
+    const InternalKvrPackageDev* package = InternalKvrPackageDev::GetPackage(packages, type, packageId);
+    if (!package || package->asset.empty()) return std::nullopt;
+    net::KvrFailMessage failure;
+    return net::OptimizedSingleResourceKvrPackageParser::TryGetBytes(package->asset, nameHash, failure);
+}
+
 std::string KvrReader::GetString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const {
     const std::optional<Bytes> bytes = GetBytes(type, packageId, nameHash);
     return bytes ? std::string(AsText(*bytes)) : std::string();

@@ -4,9 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Bundle.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/EventsSettings.h"
 
 namespace veltrix::events {
 
@@ -47,6 +49,9 @@ public:
     std::optional<Bytes> GetBytes(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
     /// Empty when there is nothing.
     std::string GetString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
+    /// The same lookup in a built-in development package; nothing, and no report, on any failure.
+    static std::optional<Bytes> GetInternal(EventPackageType type, uint32_t packageId, uint32_t nameHash,
+                                            const std::vector<InternalKvrPackageDev>& packages);
 };
 
 }  // namespace veltrix::events

@@ -72,6 +72,21 @@ void SubControllerPackages::RemovePackageUpdate(const MasterConfigEventPackage* 
 }
 
 std::optional<Bytes> SubControllerPackages::GetKvrResourceBytes(EventPackageType type, uint32_t packageId,
+                                                                uint32_t nameHash) const {
+    const EventCoreSettings* settings = _controller.Settings();
+    if (settings && settings->dev && settings->dev->useInternalPackages) {
+        return KvrReader::GetInternal(type, packageId, nameHash, settings->dev->internalKvrPackages);
+    }
+    return _kvrReader.GetBytes(type, packageId, nameHash);
+}
+
+std::string SubControllerPackages::GetKvrResourceString(EventPackageType type, uint32_t packageId,
+                                                        uint32_t nameHash) const {
+    const std::optional<Bytes> bytes = GetKvrResourceBytes(type, packageId, nameHash);
+    return bytes ? std::string(AsText(*bytes)) : std::string();
+}
+
+std::optional<Bytes> SubControllerPackages::GetKvrResourceBytes(EventPackageType type, uint32_t packageId,
                                                                 std::string_view name) const {
     return GetKvrResourceBytes(type, packageId, net::HashValue::Hash(name));
 }

@@ -38,13 +38,10 @@ public:
     BundlePtr OpenBundle(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
         return _bundleReader.LoadBundle(type, packageId, eventId);
     }
-    std::optional<Bytes> GetKvrResourceBytes(EventPackageType type, uint32_t packageId, uint32_t nameHash) const {
-        return _kvrReader.GetBytes(type, packageId, nameHash);
-    }
+    /// From the built-in development package when the settings ask for them, else from the save slot.
+    std::optional<Bytes> GetKvrResourceBytes(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
     std::optional<Bytes> GetKvrResourceBytes(EventPackageType type, uint32_t packageId, std::string_view name) const;
-    std::string GetKvrResourceString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const {
-        return _kvrReader.GetString(type, packageId, nameHash);
-    }
+    std::string GetKvrResourceString(EventPackageType type, uint32_t packageId, uint32_t nameHash) const;
     std::string GetKvrResourceString(EventPackageType type, uint32_t packageId, std::string_view name) const;
 
     PackagesCachingController& Caching() { return _caching; }

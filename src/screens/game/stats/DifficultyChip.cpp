@@ -19,7 +19,8 @@ Color ColorOfDifficulty(const std::string& key) {
 }  // namespace
 
 ui::Element DifficultyChip::Compose() {
-    return ui::Row({.padding = {16, 0}},
+    // Beside the hearts of a small phone, the longest names need all but 12 points of the chip's ends.
+    return ui::Row({.padding = {12, 0}},
                    ui::Text("", {.size = 15, .weight = FontWeight::Bold, .wrap = false}).Into(_label))
         .Background({.radius = ui::kRound})
         .Into(_background)

@@ -1,6 +1,7 @@
 #include "screens/menu/about/AboutWindowController.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/assets/BuiltInAssets.h"
 #include "engine/scene/Application.h"
 #include "game_services/Constants.h"
 #include "localization/Localize.h"
@@ -19,7 +20,14 @@ using Tint = themes::CommonThemeColor;
 
 namespace {
 
-const char* LinkOf(AboutCellType type) {
+/// The licences of the libraries that the game is built on ship with it, as a local page; the build gathers them.
+std::string LicensesLink() {
+    constexpr char kPage[] = "licenses.md";
+    if (!BuiltInAssets::Exists(kPage)) return game_services::constants::links::kLicensesLink;
+    return "file://" + (BuiltInAssets::Root() / kPage).string();
+}
+
+std::string LinkOf(AboutCellType type) {
     using namespace game_services::constants::links;
     switch (type) {
         case MoreGames: return kStoreLink;
@@ -27,7 +35,7 @@ const char* LinkOf(AboutCellType type) {
         case Facebook: return kFacebookLink;
         case TermsOfService: return kTermsLink;
         case PrivacyPolicy: return kPolicyLink;
-        case Licenses: return kLicensesLink;
+        case Licenses: return LicensesLink();
         default: throw std::out_of_range("itemType");
     }
 }
@@ -111,8 +119,8 @@ void AboutTableContent::UpdateLayout() {
 }
 
 void AboutTableContent::OnItemClickInternal(TableItem type) {
-    const char* link = LinkOf(type.As<AboutCellType>());
-    kit::PlayClickWithLock("AboutTableContent", {this, [link] { Application::OpenUrl(link); }});
+    std::string link = LinkOf(type.As<AboutCellType>());
+    kit::PlayClickWithLock("AboutTableContent", {this, [link = std::move(link)] { Application::OpenUrl(link); }});
 }
 
 ui::Element AboutWindowView::Template() {

@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "screens/menu/about/AboutWindowController.h"
+#include "screens/menu/me/AwardsMePage.h"
 #include "screens/menu/me/MeBadgeCounters.h"
 #include "screens/menu/me/MeWindowControls.h"
 #include "screens/menu/settings/SettingsWindowController.h"
@@ -44,7 +45,9 @@ MeWindowElementsLibrary MeWindowElementsLibrary::Default() {
         .Spacing = Space(24),
         .BigButtonSpacing = Space(12),
         .Divider = {.ControlPrefab = MeWindowControlEmptySpace::Line(), .Height = 1},
-        .AwardsButton = std::nullopt,
+        .AwardsButton =
+            Row(MeWindowControlBadgeButton::Template(kit::BadgeSmall::Template().With<AwardsCounterController>()),
+                "emoji_events", Tint::QuilYellow, "me_awards"),
         .AchievementsButton =
             MeWindowElementSettingsBase{.ControlPrefab = MeWindowControlBigButtonWithoutChevron::Template(),
                                         .Height = kBigRowHeight,
@@ -71,6 +74,7 @@ MeWindowElementsLibrary MeWindowElementsLibrary::Default() {
     for (MeWindowElementSettingsBase* page : {&library.Settings, &library.AboutGame}) {
         page->CustomContentPadding = TablePagePadding();
     }
+    library.AwardsButton->LocalizationKeyContentTitle = "me_awards";
     library.Settings.LocalizationKeyContentTitle = "options_settings";
     library.AboutGame.LocalizationKeyContentTitle = "options_about";
     return library;
@@ -82,7 +86,7 @@ ui::Element MeWindowDeviceDependentContent::Content() const {
 }
 
 MeWindowContentLibrary MeWindowContentLibrary::Default() {
-    return {.Awards = {},
+    return {.Awards = {AwardsMePage::Template(/*inner=*/false), AwardsMePage::Template(/*inner=*/true)},
             .Settings = {SettingsTableContentWrap::Template(), {}},
             .About = {AboutTableContentWrap::Template(), {}}};
 }

@@ -8,6 +8,7 @@
 #include "game_services/analytics/SettingsAnalytics.h"
 #include "game_services/features/IAchievementsWrapper.h"
 #include "game_services/features/IAwardsInitializer.h"
+#include "liveops/awards/screen/AwardsWindowContent.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "platform/app/QuilAppController.h"
 #include "screens/menu/me/MeWindowController.h"
@@ -149,6 +150,9 @@ MeWindowElementsSettings MeWindowSettingsBuilder::GetSettings(MeWindowController
             TrackScreen(kScreenId);
         };
         row->GetContentPrefabFunc = [content](MeWindowElementModel&) { return content->Awards.Content(); };
+        row->ContentSettings = awards::AwardsWindowContentData{.AwardsManager = awards->AwardsManager(),
+                                                               .OnBackButtonClick = {},
+                                                               .ToastController = controller.ToastInstance()};
         row->ShowContentHeaderSeparator = core::ScreenUtils::IsTablet();
         spacer(library.BigButtonSpacing, [awards, hasAchievements](MeWindowElementModel&) {
             return awards->IsAwardsFeatureEnabled() && hasAchievements && IsAchievementsEnabled();

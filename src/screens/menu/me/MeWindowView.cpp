@@ -248,11 +248,18 @@ void MeWindowView::DespawnContent(MeWindowElementModel& model) {
     model.SpawnedContent = nullptr;
 }
 
+// On a phone the page slides over the list; once it covers it, the list is put away, so nothing under the page
+// can be read out or reached, and it comes back before the page slides off.
 void MeWindowView::PlayShowModalContent(Action onComplete) {
-    Slide(_controlsParentRoot->Width(), 0, std::move(onComplete));
+    Slide(_controlsParentRoot->Width(), 0, {this, [this, onComplete] {
+                                                _controlsParentRoot->SetActive(false);
+                                                if (onComplete) onComplete();
+                                            }});
 }
 
 void MeWindowView::PlayHideModalContent(Action onComplete) {
+    if (_showHideTween.IsActive()) return;
+    _controlsParentRoot->SetActive(true);
     Slide(0, _controlsParentRoot->Width(), std::move(onComplete));
 }
 
@@ -270,6 +277,8 @@ void MeWindowView::Slide(float fromX, float toX, Action onComplete) {
 
 void MeWindowView::ShowModalContentImmediately() {
     _contentParentRoot->SetAnchoredPosition({0, 0});
+    // A tablet shows the list beside the page.
+    _controlsParentRoot->SetActive(ScreenUtils::IsTablet());
 }
 
 kit::ToastController* MeWindowView::ToastInstance() {

@@ -13,17 +13,21 @@ using store_templates::Bold;
 namespace {
 
 constexpr float kTimerUpdateInterval = 1;
+constexpr float kWidth = 68;
+/// The caption may stand out a little on both sides of the tile.
+constexpr float kCaptionMaxWidth = 88;
 
 }  // namespace
 
 ui::Element FloatingOfferControllerBase::Compose(const BundleTemplate& source, const ui::Wording& caption) {
     const ui::Element tile = ui::Panel({.color = palette::kPale, .radius = 18},
                                        ui::Picture(source.GetSprite("icon")).Size(44).NeverMirrored().Into(_icon));
-    const ui::Element pill = ui::Row({.padding = {5, 0}}, Bold(caption, 11, palette::kWhite).Into(_caption))
+    const ui::Element pill = ui::Row({.padding = {4, 0}}, Bold(caption, 12, palette::kWhite).Into(_caption))
                                  .Background({.color = palette::kInk, .radius = ui::kRound});
     return ui::Element("")
-        .Size(68, 80)
-        .Add(ui::Element(tile).At(Align::Top, {0, -6}).Size(62), ui::Element(pill).Left().Right().Bottom().Height(20))
+        .Size(kWidth, 80)
+        .Add(ui::Element(tile).At(Align::Top, {0, -6}).Size(62),
+             ui::Element(pill).At(Align::Bottom).HugWidth().MinWidth(kWidth).MaxWidth(kCaptionMaxWidth).Height(20))
         .Tappable()
         .With<kit::QuilButton>()
         .Into(_button);
@@ -72,7 +76,7 @@ void FloatingOfferController::RefreshCountdown() {
 
 ui::Element FloatingRemoveAdsController::Template(const BundleTemplate& source) {
     return ui::View<FloatingRemoveAdsController>([source](FloatingRemoveAdsController& offer) {
-        return offer.Compose(source, ui::Localized("store_section_no_ads"));
+        return offer.Compose(source, ui::Localized("store_floating_no_ads"));
     });
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float kTabletPosition = 223;
 constexpr float kMinSpacing = 16;
 constexpr float kTimerUpdateInterval = 1;
-constexpr float kMinFontSize = 9;
+constexpr float kMinFontSize = Label::kSmallestReadableSize;
 
 }  // namespace
 

@@ -7,8 +7,13 @@
 
 namespace veltrix::kit {
 
+namespace {
+constexpr float kTitleInset = 10;
+}  // namespace
+
 std::vector<ui::Element> SegmentTitle::Compose() {
-    const ui::Element label = ui::Text("", {.size = 15, .weight = FontWeight::Bold, .wrap = false}).Inset({10, 0});
+    const ui::Element label =
+        ui::Text("", {.size = 15, .weight = FontWeight::Bold, .wrap = false}).Inset({kTitleInset, 0});
     return {ui::Element(label).Name("Deselected").Into(_deselected),
             ui::Element(label).Name("Selected").Into(_selected)};
 }
@@ -16,6 +21,11 @@ std::vector<ui::Element> SegmentTitle::Compose() {
 void SegmentTitle::SetText(const std::string& text) {
     localization::ShowText(_selected, text);
     localization::ShowText(_deselected, text);
+}
+
+void SegmentTitle::MakeRoomForBadge(bool badgeShown) {
+    const float inset = badgeShown ? SegmentedLook::kBadgeSize + 6 : kTitleInset;
+    for (Node* label : Nodes()) label->SetOffsets({inset, 0}, {-inset, 0});
 }
 
 void SegmentTitle::SetColors(Color selected, Color deselected) {

@@ -21,6 +21,9 @@ public:
 
     std::array<Node*, 2> Nodes() const { return {_selected->GetNode(), _deselected->GetNode()}; }
 
+    /// Keeps the text clear of the badge in the segment's corner, on both sides so that it stays centred.
+    void MakeRoomForBadge(bool badgeShown);
+
 private:
     Ref<Label> _selected;
     Ref<Label> _deselected;

@@ -46,6 +46,7 @@ void SegmentedControlsItem::SetSelected(bool isOn, float duration, const Easing&
 void SegmentedControlsItem::SetCounter(int count) {
     localization::ShowText(_counterText, std::to_string(count));
     _counter->GetNode()->SetActive(count != 0);
+    _title.MakeRoomForBadge(count != 0);
 }
 
 void SegmentedControls::Init(const SegmentedControlsSetup& setup) {

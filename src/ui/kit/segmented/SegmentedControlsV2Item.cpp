@@ -29,6 +29,7 @@ void SegmentedControlsV2Item::SetSelected(bool isOn, bool animated) {
 void SegmentedControlsV2Item::SetBadge(const std::optional<std::string>& value) {
     if (value) _badgeText->SetText(*value);
     _badge->GetNode()->SetActive(value.has_value());
+    _title.MakeRoomForBadge(value.has_value());
 }
 
 void SegmentedControlsV2Item::OnPointerDown(PointerEvent&) {

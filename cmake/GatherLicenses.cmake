@@ -1,0 +1,66 @@
+# cmake -DLIBRARIES=a|b -DPACKAGES=c|d -DOUTPUT=file -P GatherLicenses.cmake
+# Writes the copyright files of the Debian packages that hold the libraries (files or sonames) and of the further
+# packages, as one page: a "## " heading for each text, with the packages and versions that ship it.
+cmake_minimum_required(VERSION 3.25)
+
+function(owner_of library out)
+    if(IS_ABSOLUTE "${library}")
+        file(REAL_PATH "${library}" pattern)
+    else()
+        set(pattern "*/${library}")
+    endif()
+    execute_process(COMMAND dpkg-query -S "${pattern}" OUTPUT_VARIABLE found RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed AND pattern MATCHES "^/usr(/.*)")
+        # Before the merged /usr, dpkg knows some libraries under /lib.
+        execute_process(COMMAND dpkg-query -S "${CMAKE_MATCH_1}" OUTPUT_VARIABLE found RESULT_VARIABLE failed
+                        ERROR_QUIET)
+    endif()
+    if(failed)
+        message(WARNING "No package holds ${library}")
+        set(${out} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(REGEX MATCH "^[^:,]+" package "${found}")
+    set(${out} ${package} PARENT_SCOPE)
+endfunction()
+
+string(REPLACE "|" ";" libraries "${LIBRARIES}")
+string(REPLACE "|" ";" packages "${PACKAGES}")
+foreach(library ${libraries})
+    owner_of("${library}" package)
+    list(APPEND packages ${package})
+endforeach()
+list(REMOVE_DUPLICATES packages)
+list(SORT packages)
+
+# Packages of one source often share one text; it is shown once, under all their names.
+set(texts "")
+foreach(package ${packages})
+    set(file /usr/share/doc/${package}/copyright)
+    if(NOT EXISTS ${file})
+        message(WARNING "${package} has no copyright file")
+        continue()
+    endif()
+    execute_process(COMMAND dpkg-query -W -f=\${Version} ${package} OUTPUT_VARIABLE version ERROR_QUIET)
+    file(READ ${file} text)
+    # Continuation lines lose their one-space indent, and "." lines, which stand for empty ones, become empty.
+    string(REPLACE "\n " "\n" text "\n${text}\n")
+    string(REPLACE "\n.\n" "\n\n" text "${text}")
+    string(REPLACE "\n.\n" "\n\n" text "${text}")
+    string(STRIP "${text}" text)
+    string(SHA1 key "${text}")
+    if(NOT DEFINED names_${key})
+        list(APPEND texts ${key})
+        set(text_${key} "${text}")
+    endif()
+    list(APPEND names_${key} "${package} ${version}")
+endforeach()
+
+set(page "# Licences\n\nThe game is built on these libraries and fonts. Each one's copyright and licence follow, as \
+the Debian package that holds it states them.\n")
+foreach(key ${texts})
+    list(JOIN names_${key} ", " names)
+    string(APPEND page "\n## ${names}\n\n${text_${key}}\n")
+endforeach()
+file(WRITE ${OUTPUT}.part "${page}")
+file(RENAME ${OUTPUT}.part ${OUTPUT})

@@ -1,0 +1,81 @@
+#include "app/features/EventsAdapters.h"
+
+#include "core/container/ProjectContext.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/segmentation/SegmentationDataManager.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "game_services/modes/GameModeController.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::app {
+
+using events::EventsReward;
+using events::EventsRewardType;
+
+LevelsAccountant::LevelsAccountant(game_data::GameProfileManager& profile, std::set<game_data::GameMode> accountedModes)
+    : _profile(profile), _accountedModes(std::move(accountedModes)) {
+    RecalculateCompletedLevels();
+}
+
+uint32_t LevelsAccountant::RecalculateCompletedLevels() {
+    uint32_t count = 0;
+    for (const game_data::GameMode mode : _accountedModes) count += _profile.GetLevelsCompleted(mode);
+    return _completedLevelsCount = count;
+}
+
+int32_t EventsAdapterLevels::GetSegment() const {
+    if (!_segmentation) return 0;
+    const int32_t segment = _segmentation->CurrentSegment();
+    _segmentation->TrimDaysData(10);
+    return segment;
+}
+
+void EventsAdapterLevels::RecalculateCompletedLevelsCount() {
+    const uint32_t before = _accountant.CompletedLevelsCount();
+    const uint32_t count = _accountant.RecalculateCompletedLevels();
+    if (count != before) CompletedLevelsCountChanged.Raise(count);
+}
+
+void EventsAdapterRewards::ClaimRewards(const std::vector<EventsReward>& rewards) {
+    for (const EventsReward& reward : rewards) {
+        if (reward.amount == 0) continue;
+        const auto amount = static_cast<int32_t>(reward.amount);
+        switch (reward.rewardType) {
+            case EventsRewardType::Hints:
+                _inventory.AddItem(game_data::StoreFrontCurrencies::BoosterHint, amount);
+                _analytics.SendHintAdd("hint", amount, kSource);
+                break;
+            case EventsRewardType::Coins:
+                // Shown and reported as claimed, so they are credited like any other coins the player gets.
+                _inventory.AddItem(game_data::StoreFrontCurrencies::Coins, amount);
+                _analytics.SendGotGameCurrency(kSource, amount);
+                break;
+            case EventsRewardType::Custom:
+                // No event of this game carries one.
+                break;
+        }
+    }
+}
+
+EventsAdapterTutorial::EventsAdapterTutorial(game_data::GameProfileManager& profile) : _profile(profile) {
+    profile.TutorialCompletionStateChanged.Subscribe(this, &EventsAdapterTutorial::OnTutorialStateChanged);
+}
+
+bool EventsAdapterTutorial::IsTutorialCompleted() const {
+    return _profile.IsZoomTutorialCompleted();
+}
+
+ui::IWindowsManager* EventsAdapterUi::GetWindowsManager() {
+    return core::ProjectContext::TryGetInstance<ui::IWindowsManager>();
+}
+
+void EventsAdapterUi::OpenStartScreen() {
+    _gameModes.OpenMainScreen();
+}
+
+void EventsAdapterUi::ReturnToWinScreen() {
+    _gameModes.ReturnToWinScreen();
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/base/Object.h"
+#include "game_data/GameMode.h"
+#include "liveops/events/EventsAdapters.h"
+
+namespace veltrix::game_data {
+class GameProfileManager;
+class SegmentationDataManager;
+class UserInventoryManager;
+}  // namespace veltrix::game_data
+namespace veltrix::game_services {
+class CurrencyAnalyticsController;
+class GameModeController;
+}  // namespace veltrix::game_services
+
+// The game's answers to the events framework's questions.
+namespace veltrix::app {
+
+/// The levels that count for the events: the won levels of the accounted game modes.
+class LevelsAccountant {
+public:
+    LevelsAccountant(game_data::GameProfileManager& profile, std::set<game_data::GameMode> accountedModes);
+
+    uint32_t CompletedLevelsCount() const { return _completedLevelsCount; }
+    uint32_t RecalculateCompletedLevels();
+
+private:
+    game_data::GameProfileManager& _profile;
+    std::set<game_data::GameMode> _accountedModes;
+    uint32_t _completedLevelsCount = 0;
+};
+
+class EventsAdapterLevels final : public Object, public events::IEventsAdapterLevels {
+public:
+    using StartCallback = Callback<const events::EventPlayRequest&>;
+
+    EventsAdapterLevels(LevelsAccountant accountant, game_data::SegmentationDataManager* segmentation,
+                        StartCallback start)
+        : _accountant(std::move(accountant)), _segmentation(segmentation), _start(std::move(start)) {}
+
+    uint32_t CompletedLevelsCount() const override { return _accountant.CompletedLevelsCount(); }
+    /// Every event type gets the player's one segment.
+    int32_t GetSegment() const override;
+    int32_t GetSegmentationParameter(uint32_t) const override { return GetSegment(); }
+    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    void RequestLevelStart(const events::EventPlayRequest& request) override { _start(request); }
+    /// After a won level: tells the framework when the count moved.
+    void RecalculateCompletedLevelsCount();
+
+private:
+    LevelsAccountant _accountant;
+    game_data::SegmentationDataManager* _segmentation;
+    StartCallback _start;
+};
+
+/// Event rewards go to the player's inventory, with the source "events".
+class EventsAdapterRewards final : public events::IEventsAdapterRewards {
+public:
+    static constexpr std::string_view kSource = "events";
+
+    EventsAdapterRewards(game_data::UserInventoryManager& inventory,
+                         const game_services::CurrencyAnalyticsController& analytics)
+        : _inventory(inventory), _analytics(analytics) {}
+
+    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    void ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
+    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
+    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
+    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
+    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
+
+private:
+    game_data::UserInventoryManager& _inventory;
+    const game_services::CurrencyAnalyticsController& _analytics;
+};
+
+/// The zoom tutorial.
+class EventsAdapterTutorial final : public Object, public events::IEventsAdapterTutorial {
+public:
+    explicit EventsAdapterTutorial(game_data::GameProfileManager& profile);
+    bool IsTutorialCompleted() const override;
+
+private:
+    void OnTutorialStateChanged(bool isCompleted) {
+        if (isCompleted) TutorialCompleted.Raise();
+    }
+
+    game_data::GameProfileManager& _profile;
+};
+
+class EventsAdapterUi final : public events::IEventsAdapterUi {
+public:
+    explicit EventsAdapterUi(game_services::GameModeController& gameModes) : _gameModes(gameModes) {}
+    /// The one bound now.
+    ui::IWindowsManager* GetWindowsManager() override;
+    void OpenStartScreen() override;
+    void ReturnToWinScreen() override;
+
+private:
+    game_services::GameModeController& _gameModes;
+};
+
+/// The game opens every event type at once.
+class EventsAdapterGradualDummy final : public events::IGradualController {
+public:
+    bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*& controller) override {
+        controller = nullptr;
+        return false;
+    }
+};
+
+class EventsAdapterBannerType final : public events::IEventsAdapterBannerType {
+public:
+    explicit EventsAdapterBannerType(std::string bannerType = {}) : _bannerType(std::move(bannerType)) {}
+    std::string GetBannerType() const override { return _bannerType; }
+
+private:
+    std::string _bannerType;
+};
+
+}  // namespace veltrix::app

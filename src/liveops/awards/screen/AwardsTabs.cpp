@@ -1,0 +1,330 @@
+#include "liveops/awards/screen/AwardsTabs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "core/screen/ScreenUtils.h"
+#include "engine/ui/Ui.h"
+#include "liveops/awards/AwardsConstants.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsTexts.h"
+
+namespace veltrix::awards {
+
+namespace {
+
+template <class... Kinds>
+struct Overloaded : Kinds... {
+    using Kinds::operator()...;
+};
+
+std::optional<int> ParseInt(const OrderedMap<std::string, std::string>& params, std::string_view key) {
+    const auto found = params.find(std::string(key));
+    if (found == params.end()) return std::nullopt;
+    const std::string& text = found->second;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ui::Element AwardsTabAbstract::ComposeTab() {
+    // The list spans the page; the bars that stretch beyond an end would show the page's gaps.
+    return ui::Box(kit::RecyclingList({.elastic = false}).Into(_scroller)).Name("AwardsTab");
+}
+
+void AwardsTabAbstract::Init() {
+    _manager = AwardsManager::Instance();
+    _awardsMetaManager = _manager ? _manager->MetaManager() : nullptr;
+    _isTablet = core::ScreenUtils::IsTablet();
+    _offsets = _isTablet ? _offsetsTablet : _offsetsPhone;
+    _scroller->SetDataSource(this);
+    if (!_scroller->cellViewWillRecycle) _scroller->cellViewWillRecycle = {this, &AwardsTabAbstract::OnRowRecycled};
+}
+
+bool AwardsTabAbstract::OnShow() {
+    Init();
+    if (_isShowed) return false;
+    _isShowed = true;
+    SetupScroller();
+    return true;
+}
+
+void AwardsTabAbstract::OnHide() {
+    _isShowed = false;
+    _scroller->Scroll().StopMovement();
+    _items.clear();
+    _scroller->ReloadData(0);
+}
+
+void AwardsTabAbstract::SetupScroller() {
+    if (!_manager) return;
+    if (_manager->IsCatalogWasLoaded()) {
+        if (HasCollectedAwards()) {
+            SetScrollerEnabled(true);
+            return SetupScrollerContent();
+        }
+        return SetEmptyScrollerContent();
+    }
+    SetRetryScrollContent();
+}
+
+void AwardsTabAbstract::ResetScroller() {
+    _scroller->ReloadData(0);
+}
+
+void AwardsTabAbstract::SetSafeAreaData(bool use, float bottomSafeArea) {
+    _useSafeArea = use;
+    _bottomSafeArea = bottomSafeArea;
+}
+
+void AwardsTabAbstract::SetScrollerEnabled(bool enabled) {
+    // Off, drags still reach the pages as cross drags.
+    _scroller->Scroll().SetVertical(enabled);
+}
+
+void AwardsTabAbstract::SetEmptyScrollerContent() {
+    _items.clear();
+    _items.emplace_back(_isInnerMode ? EmptyRowData() : EmptyRowData(GetNode()->Height()));
+    SetScrollerEnabled(false);
+    UpdateScroll();
+}
+
+void AwardsTabAbstract::SetRetryScrollContent() {
+    _items.clear();
+    const Action rebuild(this, &AwardsTabAbstract::OnUpdateScroll);
+    _items.emplace_back(_isInnerMode ? RetryRowData(rebuild) : RetryRowData(rebuild, GetNode()->Height()));
+    SetScrollerEnabled(false);
+    UpdateScroll();
+}
+
+void AwardsTabAbstract::UpdateScroll() {
+    // A rebuild keeps the place in the list.
+    const float position = _scroller->NormalizedScrollPosition();
+    _scroller->ReloadData(std::clamp(position, 0.0f, 1.0f));
+}
+
+void AwardsTabAbstract::ApplyCountInRow() {
+    const bool landscape = _isTablet && core::ScreenUtils::IsLandscape();
+    if (_isInnerMode) {
+        _countInRow = landscape ? _countInRowInnerLandscape : _countInRowInnerPortrait;
+    } else {
+        _countInRow = landscape ? _countInRowLandscape : _countInRowPortrait;
+    }
+}
+
+void AwardsTabAbstract::ApplyHeaderOffsets() {
+    if (_isTablet) {
+        _headerOffsets = _isInnerMode ? _headerLeftRightSizeTabletInner : _headerLeftRightSizeTablet;
+    } else {
+        _headerOffsets = _headerLeftRightSize;
+    }
+}
+
+void AwardsTabAbstract::AddSection(const std::string& title, const std::vector<AwardPtr>& awards) {
+    if (awards.empty()) return;
+    if (_items.empty()) {
+        BeforeFirstSection();
+    } else {
+        FinishSectionBeforeNew();
+    }
+    if (!title.empty()) {
+        _items.emplace_back(title);
+        AfterHeader();
+    }
+    std::vector<AwardPtr> row;
+    for (size_t i = 0; i < awards.size(); ++i) {
+        row.push_back(awards[i]);
+        if (static_cast<int>(row.size()) < _countInRow) continue;
+        _items.push_back(CreateRowData(std::exchange(row, {})));
+        if (i + 1 < awards.size()) BetweenRows();
+    }
+    if (!row.empty()) _items.push_back(CreateRowData(std::move(row)));
+}
+
+void AwardsTabAbstract::AddBottomSafeArea() {
+    if (_useSafeArea && _bottomSafeArea > 0) AddSpace(static_cast<int>(_bottomSafeArea));
+}
+
+int AwardsTabAbstract::GetNumberOfCells(const kit::RecyclingScrollView&) {
+    return static_cast<int>(_items.size());
+}
+
+float AwardsTabAbstract::GetCellViewSize(const kit::RecyclingScrollView&, int dataIndex) {
+    return std::visit(
+        Overloaded{[](const std::string&) { return AwardsTabHeaderRow::kHeight; },
+                   [](int height) { return static_cast<float>(height); },
+                   [this](const EmptyRowData& data) { return data.IsAutoSize ? _autoRowHeight : data.Height; },
+                   [this](const RetryRowData& data) { return data.IsAutoSize ? _autoRowHeight : data.Height; },
+                   [](const ChallengeRowData&) { return ChallengeRowView::kHeight; },
+                   [](const EventRowData&) { return EventRowView::kHeight; }},
+        _items.at(dataIndex));
+}
+
+kit::RecyclingCell* AwardsTabAbstract::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
+    const auto take = [&list]<class Row>(AwardsRowKind kind, ui::Element layout) {
+        return static_cast<Row*>(list.GetCellView({static_cast<int>(kind), std::move(layout)}));
+    };
+    const Vec2 offsets{_offsets.left, _offsets.right};
+    // An auto-sized row tells its height once it has its texts.
+    const auto infoRow = [this](auto* row, const auto& data) -> kit::RecyclingCell* {
+        if (!row->HeightMeasured.HasSubscribers()) {
+            row->HeightMeasured.Subscribe(this, &AwardsTabAbstract::OnAutoRowMeasured);
+        }
+        row->SetupView(data);
+        return row;
+    };
+    return std::visit(
+        Overloaded{
+            [&](const std::string& text) -> kit::RecyclingCell* {
+                auto* row = take.operator()<AwardsTabHeaderRow>(AwardsRowKind::Header, AwardsTabHeaderRow::Template());
+                row->SetText(text, _headerOffsets);
+                return row;
+            },
+            [&](int) -> kit::RecyclingCell* {
+                return take.operator()<AwardsTabSpaceRow>(AwardsRowKind::Space, AwardsTabSpaceRow::Template());
+            },
+            [&](const EmptyRowData& data) -> kit::RecyclingCell* {
+                return infoRow(take.operator()<EmptyRowView>(AwardsRowKind::Empty, EmptyRowView::Template()), data);
+            },
+            [&](const RetryRowData& data) -> kit::RecyclingCell* {
+                return infoRow(take.operator()<RetryRowView>(AwardsRowKind::Retry, RetryRowView::Template()), data);
+            },
+            [&](const ChallengeRowData& data) -> kit::RecyclingCell* {
+                auto* row = take.operator()<ChallengeRowView>(AwardsRowKind::Challenge, ChallengeRowView::Template());
+                row->SetData(data, Width(), offsets, _space);
+                return row;
+            },
+            [&](const EventRowData& data) -> kit::RecyclingCell* {
+                auto* row = take.operator()<EventRowView>(AwardsRowKind::Event, EventRowView::Template());
+                row->SetData(data, Width(), offsets, _space);
+                return row;
+            }},
+        _items.at(dataIndex));
+}
+
+void AwardsTabAbstract::OnRowRecycled(kit::RecyclingCell& cell) {
+    if (auto* row = dynamic_cast<ChallengeRowView*>(&cell)) return row->ReleaseCells();
+    if (auto* row = dynamic_cast<EventRowView*>(&cell)) row->ReleaseCells();
+}
+
+void AwardsTabAbstract::OnAutoRowMeasured(float height) {
+    if (std::abs(height - _autoRowHeight) < 0.5f) return;
+    _autoRowHeight = height;
+    UpdateScroll();
+}
+
+// Challenges.
+
+ui::Element AwardsTabChallenges::Template() {
+    return ui::View<AwardsTabChallenges>(&AwardsTabChallenges::ComposeTab);
+}
+
+bool AwardsTabChallenges::HasCollectedAwards() const {
+    return _manager && _manager->HasCollectedDailyChallengesAwards();
+}
+
+void AwardsTabChallenges::SetupScroller() {
+    if (!_manager) return;
+    // An empty month list is a content problem that a retry may mend, so there is no empty row here.
+    if (HasCollectedAwards() && _manager->IsCatalogWasLoaded()) {
+        SetScrollerEnabled(true);
+        return SetupScrollerContent();
+    }
+    SetRetryScrollContent();
+}
+
+std::vector<AwardTabChallengeSection> AwardsTabChallenges::BuildSections() const {
+    std::map<std::string, AwardTabChallengeMonth> byMonth;
+    std::vector<std::string> order;
+    std::vector<int> years;
+    for (const AwardChallengePtr& award : _manager->GetChallengesAwards()) {
+        const AwardsCatalogAwardMetaModel* meta =
+            _awardsMetaManager ? _awardsMetaManager->ProvideMeta(award->awardId) : nullptr;
+        if (!meta || meta->uiParams.empty()) continue;
+        const std::optional<int> month = ParseInt(meta->uiParams, constants::kDcMonth);
+        const std::optional<int> year = ParseInt(meta->uiParams, constants::kDcYear);
+        if (!month || !year) continue;
+        const std::string key =
+            meta->uiParams.at(std::string(constants::kDcMonth)) + meta->uiParams.at(std::string(constants::kDcYear));
+        if (const auto taken = byMonth.find(key); taken != byMonth.end()) {
+            const AwardChallengeModel& held = *taken->second.AwardChallenge;
+            if (award->state == AwardState::Accepted || held.currentValue < award->currentValue) {
+                byMonth.erase(taken);
+                std::erase(order, key);
+            }
+        }
+        if (byMonth.contains(key)) continue;
+        byMonth.emplace(key,
+                        AwardTabChallengeMonth{.Month = *month, .Year = *year, .AwardChallenge = award, .Meta = meta});
+        order.push_back(key);
+        if (std::ranges::find(years, *year) == years.end()) years.push_back(*year);
+    }
+    std::ranges::sort(years, std::greater());
+    std::vector<AwardTabChallengeSection> sections;
+    for (int year : years) {
+        AwardTabChallengeSection& section = sections.emplace_back(AwardTabChallengeSection{.Year = year});
+        for (const std::string& key : order) {
+            const AwardTabChallengeMonth& entry = byMonth.at(key);
+            if (entry.Year == year) section.AwardTabChallengeMonths.push_back(entry);
+        }
+        std::ranges::sort(section.AwardTabChallengeMonths, std::greater());
+    }
+    return sections;
+}
+
+void AwardsTabChallenges::SetupScrollerContent() {
+    _items.clear();
+    ApplyCountInRow();
+    ApplyHeaderOffsets();
+    for (const AwardTabChallengeSection& section : BuildSections()) {
+        std::vector<AwardPtr> awards;
+        for (const AwardTabChallengeMonth& month : section.AwardTabChallengeMonths)
+            awards.push_back(month.AwardChallenge);
+        AddSection(awards_texts::Year(section.Year), awards);
+    }
+    AddSpace(IsInnerMode() ? 8 : 24);
+    AddBottomSafeArea();
+    UpdateScroll();
+}
+
+AwardsTabItem AwardsTabChallenges::CreateRowData(std::vector<AwardPtr> awards) const {
+    ChallengeRowData row;
+    row.Awards = std::move(awards);
+    row.CountInRow = CountInRow();
+    return row;
+}
+
+// Events.
+
+ui::Element AwardsTabEvents::Template() {
+    return ui::View<AwardsTabEvents>(&AwardsTabEvents::ComposeTab);
+}
+
+bool AwardsTabEvents::HasCollectedAwards() const {
+    return _manager && _manager->HasCollectedEventAwards();
+}
+
+void AwardsTabEvents::SetupScrollerContent() {
+    _items.clear();
+    ApplyCountInRow();
+    ApplyHeaderOffsets();
+    for (const auto& [year, yearAwards] : _manager->GetCollectedEventAwardsByYears()) {
+        AddSection(awards_texts::Year(year), std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
+    }
+    AddSpace(24);
+    AddBottomSafeArea();
+    UpdateScroll();
+}
+
+AwardsTabItem AwardsTabEvents::CreateRowData(std::vector<AwardPtr> awards) const {
+    EventRowData row;
+    row.Awards = std::move(awards);
+    row.CountInRow = CountInRow();
+    return row;
+}
+
+}  // namespace veltrix::awards

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <variant>
+#include <vector>
+
+#include "liveops/awards/screen/AwardsInfoRows.h"
+#include "liveops/awards/screen/AwardsRows.h"
+
+namespace veltrix::awards {
+
+class AwardsMetaManager;
+
+/// One entry of a tab's list; its kind picks the row.
+using AwardsTabItem = std::variant<std::string, int, EmptyRowData, RetryRowData, ChallengeRowData, EventRowData>;
+
+/// A month's cup as the Challenges tab lists it.
+struct AwardTabChallengeMonth {
+    int Month = 0;
+    int Year = 0;
+    AwardChallengePtr AwardChallenge;
+    const AwardsCatalogAwardMetaModel* Meta = nullptr;
+
+    auto operator<=>(const AwardTabChallengeMonth& other) const {
+        return std::pair(Year, Month) <=> std::pair(other.Year, other.Month);
+    }
+    bool operator==(const AwardTabChallengeMonth& other) const { return Year == other.Year && Month == other.Month; }
+};
+
+struct AwardTabChallengeSection {
+    int Year = 0;
+    std::vector<AwardTabChallengeMonth> AwardTabChallengeMonths;
+};
+
+/// Left and right insets of the cell rows.
+struct AwardsRowOffsets {
+    float left = 16;
+    float right = 16;
+};
+
+/// A tab of the awards screen: its awards as a list of year headers, spaces and rows of cells, or a single empty or
+/// retry row when there is nothing to list.
+class AwardsTabAbstract : public Component, public kit::IRecyclingDataSource {
+public:
+    int GetNumberOfCells(const kit::RecyclingScrollView& list) override;
+    float GetCellViewSize(const kit::RecyclingScrollView& list, int dataIndex) override;
+    kit::RecyclingCell* GetCellView(kit::RecyclingScrollView& list, int dataIndex) override;
+
+    void Init();
+    /// True when newly shown: a tab already shown is not built again.
+    virtual bool OnShow();
+    void OnHide();
+    virtual void SetupScroller();
+    void ResetScroller();
+    virtual bool HasCollectedAwards() const = 0;
+    void SetSafeAreaData(bool use, float bottomSafeArea);
+    void SetInnerMode(bool isInnerMode) { _isInnerMode = isInnerMode; }
+    /// The retry row's action.
+    void OnUpdateScroll() { SetupScroller(); }
+
+    const std::vector<AwardsTabItem>& Items() const { return _items; }
+    Node* Rect() const { return GetNode(); }
+    kit::RecyclingScrollView& Scroller() const { return *_scroller; }
+    float Width() const { return GetNode()->Width(); }
+    float GetContentHeight() const { return _scroller->ContentSize(); }
+    bool IsShowed() const { return _isShowed; }
+    bool IsInnerMode() const { return _isInnerMode; }
+    int CountInRow() const { return _countInRow; }
+    const AwardsRowOffsets& Offsets() const { return _offsets; }
+    float HeaderOffsets() const { return _headerOffsets; }
+    int TabIndex = 0;
+
+protected:
+    ui::Element ComposeTab();
+    virtual void SetupScrollerContent() = 0;
+    virtual void FinishSectionBeforeNew() { AddSpace(24); }
+    virtual void BetweenRows() {}
+    void AfterHeader() { AddSpace(16); }
+    void BeforeFirstSection() { AddSpace(16); }
+    virtual AwardsTabItem CreateRowData(std::vector<AwardPtr> awards) const = 0;
+
+    void ApplyCountInRow();
+    void ApplyHeaderOffsets();
+    void AddSection(const std::string& title, const std::vector<AwardPtr>& awards);
+    void AddSpace(int height) { _items.emplace_back(height); }
+    void AddBottomSafeArea();
+    void SetEmptyScrollerContent();
+    void SetRetryScrollContent();
+    void UpdateScroll();
+    void SetScrollerEnabled(bool enabled);
+
+    Ref<AwardsManager> _manager;
+    AwardsMetaManager* _awardsMetaManager = nullptr;
+    std::vector<AwardsTabItem> _items;
+
+private:
+    void OnRowRecycled(kit::RecyclingCell& cell);
+    void OnAutoRowMeasured(float height);
+
+    Ref<kit::RecyclingScrollView> _scroller;
+    float _headerLeftRightSize = 16;
+    float _headerLeftRightSizeTablet = 20;
+    float _headerLeftRightSizeTabletInner = 16;
+    AwardsRowOffsets _offsetsPhone{16, 16};
+    AwardsRowOffsets _offsetsTablet{20, 20};
+    float _space = 12;
+    int _countInRowPortrait = 3;
+    int _countInRowLandscape = 3;
+    int _countInRowInnerPortrait = 3;
+    int _countInRowInnerLandscape = 4;
+    bool _useSafeArea = false;
+    float _bottomSafeArea = 0;
+    bool _isInnerMode = false;
+    int _countInRow = 3;
+    bool _isTablet = false;
+    bool _isShowed = false;
+    AwardsRowOffsets _offsets;
+    float _headerOffsets = 16;
+    float _autoRowHeight = 360;
+};
+
+/// One cup a month, by year and month, newest first.
+class AwardsTabChallenges final : public AwardsTabAbstract {
+public:
+    static ui::Element Template();
+
+    bool HasCollectedAwards() const override;
+    void SetupScroller() override;
+    std::vector<AwardTabChallengeSection> BuildSections() const;
+
+private:
+    void SetupScrollerContent() override;
+    void FinishSectionBeforeNew() override { AddSpace(16); }
+    void BetweenRows() override { AddSpace(30); }
+    AwardsTabItem CreateRowData(std::vector<AwardPtr> awards) const override;
+};
+
+/// The trophies of events and tournaments, by year, newest first.
+class AwardsTabEvents final : public AwardsTabAbstract {
+public:
+    static ui::Element Template();
+
+    bool HasCollectedAwards() const override;
+
+private:
+    void SetupScrollerContent() override;
+    void BetweenRows() override { AddSpace(24); }
+    AwardsTabItem CreateRowData(std::vector<AwardPtr> awards) const override;
+};
+
+}  // namespace veltrix::awards

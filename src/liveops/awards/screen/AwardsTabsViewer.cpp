@@ -1,0 +1,302 @@
+#include "liveops/awards/screen/AwardsTabsViewer.h"
+
+#include "core/screen/ScreenUtils.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/layout/Layout.h"
+#include "liveops/awards/AwardsConstants.h"
+#include "liveops/awards/ui/Palette.h"
+#include "themes/Themed.h"
+
+namespace veltrix::awards {
+
+// Base.
+
+AwardsTabAbstract* AwardsTabsViewerBase::CurrentTab() const {
+    return _currentIndex >= 0 && _currentIndex < static_cast<int>(_tabs.size()) ? _tabs[_currentIndex].Get() : nullptr;
+}
+
+void AwardsTabsViewerBase::ShowLogic(const std::vector<AwardsTabType>& tabs, int index, bool withSegmented) {
+    // The pages and the full-tab rows take the viewer's size, which a window just built has yet to get.
+    Layout::RebuildNow(GetNode()->Root());
+    _isShown = true;
+    _currentIndex = index;
+    _withSegmented = withSegmented;
+    PrepareTabs(tabs);
+    ShowTabsRects();
+    if (AwardsTabAbstract* tab = CurrentTab()) tab->OnShow();
+}
+
+void AwardsTabsViewerBase::PrepareTabs(const std::vector<AwardsTabType>& types) {
+    _tabs.assign(types.size(), {});
+    for (size_t i = 0; i < types.size(); ++i) {
+        const AwardsTabType type = types[i];
+        Ref<AwardsTabAbstract>& tab = _instantiatedTabs[type];
+        if (tab) {
+            ConfigureTab(*tab);
+        } else {
+            tab = type == AwardsTabType::Challenges
+                      ? Ref<AwardsTabAbstract>(ui::Build<AwardsTabChallenges>(_parent, AwardsTabChallenges::Template()))
+                      : Ref<AwardsTabAbstract>(ui::Build<AwardsTabEvents>(_parent, AwardsTabEvents::Template()));
+            ConfigureTabCreated(*tab);
+        }
+        tab->TabIndex = static_cast<int>(i);
+        _tabs[i] = tab;
+    }
+    // Tabs of an earlier showing that this one lacks stay out of sight.
+    for (const auto& [type, tab] : _instantiatedTabs) {
+        tab->GetNode()->SetActive(std::ranges::find(_tabs, tab) != _tabs.end());
+    }
+}
+
+void AwardsTabsViewerBase::HideLogic() {
+    _isShown = false;
+    for (const Ref<AwardsTabAbstract>& tab : _tabs) {
+        if (tab && tab->IsShowed()) tab->OnHide();
+    }
+}
+
+void AwardsTabsViewerBase::OnOrientationChanged() {
+    RebuildShownTabs();
+}
+
+void AwardsTabsViewerBase::RebuildShownTabs() {
+    for (const Ref<AwardsTabAbstract>& tab : _tabs) {
+        if (!tab || !tab->IsShowed()) continue;
+        tab->Init();
+        tab->SetupScroller();
+    }
+}
+
+void AwardsTabsViewerBase::Select(int index) {
+    _currentIndex = index;
+    if (AwardsTabAbstract* tab = CurrentTab()) tab->OnShow();
+}
+
+void AwardsTabsViewerBase::ResetCurrentScroller() {
+    if (AwardsTabAbstract* tab = CurrentTab()) tab->ResetScroller();
+}
+
+// Phone.
+
+ui::Element AwardsTabsViewer::Template() {
+    return ui::View<AwardsTabsViewer>(&AwardsTabsViewer::Compose);
+}
+
+ui::Element AwardsTabsViewer::Compose() {
+    return kit::PageArea(kit::PageStrip().Into(_strip).Into(_parent))
+        .Into(_scrollRect)
+        .Into(_dragListener)
+        .Name("AwardsTabsViewer");
+}
+
+void AwardsTabsViewer::Awake() {
+    _pagesViewer = std::make_shared<kit::QuilSliderMover>(_strip, _dragListener, kSwipeThreshold);
+    _pagesViewer->OnPageChange.Subscribe(this, &AwardsTabsViewer::OnPageChange);
+}
+
+void AwardsTabsViewer::ShowLogic(const std::vector<AwardsTabType>& tabs, int index, bool withSegmented) {
+    _useSwipes = _manager && _manager->Settings().EnabledSwipes() && _isSwipesEnabled;
+    _scrollRect->SetEnabled(_useSwipes);
+    AwardsTabsViewerBase::ShowLogic(tabs, index, withSegmented);
+}
+
+void AwardsTabsViewer::ShowTabsRects() {
+    const float width = GetNode()->Width();
+    kit::PageRow row(_strip);
+    row.PrepareViewer(static_cast<int>(_tabs.size()), width);
+    for (const Ref<AwardsTabAbstract>& tab : _tabs) row.AddPage(*tab->GetNode());
+    _pagesViewer->Prepare(width, static_cast<int>(_tabs.size()));
+    _pagesViewer->Move(_currentIndex, /*animated=*/false, /*silent=*/true);
+}
+
+void AwardsTabsViewer::ConfigureTabCreated(AwardsTabAbstract& tab) {
+    ConfigureTab(tab);
+}
+
+void AwardsTabsViewer::ConfigureTab(AwardsTabAbstract& tab) {
+    tab.SetSafeAreaData(false, 0);
+    tab.SetInnerMode(false);
+}
+
+void AwardsTabsViewer::Subscribe() {
+    if (!_useSwipes || _isSubscribed) return;
+    _isSubscribed = true;
+    _pagesViewer->Subscribe();
+    _dragListener->DragStarted.Subscribe(this, &AwardsTabsViewer::OnDragStarted);
+}
+
+void AwardsTabsViewer::Unsubscribe() {
+    if (!_isSubscribed) return;
+    _isSubscribed = false;
+    _pagesViewer->Unsubscribe();
+    _dragListener->DragStarted.UnsubscribeAll(this);
+}
+
+void AwardsTabsViewer::OnDragStarted() {
+    for (const int neighbour : {_currentIndex + 1, _currentIndex - 1}) {
+        if (neighbour < 0 || neighbour >= static_cast<int>(_tabs.size())) continue;
+        _tabs[neighbour]->OnShow();
+        TabActivated.Raise(neighbour);
+    }
+}
+
+void AwardsTabsViewer::OnPageChange(int, int to) {
+    if (to == _currentIndex) return;
+    _currentIndex = to;
+    TabChanged.Raise(to);
+}
+
+void AwardsTabsViewer::Select(int index) {
+    if (index > _currentIndex) {
+        _pagesViewer->Move(index, /*animated=*/true, /*silent=*/true);
+    } else if (index < _currentIndex) {
+        _pagesViewer->Move(index, /*animated=*/true, /*silent=*/true);
+    } else {
+        _pagesViewer->ReturnToCurrentSlide(/*silent=*/true);
+    }
+    AwardsTabsViewerBase::Select(index);
+}
+
+void AwardsTabsViewer::OnRectSizeChanged() {
+    if (_isShown) OnOrientationChanged();
+}
+
+void AwardsTabsViewer::OnOrientationChanged() {
+    ShowTabsRects();
+    AwardsTabsViewerBase::OnOrientationChanged();
+}
+
+// Tablet, inside the Me window.
+
+ui::Element AwardsTabsViewerInnerTablet::Template() {
+    return ui::View<AwardsTabsViewerInnerTablet>(&AwardsTabsViewerInnerTablet::Compose);
+}
+
+ui::Element AwardsTabsViewerInnerTablet::Compose() {
+    return ui::Box(ui::Panel({.color = ui::Themed(AwardsThemeColorsKey::awards_inner_bg), .radius = 20})
+                       .Top(0)
+                       .Left(0)
+                       .Right(0)
+                       .Height(0)
+                       .Into(_background),
+                   ui::Box().Name("Tabs").Into(_parent))
+        .Name("AwardsTabsViewerInnerTablet");
+}
+
+void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& tabs, int index, bool withSegmented) {
+    AwardsTabsViewerBase::ShowLogic(tabs, index, withSegmented);
+    for (const auto& [type, tab] : _instantiatedTabs) SetGroup(*tab, false, 0.0f);
+    if (AwardsTabAbstract* tab = CurrentTab()) SetGroup(*tab, true, 1.0f);
+    SizeIsland();
+    if (std::exchange(_isSubscribedInternal, true)) return;
+    for (const auto& [type, tab] : _instantiatedTabs) {
+        tab->Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
+    }
+}
+
+void AwardsTabsViewerInnerTablet::ShowTabsRects() {
+    for (const Ref<AwardsTabAbstract>& tab : _tabs) {
+        Node* node = tab->GetNode();
+        node->SetAnchors({0, 0}, {1, 1});
+        node->SetPivot({0.5f, 1});
+        node->SetAnchoredPosition({0, 0});
+        // The lists end above the island's rounded foot, which they would otherwise cross.
+        node->SetSizeDelta({0, -_bottomScrollsOffset});
+    }
+}
+
+void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
+    tab.GetNode()->GetOrAddComponent<CanvasGroup>();
+    // A tab created after the first showing must follow the island too.
+    if (_isSubscribedInternal) tab.Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
+    ConfigureTab(tab);
+}
+
+void AwardsTabsViewerInnerTablet::ConfigureTab(AwardsTabAbstract& tab) {
+    tab.SetSafeAreaData(false, 0);
+    tab.SetInnerMode(true);
+}
+
+void AwardsTabsViewerInnerTablet::SetGroup(AwardsTabAbstract& tab, bool on, std::optional<float> alpha) {
+    auto* group = tab.GetNode()->GetOrAddComponent<CanvasGroup>();
+    if (alpha) group->SetAlpha(*alpha);
+    group->SetInteractable(on);
+    group->SetBlocksRaycasts(on);
+}
+
+float AwardsTabsViewerInnerTablet::NewIslandHeight() const {
+    const AwardsTabAbstract* tab = CurrentTab();
+    if (!tab) return 0;
+    const float visible = tab->GetContentHeight() - tab->Scroller().ScrollPosition();
+    const float height = std::min(visible, tab->Rect()->Height()) + _bottomScrollsOffset;
+    return std::max(height, 0.0f) + (_withSegmented ? _offsetWithSegmented : 0);
+}
+
+float AwardsTabsViewerInnerTablet::IslandHeight() const {
+    return _background->GetNode()->SizeDelta().y;
+}
+
+void AwardsTabsViewerInnerTablet::SizeIsland() {
+    _sequence.Kill(/*complete=*/true);
+    Node* island = _background->GetNode();
+    island->SetSizeDelta({island->SizeDelta().x, NewIslandHeight()});
+}
+
+void AwardsTabsViewerInnerTablet::OnScrolled(float) {
+    // A scroll during the switch ends it in its final state.
+    if (const AwardsTabAbstract* tab = CurrentTab(); tab && tab->GetNode()->IsActiveInHierarchy()) SizeIsland();
+}
+
+void AwardsTabsViewerInnerTablet::Select(int index) {
+    const int oldIndex = _currentIndex;
+    AwardsTabsViewerBase::Select(index);
+    AwardsTabAbstract* oldTab = oldIndex < static_cast<int>(_tabs.size()) ? _tabs[oldIndex].Get() : nullptr;
+    AwardsTabAbstract* newTab = CurrentTab();
+    if (!oldTab || !newTab || oldTab == newTab) return;
+
+    Node* island = _background->GetNode();
+    const float height = NewIslandHeight();
+    SetGroup(*oldTab, false, std::nullopt);
+    SetGroup(*newTab, true, std::nullopt);
+    _sequence.Kill();
+    auto* oldGroup = oldTab->GetNode()->GetComponent<CanvasGroup>();
+    auto* newGroup = newTab->GetNode()->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> oldRef(oldGroup);
+    const Ref<CanvasGroup> newRef(newGroup);
+    const Ease ease = Ease::InOutCubic;
+    _sequence =
+        Sequence::Create(this)
+            .Append(tween::SizeDelta(island, {island->SizeDelta().x, height}, constants::kAnimInnerTotalDuration)
+                        .SetEase(ease))
+            .Join(tween::Fade(oldGroup, 0, constants::kAnimInnerChangeDuration).SetEase(ease))
+            .Join(tween::Fade(newGroup, 1, constants::kAnimInnerChangeDuration)
+                      .SetDelay(constants::kAnimInnerChangeDelay)
+                      .SetEase(ease));
+    _sequence.SetLink(GetNode());
+    _sequence.OnKill({this, [oldRef, newRef] {
+                          if (oldRef) oldRef->SetAlpha(0);
+                          if (newRef) newRef->SetAlpha(1);
+                      }});
+}
+
+void AwardsTabsViewerInnerTablet::HideLogic() {
+    AwardsTabsViewerBase::HideLogic();
+    _sequence.Kill();
+    if (!std::exchange(_isSubscribedInternal, false)) return;
+    for (const auto& [type, tab] : _instantiatedTabs) tab->Scroller().Scrolled.UnsubscribeAll(this);
+}
+
+void AwardsTabsViewerInnerTablet::OnOrientationChanged() {
+    _rotation.Stop();
+    _rotation = StartRoutine(RotateLater());
+}
+
+Routine AwardsTabsViewerInnerTablet::RotateLater() {
+    co_await NextFrame();
+    co_await NextFrame();
+    AwardsTabsViewerBase::OnOrientationChanged();
+    SizeIsland();
+}
+
+}  // namespace veltrix::awards

@@ -1,0 +1,85 @@
+#include "liveops/events/conditions/EventStartConditions.h"
+
+#include <fmt/format.h>
+
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "engine/base/Clock.h"
+
+namespace veltrix::events {
+
+EventStartConditionBase::EventStartConditionBase(uint32_t eventType, uint32_t eventId)
+    : _eventType(eventType), _eventId(eventId), _eventInfo(fmt::format("ev_type: {}, ev_id: {}", eventType, eventId)) {}
+
+void EventStartConditionBase::Start() {
+    if (_isStarted) return;
+    _isStarted = true;
+    OnStart();
+}
+
+void EventStartConditionBase::Abort() {
+    if (_isStarted && !_isReached) OnAbort();
+}
+
+void EventStartConditionBase::OnReached() {
+    if (_isReached) return;
+    _isReached = true;
+    OnReachedCustomLogic();
+    Reached.Raise();
+}
+
+void EventStartConditionDateBase::OnStart() {
+    _requiredDateTime = RequiredDateTime();
+    if (core::KTime::Now() >= _requiredDateTime) return OnReached();
+    // A date that passes meanwhile calls back inside the set-up and gives no timer.
+    _timerData = EventsTimerBehaviour::SetupTimer(_requiredDateTime, {this, &EventStartConditionDateBase::OnReached});
+}
+
+void EventStartConditionDateBase::StopTimer() {
+    EventsTimerBehaviour::StopTimer(_timerData);
+    _timerData = nullptr;
+}
+
+DateTime EventStartConditionDateLocal::RequiredDateTime() const {
+    return core::FromUnixTimestamp(_dateTimeUnix);
+}
+
+DateTime EventStartConditionDateUtc::RequiredDateTime() const {
+    const TimeSpan offset = Clock::ZoneOffset(core::KTime::UtcNow());
+    return core::FromUnixTimestamp(_dateTimeUnix).AddHours(offset.Hours()).AddMinutes(offset.Minutes());
+}
+
+bool EventStartConditionConfiguredDate::TryGetStartDate(DateTime& date) const {
+    date = IsStarted() ? _requiredDateTime : DateTime();
+    return IsStarted();
+}
+
+DateTime EventStartConditionDays::RequiredDateTime() const {
+    // The install's calendar date as the player saw it.
+    return _appController.InstallDate().ToLocalTime().Date().AddHours(7).AddDays(_days);
+}
+
+void EventStartConditionLevels::OnStart() {
+    if (_adapter.CompletedLevelsCount() >= _requiredCount) return OnReached();
+    _adapter.CompletedLevelsCountChanged.Subscribe(this, &EventStartConditionLevels::CountChanged);
+}
+
+void EventStartConditionLevels::CountChanged(uint32_t count) {
+    if (count >= _requiredCount) OnReached();
+}
+
+void EventStartConditionSessions::OnStart() {
+    if (IsCountReached()) return OnReached();
+    _appController.SessionStateChanged.Subscribe(this, &EventStartConditionSessions::SessionStateChanged);
+}
+
+void EventStartConditionSessions::SessionStateChanged(platform::QuilSessionState state) {
+    if (state == platform::QuilSessionState::started && IsCountReached()) OnReached();
+}
+
+void EventStartConditionTutorial::OnStart() {
+    if (_adapterTutorial.IsTutorialCompleted()) return OnReached();
+    _adapterTutorial.TutorialCompleted.Subscribe(this, &EventStartConditionTutorial::OnReached);
+}
+
+}  // namespace veltrix::events

@@ -1,0 +1,28 @@
+#include "liveops/events/states/CommonEventOnboardingController.h"
+
+#include <fmt/format.h>
+
+namespace veltrix::events {
+
+void CommonEventOnboardingController::OpenEventScreen() {
+    if (GeneralStep() == 1) return MoveIf(true, 2);
+    MoveIf(GeneralStep() == 5, 6);
+}
+
+void CommonEventOnboardingController::ChangeTutorialSlide(int32_t index) {
+    if (GeneralStep() != 3 || int64_t(TutorialStep()) >= int64_t(index) + 1) return;
+    const auto tutorial = static_cast<uint16_t>(index + 1);
+    Set(GeneralStep(), tutorial, fmt::format("{}.{}", 3, tutorial));
+}
+
+void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
+    if (condition) Set(step, TutorialStep(), std::to_string(step));
+}
+
+void CommonEventOnboardingController::Set(uint16_t general, uint16_t tutorial, const std::string& stepText) {
+    _value = general + uint32_t(tutorial) * 65536;
+    _onStepsUpdated(_value);
+    EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps);
+}
+
+}  // namespace veltrix::events

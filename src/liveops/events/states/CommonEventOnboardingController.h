@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+
+namespace veltrix::events {
+
+/// The onboarding funnel of an event: banner tap, event screen, tutorial slides, first level. The event type stores
+/// the packed progress that every change hands to `onStepsUpdated` and gives it back here.
+class CommonEventOnboardingController {
+public:
+    static constexpr uint16_t kTotalSteps = 6;
+
+    CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated)
+        : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)), _value(value) {}
+
+    void BannerClick() { MoveIf(GeneralStep() == 0, 1); }
+    void OpenEventScreen();
+    void OpenTutorial() { MoveIf(GeneralStep() == 2, 3); }
+    void ChangeTutorialSlide(int32_t index);
+    void LevelStarted() { MoveIf(GeneralStep() < 4, 4); }
+    void LevelFinished() { MoveIf(GeneralStep() < 5, 5); }
+
+    /// The general step in the low half, the tutorial step in the high half.
+    uint32_t Value() const { return _value; }
+    uint16_t GeneralStep() const { return static_cast<uint16_t>(_value & 0xFFFF); }
+    uint16_t TutorialStep() const { return static_cast<uint16_t>(_value >> 16); }
+
+private:
+    void MoveIf(bool condition, uint16_t step);
+    void Set(uint16_t general, uint16_t tutorial, const std::string& stepText);
+
+    AnalyticsEventMeta _meta;
+    Callback<uint32_t> _onStepsUpdated;
+    uint32_t _value;
+};
+
+}  // namespace veltrix::events

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Object.h"
+#include "liveops/events/conditions/IEventStartCondition.h"
+
+namespace veltrix::events {
+
+/// All of an event's start conditions: it is reached when every one is, and an empty group at once.
+class CommonEventStartConditions final : public Object {
+public:
+    explicit CommonEventStartConditions(StartConditionList conditions);
+    CommonEventStartConditions(StartConditionList conditions, uint32_t eventTypeId, uint32_t eventId);
+
+    bool IsStarted() const { return _isStarted; }
+    bool IsReached() const { return _isReached; }
+    /// Once; inside `Start` when every condition is reached already.
+    Event<> Reached;
+
+    void Start();
+    /// Stops the waits of a started group that is not reached; a later `Start` does nothing.
+    void Abort();
+    /// For a configuration that changed before the event started: waits afresh on the new conditions.
+    void Restart(StartConditionList conditions);
+    /// The earliest date among the conditions that have one; the event's duration counts from it.
+    bool TryGetStartDate(DateTime& date) const;
+
+private:
+    void OnConditionReached();
+
+    std::string _eventTypeId;
+    std::string _eventId;
+    StartConditionList _conditions;
+    bool _isStarted = false;
+    bool _isReached = false;
+};
+
+}  // namespace veltrix::events

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/time/WallClockTimers.h"
+#include "platform/app/IQuilAppController.h"
+
+namespace veltrix::events {
+
+using TimerData = core::WallClockTimerPtr;
+
+/// The events' wall-clock timers: start dates, terminations and the event types' own deadlines. They run on the game's
+/// one timer service, which re-checks them on every focus change; the session states that bring the app back re-check
+/// them too, so a date that passed while the app slept is seen as soon as it wakes.
+class EventsTimerBehaviour {
+public:
+    /// Null when the game is not running: a timer then never fires, and a past target is called at once.
+    static TimerData SetupTimer(DateTime target, Action callback);
+    static void StopTimer(const TimerData& timer);
+    static void UpdateAllTimers();
+    /// "started" and "merged" re-check the timers; the others change nothing. Main thread.
+    static void OnSessionStateChanged(platform::QuilSessionState state);
+};
+
+}  // namespace veltrix::events

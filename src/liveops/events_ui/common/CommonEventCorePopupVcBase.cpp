@@ -1,0 +1,90 @@
+#include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "localization/Localized.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::events_ui {
+
+ui::Element SimplePopupContent::Template(ui::Element content, float height) {
+    return ui::Element("PopupContent").Add(std::move(content)).With<SimplePopupContent>(height);
+}
+
+ui::Element CommonEventCorePopupVcBase::Frame(ui::Element card) {
+    return kit::AnimatedPopup(std::move(card));
+}
+
+void CommonEventCorePopupVcBase::InitShowHideAnimations() {
+    AbstractWindowViewController::InitShowHideAnimations();
+    if (SubControllerUi::Instance().IsAnimatedOpen()) return;
+    _showAnimation = nullptr;
+    _hideAnimation = nullptr;
+}
+
+void CommonEventCorePopupVcBase::HideLogic(Action onComplete) {
+    _isRealHide = true;
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void CommonEventCorePopupVcBase::AfterHide() {
+    if (_isRealHide && _base) {
+        if (_base->onClosed) _base->onClosed();
+        if (_content) _content->AfterHide();
+    }
+}
+
+void CommonEventCorePopupVcBase::BeginOpen(const CommonPopupSettingsBase& settings,
+                                           const std::string& analyticsScreen) {
+    // Windows are cached, so this view may have been shown and closed before: it starts afresh, or it would report
+    // `OnClosed` when merely covered and show a second content block.
+    _isRealHide = false;
+    if (_content) Destroy(_content->GetNode());
+    _content = nullptr;
+
+    _base = &settings;
+    _analyticsScreen = analyticsScreen;
+    kit::SetWindowSorting(*GetNode(), settings.isOverrideSorting, settings.sortingIndex);
+    EventsUiAnalytics::Screen(settings.analyticsEventMeta, analyticsScreen, settings.openPlacement, settings.segment,
+                              settings.additions);
+    const Node* parent = GetNode()->Parent();
+    _width = PopupWidthRule{}.Width(parent ? std::optional(parent->Width()) : std::nullopt);
+    if (_card) _card->SetWidth(_width);
+}
+
+void CommonEventCorePopupVcBase::EndOpen() const {
+    if (_base && _base->onOpen) _base->onOpen();
+}
+
+float CommonEventCorePopupVcBase::ShowContent(const ui::Element& contentTemplate, Node& holder, float innerWidth) {
+    if (_content) Destroy(_content->GetNode());
+    _content = nullptr;
+    if (!contentTemplate) return 0;
+    _content = contentTemplate.Build(&holder)->GetComponent<CommonPopupContentBase>();
+    if (!_content) return 0;
+    _content->SetEventId(_base ? _base->EventId() : 0);
+    return _content->ShowAndGetHeight(innerWidth);
+}
+
+void CommonEventCorePopupVcBase::Press(std::string_view action, const Action& callback) {
+    if (_base) {
+        EventsUiAnalytics::ScreenAction(_base->analyticsEventMeta, _analyticsScreen, action, _base->segment,
+                                        _base->additions);
+        if (_base->soundClick) _base->soundClick();
+    }
+    if (callback) callback();
+    _manager->Back();
+}
+
+void CommonEventCorePopupVcBase::SetBackKey(Action action) {
+    _manager->SetOnEscape(std::move(action));
+}
+
+float CommonEventCorePopupVcBase::SetText(Label* label, const std::string& text, float width) {
+    if (!label) return 0;
+    label->SetWrap(true);
+    localization::ShowText(label, text);
+    return label->PreferredSize(width).y;
+}
+
+}  // namespace veltrix::events_ui

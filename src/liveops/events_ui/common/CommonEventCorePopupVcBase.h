@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Ui.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+#include "ui/framework/windows/AbstractWindowViewController.h"
+
+namespace veltrix::events_ui {
+
+/// What every common popup's settings carry beside their own.
+struct CommonPopupSettingsBase {
+    /// The window id and the analytics screen; missing or empty, each popup has its own.
+    std::optional<std::string> screenId;
+    uint32_t eventType = 0;
+    /// Its `eventId` is the event's for themes, strings and buttons.
+    events::AnalyticsEventMeta analyticsEventMeta;
+    uint32_t segment = 0;
+    platform::AnalyticsParams additions;
+    std::string openPlacement;
+    bool isOverrideSorting = false;
+    int32_t sortingIndex = 0;
+    Action onOpen;
+    Action onClosed;
+    Action soundClick;
+
+    uint32_t EventId() const { return analyticsEventMeta.eventId; }
+};
+
+/// The event's own block in a popup's content slot. Its template is an element whose root carries a subclass.
+class CommonPopupContentBase : public Component {
+public:
+    virtual void SetEventId(uint32_t eventId) { _eventId = eventId; }
+    /// Lays the block out for that width and gives its height.
+    virtual float ShowAndGetHeight(float width) = 0;
+    /// After the popup really closed.
+    virtual void AfterHide() {}
+
+    uint32_t EventId() const { return _eventId; }
+
+private:
+    uint32_t _eventId = 0;
+};
+
+/// A content block of a fixed height around any element, for events whose block has no logic of its own.
+class SimplePopupContent final : public CommonPopupContentBase {
+public:
+    static ui::Element Template(ui::Element content, float height);
+
+    explicit SimplePopupContent(float height) : _height(height) {}
+    float ShowAndGetHeight(float) override { return _height; }
+
+private:
+    float _height;
+};
+
+/// min(maxWidth, parent − 2 × minIndent); the max width without a parent.
+struct PopupWidthRule {
+    float minIndent = 16;
+    float maxWidth = 327;
+
+    float Width(std::optional<float> parentWidth) const {
+        return parentWidth ? std::min(maxWidth, *parentWidth - 2 * minIndent) : maxWidth;
+    }
+};
+
+/// Base of the common event popups: the shared animation, which one opening may skip, the real-hide flag, the
+/// content block, the width rule and the button press.
+class CommonEventCorePopupVcBase : public ui::AbstractWindowViewController {
+public:
+    bool IsRealHide() const { return _isRealHide; }
+    float Width() const { return _width; }
+    CommonPopupContentBase* Content() const { return _content; }
+
+protected:
+    /// The one popup look of the project: the dimmer and this card, under the kit's popup animation.
+    static ui::Element Frame(ui::Element card);
+
+    void InitShowHideAnimations() override;
+    void HideLogic(Action onComplete) override;
+    void AfterHide() override;
+
+    /// The common opening: a reused view starts afresh, then sorting, the screen analytics and the width.
+    void BeginOpen(const CommonPopupSettingsBase& settings, const std::string& analyticsScreen);
+    /// Ends the opening with `OnOpen`.
+    void EndOpen() const;
+    /// Replaces the content block with one made from the template; its height for the popup's inner width.
+    float ShowContent(const ui::Element& contentTemplate, Node& holder, float innerWidth);
+    /// Analytics, the click sound, the callback, then back, which closes the popup.
+    void Press(std::string_view action, const Action& callback);
+    void SetBackKey(Action action);
+
+    /// Sets a text, wrapping, and gives its height at that width.
+    static float SetText(Label* label, const std::string& text, float width);
+    /// The card, which the width rule sizes.
+    Ref<Node> _card;
+
+private:
+    const CommonPopupSettingsBase* _base = nullptr;
+    std::string _analyticsScreen;
+    Ref<CommonPopupContentBase> _content;
+    bool _isRealHide = false;
+    float _width = 327;
+};
+
+/// The screen id of a popup: the settings' when it is set, else the default.
+inline std::string ScreenIdOr(const std::optional<std::string>& screenId, std::string_view fallback) {
+    return screenId ? *screenId : std::string(fallback);
+}
+/// The analytics screen: the settings' when it is not empty, else the default.
+inline std::string AnalyticsScreenOr(const std::optional<std::string>& screenId, std::string_view fallback) {
+    return screenId && !screenId->empty() ? *screenId : std::string(fallback);
+}
+
+}  // namespace veltrix::events_ui

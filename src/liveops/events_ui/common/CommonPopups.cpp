@@ -1,0 +1,526 @@
+#include "liveops/events_ui/common/CommonPopups.h"
+
+#include "core/time/KTime.h"
+#include "liveops/events_ui/common/CommonEventsButtonStyle.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
+#include "localization/Localize.h"
+#include "themes/Themed.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::events_ui {
+
+namespace {
+
+using enum EventsCoreThemeColorKey;
+
+constexpr float kSideInset = 24;
+constexpr float kButtonsSpacing = 10;
+
+ui::Element Card() {
+    return ui::Element("Card")
+        .Background({.color = ui::Themed(um_ev_core_popup_bg), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
+        .Size(kit::kPopupMaxWidth, 400);
+}
+
+/// Pinned under the card's top, across its inner width; code places it.
+ui::Element Pinned(ui::Element element, float inset = kSideInset) {
+    return std::move(element).Top(0).Left(inset).Right(inset).Height(0);
+}
+
+ui::Element Title(EventsCoreThemeColorKey color = um_ev_core_popup_title) {
+    return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(color)});
+}
+
+ui::Element Body(EventsCoreThemeColorKey color = um_ev_core_popup_text) {
+    return ui::Text("", {.size = 16, .color = ui::Themed(color)});
+}
+
+ui::Element Timer(Ref<CommonUiTimer>& into, EventsCoreThemeColorKey background = um_ev_core_popup_counter_bg,
+                  EventsCoreThemeColorKey text = um_ev_core_popup_counter_text) {
+    return ui::Pill(ui::Themed(background))
+        .Size(96, 30)
+        .Top(0)
+        .Add(ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(text)}).HugWidth())
+        .With<CommonUiTimer>(std::optional<float>(24))
+        .Into(into);
+}
+
+/// A pill button whose colours come from the event's theme once it is bound to the event.
+ui::Element EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys) {
+    return kit::Button("", kit::Primary)
+        .Set<kit::QuilAnimatedButton>([keys](kit::QuilAnimatedButton& button) {
+            button.overrideStyle = true;
+            button.styleSettings = std::make_shared<CommonEventsButtonStyle>(keys);
+        })
+        .Into(into);
+}
+
+void BindButton(kit::QuilAnimatedButton* button, const CommonPopupSettingsBase& settings) {
+    if (!button) return;
+    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(button->styleSettings.get())) {
+        style->Initialize(settings.eventType, settings.EventId());
+        button->UpdateStyle();
+    }
+}
+
+void Place(Node* node, float y, std::optional<float> height = {}) {
+    if (!node) return;
+    node->SetAnchoredPosition({node->AnchoredPosition().x, -y});
+    if (height) node->SetHeight(*height);
+}
+
+void Place(Component* component, float y, std::optional<float> height = {}) {
+    if (component) Place(component->GetNode(), y, height);
+}
+
+void SetButtonsInset(Node* buttons, float inset) {
+    if (buttons) buttons->SetAnchoredPosition({0, inset});
+}
+
+}  // namespace
+
+void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings) {
+    timer.Initialize({.endDate = settings.finishDateTime,
+                      .timerFormatter = std::make_shared<kit::CountdownFormatter>(
+                          kit::CountdownKeys{settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey}),
+                      .hidesWhenPast = false});
+    timer.StartTimer();
+}
+
+// --- Promo ---
+
+void PromoButtons::Show(const PromoButtonsSettings& settings) const {
+    play->SetText(settings.localizedPlayButton);
+    ok->GetNode()->SetActive(!settings.needCloseButton);
+    close->GetNode()->SetActive(settings.needCloseButton);
+    if (!settings.needCloseButton) ok->SetText(settings.localizedOkButton);
+}
+
+void PromoButtons::Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const {
+    const auto on = [owner, press, &settings](engine::Button& button, std::string_view action,
+                                              Action PromoButtonsSettings::* callback) {
+        button.Clicked.Subscribe(owner, [press, &settings, action, callback] { press(action, settings.*callback); });
+    };
+    on(*play, "play", &PromoButtonsSettings::onPlayPressed);
+    if (settings.needCloseButton) {
+        on(*close, "close", &PromoButtonsSettings::onClosePressed);
+    } else {
+        on(*ok, "ok", &PromoButtonsSettings::onOkPressed);
+    }
+}
+
+void PromoButtons::Unsubscribe(Object* owner) const {
+    play->Clicked.UnsubscribeAll(owner);
+    ok->Clicked.UnsubscribeAll(owner);
+    close->Clicked.UnsubscribeAll(owner);
+}
+
+CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
+                                                                          float text, bool twoButtons,
+                                                                          bool closeButton) const {
+    Placement placement{};
+    float y = closeButton ? heightBeforeTitleWithCloseButton : heightBeforeTitle;
+    placement.title = y;
+    y += heightBeforeContent + title;
+    placement.content = y;
+    y += heightBeforeTimer + content;
+    placement.timer = y;
+    y += heightBeforeText + timer;
+    placement.text = y;
+    placement.popupHeight = y + text + (twoButtons ? heightAfterTextTwoButton : heightAfterTextOneButton);
+    placement.buttonsInset = static_cast<float>(twoButtons ? spaceAfterButtonsTwoButton : spaceAfterButtonsOneButton);
+    return placement;
+}
+
+ui::Element CommonPromoPopupVc::Template() {
+    return ui::View<CommonPromoPopupVc>(&CommonPromoPopupVc::Compose);
+}
+
+ui::Element CommonPromoPopupVc::Compose() {
+    const ui::Element buttons =
+        ui::Column({.spacing = kButtonsSpacing},
+                   EventButton(_promoButtons.play,
+                               {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
+                   EventButton(_promoButtons.ok, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
+            .Bottom(0)
+            .Left(kSideInset)
+            .Right(kSideInset)
+            .Into(_buttons);
+    return Frame(Card()
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
+                          kit::CloseCross().Into(_promoButtons.close))
+                     .Into(_card));
+}
+
+void CommonPromoPopupVc::Open(CommonPromoPopupSettings settings) {
+    _settings = std::move(settings);
+    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
+    EndOpen();
+}
+
+void CommonPromoPopupVc::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    const float inner = Width() - 2 * kSideInset;
+    const float title = SetText(_title, _settings.localizedTitle, inner);
+    const float text = SetText(_text, _settings.localizedText, inner);
+    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    StartCommonUiTimer(*_timer, _settings.timer);
+    BindButton(_promoButtons.play, _settings);
+    BindButton(_promoButtons.ok, _settings);
+    _promoButtons.Show(_settings);
+
+    _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
+                                         _settings.needCloseButton);
+    Place(_title, _placement.title, title);
+    Place(_contentHolder, _placement.content, content);
+    Place(_timer->GetNode(), _placement.timer);
+    Place(_text, _placement.text, text);
+    SetButtonsInset(_buttons, _placement.buttonsInset);
+    _card->SetHeight(_placement.popupHeight);
+}
+
+void CommonPromoPopupVc::HideLogic(Action onComplete) {
+    _timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonPromoPopupVc::AfterHide() {
+    _timer->StopTimer(true);
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonPromoPopupVc::OnSubscribe() {
+    _promoButtons.Subscribe(
+        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
+    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
+}
+
+void CommonPromoPopupVc::OnUnsubscribe() {
+    _promoButtons.Unsubscribe(this);
+    SetBackKey({});
+}
+
+// --- Promo with gradient ---
+
+CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientScaler::ConfigureHeight(float title, float content,
+                                                                                      std::optional<float> timer,
+                                                                                      float text, bool twoButtons,
+                                                                                      bool closeButton) const {
+    // The templates are tuned to this pairing: the shorter gaps go with the close button.
+    CommonPromoPopupScaler::Placement placement{};
+    float y = closeButton ? heightBeforeContent : heightBeforeContentWithCloseButton;
+    placement.content = y;
+    y += content;
+    if (timer) {
+        placement.timer = y + heightBeforeTimer;
+        y += heightBeforeTimer + *timer;
+    }
+    const float gap = closeButton ? heightBeforeTitle : heightBeforeTitleWithCloseButton;
+    placement.title = y + gap;
+    y += gap + heightBeforeText + title;
+    placement.text = y;
+    placement.popupHeight = y + text + (twoButtons ? heightAfterTextTwoButton : heightAfterText);
+    placement.buttonsInset = static_cast<float>(twoButtons ? spaceAfterButtonsTwoButton : spaceAfterButtonsOneButton);
+    return placement;
+}
+
+ui::Element CommonPromoPopupWithGradientVc::Template() {
+    return ui::View<CommonPromoPopupWithGradientVc>(&CommonPromoPopupWithGradientVc::Compose);
+}
+
+ui::Element CommonPromoPopupWithGradientVc::Compose() {
+    // The Play button's shadow is a pill under it, in the caller's colour.
+    const ui::Element play =
+        ui::Box(ui::Pill(Color::Clear()).Inset({0, 4, 0, -4}).Into(_buttonShadow),
+                EventButton(_promoButtons.play, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
+            .Height(52);
+    const ui::Element buttons =
+        ui::Column(
+            {.spacing = kButtonsSpacing}, play,
+            EventButton(_promoButtons.ok, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}))
+            .Bottom(0)
+            .Left(kSideInset)
+            .Right(kSideInset)
+            .Into(_buttons);
+    const ui::Element card =
+        ui::Element("Card")
+            .Background({.color = Color::White(), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
+            .Size(kit::kPopupMaxWidth, 400)
+            .Add(Pinned(ui::Element("Content"), CommonPromoPopupWithGradientScaler{}.contentHorizontalInset / 2)
+                     .Into(_contentHolder),
+                 Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
+                 Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
+                 Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
+                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_promoButtons.close))
+            .Into(_card);
+    return Frame(card);
+}
+
+void CommonPromoPopupWithGradientVc::Open(CommonPromoPopupWithGradientSettings settings) {
+    _settings = std::move(settings);
+    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
+    EndOpen();
+}
+
+void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    if (auto* background = _card->GetComponent<RoundedImage>()) {
+        background->SetGradient(_settings.gradientColorTop, _settings.gradientColorBottom);
+    }
+    _buttonShadow->SetColor(_settings.buttonShadowColor);
+    const float inner = Width() - 2 * kSideInset;
+    const float title = SetText(_title, _settings.localizedTitle, inner);
+    const float text = SetText(_text, _settings.localizedText, inner);
+    const float content = _settings.popupContentTemplate ? ShowContent(_settings.popupContentTemplate, *_contentHolder,
+                                                                       Width() - _scaler.contentHorizontalInset)
+                                                         : CommonPromoPopupWithGradientScaler::kNoContentHeight;
+    const bool needTimer = _settings.timerSettings.has_value();
+    if (needTimer) {
+        StartCommonUiTimer(*_timer, *_settings.timerSettings);
+    } else {
+        _timer->StopTimer(true);
+    }
+    BindButton(_promoButtons.play, _settings);
+    BindButton(_promoButtons.ok, _settings);
+    _promoButtons.Show(_settings);
+
+    _placement =
+        _scaler.ConfigureHeight(title, content, needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt,
+                                text, !_settings.needCloseButton, _settings.needCloseButton);
+    Place(_contentHolder, _placement.content, content);
+    Place(_timer->GetNode(), _placement.timer);
+    Place(_title, _placement.title, title);
+    Place(_text, _placement.text, text);
+    SetButtonsInset(_buttons, _placement.buttonsInset);
+    _card->SetHeight(_placement.popupHeight);
+}
+
+void CommonPromoPopupWithGradientVc::HideLogic(Action onComplete) {
+    if (_settings.timerSettings) _timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonPromoPopupWithGradientVc::AfterHide() {
+    if (IsRealHide() && _settings.timerSettings) _timer->StopTimer(true);
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonPromoPopupWithGradientVc::OnSubscribe() {
+    _promoButtons.Subscribe(
+        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
+    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
+}
+
+void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
+    _promoButtons.Unsubscribe(this);
+    SetBackKey({});
+}
+
+// --- Finish ---
+
+CommonFinishPopupScaler::Placement CommonFinishPopupScaler::ConfigureHeight(float title, float content, float text,
+                                                                            bool withTimer, float timer) const {
+    Placement placement{};
+    placement.title = heightBeforeTitle;
+    placement.content = heightBeforeTitle + title + heightBeforeContent;
+    float y = placement.content + content;
+    float gap = heightBeforeTextSimple;
+    if (withTimer) {
+        y += heightBeforeTimer;
+        placement.timer = y;
+        gap = heightBeforeTextTimer + timer;
+    }
+    placement.text = y + gap;
+    placement.popupHeight = y + gap + heightAfterText + text;
+    return placement;
+}
+
+ui::Element CommonFinishPopupVc::Template() {
+    return ui::View<CommonFinishPopupVc>(&CommonFinishPopupVc::Compose);
+}
+
+ui::Element CommonFinishPopupVc::Compose() {
+    // The timed-out line: an icon and a text, centred as one group.
+    const ui::Element timerLine =
+        ui::Row({.spacing = kTimerLineSpace}, ui::Icon("timer_off", 20, ui::Themed(um_ev_core_popup_timer_text)),
+                ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_popup_timer_text)})
+                    .Into(_timerText))
+            .Top(0)
+            .Height(kTimerLineMinHeight)
+            .HugWidth()
+            .Into(_timerLine);
+    const ui::Element button =
+        EventButton(_button, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
+            .Bottom(24)
+            .Left(kSideInset)
+            .Right(kSideInset);
+    return Frame(Card()
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder), timerLine,
+                          Pinned(Body()).Into(_text), button)
+                     .Into(_card));
+}
+
+std::string CommonFinishPopupVc::AnalyticsScreen() const {
+    return AnalyticsScreenOr(_settings.screenId, _settings.addTimerElapsed ? "g_event_time_over" : "g_event_win");
+}
+
+void CommonFinishPopupVc::Open(CommonFinishPopupSettings settings) {
+    _settings = std::move(settings);
+    BeginOpen(_settings, AnalyticsScreen());
+    EndOpen();
+}
+
+void CommonFinishPopupVc::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    const float inner = Width() - 2 * kSideInset;
+    const float title = SetText(_title, _settings.localizedTitle, inner);
+    const float text = SetText(_text, _settings.localizedText, inner);
+    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    float timer = 0;
+    _timerLine->SetActive(_settings.addTimerElapsed);
+    if (_settings.addTimerElapsed) {
+        localization::ShowText(_timerText, _settings.localizedTimer);
+        timer = std::max(_timerText->PreferredHeight(), kTimerLineMinHeight);
+    }
+    BindButton(_button, _settings);
+    _button->SetText(_settings.localizedButton);
+
+    _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
+    Place(_title, _placement.title, title);
+    Place(_contentHolder, _placement.content, content);
+    Place(_timerLine, _placement.timer, timer);
+    Place(_text, _placement.text, text);
+    _card->SetHeight(_placement.popupHeight);
+}
+
+void CommonFinishPopupVc::OnSubscribe() {
+    _button->Clicked.Subscribe(this, &CommonFinishPopupVc::OnButton);
+    SetBackKey({this, &CommonFinishPopupVc::OnButton});
+}
+
+void CommonFinishPopupVc::OnUnsubscribe() {
+    _button->Clicked.UnsubscribeAll(this);
+    SetBackKey({});
+}
+
+// --- Gradual-launch locked ---
+
+CommonGradualLaunchLockedPopupScaler::Placement CommonGradualLaunchLockedPopupScaler::ConfigureHeight(
+    float title, float content, float text, float locker, float sliderBlock) const {
+    Placement placement{};
+    placement.locker = content;
+    float y = locker + heightBeforeTitle + content;
+    placement.title = y;
+    y += heightBeforeText + title;
+    placement.text = y;
+    placement.sliderBlock = y + text + heightBeforeSliderBlock;
+    placement.popupHeight = y + text + heightBeforeSliderBlock + sliderBlock + heightAfterSliderBlock;
+    return placement;
+}
+
+ui::Element CommonGradualLaunchLockedPopupVc::Template() {
+    return ui::View<CommonGradualLaunchLockedPopupVc>(&CommonGradualLaunchLockedPopupVc::Compose);
+}
+
+ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
+    const CommonGradualLaunchLockedPopupScaler scaler;
+    const ui::Element locker = ui::Circle(44, ui::Themed(um_ev_core_gradual_popup_locker_bg))
+                                   .Add(ui::Icon("lock", 24, ui::Themed(um_ev_core_gradual_popup_locker_icon)))
+                                   .Top(0)
+                                   .Into(_locker);
+    const ui::Element sliderBlock =
+        ui::Row(
+            {.spacing = scaler.spacing, .padding = {scaler.offset, 0}},
+            ui::SliderTrack({.color = ui::Themed(um_ev_core_gradual_popup_slider_fill),
+                             .track = ui::Themed(um_ev_core_gradual_popup_slider_back),
+                             .thickness = 10})
+                .Width(kSliderWidth)
+                .Into(_slider),
+            ui::Text(
+                "", {.size = 14, .weight = FontWeight::Bold, .color = ui::Themed(um_ev_core_gradual_popup_slider_text)})
+                .Into(_sliderText))
+            .Background({.color = ui::Themed(um_ev_core_gradual_popup_slider_bg), .radius = 16})
+            .Top(0)
+            .Size(200, 32)
+            .Into(_sliderBlock);
+    const ui::Element button =
+        EventButton(_buttonOk, {um_ev_core_gradual_popup_btn_bg, um_ev_core_gradual_popup_btn_text,
+                                um_ev_core_gradual_popup_btn_shadow})
+            .Bottom(24)
+            .Left(kSideInset)
+            .Right(kSideInset);
+    return Frame(Card()
+                     .Add(Pinned(ui::Element("Content")).Into(_contentHolder), locker, Timer(_timer),
+                          Pinned(Title()).Into(_title), Pinned(Body(um_ev_core_gradual_popup_text)).Into(_text),
+                          sliderBlock, button)
+                     .Into(_card));
+}
+
+void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettings settings) {
+    _settings = std::move(settings);
+    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, kScreenId));
+    EndOpen();
+}
+
+void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    const float inner = Width() - 2 * kSideInset;
+    const float title = SetText(_title, _settings.localizedTitle, inner);
+    const float text = SetText(_text, _settings.localizedText, inner);
+    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    localization::ShowText(_sliderText, _settings.localizedSliderText);
+    const float sliderTextWidth = _sliderText->PreferredWidth();
+    StartCommonUiTimer(*_timer, _settings.timer);
+    _slider->SetValueWithoutNotify(_settings.sliderValue);
+    if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);
+    // A progress bar, which the player does not drag.
+    if (Node* handle = _slider->Handle()) handle->SetActive(false);
+    _slider->SetInteractable(false);
+    BindButton(_buttonOk, _settings);
+    if (!_settings.buttonShadowThemeKey.empty()) {
+        if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
+            style->SetShadowKey(_settings.buttonShadowThemeKey);
+            _buttonOk->UpdateStyle();
+        }
+    }
+    _buttonOk->SetText(_settings.localizedOkButton);
+
+    _sliderText->GetNode()->SetWidth(sliderTextWidth);
+    _sliderBlock->SetWidth(_scaler.SliderBlockWidth(sliderTextWidth, kSliderWidth));
+    _placement = _scaler.ConfigureHeight(title, content, text, _locker->Height(), _sliderBlock->Height());
+    // The block starts below the card's rounded top; the timer sits under the lock, and everything below moves down
+    // by its height.
+    const float top = kSideInset;
+    const float timerRoom = _timer->GetNode()->Height();
+    Place(_contentHolder, top, content);
+    Place(_locker, top + _placement.locker - _locker->Height() / 2);
+    Place(_timer->GetNode(), top + _placement.locker + _locker->Height() / 2 + 4);
+    Place(_title, top + timerRoom + _placement.title, title);
+    Place(_text, top + timerRoom + _placement.text, text);
+    Place(_sliderBlock, top + timerRoom + _placement.sliderBlock);
+    _card->SetHeight(top + timerRoom + _placement.popupHeight);
+}
+
+void CommonGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {
+    _timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonGradualLaunchLockedPopupVc::AfterHide() {
+    _timer->StopTimer(true);
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonGradualLaunchLockedPopupVc::OnSubscribe() {
+    _buttonOk->Clicked.Subscribe(this, &CommonGradualLaunchLockedPopupVc::OnOkButtonPressed);
+    SetBackKey({this, &CommonGradualLaunchLockedPopupVc::OnOkButtonPressed});
+}
+
+void CommonGradualLaunchLockedPopupVc::OnUnsubscribe() {
+    _buttonOk->Clicked.UnsubscribeAll(this);
+    SetBackKey({});
+}
+
+}  // namespace veltrix::events_ui

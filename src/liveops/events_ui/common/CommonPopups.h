@@ -1,0 +1,298 @@
+#pragma once
+
+#include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
+
+namespace veltrix::events_ui {
+
+/// The finish of a countdown and the string keys of its units.
+struct CommonUiTimerSettings {
+    DateTime finishDateTime;
+    std::string locDKey = "um_timer_d";
+    std::string locHKey = "um_timer_h";
+    std::string locMKey = "um_timer_m";
+    std::string locSKey = "um_timer_s";
+};
+
+/// The popups' countdown: the project's countdown formatter in a frame 24 wider than its text, showing zeros at the
+/// finish and following the language at once.
+using CommonUiTimer = banners::QuilBannerTimer;
+void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings);
+
+/// What both promo popups say of their buttons.
+struct PromoButtonsSettings {
+    std::string localizedPlayButton;
+    std::string localizedOkButton;
+    Action onPlayPressed;
+    Action onOkPressed;
+    /// The close button or the back key.
+    Action onClosePressed;
+    /// A close button in the corner instead of the Ok button.
+    bool needCloseButton = false;
+};
+
+/// Play, and Ok or a corner close button, of both promo popups; the back key counts as close.
+struct PromoButtons {
+    using PressDelegate = Callback<std::string_view, const Action&>;
+
+    void Show(const PromoButtonsSettings& settings) const;
+    void Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const;
+    void Unsubscribe(Object* owner) const;
+
+    Ref<kit::QuilAnimatedButton> play;
+    Ref<kit::QuilAnimatedButton> ok;
+    Ref<engine::Button> close;
+};
+
+struct CommonPromoPopupSettings : CommonPopupSettingsBase, PromoButtonsSettings {
+    std::string localizedTitle;
+    std::string localizedText;
+    ui::Element popupContentTemplate;
+    CommonUiTimerSettings timer;
+};
+
+/// The vertical gaps of the promo popup.
+struct CommonPromoPopupScaler {
+    float heightBeforeTitle = 32;
+    float heightBeforeTitleWithCloseButton = 44;
+    float heightBeforeContent = 24;
+    float heightBeforeTimer = 16;
+    float heightBeforeText = 16;
+    float heightAfterTextOneButton = 106;
+    float heightAfterTextTwoButton = 158;
+    int spaceAfterButtonsOneButton = 24;
+    int spaceAfterButtonsTwoButton = 16;
+
+    struct Placement {
+        float title, content, timer, text, popupHeight, buttonsInset;
+    };
+    Placement ConfigureHeight(float title, float content, float timer, float text, bool twoButtons,
+                              bool closeButton) const;
+};
+
+/// Announces an event: title, the event's block, the time left, a text, Play, and Ok or a corner close button.
+class CommonPromoPopupVc : public CommonEventCorePopupVcBase, public ui::IOpen<CommonPromoPopupSettings> {
+public:
+    static constexpr std::string_view kScreenId = "events_promo_common";
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
+    void Open(CommonPromoPopupSettings settings) override;
+    const CommonPromoPopupScaler::Placement& Placement() const { return _placement; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+
+    CommonPromoPopupSettings _settings;
+    CommonPromoPopupScaler _scaler;
+    CommonPromoPopupScaler::Placement _placement{};
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _contentHolder;
+    Ref<CommonUiTimer> _timer;
+    Ref<Node> _buttons;
+    PromoButtons _promoButtons;
+};
+
+struct CommonPromoPopupWithGradientSettings : CommonPopupSettingsBase, PromoButtonsSettings {
+    CommonPromoPopupWithGradientSettings() { needCloseButton = true; }
+
+    std::string localizedTitle;
+    std::string localizedText;
+    Color gradientColorTop = Color::Hex(0x4B9BF5);
+    Color gradientColorBottom = Color::Hex(0x1F6FD8);
+    Color buttonShadowColor = Color::Black().WithAlpha(0.14f);
+    /// Optional: without one the block is 220 high and empty.
+    ui::Element popupContentTemplate;
+    /// None: no timer.
+    std::optional<CommonUiTimerSettings> timerSettings;
+};
+
+struct CommonPromoPopupWithGradientScaler {
+    float contentHorizontalInset = 48;
+    float heightBeforeContent = 34;
+    float heightBeforeContentWithCloseButton = 30;
+    float heightBeforeTitle = 22;
+    float heightBeforeTitleWithCloseButton = 30;
+    float heightBeforeTimer = 16;
+    float heightBeforeText = 16;
+    float heightAfterText = 106;
+    float heightAfterTextTwoButton = 158;
+    int spaceAfterButtonsOneButton = 24;
+    int spaceAfterButtonsTwoButton = 16;
+    static constexpr float kNoContentHeight = 220;
+
+    CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, std::optional<float> timer,
+                                                      float text, bool twoButtons, bool closeButton) const;
+};
+
+/// The promo popup on a coloured gradient: content, timer, title, text, buttons.
+class CommonPromoPopupWithGradientVc : public CommonEventCorePopupVcBase,
+                                       public ui::IOpen<CommonPromoPopupWithGradientSettings> {
+public:
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, CommonPromoPopupVc::kScreenId); }
+    void Open(CommonPromoPopupWithGradientSettings settings) override;
+    const CommonPromoPopupScaler::Placement& Placement() const { return _placement; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+
+    CommonPromoPopupWithGradientSettings _settings;
+    CommonPromoPopupWithGradientScaler _scaler;
+    CommonPromoPopupScaler::Placement _placement{};
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _contentHolder;
+    Ref<CommonUiTimer> _timer;
+    Ref<Node> _buttons;
+    Ref<RoundedImage> _buttonShadow;
+    PromoButtons _promoButtons;
+};
+
+struct CommonFinishPopupSettings : CommonPopupSettingsBase {
+    std::string localizedTitle;
+    std::string localizedText;
+    std::string localizedButton;
+    /// The timed-out line; it also names the analytics screen.
+    bool addTimerElapsed = false;
+    std::string localizedTimer;
+    /// The button or the back key.
+    Action onButtonPressed;
+    ui::Element popupContentTemplate;
+};
+
+struct CommonFinishPopupScaler {
+    float heightBeforeTitle = 32;
+    float heightBeforeContent = 24;
+    float heightBeforeTimer = 20;
+    float heightBeforeTextTimer = 20;
+    float heightBeforeTextSimple = 24;
+    float heightAfterText = 106;
+
+    struct Placement {
+        float title, content, timer, text, popupHeight;
+    };
+    Placement ConfigureHeight(float title, float content, float text, bool withTimer, float timer) const;
+};
+
+/// An event is over, won or timed out: title, the event's block, the timed-out line, a text and one button.
+class CommonFinishPopupVc : public CommonEventCorePopupVcBase, public ui::IOpen<CommonFinishPopupSettings> {
+public:
+    static constexpr std::string_view kScreenId = "events_finish_common";
+    static constexpr float kTimerLineMinHeight = 24;
+    static constexpr float kTimerLineSpace = 6;
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
+    void Open(CommonFinishPopupSettings settings) override;
+    std::string AnalyticsScreen() const;
+    const CommonFinishPopupScaler::Placement& Placement() const { return _placement; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    void OnButton() { Press("ok", _settings.onButtonPressed); }
+
+    CommonFinishPopupSettings _settings;
+    CommonFinishPopupScaler _scaler;
+    CommonFinishPopupScaler::Placement _placement{};
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _contentHolder;
+    Ref<Node> _timerLine;
+    Ref<Label> _timerText;
+    Ref<kit::QuilAnimatedButton> _button;
+};
+
+struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
+    std::string localizedTitle;
+    std::string localizedText;
+    std::string localizedSliderText;
+    std::string localizedOkButton;
+    /// The Ok button or the back key.
+    Action onOkPressed;
+    ui::Element popupContentTemplate;
+    CommonUiTimerSettings timer;
+    /// 0..1.
+    float sliderValue = 0;
+    /// A theme colour key of the Ok button's shadow; empty for none.
+    std::string buttonShadowThemeKey;
+};
+
+struct CommonGradualLaunchLockedPopupScaler {
+    float offset = 10;
+    float spacing = 6;
+    float heightBeforeTitle = 16;
+    float heightBeforeText = 16;
+    float heightBeforeSliderBlock = 8;
+    float heightAfterSliderBlock = 106;
+
+    /// The block hugs the slider and its text.
+    float SliderBlockWidth(float textWidth, float sliderWidth) const {
+        return spacing + 2 * offset + textWidth + sliderWidth;
+    }
+    struct Placement {
+        float locker, title, text, sliderBlock, popupHeight;
+    };
+    Placement ConfigureHeight(float title, float content, float text, float locker, float sliderBlock) const;
+};
+
+/// An event waits behind a gradual launch: the event's block with a lock, the time left, the progress and Ok.
+class CommonGradualLaunchLockedPopupVc : public CommonEventCorePopupVcBase,
+                                         public ui::IOpen<CommonGradualLaunchLockedPopupSettings> {
+public:
+    static constexpr std::string_view kScreenId = "g_locked_popup";
+    static constexpr float kSliderWidth = 120;
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
+    void Open(CommonGradualLaunchLockedPopupSettings settings) override;
+    const CommonGradualLaunchLockedPopupScaler::Placement& Placement() const { return _placement; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    void OnOkButtonPressed() { Press("ok", _settings.onOkPressed); }
+
+    CommonGradualLaunchLockedPopupSettings _settings;
+    CommonGradualLaunchLockedPopupScaler _scaler;
+    CommonGradualLaunchLockedPopupScaler::Placement _placement{};
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Label> _sliderText;
+    Ref<Node> _contentHolder;
+    Ref<Node> _locker;
+    Ref<Node> _sliderBlock;
+    Ref<Slider> _slider;
+    Ref<CommonUiTimer> _timer;
+    Ref<kit::QuilAnimatedButton> _buttonOk;
+};
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,193 @@
+#include "liveops/events_ui/common/CommonSliderPopups.h"
+
+#include "liveops/events_ui/common/CommonEventsButtonStyle.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "localization/Localize.h"
+#include "localization/Localized.h"
+#include "themes/Themed.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::events_ui {
+
+namespace {
+
+using enum EventsCoreThemeColorKey;
+
+constexpr float kSideInset = 24;
+
+}  // namespace
+
+ui::Element CommonSliderPage::Template(std::string localizationKey, ui::Element picture, float pictureHeight) {
+    return ui::Column({.spacing = 16, .padding = {kSideInset, 0}},
+                      picture ? std::move(picture).Height(pictureHeight) : ui::Element(),
+                      ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)}).Name("Description"))
+        .With<CommonSliderPage>(std::move(localizationKey), picture ? pictureHeight + 16 : 0)
+        .Set<CommonSliderPage>(
+            [](CommonSliderPage& page) { page._description = page.GetNode()->GetComponentInChildren<Label>(true); });
+}
+
+void CommonSliderPage::SetText(const std::string& text) {
+    _description->SetWrap(true);
+    localization::ShowText(_description, text);
+}
+
+float CommonSliderPage::ShowAndGetHeight(float width, const std::any&) {
+    return _description->PreferredSize(width - 2 * kSideInset).y + _additionalHeight;
+}
+
+SliderPlacement ConfigureHeight(const CommonRewardPopupScaler& scaler, float title, float pages, bool paginator) {
+    return {.title = scaler.heightBeforeTitle,
+            .viewerTop = scaler.heightBeforeTitle + title,
+            .viewerBottom = paginator ? scaler.offsetWithPaginator : scaler.offsetWithoutPaginator,
+            .popupHeight =
+                (paginator ? scaler.constHeightWithPaginator : scaler.constHeightWithoutPaginator) + title + pages};
+}
+
+SliderPlacement ConfigureHeight(const CommonTutorialPopupScaler& scaler, float title, float pages, bool) {
+    const float shown = std::max(title, scaler.titleMinHeight);
+    // The viewer's bottom stays where the template puts it: over the dots and the button.
+    return {.title = scaler.heightBeforeTitle,
+            .viewerTop = shown + scaler.heightBeforeTitle,
+            .viewerBottom = CommonRewardPopupScaler{}.offsetWithPaginator,
+            .popupHeight = shown + scaler.constHeight + pages};
+}
+
+template <class TSettings, class TScaler>
+ui::Element CommonSliderPopupVc<TSettings, TScaler>::Compose() {
+    const ui::Element card =
+        ui::Element("Card")
+            .Background(
+                {.color = ui::Themed(um_ev_core_popup_bg), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
+            .Size(kit::kPopupMaxWidth, 400)
+            .Add(ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(um_ev_core_popup_title)})
+                     .Top(0)
+                     .Left(kSideInset)
+                     .Right(kSideInset)
+                     .Height(0)
+                     .Into(_title),
+                 kit::PageArea(kit::PageStrip().Into(_strip)).Inset().Into(_dragListener).Into(_viewer),
+                 kit::QuilPaginator::Template({.activeColorKey = um_ev_core_popup_dots_on,
+                                               .inactiveColorKey = um_ev_core_popup_dots_off,
+                                               .hidesForOnePage = true})
+                     .Bottom(92)
+                     .Into(_paginator),
+                 kit::Button("", kit::Primary)
+                     .Set<kit::QuilAnimatedButton>([](kit::QuilAnimatedButton& button) {
+                         button.overrideStyle = true;
+                         button.styleSettings = std::make_shared<CommonEventsButtonStyle>(CommonEventsButtonKeys{
+                             um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow});
+                     })
+                     .Bottom(24)
+                     .Left(kSideInset)
+                     .Right(kSideInset)
+                     .Into(_button))
+            .Into(_card);
+    return Frame(card);
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::Open(TSettings settings) {
+    _settings = std::move(settings);
+    BeginOpen(_settings, std::string(ScreenId()));
+    _buttonText = kit::MultiTranslateRich<CommonSliderButtonStates>(_button->Text());
+    _buttonText.Configure({{CommonSliderButtonStates::Next, _settings.localizedButtonNext},
+                           {CommonSliderButtonStates::Done, _settings.localizedButtonDone}});
+    EndOpen();
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_button->styleSettings.get())) {
+        style->Initialize(_settings.eventType, _settings.EventId());
+        _button->UpdateStyle();
+    }
+    _row.ClearPages();
+    _row = kit::PageRow(_strip);
+    const int count = static_cast<int>(_settings.pagesTemplates.size());
+    _row.PrepareViewer(count, Width());
+    float pages = 0;
+    for (int i = 0; i < count; ++i) {
+        Node* node = _settings.pagesTemplates[i].Build(_strip);
+        _row.AddPage(*node);
+        auto* page = node->GetComponent<CommonSliderPage>();
+        if (!page) continue;
+        page->SetEventId(_settings.EventId());
+        const std::string& key = page->LocalizationKey();
+        page->SetText(_settings.translator ? _settings.translator(key) : localization::Localize(key));
+        const std::any data = i < static_cast<int>(_settings.specificPagesObjects.size())
+                                  ? _settings.specificPagesObjects[i]
+                                  : std::any();
+        pages = std::max(pages, page->ShowAndGetHeight(Width(), data));
+    }
+    _slidesCount = count;
+    _paginator->Configure(_slidesCount);
+
+    _mover = std::make_unique<kit::QuilSliderMover>(_strip, _dragListener, 0.0f);
+    _mover->Prepare(Width(), _slidesCount);
+    _mover->OnPageChange.Subscribe(this, &CommonSliderPopupVc::OnPageChange);
+    const int first = std::max(0, std::min(_settings.startIndex, _slidesCount - 1));
+    _mover->Move(first, false, true);
+    ShowSlide(first);
+
+    const float title = SetText(_title, _settings.localizedTitle, Width() - 2 * kSideInset);
+    _placement = ConfigureHeight(_scaler, title, pages, _slidesCount > 1);
+    _title->GetNode()->SetAnchoredPosition({0, -_placement.title});
+    _title->GetNode()->SetHeight(title);
+    _viewer->SetOffsets({0, _placement.viewerBottom}, {0, -_placement.viewerTop});
+    _card->SetHeight(_placement.popupHeight);
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::ShowSlide(int index) {
+    _paginator->Select(index);
+    _buttonText.Set(index + 1 == _slidesCount ? CommonSliderButtonStates::Done : CommonSliderButtonStates::Next);
+    if (_settings.onPageChanged) _settings.onPageChanged(index);
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::OnPageChange(int from, int to) {
+    if (from != to && _settings.soundClick) _settings.soundClick();
+    ShowSlide(to);
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::OnButton() {
+    if (_mover->IsLastPage()) return Press("ok", {});
+    EventsUiAnalytics::ScreenAction(_settings.analyticsEventMeta, ScreenId(), "continue", _settings.segment,
+                                    _settings.additions);
+    MoveToNextSlide();
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::AfterHide() {
+    if (IsRealHide()) {
+        _row.ClearPages();
+        if (_mover) _mover->Snap(_mover->CurrentPageIndex());
+    }
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::OnSubscribe() {
+    _button->Clicked.Subscribe(this, &CommonSliderPopupVc::OnButton);
+    _paginator->OnClick.Subscribe(this, &CommonSliderPopupVc::OnPaginatorClick);
+    _mover->Subscribe();
+    // One page back, never closing.
+    SetBackKey({this, &CommonSliderPopupVc::MoveToPreviousSlide});
+}
+
+template <class TSettings, class TScaler>
+void CommonSliderPopupVc<TSettings, TScaler>::OnUnsubscribe() {
+    _button->Clicked.UnsubscribeAll(this);
+    _paginator->OnClick.UnsubscribeAll(this);
+    if (_mover) _mover->Unsubscribe();
+    SetBackKey({});
+}
+
+template class CommonSliderPopupVc<CommonRewardPopupSettings, CommonRewardPopupScaler>;
+template class CommonSliderPopupVc<CommonTutorialPopupSettings, CommonTutorialPopupScaler>;
+
+}  // namespace veltrix::events_ui

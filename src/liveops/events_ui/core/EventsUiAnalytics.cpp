@@ -1,0 +1,52 @@
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+
+#include <algorithm>
+
+namespace veltrix::events_ui {
+
+namespace {
+
+void Send(std::string_view name, platform::AnalyticsParams params, const platform::AnalyticsParams& extras,
+          std::string_view caller) {
+    for (const auto& extra : extras) {
+        if (std::ranges::none_of(params, [&](const auto& own) { return own.first == extra.first; })) {
+            params.push_back(extra);
+        }
+    }
+    platform::TolvaneAnalytics::SendEvent(name, params, caller);
+}
+
+}  // namespace
+
+void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, std::string_view screen,
+                               std::string_view placement, uint32_t segment, const platform::AnalyticsParams& extras) {
+    Send("lo_screen",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"type", std::string(screen)},
+          {"placement", std::string(placement)},
+          {"segment_id", segment},
+          {"module_ver", meta.moduleVersion}},
+         extras, "Screen");
+}
+
+void EventsUiAnalytics::ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen,
+                                     std::string_view action, uint32_t segment,
+                                     const platform::AnalyticsParams& extras) {
+    Send("lo_screen_action",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"type", std::string(screen)},
+          {"action", std::string(action)},
+          {"segment_id", segment},
+          {"module_ver", meta.moduleVersion}},
+         extras, "ScreenAction");
+}
+
+void EventsUiAnalytics::ShowLoading(const events::AnalyticsEventMeta& meta) {
+    Send("lo_show_loading",
+         {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}}, {},
+         "ShowLoading");
+}
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+
+namespace veltrix::events_ui {
+
+/// The screen events of the events' common UI; the extras come after the event's own parameters.
+struct EventsUiAnalytics {
+    /// "lo_screen".
+    static void Screen(const events::AnalyticsEventMeta& meta, std::string_view screen, std::string_view placement,
+                       uint32_t segment, const platform::AnalyticsParams& extras = {});
+    /// "lo_screen_action".
+    static void ScreenAction(const events::AnalyticsEventMeta& meta, std::string_view screen, std::string_view action,
+                             uint32_t segment, const platform::AnalyticsParams& extras = {});
+    /// "lo_show_loading".
+    static void ShowLoading(const events::AnalyticsEventMeta& meta);
+};
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,134 @@
+#include "liveops/events_ui/core/SubControllerUi.h"
+
+#include "core/runtime/RoutineManager.h"
+#include "engine/scene/Engine.h"
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/loading/LoadingScreen.h"
+#include "ui/kit/popups/text/QuilPopupController.h"
+
+namespace veltrix::events_ui {
+
+namespace {
+
+struct AlertLook {
+    const char* screenId;
+    const char* titleKey;
+    const char* textKey;
+    const char* analyticsScreen;
+};
+
+constexpr AlertLook kAlerts[] = {
+    {"smth_wrong_popup", "um_smth_wrong_popup_title", "um_smth_wrong_popup_text", "g_event_smth_wrong"},
+    {"no_internet_popup", "um_no_internet_popup_title", "um_no_internet_popup_text", "g_event_no_connection"},
+    {"storage_full_popup", "um_storage_full_popup_title", "um_storage_full_popup_text", "g_event_full_storage"}};
+
+const AlertLook* LookOf(EventsAlertPopupType type) {
+    const auto index = static_cast<size_t>(type);
+    return index < std::size(kAlerts) ? &kAlerts[index] : nullptr;
+}
+
+/// A short pause lets the alert start closing before the help desk covers it.
+Routine ShowTicketsLater(platform::IQuilZendesk* zendesk) {
+    co_await WaitSeconds(0.05);
+    zendesk->ShowUserTickets(0);
+}
+
+}  // namespace
+
+std::string QuilPopupUtils::ScreenId(EventsAlertPopupType type) {
+    const AlertLook* look = LookOf(type);
+    return look ? look->screenId : "";
+}
+
+std::string QuilPopupUtils::AnalyticsScreen(EventsAlertPopupType type) {
+    const AlertLook* look = LookOf(type);
+    return look ? look->analyticsScreen : "";
+}
+
+bool QuilPopupUtils::GetQuilPopupData(const AlertPopupRequest& request, ui::IWindowsManager& windows,
+                                      platform::IQuilZendesk* zendesk, kit::QuilPopupData& data) {
+    const AlertLook* look = LookOf(request.type);
+    if (!look) return false;
+    const Ref<ui::IWindowsManager> manager(&windows);
+    const auto press = [request, manager, screen = std::string(look->analyticsScreen)](std::string_view action,
+                                                                                       const Action& callback) {
+        EventsUiAnalytics::ScreenAction(request.meta, screen, action, request.segment, request.additions);
+        if (callback) callback();
+        if (request.useBack && manager) manager->Back();
+    };
+    data = {.titleKey = look->titleKey,
+            .textKey = look->textKey,
+            .screenId = look->screenId,
+            .button1Data = {"common_ok", {manager, [press, request] { press("ok", request.button1); }}},
+            .overrideSorting = request.overrideSorting,
+            .sortingOrder = request.sortingIndex};
+    if (request.type == EventsAlertPopupType::SomethingWrong) {
+        data.button2Data = kit::QuilPopupButtonData{"um_smth_wrong_popup_button",
+                                                    {manager, [press, request, zendesk] {
+                                                         if (zendesk)
+                                                             core::RoutineManager::StartCor(ShowTicketsLater(zendesk));
+                                                         press("contact_us", request.button2);
+                                                     }}};
+    }
+    return true;
+}
+
+SubControllerUi& SubControllerUi::Instance() {
+    struct Holder {
+        std::unique_ptr<SubControllerUi> ui{new SubControllerUi()};
+    };
+    return *Engine::State<Holder>().ui;
+}
+
+SubControllerUi::SubControllerUi() : _themes(std::make_unique<SubControllerThemes>()) {}
+
+void SubControllerUi::Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk) {
+    _adapterUi = adapterUi;
+    _zendesk = zendesk;
+}
+
+ui::IWindowsManager* SubControllerUi::GetWindowsManager() const {
+    if (_adapterUi) return _adapterUi->GetWindowsManager();
+    return ui::WindowsManager::Current();
+}
+
+void SubControllerUi::OpenStartScreen() {
+    if (_adapterUi) return _adapterUi->OpenStartScreen();
+    // Without the game's adapter, the start screen is the bottom of the stack.
+    if (ui::IWindowsManager* windows = GetWindowsManager()) {
+        while (windows->IsTopPopup() && windows->Back()) {
+        }
+    }
+}
+
+void SubControllerUi::ReturnToWinScreen() {
+    if (_adapterUi) _adapterUi->ReturnToWinScreen();
+}
+
+bool SubControllerUi::ShowAlertPopup(const AlertPopupRequest& request) {
+    ui::IWindowsManager* windows = GetWindowsManager();
+    if (!windows) return false;
+    kit::QuilPopupData data;
+    if (!QuilPopupUtils::GetQuilPopupData(request, *windows, _zendesk, data)) return false;
+    if (!windows->Open<kit::QuilPopupController>(std::move(data), true)) return false;
+    EventsUiAnalytics::Screen(request.meta, QuilPopupUtils::AnalyticsScreen(request.type), request.placement,
+                              request.segment, request.additions);
+    return true;
+}
+
+bool SubControllerUi::ShowLoadingScreen(Action closed, const events::AnalyticsEventMeta& meta) {
+    ui::IWindowsManager* windows = GetWindowsManager();
+    if (!windows || !windows->Open<kit::LoadingScreen>(std::move(closed), false)) return false;
+    EventsUiAnalytics::ShowLoading(meta);
+    return true;
+}
+
+bool SubControllerUi::CloseLoadingScreen() {
+    ui::IWindowsManager* windows = GetWindowsManager();
+    if (!windows || !windows->IsOpened<kit::LoadingScreen>()) return false;
+    return windows->Close<kit::LoadingScreen>(true);
+}
+
+}  // namespace veltrix::events_ui

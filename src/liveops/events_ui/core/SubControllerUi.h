@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "liveops/events/EventsAdapters.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events_ui/core/SubControllerThemes.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+#include "ui/framework/windows/IWindowsManager.h"
+#include "ui/kit/popups/text/QuilPopupData.h"
+
+namespace veltrix::platform {
+class IQuilZendesk;
+}
+
+namespace veltrix::events_ui {
+
+enum class EventsAlertPopupType : int32_t { SomethingWrong = 0, NoInternet = 1, NoDiskSpace = 2 };
+
+/// What an alert popup carries beside its type.
+struct AlertPopupRequest {
+    EventsAlertPopupType type = EventsAlertPopupType::SomethingWrong;
+    Action button1;
+    Action button2;
+    std::string placement;
+    events::AnalyticsEventMeta meta;
+    uint32_t segment = 0;
+    platform::AnalyticsParams additions;
+    bool overrideSorting = false;
+    int sortingIndex = 0;
+    /// The buttons also go back, which closes the alert.
+    bool useBack = true;
+};
+
+/// The alert popups' data.
+struct QuilPopupUtils {
+    /// The screen id and the analytics screen of an alert type.
+    static std::string ScreenId(EventsAlertPopupType type);
+    static std::string AnalyticsScreen(EventsAlertPopupType type);
+    /// False for a type that is not one of the three.
+    static bool GetQuilPopupData(const AlertPopupRequest& request, ui::IWindowsManager& windows,
+                                 platform::IQuilZendesk* zendesk, kit::QuilPopupData& data);
+};
+
+/// How the events open their screens and common popups: through the game's windows manager, with the alert popups
+/// and the loading screen. It also holds the events' themes.
+class SubControllerUi final : public Object {
+public:
+    /// The run's one; made on first use.
+    static SubControllerUi& Instance();
+
+    void Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk);
+
+    /// The game's, or else the current scene's.
+    ui::IWindowsManager* GetWindowsManager() const;
+    SubControllerThemes& Themes() { return *_themes; }
+    void OpenStartScreen();
+    void ReturnToWinScreen();
+
+    bool ShowAlertPopup(const AlertPopupRequest& request);
+    bool ShowLoadingScreen(Action closed, const events::AnalyticsEventMeta& meta);
+    bool CloseLoadingScreen();
+
+    /// Opens a common popup as a popup; without animation, only this opening skips it.
+    template <class TPopup, class TSettings>
+    bool OpenCommon(TSettings settings, bool animated = true) {
+        if (!animated) _isAnimatedOpen = false;
+        if (ui::IWindowsManager* windows = GetWindowsManager()) {
+            if (windows->Open<TPopup>(std::move(settings), true)) return true;
+        }
+        _isAnimatedOpen = true;
+        return false;
+    }
+    template <class TPopup>
+    bool CloseCommon(bool withOpenPrevious = true) {
+        ui::IWindowsManager* windows = GetWindowsManager();
+        return windows && windows->template Close<TPopup>(withOpenPrevious);
+    }
+
+    void SetOffIsAnimatedOnce() { _isAnimatedOpen = false; }
+    void ResetIsAnimatedOnce() { _isAnimatedOpen = true; }
+    /// A one-shot flag: read by the next common popup that is made, which rearms it.
+    bool IsAnimatedOpen() { return std::exchange(_isAnimatedOpen, true); }
+
+private:
+    SubControllerUi();
+
+    std::unique_ptr<SubControllerThemes> _themes;
+    events::IEventsAdapterUi* _adapterUi = nullptr;
+    platform::IQuilZendesk* _zendesk = nullptr;
+    bool _isAnimatedOpen = true;
+};
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace veltrix::tournaments::constants {
+
+inline constexpr std::string_view kModuleName = "Tournaments";
+inline constexpr std::string_view kVersion = "2.13.0";
+inline constexpr uint32_t kSystemId = 100003;
+inline constexpr uint32_t kSubsystemId = 117;
+
+inline constexpr std::string_view kBackendEndpoint = "/2.0";
+inline constexpr std::string_view kEndPointTimeStamp = "/timestamp";
+
+inline constexpr std::string_view kTimeHeader = "X-Quil-Time";
+inline constexpr std::string_view kTimestampTimeHeader = "X-Quil-Timestamp";
+inline constexpr std::string_view kNextUpdateTimeHeader = "X-Quil-Update-Time";
+inline constexpr std::string_view kStateHeader = "X-Quil-State";
+inline constexpr std::string_view kResponseCodeHeaderKey = "responseCode";
+
+inline constexpr int32_t kSuccessCode = 200;
+inline constexpr int32_t kMaintenanceCodeFirst = 500;
+inline constexpr int32_t kMaintenanceCodeLast = 599;
+inline constexpr int32_t kMaxRetryCount = 3;
+inline constexpr size_t kMaxErrorMessageLength = 256;
+/// A request field that repeats what the server already has.
+inline constexpr int32_t kDefaultIntValue = -100;
+
+inline constexpr std::string_view kForceKillStatus = "not.found";
+
+/// Custom values of a tournament's progress, read by presence.
+namespace custom {
+inline constexpr std::string_view kBannerShowed = "BannerShowed";
+inline constexpr std::string_view kIsPromoPopupShown = "IsPromoPopupShown";
+inline constexpr std::string_view kIsParticipant = "IsParticipant";
+inline constexpr std::string_view kIsPromotionShownTotal = "IsPromotionShownTotal";
+inline constexpr std::string_view kIsPromotionShownMax = "IsPromotionShownMax";
+inline constexpr std::string_view kRewardsApplied = "RewardsApplied";
+inline constexpr std::string_view kNeedShowCalibration = "NeedShowCalibration";
+}  // namespace custom
+
+/// Remote configuration; exactly 1 is on.
+namespace config {
+inline constexpr std::string_view kTournamentsEnabled = "tournaments_enabled";
+inline constexpr std::string_view kRankOnBannerEnabled = "tournaments_rank_on_banner_enabled";
+inline constexpr std::string_view kChangeNicknameEnabled = "tournaments_change_nickname_enabled";
+inline constexpr std::string_view kNextUpdateConfigKey = "tournaments_next_update_h";
+inline constexpr int32_t kTournamentsRankOnBannerEnabledDefaultValue = 0;
+inline constexpr int32_t kTournamentsChangeNicknameEnabledDefaultValue = 0;
+inline constexpr int32_t kNextUpdateDefaultHours = 6;
+}  // namespace config
+
+}  // namespace veltrix::tournaments::constants

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "liveops/tournaments/TournamentsConstants.h"
+#include "net/http/BaseServerLink.h"
+#include "net/transport/BackendAddress.h"
+
+namespace veltrix::platform {
+class IConfigController;
+}
+
+namespace veltrix::tournaments {
+
+/// The module's settings asset: the switch's default, texts and display options. The screens' templates join it
+/// with the screens.
+struct TournamentsSettings {
+    bool IsTournamentsEnabled = true;
+    bool UseStars = true;
+    bool UseSwipeForLeaderboards = true;
+    /// The asset-service id downloaded when a tournament names none.
+    std::string DefaultBundleDataName = "liveops/tournaments/tournaments_default.bundle";
+    std::string CalibrationFinishKey = "tournaments_calibration_finish_description_points";
+    std::string CalibrationOneLevelLeftKey = "tournaments_calibration_description_1";
+    std::string CalibrationManyLevelsLeftKey = "tournaments_calibration_description";
+    std::string BannerDescKey = "tournaments_banner_score";
+    std::string WidgetCalibrationSingleLevelKey = "tournaments_widget_calibration_1";
+    std::string WidgetCalibrationLevelKey = "tournaments_widget_calibration";
+    std::string PromoPopupDescriptionKey = "tournaments_promo_popup_text_points";
+    std::array<std::string, 3> TutorialDescKey = {"tournaments_tutorial_description_1",
+                                                  "tournaments_tutorial_description_2",
+                                                  "tournaments_tutorial_description_3"};
+    int32_t PopUpSortingOrder = -1;
+    int32_t ScreenSortingOrder = -1;
+
+    /// Each is on only at exactly 1.
+    bool GetTournamentsEnabled(const platform::IConfigController& config) const;
+    bool GetIsRankOnBannerEnabled(const platform::IConfigController& config) const;
+    bool GetTournamentsNicknameChangeEnabled(const platform::IConfigController& config) const;
+};
+
+enum class TournamentsServerTarget : int32_t { Develop = 0, Release = 1, Test = 2 };
+
+/// Where the tournaments server is. Only the release address is used.
+class TournamentsServerLink final : public net::BaseServerLink {
+public:
+    /// The path of the server's base on the back end.
+    static constexpr std::string_view kBasePath = "/tournaments";
+
+    std::string releaseUrl = net::BackendUrl(kBasePath);
+    std::string developUrl = net::BackendUrl(kBasePath);
+    std::string testUrl = net::BackendUrl(kBasePath);
+    TournamentsServerTarget target = TournamentsServerTarget::Release;
+    int timeoutSeconds = 5;
+
+    std::string ModuleName() const override { return std::string(constants::kModuleName); }
+    std::string GetLink() const override { return releaseUrl; }
+    int GetTimeout() const override { return timeoutSeconds; }
+    std::vector<int> GetRequestDelays() const override { return {}; }
+};
+
+}  // namespace veltrix::tournaments

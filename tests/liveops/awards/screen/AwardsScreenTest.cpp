@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/Ui.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsWindowContent.h"
+#include "liveops/awards/ui/AwardIconLayouts.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/sound/BuiltInSounds.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::awards {
+namespace {
+
+using namespace testing;
+
+constexpr uint32_t Cup(int year, int month) {
+    return static_cast<uint32_t>(year * 100 + month);
+}
+
+/// The awards page on the real awards module and back end, in a phone's UI.
+class AwardsScreenTest : public test::BackendFixture {
+protected:
+    void SetUp() override {
+        BackendFixture::SetUp();
+        _strings.emplace();
+        _sounds.emplace();
+        _kit.emplace();
+        _json = std::make_shared<core::EngineJsonProvider>();
+        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
+        StartManager();
+    }
+
+    void StartManager() {
+        _manager = std::make_unique<AwardsManager>();
+        const AwardsManagerSetup setup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
+                                       *_strings->controller, Service<platform::IQuilAbController>(),
+                                       test::StorageFixture::Storage(), nullptr);
+        _manager->Init(setup, {.options = ActiveOptions::Challenges | ActiveOptions::Events,
+                               .showNewAwardsBadges = true,
+                               .awardIconSettings = DefaultAwardIconSettings()});
+    }
+
+    void ClaimCup(int year, int month, int current, int required) {
+        _manager->ClaimAward(
+            ClaimAwardModel(Cup(year, month), AwardType::Challenge, false, DateTime::From(year, month, 2)));
+        _manager->SetChallengeAwardValues(ChallengeAwardValueModel(Cup(year, month), current, required));
+    }
+
+    void ClaimTrophy(uint32_t id, DateTime received) {
+        _manager->ClaimAward(ClaimAwardModel(id, AwardType::Event, false, received));
+    }
+
+    void LoadCatalog() {
+        _manager->UpdateAwardsCatalogForced();
+        ASSERT_TRUE(
+            RunUntil([&] { return _manager->IsCatalogWasLoaded() && !_manager->MetaManager()->IsUpdating(); }, 10));
+    }
+
+    AwardsWindowContent& ShowPage() {
+        ui::WindowsManager& windows = ui::CreateUiRoot();
+        _page = ui::Build<AwardsWindowContent>(windows.GetCanvas()->GetNode(), AwardsWindowContent::Template());
+        _page->OnInit({.AwardsManager = _manager.get()});
+        _page->ShowLogic();
+        _page->OnSubscribe();
+        RunFor(0.5);
+        return *_page;
+    }
+
+    bool IsToastShown() const { return _page->ToastView()->GetNode()->IsActiveSelf(); }
+
+    static std::vector<std::string> Kinds(const AwardsTabAbstract& tab) {
+        std::vector<std::string> kinds;
+        for (const AwardsTabItem& item : tab.Items()) {
+            std::visit(
+                [&]<class T>(const T& entry) {
+                    if constexpr (std::is_same_v<T, std::string>) kinds.push_back("header " + entry);
+                    if constexpr (std::is_same_v<T, int>) kinds.push_back("space " + std::to_string(entry));
+                    if constexpr (std::is_same_v<T, EmptyRowData>) kinds.push_back("empty");
+                    if constexpr (std::is_same_v<T, RetryRowData>) kinds.push_back("retry");
+                    if constexpr (std::is_base_of_v<AwardsRowDataAbstract, T>)
+                        kinds.push_back("row " + std::to_string(entry.Awards.size()));
+                },
+                item);
+        }
+        return kinds;
+    }
+
+    std::optional<test::BuiltInStrings> _strings;
+    std::optional<test::BuiltInSounds> _sounds;
+    std::optional<test::UiKit> _kit;
+    std::shared_ptr<core::EngineJsonProvider> _json;
+    std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    std::unique_ptr<AwardsManager> _manager;
+    Ref<AwardsWindowContent> _page;
+};
+
+TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
+    for (int month : {1, 2, 3, 4}) ClaimCup(2025, month, 10, 31);
+    ClaimCup(2026, 2, 28, 28);
+    LoadCatalog();
+
+    const AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(cups), ElementsAre("space 16", "header 2026", "space 16", "row 1", "space 16", "header 2025",
+                                         "space 16", "row 3", "space 30", "row 1", "space 24"));
+    const auto& row = std::get<ChallengeRowData>(cups.Items()[7]);
+    EXPECT_THAT(row.Awards, ElementsAre(Pointee(Field(&AbstractAwardModel::awardId, Cup(2025, 4))),
+                                        Pointee(Field(&AbstractAwardModel::awardId, Cup(2025, 3))),
+                                        Pointee(Field(&AbstractAwardModel::awardId, Cup(2025, 2)))));
+    // Only rows near the viewport have views.
+    EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
+}
+
+TEST_F(AwardsScreenTest, NewTrophiesBadgeTheirTabUntilThePlayerSwitchesToItEvenAfterARestart) {
+    ClaimCup(2026, 1, 31, 31);
+    for (uint32_t id : {1101u, 1107u, 1108u}) ClaimTrophy(id, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+
+    AwardsWindowContent& page = ShowPage();
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Challenges), 0);  // shown on it, so watched
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 3);
+
+    _sounds->TakePlayed();
+    page.OnTabClick(1);
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_EQ(page.CurrentIndex(), 1);
+    EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 0);
+
+    page.OnUnsubscribe();
+    page.HideLogic();
+    _manager.reset();
+    StartManager();
+    EXPECT_EQ(_manager->GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
+    Application::SetOnline(false);
+    AwardsWindowContent& offline = ShowPage();
+    const AwardsTabAbstract& cups = *offline.Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(cups), ElementsAre("retry"));
+    const auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->State(), RetryRowState::Offline);
+    EXPECT_THAT(Server().Requests("/api/v1/"), IsEmpty());
+    offline.OnUnsubscribe();
+    offline.HideLogic();
+
+    // Online with cups alone: the Events tab says there is nothing yet.
+    Application::SetOnline(true);
+    ClaimCup(2026, 1, 3, 31);
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    page.OnTabClick(1);
+    EXPECT_THAT(Kinds(*page.Viewer().CurrentTab()), ElementsAre("empty"));
+}
+
+TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfterFiveSeconds) {
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsToastController& toast = page.Toast();
+
+    _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // the Events tab is not in view
+    EXPECT_FALSE(IsToastShown());
+    _manager->AwardLoadFail.Raise(AwardType::Challenge, 1);
+    EXPECT_TRUE(IsToastShown());
+    EXPECT_FALSE(toast.IsRequested());
+
+    page.OnTabClick(1);
+    _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // one toast a showing
+    RunFor(5.5);
+    EXPECT_FALSE(IsToastShown());
+}
+
+}  // namespace
+}  // namespace veltrix::awards

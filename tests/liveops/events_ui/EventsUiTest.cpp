@@ -1,0 +1,219 @@
+#include "core/time/KTime.h"
+#include "liveops/events_ui/common/CommonEventsButtonStyle.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "localization/Localize.h"
+#include "support/ui/WindowTest.h"
+#include "themes/ThemeManager.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace events_ui;
+
+/// An event's own theme: one colour per key, and a name that follows the app's theme.
+struct FixedTheme : themes::IThemeProvider {
+    explicit FixedTheme(std::map<std::string, Color> colors) : colors(std::move(colors)) {}
+    std::optional<Color> GetColor(const std::string& key) const override {
+        const auto found = colors.find(key);
+        return found == colors.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string&) const override { return {}; }
+    std::optional<bool> GetState(const std::string&) const override { return {}; }
+    void ThemeChanged(const std::string& name) override { themeName = name; }
+
+    std::map<std::string, Color> colors;
+    std::string themeName = "unset";
+};
+
+class EventsUiTest : public WindowTest {
+protected:
+    SubControllerThemes& Themes() { return SubControllerUi::Instance().Themes(); }
+
+    CommonPromoPopupSettings Promo(bool closeButton = false) {
+        CommonPromoPopupSettings settings;
+        settings.eventType = 101;
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.localizedTitle = "Festival";
+        settings.localizedText = "Play festival levels.";
+        settings.localizedPlayButton = "Play";
+        settings.localizedOkButton = "OK";
+        settings.popupContentTemplate = SimplePopupContent::Template(ui::Fill(Color::Black()), 120);
+        settings.timer = {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
+        settings.needCloseButton = closeButton;
+        settings.onClosed = {Owner::Forever(), [this] { ++closed; }};
+        settings.onClosePressed = {Owner::Forever(), [this] { ++closePressed; }};
+        return settings;
+    }
+
+    int closed = 0;
+    int closePressed = 0;
+};
+
+TEST_F(EventsUiTest, EventLookupsFallBackFromRootToPartsToTheAppTheme) {
+    auto root = std::make_shared<FixedTheme>(std::map<std::string, Color>{{"a", Color::Hex(0x111111)}});
+    auto first = std::make_shared<FixedTheme>(std::map<std::string, Color>{{"b", Color::Hex(0x222222)}});
+    auto second = std::make_shared<FixedTheme>(
+        std::map<std::string, Color>{{"b", Color::Hex(0x333333)}, {"c", Color::Hex(0x444444)}});
+    Themes().AddThemesProvider(101, 7, root);
+    Themes().AddThemesProvider(101, 7, 0, first);
+    Themes().AddThemesProvider(101, 7, 1, second);
+    EXPECT_NE(root->themeName, "unset");
+
+    EXPECT_EQ(Themes().GetColor(101, 7, "a"), Color::Hex(0x111111));
+    EXPECT_EQ(Themes().GetColor(101, 7, "b"), Color::Hex(0x222222)) << "the first part added wins";
+    EXPECT_EQ(Themes().GetColor(101, 7, "b", {.globalFallback = false, .otherFallback = false}), std::nullopt);
+    EXPECT_EQ(Themes().GetColor(101, 7, "a", {.globalFallback = false, .otherFallback = false}, 1), std::nullopt);
+    EXPECT_EQ(Themes().GetColor(101, 7, "a", {}, 1), Color::Hex(0x111111)) << "a part falls back on its root";
+    EXPECT_EQ(Themes().GetColor(101, 8, "a", {.globalFallback = false}), std::nullopt);
+    EXPECT_EQ(Themes().GetColor(101, 8, "um_ev_core_popup_title"),
+              themes::ThemeManager::GetColorStatic("um_ev_core_popup_title"));
+
+    // Replacing the root keeps the parts; removing the event drops them all.
+    Themes().AddThemesProvider(101, 7, std::make_shared<FixedTheme>(std::map<std::string, Color>{}));
+    EXPECT_EQ(Themes().GetColor(101, 7, "c"), Color::Hex(0x444444));
+    Themes().RemoveThemesProvider(101, 7);
+    EXPECT_EQ(Themes().GetColor(101, 7, "c", {.globalFallback = false}), std::nullopt);
+}
+
+TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
+    const CommonEventsButtonKeys keys{"um_ev_core_popup_btn_bg", "um_ev_core_popup_btn_text", "missing_shadow"};
+    Themes().AddThemesProvider(
+        101, 1,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)}}));
+    Themes().AddThemesProvider(
+        101, 2,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0x00FF00)}}));
+    CommonEventsButtonStyle style(keys);
+    const int theme = themes::ThemeManager::ThemeStatic();
+
+    style.Initialize(101, 1);
+    EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0xFF0000));
+    style.Initialize(101, 2);
+    EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).background, Color::Hex(0x00FF00));
+    EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme + 1).background, Color::Hex(0x00FF00));
+    // The text comes from the app's theme; a key that nobody has is transparent black.
+    EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).text,
+              themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_text"));
+    EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).shadow, Color::Clear());
+    EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
+}
+
+TEST_F(EventsUiTest, PopupWidthIsTheMaxOrTheParentLessItsMargins) {
+    const PopupWidthRule rule;
+    EXPECT_FLOAT_EQ(rule.Width(300.0f), 268);
+    EXPECT_FLOAT_EQ(rule.Width(400.0f), 327);
+    EXPECT_FLOAT_EQ(rule.Width(std::nullopt), 327);
+}
+
+TEST_F(EventsUiTest, PromoHeightsFollowTheButtons) {
+    const CommonPromoPopupScaler scaler;
+    const auto withClose = scaler.ConfigureHeight(30, 120, 30, 40, false, true);
+    EXPECT_FLOAT_EQ(withClose.title, 44);
+    EXPECT_FLOAT_EQ(withClose.content, 44 + 24 + 30);
+    EXPECT_FLOAT_EQ(withClose.popupHeight, 44 + 24 + 30 + 16 + 120 + 16 + 30 + 40 + 106);
+    EXPECT_FLOAT_EQ(withClose.buttonsInset, 24);
+    const auto twoButtons = scaler.ConfigureHeight(30, 120, 30, 40, true, false);
+    EXPECT_FLOAT_EQ(twoButtons.title, 32);
+    EXPECT_FLOAT_EQ(twoButtons.popupHeight, 32 + 24 + 30 + 16 + 120 + 16 + 30 + 40 + 158);
+    EXPECT_FLOAT_EQ(twoButtons.buttonsInset, 16);
+
+    const CommonFinishPopupScaler finish;
+    EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, false, 0).text, 32 + 30 + 24 + 100 + 24);
+    EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, true, 24).text, 32 + 30 + 24 + 100 + 20 + 20 + 24);
+    EXPECT_FLOAT_EQ(CommonGradualLaunchLockedPopupScaler{}.SliderBlockWidth(40, 120), 186);
+}
+
+TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyClosed) {
+    auto& popup = Open<CommonPromoPopupVc>(Promo(), true);
+    EXPECT_EQ(popup.ScreenId(), "events_promo_common");
+    EXPECT_FLOAT_EQ(popup.Width(), 327);
+
+    // Covered by another popup: no report.
+    Open<CommonFinishPopupVc>(CommonFinishPopupSettings{}, true);
+    EXPECT_EQ(closed, 0);
+    PressBack();
+    Settle();
+    EXPECT_EQ(closed, 0);
+
+    PressBack();
+    RunFor(0.5);
+    EXPECT_EQ(closePressed, 1);
+    EXPECT_EQ(closed, 1);
+
+    auto& again = Open<CommonPromoPopupVc>(Promo(), true);
+    EXPECT_EQ(&again, &popup) << "windows are cached";
+    Settle();
+    EXPECT_FALSE(again.IsRealHide());
+    EXPECT_EQ(again.GetNode()->GetComponentsInChildren<SimplePopupContent>().size(), 1u);
+}
+
+TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
+    Windows();
+    SubControllerUi& ui = SubControllerUi::Instance();
+    EXPECT_TRUE(ui.OpenCommon<CommonPromoPopupVc>(Promo(), false));
+    Settle();
+    auto* popup = Windows().GetTop();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(ui.IsAnimatedOpen()) << "the popup read the flag, which rearmed it";
+}
+
+TEST_F(EventsUiTest, TheTutorialsBackKeyGoesOnePageBackAndNeverCloses) {
+    CommonTutorialPopupSettings settings;
+    settings.localizedTitle = "How it works";
+    settings.localizedButtonNext = "Next";
+    settings.localizedButtonDone = "Done";
+    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    settings.startIndex = 7;
+    int clicks = 0;
+    settings.soundClick = {Owner::Forever(), [&clicks] { ++clicks; }};
+    auto& popup = Open<CommonTutorialPopupVc>(std::move(settings), true);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 2) << "a start beyond the last page is the last page";
+    EXPECT_TRUE(IsVisible("Done"));
+
+    PressBack();
+    Settle();
+    EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+    EXPECT_EQ(clicks, 1);
+    PressBack();
+    PressBack();
+    Settle();
+    EXPECT_EQ(popup.CurrentSlideIndex(), 0);
+    EXPECT_EQ(TopScreen(), "events_tutorial_common");
+    EXPECT_TRUE(IsVisible("Next"));
+}
+
+TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
+    auto settings = Promo();
+    settings.timer.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);
+    Open<CommonPromoPopupVc>(std::move(settings), true);
+    EXPECT_TRUE(IsVisible("2d 05h"));
+    Strings().SetLanguage("de");
+    Settle();
+    EXPECT_TRUE(IsVisible("2T 05Std"));
+}
+
+TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
+    Windows();
+    SubControllerUi& ui = SubControllerUi::Instance();
+    int ok = 0;
+    ASSERT_TRUE(
+        ui.ShowAlertPopup({.type = EventsAlertPopupType::NoInternet, .button1 = {Owner::Forever(), [&ok] { ++ok; }}}));
+    Settle();
+    EXPECT_EQ(TopScreen(), "no_internet_popup");
+    EXPECT_FALSE(IsVisible(localization::Localize("um_smth_wrong_popup_button")));
+    PressBack();
+    Settle();
+    EXPECT_EQ(ok, 1);
+    EXPECT_NE(TopScreen(), "no_internet_popup");
+
+    ASSERT_TRUE(ui.ShowAlertPopup({.type = EventsAlertPopupType::SomethingWrong}));
+    Settle();
+    EXPECT_EQ(TopScreen(), "smth_wrong_popup");
+    EXPECT_TRUE(IsVisible("um_smth_wrong_popup_button"));
+    EXPECT_FALSE(ui.ShowAlertPopup({.type = static_cast<EventsAlertPopupType>(5)}));
+}
+
+}  // namespace
+}  // namespace veltrix::test

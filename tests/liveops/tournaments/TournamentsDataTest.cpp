@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/data/LeaderboardData.h"
+#include "liveops/tournaments/data/SavedResultsProviders.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
+#include "storage/Serializer.h"
+#include "support/storage/Hex.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(TournamentsRecordsTest, ContainersKeepTheirBytes) {
+    EXPECT_EQ(storage::SerializeContainer(TournamentsUiData{.IsBannerShown = true}),
+              test::Hex("01 08 00 01 00 13 00 00 00 06 00 19 00 00 00 02 00 00 00 08 02 01 C8 02 C8 08 01 00"));
+
+    const TournamentsRequestData request{.TimeZone = 3, .ScoreGroup = -100, .Games = {{.Time = 900, .Score = 120}}};
+    const Bytes bytes = storage::SerializeContainer(request);
+    ASSERT_EQ(bytes.size(), 70u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 5), test::Hex("01 16 00 01 00"));
+    EXPECT_EQ(Bytes(bytes.begin() + 45, bytes.end()),
+              test::Hex("17 03 00 00 00 9C FF FF FF 01 00 84 03 00 00 00 00 00 00 78 00 00 00 00 00"));
+
+    // An empty answer still describes all eight classes.
+    EXPECT_EQ(storage::SerializeContainer(TournamentsResponseData::Empty()).size(), 20u + 116u + 4u);
+    EXPECT_EQ(storage::DeserializeContainerSafe<LastRequestData>(Bytes{}), std::nullopt);
+    EXPECT_EQ(LastRequestData::CreateEmpty().ScoreGroup, -1);
+}
+
+TournamentsResponseTournamentData ValidTournament() {
+    TournamentsResponseTournamentData tournament{.Uuid = "tn-1", .TimeZone = 12};
+    const TournamentsResponseTournamentInfoData info{
+        .Name = "Cup",
+        .StartTime = 10,
+        .EndTime = 20,
+        .Trophies = {{.AwardResourceId = 2001, .Type = "total_score", .Medal = "gold", .MaxPlace = 1}}};
+    tournament.SetInfo(&info);
+    tournament.Scores = {{.U = "Mira"}, {.U = "You", .P = true}};
+    return tournament;
+}
+
+TEST(TournamentsRecordsTest, AnAnswerIsValidByItsRules) {
+    EXPECT_TRUE(ValidTournament().IsValid());
+    const std::vector<std::function<void(TournamentsResponseTournamentData&)>> breaks = {
+        [](auto& t) { t.Uuid.clear(); },
+        [](auto& t) { t.TimeZone = 13; },
+        [](auto& t) { t.Scores[1].P = false; },
+        [](auto& t) { t.Scores[0].Ts = -1; },
+        [](auto& t) { t.InfoOptionalField[0].EndTime = 10; },
+        [](auto& t) { t.InfoOptionalField[0].Trophies.clear(); },
+        [](auto& t) { t.InfoOptionalField[0].Trophies[0].AwardResourceId = 0; },
+        [](auto& t) { t.InfoOptionalField[0].Trophies[0].Medal = "platinum"; },
+    };
+    for (size_t i = 0; i < breaks.size(); ++i) {
+        TournamentsResponseTournamentData broken = ValidTournament();
+        breaks[i](broken);
+        EXPECT_FALSE(broken.IsValid()) << i;
+    }
+
+    // Once one is saved, another tournament comes only with the saved one's end.
+    TournamentsResponseData saved;
+    const TournamentsResponseTournamentData a = ValidTournament();
+    saved.SetTournament(&a);
+    TournamentsResponseTournamentData b = ValidTournament();
+    b.Uuid = "tn-2";
+    TournamentsResponseData next;
+    next.SetTournament(&b);
+    EXPECT_FALSE(SingleResponseBuilder::IsValidResponse(next, saved));
+    next.SetTournamentResult(&a);
+    EXPECT_TRUE(SingleResponseBuilder::IsValidResponse(next, saved));
+    const TournamentsResponseTournamentData gone{.Uuid = "tn-9", .Status = "not.found"};
+    next.SetTournamentResult(&gone);
+    EXPECT_TRUE(SingleResponseBuilder::IsValidResponse(next, saved));
+    EXPECT_TRUE(SingleResponseBuilder::IsValidFirstResponse(TournamentsResponseData::Empty()));
+}
+
+TEST(TournamentsRecordsTest, ProgressGrowsItsSeenListsForALaterBoard) {
+    TournamentsEventProgressData progress;
+    progress.CreateSeenData(1);
+    progress.ModifySeenData(2, 4, 30);
+    EXPECT_THAT(progress.SeenPlayerRanks, ElementsAre(-1, -1, 4));
+    EXPECT_THAT(progress.SeenPlayerScores, ElementsAre(-1, -1, 30));
+    progress.ModifySeenData(0, -1, 7);
+    EXPECT_THAT(progress.SeenPlayerScores, ElementsAre(7, -1, 30));
+    EXPECT_TRUE(progress.TrySetCustomValue("BannerShowed", "True"));
+    EXPECT_FALSE(progress.TrySetCustomValue("BannerShowed", "True"));
+    EXPECT_THROW(progress.TrySetCustomValue("", "x"), std::invalid_argument);
+    EXPECT_TRUE(progress.TryAddCalibrationScore(5));
+    EXPECT_TRUE(progress.TryAddCalibrationScore(3));
+    EXPECT_FALSE(progress.TryAddCalibrationScore(0));
+    EXPECT_EQ(progress.CalibrationScoreTotal, 8u);
+    EXPECT_EQ(progress.CalibrationScoreMax, 5u);
+}
+
+TEST(TournamentsRecordsTest, BoardsSortByScoreThenTimeThenPlace) {
+    LeaderboardData board{.type = LeaderboardType::total_score};
+    const std::array<std::pair<int32_t, int64_t>, 4> rows = {{{10, 50}, {10, 40}, {0, 10}, {0, 5}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto entry =
+            std::make_shared<TournamentsResponseTournamentLeaderboardData>(TournamentsResponseTournamentLeaderboardData{
+                .U = std::to_string(i), .Ts = rows[i].first, .Tt = rows[i].second});
+        board.data.emplace_back(entry, LeaderboardType::total_score);
+        board.data.back().Pos = 3 - static_cast<int32_t>(i);
+    }
+    board.Sort();
+    std::vector<std::string> names;
+    for (const LeaderboardUserData& row : board.data) names.push_back(row.Name());
+    EXPECT_THAT(names, ElementsAre("1", "0", "3", "2"));
+
+    // A pending result lifts a max board only above its best.
+    auto best = std::make_shared<TournamentsResponseTournamentLeaderboardData>(
+        TournamentsResponseTournamentLeaderboardData{.U = "You", .P = true, .Ms = 30, .Mt = 50});
+    LeaderboardUserData max(best, LeaderboardType::max_score);
+    const auto result = [](int64_t time, int32_t score) {
+        return TournamentsSavedGameResultData{.ResultId = 1, .Token = "k", .Result = {.GameInfo = {time, score}}};
+    };
+    EXPECT_FALSE(max.UpdatePendingScores({result(60, 25)}));
+    EXPECT_TRUE(max.UpdatePendingScores({result(60, 50), result(70, 40)}));
+    EXPECT_EQ(max.GetActualScore(), 50);
+    EXPECT_EQ(max.GetActualTime(), 60);
+}
+
+TEST(TournamentsHeadersTest, FailureTextsAreCutAndCleaned) {
+    TimeStampController timeStamps;
+    BackendErrorResponseController errors(timeStamps);
+    errors.SetLastErrorData(500, ToBytes("Error: <b>quota</b> exceeded!"));
+    EXPECT_EQ(errors.LastErrorMessage, "Error bquotab exceeded");
+    errors.SetLastErrorData(502, Bytes{});
+    EXPECT_EQ(errors.LastErrorCode, 502);
+    EXPECT_EQ(errors.LastErrorMessage, "Error bquotab exceeded");
+    errors.SetLastErrorData(500, ToBytes(std::string(300, 'a') + "!"));
+    EXPECT_EQ(errors.LastErrorMessage.size(), 256u);
+
+    // 301 with an update time neither retries nor moves the next request.
+    bool retried = false;
+    const Object owner;
+    const Action retry(&owner, [&retried] { retried = true; });
+    errors.RegisterFail({}, {{"responseCode", "301"}, {"X-Quil-Update-Time", "99"}}, retry);
+    EXPECT_FALSE(retried);
+    errors.RegisterFail({}, {{"responseCode", "404"}}, retry);
+    EXPECT_TRUE(retried);
+    EXPECT_EQ(errors.CurrentRetry(), 3);
+    EXPECT_EQ(BackendErrorResponseController::IsOnMaintenance({{"responseCode", "503"}}), std::pair(true, true));
+    EXPECT_EQ(BackendErrorResponseController::IsOnMaintenance({}), std::pair(false, false));
+}
+
+class TournamentsSavedResultsTest : public test::StorageFixture {
+protected:
+    TournamentsSavedResultsTest() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
+
+    TimeStampController _timeStamps;
+    std::unique_ptr<CommonPersistentDataWrapper> _persistent = CommonPersistentDataWrapper::Create(Storage());
+    TournamentsMaintenanceController _maintenance{*_persistent};
+};
+
+TEST_F(TournamentsSavedResultsTest, DeviceTimesAreCorrectedOnceWhenTheServerTimeArrives) {
+    SavedGamesProvider games(Storage(), _timeStamps, _maintenance);
+    SavedExtraScoresProvider extras(Storage(), _timeStamps);
+    const int64_t device = TimeStampController::DeviceUnixTime();
+    games.SavePassedLevel(0, "k");
+    games.SavePassedLevel(-1, "k");
+    extras.SaveExtraScore(4, 2);
+    extras.SaveExtraScore(0, 0);
+    ASSERT_EQ(games.Stored().size(), 1u);
+
+    // Unstamped results wait for the server's time, unless the server is in maintenance.
+    EXPECT_TRUE(games.GetGameResultsToSendPerUser(true, true)->empty());
+    _timeStamps.UpdateTimeStamp(device - 60);
+    for (int call = 0; call < 3; ++call) {
+        games.TryApplyServerTimestamp();
+        extras.TryApplyServerTimestamp();
+    }
+    EXPECT_EQ(games.Stored()[0].Result.GameInfo.Time, device - 60);
+    const std::vector<SavedExtraScoresProvider::ExtraScoreId> ids = extras.GetScores();
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(extras.Records(ids).ExtraScores[0].Time, device - 60);
+    EXPECT_EQ(extras.GetSummaryScore(), 4);
+
+    // Offered once while on its way; gone after a success.
+    auto perUser = games.GetGameResultsToSendPerUser(true, true);
+    games.AppToPending(perUser->at("k"));
+    EXPECT_TRUE(games.GetGameResultsToSendPerUser(true, true)->empty());
+    games.RemoveFromPending(true, perUser->at("k"));
+    EXPECT_FALSE(games.HasSavedGameResults());
+}
+
+TEST(TournamentsTimeTest, CountdownsFollowTheServerWhenTheDeviceRunsAhead) {
+    Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+    TimeStampController timeStamps;
+    const int64_t device = TimeStampController::DeviceUnixTime();
+    EXPECT_EQ(timeStamps.ServerTimeStamp(), device);
+    timeStamps.UpdateTimeStamp(device - 120);
+    EXPECT_EQ(timeStamps.ServerTimeStamp(), device - 120);
+    EXPECT_EQ(timeStamps.ApplyServerTimeStamp(device - 10), device - 130);
+    timeStamps.UpdateNextUpdateTimeStamp(timeStamps.ServerTimeStamp() + 300);
+    Clock::Skip(TimeSpan::FromMinutes(3));
+    EXPECT_EQ(timeStamps.GetNextRequestDelay(), 300);
+    Clock::UseSystem();
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

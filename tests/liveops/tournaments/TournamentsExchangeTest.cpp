@@ -1,0 +1,248 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
+#include "liveops/tournaments/TournamentsAdapters.h"
+#include "liveops/tournaments/TournamentsSettings.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
+#include "net/http/ServerSettings.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "storage/Serializer.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using server::Fault;
+using ::testing::AllOf;
+using ::testing::Ge;
+using ::testing::Le;
+
+constexpr std::string_view kPost = "/tournaments/2.0";
+
+struct NoScoreGroup final : ITournamentsAppStateSender {
+    int32_t ScoreGroup() const override { return 0; }
+};
+
+/// The module's exchange as the root builds it, against the real back end.
+class TournamentsExchangeTest : public test::BackendFixture {
+protected:
+    TournamentsExchangeTest() {
+        Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
+        Start();
+    }
+
+    void Start() {
+        storage::LocalStorage& storage = test::StorageFixture::Storage();
+        _appInfo.emplace(Service<platform::IQuilAppController>(), Service<platform::IQuilAbController>(),
+                         Service<platform::IConfigController>(), _settings);
+        _persistent = CommonPersistentDataWrapper::Create(storage);
+        _maintenance = std::make_unique<TournamentsMaintenanceController>(*_persistent);
+        _timeStamps = std::make_unique<TimeStampController>();
+        _games = std::make_unique<SavedGamesProvider>(storage, *_timeStamps, *_maintenance);
+        _extraScores = std::make_unique<SavedExtraScoresProvider>(storage, *_timeStamps);
+        _backend = std::make_unique<TournamentsBackendController>(
+            TournamentsBackendServices{storage, WebRequests(), _scoreGroup, Service<platform::IQuilAppController>(),
+                                       *_appInfo, *_timeStamps},
+            *_persistent, *_maintenance, *_games, *_extraScores);
+        _backend->Initialize();
+    }
+
+    void Restart() {
+        _backend.reset();
+        _extraScores.reset();
+        _games.reset();
+        _timeStamps.reset();
+        _maintenance.reset();
+        _persistent.reset();
+        RestartGame();
+        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
+        Start();
+    }
+
+    std::vector<server::Request> Posts() { return Server().Requests(std::string(kPost)); }
+    void Settle() { RunFrames(3); }
+
+    static TournamentsRequestData Body(const server::Request& request) {
+        return storage::DeserializeContainer<TournamentsRequestData>(request.body);
+    }
+
+    /// Plays calibration to the end so that the stored answer has a tournament with its board.
+    void Calibrate() {
+        for (int i = 0; i < 3; ++i) {
+            _backend->OnLevelCompleted(20 + i);
+            Settle();
+        }
+    }
+
+    TournamentsSettings _settings;
+    NoScoreGroup _scoreGroup;
+    std::optional<AppInfoProvider> _appInfo;
+    std::unique_ptr<CommonPersistentDataWrapper> _persistent;
+    std::unique_ptr<TournamentsMaintenanceController> _maintenance;
+    std::unique_ptr<TimeStampController> _timeStamps;
+    std::unique_ptr<SavedGamesProvider> _games;
+    std::unique_ptr<SavedExtraScoresProvider> _extraScores;
+    std::unique_ptr<TournamentsBackendController> _backend;
+};
+
+TEST_F(TournamentsExchangeTest, FirstStartSignsInAndTheNextRequestEchoesTheServerState) {
+    Settle();
+    std::vector<server::Request> posts = Posts();
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].headers.Get("X-Quil-Action"), "session");
+    EXPECT_FALSE(posts[0].headers.Get("X-Quil-Kuid").empty());
+    EXPECT_FALSE(posts[0].headers.Contains("X-Quil-State"));
+    EXPECT_EQ(Body(posts[0]).ScoreGroup, -100);
+    ASSERT_NE(_backend->ManagerData().SingleResponse().Tournament(), nullptr);
+    EXPECT_FALSE(_maintenance->IsOnMaintenance());
+
+    _backend->OnLevelCompleted(12);
+    Settle();
+    posts = Posts();
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[1].headers.Get("X-Quil-Action"), "game");
+    EXPECT_EQ(posts[1].headers.Get("X-Quil-State"), _backend->ManagerData().SingleResponse().Tournament()->Uuid);
+    const TournamentsRequestData body = Body(posts[1]);
+    EXPECT_EQ(body.TimeZone, -100);
+    ASSERT_EQ(body.Games.size(), 1u);
+    EXPECT_EQ(body.Games[0].Score, 12);
+
+    // A continued session sends nothing until the model asks, and then "session".
+    Restart();
+    Settle();
+    EXPECT_EQ(Posts().size(), 2u);
+}
+
+TEST_F(TournamentsExchangeTest, ALevelWonOfflineSurvivesARestartAndIsUploadedOnceWithServerTime) {
+    Settle();
+    Server().Break(std::string(kPost), Fault::Cut());
+    _backend->OnLevelCompleted(31);
+    Settle();
+    Restart();
+    Server().Mend();
+    Server().ForgetRequests();
+
+    // The device clock runs 120 s ahead of the server from now on.
+    Clock::Skip(TimeSpan::FromSeconds(120));
+    _timeStamps->UpdateTimeStamp(TimeStampController::DeviceUnixTime() - 120);
+    const int64_t wonAt = _games->Stored().at(0).Result.GameInfo.Time;
+    _backend->TrySendRequestToServer(RequestReason::game);
+    Settle();
+    _backend->TrySendRequestToServer(RequestReason::click);
+    Settle();
+
+    int uploads = 0;
+    for (const server::Request& post : Posts()) {
+        for (const TournamentsRequestGameData& game : Body(post).Games) {
+            ++uploads;
+            EXPECT_EQ(game.Score, 31);
+            EXPECT_LE(game.Time, wonAt);
+        }
+    }
+    EXPECT_EQ(uploads, 1);
+    EXPECT_FALSE(_games->HasSavedGameResults());
+}
+
+TEST_F(TournamentsExchangeTest, FailuresRetryOnTheLadderThenStopAndMaintenanceOutlivesARestart) {
+    Settle();
+    Calibrate();
+    Server().Break(std::string(kPost), Fault::Status(502));
+    _backend->OnLevelCompleted(5);
+    Settle();
+    EXPECT_TRUE(_maintenance->IsOnMaintenance());
+
+    const std::array<std::pair<int, int>, 3> ladder = {{{3, 5}, {10, 15}, {300, 359}}};
+    for (const auto& [low, high] : ladder) {
+        ASSERT_TRUE(_backend->Scheduler().IsScheduled());
+        EXPECT_THAT(_backend->Scheduler().ScheduledDelay(), AllOf(Ge(low * 60), Le(high * 60)));
+        Server().ForgetRequests();
+        FastForward(static_cast<double>(_backend->Scheduler().ScheduledDelay()) + 1);
+        Settle();
+        const std::vector<server::Request> retries = Posts();
+        ASSERT_EQ(retries.size(), 1u);
+        EXPECT_FALSE(retries[0].headers.Contains("X-Quil-Action"));
+        EXPECT_EQ(retries[0].headers.Get("X-Quil-Last-Error"), "502");
+    }
+    EXPECT_FALSE(_backend->Scheduler().IsScheduled());
+
+    // A bare 503 waits the longest at once.
+    Server().Mend();
+    Server().Break(std::string(kPost), Fault::Status(503));
+    _backend->OnLevelCompleted(5);
+    Settle();
+    EXPECT_THAT(_backend->Scheduler().ScheduledDelay(), AllOf(Ge(300 * 60), Le(359 * 60)));
+
+    Restart();
+    EXPECT_TRUE(_maintenance->IsOnMaintenance());
+    // A time-out tells nothing of maintenance.
+    Server().Mend();
+    Server().Break(std::string(kPost), Fault::Stall());
+    _backend->OnLevelCompleted(5);
+    FastForward(6);
+    Server().Mend();
+    EXPECT_TRUE(_maintenance->IsOnMaintenance());
+}
+
+TEST_F(TournamentsExchangeTest, MaintenanceWithAnUpdateTimeWaitsUntilThenAndASuccessEndsIt) {
+    Settle();
+    Calibrate();
+    Server().Break(std::string(kPost), Fault::Maintenance(45).Times(1));
+    _backend->OnLevelCompleted(5);
+    Settle();
+    EXPECT_TRUE(_maintenance->IsOnMaintenance());
+    EXPECT_NEAR(static_cast<double>(_backend->Scheduler().ScheduledDelay()), 45 * 60, 2);
+    _backend->OnLevelCompleted(5);
+    Settle();
+    EXPECT_FALSE(_maintenance->IsOnMaintenance());
+}
+
+TEST_F(TournamentsExchangeTest, ReturningToTheForegroundAsksForTheServerTime) {
+    Settle();
+    Server().ForgetRequests();
+    Service<platform::IQuilAppController>().AppStateChanged.Raise(platform::QuilAppState::foreground);
+    Settle();
+    const std::vector<server::Request> asked = Server().Requests("/tournaments/timestamp");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].method, "GET");
+    EXPECT_TRUE(_timeStamps->HasServerTimeStamp);
+}
+
+TEST_F(TournamentsExchangeTest, InfoRequestsAlwaysHearAnOutcome) {
+    Settle();
+    std::vector<bool> outcomes;
+    const Callback<bool> record(this, [&outcomes](bool success) { outcomes.push_back(success); });
+    _backend->RequestTournamentInfo(RequestReason::click, record);
+    Settle();
+    Server().Break(std::string(kPost), Fault::Status(500).Times(1));
+    _backend->RequestTournamentInfo(RequestReason::click, record);
+    Settle();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
+    Settle();
+    _backend->OnLevelCompleted(3);
+    Settle();
+    namespace fs = std::filesystem;
+    const fs::path folder(TournamentsPaths::Directory());
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with("user_token") || name.starts_with("saved_game_results")) {
+            EXPECT_EQ(file.status().permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write)
+                << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

@@ -1,0 +1,130 @@
+#include "core/time/KTime.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "engine/ui/Ui.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "localization/Localize.h"
+#include "themes/Palette.h"
+#include "ui/kit/Kit.h"
+
+namespace veltrix::driver {
+namespace {
+
+using namespace events_ui;
+using localization::Localize;
+
+constexpr uint32_t kSampleEventType = 101;
+constexpr uint32_t kSampleEventId = 7;
+
+template <class T>
+T SampleSettings() {
+    T settings;
+    settings.eventType = kSampleEventType;
+    settings.analyticsEventMeta = {kSampleEventId, "sample", "1.22.1"};
+    settings.openPlacement = "sample";
+    return settings;
+}
+
+/// The event's block: a gift on a soft disc.
+ui::Element GiftContent(Color color = palette::kGold) {
+    return SimplePopupContent::Template(
+        ui::Circle(120, color.WithAlpha(0.16f)).Add(ui::Picture(kit::art::kGift).Size(80)), 120);
+}
+
+CommonUiTimerSettings EndsIn(double seconds) {
+    return {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(seconds)};
+}
+
+CommonPromoPopupSettings Promo(bool closeButton) {
+    auto settings = SampleSettings<CommonPromoPopupSettings>();
+    settings.localizedTitle = Localize("um_sample_promo_title");
+    settings.localizedText = Localize("um_sample_promo_text");
+    settings.localizedPlayButton = Localize("um_sample_play");
+    settings.localizedOkButton = Localize("common_ok");
+    settings.popupContentTemplate = GiftContent();
+    settings.timer = EndsIn(2 * 86400 + 5 * 3600 + 120);
+    settings.needCloseButton = closeButton;
+    return settings;
+}
+
+void OpenPromo(bool closeButton) {
+    SubControllerUi::Instance().OpenCommon<CommonPromoPopupVc>(Promo(closeButton));
+}
+
+void OpenGradientPromo() {
+    auto settings = SampleSettings<CommonPromoPopupWithGradientSettings>();
+    settings.localizedTitle = Localize("um_sample_promo_title");
+    settings.localizedText = Localize("um_sample_promo_text");
+    settings.localizedPlayButton = Localize("um_sample_play");
+    settings.gradientColorTop = palette::kPurpleTop;
+    settings.gradientColorBottom = palette::kPurpleBottom;
+    settings.popupContentTemplate = GiftContent(palette::kWhite);
+    settings.timerSettings = EndsIn(59 * 60 + 59.5);
+    SubControllerUi::Instance().OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings));
+}
+
+void OpenFinish(bool timedOut) {
+    auto settings = SampleSettings<CommonFinishPopupSettings>();
+    settings.localizedTitle = Localize(timedOut ? "um_sample_finish_timeout_title" : "um_sample_finish_win_title");
+    settings.localizedText = Localize(timedOut ? "um_sample_finish_timeout_text" : "um_sample_finish_win_text");
+    settings.localizedButton = Localize("common_ok");
+    settings.addTimerElapsed = timedOut;
+    settings.localizedTimer = Localize("um_sample_finish_timer");
+    settings.popupContentTemplate = GiftContent(timedOut ? palette::kSecondaryText : palette::kGold);
+    SubControllerUi::Instance().OpenCommon<CommonFinishPopupVc>(std::move(settings));
+}
+
+template <class TPopup, class TSettings>
+void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, const char*>>& pages) {
+    auto settings = SampleSettings<TSettings>();
+    settings.localizedTitle = Localize(titleKey);
+    settings.localizedButtonNext = Localize("um_sample_next");
+    settings.localizedButtonDone = Localize("um_sample_done");
+    for (const auto& [key, icon] : pages) {
+        settings.pagesTemplates.push_back(CommonSliderPage::Template(
+            key, ui::Circle(96, palette::kBlue.WithAlpha(0.12f)).Add(ui::Icon(icon, 52, palette::kBlue)), 96));
+    }
+    SubControllerUi::Instance().OpenCommon<TPopup>(std::move(settings));
+}
+
+void OpenLocked() {
+    auto settings = SampleSettings<CommonGradualLaunchLockedPopupSettings>();
+    settings.localizedTitle = Localize("um_sample_locked_title");
+    settings.localizedText = Localize("um_sample_locked_text");
+    settings.localizedSliderText = Localize("um_sample_locked_progress", 3, 10);
+    settings.localizedOkButton = Localize("common_ok");
+    settings.popupContentTemplate = GiftContent();
+    settings.timer = EndsIn(5 * 86400 + 3600);
+    settings.sliderValue = 0.3f;
+    SubControllerUi::Instance().OpenCommon<CommonGradualLaunchLockedPopupVc>(std::move(settings));
+}
+
+void OpenAlert(EventsAlertPopupType type) {
+    SubControllerUi::Instance().ShowAlertPopup(
+        {.type = type, .placement = "sample", .meta = {kSampleEventId, "sample", "1.22.1"}});
+}
+
+const Sample kPromo("events_promo_common", [](Driver&) { OpenPromo(false); });
+const Sample kPromoClose("events_promo_common_close", [](Driver&) { OpenPromo(true); });
+const Sample kGradientPromo("events_promo_gradient", [](Driver&) { OpenGradientPromo(); });
+const Sample kFinish("events_finish_common", [](Driver&) { OpenFinish(false); });
+const Sample kFinishTimedOut("events_finish_timed_out", [](Driver&) { OpenFinish(true); });
+const Sample kReward("events_reward_common", [](Driver&) {
+    OpenSlider<CommonRewardPopupVc, CommonRewardPopupSettings>(
+        "um_sample_reward_title", {{"um_sample_reward_page_1", "redeem"}, {"um_sample_reward_page_2", "stars"}});
+});
+const Sample kTutorial("events_tutorial_common", [](Driver&) {
+    OpenSlider<CommonTutorialPopupVc, CommonTutorialPopupSettings>("um_sample_tutorial_title",
+                                                                   {{"um_sample_tutorial_page_1", "touch_app"},
+                                                                    {"um_sample_tutorial_page_2", "timer"},
+                                                                    {"um_sample_tutorial_page_3", "emoji_events"}});
+});
+const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(); });
+const Sample kSmthWrong("smth_wrong_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::SomethingWrong); });
+const Sample kNoInternet("no_internet_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::NoInternet); });
+const Sample kStorageFull("storage_full_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::NoDiskSpace); });
+
+}  // namespace
+}  // namespace veltrix::driver
