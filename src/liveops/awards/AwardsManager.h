@@ -191,24 +191,22 @@ public:
     int GetMonthParam(uint32_t awardId) const;
     int GetYearParam(uint32_t awardId) const;
 
-    // Texts, shaped for Arabic where said.
+    // Texts, unshaped: the game's labels and the kit's controls join Arabic letters and set the direction themselves.
 
     bool IsArabic() const;
     localization::LocalizationControllerBase& Localization() const { return _setup->LocalizationController; }
-    std::string ArabicFix(const std::string& text) const;
     std::string GetLocalization(AmLocalizationKeys key) const;
     std::string GetLocalizedRetryTitle(bool isOffline) const;
     std::string GetLocalizedRetryDescription(bool isOffline) const;
     std::string GetDcCompleted() const;
     std::string GetProgressTextLocalized(int current, int required) const;
     std::string GetProgressTextLocalized(const AwardChallengeModel& award) const;
-    std::string GetMonthLocalized(int month, bool fullName, bool withFix) const;
-    /// Not shaped.
+    std::string GetMonthLocalized(int month, bool fullName) const;
     std::string GetNewDateLocalized(int day, int month, int year) const;
     /// Hijri where the Arabic language files say so.
     std::string GetCollectedDateTextLocalized(AwardSeconds seconds) const;
-    /// Not shaped.
     std::string LocalizeSectionHeader(const std::string& key) const;
+    /// The catalog's title; the tournaments' common one for their medals; empty without metadata.
     std::string GetAwardLocalized(const AbstractAwardModel& award) const;
     /// Its key when there is no text.
     std::string GetLocalizedTab(AwardsTabType tab) const;

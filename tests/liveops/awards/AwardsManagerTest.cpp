@@ -1,8 +1,14 @@
+#include <filesystem>
+#include <stop_token>
+
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "core/app/ApplicationUtils.h"
 #include "core/data/PreferencesDataProvider.h"
+#include "core/files/File.h"
 #include "core/json/JsonProvider.h"
+#include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
@@ -214,6 +220,187 @@ TEST_F(AwardsManagerTest, ACatalogResThatWouldLeaveTheCacheGetsNoPicture) {
     }
     EXPECT_THAT(failed, ElementsAre(1u, 2u));  // at once: no download and no cache file is made for them
     EXPECT_FALSE(next.KvcsContentProvider().ContentCached("../../escape/full_screen"));
+}
+
+/// The ids of a lookup's answer, or "internet" when it asked for the network.
+struct MetasAnswer {
+    std::optional<std::vector<uint32_t>> ids;
+    bool internetRequired = false;
+
+    Callback<const AwardsMetaManager::Entries&> Success(const Owner& owner) {
+        return {owner, [this](const AwardsMetaManager::Entries& entries) {
+                    ids.emplace();
+                    for (const AwardsCatalogResponseAwardModel* entry : entries) ids->push_back(entry->meta.award_id);
+                }};
+    }
+    Action Internet(const Owner& owner) {
+        return {owner, [this] { internetRequired = true; }};
+    }
+};
+
+class AwardsMetasLookupTest : public AwardsManagerTest {};
+
+TEST_F(AwardsMetasLookupTest, HoldingNoAwardALookupIsAnsweredAtOnceWithoutARequest) {
+    AwardsManager& manager = Start();
+    RunFor(1);
+    Sent();
+    MetasAnswer answer;
+    manager.MetaManager()->ProvideMetas({kHolidayTrophy}, answer.Success(this), answer.Internet(this));
+    EXPECT_THAT(answer.ids, Optional(IsEmpty()));
+    RunFor(1);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(AwardsMetasLookupTest, ALookupWaitsForOneRefreshAndLeavesOutWhatTheCatalogLacks) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    RunFor(1);
+    AwardsMetaManager& meta = *manager.MetaManager();
+
+    MetasAnswer known;
+    meta.ProvideMetas({kHolidayTrophy}, known.Success(this), known.Internet(this));
+    EXPECT_THAT(known.ids, Optional(ElementsAre(kHolidayTrophy)));  // at once, from the catalog held
+
+    // The medal is owned but not yet in the catalog; the unknown id never will be.
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunFor(1);
+    Sent();
+    MetasAnswer refreshed;
+    meta.ProvideMetas({kGoldMedal, 4242, kHolidayTrophy}, refreshed.Success(this), refreshed.Internet(this));
+    RunUntil([&] { return refreshed.ids.has_value() || refreshed.internetRequired; });
+    EXPECT_THAT(refreshed.ids, Optional(ElementsAre(kGoldMedal, kHolidayTrophy)));
+    EXPECT_THAT(Sent(), Contains("POST /api/v1/awards"));
+}
+
+TEST_F(AwardsMetasLookupTest, ALookupBehindARunningRefreshOrCancelledAsksNothingMoreOfItsCaller) {
+    Server().Break("/api/v1/awards", Fault::Status(503));
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunFor(1);
+    AwardsMetaManager& meta = *manager.MetaManager();
+    ASSERT_TRUE(meta.IsUpdating());
+
+    MetasAnswer refused;
+    meta.ProvideMetas({kHolidayTrophy}, refused.Success(this), refused.Internet(this));
+    EXPECT_TRUE(refused.internetRequired);  // at once: the refresh behind the running one is refused
+
+    Server().Mend();
+    meta.ForceLastAttemptUpdateAwardsCatalog();
+    RunUntil([&] { return !meta.IsUpdating(); });
+    std::stop_source cancel;
+    MetasAnswer cancelled;
+    meta.ProvideMetas({4242}, cancelled.Success(this), cancelled.Internet(this), cancel.get_token());
+    EXPECT_TRUE(meta.IsUpdating());
+    cancel.request_stop();
+    RunUntil([&] { return !meta.IsUpdating(); });
+    RunFor(1);
+    EXPECT_FALSE(cancelled.ids.has_value());
+    EXPECT_FALSE(cancelled.internetRequired);
+}
+
+TEST_F(AwardsManagerTest, HoldersOfOnePictureShareItUntilTheLastGivesItBack) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+
+    std::vector<SpritePtr> got;
+    const auto hold = [&] {
+        manager.ProvideSprite(kHolidayTrophy, AwardResourceType::Thumbnail,
+                              {this, [&](uint32_t, const SpritePtr& sprite) { got.push_back(sprite); }});
+    };
+    hold();
+    hold();
+    RunUntil([&] { return got.size() == 2; });
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_EQ(got[0], got[1]);
+    EXPECT_EQ(manager.SpriteUsages(got[0]), 2);
+
+    hold();  // loaded already: no second copy
+    RunUntil([&] { return got.size() == 3; });
+    EXPECT_EQ(got[2], got[0]);
+    EXPECT_EQ(manager.SpriteUsages(got[0]), 3);
+
+    for (int i = 0; i < 3; ++i) manager.ReleaseSprite(got[0]);
+    EXPECT_EQ(manager.SpriteUsages(got[0]), 0);
+    manager.ReleaseSprite(got[0]);  // one release too many changes nothing
+    hold();
+    RunUntil([&] { return got.size() == 4; });
+    ASSERT_NE(got[3], nullptr);
+    EXPECT_EQ(manager.SpriteUsages(got[3]), 1);
+}
+
+TEST_F(AwardsManagerTest, LegacyAwardsAreNumberedByTheServerAndMovedOnce) {
+    {
+        // The record of the game before the awards servers: a cup known by month and year, and an event trophy.
+        AwardsManagerData legacy{.VersionStr = "1.5.0", .Options = ActiveOptions::Challenges | ActiveOptions::Events};
+        AwardChallenge cup;
+        cup.award_type = AwardType::Challenge;
+        cup.state = AwardState::Accepted;
+        cup.received_timestamp = 20240331201500;
+        cup.Month = 3;
+        cup.Year = 2024;
+        cup.RequiredValue = cup.CurrentValue = 31;
+        legacy.MedalsChallenges.push_back(cup);
+        AwardEvent trophy;
+        trophy.id = "holiday_event";
+        trophy.award_type = AwardType::Event;
+        trophy.state = AwardState::Accepted;
+        trophy.received_timestamp = 20231224100000;
+        trophy.is_watched = true;
+        legacy.MedalsEvents.push_back(trophy);
+        _json = std::make_shared<core::EngineJsonProvider>();
+        core::PreferencesDataProvider prefs(_json);
+        prefs.SetValue(std::string(constants::kDataKey), legacy);
+        prefs.ForceSave();
+    }
+    AwardsManager& manager = Start();
+    RunUntil([&] { return manager.DataManager()->FindEvent(kHolidayTrophy) != nullptr; });
+    EXPECT_THAT(Sent("/api/v1/migrate"), ElementsAre("POST /api/v1/migrate"));
+    const AwardChallengeModel* cup = manager.DataManager()->FindChallenge(kMarchCup);
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->state, AwardState::Accepted);
+    EXPECT_EQ(cup->currentValue, 31);
+    EXPECT_TRUE(manager.DataManager()->FindEvent(kHolidayTrophy)->isWatched);
+
+    AwardsManager& next = Restart();
+    RunFor(2);
+    EXPECT_THAT(Sent("/api/v1/migrate"), IsEmpty());
+    EXPECT_NE(next.DataManager()->FindChallenge(kMarchCup), nullptr);
+    EXPECT_NE(next.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+}
+
+TEST_F(AwardsManagerTest, TheOlderPlainFilesMoveIntoTheStorageOnce) {
+    AwardsDataModel old{.versionStr = std::string(constants::kVersionStr),
+                        .options = ActiveOptions::Challenges | ActiveOptions::Events,
+                        .isDataMigratedToAwardsApi = true};
+    auto trophy = std::make_shared<AwardEventModel>();
+    trophy->awardId = kHolidayTrophy;
+    trophy->type = AwardType::Event;
+    trophy->state = AwardState::Accepted;
+    trophy->receivedTimestamp = 1700000000;
+    old.eventModels.push_back(trophy);
+    AwardsCatalogResponseModel catalog{.cdn = {"http://cdn.invalid/"}};
+    catalog.content.push_back(
+        {.res = "liveops/awards/holiday", .meta = {.award_id = kHolidayTrophy, .type = "liveops"}});
+    std::filesystem::create_directories(ModuleFolder());
+    core::File::WriteAllBytes(ModuleFolder() + "/" + std::string(constants::kModuleSaveFileName),
+                              storage::SerializeContainer(old));
+    core::File::WriteAllBytes(ModuleFolder() + "/" + std::string(constants::kSavedCatalogFileName),
+                              storage::SerializeContainer(catalog));
+
+    AwardsManager& manager = Start();
+    EXPECT_TRUE(manager.DataManager()->Data().isMigrateTo240);
+    ASSERT_NE(manager.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+    EXPECT_EQ(manager.DataManager()->FindEvent(kHolidayTrophy)->receivedTimestamp, 1700000000);
+    EXPECT_NE(manager.MetaManager()->ProvideMeta(kHolidayTrophy), nullptr);
+
+    // A plain file left behind is not read again over what the storage holds.
+    manager.DataManager()->FindEvent(kHolidayTrophy)->isWatched = true;
+    manager.DataManager()->Save();
+    AwardsManager& next = Restart();
+    ASSERT_NE(next.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+    EXPECT_TRUE(next.DataManager()->FindEvent(kHolidayTrophy)->isWatched);
 }
 
 }  // namespace

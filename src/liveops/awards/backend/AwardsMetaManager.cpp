@@ -1,5 +1,7 @@
 #include "liveops/awards/backend/AwardsMetaManager.h"
 
+#include <algorithm>
+
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/data/AwardsDataManager.h"
@@ -7,12 +9,23 @@
 
 namespace veltrix::awards {
 
+/// A lookup waiting for a refresh; its lifetime is that of its subscription.
+struct AwardsMetaManager::MetasLookup final : Object {
+    std::vector<uint32_t> ids;
+    Entries entries;
+    Callback<const Entries&> onSuccess;
+    Action onInternetRequired;
+    std::stop_token cancellation;
+};
+
 AwardsMetaManager::AwardsMetaManager(AwardsBackendController& backend, AwardsDataManager& dataManager,
                                      core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider)
     : _backend(backend), _dataManager(dataManager), _dataProvider(dataProvider), _jsonProvider(jsonProvider) {
     ApplyCatalog(_dataManager.GetSavedCatalogFileWithLocalStorage());
     _etag = _dataManager.GetCatalogEtag();
 }
+
+AwardsMetaManager::~AwardsMetaManager() = default;
 
 void AwardsMetaManager::Initialize() {
     _backend.NeedUpdateCatalog.Subscribe(this, &AwardsMetaManager::UpdateAwardsCatalog);
@@ -37,7 +50,8 @@ void AwardsMetaManager::UpdateAwardsCatalog() {
     const bool holdsCatalog = !_catalog.content.empty() || !_catalog.cdn.empty();
     const std::string etag = holdsCatalog ? _etag : std::string();
     _isUpdating =
-        _backend.GetAwardMetas(etag, {this, &AwardsMetaManager::OnSuccess}, {this, &AwardsMetaManager::OnFailed});
+        _backend.GetAwardMetas(etag, {this, &AwardsMetaManager::OnSuccess}, {this, &AwardsMetaManager::OnFailed},
+                               {this, &AwardsMetaManager::OnFailedAttempt});
     if (_isUpdating) CatalogUpdateStart.Raise();
 }
 
@@ -55,8 +69,9 @@ void AwardsMetaManager::OnSuccess(const net::KNetworkRequestSucceedResult& resul
         if (std::optional<AwardsCatalogResponseModel> catalog =
                 storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(handler->Data())) {
             _dataManager.SetSavedCatalogFileWithLocalStorage(*catalog);
+            // Without the header the next request goes untagged, and the stored tag stays as it was.
             _etag = result.responseHeaders.Get(constants::kEtagHeader);
-            _dataManager.SetCatalogEtag(_etag);
+            if (!_etag.empty()) _dataManager.SetCatalogEtag(_etag);
             ApplyCatalog(std::move(*catalog));
             success = true;
         }
@@ -70,6 +85,10 @@ void AwardsMetaManager::OnFailed(const AwardsRequestFailedResult&) {
     _isUpdating = false;
     OnUpdated.Raise(false);
     SendNoted();
+}
+
+void AwardsMetaManager::OnFailedAttempt(const net::KNetworkRequestFailedResult&) {
+    OnUpdatedAttempt.Raise(false);
 }
 
 void AwardsMetaManager::SendNoted() {
@@ -87,6 +106,45 @@ const AwardsCatalogResponseAwardModel* AwardsMetaManager::ProvideResponseAwardMo
 const AwardsCatalogAwardMetaModel* AwardsMetaManager::ProvideMeta(uint32_t awardId) const {
     const AwardsCatalogResponseAwardModel* entry = ProvideResponseAwardModel(awardId);
     return entry ? &entry->meta : nullptr;
+}
+
+void AwardsMetaManager::ProvideMetas(const std::vector<uint32_t>& awardIds, Callback<const Entries&> onSuccess,
+                                     Action onInternetRequired, std::stop_token cancellation) {
+    auto lookup = std::make_unique<MetasLookup>();
+    lookup->ids = awardIds;
+    lookup->entries.reserve(awardIds.size());
+    for (const uint32_t id : awardIds) lookup->entries.push_back(ProvideResponseAwardModel(id));
+    if (std::ranges::find(lookup->entries, nullptr) == lookup->entries.end()) {
+        if (!cancellation.stop_requested()) onSuccess(lookup->entries);
+        return;
+    }
+    lookup->onSuccess = std::move(onSuccess);
+    lookup->onInternetRequired = std::move(onInternetRequired);
+    lookup->cancellation = std::move(cancellation);
+    MetasLookup* pending = lookup.get();
+    _lookups.push_back(std::move(lookup));
+    // Subscribed first, so that a refresh refused behind a running one answers it at once.
+    OnUpdated.Subscribe(pending, [this, pending](bool success) { AnswerLookup(*pending, success); });
+    UpdateAwardsCatalog();
+    // Holding no award, the back end sends nothing and never calls back: the catalog as it stands is the answer.
+    if (!_isUpdating && std::ranges::find(_lookups, pending, &std::unique_ptr<MetasLookup>::get) != _lookups.end())
+        AnswerLookup(*pending, true);
+}
+
+void AwardsMetaManager::AnswerLookup(MetasLookup& lookup, bool success) {
+    OnUpdated.UnsubscribeAll(&lookup);
+    const auto found = std::ranges::find(_lookups, &lookup, &std::unique_ptr<MetasLookup>::get);
+    if (found == _lookups.end()) return;
+    const std::unique_ptr<MetasLookup> owned = std::move(*found);
+    _lookups.erase(found);
+    if (owned->cancellation.stop_requested()) return;
+    if (!success) return owned->onInternetRequired();
+    Entries& entries = owned->entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i]) entries[i] = ProvideResponseAwardModel(owned->ids[i]);
+    }
+    std::erase(entries, nullptr);
+    owned->onSuccess(entries);
 }
 
 }  // namespace veltrix::awards

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <stop_token>
 #include <unordered_map>
 
 #include "engine/base/Event.h"
@@ -22,6 +24,7 @@ class AwardsMetaManager final : public Object {
 public:
     AwardsMetaManager(AwardsBackendController& backend, AwardsDataManager& dataManager,
                       core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider);
+    ~AwardsMetaManager() override;
 
     /// Follows language changes and asks for the catalog.
     void Initialize();
@@ -41,14 +44,31 @@ public:
     const AwardsCatalogAwardMetaModel* ProvideMeta(uint32_t awardId) const;
     const std::vector<std::string>& ProvideCdns() const { return _catalog.cdn; }
 
+    using Entries = std::vector<const AwardsCatalogResponseAwardModel*>;
+    /// The entries of these ids in their order, after one refresh when some are missing; ids that the refreshed
+    /// catalog still lacks are left out. A failed or refused refresh calls `onInternetRequired`. A cancelled token
+    /// silences both.
+    void ProvideMetas(const std::vector<uint32_t>& awardIds, Callback<const Entries&> onSuccess,
+                      Action onInternetRequired, std::stop_token cancellation = {});
+    void ProvideMeta(uint32_t awardId, Callback<const Entries&> onSuccess, Action onInternetRequired,
+                     std::stop_token cancellation = {}) {
+        ProvideMetas({awardId}, std::move(onSuccess), std::move(onInternetRequired), std::move(cancellation));
+    }
+
     /// Success; also for 304, and false when only queued behind a running request.
     Event<bool> OnUpdated;
+    /// False for each failed attempt that a retry follows.
+    Event<bool> OnUpdatedAttempt;
     Event<> CatalogUpdateStart;
 
 private:
+    struct MetasLookup;
+
+    void AnswerLookup(MetasLookup& lookup, bool success);
     void ApplyCatalog(AwardsCatalogResponseModel catalog);
     void OnSuccess(const net::KNetworkRequestSucceedResult& result);
     void OnFailed(const AwardsRequestFailedResult& result);
+    void OnFailedAttempt(const net::KNetworkRequestFailedResult& result);
     void SendNoted();
 
     AwardsBackendController& _backend;
@@ -60,6 +80,7 @@ private:
     std::string _etag;
     bool _isUpdating = false;
     bool _isRequestNoted = false;
+    std::vector<std::unique_ptr<MetasLookup>> _lookups;
 };
 
 }  // namespace veltrix::awards

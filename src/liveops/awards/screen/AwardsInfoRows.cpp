@@ -3,7 +3,6 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"
@@ -138,6 +137,7 @@ void RetryRowView::Awake() {
     if (AwardsMetaManager* meta = MetaManager()) {
         meta->CatalogUpdateStart.Subscribe(this, &RetryRowView::OnCatalogUpdateStart);
         meta->OnUpdated.Subscribe(this, &RetryRowView::OnCatalogUpdated);
+        meta->OnUpdatedAttempt.Subscribe(this, &RetryRowView::OnCatalogUpdated);
     }
 }
 
@@ -145,6 +145,7 @@ void RetryRowView::OnDestroy() {
     if (AwardsMetaManager* meta = MetaManager()) {
         meta->CatalogUpdateStart.UnsubscribeAll(this);
         meta->OnUpdated.UnsubscribeAll(this);
+        meta->OnUpdatedAttempt.UnsubscribeAll(this);
     }
 }
 
@@ -167,8 +168,8 @@ void RetryRowView::SetupView(const RetryRowData& data) {
     }
     if (meta) meta->ForceLastAttemptUpdateAwardsCatalog();
 
-    localization::ShowText(_title, awards_texts::RetryTitle(isOffline));
-    localization::ShowText(_description, awards_texts::RetryDescription(isOffline));
+    localization::ShowText(_title, _manager->GetLocalizedRetryTitle(isOffline));
+    localization::ShowText(_description, _manager->GetLocalizedRetryDescription(isOffline));
     Layout();
     ShowState(state);
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Ui.h"
 #include "liveops/awards/IAwardsAdapterChallenges.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "localization/Localized.h"
@@ -155,13 +154,14 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
     const int current = challenge ? challenge->currentValue : 0;
     const int required = challenge ? challenge->requiredValue : 0;
     if (challenge && challenge->IsComplete()) {
-        localization::ShowText(_textProgress, awards_texts::DcCompleted());
+        localization::ShowText(_textProgress, _manager->GetDcCompleted());
     } else {
         const float progress = required == 0 ? 0 : static_cast<float>(current) / static_cast<float>(required);
         _progressBar->SetProgress(progress, _manager->ShowProgressOnZero());
-        localization::ShowText(_textProgress, awards_texts::Progress(current, required));
+        localization::ShowText(_textProgress, _manager->GetProgressTextLocalized(current, required));
     }
-    localization::ShowText(_textTitle, awards_texts::Month(*_manager, award->awardId));
+    localization::ShowText(_textTitle,
+                           _manager->GetMonthLocalized(_manager->GetMonthParam(award->awardId), /*fullName=*/true));
     _button->Clicked.Subscribe(this, &ChallengeCellView::OnClick);
 
     const float width = GetNode()->SizeDelta().x;
@@ -268,9 +268,9 @@ void EventCellView::SetData(const AwardPtr& award) {
     if (!_manager) _manager = AwardsManager::Instance();
     _award = award;
     GetNode()->SetActive(true);
-    localization::ShowText(_textTitle, awards_texts::AwardTitle(*_manager, *award));
+    localization::ShowText(_textTitle, _manager->GetAwardLocalized(*award));
     _rtlLinesWasFixed = false;
-    localization::ShowText(_textTime, awards_texts::CollectedDate(*_manager, award->receivedTimestamp));
+    localization::ShowText(_textTime, _manager->GetCollectedDateTextLocalized(award->receivedTimestamp));
 
     const auto* event = dynamic_cast<const AwardEventModel*>(award.get());
     AwardIconLayout* layout =

@@ -8,7 +8,6 @@
 #include "engine/ui/Ui.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 
 namespace veltrix::awards {
 
@@ -284,7 +283,7 @@ void AwardsTabChallenges::SetupScrollerContent() {
         std::vector<AwardPtr> awards;
         for (const AwardTabChallengeMonth& month : section.AwardTabChallengeMonths)
             awards.push_back(month.AwardChallenge);
-        AddSection(awards_texts::Year(section.Year), awards);
+        AddSection(_manager->GetYearLocalized(std::to_string(section.Year)), awards);
     }
     AddSpace(IsInnerMode() ? 8 : 24);
     AddBottomSafeArea();
@@ -313,7 +312,8 @@ void AwardsTabEvents::SetupScrollerContent() {
     ApplyCountInRow();
     ApplyHeaderOffsets();
     for (const auto& [year, yearAwards] : _manager->GetCollectedEventAwardsByYears()) {
-        AddSection(awards_texts::Year(year), std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
+        AddSection(_manager->GetYearLocalized(std::to_string(year)),
+                   std::vector<AwardPtr>(yearAwards.begin(), yearAwards.end()));
     }
     AddSpace(24);
     AddBottomSafeArea();

@@ -4,7 +4,6 @@
 
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/Palette.h"
 
 namespace veltrix::awards {
@@ -87,9 +86,6 @@ void AwardsToastController::ShowToast() {
     if (!_awardManager) return;
     ToastType type = ToastType::error;
     _awardManager->ConfigureToastTexts(_toastSettings, type);
-    // The toast shapes its texts itself.
-    _toastSettings.titleText = awards_texts::RetryTitle(type == ToastType::offline);
-    _toastSettings.descriptionText = awards_texts::RetryDescription(type == ToastType::offline);
     AwardsAnalytics::ToastShow(type);
     if (!_toastController) return;
     _toastController->OnInit(_toastSettings);

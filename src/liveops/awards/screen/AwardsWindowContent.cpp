@@ -2,7 +2,6 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/Ui.h"
-#include "liveops/awards/screen/AwardsTexts.h"
 #include "liveops/awards/ui/Palette.h"
 #include "themes/Themed.h"
 
@@ -110,7 +109,7 @@ void AwardsWindowContentBase::InitializeSegmented(const OrderedMap<AwardsTabType
     kit::SegmentedControlsSetupV2 setup{
         .onClick = {this, &AwardsWindowContentBase::OnTabClick}, .selection = _currentIndex, .subscribed = false};
     for (const auto& [tab, count] : counts) {
-        setup.segments.push_back({.title = awards_texts::Tab(tab),
+        setup.segments.push_back({.title = _awardManager->GetLocalizedTab(tab),
                                   .badge = count > 0 ? std::optional(std::to_string(count)) : std::nullopt});
     }
     _segmentedControls->Init(std::move(setup));
