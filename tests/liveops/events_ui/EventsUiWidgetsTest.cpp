@@ -2,6 +2,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RoundedImage.h"
 #include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
@@ -224,6 +225,42 @@ TEST_F(EventsUiWidgetsTest, AThemedStatesButtonStartsDisabledAndJumpsToTheEndOfA
     EXPECT_NE(image->GetColor(), Color::Hex(0x00FF00).WithAlpha(0.5f)) << "blending over 0.3 s";
     button->SetEnabled(false);
     EXPECT_EQ(image->GetColor(), Color::Hex(0x00FF00).WithAlpha(0.5f));
+}
+
+TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWhenEmpty) {
+    Node* node = Show(*this, CommonAvatarBadge::Template(96));
+    auto* badge = node->GetComponent<CommonAvatarBadge>();
+    ASSERT_TRUE(badge && badge->ProgressBar());
+    badge->Init();
+    BadgeProgressBar& ring = *badge->ProgressBar();
+    EXPECT_FLOAT_EQ(ring.StartAngle(), 360) << "filling from the top";
+    const std::pair<float, float> cases[] = {{0.99f, 0.975f}, {1, 1}, {0.5f, 0.5f}, {0, 0}};
+    for (const auto& [progress, shown] : cases) {
+        badge->Show(0, progress);
+        EXPECT_FLOAT_EQ(ring.Shown(), shown) << progress;
+        EXPECT_EQ(ring.DotDynamic()->IsActiveSelf(), progress != 0) << progress;
+    }
+    badge->Show(0, 0.25f);
+    EXPECT_FLOAT_EQ(ring.DotDynamic()->LocalRotation(), 270) << "clockwise from the top";
+
+    int clicks = 0;
+    badge->Subscribe({this, [&] { ++clicks; }});
+    Tap(*this, node);
+    EXPECT_EQ(clicks, 1);
+    badge->Unsubscribe();
+    Tap(*this, node);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {
+    const auto promo = CommonAvatarPromotionPopupScaler{}.ConfigureHeight(40, 80);
+    EXPECT_FLOAT_EQ(promo.popupHeight, 32 + 40 + 24 + 24 + 160 + 24 + 30 + 106 + 80);
+    EXPECT_FLOAT_EQ(promo.avatar, 32 + 40 + 24 + 80);
+    EXPECT_FLOAT_EQ(promo.timer, 32 + 40 + 24 + 24 + 160);
+    const auto reward = CommonAvatarRewardPopupScaler{}.ConfigureHeight(40, 80);
+    EXPECT_FLOAT_EQ(reward.avatar, 32 + 40 + 42);
+    EXPECT_FLOAT_EQ(reward.text, 32 + 40 + 42 + 24 + 160);
+    EXPECT_FLOAT_EQ(reward.popupHeight, 32 + 40 + 42 + 24 + 160 + 150 + 80);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/text/Icons.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
@@ -25,7 +26,9 @@ ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, L
     const float height = std::max({look.awardSize.y, look.noWifiSize.y, look.spinnerSize.y});
     const ui::Element picture =
         ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award"),
-                kit::Loader(look.spinnerSize.x, ui::Themed(look.colorKeySpinner)).Name("Spinner").Hidden())
+                kit::Loader(look.spinnerSize.x, ui::Themed(look.colorKeySpinner), kSpinnerCycleTime)
+                    .Name("Spinner")
+                    .Hidden())
             .Name("Picture");
     return CommonSliderPage::Template<CommonRewardSliderPageAward>(picture, height, std::move(localizationKey), look);
 }

@@ -3,14 +3,19 @@
 #include "driver/Windows.h"
 #include "engine/ui/Ui.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
 #include "themes/Palette.h"
+#include "themes/Themed.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/loading/LoadingPage.h"
 
 namespace veltrix::driver {
 namespace {
@@ -153,6 +158,53 @@ void OpenAlert(EventsAlertPopupType type) {
     SubControllerUi::Instance().ShowAlertPopup(
         {.type = type, .placement = "sample", .meta = {kSampleEventId, "sample", "1.22.1"}});
 }
+
+/// The events' small widgets: avatar badges on their way to the avatar, the gift box and the spinner.
+class EventsWidgetsPage final : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<EventsWidgetsPage>(&EventsWidgetsPage::Compose); }
+    std::string ScreenId() const override { return "events_widgets"; }
+
+private:
+    ui::Element Compose() {
+        const auto badge = [this](float progress) {
+            return ui::Column({.spacing = 8}, CommonAvatarBadge::Template(88).Into(_badges),
+                              kit::Caption(ui::Shaped(std::to_string(static_cast<int>(progress * 100)) + "%")));
+        };
+        ui::Element page = ui::Column(
+            {.spacing = 24, .padding = 24}, kit::Title(ui::Localized("um_sample_prizes_title")),
+            ui::Row({.spacing = 16}, badge(0), badge(0.5f), badge(0.99f), badge(1)),
+            ui::Row({.spacing = 40}, CommonEventsGiftBox::Template(96),
+                    kit::Loader(48, ui::Themed(EventsCoreThemeColorKey::um_ev_core_popup_loader), kSpinnerCycleTime)));
+        return ui::Box(ui::Fill(palette::kPale), ui::InSafeArea(page.Top(0)));
+    }
+
+    void AfterShow() override {
+        const float progress[] = {0, 0.5f, 0.99f, 1};
+        for (size_t i = 0; i < _badges.size(); ++i) {
+            _badges[i]->Init();
+            _badges[i]->Show(0, progress[i]);
+        }
+        _badges.back()->DoPromoAnimation(10);
+    }
+
+    void OnSubscribe() override {
+        _manager->SetOnEscape({this, [this] { _manager->Back(); }});
+        for (const Ref<CommonAvatarBadge>& badge : _badges) {
+            badge->Subscribe({this, [badge] { badge->DoAnimateClick({}); }});
+        }
+    }
+    void OnUnsubscribe() override {
+        for (const Ref<CommonAvatarBadge>& badge : _badges) badge->Unsubscribe();
+    }
+
+    std::vector<Ref<CommonAvatarBadge>> _badges;
+};
+
+const Sample kWidgets("events_widgets", [](Driver& driver) {
+    Windows(driver).Open<EventsWidgetsPage>();
+    driver.Wait(2);
+});
 
 const Sample kPromo("events_promo_common", [](Driver&) { OpenPromo(false); });
 const Sample kPromoClose("events_promo_common_close", [](Driver&) { OpenPromo(true); });
