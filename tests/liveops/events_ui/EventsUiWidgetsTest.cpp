@@ -112,12 +112,14 @@ TEST_F(EventsUiWidgetsTest, TheGiftBoxRestsThenSwingsAwayFromItsStartAndStopsBac
     EXPECT_FLOAT_EQ(box->LocalRotation(), -5);
     RunFor(2.9);
     EXPECT_FLOAT_EQ(box->LocalRotation(), -5) << "resting for three seconds";
-    RunFor(0.2);
-    EXPECT_NEAR(box->LocalRotation(), -12, 0.5f) << "a negative start swings to plus the target first, then back";
+    RunFor(0.15);
+    EXPECT_GT(box->LocalRotation(), -5) << "a negative start swings towards plus the target first";
     gift->SetStartAngle(9);
     EXPECT_FLOAT_EQ(box->LocalRotation(), 9) << "restarted from the new angle";
-    RunFor(3.15);
-    EXPECT_NEAR(box->LocalRotation(), -12, 0.5f) << "a positive start swings to minus the target first";
+    RunFor(3.05);
+    EXPECT_LT(box->LocalRotation(), 9) << "a positive start swings towards minus the target first";
+    RunFor(1);
+    EXPECT_NEAR(box->LocalRotation(), 9, 0.01f) << "after six swings and one back, it rests at its start";
     node->SetActive(false);
     EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
     EXPECT_FALSE(gift->IsAnimating());

@@ -66,25 +66,21 @@ ui::Element CommonAvatarBadge::Compose() {
         return ui::Element(name).Inset().Add(
             ui::Circle(ring * 1.6f, ui::Themed(um_ev_core_popup_reward_icon)).At(Align::Top, {0, ring * 0.3f}));
     };
-    Ref<Image> background;
-    Ref<Image> bar;
-    Ref<Node> dotStatic;
-    Ref<Node> dotDynamic;
     const ui::Element progress =
         ui::Box(
             ui::Panel(
                 {.color = ui::Themed(um_ev_core_badge_avatar_progress_bar_bg), .radius = ui::kRound, .stroke = ring})
-                .Into(background),
+                .Into(_ringBack),
             ui::Panel({.color = ui::Themed(um_ev_core_popup_reward_icon), .radius = ui::kRound, .stroke = ring})
                 .Set<Image>([](Image& image) {
                     image.SetFill({.method = FillMethod::Radial, .amount = 0, .origin = FillOrigin::Top});
                 })
-                .Into(bar),
-            dot("DotStatic").Into(dotStatic), dot("DotDynamic").Into(dotDynamic))
+                .Into(_ringFront),
+            dot("DotStatic").Into(_dotStatic), dot("DotDynamic").Into(_dotDynamic))
             .Name("Progress")
             .IgnoreInput()
-            .Finish([&](Node& node) {
-                _progressBar = node.AddComponent<BadgeProgressBar>(background, bar, dotStatic, dotDynamic);
+            .Finish([this](Node& node) {
+                _progressBar = node.AddComponent<BadgeProgressBar>(_ringBack, _ringFront, _dotStatic, _dotDynamic);
             });
     const ui::Element avatarRoot =
         ui::Box(ui::Circle(avatar, Color::Black().WithAlpha(0.12f)).Offset(0, -3).Into(_avatarShadow),

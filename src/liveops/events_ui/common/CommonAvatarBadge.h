@@ -68,6 +68,10 @@ private:
     void SetSortingOverride(bool on, int order = 0);
 
     float _size;
+    Ref<Image> _ringBack;
+    Ref<Image> _ringFront;
+    Ref<Node> _dotStatic;
+    Ref<Node> _dotDynamic;
     Ref<BadgeProgressBar> _progressBar;
     Ref<Image> _avatarImage;
     Ref<Node> _animationRootRt;

@@ -141,7 +141,7 @@ void CommonRewardSliderPageCounted::Bind() {
 float CommonRewardSliderPageCounted::ShowAndGetHeight(float width, const std::any& data) {
     if (const auto* count = std::any_cast<std::string>(&data); count && _counterRoot && _counterText) {
         localization::ShowText(_counterText, *count);
-        const float text = _counterText->PreferredSize(0).x;
+        const float text = _counterText->PreferredSize().x;
         _counterRoot->SetWidth(std::max(_look.minWidth, text + _look.offsets));
     }
     return CommonSliderPage::ShowAndGetHeight(width, {});
