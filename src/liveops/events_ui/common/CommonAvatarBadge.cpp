@@ -83,7 +83,8 @@ ui::Element CommonAvatarBadge::Compose() {
                 _progressBar = node.AddComponent<BadgeProgressBar>(_ringBack, _ringFront, _dotStatic, _dotDynamic);
             });
     const ui::Element avatarRoot =
-        ui::Box(ui::Circle(avatar, Color::Black().WithAlpha(0.12f)).Offset(0, -3).Into(_avatarShadow),
+        // The shadow's own alpha is its group's, so that the entrance can fade the picture to 1.
+        ui::Box(ui::Box(ui::Circle(avatar, Color::Black()).Into(_avatarShadow)).Size(avatar).Offset(0, -3).Alpha(0.12f),
                 ui::Circle(avatar, ui::Themed(um_ev_core_popup_avatar_bg_loaded))
                     .Masks()
                     .Add(ui::Icon("person", avatar * 0.7f, ui::Themed(um_ev_core_popup_avatar_default_avatar))

@@ -127,7 +127,7 @@ ui::Element CommonRewardSliderPageCounted::Template(std::string localizationKey,
                                           .Name("Text"))
                                  .Name("Counter")
                                  .Size(look.minWidth, kCounterHeight)
-                                 .At(Align::Bottom, {0, -kCounterHeight / 2});
+                                 .At(Align::Bottom);
     return CommonSliderPage::Template<CommonRewardSliderPageCounted>(ui::Box(std::move(picture), chip).Name("Picture"),
                                                                      pictureHeight, std::move(localizationKey), look);
 }

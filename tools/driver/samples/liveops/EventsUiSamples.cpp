@@ -103,9 +103,10 @@ constexpr uint32_t kMissingAwardId = 1999;
 
 /// What a festival gives: its gift, its trophy, coins and hints; the trophy's picture comes from the awards.
 void OpenPrizes(Driver& driver, uint32_t awardId) {
+    // The trophy's picture needs the catalog, which a fresh run has not fetched yet.
     if (auto* awards = awards::AwardsManager::Instance()) {
         awards->UpdateAwardsCatalogForced();
-        Run(driver, "wait 1");
+        for (int i = 0; i < 10 && !awards->IsCatalogWasLoaded(); ++i) Run(driver, "wait 0.5");
     }
     auto settings = SampleSettings<CommonRewardPopupSettings>();
     settings.localizedTitle = Localize("um_sample_prizes_title");
@@ -168,12 +169,12 @@ public:
 private:
     ui::Element Compose() {
         const auto badge = [this](float progress) {
-            return ui::Column({.spacing = 8}, CommonAvatarBadge::Template(88).Into(_badges),
+            return ui::Column({.spacing = 8}, CommonAvatarBadge::Template(64).Into(_badges),
                               kit::Caption(ui::Shaped(std::to_string(static_cast<int>(progress * 100)) + "%")));
         };
         ui::Element page = ui::Column(
-            {.spacing = 24, .padding = 24}, kit::Title(ui::Localized("um_sample_prizes_title")),
-            ui::Row({.spacing = 16}, badge(0), badge(0.5f), badge(0.99f), badge(1)),
+            {.spacing = 24, .padding = 16}, kit::Title(ui::Localized("um_sample_prizes_title")),
+            ui::Row({.spacing = 4}, badge(0), badge(0.5f), badge(0.99f), badge(1)),
             ui::Row({.spacing = 40}, CommonEventsGiftBox::Template(96),
                     kit::Loader(48, ui::Themed(EventsCoreThemeColorKey::um_ev_core_popup_loader), kSpinnerCycleTime)));
         return ui::Box(ui::Fill(palette::kPale), ui::InSafeArea(page.Top(0)));
