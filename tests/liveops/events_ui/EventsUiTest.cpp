@@ -1,4 +1,5 @@
 #include "core/time/KTime.h"
+#include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
@@ -11,21 +12,6 @@ namespace veltrix::test {
 namespace {
 
 using namespace events_ui;
-
-/// An event's own theme: one colour per key, and a name that follows the app's theme.
-struct FixedTheme : themes::IThemeProvider {
-    explicit FixedTheme(std::map<std::string, Color> colors) : colors(std::move(colors)) {}
-    std::optional<Color> GetColor(const std::string& key) const override {
-        const auto found = colors.find(key);
-        return found == colors.end() ? std::nullopt : std::optional(found->second);
-    }
-    std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string&) const override { return {}; }
-    std::optional<bool> GetState(const std::string&) const override { return {}; }
-    void ThemeChanged(const std::string& name) override { themeName = name; }
-
-    std::map<std::string, Color> colors;
-    std::string themeName = "unset";
-};
 
 class EventsUiTest : public WindowTest {
 protected:

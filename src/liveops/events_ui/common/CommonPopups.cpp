@@ -3,6 +3,7 @@
 #include "core/time/KTime.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
@@ -451,11 +452,13 @@ ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
             .Bottom(24)
             .Left(kSideInset)
             .Right(kSideInset);
-    return Frame(Card()
-                     .Add(Pinned(ui::Element("Content")).Into(_contentHolder), locker, Timer(_timer),
-                          Pinned(Title()).Into(_title), Pinned(Body(um_ev_core_gradual_popup_text)).Into(_text),
-                          sliderBlock, button)
-                     .Into(_card));
+    return Frame(
+        Card()
+            .Add(ui::Element("Background").Inset().With<CommonEventsPopupBackgroundController>().Into(_background),
+                 Pinned(ui::Element("Content")).Into(_contentHolder), locker, Timer(_timer),
+                 Pinned(Title()).Into(_title), Pinned(Body(um_ev_core_gradual_popup_text)).Into(_text), sliderBlock,
+                 button)
+            .Into(_card));
 }
 
 void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettings settings) {
@@ -472,6 +475,11 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
     localization::ShowText(_sliderText, _settings.localizedSliderText);
     const float sliderTextWidth = _sliderText->PreferredWidth();
+    auto themes = _settings.fastThemesAccess
+                      ? _settings.fastThemesAccess
+                      : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
+                                                                          _settings.eventType, _settings.EventId());
+    _background->Initialize(_settings.background, std::move(themes));
     StartCommonUiTimer(*_timer, _settings.timer);
     _slider->SetValueWithoutNotify(_settings.sliderValue);
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);

@@ -2,6 +2,7 @@
 
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::events_ui {
@@ -238,6 +239,10 @@ struct CommonGradualLaunchLockedPopupSettings : CommonPopupSettingsBase {
     float sliderValue = 0;
     /// A theme colour key of the Ok button's shadow; empty for none.
     std::string buttonShadowThemeKey;
+    /// Painted under the card's content; without points the card keeps its own colour.
+    CommonBackgroundSettings background;
+    /// The background's colours; none asks the event's theme.
+    std::shared_ptr<IFastThemesAccess> fastThemesAccess;
 };
 
 struct CommonGradualLaunchLockedPopupScaler {
@@ -293,6 +298,7 @@ private:
     Ref<Slider> _slider;
     Ref<CommonUiTimer> _timer;
     Ref<kit::QuilAnimatedButton> _buttonOk;
+    Ref<CommonEventsPopupBackgroundController> _background;
 };
 
 }  // namespace veltrix::events_ui

@@ -19,13 +19,14 @@ constexpr float kSideInset = 24;
 
 }  // namespace
 
-ui::Element CommonSliderPage::Template(std::string localizationKey, ui::Element picture, float pictureHeight) {
-    return ui::Column({.spacing = 16, .padding = {kSideInset, 0}},
+ui::Element CommonSliderPage::Compose(ui::Element picture, float pictureHeight) {
+    return ui::Column({.spacing = kPictureSpacing, .padding = {kSideInset, 0}},
                       picture ? std::move(picture).Height(pictureHeight) : ui::Element(),
-                      ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)}).Name("Description"))
-        .With<CommonSliderPage>(std::move(localizationKey), picture ? pictureHeight + 16 : 0)
-        .Set<CommonSliderPage>(
-            [](CommonSliderPage& page) { page._description = page.GetNode()->GetComponentInChildren<Label>(true); });
+                      ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)}).Name("Description"));
+}
+
+void CommonSliderPage::Bind() {
+    if (Node* description = GetNode()->Find("Description")) _description = description->GetComponent<Label>();
 }
 
 void CommonSliderPage::SetText(const std::string& text) {

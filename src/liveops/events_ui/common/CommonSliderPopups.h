@@ -16,7 +16,17 @@ namespace veltrix::events_ui {
 class CommonSliderPage : public Component {
 public:
     /// `picture` goes above the text and is `pictureHeight` high.
-    static ui::Element Template(std::string localizationKey, ui::Element picture = {}, float pictureHeight = 0);
+    static ui::Element Template(std::string localizationKey, ui::Element picture = {}, float pictureHeight = 0) {
+        return Template<CommonSliderPage>(std::move(picture), pictureHeight, std::move(localizationKey));
+    }
+    /// A page of a derived type, made with the key, the room above the text and then `args`.
+    template <class TPage, class... Args>
+    static ui::Element Template(ui::Element picture, float pictureHeight, std::string localizationKey, Args&&... args) {
+        const float additional = picture ? pictureHeight + kPictureSpacing : 0;
+        return Compose(std::move(picture), pictureHeight)
+            .With<TPage>(std::move(localizationKey), additional, std::forward<Args>(args)...)
+            .template Set<TPage>([](TPage& page) { static_cast<CommonSliderPage&>(page).Bind(); });
+    }
 
     CommonSliderPage(std::string localizationKey, float additionalHeight)
         : _localizationKey(std::move(localizationKey)), _additionalHeight(additionalHeight) {}
@@ -29,9 +39,15 @@ public:
     virtual float ShowAndGetHeight(float width, const std::any& data);
 
 protected:
+    static constexpr float kPictureSpacing = 16;
+    /// Finds its parts once it is built.
+    virtual void Bind();
+
     Ref<Label> _description;
 
 private:
+    static ui::Element Compose(ui::Element picture, float pictureHeight);
+
     std::string _localizationKey;
     float _additionalHeight;
     uint32_t _eventId = 0;

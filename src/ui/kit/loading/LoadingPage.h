@@ -4,8 +4,8 @@
 
 namespace veltrix::kit {
 
-/// An open ring that turns in real time while it is active.
-ui::Element Loader(float diameter, ui::Ink color);
+/// An open ring that turns in real time while it is active, once in `cycleTime` seconds.
+ui::Element Loader(float diameter, ui::Ink color, float cycleTime = 1);
 
 /// What both loading screens show: a page with a loader and a back button.
 ui::Element LoadingPage(Ref<engine::Button>& backButton);

@@ -2,12 +2,20 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "engine/ui/Ui.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonAvatarBadge.h"
+#include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
 #include "themes/Palette.h"
+#include "themes/Themed.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/loading/LoadingPage.h"
 
 namespace veltrix::driver {
 namespace {
@@ -89,7 +97,47 @@ void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, c
     SubControllerUi::Instance().OpenCommon<TPopup>(std::move(settings));
 }
 
-void OpenLocked() {
+/// An event trophy of the awards catalog, and an id that the catalog lacks.
+constexpr uint32_t kSampleAwardId = 1101;
+constexpr uint32_t kMissingAwardId = 1999;
+
+/// What a festival gives: its gift, its trophy, coins and hints; the trophy's picture comes from the awards.
+void OpenPrizes(Driver& driver, uint32_t awardId) {
+    // The trophy's picture needs the catalog, which a fresh run has not fetched yet.
+    if (auto* awards = awards::AwardsManager::Instance()) {
+        awards->UpdateAwardsCatalogForced();
+        for (int i = 0; i < 10 && !awards->IsCatalogWasLoaded(); ++i) Run(driver, "wait 0.5");
+    }
+    auto settings = SampleSettings<CommonRewardPopupSettings>();
+    settings.localizedTitle = Localize("um_sample_prizes_title");
+    settings.localizedButtonNext = Localize("um_sample_next");
+    settings.localizedButtonDone = Localize("um_sample_done");
+    settings.pagesTemplates = {
+        CommonSliderPage::Template("um_sample_prize_gift", CommonEventsGiftBox::Template(112), 120),
+        CommonRewardSliderPageAward::Template("um_sample_prize_award"),
+        CommonRewardSliderPageCounted::Template("um_sample_prize_coins", ui::Picture(kit::art::kCoin).Size(96), 120),
+        CommonRewardSliderPageCounted::Template("um_sample_prize_hints", ui::Picture(kit::art::kHint.picture).Size(96),
+                                                120)};
+    settings.specificPagesObjects = {std::any(), awardId, Localize("um_sample_count", 250),
+                                     Localize("um_sample_count", 3)};
+    SubControllerUi::Instance().OpenCommon<CommonRewardPopupVc>(std::move(settings));
+}
+
+/// A festival's own colours, as its resources package would bring them.
+struct SampleEventTheme final : themes::IThemeProvider {
+    std::optional<Color> GetColor(const std::string& key) const override {
+        if (key == "sample_bg_bottom") return Color::Hex(0xFFF4D6);
+        if (key == "sample_bg_middle") return Color::Hex(0xFFFFFF);
+        if (key == "sample_bg_top") return Color::Hex(0xE6D9FF);
+        if (key == "sample_bg_crown") return Color::Hex(0xC9B3FF);
+        return std::nullopt;
+    }
+    std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string&) const override { return {}; }
+    std::optional<bool> GetState(const std::string&) const override { return {}; }
+    void ThemeChanged(const std::string&) override {}
+};
+
+void OpenLocked(bool painted) {
     auto settings = SampleSettings<CommonGradualLaunchLockedPopupSettings>();
     settings.localizedTitle = Localize("um_sample_locked_title");
     settings.localizedText = Localize("um_sample_locked_text");
@@ -98,6 +146,12 @@ void OpenLocked() {
     settings.popupContentTemplate = GiftContent();
     settings.timer = EndsIn(5 * 86400 + 3600);
     settings.sliderValue = 0.3f;
+    if (painted) {
+        SubControllerUi::Instance().Themes().AddThemesProvider(kSampleEventType, kSampleEventId,
+                                                               std::make_shared<SampleEventTheme>());
+        settings.background.points = {
+            {"sample_bg_bottom", 0}, {"sample_bg_middle", 0.35f}, {"sample_bg_top", 0.75f}, {"sample_bg_crown", 1}};
+    }
     SubControllerUi::Instance().OpenCommon<CommonGradualLaunchLockedPopupVc>(std::move(settings));
 }
 
@@ -105,6 +159,53 @@ void OpenAlert(EventsAlertPopupType type) {
     SubControllerUi::Instance().ShowAlertPopup(
         {.type = type, .placement = "sample", .meta = {kSampleEventId, "sample", "1.22.1"}});
 }
+
+/// The events' small widgets: avatar badges on their way to the avatar, the gift box and the spinner.
+class EventsWidgetsPage final : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<EventsWidgetsPage>(&EventsWidgetsPage::Compose); }
+    std::string ScreenId() const override { return "events_widgets"; }
+
+private:
+    ui::Element Compose() {
+        const auto badge = [this](float progress) {
+            return ui::Column({.spacing = 8}, CommonAvatarBadge::Template(64).Into(_badges),
+                              kit::Caption(ui::Shaped(std::to_string(static_cast<int>(progress * 100)) + "%")));
+        };
+        ui::Element page = ui::Column(
+            {.spacing = 24, .padding = 16}, kit::Title(ui::Localized("um_sample_prizes_title")),
+            ui::Row({.spacing = 4}, badge(0), badge(0.5f), badge(0.99f), badge(1)),
+            ui::Row({.spacing = 40}, CommonEventsGiftBox::Template(96),
+                    kit::Loader(48, ui::Themed(EventsCoreThemeColorKey::um_ev_core_popup_loader), kSpinnerCycleTime)));
+        return ui::Box(ui::Fill(palette::kPale), ui::InSafeArea(page.Top(0)));
+    }
+
+    void AfterShow() override {
+        const float progress[] = {0, 0.5f, 0.99f, 1};
+        for (size_t i = 0; i < _badges.size(); ++i) {
+            _badges[i]->Init();
+            _badges[i]->Show(0, progress[i]);
+        }
+        _badges.back()->DoPromoAnimation(10);
+    }
+
+    void OnSubscribe() override {
+        _manager->SetOnEscape({this, [this] { _manager->Back(); }});
+        for (const Ref<CommonAvatarBadge>& badge : _badges) {
+            badge->Subscribe({this, [badge] { badge->DoAnimateClick({}); }});
+        }
+    }
+    void OnUnsubscribe() override {
+        for (const Ref<CommonAvatarBadge>& badge : _badges) badge->Unsubscribe();
+    }
+
+    std::vector<Ref<CommonAvatarBadge>> _badges;
+};
+
+const Sample kWidgets("events_widgets", [](Driver& driver) {
+    Windows(driver).Open<EventsWidgetsPage>();
+    driver.Wait(2);
+});
 
 const Sample kPromo("events_promo_common", [](Driver&) { OpenPromo(false); });
 const Sample kPromoClose("events_promo_common_close", [](Driver&) { OpenPromo(true); });
@@ -121,7 +222,11 @@ const Sample kTutorial("events_tutorial_common", [](Driver&) {
                                                                     {"um_sample_tutorial_page_2", "timer"},
                                                                     {"um_sample_tutorial_page_3", "emoji_events"}});
 });
-const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(); });
+const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(false); });
+const Sample kLockedPainted("g_locked_popup_painted", [](Driver&) { OpenLocked(true); });
+const Sample kPrizes("events_reward_prizes", [](Driver& driver) { OpenPrizes(driver, kSampleAwardId); });
+const Sample kPrizesMissing("events_reward_prizes_missing",
+                            [](Driver& driver) { OpenPrizes(driver, kMissingAwardId); });
 const Sample kSmthWrong("smth_wrong_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::SomethingWrong); });
 const Sample kNoInternet("no_internet_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::NoInternet); });
 const Sample kStorageFull("storage_full_popup", [](Driver&) { OpenAlert(EventsAlertPopupType::NoDiskSpace); });

@@ -1,0 +1,154 @@
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
+
+#include "engine/text/Icons.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonEventsWidgets.h"
+#include "localization/Localized.h"
+#include "themes/ThemeManager.h"
+#include "themes/Themed.h"
+#include "ui/kit/loading/LoadingPage.h"
+
+namespace veltrix::events_ui {
+
+namespace {
+
+using enum EventsCoreThemeColorKey;
+
+constexpr float kCounterHeight = 28;
+
+Color GlobalColor(EventsCoreThemeColorKey key) {
+    return themes::ThemeManager::GetColorStatic(key).value_or(Color::White());
+}
+
+}  // namespace
+
+ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, Look look) {
+    const float height = std::max({look.awardSize.y, look.noWifiSize.y, look.spinnerSize.y});
+    const ui::Element picture =
+        ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award"),
+                kit::Loader(look.spinnerSize.x, ui::Themed(look.colorKeySpinner), kSpinnerCycleTime)
+                    .Name("Spinner")
+                    .Hidden())
+            .Name("Picture");
+    return CommonSliderPage::Template<CommonRewardSliderPageAward>(picture, height, std::move(localizationKey), look);
+}
+
+void CommonRewardSliderPageAward::Bind() {
+    CommonSliderPage::Bind();
+    if (Node* award = GetNode()->Find("Picture/Award")) _awardImage = award->GetComponent<Image>();
+    _spinner = GetNode()->Find("Picture/Spinner");
+    if (_awardImage) _awardImage->GetNode()->SetActive(false);
+}
+
+float CommonRewardSliderPageAward::ShowAndGetHeight(float width, const std::any& data) {
+    if (const auto* awardId = std::any_cast<uint32_t>(&data)) {
+        ShowSpinner();
+        awards::AwardsManager* manager = awards::AwardsManager::Instance();
+        if (!manager) {
+            ShowPlaceholder();
+        } else {
+            // A picture that comes after the page is gone goes straight back, so that the awards can unload it.
+            const Ref<CommonRewardSliderPageAward> self(this);
+            manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
+                                   {Owner::Forever(),
+                                    [self](const SpritePtr& sprite) {
+                                        if (self) return self->ShowAward(sprite);
+                                        if (auto* awards = awards::AwardsManager::Instance())
+                                            awards->ReleaseSprite(sprite);
+                                    }},
+                                   {Owner::Forever(), [self] {
+                                        if (self) self->ShowPlaceholder();
+                                    }});
+        }
+    }
+    return CommonSliderPage::ShowAndGetHeight(width, {});
+}
+
+void CommonRewardSliderPageAward::ShowSpinner() {
+    _isShowSkeleton = true;
+    if (_awardImage) _awardImage->GetNode()->SetActive(false);
+    if (_spinner) _spinner->SetActive(true);
+}
+
+void CommonRewardSliderPageAward::HideSpinner() {
+    _isShowSkeleton = false;
+    if (_spinner) _spinner->SetActive(false);
+}
+
+void CommonRewardSliderPageAward::ShowAward(const SpritePtr& sprite) {
+    if (!_awardImage) return;
+    if (_isShowAward && _award != sprite) {
+        if (auto* awards = awards::AwardsManager::Instance()) awards->ReleaseSprite(_award);
+    }
+    _award = sprite;
+    _isShowAward = true;
+    if (_isShowSkeleton) HideSpinner();
+    _isShowPlaceholder = false;
+    Place(_look.awardSize, sprite, Color::White());
+}
+
+void CommonRewardSliderPageAward::ShowPlaceholder() {
+    if (!_awardImage) return;
+    _isShowPlaceholder = true;
+    if (_isShowSkeleton) HideSpinner();
+    Place(_look.noWifiSize, IconSprite("wifi_off"), GlobalColor(_look.colorKeyNoWifi));
+}
+
+void CommonRewardSliderPageAward::Place(Vec2 size, SpritePtr sprite, Color color) {
+    Node* node = _awardImage->GetNode();
+    node->SetSize(size);
+    _awardImage->SetSprite(std::move(sprite));
+    _awardImage->SetColor(color);
+    node->SetActive(true);
+}
+
+CommonRewardSliderPageAward::Display CommonRewardSliderPageAward::Shown() const {
+    if (_isShowSkeleton) return Display::Skeleton;
+    if (_isShowPlaceholder) return Display::Placeholder;
+    if (_isShowAward) return Display::Award;
+    return Display::None;
+}
+
+void CommonRewardSliderPageAward::OnDestroy() {
+    if (!_isShowAward) return;
+    _isShowAward = false;
+    if (auto* awards = awards::AwardsManager::Instance()) awards->ReleaseSprite(_award);
+    _award = nullptr;
+    if (_awardImage) _awardImage->SetSprite(nullptr);
+}
+
+ui::Element CommonRewardSliderPageCounted::Template(std::string localizationKey, ui::Element picture,
+                                                    float pictureHeight, Look look) {
+    const ui::Element chip = ui::Pill(ui::Themed(um_ev_core_popup_counter_bg))
+                                 .Add(ui::Text("", {.size = 15,
+                                                    .weight = FontWeight::Heavy,
+                                                    .color = ui::Themed(um_ev_core_popup_counter_text),
+                                                    .align = TextAlignment::Center})
+                                          .Name("Text"))
+                                 .Name("Counter")
+                                 .Size(look.minWidth, kCounterHeight)
+                                 .At(Align::Bottom);
+    return CommonSliderPage::Template<CommonRewardSliderPageCounted>(ui::Box(std::move(picture), chip).Name("Picture"),
+                                                                     pictureHeight, std::move(localizationKey), look);
+}
+
+void CommonRewardSliderPageCounted::Bind() {
+    CommonSliderPage::Bind();
+    _counterRoot = GetNode()->Find("Picture/Counter");
+    if (Node* text = GetNode()->Find("Picture/Counter/Text")) _counterText = text->GetComponent<Label>();
+}
+
+float CommonRewardSliderPageCounted::ShowAndGetHeight(float width, const std::any& data) {
+    if (const auto* count = std::any_cast<std::string>(&data); count && _counterRoot && _counterText) {
+        localization::ShowText(_counterText, *count);
+        const float text = _counterText->PreferredSize().x;
+        _counterRoot->SetWidth(std::max(_look.minWidth, text + _look.offsets));
+    }
+    return CommonSliderPage::ShowAndGetHeight(width, {});
+}
+
+float CommonRewardSliderPageCounted::CounterWidth() const {
+    return _counterRoot ? _counterRoot->Width() : 0;
+}
+
+}  // namespace veltrix::events_ui

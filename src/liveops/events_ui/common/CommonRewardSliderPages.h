@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
+
+namespace veltrix::events_ui {
+
+/// A reward page that shows an award's picture, given the award's id (`uint32_t`) as its data. The picture comes
+/// from the awards; a spinner turns meanwhile, and a failure shows the no-connection sign.
+class CommonRewardSliderPageAward final : public CommonSliderPage {
+public:
+    struct Look {
+        Vec2 awardSize;
+        Vec2 noWifiSize;
+        Vec2 spinnerSize;
+        /// Keys of the app's theme, not the event's.
+        EventsCoreThemeColorKey colorKeySpinner;
+        EventsCoreThemeColorKey colorKeyNoWifi;
+    };
+    static constexpr Look kDefaultLook{{120, 120},
+                                       {56, 56},
+                                       {48, 48},
+                                       EventsCoreThemeColorKey::um_ev_core_popup_loader,
+                                       EventsCoreThemeColorKey::um_ev_core_popup_no_wifi};
+    enum class Display { None, Skeleton, Award, Placeholder };
+
+    static ui::Element Template(std::string localizationKey, Look look = kDefaultLook);
+
+    CommonRewardSliderPageAward(std::string localizationKey, float additionalHeight, Look look)
+        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look) {}
+
+    float ShowAndGetHeight(float width, const std::any& data) override;
+    void ShowAward(const SpritePtr& sprite);
+    void ShowPlaceholder();
+
+    Display Shown() const;
+    Image* AwardImage() const { return _awardImage; }
+
+private:
+    void Bind() override;
+    void OnDestroy() override;
+    void ShowSpinner();
+    void HideSpinner();
+    void Place(Vec2 size, SpritePtr sprite, Color color);
+
+    Look _look;
+    Ref<Image> _awardImage;
+    Ref<Node> _spinner;
+    SpritePtr _award;
+    bool _isShowAward = false;
+    bool _isShowPlaceholder = false;
+    bool _isShowSkeleton = false;
+};
+
+/// A reward page with a counter chip over its picture, given the count's text (`std::string`) as its data. The chip
+/// hugs the text and is never narrower than `minWidth`.
+class CommonRewardSliderPageCounted final : public CommonSliderPage {
+public:
+    struct Look {
+        float minWidth;
+        float offsets;
+    };
+    static constexpr Look kDefaultLook{38, 16};
+
+    /// `picture` is what is counted; the chip sits on its lower end.
+    static ui::Element Template(std::string localizationKey, ui::Element picture, float pictureHeight,
+                                Look look = kDefaultLook);
+
+    CommonRewardSliderPageCounted(std::string localizationKey, float additionalHeight, Look look)
+        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look) {}
+
+    float ShowAndGetHeight(float width, const std::any& data) override;
+    float CounterWidth() const;
+
+private:
+    void Bind() override;
+
+    Look _look;
+    Ref<Node> _counterRoot;
+    Ref<Label> _counterText;
+};
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,269 @@
+#include "engine/text/Icons.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/RoundedImage.h"
+#include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/common/CommonAvatarBadge.h"
+#include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
+#include "liveops/events_ui/common/CommonEventsWidgets.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
+#include "liveops/events_ui/core/CommonEventSoundsController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/events_ui/core/CurvePathAnimation.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "sound/PlaybackController.h"
+#include "support/ui/WindowTest.h"
+#include "themes/ThemeManager.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace events_ui;
+
+constexpr uint32_t kType = 101;
+constexpr uint32_t kEvent = 7;
+
+class EventsUiWidgetsTest : public WindowTest {
+protected:
+    EventsUiWidgetsTest() {
+        Themes().AddThemesProvider(
+            kType, kEvent,
+            std::make_shared<FixedTheme>(std::map<std::string, Color>{{"a", Color::Hex(0xFF0000)},
+                                                                      {"b", Color::Hex(0x00FF00)},
+                                                                      {"c", Color::Hex(0x0000FF)},
+                                                                      {"d", Color::Hex(0xFFFFFF)}}));
+    }
+    ~EventsUiWidgetsTest() override { Themes().RemoveThemesProvider(kType, kEvent); }
+
+    static SubControllerThemes& Themes() { return SubControllerUi::Instance().Themes(); }
+
+    /// The painted images under a fresh node, after `Initialize` with these points.
+    CommonEventsPopupBackgroundController& Paint(std::vector<GradientPoint> points) {
+        Node* root = Show(*this, ui::Element("Root").Size(300, 400));
+        auto* background = root->AddComponent<CommonEventsPopupBackgroundController>();
+        background->Initialize({.points = std::move(points)},
+                               std::make_shared<CommonEventFastThemesAccessRoot>(Themes(), kType, kEvent));
+        RunFrames();
+        return *background;
+    }
+};
+
+TEST_F(EventsUiWidgetsTest, ACurvedPathRisesFirstAndEndsOnTheTarget) {
+    const auto points = CurvePathAnimation::GetPoints({0, 0}, {100, 200}, CurvePathAnimation::StartFactor(0.5f),
+                                                      CurvePathAnimation::FinishFactor(0.5f));
+    EXPECT_EQ(points[0], Vec2(100, 200));
+    EXPECT_EQ(points[1], Vec2(0, 100));
+    EXPECT_EQ(points[2], Vec2(50, 200));
+
+    Node* node = Show(*this, ui::Element("Mover").Size(10));
+    const Vec2 start = node->Position();
+    const Vec2 target = start + Vec2(100, 200);
+    CurvePathAnimation::GetPathTween(node, target, 1, Ease::Linear, 0.5f);
+    RunFor(0.25);
+    // Bent towards the target's height first: it has climbed more than it has moved across.
+    EXPECT_GT(node->Position().y - start.y, 2 * (node->Position().x - start.x));
+    RunFor(1);
+    EXPECT_NEAR(node->Position().x, target.x, 0.01f);
+    EXPECT_NEAR(node->Position().y, target.y, 0.01f);
+}
+
+TEST_F(EventsUiWidgetsTest, EachEventsSoundsCarryItsMarkerAndLeaveTheGivenSettingsAlone) {
+    const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
+        std::vector<sound::SoundModel>{{.id = "pop"}, {.id = "win"}});
+    CommonEventSoundsControllerSimple simple;
+    simple.AddSettings(42, settings);
+    simple.AddSettings(42, settings);
+    ASSERT_TRUE(simple.Registered(42));
+    EXPECT_EQ(simple.Registered(42)->SoundsModels()[0].id, "pop_42") << "registered twice, marked once";
+    EXPECT_EQ(simple.Registered(42)->SoundsModels()[1].id, "win_42");
+    EXPECT_EQ(settings->SoundsModels()[0].id, "pop");
+
+    CommonEventSoundsControllerParted parted;
+    parted.AddSettings({42, 3}, settings);
+    EXPECT_EQ(parted.Registered({42, 3})->SoundsModels()[0].id, "pop_42_3");
+    EXPECT_EQ(CommonEventSoundsControllerParted::GetMarker({42, 3}), "_42_3");
+
+    simple.RemoveSettings(42);
+    simple.RemoveSettings(42);
+    EXPECT_FALSE(simple.Registered(42));
+    parted.RemoveSettings({42, 3});
+}
+
+TEST_F(EventsUiWidgetsTest, ATypesThemesAskForItsOwnTypeAndPassOnEveryThemeChange) {
+    CommonEventThemesController controller(kType);
+    controller.Initialize(Themes());
+    EXPECT_EQ(controller.GetColor(kEvent, "a", {.globalFallback = false}), Color::Hex(0xFF0000));
+    EXPECT_EQ(
+        CommonEventFastThemesAccessSub(controller, kEvent + 1, std::nullopt, {.globalFallback = false}).GetColor("a"),
+        std::nullopt);
+
+    int changes = 0;
+    controller.ThemeChanged.Subscribe(this, [&] { ++changes; });
+    Themes().ThemeChanged.Raise();
+    EXPECT_EQ(changes, 1) << "a subscriber added after Initialize hears the change";
+}
+
+TEST_F(EventsUiWidgetsTest, TheGiftBoxRestsThenSwingsAwayFromItsStartAndStopsBackThere) {
+    Node* node = Show(*this, CommonEventsGiftBox::Template(80, {.startAngle = -5, .targetAngle = 12}));
+    auto* gift = node->GetComponent<CommonEventsGiftBox>();
+    Node* box = node->Find("Box");
+    ASSERT_TRUE(gift && box);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), -5);
+    RunFor(2.9);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), -5) << "resting for three seconds";
+    RunFor(0.15);
+    EXPECT_GT(box->LocalRotation(), -5) << "a negative start swings towards plus the target first";
+    gift->SetStartAngle(9);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), 9) << "restarted from the new angle";
+    RunFor(3.05);
+    EXPECT_LT(box->LocalRotation(), 9) << "a positive start swings towards minus the target first";
+    RunFor(1);
+    EXPECT_NEAR(box->LocalRotation(), 9, 0.01f) << "after six swings and one back, it rests at its start";
+    node->SetActive(false);
+    EXPECT_FLOAT_EQ(box->LocalRotation(), 9);
+    EXPECT_FALSE(gift->IsAnimating());
+}
+
+TEST_F(EventsUiWidgetsTest, BackgroundPointsMakeOneSolidOneGradientOrStackedBands) {
+    auto& solid = Paint({{"a", 0}});
+    ASSERT_EQ(solid.Painted().size(), 1u);
+    EXPECT_EQ(solid.Painted()[0]->GetColor(), Color::Hex(0xFF0000));
+
+    auto& simple = Paint({{"a", 0}, {"b", 1}});
+    ASSERT_EQ(simple.Painted().size(), 1u);
+    const auto* gradient = simple.Painted()[0]->GetNode()->GetComponent<ui::UIGradient>();
+    ASSERT_TRUE(gradient);
+    EXPECT_EQ(gradient->color1, Color::Hex(0xFF0000));
+    EXPECT_EQ(gradient->color2, Color::Hex(0x00FF00));
+
+    // The outer points' positions are not used: the bands always span 0 to 1.
+    auto& bands = Paint({{"a", 0.3f}, {"b", 0.25f}, {"c", 0.6f}, {"d", 0.9f}});
+    ASSERT_EQ(bands.Painted().size(), 3u);
+    const float spans[3][2] = {{0, 0.25f}, {0.25f, 0.6f}, {0.6f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const Node* band = bands.Painted()[i]->GetNode();
+        EXPECT_FLOAT_EQ(band->AnchorMin().y, spans[i][0]) << i;
+        EXPECT_FLOAT_EQ(band->AnchorMax().y, spans[i][1]) << i;
+        EXPECT_FLOAT_EQ(band->LocalScale().y, i == 0 ? -1 : 1) << i;
+    }
+    const auto* bottom = bands.Painted()[0]->GetNode()->GetComponent<ui::UIGradient>();
+    EXPECT_EQ(bottom->color1, Color::Hex(0xFF0000)) << "mirrored: the start's colour first";
+    const auto* top = bands.Painted()[2]->GetNode()->GetComponent<ui::UIGradient>();
+    EXPECT_EQ(top->color1, Color::Hex(0xFFFFFF)) << "unmirrored: the end's colour first";
+    EXPECT_EQ(top->color2, Color::Hex(0x0000FF));
+
+    // Painting again replaces, and an unknown key keeps the image's own colour.
+    bands.Initialize({.points = {{"unknown", 0}}},
+                     std::make_shared<CommonEventFastThemesAccessRoot>(Themes(), kType, kEvent, std::nullopt,
+                                                                       ThemeLookup{.globalFallback = false}));
+    RunFrames();
+    ASSERT_EQ(bands.Painted().size(), 1u);
+    EXPECT_EQ(bands.Painted()[0]->GetColor(), Color::White());
+    EXPECT_EQ(bands.GetNode()->ChildCount(), 1);
+    EXPECT_TRUE(Paint({}).Painted().empty());
+}
+
+TEST_F(EventsUiWidgetsTest, AnAwardPageShowsTheAwardOverThePlaceholderAndTheCounterHugsItsText) {
+    Node* awardNode = Show(*this, CommonRewardSliderPageAward::Template("key").Width(300));
+    auto* award = awardNode->GetComponent<CommonRewardSliderPageAward>();
+    ASSERT_TRUE(award);
+    EXPECT_EQ(award->Shown(), CommonRewardSliderPageAward::Display::None);
+    const float height = award->ShowAndGetHeight(300, std::string("not an award id"));
+    EXPECT_EQ(award->Shown(), CommonRewardSliderPageAward::Display::None) << "data of another type is ignored";
+    EXPECT_FLOAT_EQ(award->ShowAndGetHeight(300, {}), height);
+
+    award->ShowPlaceholder();
+    EXPECT_EQ(award->Shown(), CommonRewardSliderPageAward::Display::Placeholder);
+    const auto sprite = IconSprite("star");
+    award->ShowAward(sprite);
+    EXPECT_EQ(award->Shown(), CommonRewardSliderPageAward::Display::Award);
+    EXPECT_EQ(award->AwardImage()->GetSprite(), sprite);
+    EXPECT_EQ(award->AwardImage()->GetColor(), Color::White());
+
+    Node* countedNode =
+        Show(*this, CommonRewardSliderPageCounted::Template("key", ui::Fill(Color::Black()), 80).Width(300));
+    auto* counted = countedNode->GetComponent<CommonRewardSliderPageCounted>();
+    ASSERT_TRUE(counted);
+    counted->ShowAndGetHeight(300, std::string("3"));
+    EXPECT_FLOAT_EQ(counted->CounterWidth(), 38) << "a short count keeps the least width";
+    counted->ShowAndGetHeight(300, std::string("×1,000,000"));
+    EXPECT_GT(counted->CounterWidth(), 38);
+    const auto* text = countedNode->Find("Picture/Counter/Text")->GetComponent<Label>();
+    EXPECT_NEAR(counted->CounterWidth(), text->PreferredSize().x + 16, 0.5f);
+}
+
+TEST_F(EventsUiWidgetsTest, ThemedListsWaitForTheirEventAndThenApplyItsColours) {
+    Node* node = Show(*this, ui::Fill(Color::Black().WithAlpha(0.5f)).Size(10));
+    auto* image = node->GetComponent<Image>();
+    auto* list = node->AddComponent<CommonEventsThemedColorList>(
+        std::vector<themes::ThemedColorData>{{.target = image, .key = "a"}});
+    RunFrames();
+    EXPECT_EQ(image->GetColor(), Color::Black().WithAlpha(0.5f)) << "unbound, it does nothing";
+    list->Initialize(kType, kEvent);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0xFF0000).WithAlpha(0.5f)) << "at once, keeping its alpha";
+    list->Initialize(kType, kEvent + 1);
+    EXPECT_EQ(list->EventId(), kEvent);
+}
+
+TEST_F(EventsUiWidgetsTest, AThemedStatesButtonStartsDisabledAndJumpsToTheEndOfABlendWhenDisabled) {
+    Node* node = Show(*this, ui::Fill(Color::Black()).Size(100));
+    auto* image = node->GetComponent<Image>();
+    auto* button = node->AddComponent<CommonEventsThemedStatesButton>(
+        CommonEventsThemedButtonStateData{.alpha = 1, .stateElements = {{.target = image, .key = "a"}}},
+        std::vector<CommonEventsThemedButtonStateData>{
+            {.state = SelectionState::Pressed, .alpha = 0.5f, .stateElements = {{.target = image, .key = "b"}}},
+            {.state = SelectionState::Disabled, .alpha = 0.4f, .stateElements = {{.target = image, .key = "c"}}}});
+    button->SetInteractable(false);
+    button->Initialize(kType, kEvent);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0x0000FF).WithAlpha(0.4f)) << "the Disabled look, at once";
+
+    button->SetInteractable(true);
+    EXPECT_EQ(button->ShownState(), SelectionState::Normal);
+    RunFor(0.4);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0xFF0000));
+    Press(*this, FrameOf(node).Center());
+    RunFor(0.1);
+    EXPECT_NE(image->GetColor(), Color::Hex(0x00FF00).WithAlpha(0.5f)) << "blending over 0.3 s";
+    button->SetEnabled(false);
+    EXPECT_EQ(image->GetColor(), Color::Hex(0x00FF00).WithAlpha(0.5f));
+}
+
+TEST_F(EventsUiWidgetsTest, ABadgeRingStopsShortOfFullUntilFullAndHidesItsDotsWhenEmpty) {
+    Node* node = Show(*this, CommonAvatarBadge::Template(96));
+    auto* badge = node->GetComponent<CommonAvatarBadge>();
+    ASSERT_TRUE(badge && badge->ProgressBar());
+    badge->Init();
+    BadgeProgressBar& ring = *badge->ProgressBar();
+    EXPECT_FLOAT_EQ(ring.StartAngle(), 360) << "filling from the top";
+    const std::pair<float, float> cases[] = {{0.99f, 0.975f}, {1, 1}, {0.5f, 0.5f}, {0, 0}};
+    for (const auto& [progress, shown] : cases) {
+        badge->Show(0, progress);
+        EXPECT_FLOAT_EQ(ring.Shown(), shown) << progress;
+        EXPECT_EQ(ring.DotDynamic()->IsActiveSelf(), progress != 0) << progress;
+    }
+    badge->Show(0, 0.25f);
+    EXPECT_FLOAT_EQ(ring.DotDynamic()->LocalRotation(), 270) << "clockwise from the top";
+
+    int clicks = 0;
+    badge->Subscribe({this, [&] { ++clicks; }});
+    Tap(*this, node);
+    EXPECT_EQ(clicks, 1);
+    badge->Unsubscribe();
+    Tap(*this, node);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventsUiWidgetsTest, AvatarPopupsStackTheirPartsUnderTheTitle) {
+    const auto promo = CommonAvatarPromotionPopupScaler{}.ConfigureHeight(40, 80);
+    EXPECT_FLOAT_EQ(promo.popupHeight, 32 + 40 + 24 + 24 + 160 + 24 + 30 + 106 + 80);
+    EXPECT_FLOAT_EQ(promo.avatar, 32 + 40 + 24 + 80);
+    EXPECT_FLOAT_EQ(promo.timer, 32 + 40 + 24 + 24 + 160);
+    const auto reward = CommonAvatarRewardPopupScaler{}.ConfigureHeight(40, 80);
+    EXPECT_FLOAT_EQ(reward.avatar, 32 + 40 + 42);
+    EXPECT_FLOAT_EQ(reward.text, 32 + 40 + 42 + 24 + 160);
+    EXPECT_FLOAT_EQ(reward.popupHeight, 32 + 40 + 42 + 24 + 160 + 150 + 80);
+}
+
+}  // namespace
+}  // namespace veltrix::test

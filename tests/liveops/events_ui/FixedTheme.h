@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "themes/IThemeProvider.h"
+
+namespace veltrix::test {
+
+/// An event's own theme: one colour per key, and a name that follows the app's theme.
+struct FixedTheme : themes::IThemeProvider {
+    explicit FixedTheme(std::map<std::string, Color> colors) : colors(std::move(colors)) {}
+    std::optional<Color> GetColor(const std::string& key) const override {
+        const auto found = colors.find(key);
+        return found == colors.end() ? std::nullopt : std::optional(found->second);
+    }
+    std::optional<themes::ThemeSprite> GetSpriteExtended(const std::string&) const override { return {}; }
+    std::optional<bool> GetState(const std::string&) const override { return {}; }
+    void ThemeChanged(const std::string& name) override { themeName = name; }
+
+    std::map<std::string, Color> colors;
+    std::string themeName = "unset";
+};
+
+}  // namespace veltrix::test
