@@ -27,7 +27,7 @@ bool TournamentsResourceManager::IsSafeResourceId(const std::string& resourceId)
     // The id comes from the server and becomes a file that is written and deleted: it must name one inside the cache.
     return !resourceId.empty() && core::SafePath::IsSafeRelative(resourceId) &&
            std::filesystem::path(resourceId).lexically_normal().generic_string() == resourceId &&
-           resourceId.find('\\') == std::string::npos;
+           resourceId.find('\\') == std::string::npos && !resourceId.ends_with('/');
 }
 
 void TournamentsResourceManager::DownloadResource(const std::string& resourceId, const std::string& tournamentName,
