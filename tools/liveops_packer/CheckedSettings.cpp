@@ -1,3 +1,4 @@
+#include "liveops/tournaments/resources/TournamentsBundleData.h"
 #include "liveops_packer/PackModule.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -5,6 +6,7 @@ namespace veltrix::liveops_packer {
 
 void RegisterCheckedSettings() {
     SettingsTypes::Register<themes::ThemesProviderSettings>();
+    SettingsTypes::Register<tournaments::TournamentsBundleDataSettings>();
 }
 
 }  // namespace veltrix::liveops_packer

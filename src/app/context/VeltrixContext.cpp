@@ -33,6 +33,7 @@
 #include "game_services/scenes/WindowsManagersResolver.h"
 #include "game_services/ui/GlobalUIUpdateNotifier.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
+#include "liveops/tournaments/TournamentsSettings.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "net/checkpoint/Checkpoint.h"
 #include "net/client/KNetwork.h"
@@ -166,7 +167,7 @@ void VeltrixContext::OnTimeTrackingServiceInitialized(ITimeTrackingService& time
 }
 
 void VeltrixContext::OnQuilAppControllerInitialize(IQuilAppController&) {
-    net::ServerSettings::Init({});
+    net::ServerSettings::Init({{std::make_shared<tournaments::TournamentsServerLink>()}});
 }
 
 }  // namespace veltrix::app

@@ -2,6 +2,7 @@
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AwardsInitializer.h"
+#include "app/features/TournamentsFacade.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/theme/GameScreenThemeProvider.h"
@@ -10,6 +11,7 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "liveops/awards/AwardsManager.h"
+#include "platform/config/IConfigController.h"
 #include "screens/game/look/GameCamera.h"
 
 namespace veltrix::app {
@@ -22,7 +24,13 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     BindWithImplementation<board::IMovesStartBalance>(make_shared<board::DummyMovesStartBalance>());
     screens::CameraController::Create()->OnConfigGroupsInitialized();
 
-    Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+    // Only exactly 1 turns the tournaments on; they read the switch again as they start.
+    const TournamentsFeatureConfig tournaments;
+    if (tournaments.Settings.GetTournamentsEnabled(core::ProjectContext::Require<platform::IConfigController>())) {
+        Bind<ITournamentsFacade>(make_shared<TournamentsFacade>(tournaments));
+    } else {
+        Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
+    }
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
     const auto& events = *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
     const auto& awards = BindAwards(AwardsFeatureConfig::Default());

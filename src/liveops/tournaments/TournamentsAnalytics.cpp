@@ -1,5 +1,8 @@
 #include "liveops/tournaments/TournamentsAnalytics.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/base/Enum.h"
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -16,8 +19,8 @@ platform::TolvaneAnalytics& Start(std::string_view event, const std::string& nam
 
 }  // namespace
 
-void TournamentsAnalytics::NewTournament(const std::string& name, TournamentStateAnalytics state) {
-    Start("tournaments_new", name).AddParam("state", EnumName(state)).Send();
+void TournamentsAnalytics::NewTournament(const std::string& name, const std::string& state) {
+    Start("tournaments_new", name).AddParam("state", state).Send();
 }
 
 void TournamentsAnalytics::TournamentCalibrationFinish(const std::string& name, int32_t games, int32_t scoreGroup,
@@ -29,14 +32,36 @@ void TournamentsAnalytics::TournamentCalibrationFinish(const std::string& name, 
         .Send();
 }
 
-void TournamentsAnalytics::TournamentFinish(const std::string& name, int32_t awardSum, int32_t placeSum,
-                                            int32_t awardBest, int32_t placeBest) {
+void TournamentsAnalytics::TournamentFinish(const std::string& name, const std::string& medalSum,
+                                            const std::string& positionSum, const std::string& medalBest,
+                                            const std::string& positionBest) {
     Start("tournaments_finish", name)
-        .AddParam("award_sum", awardSum)
-        .AddParam("place_sum", placeSum)
-        .AddParam("award_best", awardBest)
-        .AddParam("place_best", placeBest)
+        .AddParam("award_sum", medalSum)
+        .AddParam("place_sum", positionSum)
+        .AddParam("award_best", medalBest)
+        .AddParam("place_best", positionBest)
         .Send();
+}
+
+void TournamentsAnalytics::ShowBannerFirst(const std::string& name, const std::string& bannerMode) {
+    Start("tournaments_show_banner", name).AddParam("mode", bannerMode).Send();
+}
+
+void TournamentsAnalytics::DownLoadError(const std::string& name, const std::string& message) {
+    Start("tournaments_download_error", name).AddParam("content", "resources").AddParam("message", message).Send();
+}
+
+void TournamentsAnalytics::Deeplink(const std::string& url, bool hasTournament) {
+    platform::TolvaneAnalytics::Create("tournaments_deeplink")
+        .AddParam("url", url)
+        .AddParam("result", hasTournament ? 1 : 0)
+        .Send();
+}
+
+std::string TournamentsAnalytics::MedalName(TrophyType medal) {
+    std::string name = EnumName(medal);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
 }
 
 void TournamentsAnalytics::ContentError(const std::string& name) {

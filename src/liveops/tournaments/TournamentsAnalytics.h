@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "liveops/tournaments/data/TournamentsRecords.h"
+
 namespace veltrix::tournaments {
 
 enum class ExceptionReason : int32_t {
@@ -19,14 +21,21 @@ enum class TournamentStateAnalytics : int32_t { active = 0, calibraion = 1, time
 
 /// The module's analytics; every tournament event carries its name as "id" and "module_ver".
 struct TournamentsAnalytics {
-    static void NewTournament(const std::string& name, TournamentStateAnalytics state);
+    static void NewTournament(const std::string& name, const std::string& state);
     static void TournamentCalibrationFinish(const std::string& name, int32_t games, int32_t scoreGroup,
                                             int32_t timeZone);
-    static void TournamentFinish(const std::string& name, int32_t awardSum, int32_t placeSum, int32_t awardBest,
-                                 int32_t placeBest);
+    /// The four texts go out as they are; empty for no place or no medal.
+    static void TournamentFinish(const std::string& name, const std::string& medalSum, const std::string& positionSum,
+                                 const std::string& medalBest, const std::string& positionBest);
+    static void ShowBannerFirst(const std::string& name, const std::string& bannerMode);
+    static void DownLoadError(const std::string& name, const std::string& message);
     static void ContentError(const std::string& name);
+    /// Without the tournament's name.
+    static void Deeplink(const std::string& url, bool hasTournament);
     static void GameHandledException(const std::string& source, ExceptionReason reason, const std::string& object,
                                      const std::string& message);
+    /// "gold", "silver", "bronze", "copper" or "none".
+    static std::string MedalName(TrophyType medal);
 };
 
 }  // namespace veltrix::tournaments

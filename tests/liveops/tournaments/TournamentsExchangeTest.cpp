@@ -29,6 +29,7 @@ constexpr std::string_view kPost = "/tournaments/2.0";
 
 struct NoScoreGroup final : ITournamentsAppStateSender {
     int32_t ScoreGroup() const override { return 0; }
+    void PlayLevelRequested() override {}
 };
 
 /// The module's exchange as the root builds it, against the real back end.

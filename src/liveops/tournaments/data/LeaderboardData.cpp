@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "engine/base/Enum.h"
 #include "liveops/tournaments/backend/Optimize.h"
 
 namespace veltrix::tournaments {
@@ -65,6 +68,108 @@ TrophyInfo TrophyInfo::Create(const TournamentsResponseTournamentTrophyData& tro
     return {.TrophyType = TournamentsHelper::ParseTrophyType(trophy.Medal),
             .MaxPlace = trophy.MaxPlace,
             .AwardResourceId = trophy.AwardResourceId};
+}
+
+TournamentsAvatarInfo TournamentsAvatarInfo::Create(const TournamentsResponseAvatarData& avatar) {
+    return {.Id = avatar.Id,
+            .BoardType = TournamentsHelper::ParseLeaderboardType(avatar.BoardType),
+            .MaxPlace = avatar.MaxPlace,
+            .MinScore = avatar.MinScore,
+            .GiveType = TournamentsHelper::ParseAvatarGiveType(avatar.GiveType)};
+}
+
+bool TournamentsAvatarInfo::IsAvailableFor(int32_t place) const {
+    switch (GiveType) {
+        case TournamentsAvatarGiveType::PrizePlace: return place < MaxPlace;
+        case TournamentsAvatarGiveType::FirstPlace: return place == 0;
+        default: return false;
+    }
+}
+
+TournamentsAchievementAvatarInfo TournamentsAchievementAvatarInfo::Create(
+    const TournamentsResponseAchievementAvatarData& avatar) {
+    return {.Id = avatar.Id,
+            .BoardType = TournamentsHelper::ParseLeaderboardType(avatar.BoardType),
+            .ClaimedDate = Optimize::ConvertFromUnixTimestamp(avatar.ClaimedAt),
+            .GiveType = TournamentsHelper::ParseAvatarGiveType(avatar.GiveType)};
+}
+
+std::string TournamentsAchievementAvatarInfo::ToString() const {
+    return fmt::format("Id: {}, BoardType: {}, ClaimedDate: {}, GiveType: {}", Id, EnumName(BoardType),
+                       ClaimedDate.ToString(), EnumName(GiveType));
+}
+
+PlayerEntryData::PlayerEntryData(const std::vector<LeaderboardData>& boards, const PlayerEntryData* previous) {
+    for (const LeaderboardData& board : boards) {
+        const auto player = std::ranges::find_if(board.data, &LeaderboardUserData::IsPlayer);
+        const bool found = player != board.data.end();
+        _scores.push_back(found ? player->GetActualScore() : -1);
+        _ranks.push_back(found ? static_cast<int32_t>(player - board.data.begin()) : -1);
+        _deltas.push_back(0);
+    }
+    if (!previous || previous->Count() < Count()) return;
+    for (size_t i = 0; i < _ranks.size(); ++i) {
+        // A board without the player's row gains nothing.
+        if (_ranks[i] < 0 || previous->_ranks[i] < 0) continue;
+        _deltas[i] = previous->_deltas[i] + previous->_ranks[i] - _ranks[i];
+    }
+}
+
+void PlayerEntryData::ResetRanksDelta() {
+    std::ranges::fill(_deltas, 0);
+}
+
+// ---- TournamentsHelper: boards and prizes ------------------------------------------------------------------------
+
+namespace {
+
+bool TryCreateLeaderboard(const std::vector<TournamentsResponseTournamentLeaderboardData>& rows, bool wanted,
+                          LeaderboardType type, std::optional<LeaderboardData>& board) {
+    board.reset();
+    if (!wanted) return false;
+    board.emplace().type = type;
+    board->data.reserve(rows.size());
+    for (const TournamentsResponseTournamentLeaderboardData& row : rows) {
+        board->data.emplace_back(std::make_shared<const TournamentsResponseTournamentLeaderboardData>(row), type);
+        board->data.back().Pos = static_cast<int32_t>(board->data.size() - 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool TournamentsHelper::TryCreateTotalLeaderboard(const std::vector<TournamentsResponseTournamentLeaderboardData>& rows,
+                                                  bool wanted, std::optional<LeaderboardData>& board) {
+    return TryCreateLeaderboard(rows, wanted, LeaderboardType::total_score, board);
+}
+
+bool TournamentsHelper::TryCreateMaxLeaderboard(const std::vector<TournamentsResponseTournamentLeaderboardData>& rows,
+                                                bool wanted, std::optional<LeaderboardData>& board) {
+    return TryCreateLeaderboard(rows, wanted, LeaderboardType::max_score, board);
+}
+
+bool TournamentsHelper::TryUpdatePlayerScores(LeaderboardData& board,
+                                              const std::vector<TournamentsSavedGameResultData>& results) {
+    const auto player = std::ranges::find_if(board.data, &LeaderboardUserData::IsPlayer);
+    return player != board.data.end() && player->UpdatePendingScores(results);
+}
+
+std::optional<std::vector<AchievementInfo>> TournamentsHelper::RetrieveAchievementsFromResponse(
+    const std::vector<TournamentsResponseTournamentAchievementData>& items) {
+    if (items.empty()) return std::nullopt;
+    std::vector<AchievementInfo> achievements;
+    for (const auto& item : items) achievements.push_back(AchievementInfo::Create(item));
+    std::ranges::stable_sort(achievements, {}, &AchievementInfo::Type);
+    return achievements;
+}
+
+std::optional<std::vector<TournamentsAchievementAvatarInfo>> TournamentsHelper::RetrieveAchievedAvatarsFromResponse(
+    const std::vector<TournamentsResponseAchievementAvatarData>& items) {
+    if (items.empty()) return std::nullopt;
+    std::vector<TournamentsAchievementAvatarInfo> avatars;
+    for (const auto& item : items) avatars.push_back(TournamentsAchievementAvatarInfo::Create(item));
+    std::ranges::stable_sort(avatars, {}, &TournamentsAchievementAvatarInfo::BoardType);
+    return avatars;
 }
 
 }  // namespace veltrix::tournaments

@@ -71,4 +71,51 @@ struct TrophyInfo {
     static TrophyInfo Create(const TournamentsResponseTournamentTrophyData& trophy);
 };
 
+/// An avatar a board offers.
+struct TournamentsAvatarInfo {
+    uint32_t Id = 0;
+    LeaderboardType BoardType = LeaderboardType::None;
+    int32_t MaxPlace = 0;
+    int32_t MinScore = 0;
+    TournamentsAvatarGiveType GiveType = TournamentsAvatarGiveType::None;
+
+    static TournamentsAvatarInfo Create(const TournamentsResponseAvatarData& avatar);
+    /// Whether a 0-based place wins it.
+    bool IsAvailableFor(int32_t place) const;
+};
+
+/// An avatar the player won.
+struct TournamentsAchievementAvatarInfo {
+    uint32_t Id = 0;
+    LeaderboardType BoardType = LeaderboardType::None;
+    DateTime ClaimedDate;
+    TournamentsAvatarGiveType GiveType = TournamentsAvatarGiveType::None;
+
+    static TournamentsAchievementAvatarInfo Create(const TournamentsResponseAchievementAvatarData& avatar);
+    std::string ToString() const;
+};
+
+/// The player's place, score and places gained on each board, rebuilt after every change of the boards.
+class PlayerEntryData {
+public:
+    /// Every board must hold the player's row. The gains add up to the previous ones when it has as many boards.
+    PlayerEntryData(const std::vector<LeaderboardData>& boards, const PlayerEntryData* previous);
+
+    int32_t Count() const { return static_cast<int32_t>(_ranks.size()); }
+    /// -1 for an index outside the boards.
+    int32_t GetPlayerRank(int32_t index) const { return At(_ranks, index); }
+    int32_t GetPlayerScore(int32_t index) const { return At(_scores, index); }
+    int32_t GetRankDelta(int32_t index) const { return At(_deltas, index); }
+    void ResetRanksDelta();
+
+private:
+    int32_t At(const std::vector<int32_t>& values, int32_t index) const {
+        return index >= 0 && index < Count() ? values[static_cast<size_t>(index)] : -1;
+    }
+
+    std::vector<int32_t> _ranks;
+    std::vector<int32_t> _scores;
+    std::vector<int32_t> _deltas;
+};
+
 }  // namespace veltrix::tournaments

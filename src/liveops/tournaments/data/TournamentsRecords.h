@@ -21,7 +21,15 @@ enum class TournamentFlags : uint64_t {
     GradualBannerAnimationShown = 4
 };
 
-/// Server texts to enumerations; unknown texts give None.
+struct LeaderboardData;
+struct AchievementInfo;
+struct TournamentsAchievementAvatarInfo;
+struct TournamentsResponseTournamentLeaderboardData;
+struct TournamentsResponseTournamentAchievementData;
+struct TournamentsResponseAchievementAvatarData;
+struct TournamentsSavedGameResultData;
+
+/// Server texts to enumerations (unknown texts give None), and the boards and prizes built from a response.
 struct TournamentsHelper {
     static LeaderboardType ParseLeaderboardType(std::string_view text);
     static TrophyType ParseTrophyType(std::string_view text);
@@ -32,6 +40,20 @@ struct TournamentsHelper {
     static TournamentsAvatarGiveType ParseAvatarGiveType(int32_t value);
     static bool IsAvatarGiveTypeValid(int32_t value) { return value >= 1 && value <= 3; }
     static std::string_view LeaderboardTypeName(LeaderboardType type);
+
+    /// A board of every row in the server's order, or false and none when the board is not wanted.
+    static bool TryCreateTotalLeaderboard(const std::vector<TournamentsResponseTournamentLeaderboardData>& rows,
+                                          bool wanted, std::optional<LeaderboardData>& board);
+    static bool TryCreateMaxLeaderboard(const std::vector<TournamentsResponseTournamentLeaderboardData>& rows,
+                                        bool wanted, std::optional<LeaderboardData>& board);
+    /// Whether the player's row took any of the results; false without a player row.
+    static bool TryUpdatePlayerScores(LeaderboardData& board,
+                                      const std::vector<TournamentsSavedGameResultData>& results);
+    /// Sorted by board type; none for no items.
+    static std::optional<std::vector<AchievementInfo>> RetrieveAchievementsFromResponse(
+        const std::vector<TournamentsResponseTournamentAchievementData>& items);
+    static std::optional<std::vector<TournamentsAchievementAvatarInfo>> RetrieveAchievedAvatarsFromResponse(
+        const std::vector<TournamentsResponseAchievementAvatarData>& items);
 };
 
 // ---- Request body ------------------------------------------------------------------------------------------------

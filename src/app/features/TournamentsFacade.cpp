@@ -1,0 +1,136 @@
+#include "app/features/TournamentsFacade.h"
+
+#include "core/container/ProjectContext.h"
+#include "core/data/IDataProvider.h"
+#include "core/runtime/RoutineManager.h"
+#include "game_services/features/IAwardsInitializer.h"
+#include "game_services/features/IEventsCoreFacade.h"
+#include "game_services/feedback/SoundManager.h"
+#include "game_services/modes/GameModeController.h"
+#include "liveops/banners/BannersSystemsLibrary.h"
+#include "liveops/banners/IBannersProvider.h"
+#include "liveops/tournaments/TournamentsBannersProvider.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "net/asset_service/ResourcesProvider.h"
+#include "net/http/EngineWebRequestProvider.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/QuilZendesk.h"
+#include "storage/LocalStorage.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::app {
+
+using core::ProjectContext;
+using game_services::GameModeController;
+using tournaments::TournamentsRequestedPopupType;
+
+// ---- Adapters ----------------------------------------------------------------------------------------------------
+
+std::optional<TournamentsRequestedPopupType> TournamentsPopupSlot::PendingPopupType() const {
+    return _hasPending ? std::optional(_type) : std::nullopt;
+}
+
+bool TournamentsPopupSlot::CurrentTournamentHasAchievements() const {
+    const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+    const tournaments::TournamentEvent* tournament = controller ? controller->CurrentTournament() : nullptr;
+    return tournament && tournament->HasAchievements();
+}
+
+void TournamentsPopupSlot::RequestToShowPopup(TournamentsRequestedPopupType type) {
+    _type = type;
+    _hasPending = true;
+    if (OnRequestToShowPopup) OnRequestToShowPopup(type);
+}
+
+void TournamentsAppStateSender::PlayLevelRequested() {
+    _modes.StartGame(game_data::GameMode::Default, false, "game_start");
+}
+
+ui::IWindowsManager* TournamentsUiAdapter::GetWindowsManager() {
+    return ProjectContext::TryGetInstance<ui::IWindowsManager>();
+}
+
+void TournamentsUiAdapter::OpenStartScreen() {
+    _modes.OpenMainScreen();
+}
+
+void TournamentsUiAdapter::ReturnToWinScreen(ui::TransitionPtr transition) {
+    _modes.ReturnToWinScreen(nullptr, std::move(transition));
+}
+
+void TournamentsSoundsAdapter::SoundRequested(tournaments::TournamnetsSoundPlacement placement) {
+    if (placement == tournaments::TournamnetsSoundPlacement::click) _sounds.PlayButtonClick();
+}
+
+bool TournamentsDeeplinkController::TryOpenDeeplink(const std::string& link) {
+    const bool opened = _controller.OpenTournamentsScreenFromDeeplink(link);
+    if (opened) platform::TolvaneAnalytics::Create("tournaments_deeplink_opened").AddParam("link", link).Send();
+    return opened;
+}
+
+// ---- TournamentsFacade -------------------------------------------------------------------------------------------
+
+TournamentsFacade::TournamentsFacade(TournamentsFeatureConfig config)
+    : _config(std::move(config)), _controller(std::make_unique<tournaments::TournamentsController>()) {
+    DependsOn<GameModeController, storage::LocalStorage, core::IDataProvider, platform::IQuilAbController,
+              net::ResourcesProvider, game_services::IAwardsInitializer, platform::IQuilAppController,
+              platform::IConfigController, platform::QuilZendesk, game_services::SoundManager,
+              game_services::DeeplinkHandler, banners::BannersProvidersRegistry, banners::BannersSystemsLibrary,
+              game_services::IEventsCoreFacade>();
+}
+
+TournamentsFacade::~TournamentsFacade() = default;
+
+game_services::TournamentsScreenPopupProvider* TournamentsFacade::PopUpProvider() const {
+    return _uiAdapter ? &_uiAdapter->Slot : nullptr;
+}
+
+void TournamentsFacade::OnLevelCompleted(int32_t score) {
+    if (_appStateSender) _appStateSender->OnLevelCompleted.Raise(score);
+}
+
+bool TournamentsFacade::HasActiveAndVisibleTournament() const {
+    const auto* events = _controller->EventController();
+    return events && events->HasActiveAndVisibleTournament();
+}
+
+void TournamentsFacade::OnInitialize() {
+    auto& modes = ProjectContext::Require<GameModeController>();
+    _appStateSender = std::make_unique<TournamentsAppStateSender>(modes);
+    _uiAdapter = std::make_unique<TournamentsUiAdapter>(modes);
+    _soundsAdapter = std::make_unique<TournamentsSoundsAdapter>(ProjectContext::Require<game_services::SoundManager>());
+    _requests = std::make_unique<net::EngineWebRequestProvider>(core::RoutineManager::Instance(), true);
+    _controller->Initialize(
+        tournaments::TournamentsInitializationData(
+            {.appStateSender = _appStateSender.get(),
+             .uiAdapter = _uiAdapter.get(),
+             .soundsAdapter = _soundsAdapter.get(),
+             .dataProvider = &ProjectContext::Require<core::IDataProvider>(),
+             .localStorage = &ProjectContext::Require<storage::LocalStorage>(),
+             .requestsProvider = _requests.get(),
+             .enabledAutorotation = false,
+             .abController = &ProjectContext::Require<platform::IQuilAbController>(),
+             .resourcesProvider = &ProjectContext::Require<net::ResourcesProvider>(),
+             .awardsManager = ProjectContext::Require<game_services::IAwardsInitializer>().AwardsManager(),
+             .appController = &ProjectContext::Require<platform::IQuilAppController>(),
+             .configController = &ProjectContext::Require<platform::IConfigController>(),
+             .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
+             .bannerType = _config.BannerType,
+             .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled}),
+        _config.Settings);
+    if (_controller->IsEnabled()) {
+        ProjectContext::Require<game_services::DeeplinkHandler>().AddFeature(
+            std::make_shared<TournamentsDeeplinkController>(*_controller));
+        ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
+        ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
+                                                                      banners::UiSystem::Tournaments);
+    }
+    SetInitialized();
+}
+
+}  // namespace veltrix::app

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/container/KInitializeBase.h"
+#include "game_services/deeplinks/DeeplinkHandler.h"
+#include "game_services/features/ITournamentsFacade.h"
+#include "game_services/features/TournamentsScreenPopupProvider.h"
+#include "liveops/tournaments/TournamentsAdapters.h"
+#include "liveops/tournaments/TournamentsSettings.h"
+
+namespace veltrix::net {
+class IWebRequestProvider;
+}
+namespace veltrix::game_services {
+class GameModeController;
+class SoundManager;
+}  // namespace veltrix::game_services
+
+// The game's side of the tournaments: the module's start and the adapters that answer it.
+namespace veltrix::app {
+
+/// What the game sets for its tournaments.
+struct TournamentsFeatureConfig {
+    tournaments::TournamentsSettings Settings;
+    std::string BannerType;
+    int32_t WidgetPriority = 0;
+};
+
+/// The single popup slot that the main menu and the win screen offer the tournaments.
+class TournamentsPopupSlot final : public game_services::TournamentsScreenPopupProvider {
+public:
+    std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const override;
+    bool TryShowPendingPopup() override { return false; }
+    bool CurrentTournamentHasAchievements() const override;
+
+    void RequestToShowPopup(tournaments::TournamentsRequestedPopupType type);
+    void CancelRequestToShowPopup() { _hasPending = false; }
+
+private:
+    bool _hasPending = false;
+    tournaments::TournamentsRequestedPopupType _type = tournaments::TournamentsRequestedPopupType::CalibrationPassed;
+};
+
+/// Tournament play is the next core level.
+class TournamentsAppStateSender final : public tournaments::ITournamentsAppStateSender {
+public:
+    explicit TournamentsAppStateSender(game_services::GameModeController& modes) : _modes(modes) {}
+
+    int32_t ScoreGroup() const override { return -1; }
+    void PlayLevelRequested() override;
+
+private:
+    game_services::GameModeController& _modes;
+};
+
+class TournamentsUiAdapter final : public tournaments::ITournamentsUiAdapter {
+public:
+    explicit TournamentsUiAdapter(game_services::GameModeController& modes) : _modes(modes) {}
+
+    ui::IWindowsManager* GetWindowsManager() override;
+    void RequestShowPopUp(tournaments::TournamentsRequestedPopupType type) override { Slot.RequestToShowPopup(type); }
+    void CancelRequestShowPopup() override { Slot.CancelRequestToShowPopup(); }
+    void OnLeaderboardsOpened() override {}
+    void OnLeaderboardsClosed() override {}
+    void OpenStartScreen() override;
+    void ReturnToWinScreen(ui::TransitionPtr transition) override;
+
+    TournamentsPopupSlot Slot;
+
+private:
+    game_services::GameModeController& _modes;
+};
+
+class TournamentsSoundsAdapter final : public tournaments::ITournamentsSoundsAdapter {
+public:
+    explicit TournamentsSoundsAdapter(game_services::SoundManager& sounds) : _sounds(sounds) {}
+
+    void SoundRequested(tournaments::TournamnetsSoundPlacement placement) override;
+
+private:
+    game_services::SoundManager& _sounds;
+};
+
+/// Offers incoming links to the tournaments, after the events.
+class TournamentsDeeplinkController final : public game_services::IDeeplinkController {
+public:
+    explicit TournamentsDeeplinkController(tournaments::TournamentsController& controller) : _controller(controller) {}
+
+    bool TryOpenDeeplink(const std::string& link) override;
+
+private:
+    tournaments::TournamentsController& _controller;
+};
+
+/// Starts the tournaments module with the game's adapters and hands it every won level's arrow count.
+class TournamentsFacade final : public core::KInitializeBase, public game_services::ITournamentsFacade {
+public:
+    explicit TournamentsFacade(TournamentsFeatureConfig config);
+    ~TournamentsFacade() override;
+
+    bool IsEnabled() const override { return true; }
+    awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::Events; }
+    tournaments::TournamentsController* Controller() const override { return _controller.get(); }
+    game_services::TournamentsScreenPopupProvider* PopUpProvider() const override;
+    void OnLevelCompleted(int32_t score) override;
+    bool HasActiveAndVisibleTournament() const;
+
+private:
+    void OnInitialize() override;
+
+    TournamentsFeatureConfig _config;
+    std::unique_ptr<tournaments::TournamentsController> _controller;
+    std::unique_ptr<TournamentsUiAdapter> _uiAdapter;
+    std::unique_ptr<TournamentsSoundsAdapter> _soundsAdapter;
+    std::unique_ptr<TournamentsAppStateSender> _appStateSender;
+    std::unique_ptr<net::IWebRequestProvider> _requests;
+};
+
+}  // namespace veltrix::app

@@ -1,0 +1,86 @@
+#include "liveops/tournaments/TournamentsAwards.h"
+
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/ClaimAwardModel.h"
+#include "liveops/awards/models/LegacyModels.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+/// The award kinds of the tournaments' awards.
+constexpr int32_t kEventStateCollected = 3;
+constexpr int32_t kEventTypeTournaments = 2;
+
+}  // namespace
+
+// ---- TournamentsAwardsController ---------------------------------------------------------------------------------
+
+awards::ClaimAwardModel TournamentsAwardsController::GetClaimAwardModel(uint32_t awardResourceId) {
+    return awards::ClaimAwardModel(awardResourceId, awards::AwardType::Event, true);
+}
+
+awards::AwardEvent TournamentsAwardsController::CreateAward(const AchievementInfo& achievement,
+                                                            uint32_t awardResourceId) {
+    awards::AwardEvent award;
+    award.award_type = awards::AwardType::Event;
+    award.id = achievement.Id;
+    award.received_timestamp = Optimize::FromLocalTimeToUnixTimeStamp(achievement.ClaimedDate);
+    award.state = awards::AwardState::Accepted;
+    award.IsPostcard = false;
+    award.EventState = kEventStateCollected;
+    award.EventType = kEventTypeTournaments;
+    award.award_id = awardResourceId;
+    return award;
+}
+
+void TournamentsAwardsController::ApplyAchievements(const std::vector<AchievementInfo>& achievements) {
+    for (const AchievementInfo& achievement : achievements) {
+        if (achievement.AwardResourceId == 0 || achievement.Medal == TrophyType::None) continue;
+        Data.AwardsManager.ClaimAward(GetClaimAwardModel(achievement.AwardResourceId));
+        if (_rewardApplied) _rewardApplied(CreateAward(achievement, achievement.AwardResourceId));
+    }
+}
+
+void TournamentsAwardsController::ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>&) {}
+
+void TournamentsAwardsController::TryLoadTrophyAssets(const TournamentsResponseTournamentData* record) {
+    if (!record || !record->Info() || record->Info()->Trophies.empty()) return;
+    const TournamentEvent* tournament = Controller.CurrentTournament();
+    if (!tournament || tournament->Silent) return;
+    for (const TournamentsResponseTournamentTrophyData& trophy : record->Info()->Trophies) {
+        if (trophy.AwardResourceId == 0) continue;
+        Data.AwardsManager.CacheSprite(trophy.AwardResourceId, awards::AwardResourceType::Thumbnail, false);
+    }
+}
+
+// ---- TournamentsNicknameProvider ---------------------------------------------------------------------------------
+
+bool TournamentsNicknameProvider::TryGetNickname(std::string& nickname) const {
+    nickname = _persistent.Data().UserNickname;
+    return !nickname.empty();
+}
+
+void TournamentsNicknameProvider::SaveNickname(const std::string& nickname) {
+    if (nickname == _persistent.Data().UserNickname) return;
+    _persistent.Data().UserNickname = nickname;
+    _persistent.Write();
+    Changed.Raise();
+}
+
+// ---- TournamentsModifiersApplier ---------------------------------------------------------------------------------
+
+int32_t TournamentsModifiersApplier::CalculateScore(int32_t score, const core::QuilId&) const {
+    return score;
+}
+
+int32_t TournamentsModifiersApplier::ApplyScore(int32_t score, const core::QuilId& moduleId) {
+    _lastInitial = score;
+    _lastModified = CalculateScore(score, moduleId);
+    return _lastModified;
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ids/QuilId.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/data/LeaderboardData.h"
+
+namespace veltrix::awards {
+class ClaimAwardModel;
+}
+
+namespace veltrix::tournaments {
+
+/// Trophies won become awards; the leaderboard's medal images are fetched ahead.
+class TournamentsAwardsController final : public TournamentsSubControllerBase {
+public:
+    using TournamentsSubControllerBase::TournamentsSubControllerBase;
+
+    void Initialize(Callback<const awards::AwardEvent&> rewardApplied) { _rewardApplied = std::move(rewardApplied); }
+    void ApplyAchievements(const std::vector<AchievementInfo>& achievements);
+    /// Avatars stay with the game's avatar service, which this game does not give the module.
+    void ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>& avatars);
+    void TryLoadTrophyAssets(const TournamentsResponseTournamentData* record);
+
+    static awards::ClaimAwardModel GetClaimAwardModel(uint32_t awardResourceId);
+    static awards::AwardEvent CreateAward(const AchievementInfo& achievement, uint32_t awardResourceId);
+
+private:
+    Callback<const awards::AwardEvent&> _rewardApplied;
+};
+
+/// The player's chosen leaderboard name, in "persistent_data".
+class TournamentsNicknameProvider final : public TournamentsSubControllerBase {
+public:
+    TournamentsNicknameProvider(TournamentsController& controller, const TournamentsInitializationData& data,
+                                CommonPersistentDataWrapper& persistent, bool enabled)
+        : TournamentsSubControllerBase(controller, data), _persistent(persistent), _enabled(enabled) {}
+
+    bool CanChangeNickname() const { return _enabled; }
+    bool TryGetNickname(std::string& nickname) const;
+    void SaveNickname(const std::string& nickname);
+
+    Event<> Changed;
+
+private:
+    CommonPersistentDataWrapper& _persistent;
+    bool _enabled;
+};
+
+/// Income modifiers on a won level's score. The game hands the module none, so the score passes as it is and is still
+/// remembered for the win screen's wallet.
+class TournamentsModifiersApplier {
+public:
+    explicit TournamentsModifiersApplier(bool canCountExtraScores) : _canCountExtraScores(canCountExtraScores) {}
+
+    int32_t ApplyScore(int32_t score, const core::QuilId& moduleId);
+    int32_t CalculateScore(int32_t score, const core::QuilId& moduleId) const;
+    /// (initial, modified) of the last `ApplyScore`.
+    std::pair<int32_t, int32_t> GetLastEarnedScore() const { return {_lastInitial, _lastModified}; }
+    bool CanCountExtraScores() const { return _canCountExtraScores; }
+
+private:
+    bool _canCountExtraScores;
+    int32_t _lastInitial = 0;
+    int32_t _lastModified = 0;
+};
+
+}  // namespace veltrix::tournaments

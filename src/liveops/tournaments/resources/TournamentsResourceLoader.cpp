@@ -1,0 +1,294 @@
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+
+#include <filesystem>
+
+#include "core/files/SafePath.h"
+#include "engine/assets/Bundle.h"
+#include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/TournamentsBannersProvider.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/RequestHeaders.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "net/asset_service/ResourcesProvider.h"
+
+namespace veltrix::tournaments {
+
+// ---- TournamentsResourceManager ----------------------------------------------------------------------------------
+
+TournamentsResourceManager::TournamentsResourceManager(TournamentsController& controller)
+    : _controller(controller), _dataWrapper(CachedResourcesDataWrapper::Create(controller.Data()->LocalStorage)) {
+    InvalidateResourcesFromOldVersion();
+}
+
+TournamentsResourceManager::~TournamentsResourceManager() = default;
+
+bool TournamentsResourceManager::IsSafeResourceId(const std::string& resourceId) {
+    // The id comes from the server and becomes a file that is written and deleted: it must name one inside the cache.
+    return !resourceId.empty() && core::SafePath::IsSafeRelative(resourceId) &&
+           std::filesystem::path(resourceId).lexically_normal().generic_string() == resourceId &&
+           resourceId.find('\\') == std::string::npos && !resourceId.ends_with('/');
+}
+
+void TournamentsResourceManager::DownloadResource(const std::string& resourceId, const std::string& tournamentName,
+                                                  Callback<const Bytes&> success, Callback<const std::string&> fail) {
+    if (!IsSafeResourceId(resourceId)) {
+        if (!resourceId.empty()) {
+            TournamentsAnalytics::GameHandledException("TournamentsResourceManager", ExceptionReason::invalid_value,
+                                                       "resourceId", "Resource id leaves the cache folder");
+        }
+        fail(resourceId);
+        return;
+    }
+    _controller.Data()->ResourcesProvider.GetResourceAsBytesArray(resourceId,
+                                                                  {this,
+                                                                   [this, resourceId, success](const Bytes& bytes) {
+                                                                       AddToCachedResource(resourceId);
+                                                                       success(bytes);
+                                                                   }},
+                                                                  {this, [resourceId, tournamentName, fail] {
+                                                                       TournamentsAnalytics::DownLoadError(
+                                                                           tournamentName, "");
+                                                                       fail(resourceId);
+                                                                   }});
+}
+
+void TournamentsResourceManager::UnloadKgasResource(const std::string& resourceId) {
+    if (resourceId.empty()) return;
+    InvalidateResource(resourceId);
+    RemoveFromCachedResources(resourceId);
+}
+
+void TournamentsResourceManager::InvalidateResource(const std::string& resourceId) {
+    if (!IsSafeResourceId(resourceId)) return;
+    _controller.Data()->ResourcesProvider.InvalidateResource(resourceId);
+}
+
+void TournamentsResourceManager::AddToCachedResource(const std::string& resourceId) {
+    _dataWrapper->Add(resourceId);
+}
+
+void TournamentsResourceManager::RemoveFromCachedResources(const std::string& resourceId) {
+    _dataWrapper->Remove(resourceId);
+}
+
+void TournamentsResourceManager::InvalidateResourcesFromOldVersion() {
+    const std::string version = _controller.AppInfo()->AppVersion();
+    CachedResourcesData& data = _dataWrapper->Data();
+    if (data.CachedAppVersion == version) return;
+    for (const std::string& id : data.CachedResources) InvalidateResource(id);
+    data.CachedResources.clear();
+    data.CachedAppVersion = version;
+    _dataWrapper->Write();
+}
+
+// ---- TournamentsAbResourceManager --------------------------------------------------------------------------------
+
+TournamentsAbResourceManager::~TournamentsAbResourceManager() {
+    if (_opening) _opening->Cancel();
+}
+
+void TournamentsAbResourceManager::LoadBundleData(const std::string& tournamentName, Bytes bytes,
+                                                  Callback<const std::shared_ptr<TournamentsBundleData>&> success,
+                                                  Action fail) {
+    if (_isLoading && _opening) {
+        // The earlier open is given up: only the latest bundle is wanted.
+        _opening->Cancel();
+        UnloadBundle();
+    }
+    _isLoading = true;
+    _isCanceled = false;
+    _tournamentName = tournamentName;
+    _success = std::move(success);
+    _fail = std::move(fail);
+    _opening = engine::Bundle::OpenAsync(std::move(bytes), {this, &TournamentsAbResourceManager::OnOpened});
+}
+
+void TournamentsAbResourceManager::OnOpened(const std::shared_ptr<engine::Bundle>& bundle) {
+    _opening.reset();
+    const bool canceled = std::exchange(_isCanceled, false);
+    _isLoading = false;
+    const auto success = std::exchange(_success, {});
+    const auto fail = std::exchange(_fail, {});
+    if (canceled) {
+        if (bundle) bundle->Unload();
+        return;
+    }
+    _bundleData = bundle;
+    std::shared_ptr<TournamentsBundleData> data = bundle ? TournamentsBundleData::Load(*bundle) : nullptr;
+    if (!data) {
+        UnloadBundle();
+        TournamentsAnalytics::ContentError(_tournamentName);
+        if (fail) fail();
+        return;
+    }
+    if (success) success(data);
+}
+
+void TournamentsAbResourceManager::UnloadBundle() {
+    if (_isUnloading) return;
+    _isUnloading = true;
+    // What was taken out, such as the bundle data, stays usable.
+    if (const std::shared_ptr<engine::Bundle> bundle = std::exchange(_bundleData, nullptr)) bundle->Unload();
+    _isUnloading = false;
+}
+
+void TournamentsAbResourceManager::UnloadData() {
+    UnloadBundle();
+    _isCanceled = true;
+    if (_opening) _opening->Cancel();
+    _opening.reset();
+    _isLoading = false;
+}
+
+// ---- TournamentsBundleDataController -----------------------------------------------------------------------------
+
+bool TournamentsBundleDataController::HasGradualSettings() const {
+    return _loadedBundleData && _loadedBundleData->Settings.GradualLaunchSettings.has_value();
+}
+
+bool TournamentsBundleDataController::HasGradualPopup() const {
+    return HasGradualSettings() && !_loadedBundleData->Settings.GradualLaunchSettings->LockedPopupContent.empty();
+}
+
+void TournamentsBundleDataController::SetCurrentBundleData(const std::string& resourceId,
+                                                           std::shared_ptr<TournamentsBundleData> data) {
+    if (_loadedBundleData) _controller.LocalizationController()->TryRemoveProvider();
+    _loadedBundleData = std::move(data);
+    _resourceId = resourceId;
+    if (_loadedBundleData) _controller.LocalizationController()->AddProvider(_loadedBundleData->Localization);
+    _controller.ThemesController()->SetProvider(_loadedBundleData ? _loadedBundleData->ThemesProvider : nullptr);
+}
+
+// ---- TournamentsResourceLoader -----------------------------------------------------------------------------------
+
+TournamentsResourceLoader::TournamentsResourceLoader(TournamentsController& controller)
+    : _controller(controller),
+      _kgasResourceLoader(std::make_unique<TournamentsResourceManager>(controller)),
+      _bundlesResourceLoader(std::make_unique<TournamentsAbResourceManager>()),
+      _bundleDataController(controller) {}
+
+TournamentsResourceLoader::~TournamentsResourceLoader() = default;
+
+std::string TournamentsResourceLoader::GetResourceName(const std::string& kgasId) const {
+    return kgasId.empty() ? _controller.AppInfo()->DefaultBundleDataName() : kgasId;
+}
+
+void TournamentsResourceLoader::DownloadTournamentResources(const TournamentsResponseData& singleResponse,
+                                                            Callback<const std::string&> onSuccess) {
+    if (!_loadingKgasResourceId.empty()) return;
+    const TournamentsResponseTournamentData* actual = singleResponse.GetActualTournamentResponse();
+    const TournamentsResponseTournamentInfoData* info = actual ? actual->Info() : nullptr;
+    const std::string id = GetResourceName(info ? info->Kgas : std::string());
+    const std::string name = info ? info->Name : std::string();
+    _loadingKgasResourceId = id;
+    _kgasResourceLoader->DownloadResource(
+        id, name, {this, [this, id, name, onSuccess](const Bytes& bytes) { OnDownloaded(id, name, bytes, onSuccess); }},
+        {this, [this](const std::string& failed) {
+             if (_loadingKgasResourceId == failed) _loadingKgasResourceId.clear();
+         }});
+}
+
+void TournamentsResourceLoader::OnDownloaded(const std::string& id, const std::string& tournamentName,
+                                             const Bytes& bytes, const Callback<const std::string&>& onSuccess) {
+    const bool stillNeeded = IsKgasResourceStillNeeded(id);
+    if (_loadingKgasResourceId == id) _loadingKgasResourceId.clear();
+    if (bytes.empty()) {
+        TournamentsAnalytics::ContentError(tournamentName);
+        _kgasResourceLoader->UnloadKgasResource(id);
+        return;
+    }
+    if (!stillNeeded) {
+        _kgasResourceLoader->UnloadKgasResource(id);
+        return;
+    }
+    _data = RawBundleData{id, bytes};
+    if (onSuccess) onSuccess(id);
+}
+
+void TournamentsResourceLoader::LoadBundleData(const std::string& eventName, Callback<bool> callback) {
+    if (!_data || _data->rawAbData.empty() || _data->resourceId.empty() || !_loadingAssetResourceId.empty()) {
+        callback(false);
+        return;
+    }
+    const std::string id = _data->resourceId;
+    _loadingAssetResourceId = id;
+    _bundlesResourceLoader->LoadBundleData(
+        eventName, _data->rawAbData,
+        {this,
+         [this, id, eventName, callback](const std::shared_ptr<TournamentsBundleData>& data) {
+             const bool stillNeeded = IsBundleStillNeeded(id);
+             if (_loadingAssetResourceId == id) _loadingAssetResourceId.clear();
+             if (!stillNeeded) {
+                 CleanUpAfterLoadToMemory(id);
+                 return;
+             }
+             if (data && data->IsValid(_controller.Data()->BannerType)) {
+                 _data.reset();
+                 _bundleDataController.SetCurrentBundleData(id, data);
+                 callback(true);
+                 _controller.BannersProvider()->RequestBannerShow();
+                 return;
+             }
+             // An invalid bundle is deleted, so that the next answer fetches it anew, and shows nothing.
+             TournamentsAnalytics::ContentError(eventName);
+             CleanUpAfterLoadToMemory(id);
+             callback(false);
+         }},
+        {this, [this, id, callback] {
+             CleanUpAfterDownload(id);
+             if (_loadingAssetResourceId == id) _loadingAssetResourceId.clear();
+             callback(false);
+         }});
+}
+
+void TournamentsResourceLoader::CleanUpAfterDownload(const std::string& resourceId) {
+    _kgasResourceLoader->UnloadKgasResource(resourceId);
+    _data.reset();
+}
+
+void TournamentsResourceLoader::CleanUpAfterLoadToMemory(const std::string& resourceId) {
+    CleanUpAfterDownload(resourceId);
+    _bundlesResourceLoader->UnloadData();
+}
+
+void TournamentsResourceLoader::ClearAllData() {
+    const std::string id = _bundleDataController.ResourceId();
+    _loadingKgasResourceId.clear();
+    _loadingAssetResourceId.clear();
+    _bundleDataController.SetCurrentBundleData({}, nullptr);
+    CleanUpAfterLoadToMemory(id);
+}
+
+std::shared_ptr<engine::Sprite> TournamentsResourceLoader::GetSpecialSpriteStar(bool withBorder) const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data) return nullptr;
+    return withBorder && data->StarBorderSprite ? data->StarBorderSprite : data->StarSprite;
+}
+
+std::shared_ptr<engine::Sprite> TournamentsResourceLoader::GetSpecialSpriteCup() const {
+    const auto& data = _bundleDataController.CurrentBundleData();
+    return data ? data->CupSprite : nullptr;
+}
+
+bool TournamentsResourceLoader::TryGetBannerPath(const std::string& requiredType, std::string& path,
+                                                 std::string& message) const {
+    path.clear();
+    const auto& data = _bundleDataController.CurrentBundleData();
+    if (!data || !data->Settings.BannersUi || data->Settings.BannersUi->empty()) {
+        message =
+            "TryGetBannerPath - banners list in bundle data is null or empty. Required banner type " + requiredType;
+        return false;
+    }
+    std::string check;
+    for (const TournamentsBundleUiBannerData& banner : *data->Settings.BannersUi) {
+        if (banner.IsValid(check) && banner.BannerType == requiredType) {
+            path = banner.BannerPath;
+            return true;
+        }
+    }
+    message = "TryGetBannerPath - can't find banner settings in bundle data. Required banner type " + requiredType;
+    return false;
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
+#include "liveops/tournaments/data/TournamentsRecords.h"
+#include "liveops/tournaments/resources/TournamentsBundleData.h"
+
+namespace veltrix::engine {
+class Bundle;
+class BundleOpening;
+}  // namespace veltrix::engine
+
+namespace veltrix::tournaments {
+
+class CachedResourcesDataWrapper;
+class TournamentsController;
+
+/// Downloads through the asset service and keeps the list of what was downloaded, "cached_resources".
+class TournamentsResourceManager final : public Object {
+public:
+    /// After an application update every earlier download is fetched anew.
+    explicit TournamentsResourceManager(TournamentsController& controller);
+    ~TournamentsResourceManager() override;
+
+    /// An id that would leave the asset service's cache fails at once.
+    void DownloadResource(const std::string& resourceId, const std::string& tournamentName,
+                          Callback<const Bytes&> success, Callback<const std::string&> fail);
+    void UnloadKgasResource(const std::string& resourceId);
+    void InvalidateResource(const std::string& resourceId);
+    void AddToCachedResource(const std::string& resourceId);
+    void RemoveFromCachedResources(const std::string& resourceId);
+    /// A plain relative path that stays inside the cache folder.
+    static bool IsSafeResourceId(const std::string& resourceId);
+
+private:
+    void InvalidateResourcesFromOldVersion();
+
+    TournamentsController& _controller;
+    std::unique_ptr<CachedResourcesDataWrapper> _dataWrapper;
+};
+
+/// Opens a downloaded bundle and takes its `TournamentsBundleData` out; one at a time.
+class TournamentsAbResourceManager final : public Object {
+public:
+    static constexpr std::string_view DefaultBundleResourceName = TournamentsBundleData::kAssetName;
+
+    ~TournamentsAbResourceManager() override;
+
+    /// A bundle still opening is given up and unloaded first.
+    void LoadBundleData(const std::string& tournamentName, Bytes bytes,
+                        Callback<const std::shared_ptr<TournamentsBundleData>&> success, Action fail);
+    void UnloadBundle();
+    void UnloadData();
+    bool IsLoading() const { return _isLoading; }
+    const std::shared_ptr<engine::Bundle>& OpenBundle() const { return _bundleData; }
+
+private:
+    void OnOpened(const std::shared_ptr<engine::Bundle>& bundle);
+
+    bool _isLoading = false;
+    bool _isCanceled = false;
+    std::shared_ptr<engine::Bundle> _bundleData;
+    bool _isUnloading = false;
+    std::shared_ptr<engine::BundleOpening> _opening;
+    std::string _tournamentName;
+    Callback<const std::shared_ptr<TournamentsBundleData>&> _success;
+    Action _fail;
+};
+
+/// The current tournament's bundle data, whose texts and colours the module uses while it is current.
+class TournamentsBundleDataController {
+public:
+    explicit TournamentsBundleDataController(TournamentsController& controller) : _controller(controller) {}
+
+    const std::shared_ptr<TournamentsBundleData>& CurrentBundleData() const { return _loadedBundleData; }
+    bool HasGradualSettings() const;
+    bool HasGradualPopup() const;
+    const std::string& ResourceId() const { return _resourceId; }
+    void SetCurrentBundleData(const std::string& resourceId, std::shared_ptr<TournamentsBundleData> data);
+
+private:
+    TournamentsController& _controller;
+    std::string _resourceId;
+    std::shared_ptr<TournamentsBundleData> _loadedBundleData;
+};
+
+/// A tournament's resources in two stages: the bytes are downloaded when a server answer names a new tournament, and
+/// opened when it starts.
+class TournamentsResourceLoader final : public Object {
+public:
+    explicit TournamentsResourceLoader(TournamentsController& controller);
+    ~TournamentsResourceLoader() override;
+
+    /// Nothing while a download runs; `onSuccess` hears the id once the bytes are held.
+    void DownloadTournamentResources(const TournamentsResponseData& singleResponse,
+                                     Callback<const std::string&> onSuccess);
+    /// False at once without held bytes or while a bundle is opening.
+    void LoadBundleData(const std::string& eventName, Callback<bool> callback);
+    void CleanUpAfterDownload(const std::string& resourceId);
+    void CleanUpAfterLoadToMemory(const std::string& resourceId);
+    void UnloadKgasResource(const std::string& resourceId) { _kgasResourceLoader->UnloadKgasResource(resourceId); }
+    /// Also deletes the downloaded bundle.
+    void ClearAllData();
+    std::string GetResourceName(const std::string& kgasId) const;
+    bool IsKgasResourceStillNeeded(const std::string& id) const {
+        return !_loadingKgasResourceId.empty() && _loadingKgasResourceId == id;
+    }
+    bool IsBundleStillNeeded(const std::string& id) const {
+        return !_loadingAssetResourceId.empty() && _loadingAssetResourceId == id;
+    }
+
+    TournamentsBundleDataController& BundleDataController() { return _bundleDataController; }
+    TournamentsResourceManager& ResourceManager() { return *_kgasResourceLoader; }
+
+    std::shared_ptr<engine::Sprite> GetSpecialSpriteStar(bool withBorder) const;
+    std::shared_ptr<engine::Sprite> GetSpecialSpriteCup() const;
+    /// (path, found); the message says why not.
+    bool TryGetBannerPath(const std::string& requiredType, std::string& path, std::string& message) const;
+
+private:
+    struct RawBundleData {
+        std::string resourceId;
+        Bytes rawAbData;
+    };
+
+    void OnDownloaded(const std::string& id, const std::string& tournamentName, const Bytes& bytes,
+                      const Callback<const std::string&>& onSuccess);
+
+    TournamentsController& _controller;
+    std::unique_ptr<TournamentsResourceManager> _kgasResourceLoader;
+    std::unique_ptr<TournamentsAbResourceManager> _bundlesResourceLoader;
+    TournamentsBundleDataController _bundleDataController;
+    std::string _loadingKgasResourceId;
+    std::string _loadingAssetResourceId;
+    std::optional<RawBundleData> _data;
+};
+
+}  // namespace veltrix::tournaments
