@@ -95,7 +95,8 @@ protected:
 
     std::vector<Json> Sent(const std::string& name) {
         std::vector<Json> found;
-        for (const Json& event : Do("events")["events"]) {
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
             if (event["name"] == name) found.push_back(event);
         }
         return found;
@@ -118,7 +119,8 @@ TEST_F(EventsIntegrationTest, StartUpReportsTheTypeAndReceivesItsScheduledEvents
     ASSERT_FALSE(Type()->received.empty());
     for (const MasterConfigEvent& event : Type()->received) EXPECT_EQ(event.meta.eventType, 101u);
 
-    const std::vector<Json> events = Do("events")["events"];
+    const Json answer = Do("events");
+    const std::vector<Json> events = answer["events"];
     int availability = 0;
     for (const Json& event : events) {
         EXPECT_NE(event["name"], "game_handled_exception") << event.dump();
@@ -142,7 +144,17 @@ TEST_F(EventsIntegrationTest, AnEventStartingWhileTheMenuIsHiddenGetsOneBannerOn
     Type()->banners.Show(2);
     Type()->banners.Hide(2);
     Do("back");
+    Do("until options");
+    Do("back");
     Do("until main_screen");
+    Do("wait 3");
+    EXPECT_EQ(FindItems("test_banner").size(), 1u);
+
+    // On the visible menu a banner enters at once, and leaves when its event ends.
+    Type()->banners.Show(3);
+    Do("wait 3");
+    EXPECT_EQ(FindItems("test_banner").size(), 2u);
+    Type()->banners.Hide(1);
     Do("wait 3");
     EXPECT_EQ(FindItems("test_banner").size(), 1u);
     EXPECT_TRUE(Sent("game_handled_exception").empty());

@@ -97,8 +97,8 @@ TEST_F(EventScreenOpenerTest, TheFirstTapShowsTheScreenTheLoadingScreenOrTheRigh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shown.clear();
         _opener.OnTerminated();
+        shown.clear();
         _opener.restarts = 0;
         _opener.validationError = c.validationError;
         _opener.info = c.info;

@@ -29,7 +29,6 @@ public:
     };
 
     CommonEventScreenOpenerBase(uint32_t eventTypeId, T& event) : _eventTypeId(eventTypeId), _event(event) {}
-    ~CommonEventScreenOpenerBase() override { StopWaiting(); }
 
     bool TryOpen(OpenEventScreen openEventScreen, OpenLoadingScreen openLoadingScreen, ShowAlertPopup showAlert,
                  Action openStartScreen, std::string placement) {
@@ -91,7 +90,8 @@ private:
     bool ListenToDownload(bool restart) {
         if (!_openLoadingScreen(_event, {this, &CommonEventScreenOpenerBase::OnLoadingScreenClosed})) return false;
         _event.CanShowFullUi.Subscribe(this, &CommonEventScreenOpenerBase::OnCanShowFullUi);
-        if (events::CommonEventPackagesController* packages = Packages()) {
+        _listened = Packages();
+        if (events::CommonEventPackagesController* packages = _listened.Get()) {
             packages->DownloadFailReceived.Subscribe(this, &CommonEventScreenOpenerBase::OnDownloadFailed);
             packages->ValidationFailReceived.Subscribe(this, &CommonEventScreenOpenerBase::OnValidationFailed);
             packages->CrossValidationFailReceived.Subscribe(this, &CommonEventScreenOpenerBase::OnValidationFailed);
@@ -104,11 +104,12 @@ private:
     void StopWaiting() {
         _isWaitOnLoadingScreen = false;
         _event.CanShowFullUi.Unsubscribe(this, &CommonEventScreenOpenerBase::OnCanShowFullUi);
-        if (events::CommonEventPackagesController* packages = Packages()) {
+        if (events::CommonEventPackagesController* packages = _listened.Get()) {
             packages->DownloadFailReceived.Unsubscribe(this, &CommonEventScreenOpenerBase::OnDownloadFailed);
             packages->ValidationFailReceived.Unsubscribe(this, &CommonEventScreenOpenerBase::OnValidationFailed);
             packages->CrossValidationFailReceived.Unsubscribe(this, &CommonEventScreenOpenerBase::OnValidationFailed);
         }
+        _listened = nullptr;
     }
 
     void OnCanShowFullUi() {
@@ -144,6 +145,8 @@ private:
     ShowAlertPopup _showAlertPopup;
     Action _openStartScreen;
     std::string _placement;
+    /// The packages whose failures the wait listens to.
+    Ref<events::CommonEventPackagesController> _listened;
     bool _isWaitOnLoadingScreen = false;
 };
 
