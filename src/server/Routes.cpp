@@ -12,6 +12,7 @@ void AddRoutes(Backend& backend) {
     VELTRIX_ROUTES(Awards);
     VELTRIX_ROUTES(Cdn);
     VELTRIX_ROUTES(Checkpoint);
+    VELTRIX_ROUTES(DailyChallenge);
     VELTRIX_ROUTES(Events);
     VELTRIX_ROUTES(StoreFront);
     VELTRIX_ROUTES(Tournaments);

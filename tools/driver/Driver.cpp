@@ -49,7 +49,9 @@ Json Driver::Execute(std::string_view line) {
 
 FrameStats Driver::Step() {
     Workers::WaitUntilIdle();
-    return _host.Step(kFrameSeconds);
+    const FrameStats stats = _host.Step(kFrameSeconds);
+    if (_watch) _watch();
+    return stats;
 }
 
 void Driver::Wait(double seconds) {

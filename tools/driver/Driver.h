@@ -35,6 +35,8 @@ public:
     void Wait(double seconds);
     /// Throws "timed out waiting for <what>" after that many seconds.
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, double seconds = 20);
+    /// Called after every frame, for a watcher that must see each one and not only the state between commands.
+    void WatchFrames(std::function<void()> watch) { _watch = std::move(watch); }
 
     void Tap(Vec2 point);
     /// Presses, moves at an even speed and lets go; with both points the same it is a long press.
@@ -61,6 +63,7 @@ private:
     app::Game _game;
     Host _host;
     std::optional<desktop::AnalyticsRecorder> _analytics;
+    std::function<void()> _watch;
 };
 
 }  // namespace veltrix::driver

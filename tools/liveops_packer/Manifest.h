@@ -22,11 +22,17 @@ struct PackageSource {
     std::vector<std::string> tables;
     /// A string pack holds hashes in place of keys.
     bool hashKeys = false;
+    /// Levels are named by their number alone, "1", rather than "<series>/1".
+    bool numberedLevels = false;
 
     static constexpr auto Schema() {
-        return SettingsSchema{Setting("name", &PackageSource::name),     Setting("kind", &PackageSource::kind),
-                              Setting("folder", &PackageSource::folder), Setting("levels", &PackageSource::levels),
-                              Setting("tables", &PackageSource::tables), Setting("hashKeys", &PackageSource::hashKeys)};
+        return SettingsSchema{Setting("name", &PackageSource::name),
+                              Setting("kind", &PackageSource::kind),
+                              Setting("folder", &PackageSource::folder),
+                              Setting("levels", &PackageSource::levels),
+                              Setting("tables", &PackageSource::tables),
+                              Setting("hashKeys", &PackageSource::hashKeys),
+                              Setting("numberedLevels", &PackageSource::numberedLevels)};
     }
 };
 

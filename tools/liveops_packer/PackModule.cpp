@@ -34,16 +34,16 @@ void CheckJsonResources(const fs::path& folder, const net::KvrContentData& conte
     }
 }
 
-/// Each series' levels, described as the game reads them, as resources "<series>/<number>" in a category of the
-/// series. Every one has passed the generator's review, which proves it winnable and free of dead ends.
-void AddLevels(const fs::path& recipes, const fs::path& coreRecipes, net::KvrContentData& content,
+/// Each series' levels, described as the game reads them, as resources "<series>/<number>" (or "<number>") in a
+/// category of the series. Every one has passed the generator's review, which proves it winnable and free of dead ends.
+void AddLevels(const fs::path& recipes, const fs::path& coreRecipes, bool numbered, net::KvrContentData& content,
                std::map<std::string, Bytes>& made) {
     const level_generator::Recipes core = level_generator::Recipes::Load(coreRecipes);
     for (const level_generator::Series& series : level_generator::Recipes::LoadSeries(recipes)) {
         const std::vector<levels::LevelData> levels = level_generator::GenerateSeries(core, series);
         content.categories.push_back({series.name, static_cast<int>(levels.size())});
         for (const levels::LevelData& level : levels) {
-            const std::string name = fmt::format("{}/{}", series.name, level.id);
+            const std::string name = numbered ? std::to_string(level.id) : fmt::format("{}/{}", series.name, level.id);
             content.resources.push_back({name, "/" + name + ".json"});
             made[content.resources.back().path] = ToBytes(levels::DescribeLevel(level));
         }
@@ -58,7 +58,7 @@ Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const P
     std::map<std::string, Bytes> made;
     if (!package.levels.empty()) {
         try {
-            AddLevels(moduleFolder / package.levels, coreRecipes, content, made);
+            AddLevels(moduleFolder / package.levels, coreRecipes, package.numberedLevels, content, made);
         } catch (const std::exception& error) {
             throw BundleError((moduleFolder / package.levels).string() + ": " + error.what());
         }

@@ -1,5 +1,6 @@
 #include "soak/Kills.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +18,7 @@
 
 #include "driver/BoardPlay.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Strings.h"
 #include "soak/Monkey.h"
 #include "soak/Playthrough.h"
 
@@ -27,6 +29,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// What every child runs first, before it reports what it found.
+constexpr std::array kStartLines = {"start", "wait 1"};
+
 /// What the game has shown to be done. A purchase counts once the player has paid.
 struct Progress {
     int levels = 0;
@@ -36,14 +41,19 @@ struct Progress {
     /// The virtual clock, so that the next run carries on from there.
     int64_t ticks = 0;
 
+    /// The action that led there; empty on start-up.
+    std::string action;
+
     static std::optional<Progress> Parse(const std::string& line) {
         Progress progress;
         long long ticks = 0;
-        if (std::sscanf(line.c_str(), "%*s %d %d %d %lld", &progress.levels, &progress.coins, &progress.solved,
-                        &ticks) != 4) {
+        int end = 0;
+        if (std::sscanf(line.c_str(), "%*s %d %d %d %lld%n", &progress.levels, &progress.coins, &progress.solved,
+                        &ticks, &end) != 4) {
             return std::nullopt;
         }
         progress.ticks = ticks;
+        progress.action = Trim(std::string_view(line).substr(end));
         return progress;
     }
 };
@@ -57,11 +67,12 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
     return std::nullopt;
 }
 
-/// `what levels coins solved ticks`, and the action that led there for whoever reads the log.
-void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0) {
-    std::cout << fmt::format("{} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
+/// `what levels coins solved ticks action`: the action that led there, so that the parent can record the run.
+void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0,
+            const std::string& action = {}) {
+    std::cout << fmt::format("{} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
                              playthrough.Coins().value_or(0) + extraCoins, playthrough.SolvedArrows(),
-                             DateTime::UtcNow().ticks)
+                             DateTime::UtcNow().ticks, action)
               << std::endl;
 }
 
@@ -128,18 +139,45 @@ int RunKills(const KillOptions& options) {
     int restarts = 0;
     int kills = 0;
     int cleanExits = 0;
+    // The lines that the children reported done, as a recording from the empty data folder.
+    std::vector<std::string> history;
+    std::string doing;
+    bool hasChildFaulted = false;
+    // Named by the child that met it.
+    const auto fault = [&](const std::string& text) {
+        const fs::path file = options.faultFolder / fmt::format("kills-{}-{}.txt", options.seed, kills + cleanExits);
+        std::cerr << fmt::format("FAULT {}\nrecorded in {}\n", text, file.string());
+        std::vector<std::string> lines = history;
+        if (!doing.empty()) lines.push_back("# still running: " + doing);
+        WriteRecording(file, lines, text);
+        ++faults;
+    };
     // Reads the child's reports, checks the first against what was finished before, and keeps the latest.
     const auto follow = [&](Child& child, int reports) {
         int seen = 0;
         for (std::optional<std::string> line; seen <= reports && (line = child.ReadLine());) {
+            if (line->starts_with("doing ")) {
+                doing = Trim(std::string_view(*line).substr(6));
+                continue;
+            }
+            if (line->starts_with("fault ")) {
+                history.push_back(std::exchange(doing, {}));
+                hasChildFaulted = true;
+                fault(fmt::format("in the child after kill {}: {}; see {}", kills,
+                                  Trim(std::string_view(*line).substr(6)), log.string()));
+                continue;
+            }
             const std::optional<Progress> progress = Progress::Parse(*line);
             if (!progress) continue;
+            doing.clear();
             if (line->starts_with("restored")) {
                 ++restarts;
+                history.insert(history.end(), kStartLines.begin(), kStartLines.end());
                 if (const auto shortfall = Shortfall(finished, *progress)) {
-                    std::cerr << fmt::format("FAULT after kill {}: {}\n", kills, *shortfall);
-                    ++faults;
+                    fault(fmt::format("after kill {}: {}", kills, *shortfall));
                 }
+            } else {
+                history.push_back(progress->action);
             }
             // A report that shows no level keeps the one that was shown.
             const Progress before = std::exchange(finished, *progress);
@@ -148,6 +186,8 @@ int RunKills(const KillOptions& options) {
         }
     };
     const auto start = [&](int actions) {
+        doing = kStartLines[0];
+        hasChildFaulted = false;
         return std::make_unique<Child>(
             std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
                                      std::to_string(options.seed * 1000 + kills + cleanExits),
@@ -159,10 +199,10 @@ int RunKills(const KillOptions& options) {
             // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
             const auto child = start(20 + static_cast<int>(random() % 20));
             follow(*child, std::numeric_limits<int>::max());
-            if (const std::string ending = child->Wait(); !ending.empty()) {
-                std::cerr << fmt::format("FAULT in the clean exit after kill {}: the child ended with {}; see {}\n",
-                                         kills, ending, log.string());
-                ++faults;
+            history.emplace_back("restart");
+            if (const std::string ending = child->Wait(); !ending.empty() && !hasChildFaulted) {
+                fault(fmt::format("in the clean exit after kill {}: the child ended with {}; see {}", kills, ending,
+                                  log.string()));
             }
             ++cleanExits;
             continue;
@@ -175,10 +215,14 @@ int RunKills(const KillOptions& options) {
         const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
         follow(*child, reports);
         std::this_thread::sleep_for(delay);
-        if (const std::string ending = child->Kill(); !ending.empty()) {
-            std::cerr << fmt::format("FAULT in run {}: the child ended with {}; see {}\n", kills, ending, log.string());
-            ++faults;
+        const std::string ending = child->Kill();
+        // What it reported after the last report waited for, a fault among them, is as finished as the rest.
+        follow(*child, std::numeric_limits<int>::max());
+        if (!ending.empty() && !hasChildFaulted) {
+            fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
+        if (!doing.empty()) history.push_back("# killed in: " + std::exchange(doing, {}));
+        history.emplace_back("kill");
         ++kills;
     }
     std::cout << fmt::format(
@@ -194,22 +238,23 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     Playthrough playthrough(options);
     Monkey monkey(seed, Temper::Careful);
     driver::WaitForStartUp(playthrough.Game());
-    playthrough.Run("start");
-    playthrough.Game().Wait(1);
+    for (const char* line : kStartLines) playthrough.Run(line);
     Report("restored", playthrough);
     for (int action = 0; actions <= 0 || action < actions; ++action) {
         const std::string line = monkey.Next();
+        std::cout << "doing " << line << std::endl;
         const std::optional<int> coinsBefore = playthrough.Coins();
         const Json answer = playthrough.Run(line);
         if (const auto fault = playthrough.Look()) {
             std::cerr << "FAULT in the child: " << line << ": " << *fault << "\n";
+            std::cout << "fault " << line << ": " << *fault << std::endl;
             return 1;
         }
         // A paid purchase is owed even if the game has not granted it yet.
         const int owed = line.starts_with("purchase") && answer["ok"] == true
                              ? std::max(0, coinsBefore.value_or(0) + 5000 - playthrough.Coins().value_or(0))
                              : 0;
-        Report("done", playthrough, owed);
+        Report("done", playthrough, owed, line);
         std::cerr << "soak: " << line << "\n";
     }
     return 0;

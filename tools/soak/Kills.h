@@ -10,16 +10,19 @@ struct KillOptions {
     uint64_t seed = 1;
     std::filesystem::path program;
     std::filesystem::path workFolder;
+    std::filesystem::path faultFolder;
 };
 
 /// Starts a careful player as a child process on one data folder, kills it with SIGKILL at a random moment and
 /// starts it again, `kills` times. Each start must show every move, level and purchase that a child had reported
 /// finished. After the fifth kill of every ten, one child starts on what the kill left, plays a while and quits by
-/// itself: it must exit cleanly, which under the sanitizers means without a leak. Gives the number of faults.
+/// itself: it must exit cleanly, which under the sanitizers means without a leak. Gives the number of faults, each
+/// written as a recording of every line that the children reported since the data folder was empty.
 int RunKills(const KillOptions& options);
 
-/// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed or,
-/// when `actions` is above 0, until it has done that many and quits as a player would.
+/// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed or a
+/// fault (which it reports too) or, when `actions` is above 0, until it has done that many and quits as a player
+/// would.
 int RunKilledChild(const std::filesystem::path& dataFolder, uint64_t seed, int64_t startTicks, int actions);
 
 }  // namespace veltrix::soak

@@ -148,7 +148,11 @@ int Run(const Options& options, const fs::path& program) {
     const auto count = [&](int fallback) { return options.count >= 0 ? options.count : fallback; };
     if (options.mode == "monkey") return RunMonkey(count(200000), options.seed, options.work, options.faults);
     if (options.mode == "kills") {
-        return RunKills({.kills = count(500), .seed = options.seed, .program = program, .workFolder = options.work});
+        return RunKills({.kills = count(500),
+                         .seed = options.seed,
+                         .program = program,
+                         .workFolder = options.work,
+                         .faultFolder = options.faults});
     }
     if (options.mode == "damage") {
         return RunDamage(
@@ -156,7 +160,11 @@ int Run(const Options& options, const fs::path& program) {
     }
     if (options.mode == "short") {
         int faults = RunMonkey(800, options.seed, options.work, options.faults);
-        faults += RunKills({.kills = 10, .seed = options.seed, .program = program, .workFolder = options.work});
+        faults += RunKills({.kills = 10,
+                            .seed = options.seed,
+                            .program = program,
+                            .workFolder = options.work,
+                            .faultFolder = options.faults});
         faults += RunDamage(
             {.levels = 1, .files = 3, .seed = options.seed, .workFolder = options.work, .faultFolder = options.faults});
         return faults;

@@ -79,6 +79,7 @@ void Playthrough::Launch() {
     // What was done while the disk was full could not be kept.
     if (_isDiskFull) _levels = std::min(_levels, _levelsWhenFull);
     _driver = std::make_unique<driver::Driver>(_options);
+    _driver->WatchFrames([this] { WatchFrame(); });
     // A full disk is announced to the game by its platform too.
     if (_isDiskFull) _driver->Execute(R"(native Stability {"free_bytes": 0})");
     ResetWatch();
@@ -111,6 +112,14 @@ void Playthrough::ResetWatch() {
     _unexplainedCoins = 0;
     _looksUnexplained = 0;
     _readyFrame = _stackFrame = Time::FrameCount();
+    _longestEmptyStack = 0;
+}
+
+void Playthrough::WatchFrame() {
+    const int64_t frame = Time::FrameCount();
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    if (!windows || !windows->ScreenIds().empty() || Scenes::IsLoading()) _stackFrame = frame;
+    _longestEmptyStack = std::max(_longestEmptyStack, frame - _stackFrame);
 }
 
 Json Playthrough::Run(const std::string& line) {
@@ -147,6 +156,9 @@ Json Playthrough::Run(const std::string& line) {
 void Playthrough::Purchase(const std::string& item) {
     driver::Driver& game = Game();
     driver::WaitForStartUp(game);
+    // A player reaches the store only through the game's screens: never while a module's own screen, such as the
+    // notice that their data was deleted, stands over the game.
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) throw std::runtime_error("a module's screen is up");
     auto& storeFront = ProjectContext::Require<screens::StoreFrontController>();
     const auto data = storeFront.GetItemById(kStorePrefix + item);
     if (!data) throw std::invalid_argument("no store item " + item);
@@ -229,9 +241,8 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     if (frame - _readyFrame > Frames(kLockSeconds)) {
         return fmt::format("no input taken for {} s on {}", kLockSeconds, driver::TopScreen());
     }
-    const ui::WindowsManager* windows = ui::WindowsManager::Current();
-    if (!windows || !windows->ScreenIds().empty() || Scenes::IsLoading()) _stackFrame = frame;
-    if (frame - _stackFrame > Frames(kEmptyStackSeconds)) {
+    WatchFrame();
+    if (std::exchange(_longestEmptyStack, 0) > Frames(kEmptyStackSeconds)) {
         return fmt::format("the window stack has been empty for {} s", kEmptyStackSeconds);
     }
     // The game asked to close; the player opens it again.

@@ -52,6 +52,7 @@ private:
     void Purchase(const std::string& item);
     void SetFullDisk(bool isFull);
     void ResetWatch();
+    void WatchFrame();
 
     driver::DriverOptions _options;
     std::unique_ptr<driver::Driver> _driver;
@@ -65,7 +66,10 @@ private:
     int _levels = -1;
     int _levelsWhenFull = -1;
     int64_t _readyFrame = 0;
+    /// The last frame with a window up, and the longest run of frames without one since the last look: watched on
+    /// every frame, as a command may run for many and a look sees only where it ended.
     int64_t _stackFrame = 0;
+    int64_t _longestEmptyStack = 0;
     int _handledExceptions = 0;
     std::vector<std::string> _events;
 };

@@ -27,7 +27,8 @@ TEST_F(BarsTest, PhoneTabsShareTheWidthAndOneLabelSize) {
 
     localization::ShowText(bar.Buttons()[2]->Text(), "A very long tab name");
     bar.UpdateLayout();
-    EXPECT_LT(bar.Buttons()[0]->Text()->FontSize(), TabBarButton::kLabelSize);
+    // The tabs' labels already stand at the smallest readable size, so a long name shrinks none of them.
+    EXPECT_EQ(bar.Buttons()[0]->Text()->FontSize(), Label::kSmallestReadableSize);
     EXPECT_EQ(bar.Buttons()[0]->Text()->FontSize(), bar.Buttons()[2]->Text()->FontSize());
 }
 

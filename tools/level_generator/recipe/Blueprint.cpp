@@ -9,12 +9,16 @@ using levels::ArrowMechanic;
 
 constexpr float kPatternShare = 0.3f;
 constexpr float kMechanicsShare = 0.6f;
+constexpr int kPracticeLevels = 4;
 constexpr int kColoredEvery = 3;
 
 /// Makes each choice in the light of the levels before, so that nothing comes round again too soon.
 class Planner {
 public:
-    Planner(const Recipes& recipes, const Series& series) : _recipes(recipes), _series(series), _random(series.seed) {
+    Planner(const Recipes& recipes, const Series& series)
+        : _recipes(recipes), _series(series), _random(series.seed), _known(series.mechanics) {
+        // Mechanics known from the start need no practice of their own.
+        if (!_known.empty()) _newestSince = -kPracticeLevels - 1;
         for (const Shape& shape : recipes.shapes) {
             constexpr int kProbeSide = 16;
             const float density = shape.Draw({kProbeSide, kProbeSide}).Area() / float{kProbeSide * kProbeSide};
@@ -125,7 +129,7 @@ private:
         if (_known.empty()) return;
         // A new mechanic is practised alone before it meets the others.
         const int age = blueprint.number - _newestSince;
-        if (age <= 4) {
+        if (age <= kPracticeLevels) {
             if (age != 2) blueprint.mechanics = {_newest};
             return;
         }

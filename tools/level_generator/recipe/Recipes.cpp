@@ -76,6 +76,9 @@ Series ReadSeries(const std::string& name, const Json& json) {
     if (series.growth.empty() || series.wave.empty()) throw std::invalid_argument(name + " lacks a growth or a wave");
     const Json fixed = json.value("fixed", Json::object());
     for (const auto& [number, level] : fixed.items()) series.fixed[std::stoi(number)] = ReadFixedLevel(level);
+    for (const std::string& mechanic : json.value("mechanics", std::vector<std::string>())) {
+        series.mechanics.push_back(ReadEnum<levels::ArrowMechanic>(mechanic));
+    }
     return series;
 }
 

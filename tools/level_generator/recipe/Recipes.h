@@ -45,6 +45,8 @@ struct Series {
     /// The labels, repeated for as long as the series lasts.
     std::vector<levels::LevelDifficulty> wave;
     std::map<int, FixedLevel> fixed;
+    /// Mechanics that the series may use from its first level, as a player who knows them all would meet them.
+    std::vector<levels::ArrowMechanic> mechanics;
 };
 
 /// Everything in the recipe folder.

@@ -15,7 +15,8 @@ protected:
 };
 
 /// A copy of a live tree, made by building `recipe`, the element that `original` was built from, afresh under
-/// `parent`. Every reference inside the copy therefore points into the copy, and none outside it is changed. Then
+/// `parent`. Every reference inside the copy therefore points into the copy. The recipe must bind nothing outside the
+/// tree: an `Into` of an outside reference would be set to the copy, or written after its owner has gone. Then
 /// the live state of the original goes over, node by node and component by component where the two trees still
 /// match: placement, size, scale, rotation and activity; the enabled flags; colours, sprites, texts and group
 /// alphas; and whatever `ICopiedState` components carry. Nodes added at run time are not copied.

@@ -53,6 +53,12 @@ std::pair<float, float> InfoRowLayout::Place(bool isAutoSize, float total, float
 
 namespace {
 
+/// Gives the block its width first, so that its texts are measured at the width they are shown at.
+void FitBlockWidth(Node& block, const InfoRowLayout& layout, bool isAutoSize, float parentWidth) {
+    block.SetAnchors({0, 1}, {1, 1});
+    block.SetSizeDelta({layout.BlockWidthDelta(isAutoSize, parentWidth), block.SizeDelta().y});
+}
+
 /// Centres a stretched block with a size delta, and gives it its height and top.
 void PlaceBlock(Node& block, const InfoRowLayout& layout, bool isAutoSize, float parentWidth, float total,
                 float blockHeight, float& rowHeight) {
@@ -88,6 +94,7 @@ void EmptyRowView::SetupView(const EmptyRowData& data) {
     const float parentWidth = row->Parent() ? row->Parent()->Width() : row->Width();
     // The icon sits above the title, inside the space before it.
     const float iconRoom = 72 + 16;
+    FitBlockWidth(*_centralBlock, _layout, data.IsAutoSize, parentWidth);
     const float title = PlaceText(*_title, iconRoom);
     const float y = iconRoom + title + _layout.spaceBetweenTexts;
     const float description = PlaceText(*_description, y);
@@ -186,6 +193,7 @@ void RetryRowView::Layout() {
     Node* row = GetNode();
     const float parentWidth = row->Parent() ? row->Parent()->Width() : row->Width();
     const float iconRoom = 56 + 24;
+    FitBlockWidth(*_centralBlock, _layout, _retryRowData->IsAutoSize, parentWidth);
     const float title = PlaceText(*_title, iconRoom);
     float y = iconRoom + title + _layout.spaceBetweenTexts;
     y += PlaceText(*_description, y) + _spaceBetweenDescAndButton;

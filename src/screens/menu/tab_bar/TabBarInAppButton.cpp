@@ -19,13 +19,16 @@ ui::Element TabBarInAppButton::Compose(const kit::TabLook& look, bool isTablet) 
         selection.At(Align::Top, {0, -5}).Size(56, 30);
     }
     const bool isMe = look.type == kit::TabBarButtonType::Me;
-    return TabBarButton::Compose(look, isTablet).Add(selection).Finish([this, isMe](Node&) {
+    return TabBarButton::Compose(look, isTablet).Add(selection).Finish([this, isMe, isTablet](Node&) {
         _selectedRoot->SetAsFirstSibling();
-        // Unread help-desk answers and unwatched awards wait behind the Me tab.
+        // Unread help-desk answers and unwatched awards wait behind the Me tab. On a tablet the label stands right
+        // of the icon, so the badge takes the icon's other corner.
         if (isMe) {
+            const auto corner =
+                isTablet ? std::pair{Align::TopLeft, Vec2{-13, 7}} : std::pair{Align::TopRight, Vec2{13, 7}};
             ui::Build<MeCounterController>(
                 _icon->GetNode(),
-                kit::BadgeSmall::Template().With<MeCounterController>().At(Align::TopRight, {13, 7}).IgnoreInput());
+                kit::BadgeSmall::Template().With<MeCounterController>().At(corner.first, corner.second).IgnoreInput());
         }
     });
 }

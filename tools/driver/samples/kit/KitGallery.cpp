@@ -60,7 +60,7 @@ Element Pills() {
         Line(kit::Button("common_cancel", kit::Secondary).Flex(),
              kit::Button("common_ok", kit::Green, {.icon = "ondemand_video"})),
         states("common_ok", kit::Primary), states("common_cancel", kit::Secondary),
-        states("common_continue", kit::White), states("common_restart", kit::Plain),
+        states("common_continue", kit::White), states("common_back", kit::Plain),
         Line(kit::BackButton(), kit::CloseButton(), kit::IconButton("settings")),
         States(kit::IconButton("share", kit::Primary)));
 }

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Object.h"
+#include "liveops/daily_challenge/model/DailyChallengeRecords.h"
+#include "net/client/KNetworkRequestModel.h"
+
+namespace veltrix::platform {
+class IQuilAppController;
+class IQuilAbController;
+}  // namespace veltrix::platform
+
+namespace veltrix::net {
+class KNetwork;
+}
+
+namespace veltrix::daily_challenge {
+
+struct DailyChallengeSettings;
+
+/// What the game receives when a request fails.
+struct IFallbackData {
+    virtual ~IFallbackData() = default;
+    virtual int Code() const { return 0; }
+};
+using FallbackPtr = std::shared_ptr<const IFallbackData>;
+
+struct ServerFallbackData final : IFallbackData {
+    std::string Url;
+    int64_t ServerCode = 0;
+    std::string Message;
+    int Time1s = 0;
+};
+struct ExceptionFallbackData final : IFallbackData {
+    /// Empty when the body merely failed to decode or validate.
+    std::string Exception;
+};
+struct StorageFallbackData final : IFallbackData {
+    int64_t RequiredStorageSpace = 0;
+    int64_t AvailableSpace = 0;
+};
+struct NetworkFallbackData final : IFallbackData {
+    int Code() const override { return 10002; }
+};
+/// A pack that failed, and why.
+struct PackageFallbackData final : IFallbackData {
+    FallbackPtr InternalFallBackData;
+    uint32_t FileId = 0;
+};
+
+/// The base, one "/" and the path: a path never replaces the base.
+std::string JoinAddress(std::string_view base, std::string_view path);
+
+/// Checks what the content service and the shipped catalogue deliver before the module trusts it.
+struct Validator {
+    static bool IsValidContent(const DailyChallengeBackendContentModel* content);
+    /// Drops unusable entries; false when the catalogue has no delivery network, file or usable entry. A delivery
+    /// network that is not an http or https address is dropped too, since the same client reads local files.
+    static bool ValidateBackendResponse(DailyChallengeBackendResponseModel& response, bool useCustomKvr);
+};
+
+/// The catalogue came: a null response means "not modified".
+using DailyChallengeConfigRequestResult =
+    Callback<const std::shared_ptr<DailyChallengeBackendResponseModel>&, uint32_t, const std::string&>;
+
+/// The module's only door to the network: the catalogue, the packs and the shipped packs.
+class DailyChallengeBackendApi final : public Object {
+public:
+    DailyChallengeBackendApi(const DailyChallengeSettings& settings, platform::IQuilAppController& appController,
+                             platform::IQuilAbController* abController, net::KNetwork& network);
+
+    void RequestContent(const std::string& baseLink, const std::string& configHash, const std::string& appVersion,
+                        uint32_t fromDate, uint32_t toDate, Callback<const FallbackPtr&> onError,
+                        Callback<const FallbackPtr&> onErrorAttempt, DailyChallengeConfigRequestResult onComplete);
+    void RequestResource(const std::string& url, const std::string& appVersion,
+                         Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
+                         Callback<const net::KNetworkRequestFailedResult&> onFailed,
+                         Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt);
+    void RequestLocalResource(const std::string& path, Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
+                              Callback<const net::KNetworkRequestFailedResult&> onFailed);
+
+    net::HttpHeaders GetContentHeaders(const std::string& appVersion, const std::string& etag, uint32_t fromDate,
+                                       uint32_t toDate) const;
+    net::HttpHeaders GetResourceHeaders(const std::string& appVersion) const;
+
+    /// The decoded and validated catalogue and its tag, or the fallback record.
+    struct ParseResult {
+        std::shared_ptr<DailyChallengeBackendResponseModel> response;
+        std::string etag;
+        FallbackPtr fallback;
+    };
+    ParseResult TryParseContent(const net::KNetworkRequestSucceedResult& result) const;
+
+private:
+    struct PendingContent;
+    void OnContentSuccess(const std::shared_ptr<PendingContent>& pending, const net::KNetworkRequestSucceedResult&);
+    std::shared_ptr<ServerFallbackData> MakeServerFallback(const PendingContent& pending,
+                                                           const net::KNetworkRequestFailedResult& result) const;
+
+    const DailyChallengeSettings& _settings;
+    platform::IQuilAppController& _appController;
+    platform::IQuilAbController* _abController;
+    net::KNetwork& _network;
+};
+
+}  // namespace veltrix::daily_challenge

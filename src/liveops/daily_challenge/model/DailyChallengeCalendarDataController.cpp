@@ -1,0 +1,181 @@
+#include "liveops/daily_challenge/model/DailyChallengeCalendarDataController.h"
+
+#include "liveops/daily_challenge/model/Constants.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DailyChallengeDataController.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "localization/controller/ILocalizationController.h"
+#include "localization/culture/Calendars.h"
+#include "themes/ThemeManager.h"
+
+namespace veltrix::daily_challenge {
+
+DailyChallengeCalendarMonthData::DailyChallengeCalendarMonthData(DateTime date,
+                                                                 std::vector<DailyChallengeCalendarDayData> days)
+    : MonthDate(DateTimeExtensions::GetMonthDate(date)),
+      MonthDateUnix(DateTimeExtensions::GetMonthUnixDate(date)),
+      Days(std::move(days)) {}
+
+void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataController& dataController,
+                                                      DailyChallengeController& controller) {
+    _dataController = &dataController;
+    _controller = &controller;
+    _months.clear();
+    dataController.ProgressChanged.Subscribe(this, &DailyChallengeCalendarDataController::OnProgressChanged);
+    dataController.MigrationCompleted.Subscribe(this, &DailyChallengeCalendarDataController::OnMigrationCompleted);
+    dataController.UpdateAwardState.Subscribe(this, &DailyChallengeCalendarDataController::OnUpdateAwardStateForMonth);
+    dataController.LevelComplete.Subscribe(this, &DailyChallengeCalendarDataController::OnLevelComplete);
+    controller.OnDateChanged.Subscribe(this, &DailyChallengeCalendarDataController::OnDateChanged);
+    themes::ThemeManager::OnThemeChanged().Subscribe(this, &DailyChallengeCalendarDataController::OnDateChanged);
+    if (localization::ILocalizationController* localization = controller.Localization()) {
+        localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarDataController::OnDateChanged);
+    }
+    UpdateAllData();
+    UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+}
+
+int DailyChallengeCalendarDataController::GetCompletedDaysForMonth(DateTime date) {
+    return _dataController->GetCompletedDaysForMonth(date);
+}
+
+DayOfWeek DailyChallengeCalendarDataController::GetFirstDayOfWeek(
+    const localization::ILocalizationController* localization) {
+    if (!localization) return DayOfWeek::Monday;
+    if (localization->IsArabic()) return DayOfWeek::Sunday;
+    // The game's language stands for the device's culture, which it was matched to.
+    return localization::FirstDayOfWeek(localization->Provider().GetActualCode()).value_or(DayOfWeek::Monday);
+}
+
+std::vector<DateTime> DailyChallengeCalendarDataController::MonthsBetween(DateTime a, DateTime b) {
+    DateTime from = DateTimeExtensions::GetMonthDate(std::min(a, b));
+    const DateTime to = DateTimeExtensions::GetMonthDate(std::max(a, b));
+    std::vector<DateTime> months;
+    for (; from <= to; from = from.AddMonths(1)) months.push_back(from);
+    return months;
+}
+
+void DailyChallengeCalendarDataController::UpdateAllData() {
+    _months.clear();
+    for (const DateTime month :
+         MonthsBetween(_dataController->Data().FirstMonthDateTime(), DailyChallengeTimeManager::Today())) {
+        UpdateCurrentMonth(month);
+    }
+}
+
+void DailyChallengeCalendarDataController::UpdateCurrentMonth(DateTime date) {
+    UpdateMonth(date, DateTimeExtensions::GetMonthDate(date));
+}
+
+void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime dayMonthDate) {
+    const DailyChallengeMonthDataModel& record = _dataController->GetProgressForMonth(date);
+    const DateTime first = DateTimeExtensions::GetMonthDate(date);
+    const int firstWeekday = static_cast<int>(GetFirstDayOfWeek(_controller->Localization()));
+    const int firstDayOfWeek = (static_cast<int>(first.Weekday()) - firstWeekday + 7) % 7;
+    std::vector<DailyChallengeCalendarDayData> days;
+    for (size_t i = 0; i < record.Days.size(); ++i) {
+        const DateTime day = first.AddDays(static_cast<double>(i));
+        days.push_back({.Date = day,
+                        .MonthDate = dayMonthDate,
+                        .Progress = record.Days[i],
+                        .IgnoreProgressForAnimation = IsLevelCompleted && day == CurrentLevelDate.Date()});
+    }
+    const DateTime today = DailyChallengeTimeManager::Today();
+    bool allAvailable = record.IsCompletedMonth;
+    if (!allAvailable && first.Year() == today.Year() && first.Month() == today.Month()) {
+        allAvailable =
+            std::all_of(record.Days.begin(), record.Days.begin() + std::min<size_t>(today.Day(), record.Days.size()),
+                        [](float progress) { return std::abs(1 - progress) <= constants::kEpsilon; });
+    }
+    const int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(date));
+    if (index < 0) _months.emplace_back(date, std::vector<DailyChallengeCalendarDayData>());
+    DailyChallengeCalendarMonthData& month = index < 0 ? _months.back() : _months[index];
+    month.Days = std::move(days);
+    month.IsAwardReceived = record.IsAwardReceived;
+    month.IsCompletedMonth = record.IsCompletedMonth;
+    month.IsCompletedAllAvailableDays = allAvailable;
+    month.FirstDayOfWeek = firstDayOfWeek;
+}
+
+int DailyChallengeCalendarDataController::IndexOf(uint32_t monthKey) const {
+    for (size_t i = 0; i < _months.size(); ++i) {
+        if (_months[i].MonthDateUnix == monthKey) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void DailyChallengeCalendarDataController::FillAnimations() {
+    MonthIndicesForAnimation.clear();
+    for (size_t i = 0; i < _months.size(); ++i) {
+        if (_months[i].IsCompletedMonth && !_months[i].IsAwardReceived) {
+            MonthIndicesForAnimation.push_back(static_cast<int>(i));
+        }
+    }
+}
+
+void DailyChallengeCalendarDataController::UpdateSelectedMonth(DateTime date) {
+    MonthIndicesForAnimation.clear();
+    int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(date));
+    if (IsLevelCompleted) index = IndexOf(DateTimeExtensions::GetMonthUnixDate(CurrentLevelDate));
+    FillAnimations();
+    OpeningMonthIndex = index;
+    OnOpeningMonthIndexChanged();
+}
+
+void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
+    if (const int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(CurrentLevelDate)); index >= 0) {
+        for (DailyChallengeCalendarDayData& day : _months[index].Days) {
+            if (day.Date == CurrentLevelDate.Date()) day.IgnoreProgressForAnimation = false;
+        }
+    }
+    IsLevelCompleted = false;
+    CurrentLevelDate = DateTime::MinValue();
+    int index = static_cast<int>(_months.size()) - 1;
+    for (int i = index; i >= 0; --i) {
+        if (!_months[i].IsCompletedMonth && !_months[i].IsCompletedAllAvailableDays) {
+            index = i;
+            break;
+        }
+    }
+    FillAnimations();
+    OpeningMonthIndex = index;
+    OnOpeningMonthIndexChanged();
+}
+
+void DailyChallengeCalendarDataController::SetCalendarSelectedMonth(DateTime month) {
+    IsLevelCompleted = false;
+    MonthIndicesForAnimation.clear();
+    const uint32_t key = DateTimeExtensions::ToUnixTimestamp(month);
+    const int index = IndexOf(key);
+    OpeningMonthIndex = index >= 0 ? index : static_cast<int>(_months.size()) - 1;
+    OnOpeningMonthIndexChanged();
+}
+
+void DailyChallengeCalendarDataController::OnLevelComplete(DateTime date, float progress) {
+    CurrentLevelDate = date;
+    IsLevelCompleted = IsCompletedProgress(progress);
+}
+
+void DailyChallengeCalendarDataController::OnProgressChanged(const DailyChallengeMonthDataModel&, DateTime date) {
+    UpdateMonth(date, date);
+    UpdateSelectedMonth(date);
+    CalendarDataChanged.Raise();
+}
+
+void DailyChallengeCalendarDataController::OnUpdateAwardStateForMonth(const DailyChallengeMonthDataModel&,
+                                                                      DateTime date) {
+    UpdateCurrentMonth(date);
+}
+
+void DailyChallengeCalendarDataController::OnMigrationCompleted() {
+    UpdateAllData();
+    UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+    CalendarDataChanged.Raise();
+}
+
+void DailyChallengeCalendarDataController::OnDateChanged() {
+    UpdateAllData();
+    UpdateSelectedMonth(DailyChallengeTimeManager::Today());
+    CalendarDataChanged.Raise();
+}
+
+}  // namespace veltrix::daily_challenge

@@ -1,0 +1,32 @@
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+
+#include "core/time/KTime.h"
+
+namespace veltrix::daily_challenge {
+
+uint32_t DateTimeExtensions::ToUnixTimestamp(DateTime date) {
+    const int64_t seconds = (date - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond;
+    return static_cast<uint32_t>(static_cast<int32_t>(seconds));
+}
+
+DateTime DateTimeExtensions::FromUnixTimestamp(uint32_t seconds) {
+    return DateTime::UnixEpoch() + TimeSpan{static_cast<int64_t>(seconds) * TimeSpan::kTicksPerSecond};
+}
+
+DateTime DateTimeExtensions::GetMonthDate(DateTime date) {
+    return DateTime::From(date.Year(), date.Month(), 1);
+}
+
+DateTime DailyChallengeTimeManager::Now() {
+    return core::KTime::Now();
+}
+
+int DailyChallengeTimeManager::MonthDifference(DateTime a, DateTime b) {
+    return 12 * (a.Year() - b.Year()) + (a.Month() - b.Month());
+}
+
+int DailyChallengeTimeManager::GetTime1S(DateTime start) {
+    return static_cast<int>((Now() - start).TotalSeconds());
+}
+
+}  // namespace veltrix::daily_challenge

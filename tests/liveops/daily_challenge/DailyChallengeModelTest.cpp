@@ -1,0 +1,321 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/files/File.h"
+#include "core/hashing/CrcCalculator.h"
+#include "core/json/JsonProvider.h"
+#include "engine/base/Clock.h"
+#include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "storage/Serializer.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::daily_challenge {
+namespace {
+
+using namespace testing;
+
+DateTime Day(int year, int month, int day, int hour = 12) {
+    return DateTime::From(year, month, day, hour);
+}
+
+struct Game final : IDailyChallengeAppStateSender, IDailyChallengeNotificationAdapter {
+    int SessionNumber() const override { return 1; }
+    std::string UserLevel() const override { return "7"; }
+    std::string LevelId() const override { return "dc_1"; }
+    void RequestLevelStart(DateTime, float, PlayClickSource, bool) override {}
+    void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData&, const FallbackPtr&) override {}
+    void OnMonthProgressChanged(DateTime, int count) override { monthCounts.push_back(count); }
+    void OnCompletedMonth(DateTime date) override { completedMonths.push_back(date); }
+    void AddNotifications(const std::vector<NotificationData>& list) override { notifications = list; }
+
+    std::vector<int> monthCounts;
+    std::vector<DateTime> completedMonths;
+    std::vector<NotificationData> notifications;
+};
+
+/// The module as the game starts it, on the real back end, with the game's storage and awards, across restarts.
+class DailyChallengeTest : public test::BackendFixture {
+protected:
+    DailyChallengeTest() { Clock::SetManual(Day(2026, 5, 10)); }
+    ~DailyChallengeTest() override { Stop(); }
+
+    DailyChallengeController& Start() {
+        if (!_strings) _strings.emplace();
+        _json = std::make_shared<core::EngineJsonProvider>();
+        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
+        _awards = std::make_unique<awards::AwardsManager>();
+        _awards->Init({*_prefs, *_json, Service<platform::IQuilAppController>(), Network(), *_strings->controller,
+                       Service<platform::IQuilAbController>(), test::StorageFixture::Storage(), nullptr},
+                      {.options = awards::ActiveOptions::Challenges, .showNewAwardsBadges = true});
+        _controller = std::make_unique<DailyChallengeController>();
+        _controller->Initialize({.Settings = _settings,
+                                 .AppStateSender = &_game,
+                                 .LocalizationController = _strings->controller.Get(),
+                                 .NotificationAdapter = &_game,
+                                 .QuilAppController = &Service<platform::IQuilAppController>(),
+                                 .QuilAbController = &Service<platform::IQuilAbController>(),
+                                 .AwardsManager = _awards.get(),
+                                 .Network = &Network(),
+                                 .LocalStorage = &test::StorageFixture::Storage()});
+        return *_controller;
+    }
+
+    void Stop() {
+        _controller.reset();
+        _awards.reset();
+    }
+
+    DailyChallengeController& Restart() {
+        Stop();
+        _prefs.reset();
+        _strings.reset();
+        RestartGame();
+        return Start();
+    }
+
+    /// Runs until the catalogue has been answered and every pack download ended.
+    void Settle() {
+        RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
+        RunFor(2);
+    }
+
+    std::vector<server::Request> CatalogueRequests() { return Server().Requests("/api/v1/dc-content"); }
+
+    static std::string PackFolder() { return DailyChallengeDataProvider::CacheResourcesPath(); }
+
+    std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
+    std::optional<test::BuiltInStrings> _strings;
+    std::shared_ptr<core::EngineJsonProvider> _json;
+    std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    std::unique_ptr<awards::AwardsManager> _awards;
+    std::unique_ptr<DailyChallengeController> _controller;
+    Game _game;
+};
+
+TEST(DailyChallengeRecordsTest, ContainersHaveTheirByteLayout) {
+    const Bytes empty = storage::SerializeContainer(DailyChallengeCacheManagerDataModel());
+    const Bytes expected = {0x01, 0x06, 0x00, 0x01, 0x00, 0x13, 0x00, 0x00, 0x00, 0x22, 0x00, 0x35, 0x00, 0x00, 0x00,
+                            0x06, 0x00, 0x00, 0x00, 0x07, 0x03, 0x01, 0xD3, 0xCD, 0x67, 0x03, 0xD3, 0xCD, 0x66, 0x04,
+                            0xD3, 0xCD, 0x66, 0x67, 0x04, 0x01, 0xCD, 0x02, 0xD0, 0x03, 0xCD, 0x04, 0xCD, 0x66, 0x04,
+                            0x01, 0xCD, 0x02, 0xCD, 0x03, 0xCD, 0x04, 0xCD, 0x07, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(empty, expected);
+
+    DailyChallengeModuleDataModel module{.InstallDate = 7, .FirstMonthDate = 9, .IsTutorialShown = true};
+    module.Months.emplace(5, {.Key = 5, .IsCompletedMonth = true, .Days = {1, 0.5f}});
+    Bytes bytes;
+    std::string error;
+    ASSERT_TRUE(DailyChallengeSerializer::TrySerialize(module, bytes, error));
+    DailyChallengeModuleDataModel read;
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(bytes, read, error));
+    EXPECT_EQ(read.Months, module.Months);
+    EXPECT_TRUE(read.IsTutorialShown);
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(ByteView(bytes).first(10), read, error));
+}
+
+TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
+    EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2)), 86400u);
+    EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(86400), DateTime::From(1970, 1, 2));
+    // Late on the first, the key is still the month's.
+    EXPECT_EQ(DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1, 23)),
+              DateTimeExtensions::ToUnixTimestamp(DateTime::From(2025, 3, 1)));
+    EXPECT_EQ(DailyChallengeTimeManager::MonthDifference(Day(2025, 1, 15), Day(2024, 11, 30)), 2);
+
+    DailyChallengeBackendResponseModel response;
+    for (const DateTime month : {DateTime::From(2025, 2, 1), DateTime::From(2024, 12, 1), DateTime::From(2025, 3, 1)}) {
+        response.Content.push_back({.Date = DateTimeExtensions::ToUnixTimestamp(month), .FileId = 1});
+    }
+    std::ranges::sort(response.Content, [](const auto& a, const auto& b) { return a.CompareTo(&b) < 0; });
+    EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(response.Content.front().Date).Month(), 3);
+    EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(response.Content.back().Date).Month(), 12);
+    response.PrepareDictionary();
+    EXPECT_TRUE(response.ContentDictionary.empty()) << "a catalogue without files serves nothing";
+}
+
+TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
+    DailyChallengeBackendResponseModel response{
+        .Content = {{.Date = 0, .FileId = 1}, {.Date = 5, .FileId = 0}, {.Date = 6, .FileId = 2, .AwardId = 0}},
+        .Files = {{.FileId = 2}},
+        .Cdn = {"file:///etc/", "http://cdn.test/"}};
+    ASSERT_TRUE(Validator::ValidateBackendResponse(response, false));
+    EXPECT_THAT(response.Content, ElementsAre(Field(&DailyChallengeBackendContentModel::Date, 6u)));
+    EXPECT_THAT(response.Cdn, ElementsAre("http://cdn.test/"));
+    EXPECT_EQ(JoinAddress("http://cdn.test/", "/a/b.kvr"), "http://cdn.test/a/b.kvr");
+    DailyChallengeBackendResponseModel local{.Content = {{.Date = 5}}, .Files = {{.FileId = 1}}, .Cdn = {"file:///x"}};
+    EXPECT_FALSE(Validator::ValidateBackendResponse(local, true));
+}
+
+TEST(DailyChallengeNotificationsTest, SevenRemindersOutOfTheNightWithStableIds) {
+    EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 14, 30, 15)),
+              DateTime::From(2026, 5, 1, 14, 30, 15));
+    EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 23, 10, 5)),
+              DateTime::From(2026, 5, 1, 18, 58, 5));
+    EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 9, 59, 0)),
+              DateTime::From(2026, 5, 1, 18, 58, 0));
+}
+
+TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTakes304) {
+    Start();
+    Settle();
+    const std::vector<server::Request> asked = CatalogueRequests();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].headers.Get("x-quil-from"), "2_2026");
+    EXPECT_EQ(asked[0].headers.Get("x-quil-to"), "5_2026");
+    EXPECT_FALSE(asked[0].headers.Contains("If-None-Match"));
+    EXPECT_THAT(test::StorageFixture::FileNames(PackFolder()), IsSupersetOf({"102", "103", "104", "105", "1", "12"}));
+    // Each catalogue answer's months get their cups in the awards collection.
+    EXPECT_EQ(Events("dc_download_pack_start").size(), 2 * 4u) << "two delivery networks for each of four packs";
+
+    const std::optional<std::string> text = _controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "10");
+    ASSERT_TRUE(text && text->starts_with("{")) << "a level description";
+
+    Server().ForgetRequests();
+    ClearEvents();
+    Restart();
+    Settle();
+    const std::vector<server::Request> again = CatalogueRequests();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_TRUE(again[0].headers.Contains("If-None-Match"));
+    EXPECT_TRUE(Events("dc_download_pack_start").empty());
+}
+
+TEST_F(DailyChallengeTest, FromThe20thTheNextMonthIsAskedForToo) {
+    Clock::SetManual(Day(2026, 5, 20));
+    Start();
+    Settle();
+    ASSERT_FALSE(CatalogueRequests().empty());
+    EXPECT_EQ(CatalogueRequests()[0].headers.Get("x-quil-to"), "6_2026");
+}
+
+TEST_F(DailyChallengeTest, WithTheServerDownTheShippedPacksPlay) {
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    Start();
+    RunFor(3);
+    for (const DateTime day : {Day(2026, 5, 10), Day(2026, 2, 28), Day(2026, 4, 30)}) {
+        const std::optional<std::string> text =
+            _controller->ResourcesProvider()->GetResourceString(day, std::to_string(day.Day()));
+        ASSERT_TRUE(text && !text->empty()) << day.ToString();
+    }
+    EXPECT_THAT(Events("dc_download_catalog_finish"), Not(IsEmpty()));
+}
+
+TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeCacheManager& cache = *controller.CacheManager();
+    const DailyChallengeBackendFileModel* file = controller.DataController()->GetFileByDate(Day(2026, 5, 1));
+    ASSERT_TRUE(file);
+    const std::string path = cache.GetPath(std::to_string(file->FileId));
+    const Bytes good = core::File::ReadAllBytes(path);
+    EXPECT_FALSE(cache.SaveFile(AsBytes(std::string_view("garbage")), *file));
+    EXPECT_EQ(core::File::ReadAllBytes(path), good);
+
+    // Damaged on disk: reported, deleted, and fetched again.
+    core::File::WriteAllBytes(path, AsBytes(std::string_view("damaged")));
+    ClearEvents();
+    EXPECT_FALSE(controller.ResourcesProvider()->GetResourceString(Day(2026, 5, 3), "3").has_value());
+    EXPECT_THAT(HandledFailures(), Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("crc is invalid"))));
+    Settle();
+    EXPECT_EQ(core::File::ReadAllBytes(path), good);
+}
+
+TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {
+    DailyChallengeController& controller = Start();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.UpdateProgressForDay(Day(2026, 5, 3), 0.4f);
+    data.UpdateProgressForDay(Day(2026, 5, 3), 0.2f);
+    data.UpdateProgressForDay(Day(2026, 5, 4), 1.7f);
+    data.UpdateProgressForDay(Day(2026, 5, 4), 0.5f);
+    data.UpdateProgressForDay(Day(2026, 5, 11), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
+
+    DailyChallengeController& again = Restart();
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 3)), 0.2f);
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 4)), 1);
+    EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 11)), 0) << "a future day";
+    // February to April, and May up to today less the completed 4th.
+    EXPECT_EQ(again.GetAvailableDays(), 28 + 31 + 30 + 9);
+}
+
+TEST_F(DailyChallengeTest, FinishingAMonthGrantsItsCup) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    std::vector<std::string> order;
+    DailyChallengeDataController& data = *controller.DataController();
+    data.CompletedMonth.Subscribe(Owner::Forever(), [&](DateTime) { order.push_back("month"); });
+    data.LevelComplete.Subscribe(Owner::Forever(), [&](DateTime, float) { order.push_back("level"); });
+    data.ProgressChanged.Subscribe(Owner::Forever(),
+                                   [&](const DailyChallengeMonthDataModel&, DateTime) { order.push_back("progress"); });
+    for (int day = 1; day <= 29; ++day) data.UpdateProgressForDay(Day(2026, 4, day), 1);
+    EXPECT_THAT(_game.completedMonths, IsEmpty());
+    order.clear();
+    data.UpdateProgressForDay(Day(2026, 4, 30), 1);
+    EXPECT_THAT(order, ElementsAre("month", "level", "progress"));
+    EXPECT_THAT(_game.completedMonths, ElementsAre(Day(2026, 4, 30).Date()));
+    EXPECT_EQ(_game.monthCounts.back(), 30);
+    const awards::AwardChallengeModel* cup = _awards->DataManager()->FindChallenge(202604);
+    ASSERT_TRUE(cup);
+    EXPECT_EQ(cup->currentValue, 30);
+    EXPECT_EQ(cup->requiredValue, 30);
+    EXPECT_EQ(cup->state, awards::AwardState::Accepted);
+    const awards::AwardChallengeModel* open = _awards->DataManager()->FindChallenge(202605);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->requiredValue, 31);
+    EXPECT_NE(open->state, awards::AwardState::Accepted);
+}
+
+TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
+    DailyChallengeController& controller = Start();
+    int changes = 0;
+    controller.OnDateChanged.Subscribe(Owner::Forever(), [&] { ++changes; });
+    Clock::SetManual(DateTime::From(2026, 5, 10, 23, 59, 59));
+    RunFrames(2);
+    controller.DataController()->UpdateProgressForDay(Day(2026, 5, 11), 0.5f);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0);
+    Clock::SetManual(DateTime::From(2026, 5, 11, 0, 0, 1));
+    RunFrames(2);
+    EXPECT_EQ(changes, 1);
+    controller.DataController()->UpdateProgressForDay(Day(2026, 5, 11), 0.5f);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 11)), 0.5f);
+
+    _game.NotificationsRequest.Raise();
+    const std::vector<NotificationData> first = _game.notifications;
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(first[0].TimeToShow.Date(), DateTime::From(2026, 5, 12));
+    EXPECT_EQ(first[0].TimeToShow.Hour(), 18);
+    _game.NotificationsRequest.Raise();
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(_game.notifications[i].Id, first[i].Id);
+    EXPECT_NE(first[0].Id, first[1].Id);
+}
+
+TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
+    DailyChallengeController& controller = Start();
+    controller.DataController()->UpdateProgressForDay(Day(2026, 5, 1), 1);
+    controller.DataController()->UpdateProgressForDay(Day(2026, 5, 2), 0.5f);
+    DailyChallengeModuleDataModel external{.FirstMonthDate = DateTimeExtensions::ToUnixTimestamp(Day(2026, 1, 1))};
+    const uint32_t may = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    std::vector<float> days(31, 0);
+    days[1] = 1;
+    days[2] = 0.25f;
+    external.Months.emplace(may, {.Key = may, .Days = days});
+    Bytes bytes;
+    std::string error;
+    ASSERT_TRUE(DailyChallengeSerializer::TrySerialize(external, bytes, error));
+    ASSERT_TRUE(controller.Sync()->SetSyncData(bytes));
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 2)), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
+    EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front().MonthDate, DateTime::From(2026, 1, 1));
+    EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge

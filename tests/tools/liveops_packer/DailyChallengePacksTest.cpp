@@ -1,0 +1,58 @@
+#include <set>
+
+#include "level_generator/review/DeadEndProof.h"
+#include "level_generator/review/Playthrough.h"
+#include "levels/description/JsonToSerializedBinaryConverter.h"
+#include "liveops_packer/PackModule.h"
+#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
+
+/// The daily challenge's month packs: the twelve shipped and the twelve served, a level a day named by its number.
+TEST(DailyChallengePacksTest, EveryDayHasAProvedLevelThatRisesThroughTheWeekAndVaries) {
+    const std::vector<liveops_packer::PackedPackage> packages =
+        liveops_packer::PackModule(kAssets / "liveops/daily_challenge", kAssets / "levels");
+    ASSERT_EQ(packages.size(), 24u);
+    int shippedLevels = 0;
+    for (const liveops_packer::PackedPackage& package : packages) {
+        const bool isShipped = package.file.starts_with("shipped_");
+        const int month = std::stoi(package.file.substr(package.file.find('_') + 1, 2));
+        // Shipped packs follow 2024's weeks, served ones 2026's.
+        const int year = isShipped ? 2024 : 2026;
+        const int days = DateTime::DaysInMonth(year, month);
+        std::set<std::pair<int, int>> sizes;
+        int withMechanics = 0;
+        for (int day = 1; day <= days; ++day) {
+            net::KvrFailMessage failure;
+            const std::optional<std::string> text =
+                net::OptimizedSingleResourceKvrPackageParser::TryGetString(package.bytes, std::to_string(day), failure);
+            ASSERT_TRUE(text) << package.file << " " << day << ": " << failure.GetAsStringMessage();
+            const levels::LevelData level = levels::JsonToSerializedBinaryConverter::ConvertToLevelData(*text);
+            EXPECT_TRUE(level_generator::Playthrough(level).isWon) << package.file << " " << day;
+            EXPECT_TRUE(level_generator::ProveNoDeadEnd(level)) << package.file << " " << day;
+            const DayOfWeek weekday = DateTime::From(year, month, day).Weekday();
+            if (weekday == DayOfWeek::Saturday) EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Expert);
+            if (weekday == DayOfWeek::Sunday || weekday == DayOfWeek::Monday) {
+                EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Easy) << "the breather after the hardest day";
+            }
+            sizes.insert({level.fieldWidth, level.fieldHeight});
+            withMechanics += level.portals.empty() && level.redirectZones.empty() && level.stopPoints.empty() &&
+                                     level.lockedZones.empty()
+                                 ? 0
+                                 : 1;
+        }
+        if (isShipped) shippedLevels += days;
+        EXPECT_GE(sizes.size(), 5u) << package.file;
+        EXPECT_GE(withMechanics, 3) << package.file;
+    }
+    EXPECT_EQ(shippedLevels, 366);
+}
+
+}  // namespace
+}  // namespace veltrix::test
