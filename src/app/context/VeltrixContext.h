@@ -16,7 +16,8 @@ class ITimeTrackingService;
 
 namespace veltrix::game_services {
 class IAwardsInitializer;
-}
+class IEventsCoreFacade;
+}  // namespace veltrix::game_services
 
 namespace veltrix::app {
 
@@ -43,6 +44,8 @@ private:
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
+    /// The dummy unless "events_core_enabled" is exactly 1.
+    const game_services::IEventsCoreFacade& BindEvents();
     /// Without a config, only the dummy initializer.
     const game_services::IAwardsInitializer& BindAwards(std::optional<AwardsFeatureConfig> config);
 

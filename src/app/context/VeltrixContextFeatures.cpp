@@ -2,6 +2,7 @@
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AwardsInitializer.h"
+#include "app/features/EventsCoreFacade.h"
 #include "app/features/TournamentsFacade.h"
 #include "board/moves/MovesStartBalance.h"
 #include "game_data/config/ConfigGroups.h"
@@ -11,6 +12,7 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events/EventsController.h"
 #include "platform/config/IConfigController.h"
 #include "screens/game/look/GameCamera.h"
 
@@ -32,11 +34,20 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
         Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
     }
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
-    const auto& events = *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+    const auto& events = BindEvents();
     const auto& awards = BindAwards(AwardsFeatureConfig::Default());
     RequireAwardsFor(dailyChallenge, events, awards);
 
     BindStore(configGroups);
+}
+
+const IEventsCoreFacade& VeltrixContext::BindEvents() {
+    // Only exactly 1 turns the events on; off, nothing of theirs is made or waited for.
+    const auto* config = TryGetInstance<platform::IConfigController>();
+    if (!config || config->GetConfigValue<int32_t>(events::EventsController::kEnabledKey, 1) != 1) {
+        return *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
+    }
+    return *Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(EventsCoreFeatureConfig::Default()));
 }
 
 const IAwardsInitializer& VeltrixContext::BindAwards(std::optional<AwardsFeatureConfig> config) {

@@ -7,7 +7,7 @@
 
 namespace veltrix::events {
 class EventsController;
-class IGradualLaunchController;
+class IGradualController;
 class ModifierController;
 class SubControllerPublicApi;
 }  // namespace veltrix::events
@@ -21,7 +21,7 @@ public:
     virtual IEventsGameApi* GameApi() const = 0;
     virtual events::EventsController* EventsController() const = 0;
     virtual IEventsLevelReporter* AppStateSender() const = 0;
-    virtual events::IGradualLaunchController* GradualController() const = 0;
+    virtual events::IGradualController* GradualController() const = 0;
     virtual events::ModifierController* ModifierController() const = 0;
     /// The system part of its widgets' ids; 0 without settings.
     virtual uint32_t UiSystemId() const = 0;
@@ -40,7 +40,7 @@ public:
     IEventsGameApi* GameApi() const override { return nullptr; }
     events::EventsController* EventsController() const override { return nullptr; }
     IEventsLevelReporter* AppStateSender() const override { return nullptr; }
-    events::IGradualLaunchController* GradualController() const override { return nullptr; }
+    events::IGradualController* GradualController() const override { return nullptr; }
     events::ModifierController* ModifierController() const override { return nullptr; }
     uint32_t UiSystemId() const override { return 0; }
     std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }

@@ -97,6 +97,7 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     _initializationData = {.packages = _packages.get(),
                            .rewards = &_rewards,
                            .client = &_client,
+                           .startConditions = &_startConditions,
                            .gradualController = managers.gradualController,
                            .modifierController = managers.modifierController};
 
@@ -113,6 +114,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
                                  managers.temporarilyDisabledSubs);
     _rewards.Initialize(*managers.adapterRewards);
     _client.Initialize(*managers.adapterLevels);
+    _startConditions.Initialize(*managers.appController, *managers.adapterTutorial, *managers.adapterLevels,
+                                managers.gradualController);
     _publicApi->Initialize(*managers.adapterLevels);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();

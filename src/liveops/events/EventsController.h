@@ -12,6 +12,7 @@
 #include "liveops/events/SubControllerMasterConfig.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/SubControllerPublicApi.h"
+#include "liveops/events/conditions/SubControllerStartConditions.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 
 namespace veltrix::net {
@@ -63,6 +64,7 @@ struct EventInitializationData {
     SubControllerPackages* packages = nullptr;
     SubControllerRewards* rewards = nullptr;
     SubControllerClient* client = nullptr;
+    SubControllerStartConditions* startConditions = nullptr;
     IGradualController* gradualController = nullptr;
     IModifierController* modifierController = nullptr;
     bool isSupportAvatars = false;
@@ -93,6 +95,7 @@ public:
     SubControllerPublicApi& PublicApi() { return *_publicApi; }
     SubControllerRewards& Rewards() { return _rewards; }
     SubControllerClient& Client() { return _client; }
+    SubControllerStartConditions& StartConditions() { return _startConditions; }
     const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
     /// Null until initialised.
     EventsCoreDataController* CoreData() const { return _coreData.get(); }
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<SubControllerPublicApi> _publicApi;
     SubControllerRewards _rewards;
     SubControllerClient _client;
+    SubControllerStartConditions _startConditions;
 };
 
 }  // namespace veltrix::events

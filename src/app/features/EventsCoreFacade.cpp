@@ -1,0 +1,376 @@
+#include "app/features/EventsCoreFacade.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/modes/EventsCoreGameModeStrategy.h"
+#include "core/container/ProjectContext.h"
+#include "engine/base/Log.h"
+#include "game_data/inventory/UserInventoryManager.h"
+#include "game_data/profiles/GameProfileManager.h"
+#include "game_data/segmentation/SegmentationDataManager.h"
+#include "game_services/analytics/CurrencyAnalyticsController.h"
+#include "game_services/features/IAwardsInitializer.h"
+#include "game_services/modes/EventsCoreGameData.h"
+#include "game_services/modes/GameModeController.h"
+#include "game_services/notifications/LocalNotificationScheduler.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
+#include "levels/description/JsonLevelsProvider.h"
+#include "liveops/banners/BannersSystemsLibrary.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "net/client/KNetwork.h"
+#include "net/kvr/HashValue.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/analytics/ErrorAnalytics.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "platform/utils/IQuilUtils.h"
+#include "screens/game/popups/PopupHelper.h"
+#include "screens/game/popups/providers/EventsCorePopupProviders.h"
+#include "storage/LocalStorage.h"
+#include "ui/framework/windows/IWindowsManager.h"
+#include "ui/kit/popups/text/QuilPopupController.h"
+
+namespace veltrix::app {
+
+using core::ProjectContext;
+using game_data::GameMode;
+using namespace game_services;
+
+namespace {
+
+constexpr std::string_view kTag = "[events]";
+
+std::function<EventsCoreFeatureConfig()>& Override() {
+    static std::function<EventsCoreFeatureConfig()> make;
+    return make;
+}
+
+int32_t ToEventsDifficulty(levels::LevelDifficulty difficulty) {
+    const auto value = static_cast<int32_t>(difficulty);
+    return value == 0 ? 5 : value;
+}
+
+int32_t ToEventsMode(GameMode mode) {
+    switch (mode) {
+        case GameMode::Default: return 0;
+        case GameMode::DailyChallenge: return 1;
+        case GameMode::CorePreparation:
+        case GameMode::CorePostcards:
+        case GameMode::CoreMapsSimple: return 2;
+        default: return -1;
+    }
+}
+
+events::EventBoosters ToEventBoosters(const BoostersUsed& boosters) {
+    events::EventBoosters result;
+    for (const auto& [name, count] : boosters) result[name] = count;
+    return result;
+}
+
+}  // namespace
+
+std::vector<widgets::QuilWidgetSetup> EventsCoreSubFeatureBase::GetWidgetsSetup() const {
+    std::vector<widgets::QuilWidgetSetup> setups;
+    for (const QuilWidgetSetupData& data : widgetsConfig) setups.push_back(data.ToSetup());
+    return setups;
+}
+
+std::vector<const EventsCoreSubFeatureBase*> EventsCoreFeatureConfig::SubFeatures() const {
+    std::vector<const EventsCoreSubFeatureBase*> features;
+    for (const auto& feature : {postcardsFeatureConfig, preparationFeatureConfig, mapsSimpleFeatureConfig}) {
+        if (feature) features.push_back(feature.get());
+    }
+    return features;
+}
+
+EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
+    if (Override()) return Override()();
+    return {.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
+}
+
+void EventsCoreFeatureConfig::SetOverride(std::function<EventsCoreFeatureConfig()> make) {
+    Override() = std::move(make);
+}
+
+void EventsCoreAppStateSender::AddGameMode(uint32_t eventType, GameMode mode) {
+    if (!_modes.emplace(eventType, mode).second) {
+        throw std::invalid_argument(fmt::format("Game mode for event type {} is already defined", eventType));
+    }
+}
+
+void EventsCoreAppStateSender::AnyLevelStarted(const std::optional<std::string>& levelId, GameMode mode,
+                                               levels::LevelDifficulty difficulty) {
+    _levels.AnyLevelStarted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+}
+
+void EventsCoreAppStateSender::AnyLevelCompleted(const std::optional<std::string>& levelId, GameMode mode,
+                                                 levels::LevelDifficulty difficulty) {
+    _levels.AnyLevelCompleted(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+    if (_levelsAdapter) _levelsAdapter->RecalculateCompletedLevelsCount();
+}
+
+void EventsCoreAppStateSender::AnyLevelLose(const std::optional<std::string>& levelId, GameMode mode,
+                                            levels::LevelDifficulty difficulty) {
+    _levels.AnyLevelLose(levelId.value_or(""), ToEventsMode(mode), ToEventsDifficulty(difficulty));
+}
+
+void EventsCoreAppStateSender::EventLevelCompleted(const events::EventPlayRequest& request, int32_t seconds,
+                                                   const BoostersUsed& boosters) {
+    _levels.EventLevelCompleted(request, static_cast<uint32_t>(std::max(seconds, 0)), ToEventBoosters(boosters));
+}
+
+void EventsCoreAppStateSender::EventLevelLose(const events::EventPlayRequest& request, int32_t seconds,
+                                              const BoostersUsed& boosters) {
+    const events::EventBoosters used = ToEventBoosters(boosters);
+    _levels.EventLevelLose(request, static_cast<uint32_t>(std::max(seconds, 0)), &used);
+}
+
+void EventsCoreAppStateSender::RequestLevelStart(EventPlayRequestPtr request, bool clearData, bool isRestart) {
+    if (request->levelMode == events::EventLevelMode::Any) {
+        _gameModes.StartGame(GameMode::Default, false, "game_start");
+        return;
+    }
+    const auto mode = _modes.find(request->eventType);
+    if (mode == _modes.end()) {
+        throw std::invalid_argument(fmt::format("Game mode for event type {} is not defined", request->eventType));
+    }
+    auto gameData = std::make_shared<EventsCoreGameData>(mode->second, request);
+    const std::optional<std::string> text =
+        _levels.GetStringFromLevelPack(request->eventType, request->eventId, request->levelId);
+    std::optional<levels::LevelData> level;
+    if (text && !text->empty()) level = levels::JsonLevelsProvider::TryGetLevel(*text, request->levelId);
+    if (!level) {
+        if (auto* windows = ProjectContext::TryGetInstance<ui::IWindowsManager>()) {
+            windows->Open<kit::QuilPopupController>(screens::PopupHelper::CreateSmthWrongPopupData(), true);
+        }
+        platform::ErrorAnalytics::SendHandledException(
+            "EventsCoreAppStateSender", platform::HandledExceptionReason::converting_exception, request->levelId,
+            " Level JSON not found for level " + request->levelId);
+        return;
+    }
+    gameData->SetLevelData(std::make_shared<levels::LevelData>(std::move(*level)));
+    _gameModes.RequestGameStart(std::move(gameData), clearData, "game_start", isRestart);
+}
+
+EventsCoreWidgetsProvider::EventsCoreWidgetsProvider(events::EventsPublicApiUi& api, int32_t defaultPriority)
+    : _api(&api), _defaultPriority(defaultPriority) {
+    api.TerminateWidgetRequest.Subscribe(this, &EventsCoreWidgetsProvider::OnTerminateWidgetRequest);
+}
+
+std::vector<WidgetData> EventsCoreWidgetsProvider::GetWidgetsData(GameMode mode) {
+    events::EventsPublicApiUi* api = _api.Get();
+    if (!api) return {};
+    const auto pairs = api->GetWinScreenWidgetsList(static_cast<int32_t>(mode));
+    if (!pairs) return {};
+    std::vector<WidgetData> result;
+    for (const widgets::QuilWidgetDataPair& pair : *pairs) {
+        if (pair.data && pair.data->analyticsData) pair.data->analyticsData->gameMode = static_cast<int>(mode);
+        const uint32_t type = pair.data ? pair.data->id.subsystemId : 0;
+        const auto priority = _priorities.find(type);
+        result.push_back({priority == _priorities.end() ? _defaultPriority : priority->second,
+                          std::make_shared<widgets::QuilWidgetDataPair>(pair)});
+    }
+    return result;
+}
+
+void EventsCoreWidgetsProvider::Dispose() {
+    if (events::EventsPublicApiUi* api = _api.Get()) api->TerminateWidgetRequest.UnsubscribeAll(this);
+    _api = nullptr;
+}
+
+std::vector<LocalNotificationData> EventsCoreNotificationAdapter::GetNotifications() {
+    const events::EventsPublicApiEvents* api = _api.Get();
+    const auto entries = api ? api->GetNotifications() : std::nullopt;
+    if (!entries) return {};
+    std::vector<LocalNotificationData> result;
+    for (const events::EventNotificationData& entry : *entries) {
+        const int32_t priority = entry.eventType == 101   ? notification_priority::kEventsCorePreparation
+                                 : entry.eventType == 107 ? notification_priority::kEventsCorePostcards
+                                                          : notification_priority::kEventsCoreDefault;
+        // The UTC reading is the reminder's local clock time, without a zone conversion.
+        result.push_back({.priority = priority,
+                          .id = static_cast<int32_t>(net::HashValue::Hash(entry.notificationId)),
+                          .title = entry.title,
+                          .body = entry.text,
+                          .largeIcon = "default_icon",
+                          .timeToShow = DateTime::FromUnixSeconds(entry.timeUnixSec)});
+    }
+    return result;
+}
+
+EventsCoreFacade::EventsCoreFacade(EventsCoreFeatureConfig config)
+    : _config(std::move(config)), _controller(std::make_unique<events::EventsController>()) {
+    DependsOn<game_data::GameProfileManager, GameModeController, platform::IQuilAppController,
+              platform::IConfigController, platform::IQuilAbController, platform::IQuilUtils, net::KNetwork,
+              platform::IQuilZendesk, LocalNotificationScheduler, storage::LocalStorage,
+              WinScreenWidgetsProvidersRegistry, ConfigurableSceneSettingsController, game_data::UserInventoryManager,
+              CurrencyAnalyticsController, IAwardsInitializer>();
+}
+
+EventsCoreFacade::~EventsCoreFacade() = default;
+
+bool EventsCoreFacade::IsEnabled() const {
+    return events::EventsController::IsEnabled() && events::EventsController::IsInitialized();
+}
+
+events::SubControllerPublicApi* EventsCoreFacade::PublicApi() const {
+    return &_controller->PublicApi();
+}
+
+uint32_t EventsCoreFacade::UiSystemId() const {
+    const auto& settings = _config.eventsCoreSettings;
+    return settings && settings->ui ? settings->ui->systemId : 0;
+}
+
+void EventsCoreFacade::CreateTypeControllers(const std::vector<const EventsCoreSubFeatureBase*>& subFeatures) {
+    const EventsCoreSubFeatureServices services{
+        ProjectContext::Require<platform::IQuilAppController>(), ProjectContext::Require<platform::IConfigController>(),
+        ProjectContext::Require<storage::LocalStorage>(), ProjectContext::Require<platform::IQuilUtils>()};
+    for (const EventsCoreSubFeatureBase* feature : subFeatures) {
+        if (auto controller = feature->CreateController(services)) _types.push_back(std::move(controller));
+    }
+}
+
+void EventsCoreFacade::OnInitialize() {
+    const std::vector<const EventsCoreSubFeatureBase*> subFeatures = _config.SubFeatures();
+    auto& gameModes = ProjectContext::Require<GameModeController>();
+    auto& profile = ProjectContext::Require<game_data::GameProfileManager>();
+    auto& awards = ProjectContext::Require<IAwardsInitializer>();
+    if (!awards.AwardsManager()) throw std::invalid_argument("AwardsManager");
+
+    auto widgets = std::make_shared<EventsCoreWidgetsProvider>(_controller->PublicApi().Ui());
+    for (const EventsCoreSubFeatureBase* feature : subFeatures) {
+        widgets->AddSubSystemData(feature->EventTypeId(), feature->widgetsPriority);
+        _widgetSetups[feature->EventTypeId()] = feature->GetWidgetsSetup();
+        gameModes.RegisterGameModeProvider(feature->GameMode(),
+                                           std::make_shared<EventsCoreGameModeStrategyStrategyProvider>());
+    }
+    ProjectContext::Require<WinScreenWidgetsProvidersRegistry>().Register(widgets);
+
+    CreateTypeControllers(subFeatures);
+
+    _appStateSender = std::make_unique<EventsCoreAppStateSender>(_controller->PublicApi().Levels(), gameModes);
+    std::set<GameMode> accounted(_config.accountedModes.begin(), _config.accountedModes.end());
+    for (const EventsCoreSubFeatureBase* feature : subFeatures) {
+        _appStateSender->AddGameMode(feature->EventTypeId(), feature->GameMode());
+        if (feature->accountGameMode) accounted.insert(feature->GameMode());
+    }
+    _adapterUi = std::make_unique<EventsAdapterUi>(gameModes);
+    _adapterLevels = std::make_unique<EventsAdapterLevels>(
+        LevelsAccountant(profile, std::move(accounted)),
+        ProjectContext::TryGetInstance<game_data::SegmentationDataManager>(),
+        EventsAdapterLevels::StartCallback(_appStateSender.get(), [this](const events::EventPlayRequest& request) {
+            _appStateSender->RequestLevelStart(std::make_shared<events::EventPlayRequest>(request), false, false);
+        }));
+    _appStateSender->SetLevelsAdapter(_adapterLevels.get());
+    _adapterTutorial = std::make_unique<EventsAdapterTutorial>(profile);
+    _adapterBannerType = std::make_unique<EventsAdapterBannerType>();
+    _adapterRewards = std::make_unique<EventsAdapterRewards>(ProjectContext::Require<game_data::UserInventoryManager>(),
+                                                             ProjectContext::Require<CurrencyAnalyticsController>());
+    _gradual = std::make_unique<EventsAdapterGradualDummy>();
+    _modifiers = std::make_unique<events::ModifierController>(
+        std::vector<std::shared_ptr<events::IModifierProvider>>{},
+        std::vector<std::shared_ptr<events::IModifierUiProvider>>{},
+        std::vector<std::shared_ptr<events::IModifierProgressController>>{});
+
+    auto* zendesk = &ProjectContext::Require<platform::IQuilZendesk>();
+    // The events' popups and alerts open through the game's windows from the first event on.
+    events_ui::SubControllerUi::Instance().Initialize(_adapterUi.get(), zendesk);
+
+    events::EventsControllerInitializationManagers managers;
+    for (const auto& type : _types) managers.eventTypeControllers.push_back(type.get());
+    managers.settings = _config.eventsCoreSettings;
+    managers.adapterUi = _adapterUi.get();
+    managers.adapterLevels = _adapterLevels.get();
+    managers.adapterTutorial = _adapterTutorial.get();
+    managers.adapterBanner = _adapterBannerType.get();
+    managers.adapterRewards = _adapterRewards.get();
+    managers.gradualController = _gradual.get();
+    managers.appController = &ProjectContext::Require<platform::IQuilAppController>();
+    managers.configController = &ProjectContext::Require<platform::IConfigController>();
+    managers.abController = &ProjectContext::Require<platform::IQuilAbController>();
+    managers.quilUtils = &ProjectContext::Require<platform::IQuilUtils>();
+    managers.network = &ProjectContext::Require<net::KNetwork>();
+    managers.localStorage = &ProjectContext::Require<storage::LocalStorage>();
+    managers.zendesk = zendesk;
+    managers.modifierController = _modifiers.get();
+    managers.widgetSetup = &_widgetSetups;
+    _controller->Initialize(managers);
+
+    _bannersAdapter = std::make_unique<events_ui::SubControllerBannersAdapter>();
+    _bannersAdapter->Initialize(*_controller);
+    _bannersProvider = std::make_unique<events_ui::ClientEventsBannersProvider>(*_bannersAdapter);
+    if (auto* library = ProjectContext::TryGetInstance<banners::BannersSystemsLibrary>()) {
+        library->Add(core::QuilId(_controller->BannerSystemId(), 0, 0), banners::UiSystem::Events);
+    }
+    if (auto* registry = ProjectContext::TryGetInstance<banners::BannersProvidersRegistry>()) {
+        registry->Add(*_bannersProvider);
+    } else {
+        Log::Warning(fmt::format("{} no banners registry: the events show no banners", kTag));
+    }
+
+    _notifications = std::make_unique<EventsCoreNotificationAdapter>(_controller->PublicApi().Events());
+    ProjectContext::Require<LocalNotificationScheduler>().Add(_notifications.get());
+
+    if (_config.uiSceneSettings) {
+        ProjectContext::Require<ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(
+            std::make_shared<DefaultSceneSettingsProvider>(std::vector{ProjectScenes::Menu, ProjectScenes::Game},
+                                                           _config.uiSceneSettings));
+    }
+    awards.AddFeatureOptions(*this);
+    SetInitialized();
+}
+
+std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateMainScreenPopUpProvider(Action onClose) {
+    if (!IsEnabled()) return nullptr;
+    return std::make_shared<screens::EventsCorePopupProviderMainScreen>(this, std::move(onClose));
+}
+
+std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateWinScreenPopUpProvider(Action onClose) {
+    if (!IsEnabled()) return nullptr;
+    return std::make_shared<screens::EventsCorePopupProviderWinScreen>(this, std::move(onClose));
+}
+
+bool EventsCoreFacade::IsEventRunning(const events::EventPlayRequest& request) const {
+    const auto infos = _controller->PublicApi().Events().GetEventsInfos();
+    if (!infos) return false;
+    return std::ranges::any_of(*infos, [&](const events::EventPlayInfo& info) {
+        return info.eventTypeId == request.eventType && info.eventId == request.eventId;
+    });
+}
+
+std::string EventsCoreFacade::GetEventTitle(const events::EventPlayRequest& request) const {
+    return _controller->PublicApi().Ui().GetEventTitle(request);
+}
+
+std::optional<events::EventWinScreenData> EventsCoreFacade::GetWinScreenData(
+    const events::EventPlayRequest& request) const {
+    return _controller->PublicApi().Ui().GetWinScreenData(request);
+}
+
+WalletsList EventsCoreFacade::GetWalletsList(GameMode mode) const {
+    return _controller->PublicApi().Ui().GetWalletsList(static_cast<int32_t>(mode)).value_or(WalletsList());
+}
+
+bool EventsCoreFacade::OpenEventScreen(const events::EventPlayRequest& request, const std::string& placement,
+                                       bool isBackToWinScreen) {
+    return _controller->PublicApi().Ui().OpenEventScreen(request, placement, isBackToWinScreen);
+}
+
+bool EventsCoreFacade::TryShowPopup(Action onClose) {
+    return _controller->PublicApi().Ui().TryShowPopup(onClose);
+}
+
+bool EventsCoreFacade::TryShowPopupOnWinScreen(Action onClose) {
+    return _controller->PublicApi().Ui().TryShowPopupOnWinScreen(onClose);
+}
+
+Event<>& EventsCoreFacade::ShowPopupRequest() {
+    return _controller->PublicApi().Ui().ShowPopupRequest;
+}
+
+}  // namespace veltrix::app

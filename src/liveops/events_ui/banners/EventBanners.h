@@ -1,0 +1,149 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "liveops/banners/IBannersProvider.h"
+#include "liveops/banners/views/IBannerView.h"
+#include "liveops/banners/views/QuilBannerViewBase.h"
+#include "liveops/events/EventTypeProviders.h"
+
+namespace veltrix::events {
+class EventsController;
+}
+
+// How the event types' banners reach the main menu's carousel.
+namespace veltrix::events_ui {
+
+/// What frames an older-form event banner: the host's holder, or the carousel adapter.
+class IEventBannerHolder {
+public:
+    virtual ~IEventBannerHolder() = default;
+    virtual Node* ContentParent() const = 0;
+    virtual bool IsFocus() const = 0;
+    virtual void DoAnimationShow(bool isFirstShow, Action done) = 0;
+    virtual void DoAnimationHide(Action done) = 0;
+    virtual void DoDestroy() = 0;
+
+    Event<bool> OnFocusChanged;
+};
+
+/// An event's banner in the older form: the event type hands the live view over, and a host frames it.
+class EventBannerBase : public Component {
+public:
+    IEventBannerHolder* Holder() const { return _holder; }
+    uint32_t EventId() const { return _eventId; }
+    bool IsSubscribed() const { return _isSubscribed; }
+
+    /// Once, by the host that placed it.
+    virtual void Configure(IEventBannerHolder& holder, uint32_t eventId);
+    virtual void Show(Action done = {});
+    virtual void Hide(Action done = {});
+    void Subscribe();
+    void Unsubscribe();
+    virtual void OnFocusChanged(bool /*isFocus*/) {}
+    virtual void OnScreenShown() {}
+    virtual void OnScreenHidden() {}
+
+protected:
+    virtual void OnSubscribe() = 0;
+    virtual void OnUnsubscribe() = 0;
+
+private:
+    IEventBannerHolder* _holder = nullptr;
+    uint32_t _eventId = 0;
+    bool _isSubscribed = false;
+};
+
+/// An older-form banner inside the carousel: the carousel's view, and the banner's holder. The banner's node moves
+/// under it when the carousel initialises it, so the view is framed once.
+class EventBannerAdapter final : public Component, public banners::IBannerView, public IEventBannerHolder {
+public:
+    explicit EventBannerAdapter(Ref<EventBannerBase> view) : _view(std::move(view)) {}
+
+    void Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation onDown, PressAnimation onUp) override;
+    const std::shared_ptr<banners::BannerData>& GetBannerData() const override { return _data; }
+    bool IsFirstShow() const override { return _data && !_data->wasShownBefore; }
+    bool IsFocus() const override { return _isFocus; }
+    void SetFocus(bool isFocus) override;
+    void SetScreenActive(bool isActive) override { _isScreenActive = isActive; }
+    void Show() override;
+    void Hide() override;
+    void Subscribe() override;
+    void Unsubscribe() override;
+    void OnScreenShown() override;
+    void OnScreenHidden() override;
+
+    Node* ContentParent() const override { return GetNode(); }
+    void DoAnimationShow(bool, Action) override {}
+    void DoAnimationHide(Action) override {}
+    void DoDestroy() override {}
+
+    EventBannerBase* BannerView() const { return _view.Get(); }
+
+private:
+    void OnDestroy() override { OnBeforeDestroy.Raise(*this); }
+
+    Ref<EventBannerBase> _view;
+    std::shared_ptr<banners::BannerData> _data;
+    bool _isFocus = false;
+    bool _isScreenActive = false;
+};
+
+/// The newer form: an event type's carousel requests, offered as a feature of its controller.
+class IEventTypeProviderUiBanner {
+public:
+    virtual ~IEventTypeProviderUiBanner() = default;
+    virtual std::vector<banners::BannerCreationData> GetVisibleBanners() const = 0;
+
+    Event<const banners::BannerCreationData&> NewBannerRequestShow;
+};
+
+struct BannerMetaUtils {
+    /// (banner system id, event type, event id).
+    static banners::QuilBannerId CreateQuilBannerId(uint32_t eventType, uint32_t eventId);
+    /// None for a view that is gone.
+    static std::optional<banners::BannerCreationData> TryPrepareBannerMeta(const events::BannerRequestMeta& meta);
+    static std::vector<banners::BannerCreationData> PrepareBannerList(const std::vector<events::BannerRequestMeta>&);
+};
+
+/// Collects the banner requests of every event type, drops those of temporarily disabled types, and raises them in
+/// the carousel's form. It subscribes once and stays subscribed, as long as the framework lives.
+class SubControllerBannersAdapter final : public Object {
+public:
+    void Initialize(events::EventsController& controller);
+
+    /// None when the framework has no event types; by type in their order, older-form entries first.
+    std::optional<std::vector<banners::BannerCreationData>> GetVisibleBannersNew() const;
+
+    Event<const banners::BannerCreationData&> NewBannerRequestShow;
+    /// (event type, event id); never held back.
+    Event<uint32_t, uint32_t> BannerRequestHide;
+
+private:
+    void OnBannerRequestShow(uint32_t type, uint32_t eventId, uint32_t startDate, Ref<Component> view);
+    void OnNewBannerRequestShow(const banners::BannerCreationData& data);
+    void OnBannerRequestHide(uint32_t type, uint32_t eventId) { BannerRequestHide.Raise(type, eventId); }
+    bool IsTemporarilyDisabled(uint32_t type) const;
+
+    events::EventsController* _controller = nullptr;
+};
+
+/// The events' source of banners for the main menu's carousel.
+class ClientEventsBannersProvider final : public Object, public banners::IBannersProvider {
+public:
+    explicit ClientEventsBannersProvider(SubControllerBannersAdapter& adapter);
+
+    std::vector<banners::BannerCreationData> GetVisibleBanners() override;
+
+private:
+    void OnShow(const banners::BannerCreationData& data) { OnBannerShowRequest.Raise(data); }
+    void OnHide(uint32_t type, uint32_t eventId) { RequestHide(BannerMetaUtils::CreateQuilBannerId(type, eventId)); }
+
+    Ref<SubControllerBannersAdapter> _adapter;
+};
+
+}  // namespace veltrix::events_ui
