@@ -34,7 +34,7 @@ struct BuiltInEvents : Object, IEventsCoreFacade {
     IEventsGameApi* GameApi() const override { return nullptr; }
     events::EventsController* EventsController() const override { return nullptr; }
     IEventsLevelReporter* AppStateSender() const override { return nullptr; }
-    events::IGradualLaunchController* GradualController() const override { return nullptr; }
+    events::IGradualController* GradualController() const override { return nullptr; }
     events::ModifierController* ModifierController() const override { return nullptr; }
     uint32_t UiSystemId() const override { return 0; }
     std::shared_ptr<IPopUpProvider> TryCreateMainScreenPopUpProvider(Action) override { return nullptr; }
