@@ -251,7 +251,8 @@ void LeaderboardPlayerEntryView::ApplyFonts() {
     ApplyRichFont(*_rankText, _isPlayer || _isRanked);
     ApplyRichFont(*_score, _isHighlighted);
     ApplyRichFont(*_username, _isHighlighted);
-    _username->SetAlignment(localization::IsArabic() ? TextAlignment::Right : TextAlignment::Left);
+    // A mirrored window right-aligns it in Arabic by itself.
+    _username->SetAlignment(TextAlignment::Left);
 }
 
 void LeaderboardPlayerEntryView::SetScore(int32_t current, int32_t max) {

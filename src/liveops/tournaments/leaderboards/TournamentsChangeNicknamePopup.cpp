@@ -119,9 +119,9 @@ void TournamentsChangeNicknamePopupVc::ShowLogic(Action onComplete) {
                         controller->NicknameProvider()->TryGetNickname(nickname) && !nickname.empty();
     localization::ShowText(_nicknameInputField->Placeholder(), stored ? nickname : std::string(kPlaceholderDefault));
     _nicknameInputField->SetTextWithoutNotify("");
-    const TextAlignment align = localization::IsArabic() ? TextAlignment::Right : TextAlignment::Left;
-    _nicknameInputField->TextLabel()->SetAlignment(align);
-    _nicknameInputField->Placeholder()->SetAlignment(align);
+    // Left in the template; a mirrored window puts it on the right in Arabic.
+    _nicknameInputField->TextLabel()->SetAlignment(TextAlignment::Left);
+    _nicknameInputField->Placeholder()->SetAlignment(TextAlignment::Left);
     UpdateLayout();
     _saveButton->SetInteractable(false);
 }

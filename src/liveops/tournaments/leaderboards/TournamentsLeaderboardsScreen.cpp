@@ -92,16 +92,19 @@ ui::Element TournamentsLeaderboardsScreenView::ComposeContent(bool modal) {
                                   .Flex();
     return ui::Box(
         ui::Fill(ui::Themed("tn_window_bg")),
-        ui::InSafeArea(ui::Column(
-            {.spacing = 0, .padding = {0, 0, 0, modal ? 8.0f : 24.0f}}, Header("tournaments_leaderboards_title"),
-            ui::Text("", {.size = 15, .color = ui::Themed("tn_description"), .wrap = false})
-                .Name("Timer")
-                .Height(22)
-                .Into(_timerText),
-            ui::Gap(8),
-            ui::Padded({16, 0}, kit::SegmentedControlsV2::Template().Into(_segmented)).Height(40).Into(_tabsHolder),
-            ui::Padded({16, 8, 16, 0}, maintenance), ui::Gap(4).Into(_topGap), pages,
-            ui::When(!modal, ui::Padded({16, 12, 16, 0}, PlayButton().Height(64).MaxWidth(343))))),
+        ui::InSafeArea(
+            ui::Column(
+                {.spacing = 0, .padding = {0, 0, 0, modal ? 8.0f : 24.0f}}, Header("tournaments_leaderboards_title"),
+                ui::Text("", {.size = 15, .color = ui::Themed("tn_description"), .wrap = false})
+                    .Name("Timer")
+                    .Height(22)
+                    .Into(_timerText),
+                ui::Gap(8),
+                ui::Padded({16, 0}, kit::SegmentedControlsV2::Template().Into(_segmented)).Height(40).Into(_tabsHolder),
+                ui::Padded({16, 8, 16, 0}, maintenance), ui::Gap(4).Into(_topGap), pages,
+                ui::When(!modal, ui::Padded({16, 12, 16, 0}, PlayButton().Height(64).MaxWidth(343))))
+                // A list as wide as a tablet's screen reads badly.
+                .MaxWidth(640)),
         ui::Element("Badge").At(Align::TopRight, {-16, -60}).Size(72, 32).Into(_badgeParent),
         ui::Element("ParticlesHolder")
             .Size(10, 10)
