@@ -5,6 +5,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "server/Faults.h"
@@ -70,6 +71,16 @@ TEST(TournamentsTextUtils, MaskArgumentsAreCheckedUpToTheCount) {
     EXPECT_FALSE(TournamentsTextUtils::CheckMaskArguments("{1}", 2));
     EXPECT_TRUE(TournamentsTextUtils::CheckMaskArguments("none", 0));
     EXPECT_EQ(TournamentsTextUtils::GetTwoLinesUsername("Ada Lovelace King"), "Ada\nLovelace King");
+}
+
+TEST(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
+    const LeadebroardsDeviceSpecificComponent fit;
+    EXPECT_EQ(fit.FitTo(360, {380, 50}), Vec2(320, 50));
+    EXPECT_EQ(fit.FitTo(360, {300, 50}), std::nullopt);
+    EXPECT_EQ(LeadebroardsDeviceSpecificComponent(20, 20, true).FitTo(360, {380, 50}), Vec2(320, 320));
+    const ScalerPaginationElement pagination;
+    EXPECT_EQ(pagination.FitTo(360, {328, 8}), Vec2(320, 8)) << "360 < 328 + 40";
+    EXPECT_EQ(pagination.FitTo(400, {328, 8}), std::nullopt);
 }
 
 class TournamentsLeaderboardsTest : public Fixture {
@@ -176,6 +187,7 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
     EXPECT_TRUE(page.Shown()[3].IsPlayer()) << "the server's order again";
     EXPECT_EQ(Shown(page)[3], 3);
     EXPECT_TRUE(view.Particles()->IsPlaying());
+    EXPECT_EQ(view.Particles()->GetNode()->LocalScale(), Vec2(1, 1)) << "a phone's particles";
     for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
         EXPECT_EQ(row->Shifted()->AnchoredPosition().y, 0) << row->Position;
         EXPECT_TRUE(row->Shifted()->IsActiveSelf());

@@ -13,6 +13,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "localization/Localized.h"
@@ -78,14 +79,21 @@ ui::Element TournamentsCalibrationScreenView::PlayButton() {
 }
 
 ui::Element TournamentsCalibrationScreenView::Compose() {
-    const ui::Element glow = ui::Circle(220, ui::Themed("tn_main")).Alpha(0.12f).Name("Glow");
+    // A soft halo behind the cup, in the tournament's own colours.
+    const ui::QuilThemesRadialGradientScriptable halo{
+        .points = {{0, "tn_player_selector"}, {0.55f, "tn_player_selector"}, {1, "tn_window_bg"}}};
+    const ui::Element glow = ui::Fill(Color::White())
+                                 .Size(260)
+                                 .Name("Glow")
+                                 .With<TournamentsQuilThemedRadialGradientMeshEffect>(halo)
+                                 .With<LeadebroardsDeviceSpecificComponent>(20, 20, true);
     return ui::Box(
                ui::Fill(ui::Themed("tn_window_bg")),
                ui::InSafeArea(ui::Column({.spacing = 16, .padding = {16, 0, 16, 24}},
                                          Header("tournaments_calibration_title"), ui::Spacer(),
                                          ui::Box(ui::Element(glow).Into(_glow),
                                                  ui::Icon("emoji_events", 120, ui::Themed("tn_main")).Size(140))
-                                             .Height(220),
+                                             .Height(260),
                                          ui::Text("", {.size = 20, .color = ui::Themed("tn_description"), .wrap = true})
                                              .Name("Description")
                                              .MaxWidth(360)

@@ -16,6 +16,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "localization/Localized.h"
 #include "themes/Palette.h"
@@ -109,7 +110,11 @@ ui::Element TournamentsLeaderboardsScreenView::ComposeContent(bool modal) {
         ui::Element("ParticlesHolder")
             .Size(10, 10)
             .IgnoreInput()
-            .Add(ui::Element("Burst").Size(10, 10).With<ParticleSystem>(ClimbBurst()).Into(_particles)));
+            .Add(ui::Element("Burst")
+                     .Size(10, 10)
+                     .With<ParticleSystem>(ClimbBurst())
+                     .With<TournamentsParticlesLayoutComponent>()
+                     .Into(_particles)));
 }
 
 void TournamentsLeaderboardsScreenView::Init() {
