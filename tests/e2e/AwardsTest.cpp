@@ -9,8 +9,8 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
-#include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/main/MainMenuWindowController.h"
+#include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/me/MeWindowHelper.h"
 #include "screens/menu/tab_bar/TabBarHelper.h"
 
@@ -154,8 +154,9 @@ TEST_F(AwardsTest, WithoutTheMeTabTheTrophyButtonOpensTheAwards) {
     Claim(kHolidayTrophy);
     WaitFor([] { return Trophy(kHolidayTrophy) && !Trophy(kHolidayTrophy)->isSyncRequired; });
     core::ProjectContext::Require<screens::TabBarHelper>().SetAllowMeTab(false);
+    // The menu builds its bars once, so it is made again from scratch.
     ui::IWindowsManager& windows = driver::Windows(GetDriver());
-    windows.Close<screens::MainMenuWindowController>();
+    windows.Unload();
     windows.Open<screens::MainMenuWindowController>();
     Do("until main_screen");
 
