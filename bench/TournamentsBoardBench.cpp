@@ -30,13 +30,7 @@ double Percentile99(std::vector<double> values) {
     return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
-/// The leaderboards screen with 300 rows, on the whole game: the game's processor time of its opening (the call and
-/// its first frame), of each frame while the list scrolls from end to end, and of each frame of a climb from place 10
-/// to place 4. The aims are 33 ms to open and 4 ms a frame at the 99th percentile, with views only for the rows near
-/// the viewport.
-void OpenScrollAndClimbThreeHundredRows(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("board-bench-{}", ::getpid());
-    fs::remove_all(folder);
+void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
     driver::DriverOptions options;
     options.host.dataFolder = folder;
     options.seed = 1;
@@ -98,6 +92,17 @@ void OpenScrollAndClimbThreeHundredRows(benchmark::State& state) {
     state.counters["climb_p99_ms"] = Percentile99(climbs);
     state.counters["farthest_view_from_viewport"] = worstMargin;
     state.counters["row_views_made"] = mostRows;
+}
+
+/// The leaderboards screen with 300 rows, on the whole game: the game's processor time of its opening (the call and
+/// its first frame), of each frame while the list scrolls from end to end, and of each frame of a climb from place 10
+/// to place 4. The aims are 33 ms to open and 4 ms a frame at the 99th percentile, with views only for the rows near
+/// the viewport.
+void OpenScrollAndClimbThreeHundredRows(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("board-bench-{}", ::getpid());
+    fs::remove_all(folder);
+    RunOnTheWholeGame(state, folder);
+    // The driver saves its stand-ins as it closes, so the folder goes only after it.
     fs::remove_all(folder);
 }
 BENCHMARK(OpenScrollAndClimbThreeHundredRows)->Iterations(3)->Unit(benchmark::kMillisecond);
