@@ -134,6 +134,13 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     view.TabClicked.Raise(1);
     Settle();
     EXPECT_EQ(view.LastTab(), 1);
+    // The best-level board offers no trophy: no row of it is decorated, and a board beyond the seen lists counts
+    // as never seen.
+    EXPECT_TRUE(TrophiesOf(tournament, LeaderboardType::max_score).empty());
+    for (LeaderboardPlayerEntryView* row : view.TryGetLeaderboardView()->DataList().Rows())
+        EXPECT_FALSE(row->IsRanked());
+    EXPECT_EQ(SeenRank(tournament, 5), -1);
+    EXPECT_EQ(LeaderboardsOpenData(tournament, 5).OldRank, -1);
     ASSERT_EQ(Events("tournaments_screen").size(), 2u);
     EXPECT_EQ(Events("tournaments_screen")[1].Param("screen"), "tr_screen_best_tab");
     EXPECT_EQ(view.Pages().size(), 2u);

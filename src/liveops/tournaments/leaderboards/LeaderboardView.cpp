@@ -207,6 +207,8 @@ LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int i
 
 void TournamentUsersInfoDataList::OnScrolled(float) {
     ApplyShifts();
+    // Every step of a drag keeps the edge shadows up.
+    if (_list->Scroll().IsDragging()) OnVerticalMove.Raise();
 }
 
 ui::Element LeaderboardView::Template() {
