@@ -199,10 +199,13 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
         EXPECT_EQ(row->Shifted()->AnchoredPosition().y, 0) << row->Position;
         EXPECT_TRUE(row->Shifted()->IsActiveSelf());
     }
-    // The row just above the player's place has no divider.
-    ASSERT_NE(page.DataList().RowAt(2), nullptr);
-    EXPECT_FALSE(page.DataList().RowAt(2)->GetNode()->Find("Content/Divider") &&
-                 page.DataList().RowAt(2)->GetNode()->Find("Content/Divider")->IsActiveSelf());
+    // The row just above the player's place has no divider; the one above it has.
+    for (const int place : {1, 2}) {
+        ASSERT_NE(page.DataList().RowAt(place), nullptr);
+        const Node* divider = page.DataList().RowAt(place)->GetNode()->Find("Content/Divider");
+        ASSERT_NE(divider, nullptr);
+        EXPECT_EQ(divider->IsActiveSelf(), place == 1) << place;
+    }
 }
 
 TEST_F(TournamentsLeaderboardsTest, OnlyTheVisibleRowsOfALongBoardExistAndAShortBoardDoesNotScroll) {

@@ -27,6 +27,9 @@ constexpr float kButtonSize = 28;
 constexpr float kButtonPadding = 6;
 constexpr float kNicknamePadding = 8;
 constexpr float kRankFadeDuration = 0.4f;
+constexpr float kSizeStar = 20;
+constexpr float kSizeCup = 16;
+constexpr float kSpecialIconPadding = 4;
 
 int32_t At(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
@@ -165,40 +168,57 @@ ui::Element LeaderboardPlayerEntryView::RankLayer(Ref<Image>& image, Ref<Label>&
 ui::Element LeaderboardPlayerEntryView::Compose() {
     // The cell itself is placed by the list; its content slides during a rank change.
     return ui::Box(
-        ui::Box(ui::Panel({.color = ui::Themed("tn_player_selector"), .radius = 14})
-                    .Inset({8, 2})
-                    .Into(_highlighter)
-                    .Into(_highlighterImage),
-                RankLayer(_rankImage, _rankText, _rankGroup).At(Align::Left, {14, 0}),
-                RankLayer(_rankImageAnimated, _rankTextAnimated, _rankGroupAnimated).At(Align::Left, {14, 0}),
-                ui::Text("", {.size = 15, .align = TextAlignment::Left, .wrap = false, .shrink = 1})
-                    .Name("Nickname")
-                    .Left(kNameLeft)
-                    .Right(80)
-                    .Height(24)
-                    .Into(_username),
-                ui::Icon("edit", 18, ui::Themed("tn_description"))
-                    .Size(kButtonSize)
-                    .At(Align::Right, {-80, 0})
-                    .Name("ChangeNickname")
-                    .Hidden()
-                    .Into(_changeNickname),
-                ui::Text("", {.size = 15, .align = TextAlignment::Right, .wrap = false, .shrink = 1})
-                    .Name("Score")
-                    .At(Align::Right, {-kScoreRight, 0})
-                    .Size(96, 24)
-                    .Into(_score),
-                ui::Fill(ui::Themed("tn_player_divider"))
-                    .Height(1)
-                    .Left(16)
-                    .Right(16)
-                    .Bottom(0)
-                    .Name("Divider")
-                    .Into(_divider)
-                    .Into(_dividerImage))
+        ui::Box(
+            ui::Panel({.color = ui::Themed("tn_player_selector"), .radius = 14})
+                .Inset({8, 2})
+                .Into(_highlighter)
+                .Into(_highlighterImage),
+            RankLayer(_rankImage, _rankText, _rankGroup).At(Align::Left, {14, 0}),
+            RankLayer(_rankImageAnimated, _rankTextAnimated, _rankGroupAnimated).At(Align::Left, {14, 0}),
+            ui::Text("", {.size = 15, .align = TextAlignment::Left, .wrap = false, .shrink = 1})
+                .Name("Nickname")
+                .Left(kNameLeft)
+                .Right(80)
+                .Height(24)
+                .Into(_username),
+            ui::Icon("edit", 18, ui::Themed("tn_description"))
+                .Size(kButtonSize)
+                .At(Align::Right, {-80, 0})
+                .Name("ChangeNickname")
+                .Hidden()
+                .Into(_changeNickname),
+            ui::Picture().Size(kSizeStar).At(Align::Right, {-kScoreRight, 0}).Name("SpecialIcon").Into(_specialIcon),
+            ui::Text("", {.size = 15, .align = TextAlignment::Right, .wrap = false, .shrink = 1})
+                .Name("Score")
+                .At(Align::Right, {-kScoreRight, 0})
+                .Size(96, 24)
+                .Into(_score),
+            ui::Fill(ui::Themed("tn_player_divider"))
+                .Height(1)
+                .Left(16)
+                .Right(16)
+                .Bottom(0)
+                .Name("Divider")
+                .Into(_divider)
+                .Into(_dividerImage))
             .Name("Content")
             .Inset()
             .Into(_content));
+}
+
+void LeaderboardPlayerEntryView::SetConfig(const PlayerEntryConfig* config) {
+    _config = config;
+    if (!_specialIconConfigured) ConfigureSpecialIcon();
+}
+
+void LeaderboardPlayerEntryView::ConfigureSpecialIcon() {
+    _specialIconConfigured = true;
+    std::shared_ptr<Sprite> sprite;
+    const SpecialIconType type = ITournamentsScreensHost::Get().GetSpecialIconSprite(sprite);
+    _specialIcon->GetNode()->SetActive(type != SpecialIconType::None);
+    if (type == SpecialIconType::None) return;
+    _specialIcon->SetSprite(sprite);
+    _specialIcon->GetNode()->SetSize(Vec2(type == SpecialIconType::Cup ? kSizeCup : kSizeStar));
 }
 
 void LeaderboardPlayerEntryView::ConfigureEntryView(int32_t index, const LeaderboardUserData& user, bool hasDivider) {
@@ -268,10 +288,17 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
         std::ceil(widestScore.empty() ? _score->PreferredWidth() : _score->PreferredSize(widestScore).x);
     _score->GetNode()->SetWidth(std::max(scoreWidth, 24.0f));
     float reserved = 0;
+    if (_specialIcon->GetNode()->IsActiveSelf()) {
+        // The score moves left of the icon, which keeps the right edge.
+        const float icon = _specialIcon->GetNode()->Width();
+        _score->GetNode()->SetAnchoredPosition({-(kScoreRight + icon + kSpecialIconPadding), 0});
+        reserved += icon + kSpecialIconPadding;
+    }
+    const float scoreRight = kScoreRight + reserved;
     const bool withButton = _changeNickname->GetNode()->IsActiveSelf();
     if (withButton) {
         _changeNickname->GetNode()->SetAnchoredPosition(
-            {-(kButtonSize / 2 + scoreWidth + kScoreRight + kButtonPadding), 0});
+            {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
         reserved += kButtonSize + kButtonPadding + kNicknamePadding;
     }
     Node& name = *_username->GetNode();

@@ -106,7 +106,7 @@ public:
 
     static ui::Element Template();
 
-    void SetConfig(const PlayerEntryConfig* config) { _config = config; }
+    void SetConfig(const PlayerEntryConfig* config);
     void ConfigureEntryView(int32_t index, const LeaderboardUserData& user, bool hasDivider);
     void UpdateView();
     void SetRank(int32_t index, bool isPlayer);
@@ -139,6 +139,7 @@ private:
     ui::Element RankLayer(Ref<Image>& image, Ref<Label>& text, Ref<CanvasGroup>& group);
     void SetRankLayer(Image& image, Label& text, bool ranked, int32_t index);
     void ApplyFonts();
+    void ConfigureSpecialIcon();
     void OnChangeNickname();
 
     const PlayerEntryConfig* _config = nullptr;
@@ -166,6 +167,8 @@ private:
     Ref<Label> _username;
     Ref<Label> _score;
     Ref<engine::Button> _changeNickname;
+    Ref<Image> _specialIcon;
+    bool _specialIconConfigured = false;
 };
 
 }  // namespace veltrix::tournaments

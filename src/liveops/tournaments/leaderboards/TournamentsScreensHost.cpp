@@ -6,7 +6,9 @@
 #include "engine/scene/Engine.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -61,6 +63,14 @@ void ITournamentsScreensHost::Set(ITournamentsScreensHost* host) {
 bool ITournamentsScreensHost::CanShowCalibrationPassedPopup(TournamentEvent* tournament) {
     return tournament && tournament->State == TournamentState::Active && tournament->IsCalibrated() &&
            tournament->Data->NeedShowCalibration() && !tournament->Data->WasCalibrationShown();
+}
+
+SpecialIconType ITournamentsScreensHost::GetSpecialIconSprite(std::shared_ptr<Sprite>& sprite) {
+    sprite = nullptr;
+    TournamentsController* controller = TournamentsController::Instance();
+    if (!controller || !controller->EventController() || !controller->Settings().UseStars) return SpecialIconType::None;
+    sprite = controller->EventController()->ResourcesLoader().GetSpecialSpriteStar(true);
+    return sprite ? SpecialIconType::Star : SpecialIconType::None;
 }
 
 ui::IWindowsManager* PlainTournamentsScreensHost::WindowsManager() {

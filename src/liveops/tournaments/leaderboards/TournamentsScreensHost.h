@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
 #include "ui/framework/windows/WindowContracts.h"
 
+namespace veltrix::engine {
+class Sprite;
+}
 namespace veltrix::ui {
 class IWindowsManager;
 }
@@ -28,6 +32,9 @@ enum class PopUpType : int32_t {
     GradualLaunchLocked = 7,
     Maintenance = 8
 };
+
+/// The mark beside a row's score.
+enum class SpecialIconType : int32_t { None = 0, Star = 1, Cup = 2 };
 
 /// What the leaderboards, calibration and nickname windows ask of the module's UI controller: where to go back to,
 /// its popups, the tutorial, autorotation and the one-screen-at-a-time lock. The UI controller implements it and
@@ -51,6 +58,9 @@ public:
     virtual void DisableAutorotation() {}
     /// The next tournaments screen may open.
     virtual void CloseTournamentsScreen() {}
+    /// The star of the tournament's bundle when the settings use stars; the game gives no income modifiers, so no
+    /// cup.
+    virtual SpecialIconType GetSpecialIconSprite(std::shared_ptr<Sprite>& sprite);
     /// From the player's row; only while a tournaments screen is open.
     virtual void OpenChangeNicknamePopup(const std::string& placement) = 0;
 
