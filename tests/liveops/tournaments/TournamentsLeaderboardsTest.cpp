@@ -195,6 +195,13 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
     EXPECT_EQ(Shown(page)[3], 3);
     EXPECT_TRUE(view.Particles()->IsPlaying());
     EXPECT_EQ(view.Particles()->GetNode()->LocalScale(), Vec2(1, 1)) << "a phone's particles";
+    // For a canvas twice as large the burst grows and falls at twice the rate.
+    const Node& burst = *view.Particles()->GetNode();
+    const float reference = burst.LossyScale().x * burst.LocalScale().x / 2;
+    view.SetParticleGravityModifierMultiplier(reference);
+    view.SetParticleScale(reference);
+    EXPECT_FLOAT_EQ(burst.LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(view.Particles()->Settings().gravityModifier, 2);
     for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
         EXPECT_EQ(row->Shifted()->AnchoredPosition().y, 0) << row->Position;
         EXPECT_TRUE(row->Shifted()->IsActiveSelf());

@@ -351,6 +351,21 @@ void TournamentsLeaderboardsScreenView::OnParticlesRequired(Node* row) {
     _particles->Play();
 }
 
+float TournamentsLeaderboardsScreenView::ParticleScaleFor(float referenceLossyScale) const {
+    const Node& node = *_particles->GetNode();
+    return node.LossyScale().x * node.LocalScale().x / referenceLossyScale;
+}
+
+void TournamentsLeaderboardsScreenView::SetParticleScale(float referenceLossyScale) {
+    if (!_particles || referenceLossyScale == 0) return;
+    _particles->GetNode()->SetLocalScale(ParticleScaleFor(referenceLossyScale));
+}
+
+void TournamentsLeaderboardsScreenView::SetParticleGravityModifierMultiplier(float referenceLossyScale) {
+    if (!_particles || referenceLossyScale == 0) return;
+    _particles->Settings().gravityModifier = ParticleScaleFor(referenceLossyScale);
+}
+
 void TournamentsLeaderboardsScreenView::ShowBadge(const ui::Element& badge) {
     if (_badgeInstance) Destroy(_badgeInstance.Get());
     if (!_badgeParent) return;

@@ -71,6 +71,9 @@ public:
     void UpdateLeaderboards();
     void FinishTournament(Action onComplete);
     void ShowBadge(const ui::Element& badge);
+    /// The burst's size and fall for a canvas of another scale: s = lossy x × local x / the reference.
+    void SetParticleScale(float referenceLossyScale);
+    void SetParticleGravityModifierMultiplier(float referenceLossyScale);
     bool TryOpenTab(int index, bool alreadyOpened);
     LeaderboardView* TryGetLeaderboardView() const;
     std::optional<LeaderboardType> TryGetCurrentLeaderboardType() const;
@@ -101,6 +104,7 @@ protected:
 
 private:
     ui::Element Compose() { return ComposeContent(false); }
+    float ParticleScaleFor(float referenceLossyScale) const;
     void ConfigureSegmentedControlsView();
     void UpdateBadgesForTabs();
     bool OpenTab(int index, bool alreadyOpened, bool animate);
