@@ -9,6 +9,7 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "localization/Localized.h"
@@ -30,6 +31,7 @@ constexpr float kRankFadeDuration = 0.4f;
 constexpr float kSizeStar = 20;
 constexpr float kSizeCup = 16;
 constexpr float kSpecialIconPadding = 4;
+constexpr float kGiftPadding = 8;
 
 int32_t At(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
@@ -77,6 +79,15 @@ const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, Lea
     static const std::vector<TrophyInfo> kNone;
     const auto found = tournament.AvailableTrophies.find(type);
     return found == tournament.AvailableTrophies.end() ? kNone : found->second;
+}
+
+const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
+    if (!ITournamentsScreensHost::Get().HasAvatars() || place < 0) return nullptr;
+    const auto found = tournament.AvailableAvatars.find(type);
+    if (found == tournament.AvailableAvatars.end()) return nullptr;
+    const auto avatar = std::ranges::find_if(
+        found->second, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
+    return avatar == found->second.end() ? nullptr : &*avatar;
 }
 
 std::vector<RankData> CreateRanksData(const std::vector<TrophyInfo>& trophies, const std::vector<RankInfo>& infos) {
@@ -232,6 +243,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
     if (!_user) return;
     SetRank(_index, _user->IsPlayer());
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
+    CreateAndInitializeGift();
     const bool withButton =
         _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
     _changeNickname->GetNode()->SetActive(withButton);
@@ -251,6 +263,7 @@ void LeaderboardPlayerEntryView::SetRank(int32_t index, bool isPlayer) {
     _isRanked = index >= 0 && index < ranked;
     _isPlayer = isPlayer;
     _isHighlighted = isPlayer || index < PlayerEntryConfig::HighlightedEntriesCount;
+    _hasGiftToReceive = _config && _config->Tournament && AvatarFor(*_config->Tournament, _config->Type, index);
     SetRankLayer(*_rankImage, *_rankText, _isRanked, index);
     _rankGroup->SetAlpha(1);
     _rankGroupAnimated->SetAlpha(0);
@@ -294,6 +307,11 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
         _score->GetNode()->SetAnchoredPosition({-(kScoreRight + icon + kSpecialIconPadding), 0});
         reserved += icon + kSpecialIconPadding;
     }
+    if (_gift && _gift->IsActive()) {
+        const float gift = LeaderboardPlayerEntryGift::kSize;
+        _gift->GetNode()->SetAnchoredPosition({-(gift / 2 + reserved + scoreWidth + kScoreRight + kGiftPadding), 0});
+        reserved += gift + kGiftPadding;
+    }
     const float scoreRight = kScoreRight + reserved;
     const bool withButton = _changeNickname->GetNode()->IsActiveSelf();
     if (withButton) {
@@ -313,6 +331,65 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
         const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();
         _changeNickname->GetNode()->SetAnchoredPosition({at.x - (room - shown), at.y});
     }
+}
+
+void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
+    const TournamentsAvatarInfo* avatar =
+        _config && _config->Tournament ? AvatarFor(*_config->Tournament, _config->Type, _index) : nullptr;
+    if (!avatar) {
+        if (_gift) _gift->SetState(false);
+        return;
+    }
+    InitializeGift(*avatar);
+}
+
+void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& avatar) {
+    if (!_gift) {
+        _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
+                                                      LeaderboardPlayerEntryGift::Template().At(Align::Right));
+    }
+    _gift->SetState(true);
+    _gift->SetAvatarId(avatar.Id);
+    _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);
+}
+
+bool LeaderboardPlayerEntryView::HasGiftAvatarSprite() const {
+    return _gift && _gift->HasAvatarSprite();
+}
+
+std::shared_ptr<Sprite> LeaderboardPlayerEntryView::GetGiftAvatarSprite() const {
+    return _gift ? _gift->GetAvatarSprite() : nullptr;
+}
+
+Vec2 LeaderboardPlayerEntryView::GetGiftPosition() const {
+    if (!_gift) return GetNode()->Position();
+    const Node& node = *_gift->GetNode();
+    return node.Position() + (Vec2(0.5f, 0.5f) - node.Pivot()) * node.Size() * node.LossyScale();
+}
+
+void LeaderboardPlayerEntryView::AppendGiftAppearAnimation(Sequence& sequence) {
+    if (_gift) _gift->AppendGiftStateAnimation(true, true, sequence);
+}
+
+void LeaderboardPlayerEntryView::AppendGiftScaleAnimation(Sequence& sequence) {
+    if (_gift) _gift->AppendGiftScaleAnimation(sequence);
+}
+
+Sequence LeaderboardPlayerEntryView::CreateGiftStateChangeAnimation(int32_t newPlace, bool fromZeroFade) {
+    Sequence sequence = Sequence::Create(this);
+    if (!_config || !_config->Tournament) return sequence;
+    const TournamentsAvatarInfo* avatar = AvatarFor(*_config->Tournament, _config->Type, newPlace);
+    const bool newState = avatar != nullptr;
+    if (newState && !_gift) {
+        // It appears through the animation.
+        InitializeGift(*avatar);
+        UpdateLayout();
+        _gift->SetState(false);
+    }
+    if (_gift && (_gift->IsActive() != newState || fromZeroFade)) {
+        _gift->AppendGiftStateAnimation(newState, fromZeroFade, sequence, {this, [this] { UpdateLayout(); }});
+    }
+    return sequence;
 }
 
 void LeaderboardPlayerEntryView::UpdateNickname() {

@@ -19,6 +19,7 @@ class Label;
 
 namespace veltrix::tournaments {
 
+class LeaderboardPlayerEntryGift;
 class LeaderboardPlayerEntryView;
 class TournamentEvent;
 class TournamentsLeaderboardsScreenView;
@@ -43,6 +44,9 @@ int32_t SeenRank(const TournamentEvent& tournament, int32_t board);
 int32_t SeenScore(const TournamentEvent& tournament, int32_t board);
 /// The trophies of a board's type, none when it offers none.
 const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, LeaderboardType type);
+
+/// The first avatar of a board's type that the place wins, or none.
+const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place);
 
 /// The decoration the template gives a trophy type.
 struct RankInfo {
@@ -90,6 +94,9 @@ struct PlayerEntryConfig {
     std::vector<RankData> RanksData;
     std::shared_ptr<LeaderboardPlayerEntryTheme> Theme;
     TournamentsNicknameProvider* NicknameProvider = nullptr;
+    /// For the avatars that places win.
+    const TournamentEvent* Tournament = nullptr;
+    LeaderboardType Type = LeaderboardType::None;
     TournamentsLeaderboardsScreenView* ScreenView = nullptr;
 
     static std::string FormatScore(int32_t score);
@@ -122,7 +129,16 @@ public:
     bool IsPlayer() const { return _isPlayer; }
     bool IsRanked() const { return _isRanked; }
     bool IsHighlighted() const { return _isHighlighted; }
-    bool HasGiftToReceive() const { return false; }
+    bool HasGiftToReceive() const { return _hasGiftToReceive; }
+    bool HasGiftAvatarSprite() const;
+    std::shared_ptr<Sprite> GetGiftAvatarSprite() const;
+    /// The gift's centre, in world space.
+    Vec2 GetGiftPosition() const;
+    void AppendGiftAppearAnimation(Sequence& sequence);
+    void AppendGiftScaleAnimation(Sequence& sequence);
+    /// The gift as the new place has it, for a rank change; empty without avatars.
+    Sequence CreateGiftStateChangeAnimation(int32_t newPlace, bool fromZeroFade);
+    LeaderboardPlayerEntryGift* Gift() const { return _gift; }
     /// The slot in the list's data that the row shows.
     int32_t Position = 0;
     /// Moves with a replacement, while the cell stays where the list placed it.
@@ -140,6 +156,8 @@ private:
     void SetRankLayer(Image& image, Label& text, bool ranked, int32_t index);
     void ApplyFonts();
     void ConfigureSpecialIcon();
+    void CreateAndInitializeGift();
+    void InitializeGift(const TournamentsAvatarInfo& avatar);
     void OnChangeNickname();
 
     const PlayerEntryConfig* _config = nullptr;
@@ -150,6 +168,7 @@ private:
     bool _isRanked = false;
     bool _isHighlighted = false;
     bool _isManualScore = false;
+    bool _hasGiftToReceive = false;
     int32_t _manualScore = 0;
     int32_t _manualScoreMax = 0;
 
@@ -168,6 +187,7 @@ private:
     Ref<Label> _score;
     Ref<engine::Button> _changeNickname;
     Ref<Image> _specialIcon;
+    Ref<LeaderboardPlayerEntryGift> _gift;
     bool _specialIconConfigured = false;
 };
 

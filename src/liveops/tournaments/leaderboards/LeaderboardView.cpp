@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsConstants.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "themes/Themed.h"
@@ -258,6 +260,7 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Le
 
 void LeaderboardView::HideLeaderboard() {
     _positionChangeAnimation.Kill(true);
+    _flyGiftAnimationSequence.Kill(true);
     ResetValues();
 }
 
@@ -284,7 +287,49 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool hold
 }
 
 bool LeaderboardView::CanPlayScrollAnimation() const {
-    return !ITournamentsScreensHost::Get().IsPromotionPopupOnTop();
+    return !ITournamentsScreensHost::Get().IsPromotionPopupOnTop() && !IsFlyAnimationPlaying();
+}
+
+bool LeaderboardView::IsFlyAnimationPlaying() const {
+    return _flyGiftAnimationSequence.IsActive() && _flyGiftAnimationSequence.IsPlaying();
+}
+
+std::vector<LeaderboardPlayerEntryView*> LeaderboardView::GetPrizesElements() const {
+    std::vector<LeaderboardPlayerEntryView*> prizes;
+    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) {
+        if (row->HasGiftToReceive()) prizes.push_back(row);
+    }
+    std::ranges::sort(prizes, {}, &LeaderboardPlayerEntryView::Position);
+    return prizes;
+}
+
+bool LeaderboardView::CanPlayFlyGiftAnimation() const {
+    return std::ranges::all_of(GetPrizesElements(),
+                               [](const LeaderboardPlayerEntryView* row) { return row->HasGiftAvatarSprite(); });
+}
+
+void LeaderboardView::PlayFlyGiftAnimation(int sortingOrder) {
+    if (!_flyGiftAnimation) return;
+    _flyGiftAnimationSequence.Kill(true);
+    SetScrollAnimating(true);
+    Sequence flight = _flyGiftAnimation->CreateFlyAnimation(GetPrizesElements(), sortingOrder);
+    // Then the place after the last prize comes to the bottom of the viewport.
+    int32_t lastPrize = -1;
+    if (_config && _config->Tournament) {
+        const auto offers = _config->Tournament->AvailableAvatars.find(_leaderboardType);
+        if (offers != _config->Tournament->AvailableAvatars.end() && !offers->second.empty()) {
+            lastPrize = offers->second.front().MaxPlace;
+        }
+    }
+    if (lastPrize >= 0) {
+        flight.Append(_dataList->AnimateScrollToIndexBottomed(lastPrize + 1, kRankChangeVerticalMoveDuration));
+    }
+    flight.OnComplete({this, [this] {
+                           SetScrollAnimating(false);
+                           _flyGiftAnimationSequence = nullptr;
+                           ScrollToPlayer(LeaderboardsOpenData(-1, _dataList->PlayerPos), false);
+                       }});
+    _flyGiftAnimationSequence = flight;
 }
 
 void LeaderboardView::FillLeaderboardData(bool resetScroll, bool revertPlayer, int32_t oldRank, int32_t newRank) {
@@ -393,9 +438,16 @@ void LeaderboardView::PlayRankChangeAnimation(const LeaderboardsOpenData& data, 
     sequence.AppendInterval(kRankChangeStartDelay);
     const Vec2 unit = copyNode->LocalScale();
     sequence.Append(tween::Scale(copyNode, unit * kRankChangeScaleMultiplier, kRankChangeScaleUpDuration));
-    sequence.Join(copy.CreateMedalStateChangeAnimation(newRank, diff > 1));
     LeaderboardPlayerEntryView* neighbour = diff == 1 ? _dataList->RowAt(newRank) : nullptr;
-    if (neighbour) sequence.Join(neighbour->CreateMedalStateChangeAnimation(oldRank, false));
+    // By one place the gift fades in from nothing only where the neighbour had one and the player not.
+    const bool giftFromZero = diff > 1 || (neighbour && neighbour->HasGiftToReceive() && !copy.HasGiftToReceive());
+    sequence.Join(copy.CreateGiftStateChangeAnimation(newRank, giftFromZero));
+    sequence.Join(copy.CreateMedalStateChangeAnimation(newRank, diff > 1));
+    if (neighbour) {
+        const bool neighbourFromZero = !neighbour->HasGiftToReceive() && copy.HasGiftToReceive();
+        sequence.Join(neighbour->CreateGiftStateChangeAnimation(oldRank, neighbourFromZero));
+        sequence.Join(neighbour->CreateMedalStateChangeAnimation(oldRank, false));
+    }
     sequence.AppendCallback({this, relabel});
     const float travel = diff == 1 ? kRankChangeMovementDurationNearbyPlace : kRankChangeMovementDurationDistantPlaces;
     sequence.Append(_dataList->AnimateEntryMovement(oldRank, newRank, travel));
@@ -490,6 +542,7 @@ void LeaderboardView::ResetValues() {
 
 void LeaderboardView::OnDestroy() {
     _positionChangeAnimation.Kill();
+    _flyGiftAnimationSequence.Kill();
     _shadowTween.Kill();
 }
 

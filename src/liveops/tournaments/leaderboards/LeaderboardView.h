@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/tween/Tween.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 
 namespace veltrix::engine {
@@ -101,6 +102,14 @@ public:
     /// `holdAfter` waits a second once there.
     void ScrollToPlayer(const LeaderboardsOpenData& data, bool holdAfter);
     bool CanPlayScrollAnimation() const;
+    /// The gifts fly in from the screen's start point, then the list returns to the player.
+    void PlayFlyGiftAnimation(int sortingOrder);
+    bool IsFlyAnimationPlaying() const;
+    /// Every prize row's gift has its avatar; true without prizes.
+    bool CanPlayFlyGiftAnimation() const;
+    /// The rows with a gift to receive, from the top.
+    std::vector<LeaderboardPlayerEntryView*> GetPrizesElements() const;
+    void SetFlyGiftAnimation(TournamentsFlyGiftAnimation* animation) { _flyGiftAnimation = animation; }
     bool Animating() const { return _dataList->Animating(); }
     void SetMinWidth(float width);
     void OnOrientationChanged();
@@ -152,6 +161,8 @@ private:
     float _timeDelta = -1;
     bool _isShadowVisible = false;
     Tween _positionChangeAnimation;
+    Sequence _flyGiftAnimationSequence;
+    Ref<TournamentsFlyGiftAnimation> _flyGiftAnimation;
     Tween _shadowTween;
 };
 

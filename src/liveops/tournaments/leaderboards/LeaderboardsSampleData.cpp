@@ -21,6 +21,8 @@ TournamentsResponseTournamentData LeaderboardsSampleData::Record() const {
     info.Trophies = {{.AwardResourceId = 5001, .Type = "total_score", .Medal = "gold", .MaxPlace = 1},
                      {.AwardResourceId = 5002, .Type = "total_score", .Medal = "silver", .MaxPlace = 3},
                      {.AwardResourceId = 5003, .Type = "total_score", .Medal = "bronze", .MaxPlace = 10}};
+    // The first three places win an avatar, where the game has avatars.
+    info.Avatars = {{.Id = 9001, .BoardType = "total_score", .MaxPlace = 3, .GiveType = 2}};
     TournamentsResponseTournamentData record;
     record.Uuid = uuid;
     record.Status = "active";

@@ -14,6 +14,7 @@
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
@@ -107,6 +108,7 @@ ui::Element TournamentsLeaderboardsScreenView::ComposeContent(bool modal) {
                 // A list as wide as a tablet's screen reads badly.
                 .MaxWidth(640)),
         ui::Element("Badge").At(Align::TopRight, {-16, -60}).Size(72, 32).Into(_badgeParent),
+        TournamentsFlyGiftAnimation::Template().At(Align::Top, {0, -120}).Into(_flyGiftAnimation),
         ui::Element("ParticlesHolder")
             .Size(10, 10)
             .IgnoreInput()
@@ -198,6 +200,8 @@ void TournamentsLeaderboardsScreenView::InitLeaderboard(int index) {
         config->Theme = std::make_shared<LeaderboardPlayerEntryTheme>(Controller ? Controller->Maintenance() : nullptr);
         config->NicknameProvider = Controller ? Controller->NicknameProvider() : nullptr;
         config->ScreenView = this;
+        config->Tournament = CurrentTournament;
+        config->Type = board.type;
         view->Init(*config, SeenRank(*CurrentTournament, index), CurrentTournament->GetPlayerRank(index), board,
                    IsModal());
         _configs.push_back(std::move(config));
@@ -215,6 +219,7 @@ LeaderboardView* TournamentsLeaderboardsScreenView::GetViewForLeaderboard(int in
     _parentScroll->SetHorizontal(swipe);
     view->ListView().Scroll().SetForwardsCrossDrags(swipe);
     view->SetMinWidth(_parentScrollSnap->Width());
+    view->SetFlyGiftAnimation(_flyGiftAnimation.Get());
     _leaderboardsView.emplace_back(view);
     return view;
 }
@@ -250,6 +255,13 @@ std::optional<LeaderboardType> TournamentsLeaderboardsScreenView::TryGetCurrentL
     if (!CurrentTournament || !CurrentTournament->Leaderboards) return std::nullopt;
     if (_lastTab < 0 || _lastTab >= static_cast<int>(CurrentTournament->Leaderboards->size())) return std::nullopt;
     return (*CurrentTournament->Leaderboards)[static_cast<size_t>(_lastTab)].type;
+}
+
+void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
+    LeaderboardView* page = TryGetLeaderboardView();
+    if (!page || !page->CanPlayFlyGiftAnimation()) return;
+    const int32_t order = Controller ? Controller->Settings().PopUpSortingOrder : -1;
+    page->PlayFlyGiftAnimation(order);
 }
 
 bool TournamentsLeaderboardsScreenView::AnyPageAnimating() const {

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 #include "ui/kit/format/CountdownFormatter.h"
 
@@ -71,6 +72,8 @@ public:
     void UpdateLeaderboards();
     void FinishTournament(Action onComplete);
     void ShowBadge(const ui::Element& badge);
+    /// The close action of the avatars promotion: the gifts of the open page fly in.
+    void PlayFlyGiftAnimation();
     /// The burst's size and fall for a canvas of another scale: s = lossy x × local x / the reference.
     void SetParticleScale(float referenceLossyScale);
     void SetParticleGravityModifierMultiplier(float referenceLossyScale);
@@ -131,6 +134,7 @@ private:
     Ref<ScrollSnap> _parentScrollSnap;
     Ref<ParticleSystem> _particles;
     Ref<Node> _badgeParent;
+    Ref<TournamentsFlyGiftAnimation> _flyGiftAnimation;
     Ref<Node> _badgeInstance;
     Ref<Node> _tabsHolder;
     Ref<kit::SegmentedControlsV2> _segmented;

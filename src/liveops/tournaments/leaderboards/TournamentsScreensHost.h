@@ -61,6 +61,19 @@ public:
     /// The star of the tournament's bundle when the settings use stars; the game gives no income modifiers, so no
     /// cup.
     virtual SpecialIconType GetSpecialIconSprite(std::shared_ptr<Sprite>& sprite);
+    /// The game's avatar service, which this game does not give the module: no gifts on the rows then.
+    virtual bool HasAvatars() { return false; }
+    /// Answers now or later; `onFailure` runs when there is no avatar to give.
+    virtual void LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<Sprite>> onLoaded, Action onFailure) {
+        (void)avatarId;
+        (void)onLoaded;
+        onFailure();
+    }
+    /// A place's medal for the gift's popover, or none.
+    virtual std::shared_ptr<Sprite> LoadMedalSprite(uint32_t medalId) {
+        (void)medalId;
+        return nullptr;
+    }
     /// From the player's row; only while a tournaments screen is open.
     virtual void OpenChangeNicknamePopup(const std::string& placement) = 0;
 
@@ -72,7 +85,7 @@ public:
 
 /// Stands in for the UI controller: goes back through the game's adapter, shows the alerts as the kit's message
 /// popup, and keeps the tutorial flag in memory.
-class PlainTournamentsScreensHost final : public Object, public ITournamentsScreensHost {
+class PlainTournamentsScreensHost : public Object, public ITournamentsScreensHost {
 public:
     ui::IWindowsManager* WindowsManager() override;
     void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition) override;

@@ -1,22 +1,35 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Engine.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/LeaderboardsSampleData.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 
 namespace veltrix::driver {
 namespace {
 
 using namespace tournaments;
 
+/// A game with an avatar service, which this one does not have: every place's avatar is the gift picture.
+class AvatarsHost final : public PlainTournamentsScreensHost {
+public:
+    bool HasAvatars() override { return true; }
+    void LoadAvatar(uint32_t, Callback<std::shared_ptr<Sprite>> onLoaded, Action) override {
+        onLoaded(Sprites::Get("gift"));
+    }
+};
+
 /// The sample tournament outlives the screen that shows it.
 struct SampleTournament {
     std::unique_ptr<TournamentEvent> tournament;
+    std::unique_ptr<AvatarsHost> avatars;
 };
 
 TournamentsController& Root() {
@@ -55,6 +68,26 @@ const Sample kClimb("tournaments_leaderboards_climb", [](Driver& driver) {
     const TournamentsResponseData climbed = SampleData(0, 3).Response();
     tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
     Root().TournamentUpdated.Raise();
+    Run(driver, "wait 0.05");
+});
+
+/// The first three places win an avatar: their gifts fly in from the top.
+const Sample kGifts("tournaments_leaderboards_gifts", [](Driver& driver) {
+    SampleTournament& sample = Engine::State<SampleTournament>();
+    if (!sample.avatars) sample.avatars = std::make_unique<AvatarsHost>();
+    ITournamentsScreensHost::Set(sample.avatars.get());
+    // Seen where it stands: no climb, the list at its top.
+    sample.tournament = SampleData(0, 30).Create(Root(), 30);
+    TournamentEvent& tournament = *sample.tournament;
+    auto* screen = TournamentsLeaderboardsScreenController::OpenScreen(
+        Windows(driver), {.Tournament = &tournament, .Placement = "sample"});
+    Run(driver, "wait 0.5");
+    if (TopScreen() != TournamentsLeaderboardsScreenController::kScreenId) Run(driver, "back");
+    WaitForScreen(driver, TournamentsLeaderboardsScreenController::kScreenId);
+    Run(driver, "wait 1.2");
+    screen->WindowView()->TryGetLeaderboardView()->ListView().SetScrollPosition(0);
+    Run(driver, "wait 0.1");
+    screen->WindowView()->PlayFlyGiftAnimation();
     Run(driver, "wait 0.05");
 });
 
