@@ -75,8 +75,14 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_TRUE(popover.IsShown());
     EXPECT_FLOAT_EQ(popover.Width(), LeaderboardPlayerEntryGiftPopover::kAvatarSize + 12 +
                                          LeaderboardPlayerEntryGiftPopover::kMedalSize + 30);
+    // Another gift's tap closes this popover.
+    page.DataList().RowAt(1)->Gift()->GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    RunFor(0.4);
+    EXPECT_FALSE(popover.IsShown());
+    LeaderboardPlayerEntryGiftPopover& second = page.DataList().RowAt(1)->Gift()->Popover();
+    EXPECT_TRUE(second.IsShown());
     RunFor(5.8);
-    EXPECT_FALSE(popover.IsShown()) << "gone 5 s after it appeared";
+    EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
 }
 
 TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListReturns) {

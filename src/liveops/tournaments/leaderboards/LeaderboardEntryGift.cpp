@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "themes/Themed.h"
@@ -153,6 +155,10 @@ void LeaderboardPlayerEntryGift::Update() {
 
 void LeaderboardPlayerEntryGift::ShowPopover() {
     if (!_hasAvatarSprite) return;
+    // One popover at a time on a board.
+    if (_screenView) {
+        if (LeaderboardView* page = _screenView->TryGetLeaderboardView()) page->HidePopovers();
+    }
     _popover->Show(_medalId, GetAvatarSprite());
 }
 

@@ -16,6 +16,7 @@ class Sprite;
 namespace veltrix::tournaments {
 
 class LeaderboardPlayerEntryView;
+class TournamentsLeaderboardsScreenView;
 
 /// Above a gift: the avatar it gives and, for a decorated place, that place's medal. It closes by itself after 5 s.
 class LeaderboardPlayerEntryGiftPopover final : public Component {
@@ -75,6 +76,7 @@ public:
     bool IsActive() const { return GetNode()->IsActiveSelf(); }
     void SetAvatarId(uint32_t id);
     void SetMedalId(uint32_t id) { _medalId = id; }
+    void SetScreenView(TournamentsLeaderboardsScreenView* view) { _screenView = view; }
     void SetAlpha(float alpha);
     bool HasAvatarSprite() const { return _hasAvatarSprite; }
     std::shared_ptr<Sprite> GetAvatarSprite() const;
@@ -101,6 +103,8 @@ private:
     Ref<Node> _loader;
     Ref<CanvasGroup> _canvasGroup;
     Ref<LeaderboardPlayerEntryGiftPopover> _popover;
+    /// The screen that holds the gift's row, so it outlives the gift.
+    TournamentsLeaderboardsScreenView* _screenView = nullptr;
     uint32_t _avatarId = 0;
     uint32_t _medalId = 0;
     bool _hasAvatarSprite = false;

@@ -348,6 +348,7 @@ void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& ava
         _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
                                                       LeaderboardPlayerEntryGift::Template().At(Align::Right));
     }
+    _gift->SetScreenView(_config->ScreenView);
     _gift->SetState(true);
     _gift->SetAvatarId(avatar.Id);
     _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);

@@ -209,6 +209,10 @@ LeaderboardPlayerEntryView* TournamentUsersInfoDataList::CreateCopyOfEntry(int i
 
 void TournamentUsersInfoDataList::OnScrolled(float) {
     ApplyShifts();
+    // A scroll closes any open popover.
+    for (LeaderboardPlayerEntryView* row : Rows()) {
+        if (row->Gift()) row->Gift()->HidePopover();
+    }
     // Every step of a drag keeps the edge shadows up.
     if (_list->Scroll().IsDragging()) OnVerticalMove.Raise();
 }
@@ -501,6 +505,12 @@ void LeaderboardView::OnOrientationChanged() {
 void LeaderboardView::UpdateTheme() {
     if (_config && _config->Theme) _config->Theme->UpdateColors();
     _dataList->OnDataUpdated();
+}
+
+void LeaderboardView::HidePopovers() {
+    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) {
+        if (row->Gift()) row->Gift()->HidePopover();
+    }
 }
 
 void LeaderboardView::UpdateNickname() {

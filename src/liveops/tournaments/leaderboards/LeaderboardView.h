@@ -115,6 +115,8 @@ public:
     void OnOrientationChanged();
     void UpdateTheme();
     void UpdateNickname();
+    /// Before a gift opens its popover.
+    void HidePopovers();
     TournamentUsersInfoDataList& DataList() const { return *_dataList; }
     kit::RecyclingScrollView& ListView() const { return *_list; }
     const std::vector<LeaderboardUserData>& Shown() const { return _leaderboardDataModified; }
