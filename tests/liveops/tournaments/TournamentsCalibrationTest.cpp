@@ -6,6 +6,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
 namespace veltrix::tournaments {
@@ -122,6 +123,27 @@ TEST_F(TournamentsCalibrationTest, TheNicknameIsSavedOnlyWhenTypedAndChanged) {
     popup->Input().SetText("Ada");
     popup->OnSaveButtonClick();
     EXPECT_EQ(changed, 1) << "the same name again changes nothing";
+}
+
+TEST_F(TournamentsCalibrationTest, ALocalizedRichFontMirrorsItsLabelForArabicAndBack) {
+    Node* node = ui::Text("12", {.align = TextAlignment::Left})
+                     .Size(80, 20)
+                     .Pivot({0.2f, 0.5f})
+                     .With<TournamentsSimpleLocalizedRichFont>(true, true)
+                     .Build(Windows().GetCanvas()->GetNode());
+    RunFrames(1);
+    const Vec2 position = node->AnchoredPosition();
+    Strings().SetLanguage("ar");
+    RunFrames(1);
+    EXPECT_EQ(node->LocalScale(), Vec2(-1, 1));
+    EXPECT_FLOAT_EQ(node->Pivot().x, 0.8f);
+    EXPECT_FLOAT_EQ(node->AnchoredPosition().x, -position.x);
+    EXPECT_EQ(HorizontalOf(node->GetComponent<Label>()->Style().alignment), HorizontalAlignment::Right);
+    Strings().SetLanguage("en");
+    RunFrames(1);
+    EXPECT_EQ(node->LocalScale(), Vec2(1, 1));
+    EXPECT_FLOAT_EQ(node->Pivot().x, 0.2f);
+    EXPECT_EQ(HorizontalOf(node->GetComponent<Label>()->Style().alignment), HorizontalAlignment::Left);
 }
 
 TEST(NicknamePopupLayout, TheCardFollowsTheScreenWithinItsLimits) {

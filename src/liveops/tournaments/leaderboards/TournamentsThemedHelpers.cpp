@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/Label.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/tween/AnimationUtils.h"
 
@@ -118,6 +120,46 @@ void TournamentsThemedStatesButton::OnDisable() {
 void TournamentsThemedStatesButton::OnDestroy() {
     _sequence.Kill(true);
     Button::OnDestroy();
+}
+
+void TournamentsSimpleLocalizedRichFont::Start() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    _textField = GetNode()->GetComponent<Label>();
+    if (!_textField && !GetNode()->IsActiveInHierarchy()) _textField = GetNode()->GetComponentInChildren<Label>(true);
+    const Node& node = *GetNode();
+    _defaultScale = node.LocalScale();
+    _anchoredPosition = node.AnchoredPosition();
+    _pivot = node.Pivot();
+    if (_textField) _defaultAnchor = _textField->Style().alignment;
+    OnLanguageChange();
+    if (auto* localization = localization::LocalizationControllerBase::Instance()) {
+        localization->OnLanguageChange.Subscribe(this, &TournamentsSimpleLocalizedRichFont::OnLanguageChange);
+    }
+}
+
+void TournamentsSimpleLocalizedRichFont::OnLanguageChange() {
+    if (!_needArabicScaleInverse) return;
+    Node& node = *GetNode();
+    if (localization::IsArabic()) {
+        if (_textField) _textField->SetAlignment(MirroredAlignment(_defaultAnchor));
+        node.SetLocalScale({-_defaultScale.x, _defaultScale.y});
+        node.SetPivot({1 - _pivot.x, _pivot.y});
+        node.SetAnchoredPosition(
+            {_needInversePosition ? -_anchoredPosition.x : _anchoredPosition.x, _anchoredPosition.y});
+        return;
+    }
+    if (_textField) _textField->SetAlignment(_defaultAnchor);
+    node.SetLocalScale(_defaultScale);
+    node.SetPivot(_pivot);
+    node.SetAnchoredPosition(_anchoredPosition);
+}
+
+void TournamentsSimpleLocalizedRichFont::OnDestroy() {
+    if (!_isInitialized) return;
+    if (auto* localization = localization::LocalizationControllerBase::Instance()) {
+        localization->OnLanguageChange.UnsubscribeAll(this);
+    }
 }
 
 int TournamentsTextUtils::GetTextWidth(const Label* label, const std::string& text) {

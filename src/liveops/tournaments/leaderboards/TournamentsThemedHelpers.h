@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/text/TextStyle.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/controls/Button.h"
@@ -72,6 +73,31 @@ private:
     bool _isInitialized = false;
     int _state = -1;
     Sequence _sequence;
+};
+
+/// A label that mirrors itself for Arabic: its alignment, its x scale and pivot and, when asked, its x position.
+class TournamentsSimpleLocalizedRichFont final : public Component {
+public:
+    explicit TournamentsSimpleLocalizedRichFont(bool needArabicScaleInverse = true, bool needInversePosition = false)
+        : _needArabicScaleInverse(needArabicScaleInverse), _needInversePosition(needInversePosition) {}
+
+    void Init() { OnLanguageChange(); }
+    void OnLanguageChange();
+    Label* TextField() const { return _textField; }
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    bool _needArabicScaleInverse;
+    bool _needInversePosition;
+    bool _isInitialized = false;
+    Ref<Label> _textField;
+    Vec2 _defaultScale{1, 1};
+    Vec2 _pivot{0.5f, 0.5f};
+    Vec2 _anchoredPosition{0, 0};
+    TextAlignment _defaultAnchor = TextAlignment::Center;
 };
 
 /// Nickname measuring and cutting, on the label's font, size and style.
