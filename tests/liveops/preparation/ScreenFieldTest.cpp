@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "liveops/preparation/screen/field/EventPreparationItemAnimations.h"
 #include "liveops/preparation/screen/field/EventPreparationItems.h"
+#include "liveops/preparation/screen/field/EventPreparationParticles.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::test {
@@ -175,6 +176,55 @@ TEST_F(PreparationFieldTest, AnObjectShowsInStepsAndGetsItsMaterialBack) {
     RunFor(1.3);
     EXPECT_EQ(effects, 2);
     EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), 0);
+}
+
+EventPreparationComplexParticleSystem* Effect(Node* parent) {
+    Node* node = Node::Create("Effect", parent);
+    auto* low = node->AddComponent<ParticleSystem>();
+    auto* high = Node::Create("Layer", node)->AddComponent<ParticleSystem>();
+    low->SetSortingOrder(3);
+    high->SetSortingOrder(6);
+    return node->AddComponent<EventPreparationComplexParticleSystem>(std::vector<ParticleSystem*>{low, high});
+}
+
+TEST_F(PreparationFieldTest, ItemEffectsComeFromPoolsByTheItemsPlaces) {
+    EventPreparationItemSettings light = Item(2, 1);
+    light.animationType = AnimationType::Lighting;
+    Configure({Item(1, 0), light, Item(3, 2), Item(7, 3)}, {}, {1, 2, 3, 7});
+    Node* effects = Node::Create("Effects", items->GetNode());
+    EventPreparationParticleSystemsContainer::Groups groups;
+    groups.newItem = Effect(effects);
+    groups.newGiftBox = Effect(effects);
+    auto* container =
+        effects->AddComponent<EventPreparationParticleSystemsContainer>(groups, &Effect, &Effect, &Effect);
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(10);
+    container->Init(camera);
+
+    // Item 7 has no picture: like the lighting item it gets an empty place, and nothing emits from nothing.
+    const std::vector<EventPreparationItem*> shown = items->GetItems({1, 2, 3, 7});
+    const auto first = container->GetNewItemsParticleSystems(shown);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(first[0], groups.newItem) << "the template is entry 0";
+    EXPECT_EQ(first[1], nullptr);
+    ASSERT_TRUE(first[2]);
+    EXPECT_EQ(first[3], nullptr);
+    EXPECT_EQ(container->NewItemsPoolSize(), 2u);
+    EXPECT_EQ(first[2]->GetNode()->Parent(), shown[2]->GetNode());
+    EXPECT_EQ(first[0]->ParticleSystems()[0]->GetNode()->LocalScale(), Vec2(2, 2));
+    EXPECT_EQ(first[0]->ParticleSystems()[0]->Settings().shape.kind, EmitterShape::Kind::Sprite);
+    EXPECT_FLOAT_EQ(first[0]->ParticleSystems()[0]->Settings().rateOverTime, 40 * 20 * 0.0005f);
+    // Index 2 is still not below the pool's size of 2, so a second request grows it again.
+    container->GetNewItemsParticleSystems(shown);
+    EXPECT_EQ(container->NewItemsPoolSize(), 3u);
+    EXPECT_EQ(container->GetOldItemsParticleSystems(shown).size(), 2u);
+
+    container->ConfigureSortingOrder(10);
+    EXPECT_EQ(groups.newGiftBox->Renderers()[0]->SortingOrder(), 10);
+    EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
+    container->ConfigureSortingOrder(10);
+    EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
+    DestroyImmediate(camera->GetNode());
 }
 
 }  // namespace
