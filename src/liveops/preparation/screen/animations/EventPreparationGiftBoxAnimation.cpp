@@ -19,8 +19,8 @@ void EventPreparationGiftBoxAnimation::Reset(Node* giftBox) {
     if (!giftBox) return;
     Node* node = GetNode();
     node->SetActive(true);
+    // The box keeps its own parent, a layer over the whole screen, and only takes the place of the step's box.
     if (node != giftBox) {
-        node->SetParent(giftBox->Parent(), true);
         node->SetPosition(giftBox->Position());
         node->SetRotation(giftBox->Rotation());
     }

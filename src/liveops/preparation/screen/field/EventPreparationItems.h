@@ -12,11 +12,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/preparation/screen/field/EventPreparationField.h"
+#include "liveops/preparation/screen/field/EventPreparationItemAnimations.h"
 #include "liveops/preparation/settings/EventPreparationFieldSettings.h"
 
 namespace veltrix::preparation {
-
-class EventPreparationItemAnimationBase;
 
 /// The colours of the lighting shader "UI/DefaultMultiplyThenOverlay": it multiplies by "_Color1", then overlays
 /// "_Color2" and adds "_Color3". A clear multiply and a clear or mid-grey overlay leave a picture as it is.

@@ -24,7 +24,8 @@ struct ThemedSelectionColorElement {
 /// The colours of a button in one selection state, from one event's theme.
 class ThemedColorListForSelectionState final : public Component {
 public:
-    ThemedColorListForSelectionState(SelectionState state, float alpha, std::vector<ThemedSelectionColorElement> elements)
+    ThemedColorListForSelectionState(SelectionState state, float alpha,
+                                     std::vector<ThemedSelectionColorElement> elements)
         : _selectionState(state), _alpha(alpha), _elements(std::move(elements)) {}
 
     void Initialize(uint32_t eventType, uint32_t eventId, const events_ui::CommonEventThemesController* themes);

@@ -6,10 +6,10 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
-#include "localization/Localize.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "localization/Localize.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -43,8 +43,10 @@ ui::Element PreparationEventScreenUiWallet::Compose() {
         for (const PointPlace& place : places) {
             list.push_back({nullptr, place.create, place.fly});
             const size_t index = list.size() - 1;
-            elements.push_back(ui::Element("Point").Size(kPoint).Offset(place.offset.x, place.offset.y).Finish(
-                [&list, index](Node& node) { list[index].TargetPosition = &node; }));
+            elements.push_back(ui::Element("Point")
+                                   .Size(kPoint)
+                                   .Offset(place.offset.x, place.offset.y)
+                                   .Finish([&list, index](Node& node) { list[index].TargetPosition = &node; }));
         }
         return elements;
     };
@@ -63,7 +65,8 @@ ui::Element PreparationEventScreenUiWallet::Compose() {
         gather.Add(point);
     }
     for (ui::Element& point :
-         points(_multipleKeyRtListTable, {{{-110, -30}, 0, 6}, {{110, -30}, 1, 6}, {{-120, -70}, 2, 7}, {{120, -70}, 3, 7}})) {
+         points(_multipleKeyRtListTable,
+                {{{-110, -30}, 0, 6}, {{110, -30}, 1, 6}, {{-120, -70}, 2, 7}, {{120, -70}, 3, 7}})) {
         gather.Add(point);
     }
     const ui::Element pill =
@@ -73,8 +76,12 @@ ui::Element PreparationEventScreenUiWallet::Compose() {
             .Height(40)
             .HugWidth();
     return ui::Box(pill, gather,
-                   ui::Element("FlyLayer").Size(0).SortingOrder(0).IgnoreInput().Into(_animationRoot).Finish(
-                       [this](Node& node) { _animationCanvas = node.GetComponent<Canvas>(); }))
+                   ui::Element("FlyLayer")
+                       .Size(0)
+                       .SortingOrder(0)
+                       .IgnoreInput()
+                       .Into(_animationRoot)
+                       .Finish([this](Node& node) { _animationCanvas = node.GetComponent<Canvas>(); }))
         .Name("Wallet")
         .Hug()
         .Into(_root);
@@ -103,12 +110,8 @@ int PreparationEventScreenUiWallet::FlyingCount() const {
 
 std::vector<Vec2> PreparationEventScreenUiWallet::CreatePoints(Vec2 p1, Vec2 p2, Vec2 p3) {
     const Vec2 d = p2 - p1;
-    return {(p1 + p2) * 0.5f,
-            {p1.x + d.x / 4, p1.y + d.y / 8},
-            {p2.x + 0.1f, p2.y + 0.2f},
-            p3,
-            {p2.x - 0.5f, p2.y - 1.0f},
-            {p3.x - 1, p3.y + 0.375f * (p2.y - p3.y)}};
+    return {(p1 + p2) * 0.5f,           {p1.x + d.x / 4, p1.y + d.y / 8},         {p2.x + 0.1f, p2.y + 0.2f}, p3,
+            {p2.x - 0.5f, p2.y - 1.0f}, {p3.x - 1, p3.y + 0.375f * (p2.y - p3.y)}};
 }
 
 Vec2 PreparationEventScreenUiWallet::GetCorner(const Node& startRt, const Node& centerRt, const Node& targetRt,
@@ -155,18 +158,20 @@ void PreparationEventScreenUiWallet::InsertFlyTween(Sequence& sequence, Image* i
     const float mirror = isArabic ? -1.0f : 1.0f;
     const float targetScale = settings.FlyTargetScale;
     Sequence flight = Sequence::Create(rect);
-    flight.AppendCallback({rect, [image, additional] { image->SetColor(Color::White().WithAlpha(additional ? 0 : 1)); }})
+    flight
+        .AppendCallback({rect, [image, additional] { image->SetColor(Color::White().WithAlpha(additional ? 0 : 1)); }})
         .Append(tween::Path(rect, std::move(path), settings.FlyDuration, tween::PathType::CubicBezier)
                     .SetEase(PreparationEventAnimationUtils::CreateCurve(settings.FlyStepEaseParams)));
     if (additional) {
         flight.Join(tween::Fade(image, 1, settings.FlyAdditionalFadeDuration).SetEase(A::DefaultCurve()));
     }
-    flight.Insert(settings.FlyScaleDelay, tween::Float(rect, 0, 1, settings.FlyScaleDuration,
-                                                       [rect, mirror, targetScale](float value) {
-                                                           const float c = A::CustomFlyCurve().Evaluate(value);
-                                                           const float s = 1 + (targetScale - 1) * c;
-                                                           rect->SetLocalScale({mirror * s, s});
-                                                       }))
+    flight
+        .Insert(settings.FlyScaleDelay, tween::Float(rect, 0, 1, settings.FlyScaleDuration,
+                                                     [rect, mirror, targetScale](float value) {
+                                                         const float c = A::CustomFlyCurve().Evaluate(value);
+                                                         const float s = 1 + (targetScale - 1) * c;
+                                                         rect->SetLocalScale({mirror * s, s});
+                                                     }))
         .Insert(settings.FlyFadeDelay, tween::Fade(image, 0, settings.FlyFadeDuration).SetEase(A::DefaultCurve()))
         .AppendCallback({rect, [rect] { Destroy(rect); }});
     sequence.Insert(delay, flight);
@@ -185,9 +190,10 @@ void PreparationEventScreenUiWallet::FinishSpend(Sequence& sequence, float flySt
                                                  Action onCompleteAction,
                                                  const EventPreparationWalletAnimationSettings& settings,
                                                  int finalCurrencyValue) {
-    sequence.Insert(0, tween::Float(this, static_cast<float>(finalCurrencyValue + spendCurrencyValue),
-                                    static_cast<float>(finalCurrencyValue), settings.FlyDuration,
-                                    [this](float value) { SetValue(static_cast<int>(std::nearbyint(value))); }))
+    sequence
+        .Insert(0, tween::Float(this, static_cast<float>(finalCurrencyValue + spendCurrencyValue),
+                                static_cast<float>(finalCurrencyValue), settings.FlyDuration,
+                                [this](float value) { SetValue(static_cast<int>(std::nearbyint(value))); }))
         .InsertCallback(flyStart, tileLockerAnimationAction)
         .InsertCallback(flyStart + settings.FlyDuration + settings.FlyDelay, sliderAction)
         .OnComplete(onCompleteAction);
@@ -213,11 +219,14 @@ void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spen
         rect->SetSize(point.TargetPosition->Size());
         rect->SetPosition(_currencyIcon->GetNode()->Position());
         const float at = settings.CreationDelay * static_cast<float>(point.CreateOrder);
-        sequence.Insert(at, tween::Scale(rect, Vec2(rtl ? -1 : 1, 1), settings.CreationFlyDuration).SetEase(A::DefaultCurve()))
+        sequence
+            .Insert(at,
+                    tween::Scale(rect, Vec2(rtl ? -1 : 1, 1), settings.CreationFlyDuration).SetEase(A::DefaultCurve()))
             .Insert(at, tween::Move(rect, point.TargetPosition->Position(), settings.CreationFlyDuration)
                             .SetEase(A::DefaultCurve()));
-        std::vector<Vec2> path = CreatePoints(point.TargetPosition->Position(),
-                                              GetCorner(*point.TargetPosition, *_root, *target, false), target->Position());
+        std::vector<Vec2> path =
+            CreatePoints(point.TargetPosition->Position(), GetCorner(*point.TargetPosition, *_root, *target, false),
+                         target->Position());
         InsertFlyTween(sequence, image, rect, flyStart + settings.FlyDelay * static_cast<float>(point.FlyOrder),
                        std::move(path), settings, rtl, false);
     }
@@ -246,7 +255,9 @@ void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spen
         rect->SetSize(point.TargetPosition->Size());
         rect->SetPosition(_currencyIcon->GetNode()->Position());
         const float at = settings.CreationDelay * static_cast<float>(point.CreateOrder);
-        sequence.Insert(at, tween::Scale(rect, Vec2(rtl ? -1 : 1, 1), settings.CreationFlyDuration).SetEase(A::DefaultCurve()))
+        sequence
+            .Insert(at,
+                    tween::Scale(rect, Vec2(rtl ? -1 : 1, 1), settings.CreationFlyDuration).SetEase(A::DefaultCurve()))
             .Insert(at, tween::Move(rect, point.TargetPosition->Position(), settings.CreationFlyDuration)
                             .SetEase(A::DefaultCurve()));
         InsertFlyTween(sequence, image, rect, flyStart + settings.FlyDelay * static_cast<float>(point.FlyOrder),
@@ -266,11 +277,11 @@ void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spen
                 rect->SetSize(entry.TargetPosition->Size());
                 rect->SetLocalScale(Vec2(rtl ? -1 : 1, 1));
                 rect->SetPosition(entry.TargetPosition->Position());
-                InsertFlyTween(sequence, image, rect, flyStart + settings.FlyDelay * static_cast<float>(entry.FlyOrder),
-                               CreatePoints(entry.TargetPosition->Position(),
-                                            GetCorner(*entry.TargetPosition, *_root, *targets[t], true),
-                                            targets[t]->Position()),
-                               settings, rtl, true);
+                InsertFlyTween(
+                    sequence, image, rect, flyStart + settings.FlyDelay * static_cast<float>(entry.FlyOrder),
+                    CreatePoints(entry.TargetPosition->Position(),
+                                 GetCorner(*entry.TargetPosition, *_root, *targets[t], true), targets[t]->Position()),
+                    settings, rtl, true);
             }
         }
     }
