@@ -7,6 +7,7 @@
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
+#include "localization/Localized.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/builders/Buttons.h"
 
@@ -57,7 +58,7 @@ ui::Element EventPreparationScreenBottomContent::Compose() {
                           .Height(56)
                           .HugWidth())
         .Name(scorePoints ? "BottomContentScorePoints" : "BottomContent")
-        .Background({.color = Color::Hex(0x051242, 0.28f), .radius = {24, 24, 0, 0}})
+        .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
         .Inset();
 }
 
@@ -155,7 +156,9 @@ ui::Element EventPreparationScreenView::Compose() {
                 _itemsContainer = _itemsNode->AddComponent<EventPreparationItemsContainer>(_field.Get());
             });
     const auto title = [](Ref<Node>& into, Ref<Label>& label) {
-        return ui::Text("", {.size = 26, .weight = FontWeight::Heavy, .color = kWhite}).Into(label).Into(into);
+        return ui::Text("", {.size = 26, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false})
+            .Into(label)
+            .Into(into);
     };
     const ui::Element top =
         ui::Column(
@@ -168,7 +171,12 @@ ui::Element EventPreparationScreenView::Compose() {
                         .At(Align::Right)
                         .Into(_helpButton))
                 .Height(48),
-            widgets::QuilWidgetTimer::Template().Height(28).HugWidth().Into(_timer))
+            ui::Row({.spacing = 4}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
+                    ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
+                        .Into(_timerLabel))
+                .Height(28)
+                .HugWidth()
+                .Into(_timer))
             .Top();
     const ui::Element safe =
         ui::InSafeArea(ui::Element("Safe")
@@ -231,7 +239,7 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
         _helpButton->GetNode()->SetActive(true);
         _helpButton->Configure(Constants::Common::EventTypeId, event.EventId(), themes);
     }
-    if (_timer) _timer->GetNode()->SetActive(true);
+    if (_timer) _timer->SetActive(true);
 
     if (_bottom) DestroyImmediate(_bottom->GetNode());
     _bottom = ui::Build<EventPreparationScreenBottomContent>(
@@ -254,7 +262,11 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
                                    settings.FieldSettings.Lighting(), settings.ItemsSpritesSettings, itemsIds);
     }
     ConfigureTimer();
-    if (_wallet) _wallet->Configure(settings.Services->GetWidgetIcon());
+    if (_wallet) {
+        // Only currency mode shows it, once its strategy has the balance.
+        _wallet->SetActive(false);
+        _wallet->Configure(settings.Services->GetWidgetIcon());
+    }
     if (_configurator && settings.WalletAnimationSettings &&
         settings.WalletAnimationSettings->DynamicConfiguratorSettings) {
         _configurator->Init(*settings.WalletAnimationSettings->DynamicConfiguratorSettings);
@@ -280,26 +292,36 @@ void EventPreparationScreenView::ConfigureField() {
 void EventPreparationScreenView::ConfigureTimer() {
     if (!_timer || !_settings) return;
     const IPreparationScreenEvent& event = *_settings->Event;
-    const DateTime finish = DateTime::FromUnixSeconds(event.FinishTime());
+    _finish = DateTime::FromUnixSeconds(event.FinishTime());
     const bool running =
         event.State() == PreparationScreenEventState::Active || event.State() == PreparationScreenEventState::Completed;
-    if (core::KTime::Now() >= finish || !running) {
-        _timer->StopTimer(true);
+    if (core::KTime::Now() >= _finish || !running) {
+        StopTimer();
         return;
     }
     using L = Constants::Localization;
-    auto data = std::make_shared<widgets::QuilWidgetTimerData>();
-    data->endDate = finish;
-    data->timerFormatter = std::make_shared<kit::CountdownFormatter>(
-        kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
-                           std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)});
-    _timer->GetNode()->SetActive(true);
-    _timer->Initialize(std::move(data));
-    _timer->StartTimer();
+    _countdown.Stop();
+    _timer->SetActive(true);
+    _countdown = StartRoutine(CountDown(
+        kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
+                                                   std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+}
+
+Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
+    while (true) {
+        const TimeSpan left = _finish - core::KTime::Now();
+        if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
+        if (left <= TimeSpan()) {
+            StopTimer();
+            co_return;
+        }
+        co_await WaitSeconds(1);
+    }
 }
 
 void EventPreparationScreenView::StopTimer() {
-    if (_timer) _timer->StopTimer(true);
+    _countdown.Stop();
+    if (_timer) _timer->SetActive(false);
 }
 
 void EventPreparationScreenView::ConfigureCanvasSortingOrder(int order) {
@@ -382,7 +404,7 @@ void EventPreparationScreenView::PlayShow(Action showLogic, Action onComplete) {
 }
 
 void EventPreparationScreenView::OnDestroy() {
-    if (_timer) _timer->StopTimer(true);
+    StopTimer();
     _appear.Kill();
     ui::AbstractWindowView::OnDestroy();
 }

@@ -14,7 +14,7 @@
 #include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
 #include "ui/framework/windows/AbstractWindowView.h"
 #include "ui/framework/windows/WindowContracts.h"
-#include "ui/widgets/header/QuilWidgetTimer.h"
+#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::preparation {
 
@@ -110,7 +110,7 @@ public:
     EventPreparationStepsPanel* LevelsPanel() const { return _bottom ? _bottom->LevelsPanel() : nullptr; }
     ButtonWithThemedSelectionStates* ActionButton() const { return _bottom ? _bottom->ActionButton() : nullptr; }
     EventPreparationScreenBottomContent* BottomContent() const { return _bottom; }
-    widgets::QuilWidgetTimer* Timer() const { return _timer; }
+    Node* Timer() const { return _timer; }
     ButtonWithThemedSelectionStates* HelpButton() const { return _helpButton; }
     EventPreparationItemsContainer* ItemsContainer() const { return _itemsContainer; }
     EventPreparationParticleSystemsContainer* ParticleSystemsContainer() const { return _particles; }
@@ -130,6 +130,7 @@ protected:
 private:
     ui::Element Compose();
     void ConfigureField();
+    Routine CountDown(kit::CountdownFormatter formatter);
 
     Ref<Canvas> _windowCanvas;
     Ref<EventPreparationField> _field;
@@ -140,7 +141,10 @@ private:
     Ref<Node> _completedTitle;
     Ref<Label> _titleLabel;
     Ref<Label> _completedTitleLabel;
-    Ref<widgets::QuilWidgetTimer> _timer;
+    Ref<Node> _timer;
+    Ref<Label> _timerLabel;
+    RoutineHandle _countdown;
+    DateTime _finish;
     Ref<Button> _backButton;
     Ref<ButtonWithThemedSelectionStates> _helpButton;
     Ref<EventPreparationTutorialHand> _hand;

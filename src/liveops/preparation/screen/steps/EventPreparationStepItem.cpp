@@ -232,6 +232,7 @@ ui::Element EventPreparationStepItem::Compose() {
         ui::Box(stroke(22, 45, {-14, -6}).Into(_stroke1), stroke(40, -38, {-9, -14}).Into(_stroke2))
             .Name("Check")
             .Size(60)
+            .NeverMirrored()
             .Finish([this](Node& node) {
                 _checkmark = node.AddComponent<EventPreparationCheckmarkAnimation>(_stroke1, _stroke2);
             });
@@ -259,7 +260,9 @@ ui::Element EventPreparationStepItem::Compose() {
                 {Completed, {graphic(_doneBackground), graphic(_stroke1), graphic(_stroke2)}},
                 {CompletedLast, {graphic(_doneBackground), graphic(_stroke1), graphic(_stroke2)}},
                 {Current,
-                 {graphic(_bigBackground), graphic(_ringBack), graphic(_ring), graphic(_text), graphic(_giftPicture)}},
+                 {graphic(_bigBackground), graphic(_ringBack), graphic(_ring), graphic(_text), graphic(_giftPicture),
+                  graphic(_staticDot->GetComponentInChildren<Graphic>(true)),
+                  graphic(_dynamicDot->GetComponentInChildren<Graphic>(true))}},
                 {Locked, {graphic(_smallBackground), graphic(_lockedGiftBox)}},
             };
         });

@@ -12,7 +12,7 @@
 namespace veltrix::preparation {
 namespace {
 
-constexpr Color kStrip = Color::Hex(0xFFFFFF, 0.55f);
+constexpr Color kStrip = Color::Hex(0xC9D1E8);
 
 }  // namespace
 
