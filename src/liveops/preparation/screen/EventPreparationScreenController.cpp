@@ -19,11 +19,8 @@ EventPreparationScreenStrategyBase::EventPreparationScreenStrategyBase(EventPrep
     Services().SendScreenShown(settings.Placement);
 }
 
-EventPreparationScreenStrategyBase::~EventPreparationScreenStrategyBase() {
-    if (_settings && _settings->Event) {
-        _settings->Event->StateChanged().Unsubscribe(this, &EventPreparationScreenStrategyBase::OnStateChanged);
-    }
-}
+// The event may be gone by now; its event skips a handler whose owner died.
+EventPreparationScreenStrategyBase::~EventPreparationScreenStrategyBase() = default;
 
 void EventPreparationScreenStrategyBase::OnShow() {
     using L = Constants::Localization;
