@@ -2,6 +2,7 @@
 #include "core/time/KTime.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/PreparationScreenSample.h"
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Engine.h"
@@ -18,14 +19,11 @@
 #include "sound/SoundEngineSettings.h"
 #include "themes/BundleThemesProvider.h"
 
-namespace veltrix::driver {
+namespace veltrix::driver::preparation_sample {
 namespace {
 
 using namespace preparation;
 using enum PreparationScreenEventState;
-
-constexpr uint32_t kWinterEventId = 9101;
-constexpr uint32_t kSpringEventId = 9102;
 
 /// The module's marks, kept for the run of the driver.
 struct SampleModuleData final : IPreparationScreenModuleData {
@@ -106,13 +104,7 @@ std::vector<PreparationScreenRewardStep> Steps(uint32_t first) {
             {3, 7, 9, {}, {id(4)}, {}}, {4, 10, 12, {}, {id(5), 110}, {}}, {5, 13, 16, {}, {id(6)}, {}}};
 }
 
-struct Scene {
-    const char* bundle;
-    uint32_t eventId;
-    uint32_t firstItem;
-};
-constexpr Scene kWinter{"preparation_winter_resources", kWinterEventId, 1};
-constexpr Scene kSpring{"preparation_spring_resources", kSpringEventId, 11};
+}  // namespace
 
 BundlePtr LoadBundle(const Scene& scene) {
     const auto bytes = BuiltInAssets::ReadBytes("server/liveops/preparation/" + std::string(scene.bundle) + ".bundle");
@@ -165,9 +157,8 @@ EventPreparationScreenSettings LoadScreen(const Bundle& bundle, PreparationScree
     return settings;
 }
 
-/// Opens a scene at a moment of its event: `lastShown` is the progress shown before, `progress` the progress now.
-void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
-               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default) {
+PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown,
+                                        PreparationScreenLevelsMode mode) {
     SampleState& state = State();
     auto& event = state.events[scene.eventId];
     event = std::make_unique<PreparationScreenEventRecord>();
@@ -183,8 +174,16 @@ void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
     event->needSkipFinishPopup = event->isWin && lastShown >= progress;
     event->currentBalance = mode == PreparationScreenLevelsMode::Currency ? 3 : 0;
     state.module.playPressed = progress > 0;
+    return *event;
+}
+
+namespace {
+
+void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
+               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default) {
+    PreparationScreenEventRecord& event = MakeEvent(scene, progress, lastShown, mode);
     const BundlePtr bundle = LoadBundle(scene);
-    Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, *event));
+    Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
     driver.Wait(1);
 }
 
@@ -196,10 +195,10 @@ const Sample kWon("ge_screen_completed", [](Driver& driver) { OpenScene(driver, 
 const Sample kSpringScreen("ge_screen_spring", [](Driver& driver) { OpenScene(driver, kSpring, 11, 9); });
 const Sample kSpringParallel("ge_screen_spring_parallel", [](Driver& driver) {
     OpenScene(driver, kSpring, 13, 3);
-    State().events[kSpringEventId]->isParallelAnimation = true;
+    State().events[kSpring.eventId]->isParallelAnimation = true;
 });
 const Sample kCurrency("ge_screen_currency",
                        [](Driver& driver) { OpenScene(driver, kSpring, 8, 3, PreparationScreenLevelsMode::Currency); });
 
 }  // namespace
-}  // namespace veltrix::driver
+}  // namespace veltrix::driver::preparation_sample
