@@ -17,13 +17,7 @@ using namespace preparation;
 namespace fs = std::filesystem;
 namespace sample = driver::preparation_sample;
 
-/// The preparation event screen on the whole game, on a phone and on a tablet: the game's processor time of its
-/// opening (the call and its first frame, the package already loaded, as the screen sub-controller has it), and of
-/// each frame of the replay of a finished step (gift, particles, items, scroll). The aims are 33 ms to open and
-/// 4 ms a frame at the 99th percentile.
-void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("preparation-bench-{}", ::getpid());
-    fs::remove_all(folder);
+void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& folder) {
     driver::DriverOptions options;
     options.host.dataFolder = folder;
     options.host.size = size;
@@ -35,6 +29,7 @@ void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
 
     std::vector<double> opens;
     std::vector<double> frames;
+    int replayed = 0;
     for (auto _ : state) {
         PreparationScreenEventRecord& event =
             sample::MakeEvent(sample::kWinter, 7, 6, PreparationScreenLevelsMode::Default);
@@ -46,6 +41,7 @@ void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
         opens.push_back(call + driver.Step().cpuMilliseconds);
         // The replay runs about six seconds.
         for (int frame = 0; frame < 7 * 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        replayed += event.LastAwardedEventProgress() == event.EventProgress() ? 1 : 0;
         windows.Back();
         driver.Wait(1);
     }
@@ -53,6 +49,18 @@ void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
     state.counters["open_ms_max"] = *std::ranges::max_element(opens);
     state.counters["replay_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["replay_max_ms"] = frames.back();
+    state.counters["replays_stored"] = replayed;
+}
+
+/// The preparation event screen on the whole game, on a phone and on a tablet: the game's processor time of its
+/// opening (the call and its first frame, the package already loaded, as the screen sub-controller has it), and of
+/// each frame of the replay of a finished step (gift, particles, items, scroll). The aims are 33 ms to open and
+/// 4 ms a frame at the 99th percentile.
+void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("preparation-bench-{}", ::getpid());
+    fs::remove_all(folder);
+    RunOnTheWholeGame(state, size, folder);
+    // The driver saves its stand-ins as it closes, so the folder goes only after it.
     fs::remove_all(folder);
 }
 BENCHMARK_CAPTURE(OpenAndReplayAStep, phone, Vec2Int(390, 844))->Iterations(3)->Unit(benchmark::kMillisecond);

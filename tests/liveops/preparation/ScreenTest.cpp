@@ -67,7 +67,8 @@ protected:
         settings.Services = services;
         EventPreparationItemsSettings items;
         std::vector<std::optional<EventPreparationItemSettings>> list;
-        for (const auto& [id, sorting] : std::vector<std::pair<uint32_t, int32_t>>{{1, 10}, {2, 20}, {3, 30}, {4, 60}}) {
+        for (const auto& [id, sorting] :
+             std::vector<std::pair<uint32_t, int32_t>>{{1, 10}, {2, 20}, {3, 30}, {4, 60}}) {
             EventPreparationItemSettings item;
             item.id = id;
             item.sortingIndex = sorting;
@@ -85,9 +86,7 @@ protected:
         return settings;
     }
 
-    EventPreparationScreenView& OpenScreen() {
-        return *Open<EventPreparationScreenController>(Settings()).View();
-    }
+    EventPreparationScreenView& OpenScreen() { return *Open<EventPreparationScreenController>(Settings()).View(); }
 
     bool Visible(EventPreparationScreenView& view, uint32_t id) {
         for (EventPreparationItem* item : view.ItemsContainer()->Items()) {
@@ -158,6 +157,23 @@ TEST_F(PreparationScreenTest, LeavingMidwayReplaysNothingOnTheNextOpening) {
     RunFor(3);
     EXPECT_EQ(services->sounds.size(), played) << "no gift opens again";
     EXPECT_TRUE(again.ActionButton()->IsInteractable());
+}
+
+TEST_F(PreparationScreenTest, TheKeptWindowReplaysTheNextStepWhenItOpensAgain) {
+    event.eventProgress = 2;
+    event.lastAwardedEventProgress = 1;
+    OpenScreen();
+    RunFor(7);
+    Windows().Back();
+    Settle();
+    event.eventProgress = 5;
+    EventPreparationScreenView& again = OpenScreen();
+    EXPECT_FALSE(Visible(again, 3));
+    RunFor(7);
+    EXPECT_EQ(event.lastAwardedEventProgress, 5);
+    EXPECT_TRUE(Visible(again, 3));
+    EXPECT_EQ(again.ItemsContainer()->GetItem(2)->GetNode()->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(again.LevelsPanel()->GetItem(2)->Data()->State, EventPreparationStepState::Current);
 }
 
 TEST_F(PreparationScreenTest, AWonEventOpensItsFinishPopupOnceAtTheEndOfItsReplay) {

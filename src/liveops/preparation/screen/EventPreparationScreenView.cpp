@@ -4,6 +4,7 @@
 #include "core/time/KTime.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
@@ -245,6 +246,8 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     _bottom = ui::Build<EventPreparationScreenBottomContent>(
         _bottomParent, EventPreparationScreenBottomContent::Template(settings.ScorePointsStepsPanel));
     _bottom->Configure(event, themes, actionButtonText);
+    // A window that opens again is already laid out: the new content gets its sizes now, before the steps are placed.
+    Layout::RebuildNow(GetNode());
 
     if (settings.IsOverrideSortingOrder) {
         ConfigureCanvasSortingOrder(settings.SortingOrder);

@@ -163,6 +163,8 @@ EventPreparationItem* EventPreparationItemsContainer::ShowItem(uint32_t id) {
         item->CalculateSizeDelta();
         item->GetNode()->SetActive(true);
         item->ResetColor();
+        // An item hidden by an animation ends smaller; the screen's window is kept, and its items with it.
+        item->GetNode()->SetLocalScale(1);
         return item;
     };
     const auto existing =

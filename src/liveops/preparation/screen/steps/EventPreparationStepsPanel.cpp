@@ -33,10 +33,7 @@ ui::Element EventPreparationStepsPanel::Compose() {
 }
 
 void EventPreparationStepsPanel::Awake() {
-    if (_scroll) {
-        _viewport = _scroll->Viewport();
-        _scroll->ValueChanged.Subscribe(this, &EventPreparationStepsPanel::OnScrolled);
-    }
+    if (_scroll) _scroll->ValueChanged.Subscribe(this, &EventPreparationStepsPanel::OnScrolled);
     Measure();
 }
 
@@ -46,6 +43,8 @@ void EventPreparationStepsPanel::OnDestroy() {
 
 void EventPreparationStepsPanel::Measure() {
     _itemWidth = EventPreparationStepItem::kWidth;
+    // A panel made in a hidden window is configured before it wakes.
+    if (!_viewport && _scroll) _viewport = _scroll->Viewport();
     if (_viewport) {
         Layout::RebuildNow(GetNode());
         _viewportWidth = _viewport->Width();
@@ -75,7 +74,7 @@ void EventPreparationStepsPanel::Configure(uint32_t eventId, std::vector<EventPr
                                            bool needUpdateProgress, Callback<EventPreparationStepItem*> onItemClick,
                                            bool resetScroll) {
     StopAnimations();
-    if (_viewportWidth <= 0) Measure();
+    Measure();
     _eventId = eventId;
     _stepsData = std::move(stepsData);
     _onItemClick = std::move(onItemClick);
@@ -98,13 +97,29 @@ Vec2 EventPreparationStepsPanel::GetNormalizedPosForIndex(int index) const {
 
 bool EventPreparationStepsPanel::CanAnimateScrollToIndex(int index) const {
     if (!_scroll || _stepsData.size() < 2) return false;
-    return std::abs(GetNormalizedPosForIndex(index).x - _scroll->HorizontalNormalizedPosition()) > 0.001f;
+    return std::abs(GetNormalizedPosForIndex(index).x - NormalizedPosition()) > 0.001f;
+}
+
+// The position is kept from the panel's own sizes, not the scroll view's rectangles: those of a window that opens
+// again are only laid out once it shows.
+float EventPreparationStepsPanel::ScrollRange() const {
+    return _itemWidth * static_cast<float>(std::max<int>(static_cast<int>(_stepsData.size()) - 1, 0));
+}
+
+float EventPreparationStepsPanel::NormalizedPosition() const {
+    const float range = ScrollRange();
+    return range > 0 && _content ? -_content->AnchoredPosition().x / range : 0;
+}
+
+void EventPreparationStepsPanel::SetNormalizedPosition(float position) {
+    if (!_content) return;
+    _content->SetAnchoredPosition({-position * ScrollRange(), _content->AnchoredPosition().y});
 }
 
 void EventPreparationStepsPanel::ForceScrollToIndex(int index) {
     if (_scroll && _stepsData.size() > 1) {
         _scroll->StopMovement();
-        _scroll->SetHorizontalNormalizedPosition(GetNormalizedPosForIndex(index).x);
+        SetNormalizedPosition(std::clamp(GetNormalizedPosForIndex(index).x, 0.0f, 1.0f));
     }
     UpdateItemsInTheList();
 }
@@ -206,11 +221,10 @@ void EventPreparationStepsPanel::UpdateItemContentsBetweenIndices(int from, int 
 }
 
 Tween EventPreparationStepsPanel::ScrollTween(int index, float duration) {
-    ScrollView* scroll = _scroll;
     return tween::ToFloat(
-               this, [scroll] { return scroll->HorizontalNormalizedPosition(); },
-               [this, scroll](float value) {
-                   scroll->SetHorizontalNormalizedPosition(value);
+               this, [this] { return NormalizedPosition(); },
+               [this](float value) {
+                   SetNormalizedPosition(value);
                    UpdateItemsInTheList();
                },
                GetNormalizedPosForIndex(index).x, duration)
@@ -234,7 +248,7 @@ void EventPreparationStepsPanel::RunStartAnimation(int index, Action onComplete)
     sequence.OnComplete({this, [this, hasTarget, target, onComplete] {
                              SetGiftScale(1);
                              SetScrollEnabled(true);
-                             if (hasTarget && _scroll) _scroll->SetHorizontalNormalizedPosition(target);
+                             if (hasTarget) SetNormalizedPosition(target);
                              onComplete();
                          }});
     _tween = sequence;
@@ -245,7 +259,7 @@ void EventPreparationStepsPanel::RunScrollToAnimation(int index, float duration)
     if (!GetItem(index) || !CanAnimateScrollToIndex(index)) return;
     const float target = GetNormalizedPosForIndex(index).x;
     _tween = ScrollTween(index, duration).OnComplete({this, [this, target] {
-                                                          if (_scroll) _scroll->SetHorizontalNormalizedPosition(target);
+                                                          SetNormalizedPosition(target);
                                                           UpdateItemContentsBetweenIndices(_currentLeftIndex,
                                                                                            _currentRightIndex);
                                                       }});

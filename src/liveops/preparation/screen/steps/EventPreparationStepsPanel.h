@@ -55,6 +55,9 @@ private:
     void SizeContent();
     Vec2 GetNormalizedPosForIndex(int index) const;
     bool CanAnimateScrollToIndex(int index) const;
+    float ScrollRange() const;
+    float NormalizedPosition() const;
+    void SetNormalizedPosition(float position);
     void UpdateItemsInTheList();
     void OnScrolled(Vec2);
     void CreateItem(int index);
