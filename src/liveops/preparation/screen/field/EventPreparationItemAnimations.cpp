@@ -22,6 +22,35 @@ Tween Overlay(const MaterialPtr& material, Color color, float duration) {
                                                         duration, Easing(Ease::Linear));
 }
 
+/// The start that a show and a replace share: after the delay the picture takes a highlight and fades in while it
+/// grows; the sequence ends with the item's own material back.
+struct Highlighted {
+    Sequence sequence;
+    MaterialPtr highlight;
+    MaterialPtr remembered;
+};
+
+Highlighted BeginHighlight(EventPreparationItem& item, const MaterialPtr& material, const ShaderPtr& shader,
+                           float delay, Tween fadeIn) {
+    Node* node = item.Rect();
+    Highlighted result{Sequence::Create(node), Highlight(material, shader), item.GetMaterial()};
+    result.sequence.AppendInterval(delay)
+        .AppendCallback({node,
+                         [&item, highlight = result.highlight] {
+                             item.SetMaterial(highlight);
+                             item.SetAlpha(0);
+                         }})
+        .Append(fadeIn)
+        .Join(tween::Scale(node, item.GetScalesForAnimations().first, A::Duration20))
+        .Join(Overlay(result.highlight, EventPreparationItemAnimationObject::kOverlayColor, A::Duration20));
+    return result;
+}
+
+void EndHighlight(EventPreparationItem& item, Highlighted& highlighted) {
+    highlighted.sequence.AppendCallback(
+        {item.Rect(), [&item, remembered = highlighted.remembered] { item.SetMaterial(remembered); }});
+}
+
 }  // namespace
 
 Tween EventPreparationItemAnimationBase::ColorTween(Color color, float duration) const {
@@ -32,27 +61,15 @@ Tween EventPreparationItemAnimationObject::GetShowTween(const MaterialPtr& mater
                                                         float delay, Action playEffect) {
     EventPreparationItem& item = Item();
     Node* node = item.Rect();
-    const auto [up, down] = item.GetScalesForAnimations();
-    const MaterialPtr remembered = item.GetMaterial();
-    const MaterialPtr highlight = Highlight(material, shader);
-    Sequence sequence = Sequence::Create(node);
-    sequence.AppendInterval(delay)
-        .AppendCallback({node,
-                         [&item, highlight] {
-                             item.SetMaterial(highlight);
-                             item.SetAlpha(0);
-                         }})
-        .Append(ColorTween(item.Settings().color, A::Duration20))
-        .Join(tween::Scale(node, up, A::Duration20))
-        .Join(Overlay(highlight, kOverlayColor, A::Duration20))
-        .Append(tween::Scale(node, down, A::Duration20))
-        .Join(Overlay(highlight, kGrey, A::Duration20))
+    Highlighted shown = BeginHighlight(item, material, shader, delay, ColorTween(item.Settings().color, A::Duration20));
+    shown.sequence.Append(tween::Scale(node, item.GetScalesForAnimations().second, A::Duration20))
+        .Join(Overlay(shown.highlight, kGrey, A::Duration20))
         .AppendCallback(playEffect)
         .Append(tween::Scale(node, Vec2(1, 1), A::Duration20))
-        .Join(Overlay(highlight, kOverlayColor, A::Duration20))
-        .Append(Overlay(highlight, kGrey, A::Duration20))
-        .AppendCallback({node, [&item, remembered] { item.SetMaterial(remembered); }});
-    return sequence;
+        .Join(Overlay(shown.highlight, kOverlayColor, A::Duration20))
+        .Append(Overlay(shown.highlight, kGrey, A::Duration20));
+    EndHighlight(item, shown);
+    return shown.sequence;
 }
 
 Tween EventPreparationItemAnimationObject::GetHideTween(float delay, Action playEffect) {
@@ -77,25 +94,13 @@ Tween EventPreparationItemAnimationObject::GetHideTween(float delay, Action play
 Tween EventPreparationItemAnimationObject::GetReplaceTween(const MaterialPtr& material, const ShaderPtr& shader,
                                                            float delay, Action playEffect) {
     EventPreparationItem& item = Item();
-    Node* node = item.Rect();
-    const auto up = item.GetScalesForAnimations().first;
-    const MaterialPtr remembered = item.GetMaterial();
-    const MaterialPtr highlight = Highlight(material, shader);
-    Sequence sequence = Sequence::Create(node);
-    sequence.AppendInterval(delay)
-        .AppendCallback({node,
-                         [&item, highlight] {
-                             item.SetMaterial(highlight);
-                             item.SetAlpha(0);
-                         }})
-        .Append(ColorTween(item.Settings().color, A::Duration20))
-        .Join(tween::Scale(node, up, A::Duration20))
-        .Join(Overlay(highlight, kOverlayColor, A::Duration20))
-        .AppendCallback(playEffect)
-        .Append(tween::Scale(node, Vec2(1, 1), A::Duration20))
-        .Join(Overlay(highlight, kGrey, A::Duration35))
-        .AppendCallback({node, [&item, remembered] { item.SetMaterial(remembered); }});
-    return sequence;
+    Highlighted replaced =
+        BeginHighlight(item, material, shader, delay, ColorTween(item.Settings().color, A::Duration20));
+    replaced.sequence.AppendCallback(playEffect)
+        .Append(tween::Scale(item.Rect(), Vec2(1, 1), A::Duration20))
+        .Join(Overlay(replaced.highlight, kGrey, A::Duration35));
+    EndHighlight(item, replaced);
+    return replaced.sequence;
 }
 
 Tween EventPreparationItemAnimationObject::GetSimpleShowTween() {

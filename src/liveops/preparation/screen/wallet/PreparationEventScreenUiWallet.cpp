@@ -199,56 +199,12 @@ void PreparationEventScreenUiWallet::FinishSpend(Sequence& sequence, float flySt
         .OnComplete(onCompleteAction);
 }
 
-void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spendCurrencyValue, Node* target,
-                                                      Action tileLockerAnimationAction, Action sliderAction,
-                                                      Action onCompleteAction,
-                                                      const EventPreparationWalletAnimationSettings& settings,
-                                                      int finalCurrencyValue) {
-    std::vector<CurrencyFlyPoint> points = spendCurrencyValue == 1   ? _oneKeyRtList
-                                           : spendCurrencyValue == 2 ? _twoKeyRtList
-                                                                     : _threeKeyRtList;
-    SortByCreateOrder(points);
-    Sequence sequence = BeginSpend(sortingOrder, settings);
-    const bool rtl = localization::IsArabic();
-    const float count = static_cast<float>(points.size());
-    const float flyStart = settings.CreationFlyDuration + settings.CreationDelay * (count - 1);
-    for (const CurrencyFlyPoint& point : points) {
-        if (!point.TargetPosition || !target || !_currencyIcon) continue;
-        auto [rect, image] = CreateFlyObject(settings);
-        rect->SetLocalScale(0);
-        rect->SetSize(point.TargetPosition->Size());
-        rect->SetPosition(_currencyIcon->GetNode()->Position());
-        const float at = settings.CreationDelay * static_cast<float>(point.CreateOrder);
-        sequence
-            .Insert(at,
-                    tween::Scale(rect, Vec2(rtl ? -1 : 1, 1), settings.CreationFlyDuration).SetEase(A::DefaultCurve()))
-            .Insert(at, tween::Move(rect, point.TargetPosition->Position(), settings.CreationFlyDuration)
-                            .SetEase(A::DefaultCurve()));
-        std::vector<Vec2> path =
-            CreatePoints(point.TargetPosition->Position(), GetCorner(*point.TargetPosition, *_root, *target, false),
-                         target->Position());
-        InsertFlyTween(sequence, image, rect, flyStart + settings.FlyDelay * static_cast<float>(point.FlyOrder),
-                       std::move(path), settings, rtl, false);
-    }
-    FinishSpend(sequence, flyStart, spendCurrencyValue, tileLockerAnimationAction, sliderAction, onCompleteAction,
-                settings, finalCurrencyValue);
-}
-
-void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spendCurrencyValue,
-                                                      const std::vector<Node*>& targets,
-                                                      Action tileLockerAnimationAction, Action sliderAction,
-                                                      Action onCompleteAction,
-                                                      const EventPreparationWalletAnimationSettings& settings,
-                                                      int finalCurrencyValue) {
-    std::vector<CurrencyFlyPoint> points = _multipleKeyRtList;
-    SortByCreateOrder(points);
-    Sequence sequence = BeginSpend(sortingOrder, settings);
-    const bool rtl = localization::IsArabic();
-    const float count = static_cast<float>(points.size());
-    const float flyStart = settings.CreationFlyDuration + settings.CreationDelay * (count - 1);
-    for (size_t i = 0; i < points.size() && !targets.empty(); ++i) {
+void PreparationEventScreenUiWallet::LaunchUnits(Sequence& sequence, const std::vector<CurrencyFlyPoint>& points,
+                                                 const std::function<Node*(size_t)>& targetOf, float flyStart,
+                                                 const EventPreparationWalletAnimationSettings& settings, bool rtl) {
+    for (size_t i = 0; i < points.size(); ++i) {
         const CurrencyFlyPoint& point = points[i];
-        Node* target = targets[GetTargetInd(targets.size(), i)];
+        Node* target = targetOf(i);
         if (!point.TargetPosition || !target || !_currencyIcon) continue;
         auto [rect, image] = CreateFlyObject(settings);
         rect->SetLocalScale(0);
@@ -264,6 +220,42 @@ void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spen
                        CreatePoints(point.TargetPosition->Position(),
                                     GetCorner(*point.TargetPosition, *_root, *target, false), target->Position()),
                        settings, rtl, false);
+    }
+}
+
+void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spendCurrencyValue, Node* target,
+                                                      Action tileLockerAnimationAction, Action sliderAction,
+                                                      Action onCompleteAction,
+                                                      const EventPreparationWalletAnimationSettings& settings,
+                                                      int finalCurrencyValue) {
+    std::vector<CurrencyFlyPoint> points = spendCurrencyValue == 1   ? _oneKeyRtList
+                                           : spendCurrencyValue == 2 ? _twoKeyRtList
+                                                                     : _threeKeyRtList;
+    SortByCreateOrder(points);
+    Sequence sequence = BeginSpend(sortingOrder, settings);
+    const float flyStart =
+        settings.CreationFlyDuration + settings.CreationDelay * (static_cast<float>(points.size()) - 1);
+    LaunchUnits(sequence, points, [target](size_t) { return target; }, flyStart, settings, localization::IsArabic());
+    FinishSpend(sequence, flyStart, spendCurrencyValue, tileLockerAnimationAction, sliderAction, onCompleteAction,
+                settings, finalCurrencyValue);
+}
+
+void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spendCurrencyValue,
+                                                      const std::vector<Node*>& targets,
+                                                      Action tileLockerAnimationAction, Action sliderAction,
+                                                      Action onCompleteAction,
+                                                      const EventPreparationWalletAnimationSettings& settings,
+                                                      int finalCurrencyValue) {
+    std::vector<CurrencyFlyPoint> points = _multipleKeyRtList;
+    SortByCreateOrder(points);
+    Sequence sequence = BeginSpend(sortingOrder, settings);
+    const bool rtl = localization::IsArabic();
+    const float flyStart =
+        settings.CreationFlyDuration + settings.CreationDelay * (static_cast<float>(points.size()) - 1);
+    if (!targets.empty()) {
+        LaunchUnits(
+            sequence, points, [&targets](size_t i) { return targets[GetTargetInd(targets.size(), i)]; }, flyStart,
+            settings, rtl);
     }
     // Tablets have room for two more units for each step from the fourth on.
     if (core::ScreenUtils::IsTablet() && !_multipleKeyRtListTable.empty()) {

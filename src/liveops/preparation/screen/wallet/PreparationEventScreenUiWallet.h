@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,10 @@ private:
     std::pair<Node*, Image*> CreateFlyObject(const EventPreparationWalletAnimationSettings& settings);
     void InsertFlyTween(Sequence& sequence, Image* image, Node* rect, float delay, std::vector<Vec2> path,
                         const EventPreparationWalletAnimationSettings& settings, bool isArabic, bool additional);
+    /// Each point's unit pops out of the wallet to its point and flies on to its target.
+    void LaunchUnits(Sequence& sequence, const std::vector<CurrencyFlyPoint>& points,
+                     const std::function<Node*(size_t)>& targetOf, float flyStart,
+                     const EventPreparationWalletAnimationSettings& settings, bool rtl);
     Sequence BeginSpend(int sortingOrder, const EventPreparationWalletAnimationSettings& settings);
     void FinishSpend(Sequence& sequence, float flyStart, int spendCurrencyValue, Action tileLockerAnimationAction,
                      Action sliderAction, Action onCompleteAction,
