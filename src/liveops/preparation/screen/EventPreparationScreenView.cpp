@@ -167,7 +167,7 @@ ui::Element EventPreparationScreenView::Compose() {
             ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left).Into(_backButton),
                     ui::Box(title(_title, _titleLabel), title(_completedTitle, _completedTitleLabel)).Inset({56, 0}),
                     ui::Circle(44, kBlue)
-                        .Add(ui::Icon("help_outline", 28, kWhite))
+                        .Add(ui::Icon("help_outline", 28, kWhite).NeverMirrored())
                         .With<ButtonWithThemedSelectionStates>()
                         .At(Align::Right)
                         .Into(_helpButton))

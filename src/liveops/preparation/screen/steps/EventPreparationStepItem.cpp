@@ -86,6 +86,8 @@ void EventPreparationRadialProgressBar::SetActiveDots(bool active) {
 }
 
 void EventPreparationCheckmarkAnimation::Awake() {
+    // A mirrored window would turn the tick backwards; it reads the same way in every language.
+    if (GetNode()->LossyScale().x < 0) GetNode()->SetLocalScale({-1, 1});
     if (_stroke1) _partHeight1 = _stroke1->GetNode()->Height();
     if (_stroke2) _partHeight2 = _stroke2->GetNode()->Height();
 }
@@ -232,7 +234,6 @@ ui::Element EventPreparationStepItem::Compose() {
         ui::Box(stroke(22, 45, {-14, -6}).Into(_stroke1), stroke(40, -38, {-9, -14}).Into(_stroke2))
             .Name("Check")
             .Size(60)
-            .NeverMirrored()
             .Finish([this](Node& node) {
                 _checkmark = node.AddComponent<EventPreparationCheckmarkAnimation>(_stroke1, _stroke2);
             });
