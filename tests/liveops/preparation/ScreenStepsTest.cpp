@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
+#include "liveops/preparation/screen/EventPreparationTooltip.h"
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
@@ -125,6 +126,24 @@ TEST_F(PreparationStepsTest, TheStartAnimationFillsTheStepThenPopsItsGift) {
     bool missing = false;
     panel->RunStartAnimation(5, {this, [&] { missing = true; }});
     EXPECT_TRUE(missing) << "an index without a live item completes at once";
+}
+
+TEST_F(PreparationStepsTest, ATooltipWrapsAtItsWidthKeepsItsArrowInsideAndGoesByItself) {
+    Ref<EventPreparationTooltip> tooltip;
+    Node* root = Show(*this, ui::Box(EventPreparationTooltip::Template({.maxWidth = 200}).Into(tooltip)));
+    const float width = root->Width();
+    tooltip->ShowTooltip("A note long enough to need more than one line in a bubble of two hundred", false,
+                         root->TransformPoint({width + 100, 300}), {0, 0});
+    RunFor(0.4);
+    EXPECT_TRUE(tooltip->IsShown());
+    EXPECT_FLOAT_EQ(tooltip->Content()->Width(), 200);
+    EXPECT_GT(tooltip->Content()->Height(), 40) << "wrapped";
+    EXPECT_FLOAT_EQ(tooltip->GetNode()->AnchoredPosition().x, width - 26) << "the arrow keeps its distance";
+    EXPECT_LE(tooltip->Content()->WorldRect().Max().x, root->WorldRect().Max().x - 11);
+    EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1, 0.05f);
+    RunFor(3.5);
+    EXPECT_FALSE(tooltip->IsShown());
+    EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0, 0.01f);
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ ui::Element EventPreparationScreenView::Compose() {
                 _itemsContainer = _itemsNode->AddComponent<EventPreparationItemsContainer>(_field.Get());
             });
     const auto title = [](Ref<Node>& into, Ref<Label>& label) {
-        return ui::Text("", {.size = 26, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false})
+        return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f})
             .Into(label)
             .Into(into);
     };
