@@ -172,11 +172,12 @@ ui::Element EventPreparationScreenView::Compose() {
                         .At(Align::Right)
                         .Into(_helpButton))
                 .Height(48),
-            ui::Row({.spacing = 4}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
+            ui::Row({.spacing = 4, .padding = {10, 0}}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
                     ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
                         .Into(_timerLabel))
                 .Height(28)
                 .HugWidth()
+                .Background({.color = Color::Hex(0x051242, 0.3f), .radius = ui::kRound})
                 .Into(_timer))
             .Top();
     const ui::Element safe =
