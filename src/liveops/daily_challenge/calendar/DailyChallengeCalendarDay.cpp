@@ -62,7 +62,7 @@ ui::Element DailyChallengeCalendarDayProgressBar::Template(float size) {
 
 ui::Element DailyChallengeCompletedDayBehaviour::Template(float size) {
     return ui::View<DailyChallengeCompletedDayBehaviour>([size](DailyChallengeCompletedDayBehaviour& back) {
-               return ui::Box(ui::Picture("dc_calendar/dc_disc", ui::Themed("calendar_day_selected"))
+               return ui::Box(ui::Picture("dc_calendar/dc_disc", ui::Themed("day_progress_unlocked"))
                                   .Size(size)
                                   .Into(back.Background),
                               ui::Picture("dc_calendar/dc_star").Size(size * 0.56f).Into(back.Star))
@@ -276,7 +276,7 @@ ui::Element DailyChallengeCalendarDayImageBehaviour::Compose() {
                        .Size(kDiscSize)
                        .Into(_completedImageRect)
                        .Masks(false),
-                   ui::Picture("dc_calendar/dc_star", ui::Themed("calendar_day_selected"))
+                   ui::Picture("dc_calendar/dc_star", ui::Themed("calendar_image_progress"))
                        .Size(kDiscSize * 0.56f)
                        .Into(_starPreviewRect),
                    ui::Element("Numbers").Size(kCellSize).Into(_numbersParent))

@@ -128,7 +128,7 @@ private:
     ui::Element Compose();
     DailyChallengeCompletedDayBehaviour& EnsureCompletedDay();
 
-    Color _colorCompletedStar = Color::White();
+    Color _colorCompletedStar = Color::Hex(0xFFC02D);
     Vec2 _winAnimationDaySize{40, 40};
     Ref<DailyChallengeCompletedDayBehaviour> _completedDayInstance;
 };

@@ -77,10 +77,10 @@ void DailyChallengeMonthContentLayoutController::PlaceInRow(Node& rect, int colu
     const float s = _dayCellSize;
     const int n = _rectsPerRowCount;
     const float left = p + ((gridWidth - 2 * p - s * n) / static_cast<float>(n - 1) + s) * static_cast<float>(column);
+    // Placed by their centres, so that a cell turned back for a mirrored window keeps its place.
     rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0, 1});
-    rect.SetSizeDelta({s, rect.Parent() == _monthsShortRect.Get() ? kShortDaysHeight : s});
-    rect.SetAnchoredPosition({left, -(gap + s) * static_cast<float>(row)});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({left + s / 2, -(gap + s) * static_cast<float>(row) - s / 2});
 }
 
 void DailyChallengeMonthContentLayoutController::UpdateLayout() {
@@ -135,13 +135,18 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
 
     const bool arabic = IsArabic(_localization);
     const float gridWidth = W;
+    // Cells keep the size of their template and are scaled to the grid's cell size.
+    const float cellScale = _dayCellSize / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
     for (const auto& [key, rect] : DaysRects) {
         if (!rect) continue;
-        rect->SetLocalScale({arabic ? -1.0f : 1.0f, 1});
+        rect->SetLocalScale({(arabic ? -1.0f : 1.0f) * cellScale, cellScale});
         PlaceInRow(*rect, key % _rectsPerRowCount, key / _rectsPerRowCount, o, gridWidth);
     }
     for (const auto& [column, rect] : ShortDaysRects) {
-        if (rect) PlaceInRow(*rect, column, 0, 0, gridWidth);
+        if (!rect) continue;
+        rect->SetSizeDelta({std::max(_dayCellSize + 8, 40.0f), kShortDaysHeight});
+        PlaceInRow(*rect, column, 0, 0, gridWidth);
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -kShortDaysHeight / 2});
     }
     OnUpdateButtonPosition(cupHeight, C, y + S.SpaceAfterMonthShortPanel + G + o * S.BottomPaddingsMultiplier);
 }
@@ -206,18 +211,13 @@ void DailyChallengeCalendarMonthInfo::UpdateProgress(DateTime month,
     text->SetAnchoredPosition({0, 0});
     _progressTextParent->SetSizeDelta({w, 20});
     _progressTextParent->SetAnchoredPosition({-w / 2, 2});
+    // A mirrored window already puts the icons on the text's right in Arabic.
     for (auto [icon, position] : {std::pair{_starProgress.Get(), StarAnchoredPosition},
                                   std::pair{_imageProgress.Get(), ImageAnchoredPosition}}) {
         Node* node = icon->GetNode();
-        if (arabic) {
-            node->SetAnchors({1, 0.5f}, {1, 0.5f});
-            node->SetPivot({0, 0.5f});
-            node->SetAnchoredPosition(-position);
-        } else {
-            node->SetAnchors({0, 0.5f}, {0, 0.5f});
-            node->SetPivot({1, 0.5f});
-            node->SetAnchoredPosition(position);
-        }
+        node->SetAnchors({0, 0.5f}, {0, 0.5f});
+        node->SetPivot({1, 0.5f});
+        node->SetAnchoredPosition(position);
     }
 }
 
@@ -436,7 +436,7 @@ void DailyChallengeCalendarMonthBehaviour::SelectDay(IDailyChallengeCalendarDayB
     marker->SetSiblingIndex(useDefault ? 0 : cell.Rect()->ChildCount());
     marker->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     marker->SetAnchoredPosition({0, 0});
-    marker->SetSizeDelta(Vec2(kSelectionSize * cell.Rect()->Width() / DailyChallengeCalendarDayAbstractBehaviour::kCellSize));
+    marker->SetSizeDelta(Vec2(kSelectionSize));
     if (animated) {
         animation::WithEase(tween::Fade(_daySelectionImage, 1.0f, animation::kDaySelectedDayFade.Duration),
                             animation::kDaySelectedDayFade)
