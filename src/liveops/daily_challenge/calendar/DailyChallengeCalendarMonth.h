@@ -192,8 +192,8 @@ private:
     DailyChallengeSoundController* _sound = nullptr;
     const DailyChallengeSettings* _settings = nullptr;
     DailyChallengeCalendarDataController* _calendarData = nullptr;
-    DailyChallengeController* _controller = nullptr;
-    DailyChallengeCupsProvider* _cupsProvider = nullptr;
+    Ref<DailyChallengeController> _controller;
+    Ref<DailyChallengeCupsProvider> _cupsProvider;
 };
 
 }  // namespace veltrix::daily_challenge

@@ -270,13 +270,14 @@ private:
     bool _EnableMaxMonthsCount = false;
 
     // Services.
-    DailyChallengeController* _controller = nullptr;
+    // The module outlives the game's scenes, but not the tests'.
+    Ref<DailyChallengeController> _controller;
     IDailyChallengeAppStateSender* _appStateSender = nullptr;
-    DailyChallengeDataController* _dataController = nullptr;
-    DailyChallengeCalendarDataController* _calendarData = nullptr;
+    Ref<DailyChallengeDataController> _dataController;
+    Ref<DailyChallengeCalendarDataController> _calendarData;
     DailyChallengeSoundController* _sound = nullptr;
     const DailyChallengeSettings* _settings = nullptr;
-    DailyChallengeResourceManager* _resourceManager = nullptr;
+    Ref<DailyChallengeResourceManager> _resourceManager;
     DailyChallengeCacheManager* _cacheManager = nullptr;
     IDailyChallengeLevelPreviewProvider* _previewProvider = nullptr;
     localization::ILocalizationController* _localization = nullptr;

@@ -264,9 +264,10 @@ void DailyChallengeCalendarWindow::OpenCupWindow(MonthDataPtr month, std::array<
                                {this, &DailyChallengeCalendarWindow::OnCloseCupWindow});
         return;
     }
-    // No cup window in this build: the cup is granted all the same and the calendar goes on.
+    // No cup window in this build: the cup is granted all the same and the calendar takes input again.
     OnHideCup();
     OnCloseCupWindow();
+    Subscribe();
 }
 
 void DailyChallengeCalendarWindow::SendCupGotEvent(DateTime month) {

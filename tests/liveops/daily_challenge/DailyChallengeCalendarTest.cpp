@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "net/client/KNetwork.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
+
+namespace veltrix::daily_challenge {
+namespace {
+
+using namespace testing;
+
+DateTime Day(int year, int month, int day, int hour = 12) {
+    return DateTime::From(year, month, day, hour);
+}
+
+struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
+    struct Start {
+        DateTime date;
+        float progress;
+        PlayClickSource source;
+    };
+
+    int SessionNumber() const override { return 1; }
+    std::string UserLevel() const override { return "7"; }
+    std::string LevelId() const override { return "dc_1"; }
+    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool) override {
+        starts.push_back({date, progress, source});
+    }
+    void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData& popup, const FallbackPtr&) override {
+        errors.push_back(popup.Reason);
+    }
+    void OnMonthProgressChanged(DateTime, int) override {}
+    void OnCompletedMonth(DateTime) override {}
+
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void OnBackEscape() override { ++backs; }
+    void OnTabBarClick(kit::TabBarButtonType) override {}
+    std::vector<kit::TabBarButtonType> GetTabBarButtons() override {
+        return {kit::TabBarButtonType::Main, kit::TabBarButtonType::DailyChallenge, kit::TabBarButtonType::Me};
+    }
+    void ShowLoadingScreen(Action) override {}
+    void CloseLoadingScreen() override {}
+
+    std::vector<Start> starts;
+    std::vector<PopupReason> errors;
+    int backs = 0;
+};
+
+/// The module as the game starts it, offline from any back end, and its calendar on a phone.
+class CalendarTest : public test::WindowTest {
+protected:
+    CalendarTest() {
+        Clock::SetManual(Day(2026, 5, 10));
+        _network = std::make_unique<net::KNetwork>(Service<platform::IQuilAppController>(),
+                                                   Service<platform::IConfigController>());
+    }
+    ~CalendarTest() override { _controller.reset(); }
+
+    DailyChallengeController& Module() {
+        if (_controller) return *_controller;
+        _controller = std::make_unique<DailyChallengeController>();
+        _controller->Initialize({.Settings = _settings,
+                                 .AppStateSender = &_game,
+                                 .LocalizationController = Strings().controller.Get(),
+                                 .QuilAppController = &Service<platform::IQuilAppController>(),
+                                 .QuilAbController = &Service<platform::IQuilAbController>(),
+                                 .Network = _network.get(),
+                                 .LocalStorage = &Storage(),
+                                 .AdapterUi = &_game});
+        _controller->Data().IsTutorialShown = true;
+        RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
+        return *_controller;
+    }
+
+    DailyChallengeCalendarWindow& OpenCalendar(DailyChallengeCalendarWindowSettings settings = {}) {
+        Module();
+        DailyChallengeCalendarWindow& window = Open<DailyChallengeCalendarWindow>(std::move(settings));
+        RunFor(0.5);
+        return window;
+    }
+
+    DailyChallengeDataController& Data() { return *Module().DataController(); }
+    DailyChallengeCalendarDataController& Calendar() { return *Module().CalendarDataController(); }
+
+    static DailyChallengeCalendarMonthBehaviour& Page(DailyChallengeCalendarWindow& window) {
+        DailyChallengeCalendarMonthBehaviour* page = window.GetCurrentMonth();
+        if (!page) throw std::logic_error("no page on screen");
+        return *page;
+    }
+    static IDailyChallengeCalendarDayBehaviour& Cell(DailyChallengeCalendarWindow& window, int day) {
+        return *Page(window).Days().at(day - 1);
+    }
+    static int SelectedDayOfMonth(DailyChallengeCalendarWindow& window) {
+        IDailyChallengeCalendarDayBehaviour* day = window.GetSelectedDay();
+        return day && day->Data() ? day->Data()->Date.Day() : 0;
+    }
+    void SwipeTowardsEarlierMonths(DailyChallengeCalendarWindow& window) {
+        const Rect area = ScreenRectOf(*window.Carousel().GetNode());
+        const Vec2 from(area.x + area.width * 0.25f, area.y + area.height * 0.5f);
+        test::Drag(*this, from, from + Vec2(area.width * 0.4f, 0), 6);
+    }
+
+    std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
+    std::unique_ptr<net::KNetwork> _network;
+    std::unique_ptr<DailyChallengeController> _controller;
+    Game _game;
+};
+
+TEST_F(CalendarTest, NewPlayerSeesFourMonthsOnTodayAndFutureDaysIgnoreTaps) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+
+    ASSERT_EQ(window.ScrollData().size(), 4u);
+    EXPECT_EQ(window.ScrollData().front()->MonthDate, Day(2026, 2, 1, 0));
+    EXPECT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 1);
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 0);
+
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+    test::Tap(*this, Cell(window, 3).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 3);
+    EXPECT_FALSE(Cell(window, 10).IsSelected());
+}
+
+TEST_F(CalendarTest, DragTurnsOnePageInAFifthOfASecondAndReusesPages) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const int created = window.Carousel().CreatedViewCount();
+
+    SwipeTowardsEarlierMonths(window);
+    EXPECT_TRUE(window.IsJumpActive());
+    RunFor(0.25);
+    EXPECT_FALSE(window.IsJumpActive());
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_EQ(Page(window).Data()->MonthDate, Day(2026, 4, 1, 0));
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 1);
+
+    for (int i = 0; i < 3; ++i) {
+        SwipeTowardsEarlierMonths(window);
+        RunFor(0.3);
+    }
+    EXPECT_EQ(window.OpeningMonthIndex(), 0);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    EXPECT_LE(window.Carousel().CreatedViewCount(), std::max(created, 3));
+}
+
+TEST_F(CalendarTest, SelectsTheLatestUnfinishedDayUpToToday) {
+    for (int day = 1; day <= 28; ++day) Data().UpdateProgressForDay(Day(2026, 2, day), 1);
+    Data().UpdateProgressForDay(Day(2026, 3, 31), 1);
+    Data().UpdateProgressForDay(Day(2026, 3, 30), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 10), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 9), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 7), 0.5f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+
+    const struct {
+        const char* name;
+        int monthIndex;
+        int selected;
+        int completed;
+    } cases[] = {
+        {"a completed month: its last day", 0, 28, 28},
+        {"a past month: its last open day", 1, 29, 2},
+        {"an untouched past month: its last day", 2, 30, 0},
+        {"this month: the latest open day, half played or not", 3, 8, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.MoveToCurrentSlide(c.monthIndex);
+        RunFor(0.3);
+        ASSERT_EQ(window.OpeningMonthIndex(), c.monthIndex);
+        EXPECT_EQ(SelectedDayOfMonth(window), c.selected);
+        EXPECT_THAT(Page(window).MonthInfo().TextProgress()->Text(), StartsWith(std::to_string(c.completed) + "/"));
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge
