@@ -111,6 +111,23 @@ protected:
         test::Drag(*this, from, from + Vec2(area.width * 0.4f, 0), 6);
     }
 
+    /// The date's month keeps only content whose pack the catalogue does not list.
+    void ForgetPack(DateTime month) {
+        auto& cached = Data().CacheManagerDataWrapper().Data().CachedContent;
+        std::vector<uint32_t> keys;
+        for (const auto& [key, content] : cached) {
+            if (DateTimeExtensions::FromUnixTimestamp(key).Month() == month.Month()) keys.push_back(key);
+        }
+        for (uint32_t key : keys) cached.erase(key);
+        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
+        cached.emplace(key, DailyChallengeBackendContentModel{.Date = key, .FileId = 9999});
+    }
+    /// The button reports its click after its press animation.
+    void TapPlay(DailyChallengeCalendarWindow& window) {
+        test::Tap(*this, window.PlayButton());
+        RunUntil([&] { return !_game.starts.empty() || !_game.errors.empty() || window.IsLoadingActive(); }, 1);
+    }
+
     std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
     std::unique_ptr<net::KNetwork> _network;
     std::unique_ptr<DailyChallengeController> _controller;
@@ -185,6 +202,144 @@ TEST_F(CalendarTest, SelectsTheLatestUnfinishedDayUpToToday) {
         EXPECT_EQ(SelectedDayOfMonth(window), c.selected);
         EXPECT_THAT(Page(window).MonthInfo().TextProgress()->Text(), StartsWith(std::to_string(c.completed) + "/"));
     }
+}
+
+TEST_F(CalendarTest, PlayStartsTheSelectedDayWithItsProgress) {
+    Data().UpdateProgressForDay(Day(2026, 5, 7), 0.5f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    TapPlay(window);
+    test::Tap(*this, Cell(window, 7).Rect());
+    RunFrames(2);
+    TapPlay(window);
+
+    ASSERT_EQ(_game.starts.size(), 2u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 10, 0));
+    EXPECT_EQ(_game.starts[0].progress, 0);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::calendar);
+    // A half-played day goes to the game with its progress, which offers to continue or restart it.
+    EXPECT_EQ(_game.starts[1].date, Day(2026, 5, 7, 0));
+    EXPECT_EQ(_game.starts[1].progress, 0.5f);
+    EXPECT_EQ(Module().LastRequestedLevelDate, Day(2026, 5, 7, 0));
+}
+
+TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
+    Application::SetOnline(false);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    ForgetPack(Day(2026, 5, 1));
+    TapPlay(window);
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet));
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_TRUE(_game.starts.empty());
+
+    Application::SetOnline(true);
+    TapPlay(window);
+    EXPECT_TRUE(window.IsLoadingActive());
+    EXPECT_FALSE(window.PlayButton()->IsInteractable());
+    // The content lists no file for this month: nothing would ever download.
+    Module().ResourceManager()->OnContentUpdated.Raise();
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet, PopupReason::no_content));
+    EXPECT_THAT(Events("dc_no_content"), SizeIs(2));
+    RunFor(0.5);
+    EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMove) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    window.ShowLoadingAnimation(true);
+    RunFor(0.5);
+    EXPECT_FALSE(window.PlayButton()->IsInteractable());
+    EXPECT_TRUE(window.Popover()->GetNode()->IsActiveSelf());
+    EXPECT_EQ(window.Popover()->Alpha(), 0);
+    RunFor(0.8);
+    EXPECT_GT(window.Popover()->Alpha(), 0.9f);
+
+    window.MoveToPreviousSlide(CalendarMoving::arrow_tap);
+    EXPECT_FALSE(window.IsLoadingActive());
+    RunFor(0.5);
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_EQ(window.Popover()->Alpha(), 0);
+    EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+TEST_F(CalendarTest, OneMonthHasNothingToScroll) {
+    Module().Data().FirstMonthDate = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    Module().Data().UpdateFirstMonthDateTime();
+    Calendar().UpdateAllData();
+    Calendar().UpdateSelectedMonth(Day(2026, 5, 10));
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const size_t shows = Events("dc_calendar_month_show").size();
+
+    ASSERT_EQ(window.ScrollData().size(), 1u);
+    EXPECT_EQ(window.ScrollPositionOnDragStarted(), 0);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 0);
+    SwipeTowardsEarlierMonths(window);
+    RunFor(0.3);
+    test::Tap(*this, window.NextButton());
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 0);
+    EXPECT_EQ(Events("dc_calendar_month_show").size(), shows);
+    Rotate();
+    EXPECT_TRUE(std::isfinite(window.ScrollPositionOnDragStarted()));
+    EXPECT_EQ(window.Carousel().ScrollPosition(), 0);
+}
+
+TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
+    Clock::SetManual(Day(2026, 5, 10, 23) + TimeSpan::FromMinutes(59));
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+
+    Clock::Tick(TimeSpan::FromMinutes(2));
+    RunFrames(3);
+    EXPECT_EQ(SelectedDayOfMonth(window), 11);
+    test::Tap(*this, Cell(window, 10).Rect());
+    RunFrames(2);
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 11);
+}
+
+TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
+    Strings().SetLanguage("ar");
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+
+    std::vector<std::string> keys;
+    for (const auto& label : page.DaysShort()) keys.push_back(label->Text->Key());
+    EXPECT_THAT(keys, ElementsAre("dc_short_1", "dc_short_2", "dc_short_3", "dc_short_4", "dc_short_5", "dc_short_6",
+                                  "dc_short_7"));
+    EXPECT_EQ(Cell(window, 1).Rect()->LocalScale().x, -1);
+    // 1 May 2026 is a Friday: the sixth place of a week that starts on Sunday, seen from the right.
+    const Rect first = test::FrameOf(Cell(window, 1).Rect());
+    const Rect second = test::FrameOf(Cell(window, 2).Rect());
+    EXPECT_GT(first.x, second.x);
+    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
+}
+
+TEST_F(CalendarTest, AWonDayWaitsForTheStarToLand) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    Windows().CloseTopmost();
+    RunFrames(2);
+    _game.LevelComplete.Raise(Day(2026, 5, 10), 1.0f);
+
+    Windows().Open<DailyChallengeCalendarWindow>(
+        DailyChallengeCalendarWindowSettings{.StarCorners = std::array<Vec2, 2>{Vec2(0.4f, 0.5f), Vec2(0.6f, 0.6f)}});
+    RunFrames(3);
+    EXPECT_TRUE(window.InputBlocker()->IsActiveSelf());
+    EXPECT_TRUE(window.IsStarFlyAnimationPlaying());
+    auto* star = static_cast<DailyChallengeCalendarDayStarBehaviour*>(&Cell(window, 10));
+    EXPECT_FALSE(star->CompletedDay() && star->CompletedDay()->GetNode()->IsActiveSelf());
+
+    RunFor(1.3);
+    EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
+    EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
+    ASSERT_TRUE(star->CompletedDay());
+    EXPECT_TRUE(star->CompletedDay()->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(window.IsSubscribed());
+    EXPECT_FALSE(Calendar().IsLevelCompleted);
 }
 
 }  // namespace
