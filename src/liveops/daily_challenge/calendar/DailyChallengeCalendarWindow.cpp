@@ -77,28 +77,35 @@ ui::Element DailyChallengeCalendarWindow::Template() {
 
 ui::Element DailyChallengeCalendarWindow::Compose() {
     const bool tablet = core::ScreenUtils::IsTablet();
-    ui::Element top =
+    // The flares lie behind the months, the arrows over them.
+    ui::Element flares =
         ui::Box(ui::Box(Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))
                     .Size(300)
                     .Into(_flares1Rect),
                 ui::Box(Flare({0, -4}, 220, 0.8f).Into(_dynamicFlares), Flare({70, 40}, 90, 0.6f).Into(_dynamicFlares))
                     .Size(220)
-                    .Into(_flares2Rect),
-                kit::IconButton("chevron_left", kit::PlainWhite, kArrowSize)
-                    .At(Align::Left, {12, 0})
-                    .Into(_prevButton)
-                    .Into(_prevButtonCanvasGroup)
-                    .Name("Prev"),
-                kit::IconButton("chevron_right", kit::PlainWhite, kArrowSize)
-                    .At(Align::Right, {-12, 0})
-                    .Into(_nextButton)
-                    .Into(_nextButtonCanvasGroup)
-                    .Name("Next"))
+                    .Into(_flares2Rect))
             .Anchors({0, 1}, {1, 1})
             .Pivot({0.5f, 1})
             .Height(0)
             .Into(_topRects)
-            .Name("Top");
+            .IgnoreInput()
+            .Name("Flares");
+    ui::Element top = ui::Box(kit::IconButton("chevron_left", kit::PlainWhite, kArrowSize)
+                                  .At(Align::Left, {12, 0})
+                                  .Into(_prevButton)
+                                  .Into(_prevButtonCanvasGroup)
+                                  .Name("Prev"),
+                              kit::IconButton("chevron_right", kit::PlainWhite, kArrowSize)
+                                  .At(Align::Right, {-12, 0})
+                                  .Into(_nextButton)
+                                  .Into(_nextButtonCanvasGroup)
+                                  .Name("Next"))
+                          .Anchors({0, 1}, {1, 1})
+                          .Pivot({0.5f, 1})
+                          .Height(0)
+                          .Into(_topRects)
+                          .Name("Top");
     ui::Element loader = ui::Picture("dc_calendar/dc_ring", Color::White())
                              .Size(22)
                              .Set<Image>([](Image& ring) {
@@ -159,7 +166,7 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                                 ThemeColor(DailyThemeColorKey::bg_gradient_bottom)}})
             .Into(_gradientRect)
             .Name("Gradient"),
-        ui::InSafeArea(ui::Box(top, carousel, bottom, ui::Element("TabBar").Into(_tabBarRoot))),
+        ui::InSafeArea(ui::Box(flares, carousel, top, bottom, ui::Element("TabBar").Into(_tabBarRoot))),
         ui::Element("Toasts").Into(_content),
         ui::Fill(ui::Themed(DailyThemeColorKey::calendar_fade)).Into(_fadeImage).Hidden().Name("Fade"),
         ui::Element("Animations").Into(_animationObjectsParent).IgnoreInput(),
