@@ -154,7 +154,9 @@ TEST_F(CalendarTest, NewPlayerSeesFourMonthsOnTodayAndFutureDaysIgnoreTaps) {
 }
 
 TEST_F(CalendarTest, DragTurnsOnePageInAFifthOfASecondAndReusesPages) {
-    DailyChallengeCalendarWindow& window = OpenCalendar();
+    Module();
+    // As soon as it takes input, while its opening fade still runs.
+    DailyChallengeCalendarWindow& window = Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{});
     const int created = window.Carousel().CreatedViewCount();
 
     SwipeTowardsEarlierMonths(window);

@@ -168,7 +168,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
             .Name("Gradient"),
         ui::InSafeArea(ui::Box(flares, carousel, top, bottom, ui::Element("TabBar").Into(_tabBarRoot))),
         ui::Element("Toasts").Into(_content),
-        ui::Fill(ui::Themed(DailyThemeColorKey::calendar_fade)).Into(_fadeImage).Hidden().Name("Fade"),
+        // The input blocker holds input back; the fade itself never does.
+        ui::Fill(ui::Themed(DailyThemeColorKey::calendar_fade)).IgnoreInput().Into(_fadeImage).Hidden().Name("Fade"),
         ui::Element("Animations").Into(_animationObjectsParent).IgnoreInput(),
         ui::Fill(Color(0, 0, 0, 0)).BlockInput().Into(_inputBlocker).Hidden().Name("InputBlocker"))
         .Name(tablet ? "CalendarTablet" : "Calendar");
