@@ -4,6 +4,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
@@ -342,6 +343,126 @@ TEST_F(CalendarTest, AWonDayWaitsForTheStarToLand) {
     EXPECT_TRUE(star->CompletedDay()->GetNode()->IsActiveSelf());
     EXPECT_TRUE(window.IsSubscribed());
     EXPECT_FALSE(Calendar().IsLevelCompleted);
+}
+
+TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
+    Data().UpdateProgressForDay(Day(2026, 2, 3), 0.99f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    window.MoveToCurrentSlide(0);
+    RunFor(0.3);
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+    // February 2026 starts on a Sunday, the first day of an English week, and has four full rows.
+    ASSERT_EQ(page.Data()->FirstDayOfWeek, 0);
+    const Rect first = test::FrameOf(Cell(window, 1).Rect());
+    const Rect second = test::FrameOf(Cell(window, 2).Rect());
+    const Rect eighth = test::FrameOf(Cell(window, 8).Rect());
+    EXPECT_LT(first.x, second.x);
+    EXPECT_FLOAT_EQ(first.y, second.y);
+    EXPECT_FLOAT_EQ(first.x, eighth.x);
+    EXPECT_GT(eighth.y, first.y);
+    EXPECT_FALSE(Cell(window, 29).Rect()->IsActiveSelf());
+    EXPECT_TRUE(Cell(window, 28).Rect()->IsActiveSelf());
+
+    const auto& digits = DailyChallengeNumberSprites::Default();
+    auto* seven = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 7));
+    auto* ten = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 10));
+    EXPECT_EQ(seven->Num1()->GetNode()->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(!seven->Num2() || !seven->Num2()->GetNode()->IsActiveSelf());
+    EXPECT_EQ(ten->Num1()->GetSprite(), digits.NumbersBoldSprites[1]);
+    EXPECT_EQ(ten->Num2()->GetSprite(), digits.NumbersBoldSprites[0]);
+    EXPECT_TRUE(ten->Num2()->GetNode()->IsActiveSelf());
+
+    auto* played = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 3));
+    ASSERT_TRUE(played->ProgressBar());
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressBar->FillAmount(), 0.975f);
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressCircle->LocalRotation(), -351);
+    EXPECT_FALSE(static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 4))->ProgressBar());
+}
+
+TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays) {
+    const struct {
+        int width, height;
+        bool weekdays;
+    } screens[] = {{390, 844, true}, {320, 568, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        SetScreen(screen.width, screen.height);
+        Windows().CloseTopmost();
+        RunFrames(2);
+        DailyChallengeCalendarWindow& window = OpenCalendar();
+        DailyChallengeMonthContentLayoutController& layout = Page(window).LayoutController();
+        EXPECT_GE(layout._rectCalendar->Height(), 382);
+        EXPECT_EQ(layout._monthsShortCanvasGroup->Alpha(), screen.weekdays ? 1 : 0);
+        // The play button sits below the last row and above the tab bar.
+        const Rect play = test::FrameOf(window.PlayButton()->GetNode());
+        const Rect lastRow = test::FrameOf(Cell(window, 31).Rect());
+        EXPECT_GT(play.y, lastRow.y + lastRow.height);
+        EXPECT_LT(play.y + play.height, screen.height - 50);
+    }
+}
+
+TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {
+    DailyChallengeCalendarMonthData month(Day(2026, 5, 15, 23), {});
+    EXPECT_EQ(month.MonthDate, Day(2026, 5, 1, 0));
+    EXPECT_EQ(month.MonthDateUnix, DateTimeExtensions::ToUnixTimestamp(Day(2026, 5, 1, 0)));
+    std::vector<bool> raised;
+    const Object owner;
+    month.OnCupImageRequiredChanged.Subscribe(&owner, [&raised](bool required) { raised.push_back(required); });
+    month.SetCupImageRequired(false);
+    month.SetCupImageRequired(true);
+    month.SetCupImageRequired(true);
+    month.SetCupImageRequired(false);
+    EXPECT_THAT(raised, ElementsAre(true, false));
+}
+
+class CalendarComponentsTest : public test::WindowTest {};
+
+TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
+    const struct {
+        int points;
+        size_t vertices;
+        size_t indices;
+    } cases[] = {{4, 4, 6}, {72, 140, 210}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Ref<DailyChallengeCircleMeshEffect> effect;
+        test::Show(*this, ui::Fill(Color::White()).Size(100, 60).With<DailyChallengeCircleMeshEffect>().Into(effect));
+        effect->PointsCount = c.points;
+        effect->TopColor = Color(1, 0, 0, 1);
+        effect->BottomColor = Color(0, 0, 1, 1);
+        effect->VerticalMaximum = 0.5f;
+        UiMesh mesh;
+        effect->ModifyMesh(mesh);
+        EXPECT_EQ(mesh.vertices.size(), c.vertices);
+        EXPECT_EQ(mesh.indices.size(), c.indices);
+        const Rect rect = effect->GetNode()->LocalRect();
+        for (const Vertex& vertex : mesh.vertices) EXPECT_LE(vertex.position.y, rect.y + rect.height * 0.5f + 1e-4f);
+        // The colours still run over the whole height: the top of the ellipse is red, though flattened.
+        const auto reddest = std::ranges::max(mesh.vertices, {}, [](const Vertex& v) { return v.color.r; });
+        EXPECT_EQ(reddest.color.r, 255);
+    }
+    Ref<DailyChallengeCircleMeshEffect> odd;
+    test::Show(*this, ui::Fill(Color::White()).Size(100, 60).With<DailyChallengeCircleMeshEffect>().Into(odd));
+    odd->PointsCount = 70;
+    UiMesh mesh;
+    mesh.AddRect({0, 0, 1, 1}, Color32());
+    odd->ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+}
+
+TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
+    Ref<Label> text;
+    Ref<DailyChallengePopoverLayoutController> popover;
+    Node* node = test::Show(
+        *this, ui::Box(ui::Text("One line\nand another\nand a third", {.size = 14}).Top(8).Width(200).Height(20).Into(text))
+                   .With<DailyChallengePopoverLayoutController>()
+                   .Into(popover)
+                   .Size(232, 36));
+    popover->Content = node;
+    popover->Text = text;
+    popover->UpdateLayout();
+    EXPECT_FLOAT_EQ(node->Height(), text->GetNode()->Height() + 16);
+    EXPECT_GT(text->GetNode()->Height(), 40);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -79,7 +80,17 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
     const bool tablet = core::ScreenUtils::IsTablet();
     // The flares lie behind the months, the arrows over them.
     ui::Element flares =
-        ui::Box(ui::Box(Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))
+        ui::Box(ui::Fill(Color::White())
+                    .Size(280, 190)
+                    .Offset(0, -6)
+                    .With<DailyChallengeCircleMeshEffect>()
+                    .Set<DailyChallengeCircleMeshEffect>([](DailyChallengeCircleMeshEffect& glow) {
+                        glow.TopColor = ThemeColor(DailyThemeColorKey::calendar_cup_back_sprite1);
+                        glow.BottomColor = ThemeColor(DailyThemeColorKey::calendar_cup_back_sprite4);
+                        glow.SetVerticesDirty();
+                    })
+                    .Name("CupGlow"),
+                ui::Box(Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))
                     .Size(300)
                     .Into(_flares1Rect),
                 ui::Box(Flare({0, -4}, 220, 0.8f).Into(_dynamicFlares), Flare({70, 40}, 90, 0.6f).Into(_dynamicFlares))
@@ -106,7 +117,7 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                           .Height(0)
                           .Into(_topRects)
                           .Name("Top");
-    ui::Element loader = ui::Picture("dc_calendar/dc_ring", Color::White())
+    ui::Element loader = ui::Picture("dc_calendar/dc_ring", ui::Themed(DailyThemeColorKey::button_default))
                              .Size(22)
                              .Set<Image>([](Image& ring) {
                                  ring.SetFill({.method = FillMethod::Radial, .origin = FillOrigin::Top});
@@ -123,19 +134,24 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                   ui::Text(ui::Localized("dc_calendar_popover"),
                            {.size = 14, .color = ui::Themed(DailyThemeColorKey::calendar_popover_text)})
                       .Into(_popoverText)
-                      .Left(16)
-                      .Right(16)
                       .Top(8)
-                      .Bottom(8))
+                      .Width(kPopoverWidth - 32)
+                      .Height(20))
+            .With<DailyChallengePopoverLayoutController>()
+            .Finish([](Node& node) {
+                auto* layout = node.GetComponent<DailyChallengePopoverLayoutController>();
+                layout->Content = &node;
+                layout->Text = node.GetComponentInChildren<Label>(true);
+            })
             .Anchor({0.5f, 1})
             .Pivot({0.5f, 0})
-            .Size(kPopoverWidth, 52)
+            .Size(kPopoverWidth, 36)
             .Into(_popoverContentRect)
             .Into(_popoverContentGroup)
             .Hidden()
             .Name("Popover");
     ui::Element bottom =
-        ui::Box(ui::Box(kit::Button("dc_calendar_play", kit::Primary, {.size = kit::Large})
+        ui::Box(ui::Box(kit::As<DailyChallengeAnimatedButton>(kit::Button("dc_calendar_play", kit::Primary, {.size = kit::Large}))
                             .Add(loader)
                             .Into(_playButton)
                             .Into(_playButtonRect)

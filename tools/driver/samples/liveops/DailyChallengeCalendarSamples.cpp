@@ -106,6 +106,13 @@ const Sample kCalendarProgress("dc_calendar_progress", [](Driver& driver) {
     OpenCalendar(driver);
 });
 
+/// Play pressed for a day whose pack is on its way: the loader and, a moment later, the popover.
+const Sample kCalendarLoading("dc_calendar_loading", [](Driver& driver) {
+    PlaySomeDays(Module());
+    OpenCalendar(driver).ShowLoadingAnimation(true);
+    Run(driver, "wait 1.5");
+});
+
 /// Last month completed and its cup not yet collected: the cells pulse and the cup is granted.
 const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
     DailyChallengeController& module = Module();
