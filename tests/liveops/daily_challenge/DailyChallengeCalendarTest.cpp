@@ -454,10 +454,11 @@ TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
     Ref<Label> text;
     Ref<DailyChallengePopoverLayoutController> popover;
     Node* node = test::Show(
-        *this, ui::Box(ui::Text("One line\nand another\nand a third", {.size = 14}).Top(8).Width(200).Height(20).Into(text))
-                   .With<DailyChallengePopoverLayoutController>()
-                   .Into(popover)
-                   .Size(232, 36));
+        *this,
+        ui::Box(ui::Text("One line\nand another\nand a third", {.size = 14}).Top(8).Width(200).Height(20).Into(text))
+            .With<DailyChallengePopoverLayoutController>()
+            .Into(popover)
+            .Size(232, 36));
     popover->Content = node;
     popover->Text = text;
     popover->UpdateLayout();

@@ -39,19 +39,18 @@ const DailyChallengeNumberSprites& DailyChallengeNumberSprites::Default() {
 
 ui::Element DailyChallengeCalendarDayProgressBar::Template(float size) {
     return ui::View<DailyChallengeCalendarDayProgressBar>([size](DailyChallengeCalendarDayProgressBar& bar) {
-               return ui::Box(
-                          ui::Picture("dc_calendar/dc_ring").Size(size).Into(bar.ImageProgressBarBack),
-                          ui::Picture("dc_calendar/dc_ring")
-                              .Size(size)
-                              .Set<Image>([](Image& image) {
-                                  image.SetFill({.method = FillMethod::Radial, .origin = FillOrigin::Top});
-                              })
-                              .Into(bar.ImageProgressBar)
-                              .Into(bar.ProgressBarGraphics),
-                          ui::Picture("dc_calendar/dc_ring_dot")
-                              .Size(size)
-                              .Into(bar.ImageProgressCircle)
-                              .Into(bar.ProgressBarGraphics))
+               return ui::Box(ui::Picture("dc_calendar/dc_ring").Size(size).Into(bar.ImageProgressBarBack),
+                              ui::Picture("dc_calendar/dc_ring")
+                                  .Size(size)
+                                  .Set<Image>([](Image& image) {
+                                      image.SetFill({.method = FillMethod::Radial, .origin = FillOrigin::Top});
+                                  })
+                                  .Into(bar.ImageProgressBar)
+                                  .Into(bar.ProgressBarGraphics),
+                              ui::Picture("dc_calendar/dc_ring_dot")
+                                  .Size(size)
+                                  .Into(bar.ImageProgressCircle)
+                                  .Into(bar.ProgressBarGraphics))
                    .Size(size)
                    .Into(bar.ContentProgressBar)
                    .IgnoreInput();
@@ -162,8 +161,8 @@ void DailyChallengeCalendarDayAbstractBehaviour::ApplyDate() {
 
 DailyChallengeCalendarDayProgressBar& DailyChallengeCalendarDayAbstractBehaviour::EnsureProgressBar() {
     if (!_progressBarInstance) {
-        _progressBarInstance =
-            ui::Build<DailyChallengeCalendarDayProgressBar>(GetNode(), DailyChallengeCalendarDayProgressBar::Template(kRingSize));
+        _progressBarInstance = ui::Build<DailyChallengeCalendarDayProgressBar>(
+            GetNode(), DailyChallengeCalendarDayProgressBar::Template(kRingSize));
         _progressBarInstance->GetNode()->SetAsFirstSibling();
     }
     return *_progressBarInstance;
@@ -206,8 +205,7 @@ ui::Element DailyChallengeCalendarDayStarBehaviour::Template() {
 }
 
 ui::Element DailyChallengeCalendarDayStarBehaviour::Compose() {
-    return ui::Box(HitArea(), ui::Element("Numbers").Size(kCellSize).Into(_numbersParent))
-        .Into(_button);
+    return ui::Box(HitArea(), ui::Element("Numbers").Size(kCellSize).Into(_numbersParent)).Into(_button);
 }
 
 void DailyChallengeCalendarDayStarBehaviour::SetData(const DailyChallengeCalendarDayData& data, DateTime today,
@@ -219,8 +217,8 @@ void DailyChallengeCalendarDayStarBehaviour::SetData(const DailyChallengeCalenda
 
 DailyChallengeCompletedDayBehaviour& DailyChallengeCalendarDayStarBehaviour::EnsureCompletedDay() {
     if (!_completedDayInstance) {
-        _completedDayInstance =
-            ui::Build<DailyChallengeCompletedDayBehaviour>(GetNode(), DailyChallengeCompletedDayBehaviour::Template(kDiscSize));
+        _completedDayInstance = ui::Build<DailyChallengeCompletedDayBehaviour>(
+            GetNode(), DailyChallengeCompletedDayBehaviour::Template(kDiscSize));
         _completedDayInstance->GetNode()->SetSiblingIndex(1);
     }
     return *_completedDayInstance;
@@ -248,7 +246,8 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
 
 void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
     DailyChallengeCompletedDayBehaviour& back = EnsureCompletedDay();
-    Image* star = ui::Build<Image>(back.GetNode(), ui::Picture("dc_calendar/dc_star").Size(kDiscSize * 0.56f).IgnoreInput());
+    Image* star =
+        ui::Build<Image>(back.GetNode(), ui::Picture("dc_calendar/dc_star").Size(kDiscSize * 0.56f).IgnoreInput());
     star->GetNode()->SetAsFirstSibling();
     star->SetColor(_colorCompletedStar.WithAlpha(0));
     star->GetNode()->SetActive(true);
@@ -270,8 +269,7 @@ ui::Element DailyChallengeCalendarDayImageBehaviour::Template() {
 }
 
 ui::Element DailyChallengeCalendarDayImageBehaviour::Compose() {
-    return ui::Box(HitArea(),
-                   ui::Picture("dc_calendar/dc_disc").Size(kDiscSize).Into(_imageSelectionBackCenter),
+    return ui::Box(HitArea(), ui::Picture("dc_calendar/dc_disc").Size(kDiscSize).Into(_imageSelectionBackCenter),
                    ui::Box(ui::Picture().Size(kDiscSize).Into(_imageCompleted))
                        .Size(kDiscSize)
                        .Into(_completedImageRect)
@@ -317,7 +315,8 @@ void DailyChallengeCalendarDayImageBehaviour::LoadDayPreviewTexture() {
     _starPreviewRect->SetActive(true);
     if (!_previewProvider) return;
     _previewDate = _data->Date;
-    _previewProvider->GetCalendarDayLevelPreview(_data->Date, {this, &DailyChallengeCalendarDayImageBehaviour::OnPreview});
+    _previewProvider->GetCalendarDayLevelPreview(_data->Date,
+                                                 {this, &DailyChallengeCalendarDayImageBehaviour::OnPreview});
 }
 
 void DailyChallengeCalendarDayImageBehaviour::OnPreview(const SpritePtr& sprite) {

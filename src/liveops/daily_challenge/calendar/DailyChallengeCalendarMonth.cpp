@@ -47,7 +47,7 @@ std::string MonthKey(std::string_view pattern, DateTime month) {
 // Layout.
 
 void DailyChallengeMonthContentLayoutController::Initialize(localization::ILocalizationController* localization,
-                                                             const DailyChallengeCalendarUiSettings* ui) {
+                                                            const DailyChallengeCalendarUiSettings* ui) {
     _localization = localization;
     if (!ui) return;
     _topContentSizeInPercents = ui->TopContentSizeInPercents;
@@ -72,7 +72,7 @@ void DailyChallengeMonthContentLayoutController::OnRectSizeChanged() {
 }
 
 void DailyChallengeMonthContentLayoutController::PlaceInRow(Node& rect, int column, int row, float gap,
-                                                             float gridWidth) const {
+                                                            float gridWidth) const {
     const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
     const float s = _dayCellSize;
     const int n = _rectsPerRowCount;
@@ -158,30 +158,33 @@ ui::Element DailyChallengeCalendarMonthInfo::Template() {
 }
 
 ui::Element DailyChallengeCalendarMonthInfo::Compose() {
-    const ui::TextOptions progress{.size = 14, .weight = FontWeight::SemiBold,
-                                   .color = ui::Themed(DailyThemeColorKey::text_calendar_month_info), .wrap = false};
-    return ui::Box(
-        ui::Text("", {.size = 22, .weight = FontWeight::Heavy,
-                      .color = ui::Themed(DailyThemeColorKey::text_calendar_title), .wrap = false})
-            .Into(_textMonth)
-            .Top(0)
-            .Left(16)
-            .Right(16)
-            .Height(28),
-        ui::Box(ui::Text("", progress).Into(_textProgress).Height(20),
-                ui::Picture("dc_calendar/dc_star", ui::Themed(DailyThemeColorKey::calendar_image_progress))
-                    .Size(16)
-                    .At(Align::Left, {-6, 0})
-                    .Into(_starProgress),
-                ui::Picture("dc_calendar/dc_disc", ui::Themed(DailyThemeColorKey::calendar_image_progress))
-                    .Size(14)
-                    .At(Align::Left, {-6, 0})
-                    .Into(_imageProgress))
-            .Into(_progressTextParent)
-            .Anchor({0.5f, 0})
-            .Pivot({0, 0})
-            .Offset(0, 2)
-            .Size(0, 20));
+    const ui::TextOptions progress{.size = 14,
+                                   .weight = FontWeight::SemiBold,
+                                   .color = ui::Themed(DailyThemeColorKey::text_calendar_month_info),
+                                   .wrap = false};
+    return ui::Box(ui::Text("", {.size = 22,
+                                 .weight = FontWeight::Heavy,
+                                 .color = ui::Themed(DailyThemeColorKey::text_calendar_title),
+                                 .wrap = false})
+                       .Into(_textMonth)
+                       .Top(0)
+                       .Left(16)
+                       .Right(16)
+                       .Height(28),
+                   ui::Box(ui::Text("", progress).Into(_textProgress).Height(20),
+                           ui::Picture("dc_calendar/dc_star", ui::Themed(DailyThemeColorKey::calendar_image_progress))
+                               .Size(16)
+                               .At(Align::Left, {-6, 0})
+                               .Into(_starProgress),
+                           ui::Picture("dc_calendar/dc_disc", ui::Themed(DailyThemeColorKey::calendar_image_progress))
+                               .Size(14)
+                               .At(Align::Left, {-6, 0})
+                               .Into(_imageProgress))
+                       .Into(_progressTextParent)
+                       .Anchor({0.5f, 0})
+                       .Pivot({0, 0})
+                       .Offset(0, 2)
+                       .Size(0, 20));
 }
 
 void DailyChallengeCalendarMonthInfo::Initialize() {
@@ -237,53 +240,56 @@ ui::Element DailyChallengeCalendarMonthBehaviour::Template() {
 
 ui::Element DailyChallengeCalendarMonthBehaviour::Compose() {
     const bool tablet = core::ScreenUtils::IsTablet();
-    return ui::View<DailyChallengeMonthContentLayoutController>([this, tablet](
-                                                                   DailyChallengeMonthContentLayoutController& layout) {
-               layout._widthPhone = 0;
-               layout._settingsTablet = {.TopPaddingMultiplier = 1, .BottomPaddingsMultiplier = 1.2f,
-                                         .SpaceAfterMonthInfo = 14, .SpaceAfterMonthShortPanel = 10,
-                                         .BetweenRowsMultiplier = 1, .ButtonHeight = 64};
-               layout._dayCellSize = tablet ? 44 : 34;
-               return ui::Box(
-                   ui::Box(ui::Picture("dc_calendar/dc_cup").Size(kCupSize).Offset(0, -8).Into(_image))
-                       .Anchors({0, 1}, {1, 1})
-                       .Pivot({0.5f, 1})
-                       .Height(0)
-                       .Into(layout._rectCup)
-                       .Name("Cup"),
-                   ui::Box(ui::Element("MonthInfo")
-                               .Add(DailyChallengeCalendarMonthInfo::Template().Into(_monthInfoInstance))
-                               .Anchors({0, 1}, {1, 1})
-                               .Pivot({0.5f, 1})
-                               .Height(kMonthInfoHeight)
-                               .Into(layout._monthInfoRect),
-                           ui::Element("DaysShort")
-                               .Anchors({0, 1}, {1, 1})
-                               .Pivot({0.5f, 1})
-                               .Height(kShortDaysHeight)
-                               .Into(layout._monthsShortRect)
-                               .Into(layout._monthsShortCanvasGroup)
-                               .Into(_daysShortContent),
-                           ui::Element("Days")
-                               .Add(ui::Picture("dc_calendar/dc_disc", ui::Themed(DailyThemeColorKey::calendar_day_selected))
-                                        .Size(kSelectionSize)
-                                        .IgnoreInput()
-                                        .Hidden()
-                                        .Into(_daySelectionImage))
-                               .Anchors({0, 1}, {1, 1})
-                               .Pivot({0.5f, 1})
-                               .Height(0)
-                               .Into(layout._monthContent)
-                               .Into(_daysContent))
-                       .Background({.color = ui::Themed(DailyThemeColorKey::back_calendar_month),
-                                    .radius = {24, 24, 0, 0},
-                                    .shadow = ui::kSoftShadow})
-                       .Anchors({0, 0}, {1, 0})
-                       .Pivot({0.5f, 0})
-                       .Height(0)
-                       .Into(layout._rectCalendar)
-                       .Name("Card"));
-           })
+    return ui::View<DailyChallengeMonthContentLayoutController>(
+               [this, tablet](DailyChallengeMonthContentLayoutController& layout) {
+                   layout._widthPhone = 0;
+                   layout._settingsTablet = {.TopPaddingMultiplier = 1,
+                                             .BottomPaddingsMultiplier = 1.2f,
+                                             .SpaceAfterMonthInfo = 14,
+                                             .SpaceAfterMonthShortPanel = 10,
+                                             .BetweenRowsMultiplier = 1,
+                                             .ButtonHeight = 64};
+                   layout._dayCellSize = tablet ? 44 : 34;
+                   return ui::Box(ui::Box(ui::Picture("dc_calendar/dc_cup").Size(kCupSize).Offset(0, -8).Into(_image))
+                                      .Anchors({0, 1}, {1, 1})
+                                      .Pivot({0.5f, 1})
+                                      .Height(0)
+                                      .Into(layout._rectCup)
+                                      .Name("Cup"),
+                                  ui::Box(ui::Element("MonthInfo")
+                                              .Add(DailyChallengeCalendarMonthInfo::Template().Into(_monthInfoInstance))
+                                              .Anchors({0, 1}, {1, 1})
+                                              .Pivot({0.5f, 1})
+                                              .Height(kMonthInfoHeight)
+                                              .Into(layout._monthInfoRect),
+                                          ui::Element("DaysShort")
+                                              .Anchors({0, 1}, {1, 1})
+                                              .Pivot({0.5f, 1})
+                                              .Height(kShortDaysHeight)
+                                              .Into(layout._monthsShortRect)
+                                              .Into(layout._monthsShortCanvasGroup)
+                                              .Into(_daysShortContent),
+                                          ui::Element("Days")
+                                              .Add(ui::Picture("dc_calendar/dc_disc",
+                                                               ui::Themed(DailyThemeColorKey::calendar_day_selected))
+                                                       .Size(kSelectionSize)
+                                                       .IgnoreInput()
+                                                       .Hidden()
+                                                       .Into(_daySelectionImage))
+                                              .Anchors({0, 1}, {1, 1})
+                                              .Pivot({0.5f, 1})
+                                              .Height(0)
+                                              .Into(layout._monthContent)
+                                              .Into(_daysContent))
+                                      .Background({.color = ui::Themed(DailyThemeColorKey::back_calendar_month),
+                                                   .radius = {24, 24, 0, 0},
+                                                   .shadow = ui::kSoftShadow})
+                                      .Anchors({0, 0}, {1, 0})
+                                      .Pivot({0.5f, 0})
+                                      .Height(0)
+                                      .Into(layout._rectCalendar)
+                                      .Name("Card"));
+               })
         .Into(_layoutController)
         .Apply([](Node& node) { node.Stretch(); })
         .Finish([this](Node& node) { _layoutController->_rectCommon = &node; });
@@ -298,7 +304,8 @@ void DailyChallengeCalendarMonthBehaviour::Init(const DailyChallengeCalendarUiSe
     _settings = DailyChallengeContext::GetInstance<const DailyChallengeSettings>();
     _calendarData = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
     _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
-    if (_localization) _localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
+    if (_localization)
+        _localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
     _layoutController->UpdateButtonPosition.Subscribe(
         this, &DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition);
     _layoutController->Initialize(_localization, &settings);
@@ -406,8 +413,8 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
     int d = static_cast<int>(DailyChallengeCalendarDataController::GetFirstDayOfWeek(_localization));
     for (int i = 0; i < kDaysPerRow; ++i) {
         ++d;
-        auto* label = ui::Build<DailyChallengeCalendarDayShortBehaviour>(_daysShortContent,
-                                                                          DailyChallengeCalendarDayShortBehaviour::Template());
+        auto* label = ui::Build<DailyChallengeCalendarDayShortBehaviour>(
+            _daysShortContent, DailyChallengeCalendarDayShortBehaviour::Template());
         localization::ShowLocalized(label->Text, fmt::format("{}{}", constants::kDayShort, d));
         if (_data && _data->ColorConfig) label->Text->SetColor(_data->ColorConfig->TextCalendarDayShort);
         _daysShort.emplace_back(label);
@@ -526,19 +533,20 @@ void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
 void DailyChallengeCalendarMonthBehaviour::UpdateImageColor() {
     if (_isCupAnimation || !_data) return;
     const DailyThemeColorKey key = _data->IsCompletedMonth && _data->IsAwardReceived ? DailyThemeColorKey::cup_unlocked
-                                                                                      : DailyThemeColorKey::cup_locked;
+                                                                                     : DailyThemeColorKey::cup_locked;
     _image->SetColor(themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0)));
 }
 
 void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition(float top, float bottom,
-                                                                                   float positionY) {
+                                                                                  float positionY) {
     if (!GetNode() || GetNode()->IsBeingDestroyed() || !_data) return;
     _data->UpdateLayout(top, bottom, positionY);
 }
 
 // Corners and animations.
 
-std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetRectTransformCornersForCameraCanvasRender(const Node& rect) {
+std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetRectTransformCornersForCameraCanvasRender(
+    const Node& rect) {
     const Rect screen = ScreenRectOf(rect);
     const Vec2 size = Screen::Size();
     return {Vec2(screen.x, screen.y) / size, Vec2(screen.x + screen.width, screen.y + screen.height) / size};
@@ -572,8 +580,9 @@ Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(Action onComplete,
         co_await WaitSeconds(animation::kDayShowAnimationDelay);
         cell->ShowWinAnimation(duration);
         if (cell->IsSelected()) {
-            animation::WithEase(tween::SizeDelta(_daySelectionImage->GetNode(), WinAnimationDaySelectSize, duration / 2),
-                                animation::kDayShowAnimation)
+            animation::WithEase(
+                tween::SizeDelta(_daySelectionImage->GetNode(), WinAnimationDaySelectSize, duration / 2),
+                animation::kDayShowAnimation)
                 .SetLoops(2, LoopType::Yoyo)
                 .SetLink(GetNode());
         }

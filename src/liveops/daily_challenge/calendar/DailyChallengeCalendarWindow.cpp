@@ -129,7 +129,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                              .Hidden()
                              .Name("Loader");
     ui::Element popover =
-        ui::Panel({.color = ui::Themed(DailyThemeColorKey::calendar_popover_background), .radius = 14,
+        ui::Panel({.color = ui::Themed(DailyThemeColorKey::calendar_popover_background),
+                   .radius = 14,
                    .shadow = ui::kSoftShadow},
                   ui::Text(ui::Localized("dc_calendar_popover"),
                            {.size = 14, .color = ui::Themed(DailyThemeColorKey::calendar_popover_text)})
@@ -151,7 +152,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
             .Hidden()
             .Name("Popover");
     ui::Element bottom =
-        ui::Box(ui::Box(kit::As<DailyChallengeAnimatedButton>(kit::Button("dc_calendar_play", kit::Primary, {.size = kit::Large}))
+        ui::Box(ui::Box(kit::As<DailyChallengeAnimatedButton>(
+                            kit::Button("dc_calendar_play", kit::Primary, {.size = kit::Large}))
                             .Add(loader)
                             .Into(_playButton)
                             .Into(_playButtonRect)
@@ -170,24 +172,28 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
             .Height(0)
             .Into(_bottomRects)
             .Name("Bottom");
-    ui::Element carousel = kit::RecyclingList({.axis = Axis::Horizontal, .elastic = true, .inertia = false, .margin = 8})
-                               .With<kit::DragListener>()
-                               .Into(_dragListener)
-                               .Into(_scroll)
-                               .Into(_scrollCanvasGroup)
-                               .Name("Months");
-    return ui::Box(
-        ui::Panel({.color = Color::White(),
-                   .gradient = {ThemeColor(DailyThemeColorKey::bg_gradient_top),
-                                ThemeColor(DailyThemeColorKey::bg_gradient_bottom)}})
-            .Into(_gradientRect)
-            .Name("Gradient"),
-        ui::InSafeArea(ui::Box(flares, carousel, top, bottom, ui::Element("TabBar").Into(_tabBarRoot))),
-        ui::Element("Toasts").Into(_content),
-        // The input blocker holds input back; the fade itself never does.
-        ui::Fill(ui::Themed(DailyThemeColorKey::calendar_fade)).IgnoreInput().Into(_fadeImage).Hidden().Name("Fade"),
-        ui::Element("Animations").Into(_animationObjectsParent).IgnoreInput(),
-        ui::Fill(Color(0, 0, 0, 0)).BlockInput().Into(_inputBlocker).Hidden().Name("InputBlocker"))
+    ui::Element carousel =
+        kit::RecyclingList({.axis = Axis::Horizontal, .elastic = true, .inertia = false, .margin = 8})
+            .With<kit::DragListener>()
+            .Into(_dragListener)
+            .Into(_scroll)
+            .Into(_scrollCanvasGroup)
+            .Name("Months");
+    return ui::Box(ui::Panel({.color = Color::White(),
+                              .gradient = {ThemeColor(DailyThemeColorKey::bg_gradient_top),
+                                           ThemeColor(DailyThemeColorKey::bg_gradient_bottom)}})
+                       .Into(_gradientRect)
+                       .Name("Gradient"),
+                   ui::InSafeArea(ui::Box(flares, carousel, top, bottom, ui::Element("TabBar").Into(_tabBarRoot))),
+                   ui::Element("Toasts").Into(_content),
+                   // The input blocker holds input back; the fade itself never does.
+                   ui::Fill(ui::Themed(DailyThemeColorKey::calendar_fade))
+                       .IgnoreInput()
+                       .Into(_fadeImage)
+                       .Hidden()
+                       .Name("Fade"),
+                   ui::Element("Animations").Into(_animationObjectsParent).IgnoreInput(),
+                   ui::Fill(Color(0, 0, 0, 0)).BlockInput().Into(_inputBlocker).Hidden().Name("InputBlocker"))
         .Name(tablet ? "CalendarTablet" : "Calendar");
 }
 
@@ -234,8 +240,8 @@ float DailyChallengeCalendarWindow::GetCellViewSize(const kit::RecyclingScrollVi
 }
 
 kit::RecyclingCell* DailyChallengeCalendarWindow::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
-    auto* page = static_cast<DailyChallengeCalendarMonthBehaviour*>(
-        list.GetCellView({DailyChallengeCalendarMonthData::kTemplateId, DailyChallengeCalendarMonthBehaviour::Template()}));
+    auto* page = static_cast<DailyChallengeCalendarMonthBehaviour*>(list.GetCellView(
+        {DailyChallengeCalendarMonthData::kTemplateId, DailyChallengeCalendarMonthBehaviour::Template()}));
     page->SetData(_scrollData.at(dataIndex));
     return page;
 }
@@ -287,7 +293,8 @@ void DailyChallengeCalendarWindow::UpdateScrollData() {
     for (const MonthDataPtr& month : months) {
         month->ElementWidth = landscape ? _widthLandscape : _widthPortrait;
         month->IsSubscribe = [self] { return self && self->GetSubscribeState(); };
-        month->CompletedLevelDate = _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime::MinValue();
+        month->CompletedLevelDate =
+            _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime::MinValue();
         month->ToastRequest = {this, &DailyChallengeCalendarWindow::OnToastRequest};
         month->CupImageStateChanged = {this, &DailyChallengeCalendarWindow::OnCupImageStateChanged};
         month->MoveToPreviousSlide = {this, &DailyChallengeCalendarWindow::MoveToPreviousSlide};
@@ -484,9 +491,9 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
     _isToastErrorAvailable = true;
     UpdateScrollData();
     SubscribeCalendarData();
-    _tabBar->SetButtons(_controller->AdapterUi() ? _controller->AdapterUi()->GetTabBarButtons()
-                                                 : std::vector<kit::TabBarButtonType>{},
-                        kit::TabBarButtonType::DailyChallenge);
+    _tabBar->SetButtons(
+        _controller->AdapterUi() ? _controller->AdapterUi()->GetTabBarButtons() : std::vector<kit::TabBarButtonType>{},
+        kit::TabBarButtonType::DailyChallenge);
     _tabBar->Show();
     _isJumpActive = false;
     _scrollCanvasGroup->SetBlocksRaycasts(false);
@@ -513,12 +520,14 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
     Manager()->SetOnEscape({this, &DailyChallengeCalendarWindow::OnBackEscape});
     _inputBlocker->SetActive(false);
     if (_resourceManager) {
-        _resourceManager->OnKvrDownloaded.Subscribe(this, &DailyChallengeCalendarWindow::ResourceManagerOnKvrDownloaded);
+        _resourceManager->OnKvrDownloaded.Subscribe(this,
+                                                    &DailyChallengeCalendarWindow::ResourceManagerOnKvrDownloaded);
         _resourceManager->OnContentUpdated.Subscribe(this,
                                                      &DailyChallengeCalendarWindow::ResourceManagerOnContentUpdated);
-        _resourceManager->OnDownloadError.Subscribe(this, &DailyChallengeCalendarWindow::ResourceManagerOnDownloadError);
-        _resourceManager->OnDownloadAttemptError.Subscribe(this,
-                                                           &DailyChallengeCalendarWindow::ResourceManagerOnDownloadError);
+        _resourceManager->OnDownloadError.Subscribe(this,
+                                                    &DailyChallengeCalendarWindow::ResourceManagerOnDownloadError);
+        _resourceManager->OnDownloadAttemptError.Subscribe(
+            this, &DailyChallengeCalendarWindow::ResourceManagerOnDownloadError);
     }
     if (!_dataController->Data().IsTutorialShown) {
         StartRoutine(OpenTutorialLater());
@@ -701,8 +710,8 @@ int DailyChallengeCalendarWindow::RelevantIndex() const {
 }
 
 void RegisterCalendarWindow(ui::IWindowsManager& windows) {
-    windows.AddUiSceneSettings(std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{
-        .viewControllers = {ui::UiTemplate::Of<DailyChallengeCalendarWindow>()}}));
+    windows.AddUiSceneSettings(std::make_shared<ui::UiSceneSettings>(
+        ui::DeviceTemplates{.viewControllers = {ui::UiTemplate::Of<DailyChallengeCalendarWindow>()}}));
 }
 
 DailyChallengeCalendarWindow* OpenCalendarWindow(ui::IWindowsManager& windows,

@@ -37,7 +37,8 @@ void DailyChallengeCalendarWindow::PlayShow(Action showLogic, Action onComplete)
     if (IsStarFlyAnimationPlayed) CompletedStarFlyAnimation();
     _calendarData->CurrentLevelDate = DateTime::MinValue();
     _calendarData->IsLevelCompleted = false;
-    if (GetNode()->IsActiveInHierarchy()) StartRoutine(UpdateDataAndShowAnimations(date, completed, std::move(onComplete)));
+    if (GetNode()->IsActiveInHierarchy())
+        StartRoutine(UpdateDataAndShowAnimations(date, completed, std::move(onComplete)));
 }
 
 void DailyChallengeCalendarWindow::DisableFadeImage() {
@@ -67,14 +68,14 @@ void DailyChallengeCalendarWindow::PlayHide(Action hideLogic, Action onComplete)
         .SetEase(Ease::InOutQuad)
         .SetLink(GetNode())
         .OnComplete({this, [this, steps] {
-            _inputBlocker->SetActive(false);
-            steps->hide();
-            steps->complete();
-        }});
+                         _inputBlocker->SetActive(false);
+                         steps->hide();
+                         steps->complete();
+                     }});
 }
 
 Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted,
-                                                                 Action onComplete) {
+                                                                  Action onComplete) {
     co_await StarFlyAnimationRoutine(date, isLevelCompleted, OpeningMonthIndex());
     co_await EndOfFrame();
     const std::vector<int> months = _calendarData->MonthIndicesForAnimation;
@@ -113,8 +114,8 @@ void DailyChallengeCalendarWindow::InitializeAnimationInstances() {
         _animationBehaviour->Content->SetActive(false);
     }
     if (!_animationInvertedMask) {
-        _animationInvertedMask =
-            ui::Build<DailyChallengeAnimationInvertedMask>(_animationObjectsParent, DailyChallengeAnimationInvertedMask::Template());
+        _animationInvertedMask = ui::Build<DailyChallengeAnimationInvertedMask>(
+            _animationObjectsParent, DailyChallengeAnimationInvertedMask::Template());
         _animationInvertedMask->GetNode()->SetAsFirstSibling();
         _animationInvertedMask->GetNode()->SetActive(false);
     }
@@ -154,8 +155,9 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
     _animationInvertedMask->Overlay->SetSizeDelta(canvas * 3.0f);
     if (_settings && _settings->UseCustomImagesForDays && _previewProvider) {
         _previewProvider->GetWinScreenLevelPreview(date, {this, [this](const SpritePtr& sprite) {
-            if (sprite && _animationBehaviour) _animationBehaviour->ImageRef->SetSprite(sprite);
-        }});
+                                                              if (sprite && _animationBehaviour)
+                                                                  _animationBehaviour->ImageRef->SetSprite(sprite);
+                                                          }});
     }
     _animationBehaviour->Content->SetActive(true);
     _animationInvertedMask->GetNode()->SetActive(true);
@@ -197,11 +199,13 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
     _starFlySequence =
         Sequence::Create(this)
             .Append(animation::WithEase(tween::AnchorPos(star, raised, rise), animation::kStarFlyMiddleAnimation)
-                        .OnComplete({star, [this, star, target, fly] {
-                            animation::WithEase(tween::AnchorPos(star, target, fly), animation::kStarFlyAnimation)
-                                .SetLink(star)
-                                .OnComplete({this, &DailyChallengeCalendarWindow::CompletedStarFlyAnimation});
-                        }}))
+                        .OnComplete(
+                            {star,
+                             [this, star, target, fly] {
+                                 animation::WithEase(tween::AnchorPos(star, target, fly), animation::kStarFlyAnimation)
+                                     .SetLink(star)
+                                     .OnComplete({this, &DailyChallengeCalendarWindow::CompletedStarFlyAnimation});
+                             }}))
             .Join(animation::WithEase(tween::SizeDelta(star, targetSize, fly + rise), animation::kStarFlyAnimation)
                       .OnComplete({this, [this] { _starFlySequence = nullptr; }}))
             .SetId(this)

@@ -37,7 +37,8 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     const bool useLocal = _settings && _settings->UseCustomKvr;
     if ((_cacheManager && _cacheManager->IsFileAndDataExists(file)) || useLocal) {
         _controller->LastRequestedLevelDate = date;
-        if (_appStateSender) _appStateSender->RequestLevelStart(date, day->Data()->Progress, PlayClickSource::calendar, useLocal);
+        if (_appStateSender)
+            _appStateSender->RequestLevelStart(date, day->Data()->Progress, PlayClickSource::calendar, useLocal);
         return;
     }
     if (Application::IsOnline()) {
@@ -186,8 +187,8 @@ void DailyChallengeCalendarWindow::OnToastRequest(DateTime month, DailyChallenge
     _toastControllerInstance->GetNode()->SetAnchoredPosition({0, constants::kToastTopOffset});
     _toastControllerInstance->OnInit(GetToastSettings());
     _toastControllerInstance->PlayShow({this, [this] {
-        if (_toastControllerInstance) _toastControllerInstance->OnSubscribe();
-    }});
+                                            if (_toastControllerInstance) _toastControllerInstance->OnSubscribe();
+                                        }});
     _hideToastTween.Kill();
     _hideToastTween = Sequence::Create(this)
                           .AppendInterval(constants::kToastShowingDuration)
@@ -196,7 +197,8 @@ void DailyChallengeCalendarWindow::OnToastRequest(DateTime month, DailyChallenge
 }
 
 void DailyChallengeCalendarWindow::OnToastAutoClose() {
-    if (!_toastHideAnimationInProgress && _toastControllerInstance && _toastControllerInstance->GetNode()->IsActiveSelf()) {
+    if (!_toastHideAnimationInProgress && _toastControllerInstance &&
+        _toastControllerInstance->GetNode()->IsActiveSelf()) {
         CloseToast();
     }
 }
@@ -208,14 +210,14 @@ kit::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
             .descriptionText =
                 GetLocalization(online ? constants::kToastDescriptionError : constants::kToastDescriptionOffline),
             .onClickEvent = {this, &DailyChallengeCalendarWindow::OnClickOnToastCloseButton},
-            .overrideColors = kit::ToastColors{
-                .background = ThemeColor(Key::toast_background),
-                .backgroundIcon = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon_background),
-                .iconOffline = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon),
-                .title = ThemeColor(Key::toast_title_text),
-                .description = ThemeColor(Key::toast_description_text),
-                .closeButtonBackground = ThemeColor(Key::toast_cross_icon_background),
-                .closeButtonCrossIcon = ThemeColor(Key::toast_cross_icon)}};
+            .overrideColors =
+                kit::ToastColors{.background = ThemeColor(Key::toast_background),
+                                 .backgroundIcon = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon_background),
+                                 .iconOffline = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon),
+                                 .title = ThemeColor(Key::toast_title_text),
+                                 .description = ThemeColor(Key::toast_description_text),
+                                 .closeButtonBackground = ThemeColor(Key::toast_cross_icon_background),
+                                 .closeButtonCrossIcon = ThemeColor(Key::toast_cross_icon)}};
 }
 
 void DailyChallengeCalendarWindow::OnClickOnToastCloseButton() {
@@ -228,9 +230,9 @@ void DailyChallengeCalendarWindow::CloseToast() {
     _toastControllerInstance->OnUnsubscribe();
     _toastHideAnimationInProgress = true;
     _toastControllerInstance->PlayHide({this, [this] {
-        _isToastShown = false;
-        _toastHideAnimationInProgress = false;
-    }});
+                                            _isToastShown = false;
+                                            _toastHideAnimationInProgress = false;
+                                        }});
 }
 
 std::string DailyChallengeCalendarWindow::GetLocalization(std::string_view key) const {

@@ -61,15 +61,16 @@ DailyChallengeController& Module() {
     if (auto* running = DailyChallengeContext::GetInstance<DailyChallengeController>()) return *running;
     SampleModule& module = Engine::State<SampleModule>();
     module.controller = std::make_unique<DailyChallengeController>();
-    module.controller->Initialize({.Settings = std::make_shared<DailyChallengeSettings>(),
-                                   .AppStateSender = &module.game,
-                                   .LocalizationController = &ProjectContext::Require<localization::LocalizationControllerBase>(),
-                                   .QuilAppController = &ProjectContext::Require<platform::IQuilAppController>(),
-                                   .QuilAbController = ProjectContext::TryGetInstance<platform::IQuilAbController>(),
-                                   .AwardsManager = awards::AwardsManager::Instance(),
-                                   .Network = &ProjectContext::Require<net::KNetwork>(),
-                                   .LocalStorage = &ProjectContext::Require<storage::LocalStorage>(),
-                                   .AdapterUi = &module.game});
+    module.controller->Initialize(
+        {.Settings = std::make_shared<DailyChallengeSettings>(),
+         .AppStateSender = &module.game,
+         .LocalizationController = &ProjectContext::Require<localization::LocalizationControllerBase>(),
+         .QuilAppController = &ProjectContext::Require<platform::IQuilAppController>(),
+         .QuilAbController = ProjectContext::TryGetInstance<platform::IQuilAbController>(),
+         .AwardsManager = awards::AwardsManager::Instance(),
+         .Network = &ProjectContext::Require<net::KNetwork>(),
+         .LocalStorage = &ProjectContext::Require<storage::LocalStorage>(),
+         .AdapterUi = &module.game});
     return *module.controller;
 }
 
