@@ -401,6 +401,86 @@ TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays)
     }
 }
 
+TEST_F(CalendarTest, TheFirstOpeningShowsTheTutorialOnce) {
+    int tutorials = 0;
+    std::string pages;
+    DailyChallengeCalendarScreens screens{.OpenTutorial = [&](ui::IWindowsManager&, const std::string& name) {
+        ++tutorials;
+        pages = name;
+    }};
+    DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&screens);
+    Module().Data().IsTutorialShown = false;
+    OpenCalendar();
+    Windows().CloseTopmost();
+    RunFrames(2);
+    OpenCalendar();
+
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(pages, "DailyChallengeTutorialPages");
+    EXPECT_TRUE(Module().Data().IsTutorialShown);
+    EXPECT_THAT(Events("dc_calendar_info_show"), SizeIs(1));
+    DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
+}
+
+TEST_F(CalendarTest, ACompletedMonthGrantsItsCupThroughTheCupWindow) {
+    Action close;
+    DateTime cupMonth;
+    DailyChallengeCalendarScreens screens{
+        .OpenCupWindow = [&](ui::IWindowsManager&, DateTime month, std::array<Vec2, 2>, Action onHide, Action onClose) {
+            cupMonth = month;
+            onHide();
+            close = onClose;
+        }};
+    DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&screens);
+    for (int day = 1; day <= 30; ++day) Data().UpdateProgressForDay(Day(2026, 4, day), 1);
+    Module();
+    DailyChallengeCalendarWindow& window =
+        *Windows().Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{});
+    RunFor(1.5);
+
+    EXPECT_EQ(cupMonth, Day(2026, 4, 1, 0));
+    EXPECT_TRUE(Data().GetProgressForMonth(Day(2026, 4, 1)).IsAwardReceived);
+    EXPECT_THAT(Events("dc_calendar_cupGot"), SizeIs(1));
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_FALSE(window.IsSubscribed());
+    PressBack();
+    EXPECT_EQ(_game.backs, 0);
+
+    close();
+    window.Subscribe();
+    RunFrames(3);
+    EXPECT_TRUE(Page(window).CupImage()->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(Page(window).IsCupAnimation());
+    // A second showing plays nothing: the cup is collected.
+    Windows().CloseTopmost();
+    RunFrames(2);
+    OpenCalendar();
+    EXPECT_THAT(Events("dc_calendar_cupGot"), SizeIs(1));
+    DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
+}
+
+TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const DateTime may = Day(2026, 5, 1, 0);
+    window.OnToastRequest(Day(2026, 4, 1, 0), DailyChallengeToastType::offline);
+    EXPECT_FALSE(window.Toast());
+    window.OnToastRequest(may, DailyChallengeToastType::offline);
+    window.OnToastRequest(may, DailyChallengeToastType::offline);
+    ASSERT_TRUE(window.Toast());
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+    RunFor(5.5);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+
+    // Asked for while the calendar takes no input, it comes two frames after the calendar takes it again.
+    window.Unsubscribe();
+    window.OnToastRequest(may, DailyChallengeToastType::error);
+    RunFrames(3);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+    window.Subscribe();
+    RunFrames(3);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(2));
+}
+
 TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {
     DailyChallengeCalendarMonthData month(Day(2026, 5, 15, 23), {});
     EXPECT_EQ(month.MonthDate, Day(2026, 5, 1, 0));

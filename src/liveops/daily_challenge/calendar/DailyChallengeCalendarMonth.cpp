@@ -534,7 +534,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateImageColor() {
     if (_isCupAnimation || !_data) return;
     const DailyThemeColorKey key = _data->IsCompletedMonth && _data->IsAwardReceived ? DailyThemeColorKey::cup_unlocked
                                                                                      : DailyThemeColorKey::cup_locked;
-    _image->SetColor(themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0)));
+    _image->SetColor(themes::ColorOf(key));
 }
 
 void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition(float top, float bottom,

@@ -7,24 +7,16 @@
 #include "themes/ThemeManager.h"
 
 namespace veltrix::daily_challenge {
-namespace {
-
-Color ThemeColor(std::string_view key) {
-    return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
-
-}  // namespace
-
 void DailyChallengeCalendarDayColorConfig::UpdateColors() {
-    ColorProgressBarBackSelected = ThemeColor(kKeyProgressBarBackSelected);
-    ColorProgressBarBackDefault = ThemeColor(kKeyProgressBarBackDefault);
-    ColorProgressBarSelected = ThemeColor(kKeyProgressBarSelected);
-    ColorProgressBarDefault = ThemeColor(kKeyProgressBarDefault);
-    ColorDaySelected = ThemeColor(kKeyCalendarDaySelected);
-    ColorDayLocked = ThemeColor(kKeyCalendarDayLocked);
-    ColorDayUnlocked = ThemeColor(kKeyCalendarDayUnlocked);
-    ColorCalendarBackground = ThemeColor(kKeyCalendarBackground);
-    TextCalendarDayShort = ThemeColor(kKeyTextCalendarDayShort);
+    ColorProgressBarBackSelected = themes::ColorOf(kKeyProgressBarBackSelected);
+    ColorProgressBarBackDefault = themes::ColorOf(kKeyProgressBarBackDefault);
+    ColorProgressBarSelected = themes::ColorOf(kKeyProgressBarSelected);
+    ColorProgressBarDefault = themes::ColorOf(kKeyProgressBarDefault);
+    ColorDaySelected = themes::ColorOf(kKeyCalendarDaySelected);
+    ColorDayLocked = themes::ColorOf(kKeyCalendarDayLocked);
+    ColorDayUnlocked = themes::ColorOf(kKeyCalendarDayUnlocked);
+    ColorCalendarBackground = themes::ColorOf(kKeyCalendarBackground);
+    TextCalendarDayShort = themes::ColorOf(kKeyTextCalendarDayShort);
 }
 
 bool DailyChallengeCalendarDayData::IsCompletedForDisplay() const {

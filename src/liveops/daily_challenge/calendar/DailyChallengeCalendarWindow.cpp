@@ -30,10 +30,6 @@ constexpr float kArrowSize = 44;
 constexpr float kStarSize = 48;
 constexpr float kPopoverWidth = 260;
 
-Color ThemeColor(DailyThemeColorKey key) {
-    return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
-
 ui::Element Flare(Vec2 offset, float size, float alpha) {
     return ui::Picture("dc_calendar/dc_flare", ui::Themed(DailyThemeColorKey::win_screen_flares_color))
         .Size(size)
@@ -85,8 +81,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                     .Offset(0, -6)
                     .With<DailyChallengeCircleMeshEffect>()
                     .Set<DailyChallengeCircleMeshEffect>([](DailyChallengeCircleMeshEffect& glow) {
-                        glow.TopColor = ThemeColor(DailyThemeColorKey::calendar_cup_back_sprite1);
-                        glow.BottomColor = ThemeColor(DailyThemeColorKey::calendar_cup_back_sprite4);
+                        glow.TopColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite1);
+                        glow.BottomColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite4);
                         glow.SetVerticesDirty();
                     })
                     .Name("CupGlow"),
@@ -180,8 +176,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
             .Into(_scrollCanvasGroup)
             .Name("Months");
     return ui::Box(ui::Panel({.color = Color::White(),
-                              .gradient = {ThemeColor(DailyThemeColorKey::bg_gradient_top),
-                                           ThemeColor(DailyThemeColorKey::bg_gradient_bottom)}})
+                              .gradient = {themes::ColorOf(DailyThemeColorKey::bg_gradient_top),
+                                           themes::ColorOf(DailyThemeColorKey::bg_gradient_bottom)}})
                        .Into(_gradientRect)
                        .Name("Gradient"),
                    ui::InSafeArea(ui::Box(flares, carousel, top, bottom, ui::Element("TabBar").Into(_tabBarRoot))),

@@ -14,14 +14,6 @@
 
 // The calendar's play button, the content download behind it and the toast about a missing cup picture.
 namespace veltrix::daily_challenge {
-namespace {
-
-Color ThemeColor(const themes::ThemeKey& key) {
-    return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
-
-}  // namespace
-
 void DailyChallengeCalendarWindow::OnPlayButtonClick() {
     if (_isJumpActive) return;
     if (_sound) _sound->PlayClick();
@@ -210,14 +202,14 @@ kit::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
             .descriptionText =
                 GetLocalization(online ? constants::kToastDescriptionError : constants::kToastDescriptionOffline),
             .onClickEvent = {this, &DailyChallengeCalendarWindow::OnClickOnToastCloseButton},
-            .overrideColors =
-                kit::ToastColors{.background = ThemeColor(Key::toast_background),
-                                 .backgroundIcon = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon_background),
-                                 .iconOffline = ThemeColor(DailyThemeColorKey::dc_toast_offline_icon),
-                                 .title = ThemeColor(Key::toast_title_text),
-                                 .description = ThemeColor(Key::toast_description_text),
-                                 .closeButtonBackground = ThemeColor(Key::toast_cross_icon_background),
-                                 .closeButtonCrossIcon = ThemeColor(Key::toast_cross_icon)}};
+            .overrideColors = kit::ToastColors{
+                .background = themes::ColorOf(Key::toast_background),
+                .backgroundIcon = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon_background),
+                .iconOffline = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon),
+                .title = themes::ColorOf(Key::toast_title_text),
+                .description = themes::ColorOf(Key::toast_description_text),
+                .closeButtonBackground = themes::ColorOf(Key::toast_cross_icon_background),
+                .closeButtonCrossIcon = themes::ColorOf(Key::toast_cross_icon)}};
 }
 
 void DailyChallengeCalendarWindow::OnClickOnToastCloseButton() {
