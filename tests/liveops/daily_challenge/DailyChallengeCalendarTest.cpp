@@ -322,27 +322,96 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
 }
 
-TEST_F(CalendarTest, AWonDayWaitsForTheStarToLand) {
+TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
+    const struct {
+        const char* language;
+        int day;
+    } cases[] = {{"en", 10}, {"ar", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Strings().SetLanguage(c.language);
+        DailyChallengeCalendarWindow& window = OpenCalendar();
+        Windows().CloseTopmost();
+        RunFrames(2);
+        _game.LevelComplete.Raise(Day(2026, 5, c.day), 1.0f);
+
+        Windows().Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{
+            .StarCorners = std::array<Vec2, 2>{Vec2(0.4f, 0.5f), Vec2(0.6f, 0.6f)}});
+        RunFrames(3);
+        EXPECT_TRUE(window.InputBlocker()->IsActiveSelf());
+        EXPECT_TRUE(window.IsStarFlyAnimationPlaying());
+        auto* star = static_cast<DailyChallengeCalendarDayStarBehaviour*>(&Cell(window, c.day));
+        EXPECT_FALSE(star->CompletedDay() && star->CompletedDay()->GetNode()->IsActiveSelf());
+
+        RunFor(1.3);
+        EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
+        EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
+        ASSERT_TRUE(star->CompletedDay());
+        EXPECT_TRUE(star->CompletedDay()->GetNode()->IsActiveSelf());
+        const Rect landed = test::FrameOf(window.FlyingObject());
+        const Rect cell = test::FrameOf(star->Rect());
+        EXPECT_NEAR(landed.x + landed.width / 2, cell.x + cell.width / 2, 1);
+        EXPECT_NEAR(landed.y + landed.height / 2, cell.y + cell.height / 2, 1);
+        EXPECT_TRUE(window.IsSubscribed());
+        EXPECT_FALSE(Calendar().IsLevelCompleted);
+        Windows().CloseTopmost();
+        RunFrames(2);
+    }
+}
+
+TEST_F(CalendarTest, AMonthLimitKeepsEarlierMonthsOutOfReach) {
+    Module().Data().FirstMonthDate = DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1));
+    Module().Data().UpdateFirstMonthDateTime();
+    Calendar().UpdateAllData();
+    Calendar().UpdateSelectedMonth(Day(2026, 5, 10));
     DailyChallengeCalendarWindow& window = OpenCalendar();
     Windows().CloseTopmost();
     RunFrames(2);
-    _game.LevelComplete.Raise(Day(2026, 5, 10), 1.0f);
+    window.SetMaxMonthsCount(true, 12);
+    OpenCalendar();
 
-    Windows().Open<DailyChallengeCalendarWindow>(
-        DailyChallengeCalendarWindowSettings{.StarCorners = std::array<Vec2, 2>{Vec2(0.4f, 0.5f), Vec2(0.6f, 0.6f)}});
-    RunFrames(3);
-    EXPECT_TRUE(window.InputBlocker()->IsActiveSelf());
-    EXPECT_TRUE(window.IsStarFlyAnimationPlaying());
-    auto* star = static_cast<DailyChallengeCalendarDayStarBehaviour*>(&Cell(window, 10));
-    EXPECT_FALSE(star->CompletedDay() && star->CompletedDay()->GetNode()->IsActiveSelf());
+    ASSERT_EQ(window.ScrollData().size(), 15u);
+    EXPECT_EQ(window.MinPossibleIndex(), 3);
+    window.MoveToCurrentSlide(1);
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 14);
+    window.MoveToCurrentSlide(3);
+    RunFor(0.3);
+    ASSERT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    SwipeTowardsEarlierMonths(window);
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_GE(window.Carousel().ScrollPosition(), 3 * window.Carousel().GetNode()->Width() - 1);
+}
 
-    RunFor(1.3);
-    EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
-    EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
-    ASSERT_TRUE(star->CompletedDay());
-    EXPECT_TRUE(star->CompletedDay()->GetNode()->IsActiveSelf());
-    EXPECT_TRUE(window.IsSubscribed());
-    EXPECT_FALSE(Calendar().IsLevelCompleted);
+TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
+    struct Badges final : IDailyChallengeModifierBadges {
+        std::vector<ui::Element> GetAllModifierBadges() const override {
+            if (!active) return {};
+            return {ui::Text("x2", {.size = 12}).Size(30, 18).Name("ModifierBadge")};
+        }
+        bool active = false;
+    } badges;
+    DailyChallengeContext::Bind<IDailyChallengeModifierBadges>(&badges);
+    std::vector<kit::TabBarButtonType> pressed;
+    const Object owner;
+    DailyChallengeCalendarWindow& window =
+        OpenCalendar({.OnTabBarClick = {&owner, [&pressed](kit::TabBarButtonType type) { pressed.push_back(type); }}});
+    EXPECT_FALSE(IsVisible("ModifierBadge"));
+    badges.active = true;
+    badges.ModifierBadgesUpdateRequired.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("ModifierBadge"));
+
+    TapOn("Daily");
+    RunFor(0.5);
+    EXPECT_TRUE(window.IsShown());
+    TapOn("Main");
+    RunFor(1);
+    EXPECT_FALSE(window.IsShown());
+    EXPECT_THAT(pressed, ElementsAre(kit::TabBarButtonType::Main));
+    DailyChallengeContext::Unbind<IDailyChallengeModifierBadges>();
 }
 
 TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {

@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
@@ -99,10 +101,12 @@ Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(DateTime date,
 }
 
 std::pair<Vec2, Vec2> DailyChallengeCalendarWindow::RectByCorners(const std::array<Vec2, 2>& corners) const {
-    const Vec2 canvas = GetNode()->Size();
-    const Vec2 position = canvas * (corners[0] + corners[1]) / 2.0f - canvas / 2.0f;
-    const Vec2 size = glm::abs(canvas * (corners[1] - corners[0]));
-    return {position, size};
+    // Through the screen into the animation layer's own space, which a mirrored window turns round.
+    const Node& layer = *_animationObjectsParent;
+    const Vec2 first = ScreenToLocal(layer, corners[0] * Screen::Size());
+    const Vec2 second = ScreenToLocal(layer, corners[1] * Screen::Size());
+    const Vec2 centre = layer.LocalRect().Center();
+    return {(first + second) / 2.0f - centre, glm::abs(second - first)};
 }
 
 void DailyChallengeCalendarWindow::InitializeAnimationInstances() {
