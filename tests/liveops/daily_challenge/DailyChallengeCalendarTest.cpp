@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Sprites.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/canvas/ScreenSpace.h"
@@ -78,7 +79,8 @@ protected:
                                  .QuilAbController = &Service<platform::IQuilAbController>(),
                                  .Network = _network.get(),
                                  .LocalStorage = &Storage(),
-                                 .AdapterUi = &_game});
+                                 .AdapterUi = &_game,
+                                 .LevelPreviewProvider = _previews});
         _controller->Data().IsTutorialShown = true;
         RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
         return *_controller;
@@ -130,6 +132,7 @@ protected:
     }
 
     std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
+    IDailyChallengeLevelPreviewProvider* _previews = nullptr;
     std::unique_ptr<net::KNetwork> _network;
     std::unique_ptr<DailyChallengeController> _controller;
     Game _game;
@@ -357,6 +360,44 @@ TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
         Windows().CloseTopmost();
         RunFrames(2);
     }
+}
+
+TEST_F(CalendarTest, PictureDaysShowAStarUntilTheirPictureComes) {
+    struct Previews final : IDailyChallengeLevelPreviewProvider {
+        void GetCalendarDayLevelPreview(DateTime date, PreviewCallback callback) override {
+            asked.emplace_back(date, std::move(callback));
+        }
+        void GetWinScreenLevelPreview(DateTime, PreviewCallback) override {}
+        void UnloadSprite(DateTime date, const std::shared_ptr<engine::Sprite>&) override { released.push_back(date); }
+        std::vector<std::pair<DateTime, PreviewCallback>> asked;
+        std::vector<DateTime> released;
+    };
+    // The game's provider lives for the run, longer than any page.
+    static Previews previews;
+    previews = {};
+    _previews = &previews;
+    _settings->UseCustomImagesForDays = true;
+    Data().UpdateProgressForDay(Day(2026, 5, 9), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 8), 1);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    test::Tap(*this, Cell(window, 9).Rect());
+    RunFrames(2);
+    auto& day = static_cast<DailyChallengeCalendarDayImageBehaviour&>(Cell(window, 9));
+    ASSERT_EQ(SelectedDayOfMonth(window), 9);
+    EXPECT_TRUE(day.UseDefaultSelection());
+    ASSERT_THAT(previews.asked, Contains(Key(Day(2026, 5, 9, 0))));
+
+    for (auto& [date, callback] : previews.asked) {
+        if (date == Day(2026, 5, 9, 0)) callback(Sprites::Get("dc_calendar/dc_cup"));
+    }
+    RunFrames(2);
+    EXPECT_FALSE(day.UseDefaultSelection());
+    // The marker moved on top of the picture.
+    EXPECT_EQ(Page(window).SelectionMarker()->SiblingIndex(), day.Rect()->ChildCount() - 1);
+
+    window.Carousel().ClearAll();
+    RunFrames(2);
+    EXPECT_THAT(previews.released, Contains(Day(2026, 5, 9, 0)));
 }
 
 TEST_F(CalendarTest, AMonthLimitKeepsEarlierMonthsOutOfReach) {
