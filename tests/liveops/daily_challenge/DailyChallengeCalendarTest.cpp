@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/screen/ScreenUtils.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
@@ -638,6 +641,19 @@ TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
     mesh.AddRect({0, 0, 1, 1}, Color32());
     odd->ModifyMesh(mesh);
     EXPECT_EQ(mesh.vertices.size(), 4u);
+}
+
+TEST_F(CalendarComponentsTest, AHeightCorrectorUndoesACanvasMadeForPhones) {
+    UseTablet();
+    Ref<Node> bar;
+    test::Show(*this,
+               ui::Layer(1, ui::Element("Bar").Size(100, 100).With<DailyChallengeResolutionDependedObject>().Into(bar))
+                   .Set<CanvasScaler>([](CanvasScaler& scaler) { scaler.SetReferenceResolution({375, 667}); }));
+    RunFrames(2);
+    const float scale = core::ScreenUtils::GetScaleForExpandMode({375, 667});
+    ASSERT_GT(scale, 1.2f);
+    EXPECT_NEAR(bar->Height() * scale, 100, 0.01f);
+    EXPECT_EQ(bar->Width(), 100);
 }
 
 TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
