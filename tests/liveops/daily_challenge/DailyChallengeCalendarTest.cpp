@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/files/File.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Clock.h"
@@ -251,6 +252,48 @@ TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
     EXPECT_THAT(Events("dc_no_content"), SizeIs(2));
     RunFor(0.5);
     EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+TEST_F(CalendarTest, DownloadsFinishTheTapOnlyForTheShownMonthsPack) {
+    Application::SetOnline(true);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const DailyChallengeBackendFileModel file = *Data().GetFileByDateWithRepeatableReplacement(Day(2026, 5, 10));
+    // The month's own content names the pack, as a served catalogue would.
+    const uint32_t may = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    Data().CacheManagerDataWrapper().Data().CachedContent.emplace(
+        may, DailyChallengeBackendContentModel{.Date = may, .FileId = file.FileId});
+    ASSERT_EQ(Data().GetFileByDate(Day(2026, 5, 10))->FileId, file.FileId);
+    const std::string path = Module().CacheManager()->GetPath(std::to_string(file.FileId));
+    const Bytes pack = core::File::ReadAllBytes(path);
+    core::File::Delete(path);
+    TapPlay(window);
+    ASSERT_TRUE(window.IsLoadingActive());
+    DailyChallengeResourceManager& downloads = *Module().ResourceManager();
+
+    auto otherPack = std::make_shared<PackageFallbackData>();
+    otherPack->FileId = file.FileId + 1;
+    downloads.OnDownloadError.Raise(DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData(), otherPack);
+    DailyChallengeBackendFileModel other = file;
+    other.FileId = file.FileId + 1;
+    downloads.OnKvrDownloaded.Raise(other, true, false);
+    EXPECT_TRUE(window.IsLoadingActive());
+    EXPECT_TRUE(_game.errors.empty());
+
+    core::File::WriteAllBytes(path, pack);
+    downloads.OnKvrDownloaded.Raise(file, true, false);
+    EXPECT_FALSE(window.IsLoadingActive());
+    RunFor(0.5);
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 10, 0));
+
+    core::File::Delete(path);
+    TapPlay(window);
+    ASSERT_TRUE(window.IsLoadingActive());
+    auto ownPack = std::make_shared<PackageFallbackData>();
+    ownPack->FileId = file.FileId;
+    downloads.OnDownloadAttemptError.Raise(DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData(), ownPack);
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::incorrect_date));
 }
 
 TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMove) {
