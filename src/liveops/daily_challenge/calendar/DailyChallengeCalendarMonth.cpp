@@ -30,6 +30,7 @@ constexpr float kMonthInfoHeight = 52;
 constexpr float kShortDaysHeight = 20;
 constexpr float kSelectionSize = 38;
 constexpr float kCupSize = 150;
+constexpr float kCupSizeTablet = 220;
 
 bool IsArabic(const localization::ILocalizationController* localization) {
     return localization && localization->IsArabic();
@@ -540,6 +541,9 @@ void DailyChallengeCalendarMonthBehaviour::UpdateImageColor() {
 void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition(float top, float bottom,
                                                                                   float positionY) {
     if (!GetNode() || GetNode()->IsBeingDestroyed() || !_data) return;
+    // The cup keeps clear of the card on short screens.
+    const float largest = core::ScreenUtils::IsTablet() ? kCupSizeTablet : kCupSize;
+    _image->GetNode()->SetSizeDelta(Vec2(std::clamp(top - 36, 60.0f, largest)));
     _data->UpdateLayout(top, bottom, positionY);
 }
 

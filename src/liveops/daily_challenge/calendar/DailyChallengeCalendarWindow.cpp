@@ -76,18 +76,16 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
     const bool tablet = core::ScreenUtils::IsTablet();
     // The flares lie behind the months, the arrows over them.
     ui::Element flares =
-        ui::Box(ui::Fill(Color::White())
-                    .Size(280, 190)
-                    .Offset(0, -6)
-                    .With<DailyChallengeCircleMeshEffect>()
-                    .Set<DailyChallengeCircleMeshEffect>([](DailyChallengeCircleMeshEffect& glow) {
-                        glow.TopColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite1);
-                        glow.BottomColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite4);
-                        glow.SetVerticesDirty();
-                    })
-                    .Name("CupGlow"),
-                ui::Box(Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))
-                    .Size(300)
+        ui::Box(ui::Box(ui::Fill(Color::White())
+                            .With<DailyChallengeCircleMeshEffect>()
+                            .Set<DailyChallengeCircleMeshEffect>([](DailyChallengeCircleMeshEffect& glow) {
+                                glow.TopColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite1);
+                                glow.BottomColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite4);
+                                glow.SetVerticesDirty();
+                            })
+                            .Name("CupGlow"),
+                        Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))
+                    .Size(300, 210)
                     .Into(_flares1Rect),
                 ui::Box(Flare({0, -4}, 220, 0.8f).Into(_dynamicFlares), Flare({70, 40}, 90, 0.6f).Into(_dynamicFlares))
                     .Size(220)
