@@ -15,7 +15,7 @@
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
-#include "support/net/BackendFixture.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::events {
@@ -75,37 +75,11 @@ private:
     TestStates _states;
 };
 
-struct Adapters : IEventsAdapterUi,
-                  IEventsAdapterLevels,
-                  IEventsAdapterTutorial,
-                  IEventsAdapterBannerType,
-                  IEventsAdapterRewards,
-                  IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 0; }
-    int32_t GetSegment() const override { return 0; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<EventsReward>&) override {}
-    bool IsRewardSupported(const EventsReward&) const override { return true; }
-    bool IsRewardClaimed(const EventsReward&) const override { return false; }
-    bool IsUniqueReward(const EventsReward&) const override { return false; }
-    bool TryGetAlternativeReward(const EventsReward&, EventsReward&) const override { return false; }
-    bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, IGradualPersonalController*&) override { return false; }
-};
-
 Bytes LevelsPackage(std::string_view text) {
     return net::KvrWriter().AddText("level_1", text).Build();
 }
 
-class EventsFrameworkTest : public test::BackendFixture {
+class EventsFrameworkTest : public test::EventsFrameworkFixture {
 protected:
     /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
     explicit EventsFrameworkTest(bool withShippedPackages = false) {
@@ -116,32 +90,6 @@ protected:
         }
         Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first"));
     }
-    ~EventsFrameworkTest() override { _controller.reset(); }
-
-    /// Starts the framework as the game does, with the types given.
-    void Start(std::vector<IEventTypeController*> types, std::shared_ptr<EventCoreSettings> settings = nullptr) {
-        _controller.reset();
-        _controller = std::make_unique<EventsController>();
-        EventsControllerInitializationManagers managers;
-        managers.eventTypeControllers = std::move(types);
-        managers.settings = settings ? std::move(settings) : std::make_shared<EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        _controller->Initialize(managers);
-    }
-
     void Restart() {
         _controller.reset();
         RestartGame();
@@ -152,10 +100,6 @@ protected:
     std::vector<server::Request> ConfigRequests() { return Server().Requests("/api/v2/event_core"); }
 
     std::vector<desktop::AnalyticsEvent> DownloadErrors() const { return Events("lo_download_error"); }
-
-    std::unique_ptr<EventsController> _controller;
-    Adapters _adapters;
-    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
 };
 
 TEST_F(EventsFrameworkTest, StartUpReportsEachTypeAndAsksForTheConfigurationWithTheVersions) {
