@@ -9,6 +9,7 @@
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/EventsSettings.h"
 #include "liveops/events/SubControllerEventsProcessor.h"
+#include "liveops/events/SubControllerLocalization.h"
 #include "liveops/events/SubControllerMasterConfig.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/SubControllerPublicApi.h"
@@ -67,6 +68,7 @@ struct EventInitializationData {
     SubControllerStartConditions* startConditions = nullptr;
     IGradualController* gradualController = nullptr;
     IModifierController* modifierController = nullptr;
+    SubControllerLocalization* localization = nullptr;
     bool isSupportAvatars = false;
 };
 
@@ -96,6 +98,7 @@ public:
     SubControllerRewards& Rewards() { return _rewards; }
     SubControllerClient& Client() { return _client; }
     SubControllerStartConditions& StartConditions() { return _startConditions; }
+    SubControllerLocalization& Localization() { return _localization; }
     const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
     /// Null until initialised.
     EventsCoreDataController* CoreData() const { return _coreData.get(); }
@@ -124,6 +127,7 @@ private:
     SubControllerRewards _rewards;
     SubControllerClient _client;
     SubControllerStartConditions _startConditions;
+    SubControllerLocalization _localization;
 };
 
 }  // namespace veltrix::events
