@@ -2,6 +2,7 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
 #include "liveops/events/packages/BalanceVariantsUtils.h"
@@ -549,8 +550,29 @@ public:
         std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {{}, {}}; }
     };
 
+    /// Takes the links whose target is the type's name.
+    struct Links final : IEventTypeFeatureDeeplink, IEventTypeFeatureNotifications {
+        bool TryOpenByDeeplink(const EventDeeplink& link) override {
+            if (link.target != word) return false;
+            log->push_back("link " + link.target);
+            return true;
+        }
+        bool TryOpenFromNotification(const EventNotificationIntent& intent) override {
+            log->push_back("notification " + std::to_string(intent.eventId));
+            return true;
+        }
+
+        std::string word;
+        std::vector<std::string>* log = nullptr;
+    };
+
     ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
         AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
+        auto links = std::make_shared<Links>();
+        links->word = EventTypeName();
+        links->log = &log;
+        AddFeature<IEventTypeFeatureDeeplink>(links);
+        AddFeature<IEventTypeFeatureNotifications>(links);
     }
 
     std::string EventTypeName() const override { return "api" + std::to_string(_id); }
@@ -628,6 +650,16 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
     EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
 
+    // Links go to the type that takes them, notifications to their own type; never to a temporarily disabled one.
+    EXPECT_TRUE(api.Events().TryOpenByDeeplink("veltrix://API107?eventid=3"));
+    EXPECT_EQ(second.log.back(), "link api107");
+    EXPECT_FALSE(api.Events().TryOpenByDeeplink("veltrix://api101"));
+    EXPECT_FALSE(api.Events().TryOpenByDeeplink("https://api107"));
+    EXPECT_TRUE(api.Events().TryOpenFromNotification(EventNotificationIntent::GetIntentString(107, 9u)));
+    EXPECT_EQ(second.log.back(), "notification 9");
+    EXPECT_FALSE(api.Events().TryOpenFromNotification("events_core:101:9"));
+    EXPECT_FALSE(api.Events().TryOpenFromNotification("events_core:999:9"));
+
     const size_t logged = first.log.size();
     SetRemoteConfig(R"({"events_core_enabled": 0})");
     Start({&first, &second});
@@ -635,6 +667,7 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_FALSE(off.Levels().GetStringFromLevelPack(101, 5, "level_1").has_value());
     EXPECT_FALSE(off.Events().GetNotifications().has_value());
     EXPECT_FALSE(off.Ui().TryShowPopup({}));
+    EXPECT_FALSE(off.Events().TryOpenByDeeplink("veltrix://api101"));
     EXPECT_THAT(first.log, SizeIs(logged));
 }
 
