@@ -196,6 +196,24 @@ TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
     EXPECT_TRUE(IsVisible("59m 59s"));
 }
 
+TEST_F(EventsUiTest, AnEventPopupGrowsFromItsOpeningScaleInAFewTenthsAndClosesInTwo) {
+    Windows().Open<CommonPromoPopupVc>(Promo(), true);
+    ui::IWindowController* popup = Windows().GetTop();
+    Node& card = *popup->GetView()->Find("Card");
+    EXPECT_EQ(card.LocalScale(), Vec2(0.785f));
+    RunFor(0.38);
+    EXPECT_FALSE(popup->IsSubscribed());
+    RunFor(0.04);
+    EXPECT_TRUE(popup->IsSubscribed());
+    EXPECT_EQ(card.LocalScale(), Vec2(1));
+
+    Windows().Back();
+    RunFor(0.18);
+    EXPECT_TRUE(card.IsActiveInHierarchy());
+    RunFor(0.04);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
+}
+
 TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
     Windows();
     SubControllerUi& ui = SubControllerUi::Instance();
