@@ -5,6 +5,9 @@
 #include "core/container/ProjectContext.h"
 #include "engine/ui/Ui.h"
 #include "game_services/features/IEventsCoreFacade.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/events/EventLinks.h"
 #include "liveops/events_ui/banners/EventBanners.h"
 
 namespace veltrix::test {
@@ -43,9 +46,23 @@ struct TestBanners : IEventTypeProviderBanner {
     }
 };
 
+/// Takes the links to "test", and notes the event each names.
+struct TestLinks : IEventTypeFeatureDeeplink {
+    bool TryOpenByDeeplink(const EventDeeplink& link) override {
+        uint32_t eventId = 0;
+        if (link.target != "test" || !link.IsEventIdParameter(eventId)) return false;
+        opened.push_back(eventId);
+        return true;
+    }
+
+    std::vector<uint32_t> opened;
+};
+
 /// The smallest event type: it keeps what the back end schedules for it.
 class ServedEventType final : public Object, public EventTypeControllerBase {
 public:
+    ServedEventType() { AddFeature<IEventTypeFeatureDeeplink>(links); }
+
     std::string EventTypeName() const override { return "test"; }
     uint32_t EventTypeId() const override { return 101; }
     std::string Version() const override { return "1.0.0"; }
@@ -63,6 +80,7 @@ public:
     std::vector<MasterConfigEvent> received;
     int deliveries = 0;
     TestBanners banners;
+    std::shared_ptr<TestLinks> links = std::make_shared<TestLinks>();
 
 private:
     NoStates _states;
@@ -157,6 +175,21 @@ TEST_F(EventsIntegrationTest, AnEventStartingWhileTheMenuIsHiddenGetsOneBannerOn
     Type()->banners.Hide(1);
     Do("wait 3");
     EXPECT_EQ(FindItems("test_banner").size(), 1u);
+    EXPECT_TRUE(Sent("game_handled_exception").empty());
+}
+
+TEST_F(EventsIntegrationTest, ALinkReachesItsEventTypeAndEventAwardsAreClaimedThroughTheFramework) {
+    Do("progress 3");
+    Do("until main_screen");
+    ASSERT_NE(Type(), nullptr);
+    Do("link veltrix://test?eventid=5");
+    Do("wait 1");
+    EXPECT_THAT(Type()->links->opened, testing::ElementsAre(5u));
+
+    awards::AwardsDataManager& awards = *awards::AwardsManager::Instance()->DataManager();
+    EXPECT_EQ(awards.FindEvent(1101), nullptr);
+    EventsController::Instance()->Awards().ClaimAward(1101, false);
+    EXPECT_NE(awards.FindEvent(1101), nullptr);
     EXPECT_TRUE(Sent("game_handled_exception").empty());
 }
 

@@ -304,6 +304,7 @@ void EventsCoreFacade::OnInitialize() {
     managers.localStorage = &ProjectContext::Require<storage::LocalStorage>();
     managers.zendesk = zendesk;
     managers.modifierController = _modifiers.get();
+    managers.awardsManager = awards.AwardsManager();
     managers.widgetSetup = &_widgetSetups;
     _controller->Initialize(managers);
 

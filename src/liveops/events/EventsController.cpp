@@ -101,7 +101,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
                            .startConditions = &_startConditions,
                            .gradualController = managers.gradualController,
                            .modifierController = managers.modifierController,
-                           .localization = &_localization};
+                           .localization = &_localization,
+                           .awards = &_awards};
 
     _coreData = EventsCoreDataController::CreateController(*managers.localStorage);
     _masterConfig->SetCoreData(_coreData.get());
@@ -120,6 +121,7 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
                                 managers.gradualController);
     _publicApi->Initialize(*managers.adapterLevels);
     _localization.Initialize(localization::LocalizationControllerBase::Instance());
+    _awards.Initialize(managers.awardsManager);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();
     _eventsProcessor->SendAnalyticsInitialAvailability();
