@@ -8,6 +8,7 @@
 #include "driver/BoardPlay.h"
 #include "driver/Driver.h"
 #include "driver/Sample.h"
+#include "driver/ServedEvents.h"
 #include "driver/Windows.h"
 
 namespace veltrix {
@@ -79,8 +80,10 @@ Launch LaunchOnce(Network network) {
 }
 
 /// Launch to a first level that takes taps, on the game's clock and in real time, with the events framework off,
-/// online, offline and with its master configuration stalled. The aim: each within 0.2 s of the framework off.
+/// online, offline and with its master configuration stalled, for a game with one event type that the back end
+/// schedules events for. The aim: each within 0.2 s of the framework off.
 void LaunchToLevelWithAndWithoutEvents(benchmark::State& state) {
+    const driver::ServedEvents served;
     const std::pair<const char*, Network> kinds[] = {{"off", Network::FrameworkOff},
                                                      {"online", Network::Online},
                                                      {"offline", Network::Offline},
