@@ -102,6 +102,9 @@ const Sample kCalibration("tournaments_calibration", [](Driver& driver) {
     TournamentEvent* tournament = current && !current->IsCalibrated() ? current : &SampleTournamentOf(3);
     TournamentsCalibrationScreenController::OpenScreen(Windows(driver),
                                                        {.Tournament = tournament, .Placement = "sample"});
+    // A first visit opens the tutorial over it once the screen has come in; the screen is looked at without it.
+    Run(driver, "wait 2");
+    if (TopScreen() != TournamentsCalibrationScreenController::kScreenId) Run(driver, "back");
     WaitForScreen(driver, TournamentsCalibrationScreenController::kScreenId);
 });
 
