@@ -1,0 +1,63 @@
+#include "core/container/ProjectContext.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "driver/samples/widgets/WidgetsHost.h"
+#include "game_services/features/IDailyChallengeFacade.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
+#include "ui/widgets/wallet/QuilWalletsWidgetController.h"
+
+namespace veltrix::driver {
+namespace {
+
+using namespace daily_challenge;
+
+DailyChallengeController& Controller() {
+    auto* controller = core::ProjectContext::Require<game_services::IDailyChallengeFacade>().DailyChallengeController();
+    if (!controller) throw std::runtime_error("the daily challenge is off");
+    return *controller;
+}
+
+/// The settings that the game gives a won day, with the wallet widget when asked.
+DailyChallengeGameResultScreenSettings WinSettings(bool withWallet, float progress = 1) {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    Controller().LastRequestedLevelDate = today;
+    DailyChallengeGameResultScreenSettings settings{.ui = {.progress = progress,
+                                                           .needParticles = true,
+                                                           .needHideAnimation = true,
+                                                           .needFadeOnStart = true,
+                                                           .needShowRays = true,
+                                                           .overrideWidgetSorting = true},
+                                                    .month = today,
+                                                    .openDailyChallengeCalendar = [](std::optional<StarCorners>) {},
+                                                    .subscribeOnWidgetAnimationComplete = true};
+    if (withWallet) {
+        settings.widgets = [] {
+            const widgets::QuilWidgetDataPair pair{ui::UiTemplate::Of<widgets::QuilWalletsWidgetController>(),
+                                                   WidgetsHost::SampleWallets(2)};
+            return std::vector<DailyChallengeWidgetPair>{{-1, std::make_shared<widgets::QuilWidgetDataPair>(pair)}};
+        };
+    }
+    return settings;
+}
+
+void OpenWin(Driver& driver, bool withWallet) {
+    Windows(driver).Open<DailyChallengeWinScreen>(WinSettings(withWallet));
+    WaitForScreen(driver, DailyChallengeWinScreen::kScreenId);
+}
+
+const Sample kWinScreen("dc_win_screen", [](Driver& driver) { OpenWin(driver, false); });
+
+const Sample kWinScreenWallet("dc_win_screen_wallet", [](Driver& driver) { OpenWin(driver, true); });
+
+const Sample kLoseScreen("dc_lose_screen", [](Driver& driver) {
+    DailyChallengeLoseScreenSettings settings(WinSettings(false, 0.62f), [] { return true; });
+    settings.ui.needParticles = false;
+    settings.ui.needShowRays = false;
+    Windows(driver).Open<DailyChallengeLoseScreen>(std::move(settings));
+    WaitForScreen(driver, DailyChallengeLoseScreen::kScreenId);
+});
+
+}  // namespace
+}  // namespace veltrix::driver
