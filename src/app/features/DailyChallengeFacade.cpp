@@ -381,9 +381,11 @@ bool DailyChallengeFacade::OpenCalendar(int year, int month) {
 
 void DailyChallengeFacade::OpenCalendar(ShowCalendarPlacement placement, std::optional<StarCorners> starCorners,
                                         bool resetSelectedMonth) {
-    if (_uiController) {
-        _uiController->OpenCalendar(placement, starCorners, DateTime::MinValue(), resetSelectedMonth);
-    }
+    const ui::IWindowController* calendar =
+        _uiController ? _uiController->OpenCalendar(placement, starCorners, DateTime::MinValue(), resetSelectedMonth)
+                      : nullptr;
+    // The result screens have hidden already; without a calendar the player would face an empty screen.
+    if (!calendar) ProjectContext::Require<GameModeController>().OpenMainScreen();
 }
 
 std::shared_ptr<game_services::IPopUpProvider> DailyChallengeFacade::TryCreatePopUpProvider() {
