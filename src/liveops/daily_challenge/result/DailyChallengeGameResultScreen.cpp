@@ -44,7 +44,7 @@ constexpr int kWalletWidgetSortingOffset = 5;
 constexpr float kTabletWidgetWidth = 375;
 constexpr float kMinPreviewScale = 0.4f;
 constexpr float kRaysAlphaThreshold = 0.01f;
-constexpr std::string_view kRaysColorKey = "win_screen_rays_color";
+constexpr std::string_view kRaysColorKey = "dc_result_rays";
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "driver/Windows.h"
 #include "driver/samples/widgets/WidgetsHost.h"
 #include "game_services/features/IDailyChallengeFacade.h"
+#include "liveops/daily_challenge/entry/DailyChallengeWindows.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
@@ -57,6 +58,14 @@ const Sample kLoseScreen("dc_lose_screen", [](Driver& driver) {
     settings.ui.needShowRays = false;
     Windows(driver).Open<DailyChallengeLoseScreen>(std::move(settings));
     WaitForScreen(driver, DailyChallengeLoseScreen::kScreenId);
+});
+
+/// Last month's cup, flying in from where a month page would show it.
+const Sample kCupWindow("dc_get_award", [](Driver& driver) {
+    const DateTime month = DailyChallengeTimeManager::Today().AddMonths(-1);
+    OpenCupWindow(Windows(driver), DateTime::From(month.Year(), month.Month(), 1), {Vec2(0.35f, 0.62f), Vec2(0.65f, 0.78f)},
+                  {}, {});
+    WaitForScreen(driver, "dc_get_award");
 });
 
 }  // namespace
