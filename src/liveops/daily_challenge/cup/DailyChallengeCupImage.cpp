@@ -1,6 +1,5 @@
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 
-
 #include "core/app/ApplicationUtils.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
@@ -24,9 +23,12 @@ constexpr float kLoaderTravel = 0.6f;
 ui::Element DailyChallengeCupImage::Template(awards::AwardResourceType type, float size) {
     ui::Element loader = ui::Pill(ui::Themed("dc_cup_loader")).Size(size * 0.3f, 6).At(Align::Bottom, {0, 4});
     ui::Element placeholder =
-        ui::Box(ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_cup_placeholder")).Name("Silhouette"),
-                ui::Element("Track").Height(6).Left(size * 0.2f).Right(size * 0.2f).At(Align::Bottom, {0, 4}).Add(loader),
-                ui::Icon("wifi_off", size * 0.28f, ui::kDefaultTextColor).Name("Offline").At(Align::Center, {0, size * 0.05f}))
+        ui::Box(
+            ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_cup_placeholder")).Name("Silhouette"),
+            ui::Element("Track").Height(6).Left(size * 0.2f).Right(size * 0.2f).At(Align::Bottom, {0, 4}).Add(loader),
+            ui::Icon("wifi_off", size * 0.28f, ui::kDefaultTextColor)
+                .Name("Offline")
+                .At(Align::Center, {0, size * 0.05f}))
             .Name("Placeholder");
     return ui::Box(placeholder, ui::Picture().Name("Cup").Hidden())
         .Name("CupImage")

@@ -193,8 +193,8 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
         // The slot's centre, in the window's own space, where the cup lands.
         const Vec2 target = GetNode()->InverseTransformPoint(_cupSlot->WorldRect().Center());
         _sequence.Insert(0, tween::AnchorPos(cup, target, Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
-        _sequence.Insert(0, tween::SizeDelta(cup, _cupSlot->Size(), Settings::kCupMovingDuration)
-                                .SetEase(Ease::InOutCubic));
+        _sequence.Insert(
+            0, tween::SizeDelta(cup, _cupSlot->Size(), Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
         DailyChallengeCupImage* image = _cupImage.Get();
         _sequence.Insert(0, tween::Float(this, 0, 1, Settings::kCupMovingDuration, [image, start, end](float t) {
                                 image->SetColor(start + (end - start) * t);
@@ -203,15 +203,15 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
     _sequence.Insert(0, tween::Fade(_background, 1, Settings::kBackFadeDuration).SetEase(Ease::InOutCubic));
     _sequence.Insert(0, tween::Fade(_raysGroup, 1, Settings::kBackFadeDuration).SetEase(Ease::InOutCubic));
     _sequence.InsertCallback(Settings::kScreenElementsMovingDelay, {this, [this] {
-                                                                       if (_burstDisabled || !_burst) return;
-                                                                       auto* burst =
-                                                                           _burst->GetComponent<DailyChallengeBurst>();
-                                                                       if (burst) burst->Play();
-                                                                   }});
+                                                                        if (_burstDisabled || !_burst) return;
+                                                                        auto* burst =
+                                                                            _burst->GetComponent<DailyChallengeBurst>();
+                                                                        if (burst) burst->Play();
+                                                                    }});
     const float raysAlpha = ThemeColor(kRays).a;
     for (const auto& ray : _rays) {
-        _sequence.Insert(0, tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration)
-                                .SetEase(Ease::InOutCubic));
+        _sequence.Insert(
+            0, tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
     }
     _sequence.Insert(0, tween::Fade(_texts, 1, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
     _sequence.Insert(0,
@@ -278,13 +278,13 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
 
 kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
     const bool online = core::ApplicationUtils::IsInternetConnection();
-    return {.titleText = GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
-            .descriptionText =
-                GetLocalization(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"),
-            .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this), [this] {
-                                 if (_sound) _sound->PlayClick();
-                                 const_cast<DailyChallengeCupWindow*>(this)->CloseToast();
-                             }}};
+    return {
+        .titleText = GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
+        .descriptionText = GetLocalization(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"),
+        .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this), [this] {
+                             if (_sound) _sound->PlayClick();
+                             const_cast<DailyChallengeCupWindow*>(this)->CloseToast();
+                         }}};
 }
 
 std::string DailyChallengeCupWindow::GetLocalization(std::string_view key) const {

@@ -45,9 +45,8 @@ class DailyChallengeCupWindow final : public ui::AbstractWindowViewController,
 public:
     static constexpr const char* kScreenId = "dc_get_award";
     /// From the start of the show.
-    static constexpr float kUnlockCloseTime =
-        DailyChallengeCupWindowSettings::kScreenElementsMovingDelay +
-        DailyChallengeCupWindowSettings::kScreenElementsMovingDuration;
+    static constexpr float kUnlockCloseTime = DailyChallengeCupWindowSettings::kScreenElementsMovingDelay +
+                                              DailyChallengeCupWindowSettings::kScreenElementsMovingDuration;
     static constexpr float kShowCompleteTime = 0.4f;
     static constexpr float kToastTopOffset = -10;
     static constexpr float kToastShowingDuration = 5;

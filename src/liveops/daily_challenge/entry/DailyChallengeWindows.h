@@ -22,4 +22,7 @@ std::vector<ui::UiTemplate> DailyChallengeWindows();
 void OpenCupWindow(ui::IWindowsManager& windows, DateTime month, std::array<Vec2, 2> cupCorners, Action onHideCup,
                    Action onClose);
 
+/// The tutorial over the calendar, from its first slide. The game has one set of slides, whatever the settings name.
+void OpenTutorial(ui::IWindowsManager& windows, const std::string& tutorialPages);
+
 }  // namespace veltrix::daily_challenge

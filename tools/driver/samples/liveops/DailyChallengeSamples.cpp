@@ -63,9 +63,14 @@ const Sample kLoseScreen("dc_lose_screen", [](Driver& driver) {
 /// Last month's cup, flying in from where a month page would show it.
 const Sample kCupWindow("dc_get_award", [](Driver& driver) {
     const DateTime month = DailyChallengeTimeManager::Today().AddMonths(-1);
-    OpenCupWindow(Windows(driver), DateTime::From(month.Year(), month.Month(), 1), {Vec2(0.35f, 0.62f), Vec2(0.65f, 0.78f)},
-                  {}, {});
+    OpenCupWindow(Windows(driver), DateTime::From(month.Year(), month.Month(), 1),
+                  {Vec2(0.35f, 0.62f), Vec2(0.65f, 0.78f)}, {}, {});
     WaitForScreen(driver, "dc_get_award");
+});
+
+const Sample kTutorial("dc_tutorial", [](Driver& driver) {
+    OpenTutorial(Windows(driver), Controller().Settings().TutorialPages);
+    WaitForScreen(driver, "dc_tutorial");
 });
 
 }  // namespace
