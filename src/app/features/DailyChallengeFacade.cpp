@@ -23,6 +23,7 @@
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/entry/DailyChallengeWindows.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -346,6 +347,8 @@ void DailyChallengeFacade::OnInitialize() {
     _uiController->Initialize();
     DailyChallengeContext::Bind<DailyChallengeUiController>(_uiController.get());
 
+    _banners = std::make_unique<DailyChallengeBannersProvider>(*_config.DcSettings);
+    ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_banners);
     ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_config.DcSettings->BannerId().systemId),
                                                                   banners::UiSystem::DailyChallenge);
     modes.RegisterGameModeProvider(GameMode::DailyChallenge,

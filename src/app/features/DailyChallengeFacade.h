@@ -17,6 +17,7 @@
 
 namespace veltrix::daily_challenge {
 class DailyChallengeController;
+class DailyChallengeBannersProvider;
 class DailyChallengeUiController;
 }  // namespace veltrix::daily_challenge
 
@@ -213,6 +214,7 @@ private:
     std::unique_ptr<DailyChallengeNotificationAdapter> _notifications;
     std::unique_ptr<DailyChallengeLevelPreviewProvider> _previews;
     std::unique_ptr<daily_challenge::DailyChallengeUiController> _uiController;
+    std::unique_ptr<daily_challenge::DailyChallengeBannersProvider> _banners;
 };
 
 }  // namespace veltrix::app
