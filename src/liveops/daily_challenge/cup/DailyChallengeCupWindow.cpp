@@ -33,6 +33,8 @@ constexpr std::string_view kCupLocked = "dc_cup_window_locked";
 constexpr std::string_view kCupUnlocked = "dc_cup_window_unlocked";
 constexpr std::string_view kRays = "dc_result_rays";
 constexpr float kCupSide = 220;
+/// Tablets keep the column of a large phone.
+constexpr float kMaxContentWidth = 520;
 /// Where the flares sit round the cup, as fractions of its side from its centre, with their sizes.
 constexpr std::array<std::array<float, 3>, 4> kFlares = {
     {{-0.42f, 0.36f, 56}, {0.46f, 0.18f, 40}, {0.36f, -0.40f, 48}, {-0.30f, -0.28f, 32}}};
@@ -81,6 +83,8 @@ ui::Element DailyChallengeCupWindow::Compose() {
     ui::Element content =
         ui::Column({.spacing = 24, .align = Align::Center}, ui::Spacer(1), slot, texts, ui::Spacer(1), buttons)
             .Name("Content")
+            .Inset()
+            .MaxWidth(kMaxContentWidth)
             .Into(_content);
     ui::Element rays = ui::Box(DailyChallengeRays::Template().Into(_rays))
                            .Name("Rays")

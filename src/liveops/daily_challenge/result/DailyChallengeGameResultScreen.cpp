@@ -5,6 +5,7 @@
 #include "core/extensions/ComponentExt.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -43,6 +44,9 @@ constexpr float kIsolatedAnimationsSubscribeDelay = 0.5f;
 constexpr int kWalletWidgetSortingOffset = 5;
 constexpr float kTabletWidgetWidth = 375;
 constexpr float kMinPreviewScale = 0.4f;
+constexpr float kShortScreenHeight = 700;
+/// Tablets keep the column of a large phone.
+constexpr float kMaxContentWidth = 520;
 constexpr float kRaysAlphaThreshold = 0.01f;
 constexpr std::string_view kRaysColorKey = "dc_result_rays";
 
@@ -52,7 +56,9 @@ constexpr std::string_view kRaysColorKey = "dc_result_rays";
 
 ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui::Element buttons) {
     _statusBarStyle = core::StatusBarStyle::Light;
-    const float previewSide = kit::ByDevice(220.0f, 280.0f);
+    // Short phones keep room for the strip and two buttons under the preview.
+    const bool isShort = Screen::Size().y / Screen::Scale() < kShortScreenHeight;
+    const float previewSide = kit::ByDevice(isShort ? 140.0f : 220.0f, 280.0f);
 
     ui::Element rays = DailyChallengeRays::Template().Into(_parts.rays);
     ui::Element raysParent =
@@ -90,22 +96,25 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
             .At(place)
             .IgnoreInput();
     };
-    ui::Element content = ui::Column(
-        {.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
-        ui::Element("DynamicSpace")
-            .Height(0)
-            .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
-                DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                    kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
-                DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                    kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
-            .Into(_parts.widgetsDependentElements),
-        title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame), progress,
-        ui::Box(strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient),
-                gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient))
-            .Name("Strip")
-            .Flex(1),
-        ui::Box(buttons).Name("Buttons").HugHeight().Into(_parts.buttonsGroup));
+    ui::Element content =
+        ui::Column({.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
+                   ui::Element("DynamicSpace")
+                       .Height(0)
+                       .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
+                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                               kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
+                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                               kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
+                       .Into(_parts.widgetsDependentElements),
+                   title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame),
+                   progress,
+                   ui::Box(strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient),
+                           gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient))
+                       .Name("Strip")
+                       .Flex(1),
+                   ui::Box(buttons).Name("Buttons").HugHeight().Into(_parts.buttonsGroup))
+            .Inset()
+            .MaxWidth(kMaxContentWidth);
 
     return ui::Box(ui::Panel({.gradient = kit::kBlueGradient}).Name("Background"),
                    raysParent.Into(_parts.raysParent).Into(_parts.raysGroup),
