@@ -36,6 +36,11 @@ protected:
 
     static DailyChallengeController& Controller() { return *Facade().DailyChallengeController(); }
 
+    std::string BannerDate() {
+        const std::vector<Json> dates = FindItems("DailyChallengeBannerView/Content/Date");
+        return dates.empty() ? std::string() : dates[0]["text"].get<std::string>();
+    }
+
     /// The analytics of that name since the last look.
     std::vector<Json> Events(const std::string& name) {
         std::vector<Json> found;
@@ -111,6 +116,32 @@ TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughThe
     const auto shows = Events("dc_calendar_show");
     ASSERT_THAT(shows, SizeIs(1));
     EXPECT_EQ(shows[0]["from"], "awards");
+    DailyChallengeUiController::RegisterCalendarWindow({});
+}
+
+TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeadsToTheCalendar) {
+    std::vector<DailyChallengeCalendarOpening> openings;
+    DailyChallengeUiController::RegisterCalendarWindow(
+        {.open = [&openings](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
+            openings.push_back(std::move(opening));
+            return nullptr;
+        }});
+    Do("wait 2");
+    EXPECT_FALSE(FindItems("DailyChallengeBannerView").empty());
+    EXPECT_EQ(BannerDate(), "March 9");
+
+    // Across midnight the banner names the new day without a restart.
+    Do("skip 43200");
+    Do("wait 1");
+    EXPECT_EQ(BannerDate(), "March 10");
+
+    // Done for today: the tap leads to the calendar, without playing.
+    Controller().DataController()->UpdateProgressForDay(DailyChallengeTimeManager::Today(), 1);
+    Do("wait 1");
+    TapAt("DailyChallengeBannerView/Content/ButtonArea");
+    Do("wait 1");
+    ASSERT_THAT(openings, SizeIs(1));
+    EXPECT_FALSE(openings[0].AutoClickPlay);
     DailyChallengeUiController::RegisterCalendarWindow({});
 }
 

@@ -55,7 +55,8 @@ TEST_F(StandInsTest, TheScheduledRemindersFollowTheFocusAndTheLocalHour) {
     // The game's own, without the daily challenge's seven.
     const auto gameReminders = [this] {
         Json game = Json::array();
-        for (const Json& notification : Do("notifications")["notifications"]) {
+        const Json all = Do("notifications")["notifications"];
+        for (const Json& notification : all) {
             if (notification["priority"] != 3) game.push_back(notification);
         }
         return game;

@@ -185,7 +185,8 @@ ui::Element DailyChallengeBannerView::Compose() {
                      .gradient = kit::kBlueGradient,
                      .shadow = ui::kSoftShadow})
         .With<banners::QuilBannerButton>()
-        .Into(_bannerButton);
+        .Into(_bannerButton)
+        .Into(_button);
 }
 
 void DailyChallengeBannerView::OnInitialize(banners::BannerData&) {
@@ -291,11 +292,12 @@ void DailyChallengeBannerView::UpdateView() {
     // The button hugs its text, within the banner's width and never below its minimum.
     if (_buttonText && _buttonImage && _contentParent) {
         const float room = _contentParent->Width() - 2 * kContentOffset;
-        const float text = _buttonText->PreferredWidth();
+        const float text = Layout::PreferredWidth(*_buttonText->GetNode());
         const float margins = 2 * kButtonTextAndContentOffset;
-        const float width = text + margins > room ? room - margins : text;
-        _buttonText->GetNode()->SetSize({width, kButtonTextHeight});
-        _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
+        if (text > 0 && room > 0) {
+            _buttonText->GetNode()->SetSize({text + margins > room ? room - margins : text, kButtonTextHeight});
+            _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
+        }
     }
 }
 
