@@ -34,7 +34,21 @@ protected:
         return *facade;
     }
 
+    std::vector<DailyChallengeCalendarOpening> _openings;
+
     static DailyChallengeController& Controller() { return *Facade().DailyChallengeController(); }
+
+    void TearDown() override { DailyChallengeUiController::RegisterCalendarWindow({}); }
+
+    /// A calendar window that only notes how it was opened.
+    std::vector<DailyChallengeCalendarOpening>& RecordCalendarOpenings() {
+        DailyChallengeUiController::RegisterCalendarWindow(
+            {.open = [this](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
+                _openings.push_back(std::move(opening));
+                return nullptr;
+            }});
+        return _openings;
+    }
 
     std::string BannerDate() {
         const std::vector<Json> dates = FindItems("DailyChallengeBannerView/Content/Date");
@@ -97,12 +111,7 @@ TEST_F(DailyChallengeIntegrationTest, SevenRemindersKeepTheirIdsFromOneCollectio
 }
 
 TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughTheCalendarEntry) {
-    std::vector<DailyChallengeCalendarOpening> openings;
-    DailyChallengeUiController::RegisterCalendarWindow(
-        {.open = [&openings](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
-            openings.push_back(std::move(opening));
-            return nullptr;
-        }});
+    std::vector<DailyChallengeCalendarOpening>& openings = RecordCalendarOpenings();
     Events("dc_calendar_show");
 
     awards::AwardsManager* awards = awards::AwardsManager::Instance();
@@ -116,16 +125,10 @@ TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughThe
     const auto shows = Events("dc_calendar_show");
     ASSERT_THAT(shows, SizeIs(1));
     EXPECT_EQ(shows[0]["from"], "awards");
-    DailyChallengeUiController::RegisterCalendarWindow({});
 }
 
 TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeadsToTheCalendar) {
-    std::vector<DailyChallengeCalendarOpening> openings;
-    DailyChallengeUiController::RegisterCalendarWindow(
-        {.open = [&openings](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
-            openings.push_back(std::move(opening));
-            return nullptr;
-        }});
+    std::vector<DailyChallengeCalendarOpening>& openings = RecordCalendarOpenings();
     Do("wait 2");
     EXPECT_FALSE(FindItems("DailyChallengeBannerView").empty());
     EXPECT_EQ(BannerDate(), "March 9");
@@ -142,7 +145,6 @@ TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeads
     Do("wait 1");
     ASSERT_THAT(openings, SizeIs(1));
     EXPECT_FALSE(openings[0].AutoClickPlay);
-    DailyChallengeUiController::RegisterCalendarWindow({});
 }
 
 }  // namespace

@@ -10,13 +10,13 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "localization/Localized.h"
 #include "localization/controller/ILocalizationController.h"
-#include "localization/rtl/ArabicFixer.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
@@ -35,21 +35,6 @@ struct ReportedState {
 
 ReportedState& Reported() {
     return Engine::State<ReportedState>();
-}
-
-localization::ILocalizationController* Strings() {
-    return DailyChallengeContext::GetInstance<localization::ILocalizationController>();
-}
-
-std::string Shaped(std::string text) {
-    const auto* strings = Strings();
-    if (!strings || !strings->IsArabic()) return text;
-    return localization::ArabicFixer::Fix(text, false, strings->UseHindu());
-}
-
-std::string Localized(const std::string& key) {
-    const auto* strings = Strings();
-    return strings ? strings->GetValueByKey(key) : std::string();
 }
 
 }  // namespace
@@ -230,7 +215,8 @@ void DailyChallengeBannerView::InternalSubscribe() {
     };
     controller->OnDateChanged.Subscribe(this, onDate);
     if (auto* data = controller->DataController()) data->MigrationCompleted.Subscribe(this, onDate);
-    if (auto* strings = Strings()) strings->OnLanguageChange.Subscribe(this, &DailyChallengeBannerView::UpdateView);
+    if (auto* strings = DailyChallengeStrings())
+        strings->OnLanguageChange.Subscribe(this, &DailyChallengeBannerView::UpdateView);
 }
 
 void DailyChallengeBannerView::InternalUnsubscribe() {
@@ -243,7 +229,7 @@ void DailyChallengeBannerView::InternalUnsubscribe() {
         controller->OnDateChanged.UnsubscribeAll(this);
         if (auto* data = controller->DataController()) data->MigrationCompleted.UnsubscribeAll(this);
     }
-    if (auto* strings = Strings()) strings->OnLanguageChange.UnsubscribeAll(this);
+    if (auto* strings = DailyChallengeStrings()) strings->OnLanguageChange.UnsubscribeAll(this);
 }
 
 void DailyChallengeBannerView::OnSessionChanged(platform::QuilSessionState state) {
@@ -277,7 +263,7 @@ void DailyChallengeBannerView::UpdateView() {
     if (_progressImage) _progressImage->SetFillAmount(fill);
     if (_progressCircleDynamic) _progressCircleDynamic->SetLocalRotation(turn);
     if (_buttonText) {
-        _buttonText->SetText(Shaped(Localized(ButtonTextKey())));
+        _buttonText->SetText(ShapedForLabel(LocalizedText(ButtonTextKey())));
         _buttonText->SetColor(
             themes::ThemeManager::GetColorStatic(done ? "dc_banner_done_text" : "dc_banner_button_text")
                 .value_or(Color::White()));
@@ -286,8 +272,7 @@ void DailyChallengeBannerView::UpdateView() {
     if (_completedDayBackground) _completedDayBackground->SetActive(done);
     if (_dateText) {
         const DateTime today = DailyChallengeTimeManager::Today();
-        const std::string pattern = Localized(fmt::format("month_{:02}_day", today.Month()));
-        _dateText->SetText(Shaped(pattern.empty() ? std::string() : Format(pattern, today.Day())));
+        _dateText->SetText(ShapedForLabel(FormatKey(fmt::format("month_{:02}_day", today.Month()), today.Day())));
     }
     // The button hugs its text, within the banner's width and never below its minimum.
     if (_buttonText && _buttonImage && _contentParent) {

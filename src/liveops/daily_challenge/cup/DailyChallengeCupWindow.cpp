@@ -11,12 +11,12 @@
 #include "engine/ui/layout/Layout.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "localization/Localized.h"
 #include "localization/controller/ILocalizationController.h"
-#include "localization/rtl/ArabicFixer.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
@@ -41,10 +41,6 @@ constexpr std::array<std::array<float, 3>, 4> kFlares = {
 
 Color ThemeColor(std::string_view key) {
     return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
-
-localization::ILocalizationController* Strings() {
-    return DailyChallengeContext::GetInstance<localization::ILocalizationController>();
 }
 
 }  // namespace
@@ -134,21 +130,16 @@ void DailyChallengeCupWindow::ShowLogic(Action onComplete) {
 }
 
 bool DailyChallengeCupWindow::IsMirrored() const {
-    const auto* strings = Strings();
+    const auto* strings = DailyChallengeStrings();
     return strings && strings->IsArabic();
 }
 
 std::string DailyChallengeCupWindow::DescriptionText() const {
-    const auto* strings = Strings();
-    if (!strings) return {};
-    const std::string monthPattern =
-        strings->GetValueByKey(fmt::format("month_{:02}_year_in_sentence", _settings.Month.Month()));
-    const std::string month = monthPattern.empty() ? std::string() : Format(monthPattern, _settings.Month.Year());
-    const std::string pattern = strings->GetValueByKey(std::string(constants::kCupDescription));
-    // A language without either text shows what it has rather than a pattern.
-    std::string text = pattern.empty() ? month : Format(pattern, month);
-    if (strings->IsArabic()) text = localization::ArabicFixer::Fix(text, true, strings->UseHindu());
-    return text;
+    const std::string month =
+        FormatKey(fmt::format("month_{:02}_year_in_sentence", _settings.Month.Month()), _settings.Month.Year());
+    // A language without the sentence shows the month alone.
+    const std::string text = FormatKey(constants::kCupDescription, month);
+    return ShapedForLabel(text.empty() ? month : text, true);
 }
 
 void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
@@ -292,11 +283,7 @@ kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
 }
 
 std::string DailyChallengeCupWindow::GetLocalization(std::string_view key) const {
-    const auto* strings = Strings();
-    if (!strings) return {};
-    std::string text = strings->GetValueByKey(std::string(key));
-    if (strings->IsArabic()) text = localization::ArabicFixer::Fix(text, false, strings->UseHindu());
-    return text;
+    return ShapedForLabel(LocalizedText(key));
 }
 
 void DailyChallengeCupWindow::CloseToast() {

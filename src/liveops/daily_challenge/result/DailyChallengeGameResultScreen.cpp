@@ -126,7 +126,6 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
 // ---- Life -----------------------------------------------------------------------------------------------------------
 
 void DailyChallengeGameResultScreen::OnInit() {
-    _localization = DailyChallengeContext::GetInstance<localization::ILocalizationController>();
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     _controller = DailyChallengeContext::GetInstance<DailyChallengeController>();
     if (_parts.windowParent) _topScrollPosition = _parts.windowParent->WorldRect().Max().y;
@@ -396,24 +395,21 @@ void DailyChallengeGameResultScreen::InternalUnsubscribe() {
 }
 
 void DailyChallengeGameResultScreen::ShowWinScreenButtons(float duration, const Curve& curve) {
-    _buttonsSequence.Kill();
-    _buttonsSequence = Sequence::Create(this);
-    if (!_parts.buttonsGroup) return;
-    CanvasGroup* group = _parts.buttonsGroup.Get();
-    const float from = group->Alpha();
-    _buttonsSequence.Append(tween::Float(group, 0, 1, duration, [group, from, curve](float t) {
-                                group->SetAlpha(from + (1 - from) * curve.Evaluate(t));
-                            }).SetEase(Ease::Linear));
+    FadeButtons(1, duration, curve);
 }
 
 void DailyChallengeGameResultScreen::HideWinScreenButtons(float duration, const Curve& curve) {
+    FadeButtons(0, duration, curve);
+}
+
+void DailyChallengeGameResultScreen::FadeButtons(float alpha, float duration, const Curve& curve) {
     _buttonsSequence.Kill();
     _buttonsSequence = Sequence::Create(this);
     if (!_parts.buttonsGroup) return;
     CanvasGroup* group = _parts.buttonsGroup.Get();
     const float from = group->Alpha();
-    _buttonsSequence.Append(tween::Float(group, 0, 1, duration, [group, from, curve](float t) {
-                                group->SetAlpha(from * (1 - curve.Evaluate(t)));
+    _buttonsSequence.Append(tween::Float(group, 0, 1, duration, [group, from, alpha, curve](float t) {
+                                group->SetAlpha(from + (alpha - from) * curve.Evaluate(t));
                             }).SetEase(Ease::Linear));
 }
 
@@ -484,14 +480,6 @@ StarCorners DailyChallengeGameResultScreen::GetStarRectTransformCorners() const 
 
 void DailyChallengeGameResultScreen::PlayClick() const {
     if (_sound) _sound->PlayClick();
-}
-
-std::string DailyChallengeGameResultScreen::FormatText(std::string_view key, int argument) const {
-    if (!_localization) return {};
-    const std::string pattern = _localization->GetValueByKey(std::string(key));
-    // A language without the key gives nothing to format.
-    if (pattern.empty()) return {};
-    return Format(pattern, argument);
 }
 
 DateTime DailyChallengeGameResultScreen::LevelDate() const {

@@ -17,10 +17,6 @@ class Label;
 class LayoutElement;
 }  // namespace veltrix::engine
 
-namespace veltrix::localization {
-class ILocalizationController;
-}
-
 namespace veltrix::daily_challenge {
 
 class DailyChallengeController;
@@ -113,10 +109,7 @@ protected:
     const DailyChallengeGameResultScreenSettings& Settings() const { return *_settings; }
     bool HasSettings() const { return _settings.has_value(); }
     DailyChallengeController* Controller() const { return _controller; }
-    localization::ILocalizationController* Localization() const { return _localization; }
     void PlayClick() const;
-    /// The text of the key formatted with the argument; the empty text when the key has none.
-    std::string FormatText(std::string_view key, int argument) const;
     /// The date of the daily level last asked for.
     DateTime LevelDate() const;
     std::string LevelId() const;
@@ -130,6 +123,8 @@ private:
     void UnsubscribeCollect();
     void ShowWinScreenButtons(float duration, const Curve& curve);
     void HideWinScreenButtons(float duration, const Curve& curve);
+    /// The wallet's collect screen fades the buttons along its own curve.
+    void FadeButtons(float alpha, float duration, const Curve& curve);
     void UpdateRaysPosition();
     void ReanchorRays();
     void CalculateScrollGradientsAlpha();
@@ -157,7 +152,6 @@ private:
     std::optional<DailyChallengeGameResultScreenSettings> _settings;
     DailyChallengeController* _controller = nullptr;
     DailyChallengeSoundController* _sound = nullptr;
-    localization::ILocalizationController* _localization = nullptr;
 
     std::vector<std::shared_ptr<DailyChallengeWidgetAdapterBase>> _widgets;
     std::vector<Ref<Node>> _emptySpaces;

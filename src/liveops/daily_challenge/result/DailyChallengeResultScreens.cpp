@@ -4,11 +4,10 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "localization/Localized.h"
-#include "localization/controller/ILocalizationController.h"
-#include "localization/rtl/ArabicFixer.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 
@@ -20,12 +19,6 @@ ui::Element Title(Ref<Label>& into) {
     return ui::Text("", {.size = 28, .weight = FontWeight::Heavy, .color = ui::Themed("dc_result_title")})
         .Height(72)
         .Into(into);
-}
-
-/// Arabic as the rest of the game sets it: shaped, with the digits the player chose.
-std::string ForLabel(const localization::ILocalizationController* localization, std::string text) {
-    if (!localization || !localization->IsArabic()) return text;
-    return localization::ArabicFixer::Fix(text, false, localization->UseHindu());
 }
 
 }  // namespace
@@ -50,18 +43,17 @@ void DailyChallengeWinScreen::Open(DailyChallengeGameResultScreenSettings settin
 }
 
 std::string DailyChallengeWinScreen::DescriptionText() const {
-    if (!HasSettings() || !Localization()) return {};
+    if (!HasSettings()) return {};
     const DateTime day = Settings().month;
-    const std::string dayText = FormatText(fmt::format("month_{:02}_day", day.Month()), day.Day());
-    const std::string pattern = Localization()->GetValueByKey(std::string(constants::kWinDescription));
+    const std::string dayText = FormatKey(fmt::format("month_{:02}_day", day.Month()), day.Day());
     // Either text may be missing in a language; the screen then shows what there is.
-    if (pattern.empty()) return dayText;
-    return Format(pattern, dayText);
+    const std::string text = FormatKey(constants::kWinDescription, dayText);
+    return text.empty() ? dayText : text;
 }
 
 void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
     DailyChallengeGameResultScreen::ShowLogic(std::move(onComplete));
-    if (_description) _description->SetText(ForLabel(Localization(), DescriptionText()));
+    if (_description) _description->SetText(ShapedForLabel(DescriptionText()));
 }
 
 void DailyChallengeWinScreen::OnHidden() {
@@ -132,7 +124,7 @@ void DailyChallengeLoseScreen::ShowLogic(Action onComplete) {
     DailyChallengeGameResultScreen::ShowLogic(std::move(onComplete));
     const int percentage = HasSettings() ? Percentage(Settings().ui.progress) : 0;
     if (_title) {
-        _title->SetText(ForLabel(Localization(), FormatText(constants::kLoseScreenProgressTitle, percentage)));
+        _title->SetText(ShapedForLabel(FormatKey(constants::kLoseScreenProgressTitle, percentage)));
     }
 }
 

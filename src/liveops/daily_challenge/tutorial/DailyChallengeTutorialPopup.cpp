@@ -3,10 +3,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
-#include "localization/controller/ILocalizationController.h"
-#include "localization/rtl/ArabicFixer.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/paging/DragListener.h"
@@ -22,19 +21,8 @@ constexpr float kPictureHeight = 128;
 constexpr float kPictureSpacing = 16;
 constexpr float kViewerHeight = 248;
 
-localization::ILocalizationController* Strings() {
-    return DailyChallengeContext::GetInstance<localization::ILocalizationController>();
-}
-
-std::string Shaped(const std::string& text) {
-    const auto* strings = Strings();
-    if (!strings || !strings->IsArabic()) return text;
-    return localization::ArabicFixer::Fix(text, false, strings->UseHindu());
-}
-
 std::string Text(std::string_view key) {
-    const auto* strings = Strings();
-    return strings ? Shaped(strings->GetValueByKey(std::string(key))) : std::string();
+    return ShapedForLabel(LocalizedText(key));
 }
 
 /// A week of the calendar, today's cell picked out.
