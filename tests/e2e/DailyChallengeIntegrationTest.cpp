@@ -80,6 +80,16 @@ TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheD
     EXPECT_EQ(Do("state")["screen"], "main_screen");
 }
 
+TEST_F(DailyChallengeIntegrationTest, OfflineTheShippedPackOfTheMonthPlays) {
+    options.host.offline = true;
+    Launch();
+    Do("progress 200");
+    Controller().AppStateSender()->RequestLevelStart(DailyChallengeTimeManager::Today(), 0, PlayClickSource::banner,
+                                                     false);
+    Do("until game_screen");
+    EXPECT_EQ(FindItems("NavBar/Title").at(0)["text"], "March 9");
+}
+
 TEST_F(DailyChallengeIntegrationTest, TheErrorPopupsShowWithTheirIdsAndCloseOnOk) {
     const std::pair<DailyChallengeQuilPopupData, std::string> popups[] = {
         {DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData(), "dc_no_internet"},

@@ -146,14 +146,16 @@ ui::Element DailyChallengeBannerView::Compose() {
                 DailyChallengeStar::Template(30).At(Align::Center).Into(_imageStar), progress)
             .Name("Badge")
             .Size(kRingSide);
-    ui::Element button =
-        ui::Pill(ui::Themed("dc_banner_button"))
-            .Name("Button")
-            .Height(36)
-            .Into(_buttonImage)
-            .Add(ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("dc_banner_button_text")})
-                     .Name("ButtonText")
-                     .Into(_buttonText));
+    ui::Element button = ui::Pill(ui::Themed("dc_banner_button"))
+                             .Name("Button")
+                             .Height(36)
+                             .Into(_buttonImage)
+                             .Add(ui::Text("", {.size = 15,
+                                                .weight = FontWeight::Bold,
+                                                .color = ui::Themed("dc_banner_button_text"),
+                                                .wrap = false})
+                                      .Name("ButtonText")
+                                      .Into(_buttonText));
     ui::Element completed = ui::Pill(ui::Themed("dc_banner_completed_back")).Name("Completed").Height(36).Hidden();
     ui::Element content =
         ui::Column({.spacing = 4, .padding = {12, 14, 12, 14}}, badge,
@@ -279,8 +281,8 @@ void DailyChallengeBannerView::UpdateView() {
         const float room = _contentParent->Width() - 2 * kContentOffset;
         const float text = Layout::PreferredWidth(*_buttonText->GetNode());
         const float margins = 2 * kButtonTextAndContentOffset;
+        // The text fills the button and shrinks itself when the button cannot grow any more.
         if (text > 0 && room > 0) {
-            _buttonText->GetNode()->SetSize({text + margins > room ? room - margins : text, kButtonTextHeight});
             _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
         }
     }

@@ -64,7 +64,6 @@ private:
 class DailyChallengeBannerView final : public banners::QuilBannerViewBase {
 public:
     static constexpr float kMinimalButtonSize = 72;
-    static constexpr float kButtonTextHeight = 28;
     static constexpr float kButtonTextAndContentOffset = 10;
     static constexpr float kContentOffset = 8;
     static constexpr float kMaxRingFill = 0.95f;
