@@ -94,7 +94,7 @@ bool DailyChallengeBannerLogic::Click() const {
     const auto click = [this] {
         if (auto* sound = _controller->Sound()) sound->PlayClick();
     };
-    if (std::abs(1 - TodayProgress()) < kEpsilon) {
+    if (IsDone()) {
         OnBannerClick.Raise(true);
         click();
         openCalendar(false);
@@ -123,13 +123,38 @@ void DailyChallengeBannerLogic::RequestLevelStart() const {
     }
 }
 
-// ---- View -----------------------------------------------------------------------------------------------------------
-
-ui::Element DailyChallengeBannerView::Template() {
-    return ui::View<DailyChallengeBannerView>(&DailyChallengeBannerView::Compose);
+void DailyChallengeBannerLogic::Follow(Object* owner, Action redraw, Action sessionStarted) {
+    if (_isFollowing || !_controller) return;
+    _isFollowing = true;
+    if (auto* app = DailyChallengeContext::GetInstance<platform::IQuilAppController>()) {
+        app->SessionStateChanged.Subscribe(owner, [sessionStarted](platform::QuilSessionState state) {
+            if (state == platform::QuilSessionState::started) sessionStarted();
+        });
+    }
+    const Action onDate{owner, [this, redraw] {
+                            ResetMonthDate();
+                            redraw();
+                        }};
+    _controller->OnDateChanged.Subscribe(owner, onDate);
+    if (auto* data = _controller->DataController()) data->MigrationCompleted.Subscribe(owner, onDate);
+    if (auto* strings = DailyChallengeStrings()) strings->OnLanguageChange.Subscribe(owner, redraw);
 }
 
-ui::Element DailyChallengeBannerView::Compose() {
+void DailyChallengeBannerLogic::Unfollow(Object* owner) {
+    if (!std::exchange(_isFollowing, false)) return;
+    if (auto* app = DailyChallengeContext::GetInstance<platform::IQuilAppController>()) {
+        app->SessionStateChanged.UnsubscribeAll(owner);
+    }
+    if (DailyChallengeController* controller = DailyChallengeContext::GetInstance<DailyChallengeController>()) {
+        controller->OnDateChanged.UnsubscribeAll(owner);
+        if (auto* data = controller->DataController()) data->MigrationCompleted.UnsubscribeAll(owner);
+    }
+    if (auto* strings = DailyChallengeStrings()) strings->OnLanguageChange.UnsubscribeAll(owner);
+}
+
+// ---- Look -----------------------------------------------------------------------------------------------------------
+
+ui::Element DailyChallengeBannerLook::Compose() {
     const ui::PanelOptions ring{.color = ui::Themed("dc_banner_ring"), .radius = ui::kRound, .stroke = kRingStroke};
     ui::Element progress =
         ui::Box(ui::Panel(ring).Alpha(0.3f),
@@ -166,111 +191,44 @@ ui::Element DailyChallengeBannerView::Compose() {
                    ui::Spacer(), ui::Box(completed.Into(_completedDayBackground), button).Name("ButtonArea").Height(36))
             .Name("Content")
             .Into(_contentParent);
-    return ui::Box(content)
-        .Background({.color = ui::Themed("dc_banner_background"),
-                     .radius = 20,
-                     .gradient = kit::kBlueGradient,
-                     .shadow = ui::kSoftShadow})
-        .With<banners::QuilBannerButton>()
-        .Into(_bannerButton)
-        .Into(_button);
+    return ui::Box(content).Background({.color = ui::Themed("dc_banner_background"),
+                                        .radius = 20,
+                                        .gradient = kit::kBlueGradient,
+                                        .shadow = ui::kSoftShadow});
 }
 
-void DailyChallengeBannerView::OnInitialize(banners::BannerData&) {
-    _logic.Bind();
+void DailyChallengeBannerLook::SetContentActive(bool active) {
+    if (_contentParent) _contentParent->SetActive(active);
 }
 
-void DailyChallengeBannerView::OnShow() {
-    if (_contentParent) _contentParent->SetActive(true);
-    if (!_logic.Bind()) return Hide();
-    InternalSubscribe();
-    _logic.ResetMonthDate();
-    _logic.CheckBannerState();
-    UpdateView();
-}
-
-void DailyChallengeBannerView::OnHide() {
-    InternalUnsubscribe();
-    if (_contentParent) _contentParent->SetActive(false);
-}
-
-void DailyChallengeBannerView::OnDestroy() {
-    QuilBannerViewBase::OnDestroy();
-    InternalUnsubscribe();
-}
-
-void DailyChallengeBannerView::OnClick() {
-    _logic.Click();
-}
-
-void DailyChallengeBannerView::InternalSubscribe() {
-    if (_isInternalSubscribed) return;
-    DailyChallengeController* controller = _logic.Controller();
-    if (!controller) return;
-    _isInternalSubscribed = true;
-    if (auto* app = DailyChallengeContext::GetInstance<platform::IQuilAppController>()) {
-        app->SessionStateChanged.Subscribe(this, &DailyChallengeBannerView::OnSessionChanged);
-    }
-    const auto onDate = [this] {
-        _logic.ResetMonthDate();
-        UpdateView();
-    };
-    controller->OnDateChanged.Subscribe(this, onDate);
-    if (auto* data = controller->DataController()) data->MigrationCompleted.Subscribe(this, onDate);
-    if (auto* strings = DailyChallengeStrings())
-        strings->OnLanguageChange.Subscribe(this, &DailyChallengeBannerView::UpdateView);
-}
-
-void DailyChallengeBannerView::InternalUnsubscribe() {
-    if (!_isInternalSubscribed) return;
-    _isInternalSubscribed = false;
-    if (auto* app = DailyChallengeContext::GetInstance<platform::IQuilAppController>()) {
-        app->SessionStateChanged.UnsubscribeAll(this);
-    }
-    if (DailyChallengeController* controller = DailyChallengeContext::GetInstance<DailyChallengeController>()) {
-        controller->OnDateChanged.UnsubscribeAll(this);
-        if (auto* data = controller->DataController()) data->MigrationCompleted.UnsubscribeAll(this);
-    }
-    if (auto* strings = DailyChallengeStrings()) strings->OnLanguageChange.UnsubscribeAll(this);
-}
-
-void DailyChallengeBannerView::OnSessionChanged(platform::QuilSessionState state) {
-    if (state != platform::QuilSessionState::started || !_logic.Controller()) return;
-    DailyChallengeBannerLogic::ForgetReportedSession();
-    if (IsShown()) _logic.CheckBannerState();
-}
-
-std::pair<float, float> DailyChallengeBannerView::RingFor(float progress) {
+std::pair<float, float> DailyChallengeBannerLook::RingFor(float progress) {
     const float fill = std::clamp(progress, 0.0f, kMaxRingFill);
     return {fill, -360 * fill};
 }
 
-std::string DailyChallengeBannerView::ButtonTextKey() const {
-    const float progress = _logic.TodayProgress();
+std::string DailyChallengeBannerLook::ButtonTextKey(float progress) {
     if (std::abs(1 - progress) < DailyChallengeBannerLogic::kEpsilon) return "dc_banner_completed";
     return progress > 0 ? "dc_banner_continue" : "dc_banner_play";
 }
 
-void DailyChallengeBannerView::UpdateView() {
-    if (!_logic.Controller()) return Hide();
-    const float progress = _logic.TodayProgress();
-    const bool done = std::abs(1 - progress) < DailyChallengeBannerLogic::kEpsilon;
-    const bool showProgress = !done;
+void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
+    const float progress = logic.TodayProgress();
+    const bool done = logic.IsDone();
     if (_imageStar) {
         _imageStar->SetColor(themes::ThemeManager::GetColorStatic(done ? "dc_banner_star_done" : "dc_banner_star_todo")
                                  .value_or(Color::White()));
     }
-    if (_progressImageRoot) _progressImageRoot->SetActive(showProgress && progress > 0);
+    if (_progressImageRoot) _progressImageRoot->SetActive(!done && progress > 0);
     const auto [fill, turn] = RingFor(progress);
     if (_progressImage) _progressImage->SetFillAmount(fill);
     if (_progressCircleDynamic) _progressCircleDynamic->SetLocalRotation(turn);
     if (_buttonText) {
-        _buttonText->SetText(ShapedForLabel(LocalizedText(ButtonTextKey())));
+        _buttonText->SetText(ShapedForLabel(LocalizedText(ButtonTextKey(progress))));
         _buttonText->SetColor(
             themes::ThemeManager::GetColorStatic(done ? "dc_banner_done_text" : "dc_banner_button_text")
                 .value_or(Color::White()));
     }
-    if (_buttonImage) _buttonImage->SetEnabled(showProgress);
+    if (_buttonImage) _buttonImage->SetEnabled(!done);
     if (_completedDayBackground) _completedDayBackground->SetActive(done);
     if (_dateText) {
         const DateTime today = DailyChallengeTimeManager::Today();
@@ -286,6 +244,106 @@ void DailyChallengeBannerView::UpdateView() {
             _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
         }
     }
+}
+
+// ---- View -----------------------------------------------------------------------------------------------------------
+
+ui::Element DailyChallengeBannerView::Template() {
+    return ui::View<DailyChallengeBannerView>(&DailyChallengeBannerView::Compose);
+}
+
+ui::Element DailyChallengeBannerView::Compose() {
+    return _look.Compose().With<banners::QuilBannerButton>().Into(_bannerButton).Into(_button);
+}
+
+void DailyChallengeBannerView::OnInitialize(banners::BannerData&) {
+    _logic.Bind();
+}
+
+void DailyChallengeBannerView::OnShow() {
+    _look.SetContentActive(true);
+    if (!_logic.Bind()) return Hide();
+    _logic.Follow(this, {this, &DailyChallengeBannerView::UpdateView},
+                  {this, &DailyChallengeBannerView::OnSessionStarted});
+    _logic.ResetMonthDate();
+    _logic.CheckBannerState();
+    UpdateView();
+}
+
+void DailyChallengeBannerView::OnHide() {
+    _logic.Unfollow(this);
+    _look.SetContentActive(false);
+}
+
+void DailyChallengeBannerView::OnDestroy() {
+    QuilBannerViewBase::OnDestroy();
+    _logic.Unfollow(this);
+}
+
+void DailyChallengeBannerView::OnClick() {
+    _logic.Click();
+}
+
+void DailyChallengeBannerView::OnSessionStarted() {
+    DailyChallengeBannerLogic::ForgetReportedSession();
+    if (IsShown()) _logic.CheckBannerState();
+}
+
+void DailyChallengeBannerView::UpdateView() {
+    if (!_logic.Controller()) return Hide();
+    _look.Update(_logic);
+}
+
+// ---- Legacy ---------------------------------------------------------------------------------------------------------
+
+ui::Element DailyChallengeBannerControllerLegacy::Template() {
+    return ui::View<DailyChallengeBannerControllerLegacy>(&DailyChallengeBannerControllerLegacy::Compose);
+}
+
+ui::Element DailyChallengeBannerControllerLegacy::Compose() {
+    return _look.Compose().Tappable().Into(_button);
+}
+
+void DailyChallengeBannerControllerLegacy::Show() {
+    _showed = true;
+    _isInitialized = _isInitialized || _logic.Bind();
+    _look.SetContentActive(true);
+    if (!_logic.Bind()) return Hide();
+    _logic.Follow(this, {this, &DailyChallengeBannerControllerLegacy::UpdateView},
+                  {this, &DailyChallengeBannerControllerLegacy::OnSessionStarted});
+    _logic.ResetMonthDate();
+    _logic.CheckBannerState();
+    UpdateView();
+}
+
+void DailyChallengeBannerControllerLegacy::Hide() {
+    _showed = false;
+    Unsubscribe();
+    _logic.Unfollow(this);
+    _look.SetContentActive(false);
+}
+
+void DailyChallengeBannerControllerLegacy::Subscribe() {
+    if (_button) _button->Clicked.Subscribe(this, &DailyChallengeBannerControllerLegacy::BannerClick);
+}
+
+void DailyChallengeBannerControllerLegacy::Unsubscribe() {
+    if (_button) _button->Clicked.UnsubscribeAll(this);
+}
+
+void DailyChallengeBannerControllerLegacy::OnDestroy() {
+    Unsubscribe();
+    _logic.Unfollow(this);
+}
+
+void DailyChallengeBannerControllerLegacy::OnSessionStarted() {
+    DailyChallengeBannerLogic::ForgetReportedSession();
+    if (_showed) _logic.CheckBannerState();
+}
+
+void DailyChallengeBannerControllerLegacy::UpdateView() {
+    if (!_isInitialized || !_logic.Controller()) return Hide();
+    _look.Update(_logic);
 }
 
 }  // namespace veltrix::daily_challenge

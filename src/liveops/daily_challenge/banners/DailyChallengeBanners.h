@@ -41,6 +41,7 @@ public:
     DateTime MonthDate() const { return _monthDate; }
     void ResetMonthDate();
     float TodayProgress() const;
+    bool IsDone() const { return std::abs(1 - TodayProgress()) < kEpsilon; }
     bool IsPackPresent() const;
     /// "dc_banner", at most once for a session and a pack presence, whichever banner asks.
     void CheckBannerState() const;
@@ -48,6 +49,10 @@ public:
     bool Click() const;
     /// A new session reports again.
     static void ForgetReportedSession();
+
+    /// For `owner`, until `Unfollow`: a new date or language redraws, a new session checks the state again.
+    void Follow(Object* owner, Action redraw, Action sessionStarted);
+    void Unfollow(Object* owner);
 
     /// True when the tap opens the calendar, false when it starts today's level.
     Event<bool> OnBannerClick;
@@ -57,39 +62,28 @@ private:
 
     DailyChallengeController* _controller = nullptr;
     DateTime _monthDate;
+    bool _isFollowing = false;
 };
 
-/// The carousel's banner: today's date, a ring of today's progress round the star, and a button that plays,
-/// continues or, once the day is done, leads to the calendar.
-class DailyChallengeBannerView final : public banners::QuilBannerViewBase {
+/// The banner's face: today's date, a ring of today's progress round the star, and a button that plays, continues or,
+/// once the day is done, leads to the calendar.
+class DailyChallengeBannerLook {
 public:
     static constexpr float kMinimalButtonSize = 72;
     static constexpr float kButtonTextAndContentOffset = 10;
     static constexpr float kContentOffset = 8;
     static constexpr float kMaxRingFill = 0.95f;
 
-    static ui::Element Template();
+    /// The card; its root is left for the owner to make a button.
+    ui::Element Compose();
+    void Update(const DailyChallengeBannerLogic& logic);
+    void SetContentActive(bool active);
 
-    /// The banner never makes an entrance: its data always says it was shown before.
-    bool IsFirstShow() const override { return GetBannerData() && !GetBannerData()->wasShownBefore; }
-    DailyChallengeBannerLogic& Logic() { return _logic; }
     /// The ring's fill, from 0 to 0.95, and the marker's turn in degrees.
     static std::pair<float, float> RingFor(float progress);
-    std::string ButtonTextKey() const;
+    static std::string ButtonTextKey(float progress);
 
 private:
-    ui::Element Compose();
-    void OnInitialize(banners::BannerData& data) override;
-    void OnShow() override;
-    void OnHide() override;
-    void OnClick() override;
-    void OnDestroy() override;
-    void UpdateView();
-    void InternalSubscribe();
-    void InternalUnsubscribe();
-    void OnSessionChanged(platform::QuilSessionState state);
-
-    DailyChallengeBannerLogic _logic;
     Ref<Node> _contentParent;
     Ref<Label> _dateText;
     Ref<Label> _buttonText;
@@ -99,7 +93,57 @@ private:
     Ref<Node> _progressImageRoot;
     Ref<Image> _progressImage;
     Ref<Node> _progressCircleDynamic;
-    bool _isInternalSubscribed = false;
+};
+
+/// The carousel's banner.
+class DailyChallengeBannerView final : public banners::QuilBannerViewBase {
+public:
+    static ui::Element Template();
+
+    /// The banner never makes an entrance: its data always says it was shown before.
+    bool IsFirstShow() const override { return GetBannerData() && !GetBannerData()->wasShownBefore; }
+    DailyChallengeBannerLogic& Logic() { return _logic; }
+
+private:
+    ui::Element Compose();
+    void OnInitialize(banners::BannerData& data) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnClick() override;
+    void OnDestroy() override;
+    void UpdateView();
+    void OnSessionStarted();
+
+    DailyChallengeBannerLogic _logic;
+    DailyChallengeBannerLook _look;
+};
+
+/// The older form of the same banner: a plain component with a button of its own, shown and hidden by its host.
+class DailyChallengeBannerControllerLegacy final : public Component {
+public:
+    static ui::Element Template();
+
+    bool IsInitialized() const { return _isInitialized; }
+    bool IsShown() const { return _showed; }
+    DailyChallengeBannerLogic& Logic() { return _logic; }
+
+    void Show();
+    void Hide();
+    void Subscribe();
+    void Unsubscribe();
+
+private:
+    ui::Element Compose();
+    void OnDestroy() override;
+    void UpdateView();
+    void BannerClick() { _logic.Click(); }
+    void OnSessionStarted();
+
+    DailyChallengeBannerLogic _logic;
+    DailyChallengeBannerLook _look;
+    Ref<Button> _button;
+    bool _isInitialized = false;
+    bool _showed = false;
 };
 
 }  // namespace veltrix::daily_challenge

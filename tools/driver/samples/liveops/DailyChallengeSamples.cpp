@@ -2,11 +2,15 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/ui/Ui.h"
 #include "game_services/features/IDailyChallengeFacade.h"
+#include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
 #include "liveops/daily_challenge/entry/DailyChallengeWindows.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
+#include "ui/framework/Windows.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
 namespace veltrix::driver {
@@ -71,6 +75,34 @@ const Sample kCupWindow("dc_get_award", [](Driver& driver) {
 const Sample kTutorial("dc_tutorial", [](Driver& driver) {
     OpenTutorial(Windows(driver), Controller().Settings().TutorialPages);
     WaitForScreen(driver, "dc_tutorial");
+});
+
+/// The banner's older form, which no screen of the game hosts, on a page of its own.
+class LegacyBannerHost final : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<LegacyBannerHost>(&LegacyBannerHost::Compose); }
+
+    std::string ScreenId() const override { return "dc_banner_legacy"; }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(ui::Fill(Color::White()), ui::InSafeArea(DailyChallengeBannerControllerLegacy::Template()
+                                                                    .Size(168, 200)
+                                                                    .At(Align::Top, {0, -60})
+                                                                    .Into(_banner)));
+    }
+    void OnSubscribe() override {
+        _banner->Show();
+        _banner->Subscribe();
+    }
+    void OnUnsubscribe() override { _banner->Hide(); }
+
+    Ref<DailyChallengeBannerControllerLegacy> _banner;
+};
+
+const Sample kLegacyBanner("dc_banner_legacy", [](Driver& driver) {
+    Windows(driver).Open<LegacyBannerHost>();
+    WaitForScreen(driver, "dc_banner_legacy");
 });
 
 }  // namespace
