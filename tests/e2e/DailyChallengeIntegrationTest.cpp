@@ -15,6 +15,7 @@ namespace veltrix::test {
 namespace {
 
 using namespace daily_challenge;
+using testing::Contains;
 using testing::Each;
 using testing::SizeIs;
 
@@ -74,10 +75,12 @@ TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheD
     EXPECT_FLOAT_EQ(Controller().GetProgressForDay(today), 1);
     EXPECT_THAT(Events("dc_win_screen"), SizeIs(1));
 
-    // Without a calendar window the way leads home.
+    // The calendar comes next, its tutorial over it on a first visit.
     TapControl("Collect");
     Do("wait 2");
-    EXPECT_EQ(Do("state")["screen"], "main_screen");
+    const Json state = Do("state");
+    EXPECT_THAT(Json(state["stack"]), Contains("dc_calendar"));
+    EXPECT_EQ(state["screen"], "dc_tutorial");
 }
 
 TEST_F(DailyChallengeIntegrationTest, OfflineTheShippedPackOfTheMonthPlays) {

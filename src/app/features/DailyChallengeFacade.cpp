@@ -24,6 +24,7 @@
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/entry/DailyChallengeWindows.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -40,6 +41,7 @@
 #include "storage/LocalStorage.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 #include "ui/widgets/wallet/QuilWalletsWidgetController.h"
@@ -68,7 +70,34 @@ void PlayClick() {
 }
 
 ui::UiSceneSettingsPtr WindowsOfBothScenes() {
-    return std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.viewControllers = DailyChallengeWindows()});
+    std::vector<ui::UiTemplate> windows = DailyChallengeWindows();
+    windows.push_back(ui::UiTemplate::Of<DailyChallengeCalendarWindow>());
+    return std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{.viewControllers = std::move(windows)});
+}
+
+/// The windows that the calendar opens over itself.
+DailyChallengeCalendarScreens sCalendarScreens{.OpenCupWindow = &OpenCupWindow, .OpenTutorial = &OpenTutorial};
+
+/// The calendar as the module's entry opens it: the result screen's star is given by its two outer corners.
+CalendarWindowEntry CalendarEntry() {
+    return {
+        .windowType = TypeKey::Of<DailyChallengeCalendarWindow>(),
+        .open = [](ui::IWindowsManager& windows, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
+            std::optional<std::array<Vec2, 2>> star;
+            if (opening.StarCorners) star = std::array<Vec2, 2>{(*opening.StarCorners)[0], (*opening.StarCorners)[1]};
+            return OpenCalendarWindow(windows, {.OnTabBarClick = std::move(opening.OnTabBarClick),
+                                                .OnBackEscape = std::move(opening.OnBackEscape),
+                                                .StarCorners = star,
+                                                .AutoClickPlay = opening.AutoClickPlay});
+        },
+        .playButtonAnchor = [](ui::IWindowsManager& windows) -> std::optional<Vec2> {
+            auto* calendar = dynamic_cast<DailyChallengeCalendarWindow*>(windows.GetTop());
+            kit::QuilAnimatedButton* button = calendar ? calendar->PlayButton() : nullptr;
+            if (!button) return std::nullopt;
+            const float height = button->GetNode()->LocalRect().height;
+            return button->GetNode()->TransformPoint({0, 0.7f * height});
+        },
+    };
 }
 
 }  // namespace
@@ -293,7 +322,10 @@ DailyChallengeFacade::~DailyChallengeFacade() {
     if (auto* scheduler = ProjectContext::TryGetInstance<game_services::LocalNotificationScheduler>()) {
         if (_notifications) scheduler->Remove(_notifications.get());
     }
-    if (_controller) DailyChallengeContext::Unbind<DailyChallengeUiController>();
+    if (_controller) {
+        DailyChallengeContext::Unbind<DailyChallengeUiController>();
+        DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
+    }
 }
 
 DailyChallengeCalendarUiSettings DailyChallengeFacade::CalendarUiSettingsFor(bool isInApp, bool isTablet,
@@ -318,7 +350,7 @@ void DailyChallengeFacade::OnInitialize() {
     _adapterUi = std::make_unique<DailyChallengeAdapterUi>(modes);
     _previews = std::make_unique<DailyChallengeLevelPreviewProvider>();
     _appStateSender->PlayButtonAnchor = [] {
-        const DailyChallengeCalendarWindow* calendar = DailyChallengeUiController::CalendarWindow();
+        const CalendarWindowEntry* calendar = DailyChallengeUiController::CalendarWindow();
         ui::IWindowsManager* windows = CurrentWindows();
         if (!calendar || !calendar->playButtonAnchor || !windows) return std::optional<Vec2>();
         return calendar->playButtonAnchor(*windows);
@@ -345,7 +377,9 @@ void DailyChallengeFacade::OnInitialize() {
     });
     _uiController = std::make_unique<DailyChallengeUiController>(*_controller);
     _uiController->Initialize();
+    DailyChallengeUiController::RegisterCalendarWindow(CalendarEntry());
     DailyChallengeContext::Bind<DailyChallengeUiController>(_uiController.get());
+    DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&sCalendarScreens);
 
     _banners = std::make_unique<DailyChallengeBannersProvider>(*_config.DcSettings);
     ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_banners);
@@ -364,7 +398,7 @@ void DailyChallengeFacade::OnInitialize() {
 }
 
 TypeKey DailyChallengeFacade::CalendarWindowType() const {
-    const DailyChallengeCalendarWindow* calendar = DailyChallengeUiController::CalendarWindow();
+    const CalendarWindowEntry* calendar = DailyChallengeUiController::CalendarWindow();
     return calendar ? calendar->windowType : TypeKey();
 }
 

@@ -9,18 +9,18 @@ namespace veltrix::daily_challenge {
 namespace {
 
 struct RegisteredCalendar {
-    std::optional<DailyChallengeCalendarWindow> window;
+    std::optional<CalendarWindowEntry> window;
 };
 
 }  // namespace
 
 DailyChallengeUiController::DailyChallengeUiController(DailyChallengeController& root) : _root(root) {}
 
-void DailyChallengeUiController::RegisterCalendarWindow(DailyChallengeCalendarWindow window) {
+void DailyChallengeUiController::RegisterCalendarWindow(CalendarWindowEntry window) {
     Engine::State<RegisteredCalendar>().window = std::move(window);
 }
 
-const DailyChallengeCalendarWindow* DailyChallengeUiController::CalendarWindow() {
+const CalendarWindowEntry* DailyChallengeUiController::CalendarWindow() {
     const auto& registered = Engine::State<RegisteredCalendar>().window;
     return registered ? &*registered : nullptr;
 }
@@ -46,7 +46,7 @@ ui::IWindowController* DailyChallengeUiController::OpenCalendarWindow(DailyChall
     _actualPlacement = placement;
     IDailyChallengeAdapterUi* adapter = _root.AdapterUi();
     ui::IWindowsManager* windows = adapter ? adapter->GetWindowsManager() : nullptr;
-    const DailyChallengeCalendarWindow* calendar = CalendarWindow();
+    const CalendarWindowEntry* calendar = CalendarWindow();
     if (!windows || !calendar || !calendar->open) return nullptr;
     ui::IWindowController* window = calendar->open(*windows, std::move(opening));
     DailyChallengeAnalytics::DailyChallengeCalendarShow(placement, _root.GetPackLoadingState());

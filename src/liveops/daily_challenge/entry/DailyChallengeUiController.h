@@ -30,7 +30,7 @@ struct DailyChallengeCalendarOpening {
 };
 
 /// The calendar window as its own folder supplies it: the entry never names the window's type.
-struct DailyChallengeCalendarWindow {
+struct CalendarWindowEntry {
     TypeKey windowType;
     std::function<ui::IWindowController*(ui::IWindowsManager&, DailyChallengeCalendarOpening)> open;
     /// Where the continue-or-restart sheet of an open calendar stands: the play button's point at 0.7 of its height,
@@ -55,8 +55,8 @@ public:
     ShowCalendarPlacement ActualPlacement() const { return _actualPlacement; }
 
     /// Set once by the calendar's folder; a later call replaces it.
-    static void RegisterCalendarWindow(DailyChallengeCalendarWindow window);
-    static const DailyChallengeCalendarWindow* CalendarWindow();
+    static void RegisterCalendarWindow(CalendarWindowEntry window);
+    static const CalendarWindowEntry* CalendarWindow();
 
 private:
     DailyChallengeController& _root;
