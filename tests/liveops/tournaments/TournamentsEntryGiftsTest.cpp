@@ -7,6 +7,7 @@
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
 namespace veltrix::tournaments {
@@ -83,6 +84,54 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_TRUE(second.IsShown());
     RunFor(5.8);
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
+}
+
+TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGiftBeneath) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& upper = *page.DataList().RowAt(0)->Gift();
+    LeaderboardPlayerEntryGift& lower = *page.DataList().RowAt(1)->Gift();
+    lower.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    RunFor(0.4);
+    ASSERT_TRUE(lower.Popover().IsShown());
+
+    // The popover of place 2 lies over the row of place 1, so the tap lands on its close area first.
+    test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_FALSE(lower.Popover().IsShown());
+    EXPECT_TRUE(upper.Popover().IsShown()) << "the gift beneath got the tap too";
+
+    // A tap on the own gift only closes its popover.
+    test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_FALSE(upper.Popover().IsShown());
+}
+
+TEST_F(TournamentsEntryGiftsTest, TheTapThroughPassesTheModalWindowsCloseBackgroundBy) {
+    int plain = 0;
+    int modalClose = 0;
+    int closed = 0;
+    Node* root = test::Show(
+        *this,
+        ui::Box(ui::Fill(Color::White())
+                    .Size(100, 100)
+                    .At(Align::Left)
+                    .Name("Plain")
+                    .OnTap({Owner::Forever(), [&] { ++plain; }}),
+                ui::Fill(Color::White())
+                    .Size(100, 100)
+                    .At(Align::Right)
+                    .Name("ModalClose")
+                    .OnTap({Owner::Forever(), [&] { ++modalClose; }})
+                    .With<TournamentsLeaderboardsModalWindowCloseButtonTag>(),
+                ui::Fill(Color::Clear()).Inset().Name("CloseArea").With<LeaderboardPlayerEntryGiftPopoverCloseButton>())
+            .Size(300, 100));
+    auto* area = root->Find("CloseArea")->GetComponent<LeaderboardPlayerEntryGiftPopoverCloseButton>();
+    area->Subscribe({Owner::Forever(), [&] { ++closed; }});
+    test::Tap(*this, root->Find("Plain"));
+    test::Tap(*this, root->Find("ModalClose"));
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(modalClose, 0);
 }
 
 TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListReturns) {

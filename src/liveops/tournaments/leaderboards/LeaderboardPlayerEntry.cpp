@@ -348,7 +348,7 @@ void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& ava
         _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
                                                       LeaderboardPlayerEntryGift::Template().At(Align::Right));
     }
-    _gift->SetScreenView(_config->ScreenView);
+    _gift->Initialize(_config->OverrideSorting, _config->SortingOrder, _config->ScreenView);
     _gift->SetState(true);
     _gift->SetAvatarId(avatar.Id);
     _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);
@@ -405,7 +405,7 @@ Tween LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int32_t newPla
     const bool ranked = _config && newPlace >= 0 && newPlace < static_cast<int32_t>(_config->RanksData.size());
     SetRankLayer(*_rankImageAnimated, *_rankTextAnimated, ranked, newPlace);
     if (!ranked && _config && _config->Theme) _rankTextAnimated->SetColor(_config->Theme->SelectTitleColor(*this));
-    ApplyRichFont(*_rankTextAnimated, ranked || _isPlayer);
+    ApplyRichFont(*_rankTextAnimated, ranked);
     const Easing ease(animations::DefaultAnimationCurve());
     Sequence fade = Sequence::Create(this);
     if (fromZeroFade) {

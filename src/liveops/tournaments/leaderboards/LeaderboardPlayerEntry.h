@@ -98,6 +98,9 @@ struct PlayerEntryConfig {
     const TournamentEvent* Tournament = nullptr;
     LeaderboardType Type = LeaderboardType::None;
     TournamentsLeaderboardsScreenView* ScreenView = nullptr;
+    /// The gifts' popovers draw above the neighbouring rows at this order.
+    bool OverrideSorting = false;
+    int32_t SortingOrder = 0;
 
     static std::string FormatScore(int32_t score);
     /// For the label's width now.

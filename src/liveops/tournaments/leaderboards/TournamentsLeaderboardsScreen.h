@@ -105,6 +105,10 @@ protected:
     /// Both forms' content; the modal one has no play button.
     ui::Element ComposeContent(bool modal);
 
+    /// The modal form's; none on a tablet's card.
+    Ref<Node> _safeAreaRt;
+    Ref<Node> _topBackground;
+
 private:
     ui::Element Compose() { return ComposeContent(false); }
     float ParticleScaleFor(float referenceLossyScale) const;
@@ -164,10 +168,14 @@ public:
     void Subscribe(Action back, Action info, Callback<Node*> play) override;
 
 protected:
+    void Init() override;
+    void ShowLogic(Action onComplete) override;
+    void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
     void OnUnsubscribe() override;
 
 private:
     ui::Element Compose();
+    void AlignTopBackground();
 
     Ref<engine::Button> _modalBackgroundBackButton;
 };
