@@ -23,7 +23,19 @@ public:
         onLoaded(Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"));
     }
 
+    bool CanShowPromotionPopup(LeaderboardType type) override {
+        return promotionDue && type == LeaderboardType::total_score;
+    }
+    void ShowPromotionPopup(LeaderboardType, const TournamentsAvatarInfo& avatar, Action onClose) override {
+        promoted = avatar.Id;
+        promotionDue = false;
+        closePromotion = std::move(onClose);
+    }
+
     int loads = 0;
+    bool promotionDue = false;
+    uint32_t promoted = 0;
+    Action closePromotion;
 };
 
 class TournamentsEntryGiftsTest : public test::TournamentsScreensFixture {
@@ -153,6 +165,33 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListR
 
     RunUntil([&] { return !page.Animating(); }, 5);
     EXPECT_FALSE(page.IsFlyAnimationPlaying());
+}
+
+TEST_F(TournamentsEntryGiftsTest, ADuePromotionOpensAfterTheTutorialAndItsClosingFliesTheGiftsIn) {
+    _host.promotionDue = true;
+    _screen = TournamentsLeaderboardsScreenController::OpenScreen(
+        Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+    Settle();
+    ASSERT_EQ(TopScreen(), "tournaments_tutorial_popup");
+    LeaderboardView& page = *_screen->WindowView()->TryGetLeaderboardView();
+    EXPECT_FALSE(page.Animating()) << "the list waits for the fly-in";
+    EXPECT_EQ(_host.promoted, 0u);
+    Windows().Back();
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(_host.promoted, 9001u) << "one frame after the screen takes input again";
+    page.ListView().SetScrollPosition(0);
+    RunFrames(2);
+    ASSERT_NE(page.DataList().RowAt(0), nullptr);
+    CanvasGroup& gift = *page.DataList().RowAt(0)->Gift()->GetNode()->GetComponent<CanvasGroup>();
+    EXPECT_EQ(gift.Alpha(), 0) << "hidden until the fly-in";
+    ASSERT_TRUE(_host.closePromotion);
+    _host.closePromotion();
+    EXPECT_TRUE(page.IsFlyAnimationPlaying());
+    RunFor(1.2);
+    EXPECT_FLOAT_EQ(gift.Alpha(), 1);
+    RunUntil([&] { return !page.Animating(); }, 5);
+    EXPECT_GT(page.ListView().ScrollPosition(), 0) << "back to the player";
 }
 
 TEST_F(TournamentsEntryGiftsTest, AnAvatarThatFailsToLoadIsAskedForAgainEveryFiveSeconds) {

@@ -10,6 +10,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "localization/Localized.h"
@@ -81,13 +82,27 @@ const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, Lea
     return found == tournament.AvailableTrophies.end() ? kNone : found->second;
 }
 
-const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
-    if (!ITournamentsScreensHost::Get().HasAvatars() || place < 0) return nullptr;
+namespace {
+
+const std::vector<TournamentsAvatarInfo>* AvatarsOf(const TournamentEvent& tournament, LeaderboardType type) {
+    if (!ITournamentsScreensHost::Get().HasAvatars()) return nullptr;
     const auto found = tournament.AvailableAvatars.find(type);
-    if (found == tournament.AvailableAvatars.end()) return nullptr;
+    return found == tournament.AvailableAvatars.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
+    const std::vector<TournamentsAvatarInfo>* avatars = AvatarsOf(tournament, type);
+    if (!avatars || place < 0) return nullptr;
     const auto avatar = std::ranges::find_if(
-        found->second, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
-    return avatar == found->second.end() ? nullptr : &*avatar;
+        *avatars, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
+    return avatar == avatars->end() ? nullptr : &*avatar;
+}
+
+const TournamentsAvatarInfo* AvatarOfBoard(const TournamentEvent& tournament, LeaderboardType type) {
+    const std::vector<TournamentsAvatarInfo>* avatars = AvatarsOf(tournament, type);
+    return avatars && !avatars->empty() ? &avatars->front() : nullptr;
 }
 
 std::vector<RankData> CreateRanksData(const std::vector<TrophyInfo>& trophies, const std::vector<RankInfo>& infos) {
@@ -351,6 +366,11 @@ void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& ava
     _gift->Initialize(_config->OverrideSorting, _config->SortingOrder, _config->ScreenView);
     _gift->SetState(true);
     _gift->SetAvatarId(avatar.Id);
+    // While the promotion is due, the fly-in reveals the gift.
+    const TournamentsLeaderboardsScreenView* screen = _config->ScreenView;
+    const bool promotion =
+        ITournamentsScreensHost::Get().IsPromotionPopupOnTop() || (screen && screen->CanShowPromotionPopup());
+    _gift->SetAlpha(promotion && screen && screen->CanPlayFlyAnimation() ? 0 : 1);
     _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);
 }
 

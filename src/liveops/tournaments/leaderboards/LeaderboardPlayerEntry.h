@@ -47,6 +47,8 @@ const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, Lea
 
 /// The first avatar of a board's type that the place wins, or none.
 const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place);
+/// The avatar a board's type offers, or none; never without the game's avatar service.
+const TournamentsAvatarInfo* AvatarOfBoard(const TournamentEvent& tournament, LeaderboardType type);
 
 /// The decoration the template gives a trophy type.
 struct RankInfo {

@@ -166,8 +166,11 @@ void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
     const int count = static_cast<int>(CurrentTournament->Leaderboards->size());
     for (int i = 0; i < count; ++i) {
         const bool differs = CurrentTournament->LeaderboardProgressDiffers(i);
-        _segmented->SetControlBadge(i,
-                                    differs && i != _lastTab ? std::optional<std::string>(kBadgeSymbol) : std::nullopt);
+        const LeaderboardType type = (*CurrentTournament->Leaderboards)[static_cast<size_t>(i)].type;
+        const bool promotion =
+            ITournamentsScreensHost::Get().CanShowPromotionPopup(type) && AvatarOfBoard(*CurrentTournament, type);
+        _segmented->SetControlBadge(
+            i, (differs || promotion) && i != _lastTab ? std::optional<std::string>(kBadgeSymbol) : std::nullopt);
     }
 }
 
@@ -266,9 +269,23 @@ std::optional<LeaderboardType> TournamentsLeaderboardsScreenView::TryGetCurrentL
     return (*CurrentTournament->Leaderboards)[static_cast<size_t>(_lastTab)].type;
 }
 
+std::optional<std::pair<LeaderboardType, const TournamentsAvatarInfo*>>
+TournamentsLeaderboardsScreenView::CanShowPromotionPopup() const {
+    const std::optional<LeaderboardType> type = TryGetCurrentLeaderboardType();
+    if (!type) return std::nullopt;
+    const TournamentsAvatarInfo* avatar = AvatarOfBoard(*CurrentTournament, *type);
+    if (!avatar || !ITournamentsScreensHost::Get().CanShowPromotionPopup(*type)) return std::nullopt;
+    return std::pair(*type, avatar);
+}
+
+bool TournamentsLeaderboardsScreenView::CanPlayFlyAnimation() const {
+    const LeaderboardView* page = TryGetLeaderboardView();
+    return page && page->CanPlayFlyGiftAnimation();
+}
+
 void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
     LeaderboardView* page = TryGetLeaderboardView();
-    if (!page || !page->CanPlayFlyGiftAnimation()) return;
+    if (!page || !CanPlayFlyAnimation()) return;
     const int32_t order = Controller ? Controller->Settings().PopUpSortingOrder : -1;
     page->PlayFlyGiftAnimation(order);
 }
@@ -706,8 +723,23 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinish
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorialOrPromotion() {
-    // The avatars promotion needs the game's avatar service, which this game does not give the module.
-    TryShowTutorial();
+    if (!TryShowTutorial()) TryShowPromotionPopup();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowPromotionPopup() {
+    if (!this->_view->CanShowPromotionPopup()) return;
+    core::DelayFrames(this->_view.Get(),
+                      {this,
+                       [this] {
+                           // Asked again: the tab or the tournament may have changed within the frame.
+                           const auto offer = this->_view->CanShowPromotionPopup();
+                           if (!offer) return;
+                           TView* view = this->_view.Get();
+                           ITournamentsScreensHost::Get().ShowPromotionPopup(offer->first, *offer->second,
+                                                                             {view, &TView::PlayFlyGiftAnimation});
+                       }},
+                      1);
 }
 
 template <class TView>

@@ -78,6 +78,10 @@ public:
     void SetParticleScale(float referenceLossyScale);
     void SetParticleGravityModifierMultiplier(float referenceLossyScale);
     bool TryOpenTab(int index, bool alreadyOpened);
+    /// The open tab's board offers an avatar whose promotion is still due: that board's type and avatar.
+    std::optional<std::pair<LeaderboardType, const TournamentsAvatarInfo*>> CanShowPromotionPopup() const;
+    /// The open page can fly its gifts in.
+    bool CanPlayFlyAnimation() const;
     LeaderboardView* TryGetLeaderboardView() const;
     std::optional<LeaderboardType> TryGetCurrentLeaderboardType() const;
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
@@ -225,6 +229,7 @@ private:
     void OnTabOpened(int index);
     void RunPendingAction();
     void TryShowTutorialOrPromotion();
+    void TryShowPromotionPopup();
     void ShowTutorialLater();
     bool OnMaintenance() const;
 
