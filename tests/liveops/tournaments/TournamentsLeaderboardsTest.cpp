@@ -270,6 +270,19 @@ TEST_F(TournamentsLeaderboardsTest, ABoardWithoutTrophiesOrSeenPlaceIsUndecorate
     for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) EXPECT_FALSE(row->IsRanked()) << row->Position;
 }
 
+TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    LeaderboardPlayerEntryView* player = page.DataList().RowAt(3);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->IsPlayer());
+    test::Tap(*this, player->Username());
+    Settle();
+    EXPECT_EQ(TopScreen(), "tournaments_change_nickname_popup");
+}
+
 TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {
     const ScreenMetrics phone = Screen::Metrics();
     Screen::SetMetrics({.size = {1180, 820}, .safeArea = {0, 0, 1180, 820}});

@@ -28,6 +28,9 @@ constexpr float kScoreRight = 16;
 constexpr float kButtonSize = 28;
 constexpr float kButtonPadding = 6;
 constexpr float kNicknamePadding = 8;
+constexpr float kNameGap = 8;
+/// Negative: beyond the button.
+constexpr float kButtonOffsetY = -10;
 constexpr float kRankFadeDuration = 0.4f;
 constexpr float kSizeStar = 20;
 constexpr float kSizeCup = 16;
@@ -317,10 +320,10 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     _score->GetNode()->SetWidth(std::max(scoreWidth, 24.0f));
     float reserved = 0;
     if (_specialIcon->GetNode()->IsActiveSelf()) {
-        // The score moves left of the icon, which keeps the right edge.
+        // Left of the score, which keeps the right edge.
         const float icon = _specialIcon->GetNode()->Width();
-        _score->GetNode()->SetAnchoredPosition({-(kScoreRight + icon + kSpecialIconPadding), 0});
-        reserved += icon + kSpecialIconPadding;
+        _specialIcon->GetNode()->SetAnchoredPosition({-(kScoreRight + scoreWidth + kSpecialIconPadding), 0});
+        reserved += icon + 2 * kSpecialIconPadding;
     }
     if (_gift && _gift->IsActive()) {
         const float gift = LeaderboardPlayerEntryGift::kSize;
@@ -336,7 +339,7 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     }
     Node& name = *_username->GetNode();
     name.SetOffsetMin({kNameLeft, name.OffsetMin().y});
-    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + 8), name.OffsetMax().y});
+    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + kNameGap), name.OffsetMax().y});
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
     // A short name pulls the button to its end.
@@ -345,7 +348,17 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     if (room > shown) {
         const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();
         _changeNickname->GetNode()->SetAnchoredPosition({at.x - (room - shown), at.y});
+        name.SetOffsetMax({name.OffsetMax().x - (room - shown), name.OffsetMax().y});
     }
+    UpdateChangeNicknameButtonInnerSize();
+}
+
+void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
+    Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
+    if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
+    // The name and the button are one tap target, which also reaches a little above and below the button.
+    const float toName = kNicknamePadding + kNameGap + _username->GetNode()->Width();
+    hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
 }
 
 void LeaderboardPlayerEntryView::CreateAndInitializeGift() {

@@ -164,6 +164,7 @@ private:
     void CreateAndInitializeGift();
     void InitializeGift(const TournamentsAvatarInfo& avatar);
     void OnChangeNickname();
+    void UpdateChangeNicknameButtonInnerSize();
 
     const PlayerEntryConfig* _config = nullptr;
     std::optional<LeaderboardUserData> _user;
