@@ -92,7 +92,14 @@ float LeaderboardPlayerEntryGiftPopover::Width() const {
 }
 
 void LeaderboardPlayerEntryGiftPopover::Initialize(bool overrideSorting, int sortingOrder) {
-    if (overrideSorting) GetNode()->GetOrAddComponent<Canvas>()->SortAt(sortingOrder);
+    if (!overrideSorting) {
+        // Without an order of the screen's own, just above the canvas that draws the screen: the popover of the top
+        // row must not be cut off by the list, and its close area must reach beyond the list.
+        const Canvas* drawing = GetNode()->Parent() ? GetNode()->Parent()->GetComponentInParent<Canvas>() : nullptr;
+        if (!drawing) return;
+        sortingOrder = drawing->RootCanvas()->SortingOrder() + 1;
+    }
+    GetNode()->GetOrAddComponent<Canvas>()->SortAt(sortingOrder);
 }
 
 void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<Sprite> avatar) {
@@ -209,6 +216,8 @@ void LeaderboardPlayerEntryGift::ShowPopover() {
     if (_screenView) {
         if (LeaderboardView* page = _screenView->TryGetLeaderboardView()) page->HidePopovers();
     }
+    // Over the neighbouring rows, for the eye and for taps, also where the popover has no sorting of its own.
+    if (auto* row = GetNode()->GetComponentInParent<LeaderboardPlayerEntryView>()) row->GetNode()->SetAsLastSibling();
     _popover->Show(_medalId, GetAvatarSprite());
 }
 
