@@ -62,6 +62,7 @@ struct NewerBanners : IEventTypeProviderUiBanner {
 class BannerEventType final : public Object, public events::EventTypeControllerBase {
 public:
     explicit BannerEventType(uint32_t id) : _id(id) { AddFeature<IEventTypeProviderUiBanner>(newer); }
+    using EventTypeControllerBase::SetIsEnabled;
 
     std::string EventTypeName() const override { return "test"; }
     uint32_t EventTypeId() const override { return _id; }
@@ -215,6 +216,47 @@ TEST_F(EventBannersHostTest, CarouselViewsReachTheHostThroughTheUiAdapterAndAreB
     EXPECT_EQ(view->shows, 1);
     RunFor(SimpleBannerHolder::kFadeDuration * 2);
     EXPECT_EQ(view->subscribes, 1);
+}
+
+TEST_F(EventBannersHostTest,
+       ATemporarilyDisabledTypeShowsNothingButItsHidesPassAndADisabledTypeIsOnlyLeftOutOfTheLists) {
+    BannerEventType first(101);
+    BannerEventType second(107);
+    first.older.visible = {first.Older(1, 0)};
+    StartWith({&first, &second});
+    second.newer->visible = {second.Newer(2)};
+    ClientEventsBannersProvider carousel(*_adapter);
+    std::vector<banners::QuilBannerId> carouselShown;
+    std::vector<banners::QuilBannerId> carouselHidden;
+    carousel.OnBannerShowRequest.Subscribe(
+        this, [&](const banners::BannerCreationData& data) { carouselShown.push_back(data.bannerData->BannerId()); });
+    carousel.OnBannerHideRequest.Subscribe(this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); });
+    _host->OnShow(false);
+    ASSERT_NE(Banner(101, 1), nullptr);
+
+    _controller->PublicApi().Events().SetSubsTemporarilyDisabledState(101, false);
+    first.newer->NewBannerRequestShow.Raise(first.Newer(3));
+    first.RequestOlder(first.Older(4, 0));
+    EXPECT_TRUE(carouselShown.empty());
+    EXPECT_EQ(first.getterCalls, 0);
+    EXPECT_EQ(_host->FindBanner(101, 3), nullptr);
+    EXPECT_EQ(_host->FindBanner(101, 4), nullptr);
+    const std::vector<banners::BannerCreationData> visible = carousel.GetVisibleBanners();
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].bannerData->BannerId(), (banners::QuilBannerId{1000, 107, 2}));
+
+    // Hides are never held back, so a banner shown before still goes from both hosts.
+    first.older.BannerRequestHide.Raise(101, 1);
+    EXPECT_THAT(carouselHidden, ElementsAre(banners::QuilBannerId{1000, 101, 1}));
+    EXPECT_EQ(_host->FindBanner(101, 1), nullptr);
+
+    second.SetIsEnabled(false);
+    EXPECT_TRUE(carousel.GetVisibleBanners().empty());
+    ASSERT_TRUE(_adapter->GetVisibleBanners().has_value());
+    EXPECT_TRUE(_adapter->GetVisibleBanners()->empty());
+    second.newer->NewBannerRequestShow.Raise(second.Newer(5));
+    EXPECT_THAT(carouselShown, ElementsAre(banners::QuilBannerId{1000, 107, 5}));
+    EXPECT_NE(_host->FindBanner(107, 5), nullptr);
 }
 
 }  // namespace
