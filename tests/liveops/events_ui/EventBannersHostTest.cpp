@@ -23,6 +23,10 @@ protected:
 /// A carousel view, as event types of the newer form hand them.
 class TestCarouselView final : public Component, public banners::IBannerView {
 public:
+    TestCarouselView() { ++alive; }
+    ~TestCarouselView() override { --alive; }
+    static inline int alive = 0;
+
     void Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation, PressAnimation) override {
         _data = std::move(data);
     }
@@ -184,6 +188,38 @@ TEST_F(EventBannersHostTest, ARequestedBannerSubscribesAfterItsFadeOnlyWhileTheH
     EXPECT_FALSE(holders[5]);
 }
 
+TEST_F(EventBannersHostTest, AnEventTypesOwnBannerOutlivesTheHoldersThatDropItAndShowsAgainWhenAskedFor) {
+    BannerEventType type(101);
+    type.older.visible = {type.Older(1, 100)};
+    const BannerRequestMeta banner = type.older.visible[0];
+    StartWith({&type});
+    _host->OnShow(false);
+    _host->OnHide();
+
+    // Left out of one showing, as while its type is off: the holder goes, the type's banner stays.
+    type.older.visible.clear();
+    _host->OnShow(false);
+    RunFrames(2);
+    EXPECT_FALSE(holders[1]);
+    ASSERT_TRUE(banner.view);
+    EXPECT_EQ(Banner(101, 1), nullptr);
+    _host->OnHide();
+    type.older.visible = {banner};
+    _host->OnShow(false);
+    ASSERT_NE(Banner(101, 1), nullptr);
+    EXPECT_EQ(Banner(101, 1)->Holder(), holders[1]->GetComponent<SimpleBannerHolder>());
+
+    // Hidden on request: it fades out with its holder and can be asked for again.
+    type.older.BannerRequestHide.Raise(101, 1);
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_FALSE(holders[1]);
+    ASSERT_TRUE(banner.view);
+    EXPECT_EQ(dynamic_cast<TestBanner*>(banner.view.Get())->Holder(), nullptr);
+    type.RequestOlder(banner);
+    EXPECT_NE(Banner(101, 1), nullptr);
+    EXPECT_TRUE(holders[1]);
+}
+
 TEST_F(EventBannersHostTest, CarouselViewsReachTheHostThroughTheUiAdapterAndAreBuiltOnlyForAListener) {
     BannerEventType first(101);
     BannerEventType second(107);
@@ -216,6 +252,18 @@ TEST_F(EventBannersHostTest, CarouselViewsReachTheHostThroughTheUiAdapterAndAreB
     EXPECT_EQ(view->shows, 1);
     RunFor(SimpleBannerHolder::kFadeDuration * 2);
     EXPECT_EQ(view->subscribes, 1);
+
+    // Views built for a host that has no holder for them are not left behind.
+    _host->OnHide();
+    RunFrames(1);
+    const int framed = TestCarouselView::alive;
+    auto* noHolders = _screen->AddComponent<ClientEventsBannersController>();
+    noHolders->Initialize([](uint32_t, uint32_t, uint32_t) -> IEventBannerHolder* { return nullptr; }, *_adapter);
+    noHolders->OnShow(false);
+    first.newer->NewBannerRequestShow.Raise(first.Newer(6));
+    RunFrames(1);
+    EXPECT_EQ(noHolders->BannerCount(), 0u);
+    EXPECT_EQ(TestCarouselView::alive, framed);
 }
 
 TEST_F(EventBannersHostTest,
