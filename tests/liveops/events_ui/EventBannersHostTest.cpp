@@ -134,6 +134,35 @@ protected:
     std::vector<uint32_t> shown;
 };
 
+TEST_F(EventBannersHostTest, TheSimpleHolderFadesOnlyAFirstShowAHideCutsAShowShortAndEveryFocusCallIsRaised) {
+    auto* holder = SimpleBannerHolder::Template().Build(_screen.Get())->GetComponent<SimpleBannerHolder>();
+    holder->PreConfigure(300);
+    EXPECT_EQ(holder->Alpha(), 0);
+    int shows = 0;
+    int hides = 0;
+    holder->DoAnimationShow(false, {this, [&] { ++shows; }});
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(holder->Alpha(), 1);
+
+    holder->DoAnimationHide({this, [&] { ++hides; }});
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_EQ(hides, 1);
+    holder->DoAnimationShow(true, {this, [&] { ++shows; }});
+    RunFor(SimpleBannerHolder::kFadeDuration / 2);
+    EXPECT_EQ(shows, 1);
+    holder->DoAnimationHide({this, [&] { ++hides; }});
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(holder->Alpha(), 0);
+
+    std::vector<bool> focus;
+    holder->OnFocusChanged.Subscribe(this, [&](bool isFocus) { focus.push_back(isFocus); });
+    holder->FocusChanged(true);
+    holder->FocusChanged(true);
+    EXPECT_THAT(focus, ElementsAre(true, true));
+}
+
 TEST_F(EventBannersHostTest, TheHostPlacesBannersByStartDateReusesThemAndDropsThoseNoLongerVisible) {
     _host->OnShow(true);
     EXPECT_FALSE(_host->IsShown());
