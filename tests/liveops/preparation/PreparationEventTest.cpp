@@ -1,0 +1,387 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "engine/base/Clock.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/SubControllerProcessor.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "platform/utils/IQuilUtils.h"
+#include "server/LiveOpsPackages.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using events::MasterConfigEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using State = PreparationEventState;
+
+/// The schedule's cycle of six days from 2024-01-01: the default-mode event runs from 10:00 of its first day for two
+/// days, then the any-level one, then the currency one. 2026-03-09 is the first day of a cycle.
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 9, 12);
+constexpr uint32_t kDefaultEvent = 1000133;
+/// The currency event of the cycle before, over two hours ago.
+constexpr uint32_t kEndedEvent = 5000132;
+
+struct Adapters : events::IEventsAdapterUi,
+                  events::IEventsAdapterLevels,
+                  events::IEventsAdapterTutorial,
+                  events::IEventsAdapterBannerType,
+                  events::IEventsAdapterRewards,
+                  events::IGradualController {
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+    uint32_t CompletedLevelsCount() const override { return 10; }
+    int32_t GetSegment() const override { return segment; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
+    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    void RequestLevelStart(const events::EventPlayRequest&) override {}
+    bool IsTutorialCompleted() const override { return true; }
+    std::string GetBannerType() const override { return {}; }
+    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
+    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
+    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
+    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
+    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
+
+    bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
+        return false;
+    }
+
+    int32_t segment = 0;
+};
+
+/// Screens that open whatever they are asked to, and say so.
+struct Screens : IPreparationScreens {
+    bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool) override {
+        log.push_back("screen " + std::to_string(event.EventId()) + " " + placement);
+        return true;
+    }
+    bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) override {
+        log.push_back("win");
+        event.FinishWinPopupOpened();
+        closed = std::move(onClosed);
+        winEvent = &event;
+        return true;
+    }
+    bool OpenFinishLosePopup(PreparationEvent& event, Action) override {
+        log.push_back("lose");
+        event.FinishLosePopupOpened();
+        return true;
+    }
+    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+
+    std::vector<std::string> log;
+    Action closed;
+    PreparationEvent* winEvent = nullptr;
+};
+
+class PreparationEventTest : public test::BackendFixture {
+protected:
+    PreparationEventTest() { Clock::SetManual(kDefaultRunning); }
+    ~PreparationEventTest() override { Stop(); }
+
+    void Start() {
+        Stop();
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        _type->Ui().SetScreens(&_screens);
+        _events = std::make_unique<events::EventsController>();
+        events::EventsControllerInitializationManagers managers;
+        managers.eventTypeControllers = {_type.get()};
+        managers.settings = std::make_shared<events::EventCoreSettings>();
+        managers.adapterUi = &_adapters;
+        managers.adapterLevels = &_adapters;
+        managers.adapterTutorial = &_adapters;
+        managers.adapterBanner = &_adapters;
+        managers.adapterRewards = &_adapters;
+        managers.gradualController = &_adapters;
+        managers.appController = &Service<platform::IQuilAppController>();
+        managers.configController = &Service<platform::IConfigController>();
+        managers.abController = &Service<platform::IQuilAbController>();
+        managers.quilUtils = &Service<platform::IQuilUtils>();
+        managers.network = &Network();
+        managers.localStorage = &test::StorageFixture::Storage();
+        managers.zendesk = &Service<platform::IQuilZendesk>();
+        managers.widgetSetup = &_widgets;
+        _events->Initialize(managers);
+    }
+
+    void Stop() {
+        _events.reset();
+        _type.reset();
+    }
+
+    /// Ends the run as a kill would, without the session's last save, and starts another.
+    void Restart() {
+        Stop();
+        RestartGame();
+        ClearEvents();
+        Start();
+    }
+
+    PreparationEvent* Event(uint32_t id = kDefaultEvent) { return _type->GetEvent(id); }
+
+    bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
+        return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
+    }
+
+    /// Runs until the event is Active with its balance in place.
+    bool StartDefaultEvent() {
+        Start();
+        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+    }
+
+    void WinLevel(uint32_t id = kDefaultEvent) {
+        events::EventPlayRequest request;
+        request.eventType = kEventTypeId;
+        request.eventId = id;
+        _type->Levels().EventLevelCompleted(request, 30, {{"hint", "1"}});
+    }
+
+    std::vector<std::string> States(uint32_t id) const {
+        std::vector<std::string> states;
+        for (const auto& event : Events("lo_state")) {
+            if (event.Param("uid") == std::to_string(id))
+                states.push_back(event.Param("state") + ":" + event.Param("message"));
+        }
+        return states;
+    }
+
+    std::vector<desktop::AnalyticsEvent> Sent(std::string_view name, uint32_t id) const {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& event : Events(name)) {
+            if (event.Param("uid") == std::to_string(id)) found.push_back(event);
+        }
+        return found;
+    }
+
+    std::unique_ptr<EventPreparationController> _type;
+    std::unique_ptr<events::EventsController> _events;
+    Adapters _adapters;
+    Screens _screens;
+    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+};
+
+TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntilState(State::Active));
+    const std::vector<std::string> states = States(kDefaultEvent);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], "new:");
+    EXPECT_EQ(states[1], "wait:wait_condition,download_banner,download_packs,download_levels");
+    EXPECT_EQ(states.back(), "active:");
+
+    // The events share the type's banner and resources; each link of a chain waits for the one before.
+    std::vector<std::string> downloads;
+    for (const auto& event : Events("lo_package_download_success")) downloads.push_back(event.Param("category"));
+    ASSERT_THAT(downloads, SizeIs(4));
+    EXPECT_THAT(std::vector(downloads.begin(), downloads.begin() + 3), ElementsAre("banner", "resources", "levels"));
+    EXPECT_EQ(downloads.back(), "levels");
+
+    // The banner's first show starts the event; later shows do not.
+    Event()->OnShowBanner();
+    Event()->OnShowBanner();
+    const auto starts = Sent("lo_start", kDefaultEvent);
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(starts[0].Param("lo_type"), "holiday");
+    EXPECT_EQ(starts[0].Param("module_ver"), "2.12.7");
+    EXPECT_EQ(starts[0].Param("lo_progress_source"), "unique_levels");
+
+    // The ended event of the schedule ran past its finish: it is skipped, and never starts.
+    EXPECT_THAT(Sent("lo_start", kEndedEvent), IsEmpty());
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
+    ASSERT_TRUE(StartDefaultEvent());
+    for (int level = 0; level < 7; ++level) WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_THAT(Sent("lo_stage_finish", kDefaultEvent), SizeIs(3));
+    WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    EXPECT_TRUE(Event()->EventData().IsWin());
+    WinLevel();
+    const auto claims = Sent("lo_reward_claim", kDefaultEvent);
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0].Param("message"), "award:1101");
+
+    // The win popup shows at the next slot; closing it ends the event for good.
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win"));
+    _screens.winEvent->FinishWinPopupClosed();
+    const auto finishes = Sent("lo_finish", kDefaultEvent);
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("reason"), "win");
+    // Four rewards, all passed.
+    EXPECT_EQ(finishes[0].Param("stage"), "4");
+    EXPECT_EQ(finishes[0].Param("segment_id"), "0");
+    EXPECT_EQ(Event(), nullptr);
+
+    // The session's save after the end makes no record of the finished event again.
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+}
+
+TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventProgress(), 2);
+    for (int level = 0; level < 6; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    WinLevel();
+    EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
+    EXPECT_EQ(Event()->Stage(), 4u);
+}
+
+TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesBackWithItsProgress) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    const MasterConfigEvent config = Event()->Config();
+    _type->SetEvents(nullptr);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_EQ(States(kDefaultEvent).back(), "disappeared:");
+
+    const std::vector<MasterConfigEvent> back = {config};
+    _type->SetEvents(&back);
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_EQ(Event()->EventProgress(), 2);
+}
+
+TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const MasterConfigEvent config = Event()->Config();
+    Clock::Skip(TimeSpan::FromHours(48 + 46 + 1));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    RunFrames(2);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_screens.log, IsEmpty());
+    EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
+    EXPECT_EQ(States(kDefaultEvent).back(), "finished:");
+
+    const std::vector<MasterConfigEvent> again = {config};
+    _type->SetEvents(&again);
+    EXPECT_EQ(Event(), nullptr);
+}
+
+TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {
+    _adapters.segment = 3;
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto fallback = HandledFailures();
+    ASSERT_FALSE(fallback.empty());
+    EXPECT_EQ(fallback[0].Param("object"), "segment3");
+    EXPECT_EQ(fallback[0].Param("module"), "holiday");
+    EXPECT_EQ(Event()->EventData().Fields().contentSegment, 3u);
+    ClearEvents();
+
+    MasterConfigEvent broken = Event()->Config();
+    broken.meta.eventId = 77;
+    std::erase_if(broken.packages, [](const auto& package) { return package.packageType == EventPackageType::Levels; });
+    const std::vector<MasterConfigEvent> config = {Event()->Config(), broken};
+    _type->SetEvents(&config);
+    EXPECT_EQ(Event(77), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "package_Levels");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:77 package:Levels - package is null");
+}
+
+TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto open = [&](const std::string& link) {
+        return _type->GetFeature<events::IEventTypeFeatureDeeplink>()->TryOpenByDeeplink(
+            events::EventDeeplink::Parse(link));
+    };
+    EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
+    EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
+    EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
+    EXPECT_FALSE(open("veltrix://tournaments"));
+    EXPECT_THAT(_screens.log, ElementsAre("screen 1000133 g_event_reminder", "screen 1000133 g_event_reminder"));
+    const auto links = Events("lo_deeplink");
+    ASSERT_THAT(links, SizeIs(3));
+    EXPECT_EQ(links[0].Param("result"), "1");
+    EXPECT_EQ(links[0].Param("uid"), std::to_string(kDefaultEvent));
+    EXPECT_EQ(links[1].Param("result"), "0");
+    EXPECT_EQ(links[1].Param("uid"), "0");
+}
+
+TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
+    ASSERT_TRUE(StartDefaultEvent());
+    auto* notifications =
+        static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
+    // Two days from 10:00: a start reminder today, and the last day's tomorrow at 17:58.
+    const auto planned = notifications->GetNotificationsAt(core::KTime::Now());
+    ASSERT_TRUE(planned.has_value());
+    std::set<DateTime> days;
+    std::vector<std::string> ids;
+    for (const auto& notification : *planned) {
+        EXPECT_TRUE(days.insert(core::FromUnixTimestamp(notification.timeUnixSec).Date()).second);
+        ids.push_back(notification.notificationId);
+    }
+    EXPECT_THAT(ids, ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_"));
+
+    for (int level = 0; level < 8; ++level) WinLevel();
+    EXPECT_THAT(*notifications->GetNotificationsAt(core::KTime::Now()), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
+    ASSERT_TRUE(StartDefaultEvent());
+    // Two any-level events over the schedule's run, on the any-level package.
+    const auto files = server::LiveOpsPackages(Server().Content(), "events");
+    const auto file = std::ranges::find(files, "101_levels_any.kvr", &server::LiveOpsPackage::file);
+    ASSERT_NE(file, files.end());
+    std::vector<MasterConfigEvent> config = {Event()->Config()};
+    for (const uint32_t id : {901u, 902u}) {
+        MasterConfigEvent event = config.front();
+        event.meta.eventId = id;
+        for (auto& package : event.packages) {
+            if (package.packageType != EventPackageType::Levels) continue;
+            package = {.packageType = EventPackageType::Levels,
+                       .packageId = 10144,
+                       .updatedAtUnix = file->crc,
+                       .sizeBytes = static_cast<uint32_t>(file->sizeBytes),
+                       .url = file->url,
+                       .crc = file->crc};
+        }
+        config.push_back(event);
+    }
+    _type->SetEvents(&config);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
+        30));
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    Event(901)->ProgressStrategy().AddProgress(6);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(902)->EventProgress(), 1);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+    // A mode the feature does not count is ignored.
+    anyLevels->AnyLevelCompleted("", 2, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
