@@ -9,6 +9,7 @@
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "localization/Localize.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::preparation {
@@ -380,8 +381,8 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
             EventNotificationData notification;
             notification.notificationId = kind.id;
             notification.timeUnixSec = core::ToUnixTimestamp(time);
-            notification.title = kind.title;
-            notification.text = kind.text;
+            notification.title = localization::Localize(kind.title);
+            notification.text = localization::Localize(kind.text);
             notification.eventType = kEventTypeId;
             notification.eventId = event->EventId();
             return notification;

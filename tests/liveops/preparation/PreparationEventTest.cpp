@@ -12,6 +12,7 @@
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
 #include "server/LiveOpsPackages.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
 
@@ -25,12 +26,14 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using State = PreparationEventState;
 
-/// The schedule's cycle of six days from 2024-01-01: the default-mode event runs from 10:00 of its first day for two
-/// days, then the any-level one, then the currency one. 2026-03-09 is the first day of a cycle.
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 9, 12);
-constexpr uint32_t kDefaultEvent = 1000133;
-/// The currency event of the cycle before, over two hours ago.
-constexpr uint32_t kEndedEvent = 5000132;
+/// The schedule's events of type 101 start at 13:00 for two days, in the modes currency, default and any-level on
+/// three days in turn. Two hours into a default-mode event:
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+/// The currency event that started the day before.
+constexpr uint32_t kCurrencyEvent = 5000266;
+/// The any-level event that ended two hours ago.
+constexpr uint32_t kEndedEvent = 4000265;
 
 struct Adapters : events::IEventsAdapterUi,
                   events::IEventsAdapterLevels,
@@ -170,6 +173,7 @@ protected:
         return found;
     }
 
+    test::BuiltInStrings _strings;
     std::unique_ptr<EventPreparationController> _type;
     std::unique_ptr<events::EventsController> _events;
     Adapters _adapters;
@@ -189,9 +193,8 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     // The events share the type's banner and resources; each link of a chain waits for the one before.
     std::vector<std::string> downloads;
     for (const auto& event : Events("lo_package_download_success")) downloads.push_back(event.Param("category"));
-    ASSERT_THAT(downloads, SizeIs(4));
-    EXPECT_THAT(std::vector(downloads.begin(), downloads.begin() + 3), ElementsAre("banner", "resources", "levels"));
-    EXPECT_EQ(downloads.back(), "levels");
+    ASSERT_THAT(downloads, SizeIs(5));
+    EXPECT_THAT(downloads, ElementsAre("banner", "resources", "levels", "levels", "levels"));
 
     // The banner's first show starts the event; later shows do not.
     Event()->OnShowBanner();
@@ -318,7 +321,8 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
     EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
     EXPECT_FALSE(open("veltrix://tournaments"));
-    EXPECT_THAT(_screens.log, ElementsAre("screen 1000133 g_event_reminder", "screen 1000133 g_event_reminder"));
+    // Without a number, the first live event that can open does.
+    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 5000266 g_event_reminder"));
     const auto links = Events("lo_deeplink");
     ASSERT_THAT(links, SizeIs(3));
     EXPECT_EQ(links[0].Param("result"), "1");
@@ -331,19 +335,26 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     ASSERT_TRUE(StartDefaultEvent());
     auto* notifications =
         static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
-    // Two days from 10:00: a start reminder today, and the last day's tomorrow at 17:58.
+    // Two days from 13:00: a start reminder today, and the last day's tomorrow at 17:58.
     const auto planned = notifications->GetNotificationsAt(core::KTime::Now());
     ASSERT_TRUE(planned.has_value());
-    std::set<DateTime> days;
-    std::vector<std::string> ids;
-    for (const auto& notification : *planned) {
-        EXPECT_TRUE(days.insert(core::FromUnixTimestamp(notification.timeUnixSec).Date()).second);
-        ids.push_back(notification.notificationId);
-    }
-    EXPECT_THAT(ids, ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_"));
+    const auto ids = [](const std::vector<events::EventNotificationData>& notifications, uint32_t eventId) {
+        std::set<DateTime> days;
+        std::vector<std::string> found;
+        for (const auto& notification : notifications) {
+            EXPECT_TRUE(days.insert(core::FromUnixTimestamp(notification.timeUnixSec).Date()).second);
+            if (notification.eventId == eventId) found.push_back(notification.notificationId);
+        }
+        return found;
+    };
+    // The currency event's last day is today, which the new event's start reminder takes.
+    EXPECT_THAT(ids(*planned, kDefaultEvent),
+                ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_"));
+    EXPECT_THAT(ids(*planned, kCurrencyEvent), IsEmpty());
+    EXPECT_EQ(planned->front().title, "The holiday is coming!");
 
     for (int level = 0; level < 8; ++level) WinLevel();
-    EXPECT_THAT(*notifications->GetNotificationsAt(core::KTime::Now()), IsEmpty());
+    EXPECT_THAT(ids(*notifications->GetNotificationsAt(core::KTime::Now()), kDefaultEvent), IsEmpty());
 }
 
 TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
