@@ -44,6 +44,8 @@ EventPreparationController::EventPreparationController(
       _isEnabledDefaultValue(isEnabledDefaultValue),
       _promoPopupShowMode(promoPopupShowMode) {
     State_().instance = this;
+    SettingsTypes::Register<EventPreparationData>();
+    SettingsTypes::Register<EventPreparationBannerData>();
     _storage = std::make_unique<PreparationStorage>(localStorage, saveRoot);
     _banner = std::make_unique<SubControllerBanner>(*this);
     _ui = std::make_unique<SubControllerUi>(*this);

@@ -223,6 +223,58 @@ events::SubControllerPackages* PackagesController::Framework() const {
     return _controller.Packages();
 }
 
+uint32_t PackagesController::EventId() const {
+    return _event.EventId();
+}
+
+std::shared_ptr<EventPreparationBannerData> PackagesController::GetBannerData() {
+    if (!_event.IsBalancePrepared()) return nullptr;
+    return GetObjectWithValidation<EventPreparationBannerData>(EventPackageType::Banner,
+                                                               std::string(EventPreparationBannerData::kSettingsType));
+}
+
+std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {
+    if (!_event.IsBalancePrepared()) return nullptr;
+    std::shared_ptr<EventPreparationData> data = GetObjectWithValidation<EventPreparationData>(
+        EventPackageType::Resources, std::string(EventPreparationData::kSettingsType));
+    if (!data) return nullptr;
+    const std::optional<MasterConfigEventPackage> package = GetDownloadedPackage(EventPackageType::Resources);
+    if (!package) return nullptr;
+    const auto report = [&](std::string_view subject, const std::string& message) {
+        Report(*package, ExceptionReason::no_data, subject, message);
+    };
+    const std::string eventText = "event_id:" + std::to_string(EventId());
+    std::vector<std::string> paths = data->RequiredPaths();
+    if (_event.IsCurrencyMode()) {
+        if (data->WalletAnimationSettingsPath.empty()) {
+            report("EventPreparationData", eventText + " no WalletAnimationSettingsPath");
+            return nullptr;
+        }
+        paths.push_back(data->WalletAnimationSettingsPath);
+        if (data->TutorialsCurrencyPath.empty()) {
+            report("EventPreparationData", eventText + " no TutorialsCurrencyPath");
+            return nullptr;
+        }
+        paths.push_back(data->TutorialsCurrencyPath);
+    }
+    std::map<std::string, bool> exists;
+    for (const std::string& path : paths) exists[path] = false;
+    if (!Framework()->TryCheckBundleResourcesExists(EventPackageType::Resources, package->packageId, EventId(),
+                                                    exists)) {
+        report("EventPreparationData", eventText);
+        return nullptr;
+    }
+    for (const std::string& path : paths) {
+        if (exists[path]) continue;
+        report(path, eventText);
+        return nullptr;
+    }
+    _hasGradualPopup = data->HasGradualPopup();
+    _data.SetFlag(PackagesFlags::NeedCustomActionSheet, data->needCustomActionSheet);
+    _data.Save();
+    return data;
+}
+
 const MasterConfigEventPackage* PackagesController::Current(EventPackageType type) {
     for (const MasterConfigEventPackage& package : _data.PackagesCurrent()) {
         if (package.packageType == type) return &package;

@@ -8,7 +8,9 @@
 #include "engine/base/Event.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/PreparationData.h"
+#include "liveops/preparation/PreparationResources.h"
 
 namespace veltrix::preparation {
 
@@ -79,6 +81,18 @@ public:
     std::optional<bool> HasGradualPopup() const { return _hasGradualPopup; }
     void SetHasGradualPopup(bool has) { _hasGradualPopup = has; }
 
+    /// A named object of the current package of a type. A missing one is reported and its package removed, so that
+    /// it is fetched again.
+    template <class T>
+    std::shared_ptr<T> GetObject(events::EventPackageType type, const std::string& name);
+    /// The same for an object that checks itself; one that fails its check is handled as missing.
+    template <class T>
+    std::shared_ptr<T> GetObjectWithValidation(events::EventPackageType type, const std::string& name);
+    /// The checked resources descriptor; none without a balance or when a path it needs is missing.
+    std::shared_ptr<EventPreparationData> GetResourcesData();
+    /// The banner descriptor, once the balance is in place.
+    std::shared_ptr<EventPreparationBannerData> GetBannerData();
+
     void RemovePackage(const events::MasterConfigEventPackage& package);
     void Clear();
     void TryMigrateLevelsMode(bool migrateLevelsMode);
@@ -88,6 +102,7 @@ public:
     EventPackagesDataController& DataController() { return _data; }
     BalanceController& Balance() { return _balance; }
     events::SubControllerPackages* Framework() const;
+    uint32_t EventId() const;
 
     /// Once per download chain, when it ends or breaks after the banner.
     Event<events::PackageCallbackReason> ResourcesLoaded;
@@ -109,5 +124,29 @@ private:
     BalanceController _balance;
     std::optional<bool> _hasGradualPopup;
 };
+
+template <class T>
+std::shared_ptr<T> PackagesController::GetObject(events::EventPackageType type, const std::string& name) {
+    const std::optional<events::MasterConfigEventPackage> package = GetDownloadedPackage(type);
+    if (!package) return nullptr;
+    std::shared_ptr<T> object = Framework()->GetBundleResource<T>(type, package->packageId, EventId(), name);
+    if (object) return object;
+    events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
+                                                 name, "event_id:" + std::to_string(EventId()));
+    RemovePackage(*package);
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> PackagesController::GetObjectWithValidation(events::EventPackageType type, const std::string& name) {
+    std::shared_ptr<T> object = GetObject<T>(type, name);
+    std::string error;
+    if (!object || object->IsDataValid(error)) return object;
+    const events::MasterConfigEventPackage package = *GetDownloadedPackage(type);
+    events::EventTypeAnalytics::PackageException(PreparationIdentity(), package, events::ExceptionReason::invalid_value,
+                                                 name, "event_id:" + std::to_string(EventId()) + ". error: " + error);
+    RemovePackage(package);
+    return nullptr;
+}
 
 }  // namespace veltrix::preparation

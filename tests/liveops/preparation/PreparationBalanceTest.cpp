@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "liveops/preparation/PreparationRecords.h"
+#include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "storage/Serializer.h"
 
@@ -8,6 +9,7 @@ namespace veltrix::preparation {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 LevelBalance Level(std::string id, std::vector<uint32_t> show = {}, std::vector<uint32_t> hide = {}) {
     LevelBalance level;
@@ -138,6 +140,33 @@ TEST(PreparationBalanceTest, TheEventRecordDescribesItsVariantsAndReadsBack) {
     EXPECT_EQ(read.eventProgress, 4);
     EXPECT_EQ(read.variants.at(2).eventProgress, 7);
     EXPECT_EQ(read.gradualLaunchShownValues->at(3), 1u);
+}
+
+TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDecidesWhichCount) {
+    std::string error;
+    EXPECT_FALSE(EventPreparationBannerData{}.IsDataValid(error));
+    EXPECT_EQ(error,
+              "banner_phone_path_null_or_empty,localization_text_files_path_null_or_empty,"
+              "themes_provider_path_null_or_empty,sound_engine_settings_path_null_or_empty");
+
+    EventPreparationData data;
+    for (std::string* path :
+         {&data.UiSceneSettingsPath, &data.TutorialsPath, &data.TutorialsAnyLevelPath, &data.TutorialsScorePointsPath,
+          &data.FinishContentWinPath, &data.FinishContentLosePath, &data.FieldSettingsPath,
+          &data.LocalizationTextFilesPath, &data.ThemesProviderPath, &data.SoundEngineSettingsPath,
+          &data.WinScreenWidgetBasePath, &data.WinScreenWidgetContentPath, &data.WinScreenPromoWidgetScriptablePath}) {
+        *path = "x";
+    }
+    EXPECT_TRUE(data.IsDataValid(error));
+    EXPECT_THAT(data.RequiredPaths(), SizeIs(13));
+    data.promoPopupType = EventPreparationPromoPopupType::WithGradient;
+    data.promoPopupWithGradientContentType = EventPreparationPromoPopupWithGradientContentType::Background;
+    EXPECT_FALSE(data.IsDataValid(error));
+    EXPECT_EQ(error, "promo_with_gradient_background_path_null_or_empty");
+    data.TutorialsScorePointsPath.clear();
+    EXPECT_FALSE(data.IsDataValid(error));
+    EXPECT_EQ(error, "tutorials_path_null_or_empty,promo_with_gradient_background_path_null_or_empty");
+    EXPECT_FALSE(data.HasGradualPopup());
 }
 
 TEST(PreparationBalanceTest, StoredVersionsCompareAsDottedNumbers) {

@@ -311,6 +311,19 @@ TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegm
     EXPECT_EQ(failures[0].Param("message"), "event_id:77 package:Levels - package is null");
 }
 
+TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndFetchedAgain) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ClearEvents();
+    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "package_2_10102");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+}
+
 TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     ASSERT_TRUE(StartDefaultEvent());
     const auto open = [&](const std::string& link) {
