@@ -131,6 +131,12 @@ const std::vector<std::unique_ptr<PreparationEvent>>& EventPreparationController
     return _processor->Events();
 }
 
+std::vector<PreparationEvent*> EventPreparationController::LiveEvents() const {
+    std::vector<PreparationEvent*> live;
+    for (const auto& event : _processor->Events()) live.push_back(event.get());
+    return live;
+}
+
 // Screens.
 
 uint32_t SubControllerUi::GetSystemId() const {
@@ -149,15 +155,11 @@ void SubControllerUi::RequestShowPopup(PreparationEvent& event) {
 }
 
 bool SubControllerUi::TryShowPopup(const Action& onClosed) {
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _controller.Events()) live.push_back(event.get());
-    for (PreparationEvent* event : live) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
         const State state = event->EventData().State();
         if (state != State::New && state != State::Wait && event->IsAutoFinishedByTime()) event->HideEvent(false);
     }
-    live.clear();
-    for (const auto& event : _controller.Events()) live.push_back(event.get());
-    for (PreparationEvent* event : live) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
         if (event->TryShowPromoPopupFromStartScreen(onClosed)) return true;
         if (event->TryShowFinishWinPopup(onClosed)) return true;
         if (event->TryShowFinishLosePopup(onClosed)) return true;
@@ -265,9 +267,7 @@ bool SubControllerDeepLink::TryOpenByDeeplink(const events::EventDeeplink& link)
         subject = _controller.GetEvent(*id);
         result = subject && TryOpen(*subject);
     } else {
-        std::vector<PreparationEvent*> live;
-        for (const auto& event : _controller.Events()) live.push_back(event.get());
-        for (PreparationEvent* event : live) {
+        for (PreparationEvent* event : _controller.LiveEvents()) {
             if (TryOpen(*event)) {
                 subject = event;
                 result = true;
@@ -290,9 +290,7 @@ bool PreparationEventFeatureAnyLevels::IsSuitableGameMode(int32_t mode) const {
 template <class Call>
 void PreparationEventFeatureAnyLevels::Visit(int32_t mode, bool wonStops, Call call) {
     if (!IsSuitableGameMode(mode)) return;
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _controller.Events()) live.push_back(event.get());
-    for (PreparationEvent* event : live) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
         // A locked event holds the rest back; a won one is passed over, since it can take no more.
         if (event->HasGradualConditionsPending()) return;
         if (wonStops && event->EventData().IsWin()) continue;
@@ -332,9 +330,7 @@ void PreparationEventFeatureScorePoints::LevelScorePointsAchieved(const std::str
                                                                   int32_t difficulty, uint32_t points,
                                                                   const std::any&) {
     if (!IsSuitableGameMode(mode)) return;
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _controller.Events()) live.push_back(event.get());
-    for (PreparationEvent* event : live) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
         if (event->HasGradualConditionsPending()) return;
         event->ProgressStrategy().LevelScorePointsAchieved(id, mode, difficulty, points);
     }

@@ -245,6 +245,8 @@ public:
     /// The live event of that id, or null.
     PreparationEvent* GetEvent(uint32_t eventId) const;
     const std::vector<std::unique_ptr<PreparationEvent>>& Events() const;
+    /// The live events as they are now, for a walk during which an event may leave the list.
+    std::vector<PreparationEvent*> LiveEvents() const;
 
 protected:
     bool CheckIsEnabled() const override;

@@ -482,15 +482,12 @@ void PackagesController::Clear() {
     _event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Banner);
     _event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
     if (events::SubControllerPackages* packages = Framework()) {
-        for (const MasterConfigEventPackage& package : _data.PackagesCurrent()) {
-            packages->AbortDownloadPackage(&package);
-            packages->RemovePackage(&package);
-            packages->RemovePackageUpdate(&package);
-        }
-        for (const MasterConfigEventPackage& package : _data.PackagesUpdate()) {
-            packages->AbortDownloadPackage(&package);
-            packages->RemovePackage(&package);
-            packages->RemovePackageUpdate(&package);
+        for (const auto* list : {&_data.PackagesCurrent(), &_data.PackagesUpdate()}) {
+            for (const MasterConfigEventPackage& package : *list) {
+                packages->AbortDownloadPackage(&package);
+                packages->RemovePackage(&package);
+                packages->RemovePackageUpdate(&package);
+            }
         }
     }
     _data.Delete();

@@ -106,9 +106,7 @@ void SubControllerProcessor::SetEvents(const std::vector<MasterConfigEvent>* eve
             storage.Module().CreateOrUpdateCachedEvent(id, State::New);
         }
     }
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _events) live.push_back(event.get());
-    for (PreparationEvent* event : live) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
         const bool listed = std::ranges::any_of(
             config, [&](const MasterConfigEvent* entry) { return entry->meta.eventId == event->EventId(); });
         if (listed) continue;
@@ -241,15 +239,11 @@ void SubControllerProcessor::TryFireEventLaunched(PreparationEvent& event) {
 }
 
 void SubControllerProcessor::OnSessionStateChanged(platform::QuilSessionState state) {
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _events) live.push_back(event.get());
-    for (PreparationEvent* event : live) event->OnSessionStateChanged(state);
+    for (PreparationEvent* event : _controller.LiveEvents()) event->OnSessionStateChanged(state);
 }
 
 void SubControllerProcessor::OnActiveVariantChanged() {
-    std::vector<PreparationEvent*> live;
-    for (const auto& event : _events) live.push_back(event.get());
-    for (PreparationEvent* event : live) event->Packages().Balance().UpdateVariantIndex();
+    for (PreparationEvent* event : _controller.LiveEvents()) event->Packages().Balance().UpdateVariantIndex();
 }
 
 bool SubControllerProcessor::IsLevelsValidated(uint32_t eventId) const {
