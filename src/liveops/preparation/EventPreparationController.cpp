@@ -81,6 +81,7 @@ bool EventPreparationController::OnInitialize() {
     if (events::SubControllerClient* client = Client()) {
         client->ActiveVariantChanged.Subscribe({_processor.get(), &SubControllerProcessor::OnActiveVariantChanged});
     }
+    _sounds.SetSettings(_settings);
     _themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
     return _processor->NeedClearResources();
 }

@@ -11,6 +11,7 @@
 #include "liveops/events/types/EventDeeplink.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/PreparationEvent.h"
+#include "liveops/preparation/SubControllerSounds.h"
 
 namespace veltrix::platform {
 class IConfigController;
@@ -225,6 +226,7 @@ public:
     SubControllerLevels& Levels() { return *_levels; }
     SubControllerProcessor& Processor() { return *_processor; }
     events_ui::CommonEventThemesController& Themes() { return *_themes; }
+    SubControllerSounds& Sounds() { return _sounds; }
     PreparationStorage& Storage() { return *_storage; }
     const EventPreparationSettings& Settings() const { return _settings; }
     EventPreparationPromoPopupShowMode PromoPopupShowMode() const { return _promoPopupShowMode; }
@@ -270,6 +272,7 @@ private:
     std::unique_ptr<SubControllerLevels> _levels;
     std::unique_ptr<SubControllerProcessor> _processor;
     std::unique_ptr<events_ui::CommonEventThemesController> _themes;
+    SubControllerSounds _sounds;
 };
 
 }  // namespace veltrix::preparation

@@ -397,10 +397,17 @@ void PreparationEvent::AddThemeSettings(events_ui::EventThemesProviderPtr provid
     AddSettings(SettingsType::Theme, source);
 }
 
+void PreparationEvent::AddSoundSettings(const sound::SoundEngineSettingsPtr& sounds, EventPackageType source) {
+    if (HasSettings(SettingsType::Sound, source)) return;
+    _controller.Sounds().AddSettings(EventId(), source, sounds);
+    AddSettings(SettingsType::Sound, source);
+}
+
 void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {
     if (HasSettings(SettingsType::Theme, source)) {
         _controller.Themes().RemoveThemesProvider(EventId(), static_cast<uint32_t>(source));
     }
+    if (HasSettings(SettingsType::Sound, source)) _controller.Sounds().RemoveSettings(EventId(), source);
     for (const SettingsType type : {SettingsType::Theme, SettingsType::Localization, SettingsType::Sound}) {
         _addedSettings.erase({type, source});
     }

@@ -17,6 +17,7 @@
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/PreparationPackages.h"
 #include "liveops/preparation/PreparationStrategies.h"
+#include "sound/SoundEngineSettings.h"
 #include "ui/framework/windows/WindowContracts.h"
 
 namespace veltrix::preparation {
@@ -76,6 +77,7 @@ public:
     }
     void AddThemeSettings(events_ui::EventThemesProviderPtr provider, events::EventPackageType source);
     void AddSettings(SettingsType type, events::EventPackageType source) { _addedSettings.insert({type, source}); }
+    void AddSoundSettings(const sound::SoundEngineSettingsPtr& sounds, events::EventPackageType source);
     void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
 
     void SetLevelsStrategy();

@@ -407,5 +407,19 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
     EXPECT_EQ(Event(902)->EventProgress(), 2);
 }
 
+TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPackage) {
+    SubControllerSounds sounds;
+    EXPECT_EQ(SubControllerSounds::GetMarker(7, EventPackageType::Banner), "_7_1");
+    const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
+        std::vector<sound::SoundModel>{{.id = std::string(SubControllerSounds::kClickSoundId)}});
+    sounds.AddSettings(7, EventPackageType::Banner, settings);
+    sounds.AddSettings(7, EventPackageType::Banner, settings);
+    EXPECT_TRUE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+    EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Resources, SubControllerSounds::kClickSoundId));
+    EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+    sounds.RemoveSettings(7, EventPackageType::Banner);
+    EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
 }  // namespace
 }  // namespace veltrix::preparation
