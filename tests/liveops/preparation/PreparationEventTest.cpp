@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
@@ -287,6 +289,49 @@ TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyFo
     const std::vector<MasterConfigEvent> again = {config};
     _type->SetEvents(&again);
     EXPECT_EQ(Event(), nullptr);
+}
+
+TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        ASSERT_TRUE(StartDefaultEvent());
+        if (seen) Event()->OnShowBanner();
+        _screens.log.clear();
+        // Past the finish, well within the 48 hours that follow it.
+        Clock::Skip(TimeSpan::FromHours(47));
+        _type->OnSessionStateChanged(platform::QuilSessionState::started);
+        ASSERT_EQ(Event()->EventData().State(), State::Finished);
+        EXPECT_EQ(_type->Ui().TryShowPopup({}), seen);
+        EXPECT_EQ(_screens.log, seen ? std::vector<std::string>{"lose"} : std::vector<std::string>{});
+        if (!seen) {
+            EXPECT_EQ(Event(), nullptr);
+            EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
+        }
+        // The second case starts afresh.
+        Stop();
+        Clock::SetManual(kDefaultRunning);
+        std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
+    }
+}
+
+TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) {
+    ASSERT_TRUE(StartDefaultEvent());
+    MasterConfigEvent config = Event()->Config();
+    auto& levels =
+        *std::ranges::find(config.packages, EventPackageType::Levels, &events::MasterConfigEventPackage::packageType);
+    Server().Publish("liveops/events/101_levels.kvr",
+                     Server().Content().Find("liveops/events/101_levels_any.kvr")->bytes);
+    const auto files = server::LiveOpsPackages(Server().Content(), "events");
+    const auto file = std::ranges::find(files, "101_levels.kvr", &server::LiveOpsPackage::file);
+    ASSERT_NE(file->crc, levels.updatedAtUnix);
+    levels.updatedAtUnix = levels.crc = file->crc;
+    levels.sizeBytes = static_cast<uint32_t>(file->sizeBytes);
+    config.meta.eventId = 903;
+    const std::vector<MasterConfigEvent> both = {Event()->Config(), config};
+    _type->SetEvents(&both);
+    ASSERT_TRUE(RunUntil([&] { return Event(903) && Event(903)->IsBalancePrepared(); }, 30));
+    // The new version's balance, not the old one's.
+    EXPECT_EQ(Event(903)->GetBalance()->levelsMode, LevelsMode::AnyLevel);
 }
 
 TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {
