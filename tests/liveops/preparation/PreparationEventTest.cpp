@@ -212,6 +212,22 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
+    for (const char* value : {"0", "2"}) {
+        SCOPED_TRACE(value);
+        SetRemoteConfig(std::string(R"({"events_preparation_enabled": )") + value + "}");
+        Start();
+        RunFor(3);
+        EXPECT_FALSE(_type->IsEnabled());
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureAnyLevels>(), nullptr);
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureNotifications>(), nullptr);
+        EXPECT_EQ(Event(), nullptr);
+        EXPECT_THAT(Events("lo_state"), IsEmpty());
+    }
+    SetRemoteConfig(R"({"events_preparation_enabled": 1})");
+    EXPECT_TRUE(StartDefaultEvent());
+}
+
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
