@@ -155,7 +155,11 @@ void SubControllerUi::RequestShowPopup(PreparationEvent& event) {
     if (event.Packages().IsAllPackagesLoaded()) RequestShowPopup();
 }
 
-bool SubControllerUi::TryShowPopup(const Action& onClosed) {
+std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
+    return _controller.GetEvent(eventId) ? localization::Localize("um_holiday_title") : std::string();
+}
+
+bool SubControllerUi::TryShowPopup(Action onClosed) {
     for (PreparationEvent* event : _controller.LiveEvents()) {
         const State state = event->EventData().State();
         if (state != State::New && state != State::Wait && event->IsAutoFinishedByTime()) event->HideEvent(false);

@@ -51,7 +51,7 @@ public:
 class SubControllerProcessor;
 
 /// The module's screen door: popup slots, the order of the popups offered in one, and the screens themselves.
-class SubControllerUi final : public Object {
+class SubControllerUi final : public Object, public events::IEventTypeProviderUi {
 public:
     explicit SubControllerUi(EventPreparationController& controller) : _controller(controller) {}
 
@@ -64,8 +64,15 @@ public:
     /// The same for an event once its three packages are on disk.
     void RequestShowPopup(PreparationEvent& event);
     /// The answer to a slot: events past their end go first, then each event offers its promo, win and lose popups.
-    bool TryShowPopup(const Action& onClosed);
-    bool OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen);
+    bool TryShowPopup(Action onClosed) override;
+    bool OpenEventScreen(uint32_t eventId, const std::string& placement) override {
+        return OpenEventScreen(eventId, placement, false);
+    }
+    bool OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen) override;
+    std::string GetEventTitle(uint32_t eventId) const override;
+    /// The win screen's colours come with the event's screen.
+    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t) const override { return std::nullopt; }
+    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t) const override { return std::nullopt; }
     /// Asks the game to drop the event's win-screen widget.
     void TerminateWidget(const core::QuilId& widgetId);
 
@@ -214,7 +221,7 @@ public:
     std::string Version() const override { return std::string(kModuleVersion); }
     std::string ModuleDirectory() const override { return std::string(kModuleDirectory); }
     events::IEventTypeProviderBanner* ProviderBanner() override { return _banner.get(); }
-    events::IEventTypeProviderUi* ProviderUi() override { return nullptr; }
+    events::IEventTypeProviderUi* ProviderUi() override { return _ui.get(); }
     events::IEventTypeProviderLevels* ProviderLevels() override { return _levels.get(); }
     events::IEventTypeProviderEventsStates* ProviderEventsStates() override;
     void SetEvents(const std::vector<events::MasterConfigEvent>* events) override;
