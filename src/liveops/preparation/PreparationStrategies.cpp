@@ -52,18 +52,20 @@ uint32_t BaseProgressStrategy::AddProgress(uint32_t amount) {
             _event.AnalyticsMeta(), data.Fields().contentSegment, static_cast<uint32_t>(reward.index) + 1,
             static_cast<uint32_t>(reward.eventProgressTo) + 1, now > start ? now - start : 0, _event.GetAdditions());
     }
-    if (to > last.eventProgressTo) {
+    const bool isWin = to > last.eventProgressTo;
+    if (!isWin) spend = amount;
+    // The purchase and the progress reach the disk in one write, so that a kill between them can lose neither.
+    if (_event.IsCurrencyMode()) _event.Currency().TryPurchase(spend, false);
+    data.SetNeedWidgetAnimation(!_event.IsCurrencyMode());
+    if (isWin) {
         data.SetFlag(EventFlags::IsWin);
         data.SetEventProgress(last.eventProgressTo, GetLevelId(from), 1);
         if (data.State() != State::Finished) _event.SetState(State::Completed);
         _event.ClaimAward();
     } else {
-        spend = amount;
         const auto stored = static_cast<int32_t>(std::clamp<int64_t>(to, 0, last.eventProgressTo));
         data.SetEventProgress(stored, GetLevelId(stored), 0);
     }
-    if (_event.IsCurrencyMode()) _event.Currency().TryPurchase(spend, true);
-    data.SetNeedWidgetAnimation(!_event.IsCurrencyMode());
     data.Save();
     return spend;
 }

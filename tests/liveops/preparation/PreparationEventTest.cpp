@@ -468,6 +468,47 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
     EXPECT_EQ(Event(902)->EventProgress(), 2);
 }
 
+TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    PreparationEvent& event = *Event(kCurrencyEvent);
+    PreparationEventProgressCurrencyController& currency = event.Currency();
+    // The balance's start value, spent at once on the first step of 30.
+    EXPECT_EQ(currency.CurrentBalance(), 20u);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_EQ(event.EventProgress(), 20);
+    EXPECT_EQ(currency.CurrentBalance(), 0u);
+
+    // A won level of mode 0 and difficulty 1 pays 15; a mode that the table lacks takes mode 0's first.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), 15u);
+    EXPECT_EQ(currency.LastAnyLevelIncome(), 15u);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_EQ(event.EventProgress(), 35);
+    EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
+    EXPECT_EQ(std::get<2>(event.EventData().GetCurrencyData()), 35u);
+    EXPECT_FALSE(currency.TryPurchase(1, true));
+
+    // Scaled incomes round as the caller asks.
+    struct Case {
+        float coefficient;
+        RoundLogic round;
+        bool forceOne;
+        uint32_t value;
+        uint32_t income;
+    };
+    for (const Case& test :
+         {Case{0.25f, RoundLogic::FloorToInt, true, 2, 1}, Case{0.25f, RoundLogic::FloorToInt, false, 2, 0},
+          Case{0.5f, RoundLogic::RoundToInt, false, 5, 2}, Case{0.5f, RoundLogic::RoundToInt, false, 7, 4},
+          Case{0.5f, RoundLogic::CeilToInt, false, 5, 3}}) {
+        EventPreparationLevelAdditionalData data;
+        data.currencyLevelData = PreparationEventCurrencyLevelData{test.coefficient, test.round, test.forceOne};
+        const BalancePaymentItem payment{0, 0, test.value};
+        EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
+    }
+}
+
 TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPackage) {
     SubControllerSounds sounds;
     EXPECT_EQ(SubControllerSounds::GetMarker(7, EventPackageType::Banner), "_7_1");
