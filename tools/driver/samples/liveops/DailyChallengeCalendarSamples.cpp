@@ -74,12 +74,15 @@ DailyChallengeController& Module() {
     return *module.controller;
 }
 
-DailyChallengeCalendarWindow& OpenCalendar(Driver& driver, DailyChallengeCalendarWindowSettings settings = {}) {
-    Module();
+/// Opens the calendar and waits for `screen` on top: the calendar, or a window that it opens over itself.
+DailyChallengeCalendarWindow& OpenCalendar(Driver& driver, DailyChallengeCalendarWindowSettings settings = {},
+                                           const std::string& screen = DailyChallengeCalendarWindow::kScreenId) {
+    // The first visit's tutorial has a sample of its own; these look at the calendar itself.
+    Module().DataController()->Data().IsTutorialShown = true;
     ui::WindowsManager& windows = Windows(driver);
     DailyChallengeCalendarWindow* window = OpenCalendarWindow(windows, std::move(settings));
     if (!window) throw std::runtime_error("the calendar did not open");
-    WaitForScreen(driver, DailyChallengeCalendarWindow::kScreenId);
+    WaitForScreen(driver, screen);
     return *window;
 }
 
@@ -123,7 +126,8 @@ const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
         module.DataController()->UpdateProgressForDay(last.AddDays(day - 1), 1);
     }
     module.CalendarDataController()->UpdateSelectedMonth(last);
-    OpenCalendar(driver);
+    // The month's cup flies in, then its window opens over the calendar.
+    OpenCalendar(driver, {}, "dc_get_award");
 });
 
 /// Today just won on the result screen, whose star sat in the middle of the screen.
