@@ -13,6 +13,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "net/http/EngineWebRequestProvider.h"
 #include "platform/ab/IQuilAbController.h"
@@ -33,6 +34,12 @@ using tournaments::TournamentsRequestedPopupType;
 
 std::optional<TournamentsRequestedPopupType> TournamentsPopupSlot::PendingPopupType() const {
     return _hasPending ? std::optional(_type) : std::nullopt;
+}
+
+bool TournamentsPopupSlot::TryShowPendingPopup() {
+    tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+    tournaments::TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    return ui && ui->TryShowPendingPopUp();
 }
 
 bool TournamentsPopupSlot::CurrentTournamentHasAchievements() const {

@@ -33,7 +33,8 @@ struct TournamentsFeatureConfig {
 class TournamentsPopupSlot final : public game_services::TournamentsScreenPopupProvider {
 public:
     std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const override;
-    bool TryShowPendingPopup() override { return false; }
+    /// The module shows its pending popup now, when it still applies.
+    bool TryShowPendingPopup() override;
     bool CurrentTournamentHasAchievements() const override;
 
     void RequestToShowPopup(tournaments::TournamentsRequestedPopupType type);

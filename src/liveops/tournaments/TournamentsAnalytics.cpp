@@ -80,4 +80,68 @@ void TournamentsAnalytics::GameHandledException(const std::string& source, Excep
     event.Send();
 }
 
+std::string TournamentsAnalytics::ScreenName(PopupType screen) {
+    return std::string(EnumName(screen));
+}
+
+std::string TournamentsAnalytics::ActionName(CloseAction action) {
+    // "continue" is a keyword of the language, not of the event.
+    return action == CloseAction::continue_ ? "continue" : std::string(EnumName(action));
+}
+
+namespace {
+
+std::string Mode(bool onMaintenance) {
+    return onMaintenance ? "maintenance" : "active";
+}
+
+}  // namespace
+
+void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType screen, const std::string& placement,
+                                            bool onMaintenance, int32_t number) {
+    if (screen == PopupType::tr_banner) return;
+    auto& event = Start("tournaments_screen", name)
+                      .AddParam("screen", ScreenName(screen))
+                      .AddParam("placement", placement)
+                      .AddParam("mode", Mode(onMaintenance));
+    if (screen == PopupType::tr_calibration) event.AddParam("number", number);
+    event.Send();
+}
+
+void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, PopupType screen,
+                                                    const std::string& placement, int32_t step, bool onMaintenance) {
+    if (screen != PopupType::tr_onboarding) return;
+    Start("tournaments_screen", name)
+        .AddParam("screen", ScreenName(screen) + std::to_string(step))
+        .AddParam("placement", placement)
+        .AddParam("mode", Mode(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentScreenAction(const std::string& name, PopupType screen, CloseAction action,
+                                                  bool onMaintenance) {
+    Start("tournaments_screen_action", name)
+        .AddParam("action", ActionName(action))
+        .AddParam("screen", ScreenName(screen))
+        .AddParam("mode", Mode(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType screen, CloseAction action,
+                                                          int32_t step, bool onMaintenance) {
+    Start("tournaments_screen_action", name)
+        .AddParam("action", ActionName(action))
+        .AddParam("screen", ScreenName(screen) + std::to_string(step))
+        .AddParam("mode", Mode(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::ClickBanner(const std::string& name, const std::string& bannerMode) {
+    Start("tournaments_banner_click", name)
+        .AddParam("action", "play")
+        .AddParam("mode", bannerMode)
+        .AddParam("screen", "tr_banner")
+        .Send();
+}
+
 }  // namespace veltrix::tournaments

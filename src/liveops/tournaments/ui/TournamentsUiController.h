@@ -1,47 +1,169 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
 #include "engine/ui/builder/Element.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/data/LeaderboardData.h"
+#include "ui/framework/windows/WindowContracts.h"
+
+namespace veltrix::engine {
+class Sprite;
+}
+namespace veltrix::platform {
+enum class QuilSessionState : int32_t;
+}
+namespace veltrix::ui {
+class IWindowsManager;
+}
 
 namespace veltrix::tournaments {
 
+class PopUpTypeHandlerBase;
+class TournamentEvent;
 class TournamentsUiDataWrapper;
+struct TournamentsAvatarInfo;
 
-/// What the module's logic asks of its screens: whether the tournament may be shown, the end of a tournament and the
-/// popups that an update calls for. The screens set the openers when they join.
-class TournamentsUiController final : public TournamentsSubControllerBase {
+enum class PopUpType : int32_t {
+    CalibrationPassed = 0,
+    EventEnded = 1,
+    NoEvent = 2,
+    NoInternet = 3,
+    LeaderboardUpdateFail = 4,
+    SmthWrong = 5,
+    Promo = 6,
+    GradualLaunchLocked = 7,
+    Maintenance = 8
+};
+
+enum class SpecialIconType : int32_t { None = 0, Star = 1, Cup = 2 };
+
+enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
+
+/// Goes straight to the new window, for a return to a leaderboards screen under a popup.
+class TournamentsEmptyTransition final : public ui::IWindowTransition {
+public:
+    void Transition(Node*, Node*, Action onComplete) override {
+        if (onComplete) onComplete();
+    }
+};
+
+/// What the tournament screens open with.
+struct TournamentsScreenRequest {
+    TournamentEvent* Tournament = nullptr;
+    std::string Placement;
+    bool SendRequest = false;
+    bool ReturnToWinScreen = false;
+};
+
+/// The leaderboards and calibration windows, which their screens register when they join; each may be left unset.
+struct TournamentsScreenOpeners {
+    std::function<void(const TournamentsScreenRequest&, bool modal, ui::TransitionPtr)> OpenLeaderboards;
+    std::function<void(const TournamentsScreenRequest&, ui::TransitionPtr)> OpenCalibration;
+    /// The full-screen or the modal form.
+    std::function<bool()> IsLeaderboardsOpened;
+    /// Closes both forms, each with the window before it opened again.
+    std::function<void()> CloseLeaderboards;
+    /// The leaderboards view presents the end of the tournament, then calls `done`. With `goBack` it is first brought
+    /// back from under the popup over it; false when no leaderboards view took it.
+    std::function<bool(bool goBack, Action done)> ProceedTournamentFinished;
+};
+
+/// The one place that decides which tournament screen or popup the player sees: it opens the leaderboards,
+/// calibration and loading screens, routes popups through the game's single slot and the end of a tournament to the
+/// finish popups, and keeps "ui_data".
+class TournamentsUiController final : public Object, public TournamentsSubControllerBase {
 public:
     TournamentsUiController(TournamentsController& controller, const TournamentsInitializationData& data,
                             TournamentsMaintenanceController& maintenance);
-    ~TournamentsUiController();
+    ~TournamentsUiController() override;
 
-    /// A current tournament that is not silent, with its bundle loaded and its gradual conditions passed.
-    bool CanShowTournament() const;
-    bool CanOpenLeaderboardFromDeeplink() const;
-    bool IsTournamentScreenOpened() const { return TournamentScreenOpened; }
-    /// Whether a tournament was there to open.
-    bool OpenInfoScreen(const std::string& placement, bool requestServer, bool returnToWinScreen);
-    /// The end popups go over the game's screens only through the game's popup slot.
-    void ProceedEventFinish(bool force);
-    /// The calibration-passed popup when it is due.
-    void RequestPopupsFor(TournamentEvent* tournament);
-
+    /// The game's windows, which know the bundle's window templates once asked; null without them.
+    ui::IWindowsManager* WindowsManager() const;
+    /// The screen id of the window on top; empty without one.
+    std::string TopScreenId() const;
+    bool CanShowUi() const;
+    bool CanShowUiGradual() const;
     bool IsBannerShown() const;
-    void OnBannerShownFirstTime();
+    bool IsTutorialPopUpShown() const;
+    bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
+    bool CanOpenLeaderboardFromDeeplink() const;
+    /// One of the popups that the leaderboards screen opens over itself is on top.
+    bool IsPopupOpenedOnLeaderboard() const;
+    bool IsShowingPromotionPopup() const;
+    bool CanShowPromotionPopup(LeaderboardType type) const;
+    bool ShouldLoadBannerFromList(const std::string& bannerType) const { return !bannerType.empty(); }
+    SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite, bool withBorder) const;
     ui::Element GetBannerView() const { return BannerViewFactory ? BannerViewFactory() : ui::Element(); }
 
-    // Set by the screens.
+    /// The callback hears the tournament's name just before a screen opens. False when nothing could open.
+    bool OpenCurrentTournamentInfoScreen(Callback<const std::string&> callback, const std::string& from,
+                                         bool sendRequest, bool returnToWinScreen, ui::TransitionPtr transition = {});
+    void OpenLeaderboardWithClientTransition(ui::TransitionPtr transition, bool returnToWinScreen);
+    void OnBannerClicked();
+    void OnWidgetClicked(TournamentWidgetType type);
+    void OpenChangeNicknamePopup();
+    void ShowTutorialPopUp();
+    /// The tutorial by itself, once ever; the tournament screens offer it when they take input.
+    bool TryShowTutorialPopUp();
+    /// Once per board type; marks the promotion shown before it opens.
+    void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose);
+    /// At once, without the slot; true when a popup opened.
+    bool ShowPopUp_Internal(PopUpType type, Action onClose = {});
+    void RequestShowPopUp(PopUpType type, TournamentsRequestedPopupType requested);
+    /// The game grants the slot.
+    bool TryShowPendingPopUp(Action onClose = {});
+    void TryRequestPopups(TournamentEvent* tournament);
+    void TryRequestPromoPopup(TournamentEvent* tournament);
+    void TryShowGradualLockedPopup();
+    /// The finished tournament's assets are loaded and a finish popup is due.
+    void ProceedEventFinish(bool forceShow);
+    void ShowFinishPopUp();
+    void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition = {});
+    void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }
+    void OnBannerShown();
+    void DisableAutorotation();
+    void EnableAutorotation();
+    void OnBannerFocusChanged(bool focus);
+    /// For a handler that the gradual launch or another screen brings.
+    void SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler);
+
+    Event<> OnBannerHasBeenShown;
+
+    // Set by the screens when they join.
+    TournamentsScreenOpeners Screens;
     std::function<ui::Element()> BannerViewFactory;
-    std::function<bool(const std::string& placement, bool requestServer, bool returnToWinScreen)> InfoScreenOpener;
-    bool TournamentScreenOpened = false;
+    /// The avatars promotion window; the game has no avatars, so nothing sets it yet.
+    std::function<void(LeaderboardType, const TournamentsAvatarInfo&, Action)> PromotionPopupOpener;
+    std::function<void()> ChangeNicknamePopupOpener;
 
 private:
-    TournamentsMaintenanceController& _maintenance;
-    std::unique_ptr<TournamentsUiDataWrapper> _uiData;
+    class LoadingScreenRequest;
+
+    void ActiveFlow(TournamentEvent& tournament, Callback<const std::string&> callback, const std::string& from,
+                    bool sendRequest, bool returnToWinScreen, ui::TransitionPtr transition);
+    void FinishedFlow(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
+    void OpenLeaderboardsScreen(const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr transition);
+    void OpenCalibrationScreen(const TournamentsScreenRequest& request, ui::TransitionPtr transition);
+    void OpenLoadingScreen(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
+    void OnLoadingAnswered(const std::string& from, bool returnToWinScreen);
+    void OnSessionStateChanged(platform::QuilSessionState state);
+
+    bool _isOnTournamentsScreen = false;
+    bool _isShowPopUpRequested = false;
+    PopUpType _requestedPopUpType = PopUpType::CalibrationPassed;
+    std::map<PopUpType, std::unique_ptr<PopUpTypeHandlerBase>> _popUpTypeHandlers;
+    std::unique_ptr<TournamentsUiDataWrapper> _uiDataWrapper;
+    TournamentsMaintenanceController& _maintenanceController;
+    std::unique_ptr<LoadingScreenRequest> _loading;
+    /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.
+    bool _openingFromLoading = false;
 };
 
 }  // namespace veltrix::tournaments
