@@ -1,4 +1,5 @@
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops_packer/PackModule.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -7,6 +8,9 @@ namespace veltrix::liveops_packer {
 void RegisterCheckedSettings() {
     SettingsTypes::Register<themes::ThemesProviderSettings>();
     SettingsTypes::Register<tournaments::TournamentsBundleDataSettings>();
+    SettingsTypes::Register<tournaments::TournamentsPopupsPagesScriptable>();
+    SettingsTypes::Register<tournaments::TournamentsNextTimePopupScriptable>();
+    SettingsTypes::Register<tournaments::TournamentsTutorialPagesScriptable>();
 }
 
 }  // namespace veltrix::liveops_packer

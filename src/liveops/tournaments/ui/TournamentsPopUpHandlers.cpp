@@ -117,14 +117,15 @@ bool EventFinishedPopUpHandler::ShowRewardsPopup(TournamentEvent& tournament, Ac
         Events(_controller).FinishEventAndClearFinishData();
         return false;
     }
-    TournamentsController* controller = &_controller;
-    TournamentEvent* finished = &tournament;
-    const Action afterMedals{controller,
-                             [this, finished, avatars, onClose] { AfterMedals(*finished, avatars, onClose); }};
+    const Action afterMedals{&_controller, [this, avatars, onClose] { AfterMedals(avatars, onClose); }};
     if (medals.empty()) {
+        // Claimed before the flow ends, which clears the tournament that holds them.
+        Events(_controller).OnEventEndedPopUpShown();
         afterMedals();
-    } else if (!std::make_shared<TournamentsUiPopupWrapperAwards>(_controller)
-                    ->Show(_controller.UiController()->WindowsManager(), medals, afterMedals)) {
+        return true;
+    }
+    if (!std::make_shared<TournamentsUiPopupWrapperAwards>(_controller)
+             ->Show(_controller.UiController()->WindowsManager(), medals, afterMedals)) {
         Events(_controller).FinishEventAndClearFinishData();
         return false;
     }
@@ -133,10 +134,10 @@ bool EventFinishedPopUpHandler::ShowRewardsPopup(TournamentEvent& tournament, Ac
     return true;
 }
 
-void EventFinishedPopUpHandler::AfterMedals(TournamentEvent& tournament, const std::vector<uint32_t>&, Action onClose) {
+void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>&, Action onClose) {
     // Won avatars need the game's avatar service, which this game does not hand the module: the flow ends as if their
     // popup had closed.
-    Events(_controller).OnAwardPopUpClosed(&tournament);
+    Events(_controller).OnAwardPopUpClosed(_controller.CurrentTournament());
     if (onClose) onClose();
 }
 

@@ -53,7 +53,7 @@ public:
 
 private:
     bool ShowRewardsPopup(TournamentEvent& tournament, Action onClose);
-    void AfterMedals(TournamentEvent& tournament, const std::vector<uint32_t>& avatars, Action onClose);
+    void AfterMedals(const std::vector<uint32_t>& avatars, Action onClose);
 };
 
 class PromoPopUpHandler final : public PopUpTypeHandlerBase {

@@ -111,14 +111,12 @@ ui::UiTemplate TournamentsUiAssets::MaintenanceContent(const TournamentsControll
 }
 
 void TournamentsUiAssets::RegisterTemplates() {
-    static const bool registered = [] {
-        BundleTemplate::RegisterBuilder("TournamentsAwardPage", &AwardCard);
-        BundleTemplate::RegisterBuilder("TournamentsMaintenanceContent", &PictureBlock);
-        BundleTemplate::RegisterBuilder("TournamentsTutorialPage", &Slide);
-        BundleTemplate::RegisterBuilder("TournamentsNextTimePage", &Slide);
-        return true;
-    }();
-    (void)registered;
+    // The builders belong to the engine's run, which a restart begins anew.
+    if (BundleTemplate::HasBuilder("TournamentsAwardPage")) return;
+    BundleTemplate::RegisterBuilder("TournamentsAwardPage", &AwardCard);
+    BundleTemplate::RegisterBuilder("TournamentsMaintenanceContent", &PictureBlock);
+    BundleTemplate::RegisterBuilder("TournamentsTutorialPage", &Slide);
+    BundleTemplate::RegisterBuilder("TournamentsNextTimePage", &Slide);
 }
 
 }  // namespace veltrix::tournaments

@@ -116,7 +116,7 @@ struct TournamentsUiAssets {
     /// The bundle's maintenance popup block.
     static ui::UiTemplate MaintenanceContent(const TournamentsController& controller);
 
-    /// The bundle's builders for its templates; once per run is enough, more do no harm.
+    /// The bundle's builders for its templates; each call after the first does nothing.
     static void RegisterTemplates();
 
 private:

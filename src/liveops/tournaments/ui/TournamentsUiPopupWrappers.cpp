@@ -32,7 +32,13 @@ kit::QuilSliderPageData PicturePage(const TournamentsController& controller, std
 // ---- The common part ---------------------------------------------------------------------------------------------
 
 TournamentsUiPopupWrapperBase::TournamentsUiPopupWrapperBase(TournamentsController& controller)
-    : _controller(controller), _tournament(controller.CurrentTournament()) {}
+    : _controller(controller), _tournament(controller.CurrentTournament()) {
+    if (_tournament) _tournamentName = _tournament->Name;
+}
+
+TournamentEvent* TournamentsUiPopupWrapperBase::Tournament() const {
+    return _tournament && _controller.CurrentTournament() == _tournament ? _tournament : nullptr;
+}
 
 kit::QuilSliderPopupData TournamentsUiPopupWrapperBase::CreateData(const std::string& screenId, std::string titleKey,
                                                                    std::string nextKey, std::string doneKey) const {
@@ -74,12 +80,14 @@ bool TournamentsUiPopupWrapperBase::IsOnMaintenance() const {
 }
 
 void TournamentsUiPopupWrapperBase::Screen(PopupType screen) const {
-    if (_tournament) TournamentsAnalytics::TournamentScreen(_tournament->Name, screen, _placement, IsOnMaintenance());
+    if (!_tournamentName.empty()) {
+        TournamentsAnalytics::TournamentScreen(_tournamentName, screen, _placement, IsOnMaintenance());
+    }
 }
 
 void TournamentsUiPopupWrapperBase::ScreenAction(PopupType screen, int32_t action) const {
-    if (_tournament) {
-        TournamentsAnalytics::TournamentScreenAction(_tournament->Name, screen, static_cast<CloseAction>(action),
+    if (!_tournamentName.empty()) {
+        TournamentsAnalytics::TournamentScreenAction(_tournamentName, screen, static_cast<CloseAction>(action),
                                                      IsOnMaintenance());
     }
 }
@@ -150,7 +158,7 @@ bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, b
                         }};
     data.onClosed = {this, [this] {
                          ScreenAction(PopupType::tr_event_next_time, static_cast<int32_t>(CloseAction::ok));
-                         _controller.EventController()->OnNextTimePopUpClosed(_tournament);
+                         _controller.EventController()->OnNextTimePopUpClosed(Tournament());
                          RunOnClosed();
                      }};
     return Open(windows, std::move(data));
@@ -175,23 +183,23 @@ bool TournamentsUiPopupWrapperTutorial::Show(ui::IWindowsManager* windows, int32
     }
     data.initialPageIndex = std::clamp(firstPage, 0, _pagesCount - 1);
     const auto step = [this](PopupType screen, int32_t page) {
-        if (_tournament) {
-            TournamentsAnalytics::TournamentScreenWithStep(_tournament->Name, screen, _placement, page + 1,
+        if (!_tournamentName.empty()) {
+            TournamentsAnalytics::TournamentScreenWithStep(_tournamentName, screen, _placement, page + 1,
                                                            IsOnMaintenance());
         }
     };
     data.onPopupOpen = {this, [step](int page) { step(PopupType::tr_onboarding, page); }};
     data.onPageChange = {this, [this, step](int from, int to) {
-                             if (from == to || !_tournament) return;
+                             if (from == to || _tournamentName.empty()) return;
                              TournamentsAnalytics::TournamentScreenActionWithStep(
-                                 _tournament->Name, PopupType::tr_onboarding,
+                                 _tournamentName, PopupType::tr_onboarding,
                                  from < to ? CloseAction::continue_ : CloseAction::back, from + 1, IsOnMaintenance());
                              step(PopupType::tr_onboarding, to);
                          }};
     data.onClickDone = {this, [this] {
-                            if (!_tournament) return;
+                            if (_tournamentName.empty()) return;
                             TournamentsAnalytics::TournamentScreenActionWithStep(
-                                _tournament->Name, PopupType::tr_onboarding, CloseAction::ok, _pagesCount,
+                                _tournamentName, PopupType::tr_onboarding, CloseAction::ok, _pagesCount,
                                 IsOnMaintenance());
                         }};
     return Open(windows, std::move(data));

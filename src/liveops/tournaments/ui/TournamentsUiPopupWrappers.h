@@ -41,8 +41,13 @@ protected:
     void RunOnClosed();
     bool IsOnMaintenance() const;
 
+    /// The tournament current at construction, while it still is; null after.
+    TournamentEvent* Tournament() const;
+
     TournamentsController& _controller;
     TournamentEvent* _tournament;
+    /// Kept for the analytics, which may outlive the tournament.
+    std::string _tournamentName;
     std::string _placement;
     Action _onClosed;
 };

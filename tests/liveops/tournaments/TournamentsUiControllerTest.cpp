@@ -1,0 +1,323 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/container/SceneContext.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/base/Clock.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "net/http/ServerSettings.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/sound/BuiltInSounds.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+/// Makes the test's windows the scene's, as the game's scenes do.
+class WindowsContext final : public core::SceneContext {
+    void InitContainer() override {
+        BindWithImplementation<ui::IWindowsManager>(GetNode()->GetComponent<ui::WindowsManager>());
+    }
+};
+
+struct AppState final : ITournamentsAppStateSender {
+    int32_t ScoreGroup() const override { return -1; }
+    void PlayLevelRequested() override {}
+};
+
+/// The game's side: its windows, the slot it grants and where the screens return to.
+struct UiAdapter final : ITournamentsUiAdapter {
+    ui::IWindowsManager* GetWindowsManager() override { return windows; }
+    void RequestShowPopUp(TournamentsRequestedPopupType type) override { requested.push_back(type); }
+    void CancelRequestShowPopup() override { ++cancelled; }
+    void OnLeaderboardsOpened() override {}
+    void OnLeaderboardsClosed() override {}
+    void OpenStartScreen() override { ++startScreens; }
+    void ReturnToWinScreen(ui::TransitionPtr) override { ++winScreens; }
+
+    ui::IWindowsManager* windows = nullptr;
+    std::vector<TournamentsRequestedPopupType> requested;
+    int cancelled = 0;
+    int startScreens = 0;
+    int winScreens = 0;
+};
+
+struct Sounds final : ITournamentsSoundsAdapter {
+    void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
+    int clicks = 0;
+};
+
+/// The tournaments module on the real back end and its packed bundle, with a phone's windows.
+class TournamentsUiControllerTest : public test::BackendFixture {
+protected:
+    TournamentsUiControllerTest() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
+
+    void SetUp() override {
+        BackendFixture::SetUp();
+        _strings.emplace();
+        _soundEngine.emplace();
+        _kit.emplace();
+        ui::WindowsManager& windows = ui::CreateUiRoot();
+        windows.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        windows.GetNode()->AddComponent<WindowsContext>();
+        _ui.windows = &windows;
+        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
+        _json = std::make_shared<core::EngineJsonProvider>();
+        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
+        _awards = std::make_unique<awards::AwardsManager>();
+        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
+                                                 *_strings->controller, Service<platform::IQuilAbController>(),
+                                                 test::StorageFixture::Storage(), nullptr),
+                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
+        _controller = std::make_unique<TournamentsController>();
+        _controller->Initialize(
+            TournamentsInitializationData({.appStateSender = &_appState,
+                                           .uiAdapter = &_ui,
+                                           .soundsAdapter = &_sounds,
+                                           .dataProvider = _prefs.get(),
+                                           .localStorage = &test::StorageFixture::Storage(),
+                                           .requestsProvider = &WebRequests(),
+                                           .abController = &Service<platform::IQuilAbController>(),
+                                           .resourcesProvider = &Resources(),
+                                           .awardsManager = _awards.get(),
+                                           .appController = &Service<platform::IQuilAppController>(),
+                                           .configController = &Service<platform::IConfigController>(),
+                                           .zendesk = &Service<platform::IQuilZendesk>()}),
+            {});
+        Ui().Screens.OpenLeaderboards = [this](const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr) {
+            opened.push_back({modal ? "modal" : "leaderboards", request.Placement});
+        };
+        Ui().Screens.OpenCalibration = [this](const TournamentsScreenRequest& request, ui::TransitionPtr) {
+            opened.push_back({"calibration", request.Placement});
+        };
+    }
+
+    TournamentsUiController& Ui() { return *_controller->UiController(); }
+    TournamentsMaintenanceController& Maintenance() { return *_controller->Maintenance(); }
+
+    TournamentEvent& WaitForTournament() {
+        RunUntil([this] {
+            return _controller->CurrentTournament() &&
+                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+        });
+        EXPECT_NE(_controller->CurrentTournament(), nullptr);
+        return *_controller->CurrentTournament();
+    }
+
+    TournamentEvent& Calibrated() {
+        TournamentEvent& tournament = WaitForTournament();
+        for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+        RunUntil(
+            [&] { return tournament.IsCalibrated() && tournament.HasLeaderboards() && !tournament.WaitingForUpdate; });
+        return tournament;
+    }
+
+    void Win(int32_t arrows) {
+        _appState.OnLevelCompleted.Raise(arrows);
+        RunFrames(3);
+    }
+
+    /// Until the window on top is that one and takes input.
+    void WaitFor(const std::string& screen) {
+        RunUntil([&] { return Top() == screen && _ui.windows->GetTop()->IsSubscribed(); });
+        ASSERT_EQ(Top(), screen);
+    }
+
+    std::string Top() {
+        const ui::IWindowController* top = _ui.windows->GetTop();
+        return top ? top->ScreenId() : std::string();
+    }
+
+    /// The back key, which the popups answer as their first button.
+    void PressBack() {
+        if (const Action& escape = _ui.windows->OnEscape()) escape();
+        RunFor(0.6);
+    }
+
+    AppState _appState;
+    UiAdapter _ui;
+    Sounds _sounds;
+    std::optional<test::BuiltInStrings> _strings;
+    std::optional<test::BuiltInSounds> _soundEngine;
+    std::optional<test::UiKit> _kit;
+    std::shared_ptr<core::EngineJsonProvider> _json;
+    std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    std::unique_ptr<awards::AwardsManager> _awards;
+    std::unique_ptr<TournamentsController> _controller;
+    std::vector<std::pair<std::string, std::string>> opened;
+};
+
+TEST_F(TournamentsUiControllerTest, TheSlotShowsOnlyTheLastRequestOnceTheUiMayShow) {
+    TournamentEvent& tournament = Calibrated();
+    // Calibration asked for its popup by itself.
+    ASSERT_FALSE(_ui.requested.empty());
+    EXPECT_EQ(_ui.requested.back(), TournamentsRequestedPopupType::CalibrationPassed);
+
+    Ui().RequestShowPopUp(PopUpType::Promo, TournamentsRequestedPopupType::Promo);
+    Ui().RequestShowPopUp(PopUpType::CalibrationPassed, TournamentsRequestedPopupType::CalibrationPassed);
+    tournament.Silent = true;
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    tournament.Silent = false;
+    const int cancelled = _ui.cancelled;
+    ASSERT_TRUE(Ui().TryShowPendingPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(_ui.cancelled, cancelled + 1);
+    EXPECT_EQ(Top(), "tournaments_calibration_finished_pop_up");
+    EXPECT_TRUE(tournament.Data->WasCalibrationShown());
+    EXPECT_FALSE(tournament.Data->NeedShowCalibration());
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_event_calibration");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("module_ver"), "2.13.0");
+
+    // Granted again, the slot has nothing left, and the popup does not come back.
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    Ui().RequestShowPopUp(PopUpType::CalibrationPassed, TournamentsRequestedPopupType::CalibrationPassed);
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+}
+
+TEST_F(TournamentsUiControllerTest, OpensTheScreenThatTheTournamentsStateCallsFor) {
+    TournamentEvent& tournament = WaitForTournament();
+    Ui().OnBannerClicked();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, "calibration");
+    ASSERT_EQ(Events("tournaments_banner_click").size(), 1u);
+    EXPECT_EQ(Events("tournaments_banner_click")[0].Param("mode"), "active");
+
+    // A second screen does not open over the first, though the tap still counts.
+    Ui().OnBannerClicked();
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(Events("tournaments_banner_click").size(), 2u);
+
+    Ui().CloseTournamentsScreen();
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && tournament.HasLeaderboards() && !tournament.WaitingForUpdate; });
+    Ui().OnWidgetClicked(TournamentWidgetType::progress);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1], (std::pair<std::string, std::string>{"modal", "tr_progress"}));
+
+    // A calibrated tournament without boards: the widget does nothing.
+    Ui().CloseTournamentsScreen();
+    const auto boards = std::exchange(tournament.Leaderboards, std::nullopt);
+    Ui().OnWidgetClicked(TournamentWidgetType::promo);
+    EXPECT_EQ(opened.size(), 2u);
+    tournament.Leaderboards = boards;
+}
+
+TEST_F(TournamentsUiControllerTest, ALoadingScreenThatStillFindsNoBoardsOwnsUpAndLeaves) {
+    TournamentEvent& tournament = Calibrated();
+    // The server keeps answering a calibrated tournament without rows.
+    tournament.OnTournamentUpdated.Subscribe(this, [&tournament] { tournament.Leaderboards.reset(); });
+    tournament.Leaderboards.reset();
+    const size_t posts = Server().Requests("/tournaments/2.0").size();
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", true, false));
+    WaitFor("tournaments_issue_waiting_results");
+    // One question, and no loading screen again.
+    EXPECT_EQ(Server().Requests("/tournaments/2.0").size(), posts + 1);
+    EXPECT_TRUE(opened.empty());
+    const int startScreens = _ui.startScreens;
+    PressBack();
+    EXPECT_EQ(_ui.startScreens, startScreens + 1);
+}
+
+TEST_F(TournamentsUiControllerTest, AFailedRefreshOnMaintenanceShowsItsPopupOnceUntilTheNextMaintenance) {
+    TournamentEvent& tournament = Calibrated();
+    tournament.Leaderboards.reset();
+    Server().Break("/tournaments/2.0", server::Fault::Maintenance(30));
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", true, true));
+    WaitFor("tournaments_maintenance_popup");
+    EXPECT_TRUE(Maintenance().IsOnMaintenance());
+    EXPECT_FALSE(Maintenance().ShouldShowPopupFromEventScreen());
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_maintenance_popup");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("mode"), "maintenance");
+    const int winScreens = _ui.winScreens;
+    PressBack();
+    EXPECT_EQ(_ui.winScreens, winScreens + 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "back");
+
+    // A valid answer ends it and lets the popup show at the next maintenance.
+    Server().Mend();
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return !Maintenance().IsOnMaintenance(); });
+    EXPECT_TRUE(tournament.HasLeaderboards());
+    Maintenance().SetMaintenanceState(true);
+    EXPECT_TRUE(Maintenance().ShouldShowPopupFromEventScreen());
+}
+
+TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAndTheNextTournamentFollows) {
+    TournamentEvent& tournament = Calibrated();
+    for (int i = 0; i < 30; ++i) Win(400);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.GetPlayerRank(0), 0);
+    const std::string first = tournament.Id;
+    const int64_t finish = tournament.FinishDate;
+    int claimed = 0;
+    _controller->ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+
+    Clock::SetManual(DateTime::FromUnixSeconds(finish + 10));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil(
+        [&] { return !_ui.requested.empty() && _ui.requested.back() == TournamentsRequestedPopupType::EventEnded; });
+    ASSERT_TRUE(Ui().TryShowPendingPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_finish_awards");
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(_awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+    ASSERT_EQ(Events("tournaments_finish").size(), 1u);
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("module_ver"), "2.13.0");
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("award_sum"), "gold");
+
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_EQ(claimed, 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "collect");
+
+    // The next one starts four hours later; no restart is needed.
+    Clock::SetManual(DateTime::FromUnixSeconds(finish + 4 * 3600 + 60));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] {
+        const TournamentEvent* next = _controller->CurrentTournament();
+        return next && next->Id != first && next->State == TournamentState::Active;
+    });
+    ASSERT_NE(_controller->CurrentTournament(), nullptr);
+    EXPECT_NE(_controller->CurrentTournament()->Id, first);
+    EXPECT_EQ(claimed, 1);
+}
+
+TEST_F(TournamentsUiControllerTest, TheTutorialOpensByItselfOnceEver) {
+    WaitForTournament();
+    ASSERT_TRUE(Ui().TryShowTutorialPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_tutorial_popup");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_FALSE(Ui().TryShowTutorialPopUp());
+    EXPECT_TRUE(Ui().IsTutorialPopUpShown());
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments
