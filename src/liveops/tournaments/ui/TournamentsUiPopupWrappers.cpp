@@ -6,6 +6,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -210,7 +211,7 @@ bool TournamentsUiPopupWrapperTutorial::Show(ui::IWindowsManager* windows, int32
 ui::Element TournamentsAwardSliderPage::Template(SpritePtr frame, Color color) {
     using Page = TournamentsAwardSliderPage;
     return ui::View<Page>([frame, color](Page& page) {
-               return ui::Box(ui::Box(ui::Picture(frame, color)).Size(kHeight).Into(page._starsContainer),
+               return ui::Box(ui::Box(ui::Picture(frame)).Size(kHeight).Into(page._starsContainer),
                               ui::Picture().Size(kHeight * 0.62f).Into(page._award),
                               ui::Box(kit::Loader(48, color)).Into(page._loader));
            })
@@ -224,7 +225,8 @@ void TournamentsAwardSliderPage::Configure(const std::any& data) {
     const TournamentsController* controller = TournamentsController::Instance();
     if (!page || !controller || !controller->Data()) return;
     controller->Data()->AwardsManager.ProvideSprite(page->AwardId, awards::AwardResourceType::Thumbnail,
-                                                    {this, &TournamentsAwardSliderPage::OnLoaded}, {});
+                                                    {this, &TournamentsAwardSliderPage::OnLoaded},
+                                                    {this, &TournamentsAwardSliderPage::OnFailed});
 }
 
 void TournamentsAwardSliderPage::OnLoaded(const SpritePtr& sprite) {
@@ -236,6 +238,14 @@ void TournamentsAwardSliderPage::OnLoaded(const SpritePtr& sprite) {
     if (_sprite) awards.ReleaseSprite(_sprite);
     _sprite = sprite;
     _award->SetSprite(sprite);
+    SetLoaderState(false);
+}
+
+void TournamentsAwardSliderPage::OnFailed() {
+    // Without the catalog's picture the card still shows a trophy rather than a loader for ever.
+    const TournamentsController* controller = TournamentsController::Instance();
+    if (_isFinalized || !_award || !controller) return;
+    _award->SetSprite(controller->EventController()->ResourcesLoader().GetSpecialSpriteCup());
     SetLoaderState(false);
 }
 

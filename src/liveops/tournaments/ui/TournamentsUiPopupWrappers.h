@@ -90,7 +90,7 @@ class TournamentsAwardSliderPage final : public kit::PopupBlock {
 public:
     static constexpr float kHeight = 200;
 
-    /// The card around the medal, with a frame from the bundle's award page template.
+    /// The card around the medal: the bundle's frame, and a loader of that colour until the medal arrives.
     static ui::Element Template(SpritePtr frame, Color color);
 
     void Configure(const std::any& data) override;
@@ -98,6 +98,7 @@ public:
 
 private:
     void OnLoaded(const SpritePtr& sprite);
+    void OnFailed();
     void SetLoaderState(bool loading);
     void OnDisable() override;
     void OnDestroy() override;
