@@ -7,6 +7,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
+#include "themes/Palette.h"
 #include "themes/Themed.h"
 
 namespace veltrix::tournaments {
@@ -65,8 +66,8 @@ ui::Element WidgetActiveStateMaintenanceContent::Template() {
     return ui::View<Block>([](Block& block) {
         return ui::Column(
             {.spacing = kSpacingY, .padding = {12, kPaddingY}},
-            ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("tn_title")}).Into(block._header),
-            ui::Text("", {.size = 13, .color = ui::Themed("tn_description")}).Into(block._description));
+            ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = palette::kInk}).Into(block._header),
+            ui::Text("", {.size = 13, .color = palette::kSecondaryText}).Into(block._description));
     });
 }
 

@@ -6,9 +6,11 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "localization/Localized.h"
-#include "themes/Themed.h"
+#include "localization/rtl/TransformArabicFixer.h"
+#include "ui/kit/Kit.h"
 #include "ui/kit/popups/PopupBlock.h"
 
 namespace veltrix::tournaments {
@@ -46,20 +48,37 @@ Node* PictureBlock(const BundleTemplate& source, Node* parent) {
     const float height = source.GetNumber("height", 150);
     return ui::View<TournamentsPictureBlock>([&](TournamentsPictureBlock& block) {
                block.Height = height;
-               return ui::Box(ui::Circle(height, ui::Themed("tn_widget_glow")),
-                              ui::Picture(source.GetSprite("picture")).Size(height * 0.7f));
+               // The bundle's pictures bring their own round backdrop.
+               return ui::Box(ui::Picture(source.GetSprite("picture")).Size(height));
            })
         .Build(parent);
 }
 
-/// A slide of the tutorial window: its picture over its text.
+/// A sprite of the template's bundle, loaded when first shown.
+LazySpriteReference LazySprite(const BundleTemplate& source, const std::string& key) {
+    const std::string name = source.GetText(key);
+    if (name.empty()) return {};
+    return LazySpriteReference([bundle = source.Assets(), name] { return bundle.LoadSprite(name); });
+}
+
+/// A slide of the tutorial window: its title, its picture and its text, which follow the tournament's kind.
 Node* Slide(const BundleTemplate& source, Node* parent) {
-    const std::string key = source.GetText("text", source.GetText("title"));
-    return ui::Column({.spacing = 16},
-                      ui::Box(ui::Circle(150, ui::Themed("tn_widget_glow")),
-                              ui::Picture(source.GetSprite("picture")).Size(104)),
-                      ui::Text(ui::Localized(key), {.size = 16, .color = ui::Themed("tn_description")}))
-        .Build(parent);
+    const std::string title = source.GetText("title");
+    Ref<Label> text;
+    Ref<Image> picture;
+    Node* root = ui::Column({.spacing = 16, .padding = {24, 0}}, ui::When(!title.empty(), kit::Title(title)),
+                            ui::Picture(source.GetSprite("picture")).Size(source.GetNumber("size", 160)).Into(picture),
+                            kit::Description(source.GetText("text")).Into(text))
+                     .Build(parent);
+    // The picture reads the same in every language, though the window mirrors for right-to-left ones.
+    if (picture) picture->GetNode()->AddComponent<localization::TransformArabicFixer>();
+    auto* slide = root->AddComponent<TutorialSlideConfigurator>();
+    slide->Setup(text.Get(), static_cast<int32_t>(source.GetNumber("index", -1)));
+    // Without pictures of its own for stars and cups, the slide keeps the one it has.
+    if (!source.GetText("stars").empty()) {
+        slide->SetPictures(picture.Get(), LazySprite(source, "stars"), LazySprite(source, "cup"));
+    }
+    return root;
 }
 
 Node* AwardCard(const BundleTemplate& source, Node* parent) {

@@ -8,6 +8,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "themes/Palette.h"
@@ -80,6 +81,11 @@ const Sample kEnded("tournaments_tournament_ended_pop_up",
                     [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperFinishSimple>(driver, true, Action()); });
 const Sample kTutorial("tournaments_tutorial_popup",
                        [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperTutorial>(driver, 0); });
+const Sample kTutorialWindow("tournaments_tutorial_window", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    Windows(driver).Open<TournamentsTutorialPopUpVc>(TournamentsTutorialPopUpVc::CreateSettings(controller, "sample"),
+                                                     true);
+});
 const Sample kMaintenance("tournaments_maintenance_popup",
                           [](Driver& driver) { ShowPopup(driver, PopUpType::Maintenance); });
 const Sample kNoInternet("tournaments_no_internet_pop_up",
