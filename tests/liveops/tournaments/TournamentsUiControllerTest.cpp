@@ -6,6 +6,7 @@
 #include "core/json/JsonProvider.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/UiInspector.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
@@ -14,7 +15,10 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -317,6 +321,58 @@ TEST_F(TournamentsUiControllerTest, TheTutorialOpensByItselfOnceEver) {
     RunFor(0.6);
     EXPECT_FALSE(Ui().TryShowTutorialPopUp());
     EXPECT_TRUE(Ui().IsTutorialPopUpShown());
+}
+
+TEST_F(TournamentsUiControllerTest, TheTutorialCountsItsStepsFromThePageItOpensOn) {
+    WaitForTournament();
+    ASSERT_TRUE(std::make_shared<TournamentsUiPopupWrapperTutorial>(*_controller)->Show(_ui.windows, 1));
+    WaitFor("tournaments_tutorial_popup");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding2");
+    ClearEvents();
+    PressBack();
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), "tr_onboarding2");
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "back");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+}
+
+TEST_F(TournamentsUiControllerTest, ATournamentThatTheGradualLaunchHeldBackEndsWithItsOwnPopup) {
+    TournamentEvent& tournament = Calibrated();
+    tournament.Data->Progress().Flags = 0;
+    tournament.IsFinished = true;
+    tournament.ForceShowFinishPopUp = true;
+    ASSERT_TRUE(Ui().ShowPopUp_Internal(PopUpType::EventEnded));
+    WaitFor("tournaments_tournament_next_time_pop_up");
+    // The locked form: its own title, not the next-time one.
+    const std::vector<UiItem> items = InspectUi();
+    EXPECT_TRUE(std::ranges::any_of(items, [](const UiItem& item) { return item.key == "tournaments_ended_title"; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(items, [](const UiItem& item) { return item.key == "tournaments_next_time_title"; }));
+}
+
+TEST_F(TournamentsUiControllerTest, LazyImagesLoadWhileShownAndAgainAfterAHide) {
+    WaitForTournament();
+    int loads = 0;
+    const SpritePtr sprite = TournamentsUiAssets::Sprite(*_controller, "star");
+    ASSERT_NE(sprite, nullptr);
+    Node* root = Node::Create("Root");
+    auto* image = root->AddComponent<Image>();
+    auto* lazy = root->AddComponent<LazyImageSetterController>();
+    lazy->Add(image, LazySpriteReference([&] {
+                  ++loads;
+                  return sprite;
+              }));
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    lazy->Show();
+    EXPECT_EQ(image->GetSprite(), sprite);
+    lazy->Hide();
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    lazy->Show();
+    EXPECT_EQ(image->GetSprite(), sprite);
+    EXPECT_EQ(loads, 2);
+    DestroyImmediate(root);
 }
 
 }  // namespace
