@@ -144,4 +144,42 @@ void TournamentsAnalytics::ClickBanner(const std::string& name, const std::strin
         .Send();
 }
 
+namespace {
+
+std::string Place(int32_t place) {
+    return place < 0 ? std::string() : std::to_string(place);
+}
+
+std::string WidgetTypeName(int32_t type) {
+    switch (type) {
+        case 0: return "promo";
+        case 1: return "progress";
+        default: return "locked";
+    }
+}
+
+platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& name, int32_t placeSum, int32_t placeBest,
+                                   TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    return Start(event, name)
+        .AddParam("type", WidgetTypeName(widgetType))
+        .AddParam("place_best", Place(placeBest))
+        .AddParam("place_sum", Place(placeSum))
+        .AddParam("state", EnumName(state))
+        .AddParam("position", position);
+}
+
+}  // namespace
+
+void TournamentsAnalytics::WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest,
+                                      TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    Widget("tournaments_widget", name, placeSum, placeBest, state, widgetType, position).Send();
+}
+
+void TournamentsAnalytics::WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
+                                        TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    Widget("tournaments_widget_action", name, placeSum, placeBest, state, widgetType, position)
+        .AddParam("action", "open")
+        .Send();
+}
+
 }  // namespace veltrix::tournaments

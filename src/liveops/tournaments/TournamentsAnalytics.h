@@ -81,6 +81,11 @@ struct TournamentsAnalytics {
     static void TournamentScreenActionWithStep(const std::string& name, PopupType screen, CloseAction action,
                                                int32_t step, bool onMaintenance);
     static void ClickBanner(const std::string& name, const std::string& bannerMode);
+    /// Negative places go out empty.
+    static void WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest, TournamentStateAnalytics state,
+                           int32_t widgetType, int32_t position);
+    static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
+                             TournamentStateAnalytics state, int32_t widgetType, int32_t position);
     static std::string ScreenName(PopupType screen);
     static std::string ActionName(CloseAction action);
     /// "gold", "silver", "bronze", "copper" or "none".

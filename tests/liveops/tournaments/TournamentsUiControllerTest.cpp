@@ -19,6 +19,7 @@
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -31,6 +32,8 @@
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -93,18 +96,21 @@ protected:
                       {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
         _controller = std::make_unique<TournamentsController>();
         _controller->Initialize(
-            TournamentsInitializationData({.appStateSender = &_appState,
-                                           .uiAdapter = &_ui,
-                                           .soundsAdapter = &_sounds,
-                                           .dataProvider = _prefs.get(),
-                                           .localStorage = &test::StorageFixture::Storage(),
-                                           .requestsProvider = &WebRequests(),
-                                           .abController = &Service<platform::IQuilAbController>(),
-                                           .resourcesProvider = &Resources(),
-                                           .awardsManager = _awards.get(),
-                                           .appController = &Service<platform::IQuilAppController>(),
-                                           .configController = &Service<platform::IConfigController>(),
-                                           .zendesk = &Service<platform::IQuilZendesk>()}),
+            TournamentsInitializationData(
+                {.appStateSender = &_appState,
+                 .uiAdapter = &_ui,
+                 .soundsAdapter = &_sounds,
+                 .dataProvider = _prefs.get(),
+                 .localStorage = &test::StorageFixture::Storage(),
+                 .requestsProvider = &WebRequests(),
+                 .abController = &Service<platform::IQuilAbController>(),
+                 .resourcesProvider = &Resources(),
+                 .awardsManager = _awards.get(),
+                 .appController = &Service<platform::IQuilAppController>(),
+                 .configController = &Service<platform::IConfigController>(),
+                 .zendesk = &Service<platform::IQuilZendesk>(),
+                 .widgetSetup =
+                     widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress}}),
             {});
         Ui().Screens.OpenLeaderboards = [this](const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr) {
             opened.push_back({modal ? "modal" : "leaderboards", request.Placement});
@@ -373,6 +379,39 @@ TEST_F(TournamentsUiControllerTest, LazyImagesLoadWhileShownAndAgainAfterAHide) 
     EXPECT_EQ(image->GetSprite(), sprite);
     EXPECT_EQ(loads, 2);
     DestroyImmediate(root);
+}
+
+TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsThenTheProgress) {
+    TournamentEvent& tournament = WaitForTournament();
+    const auto promo = Ui().GetWinScreenWidget(0);
+    ASSERT_NE(promo, nullptr);
+    const auto& data = dynamic_cast<widgets::QuilBaseWidgetData&>(*promo->data);
+    const auto& content = dynamic_cast<widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
+    EXPECT_EQ(content.title, "Tournament");
+    EXPECT_NE(content.sprite, nullptr);
+    EXPECT_NE(content.background, nullptr);
+    EXPECT_EQ(data.additionalData.duration, static_cast<uint32_t>(tournament.FinishDate - tournament.StartDate));
+    data.buttonData->click(*promo->data);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"calibration", "tr_promo"}));
+    ASSERT_EQ(Events("tournaments_widget_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("type"), "promo");
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("state"), "calibraion");
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("place_sum"), "");
+
+    // Once there are points the widget is the progress one, which its screen makes.
+    Ui().CloseTournamentsScreen();
+    Win(20);
+    EXPECT_EQ(Ui().GetWinScreenWidget(0), nullptr);
+    TournamentsWidgetTemplates& templates = Ui().WidgetsProvider().Templates;
+    templates.ProgressWidgetTemplate = templates.BaseWidgetTemplate;
+    templates.ProgressWidgetContentTemplate = templates.PromoWidgetContentTemplate;
+    templates.CreateProgressContentData = [](const widgets::QuilWidgetId& id) {
+        return std::make_shared<widgets::QuilPromoWidgetContentData>(id, 66.f);
+    };
+    const auto progress = Ui().GetWinScreenWidget(0);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "platform/app/IQuilAppController.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/loading/QuilLoadingScreenController.h"
@@ -132,6 +133,7 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
     _popUpTypeHandlers[PopUpType::NoEvent] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
     // The gradual launch's locked popup joins through `SetPopUpHandler`.
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
+    _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
 }
 
@@ -212,6 +214,34 @@ SpecialIconType TournamentsUiController::GetSpecialIconSprite(std::shared_ptr<en
     // The game hands the module no income modifiers, so a cup tournament has none to draw.
     sprite = nullptr;
     return SpecialIconType::None;
+}
+
+// ---- Win-screen widget and wallet ----------------------------------------------------------------------------------
+
+std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiController::GetWinScreenWidget(int32_t gameMode) {
+    TournamentEvent* tournament = Controller.CurrentTournament();
+    if (!CanShowUi() || tournament->State != TournamentState::Active || !Data.WidgetSetup) return nullptr;
+    const bool hasProgress =
+        tournament->GetCalibratedScore() > 0 || tournament->GetCalibrationScoreForOneLeaderboard() != 0;
+    // The game has no gradual-launch gate, so the widget is never locked.
+    using Type = widgets::WidgetSelectionHelper::WidgetType;
+    const Type kind = widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, false);
+    std::shared_ptr<widgets::QuilWidgetDataPair> pair;
+    if (kind == Type::Progress) pair = _widgetsProvider->GetProgressWidgetDataPair(gameMode);
+    if (kind == Type::Promo) pair = _widgetsProvider->GetPromoWidgetDataPair(gameMode);
+    if (pair && pair->data) {
+        pair->data->additionalData = {.startDataUnix = static_cast<uint32_t>(tournament->StartDate),
+                                      .duration = static_cast<uint32_t>(tournament->FinishDate - tournament->StartDate),
+                                      .widgetType = kind};
+    }
+    return pair;
+}
+
+std::shared_ptr<widgets::QuilWalletDataPair> TournamentsUiController::GetWallet() {
+    const TournamentEvent* tournament = Controller.CurrentTournament();
+    if (!CanShowUi() || tournament->State != TournamentState::Active || !Data.WidgetSetup) return nullptr;
+    const bool rewarded = Data.WidgetSetup->enableRewardedForWalletWidget && !_maintenanceController.IsOnMaintenance();
+    return _widgetsProvider->GetWalletWidgetDataPair(rewarded);
 }
 
 // ---- Opening the tournament's screens ----------------------------------------------------------------------------

@@ -22,10 +22,15 @@ enum class QuilSessionState : int32_t;
 namespace veltrix::ui {
 class IWindowsManager;
 }
+namespace veltrix::widgets {
+struct QuilWalletDataPair;
+struct QuilWidgetDataPair;
+}  // namespace veltrix::widgets
 
 namespace veltrix::tournaments {
 
 class PopUpTypeHandlerBase;
+class TournamentsUiWidgetsProvider;
 class TournamentEvent;
 class TournamentsUiDataWrapper;
 struct TournamentsAvatarInfo;
@@ -100,6 +105,11 @@ public:
     bool CanShowPromotionPopup(LeaderboardType type) const;
     bool ShouldLoadBannerFromList(const std::string& bannerType) const { return !bannerType.empty(); }
     SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite, bool withBorder) const;
+    /// The widget that the win screen shows for the game mode, or null.
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
+    /// The wallet of the last level's points, or null.
+    std::shared_ptr<widgets::QuilWalletDataPair> GetWallet();
+    TournamentsUiWidgetsProvider& WidgetsProvider() { return *_widgetsProvider; }
     ui::Element GetBannerView() const { return BannerViewFactory ? BannerViewFactory() : ui::Element(); }
 
     /// The callback hears the tournament's name just before a screen opens. False when nothing could open.
@@ -162,6 +172,7 @@ private:
     std::unique_ptr<TournamentsUiDataWrapper> _uiDataWrapper;
     TournamentsMaintenanceController& _maintenanceController;
     std::unique_ptr<LoadingScreenRequest> _loading;
+    std::unique_ptr<TournamentsUiWidgetsProvider> _widgetsProvider;
     /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.
     bool _openingFromLoading = false;
 };
