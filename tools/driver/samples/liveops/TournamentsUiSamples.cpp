@@ -1,6 +1,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/widgets/WidgetsHost.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
@@ -11,6 +12,7 @@
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "themes/Palette.h"
 #include "ui/framework/Windows.h"
 
@@ -94,6 +96,12 @@ const Sample kLeaderboardFail("tournaments_leaderboard_update_fail",
                               [](Driver& driver) { ShowPopup(driver, PopUpType::LeaderboardUpdateFail); });
 const Sample kSmthWrong("tournaments_issue_waiting_results",
                         [](Driver& driver) { ShowPopup(driver, PopUpType::SmthWrong); });
+const Sample kPromoWidget("tournaments_promo_widget", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    if (const auto pair = controller.UiController()->WidgetsProvider().GetPromoWidgetDataPair(0)) {
+        Windows(driver).Open<WidgetsHost>(std::vector<widgets::QuilWidgetDataPair>{*pair});
+    }
+});
 const Sample kPanel("tournaments_maintenance_panel", [](Driver& driver) {
     Ready(driver);
     Windows(driver).Open<MaintenancePanelPage>();
