@@ -14,6 +14,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
@@ -412,6 +413,36 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     const auto progress = Ui().GetWinScreenWidget(0);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
+}
+
+TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndCollectsOnceAtTheEnd) {
+    WaitForTournament();
+    int closed = 0;
+    auto* window = _ui.windows->Open<TournamentsFinishedWithMedals>(
+        TournamentMedalsPopUpSettings::Create(*_controller, {2001, 2003}, "tr_screen", {this, [&closed] { ++closed; }}),
+        true);
+    ASSERT_NE(window, nullptr);
+    WaitFor("tournaments_finish_awards");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_event_reward");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("placement"), "tr_screen");
+    const auto pressButton = [&] {
+        for (Button* button : window->GetNode()->GetComponentsInChildren<Button>()) {
+            if (button->GetNode()->Name() == "Button") button->Clicked.Raise();
+        }
+        RunFor(0.6);
+    };
+    pressButton();
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), "tr_event_reward1");
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "continue");
+    EXPECT_EQ(closed, 0);
+    pressButton();
+    RunFrames(3);
+    EXPECT_NE(Top(), "tournaments_finish_awards");
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 2u);
+    EXPECT_EQ(Events("tournaments_screen_action")[1].Param("action"), "collect");
 }
 
 }  // namespace

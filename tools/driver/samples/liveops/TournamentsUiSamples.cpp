@@ -8,6 +8,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
@@ -87,6 +88,11 @@ const Sample kTutorialWindow("tournaments_tutorial_window", [](Driver& driver) {
     TournamentsController& controller = Ready(driver);
     Windows(driver).Open<TournamentsTutorialPopUpVc>(TournamentsTutorialPopUpVc::CreateSettings(controller, "sample"),
                                                      true);
+});
+const Sample kMedalsWindow("tournaments_finished_with_medals", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    Windows(driver).Open<TournamentsFinishedWithMedals>(
+        TournamentMedalsPopUpSettings::Create(controller, {2001, 2003}, "sample", Action()), true);
 });
 const Sample kMaintenance("tournaments_maintenance_popup",
                           [](Driver& driver) { ShowPopup(driver, PopUpType::Maintenance); });
