@@ -9,6 +9,7 @@
 #include "engine/ui/UiInspector.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/TournamentsTestModule.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -46,11 +47,6 @@ class WindowsContext final : public core::SceneContext {
     }
 };
 
-struct AppState final : ITournamentsAppStateSender {
-    int32_t ScoreGroup() const override { return -1; }
-    void PlayLevelRequested() override {}
-};
-
 /// The game's side: its windows, the slot it grants and where the screens return to.
 struct UiAdapter final : ITournamentsUiAdapter {
     ui::IWindowsManager* GetWindowsManager() override { return windows; }
@@ -68,11 +64,6 @@ struct UiAdapter final : ITournamentsUiAdapter {
     int winScreens = 0;
 };
 
-struct Sounds final : ITournamentsSoundsAdapter {
-    void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
-    int clicks = 0;
-};
-
 /// The tournaments module on the real back end and its packed bundle, with a phone's windows.
 class TournamentsUiControllerTest : public test::BackendFixture {
 protected:
@@ -80,39 +71,15 @@ protected:
 
     void SetUp() override {
         BackendFixture::SetUp();
-        _strings.emplace();
         _soundEngine.emplace();
         _kit.emplace();
         ui::WindowsManager& windows = ui::CreateUiRoot();
         windows.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         windows.GetNode()->AddComponent<WindowsContext>();
         _ui.windows = &windows;
-        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
-        _json = std::make_shared<core::EngineJsonProvider>();
-        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
-        _awards = std::make_unique<awards::AwardsManager>();
-        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
-                                                 *_strings->controller, Service<platform::IQuilAbController>(),
-                                                 test::StorageFixture::Storage(), nullptr),
-                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
-        _controller = std::make_unique<TournamentsController>();
-        _controller->Initialize(
-            TournamentsInitializationData(
-                {.appStateSender = &_appState,
-                 .uiAdapter = &_ui,
-                 .soundsAdapter = &_sounds,
-                 .dataProvider = _prefs.get(),
-                 .localStorage = &test::StorageFixture::Storage(),
-                 .requestsProvider = &WebRequests(),
-                 .abController = &Service<platform::IQuilAbController>(),
-                 .resourcesProvider = &Resources(),
-                 .awardsManager = _awards.get(),
-                 .appController = &Service<platform::IQuilAppController>(),
-                 .configController = &Service<platform::IConfigController>(),
-                 .zendesk = &Service<platform::IQuilZendesk>(),
-                 .widgetSetup =
-                     widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress}}),
-            {});
+        _controller = &_module.Start(
+            *this, _ui,
+            widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress});
         Ui().Screens.OpenLeaderboards = [this](const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr) {
             opened.push_back({modal ? "modal" : "leaderboards", request.Placement});
         };
@@ -125,10 +92,7 @@ protected:
     TournamentsMaintenanceController& Maintenance() { return *_controller->Maintenance(); }
 
     TournamentEvent& WaitForTournament() {
-        RunUntil([this] {
-            return _controller->CurrentTournament() &&
-                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
+        RunUntil([this] { return _module.HasTournament(); });
         EXPECT_NE(_controller->CurrentTournament(), nullptr);
         return *_controller->CurrentTournament();
     }
@@ -142,7 +106,7 @@ protected:
     }
 
     void Win(int32_t arrows) {
-        _appState.OnLevelCompleted.Raise(arrows);
+        _module.appState.OnLevelCompleted.Raise(arrows);
         RunFrames(3);
     }
 
@@ -163,16 +127,11 @@ protected:
         RunFor(0.6);
     }
 
-    AppState _appState;
     UiAdapter _ui;
-    Sounds _sounds;
-    std::optional<test::BuiltInStrings> _strings;
     std::optional<test::BuiltInSounds> _soundEngine;
     std::optional<test::UiKit> _kit;
-    std::shared_ptr<core::EngineJsonProvider> _json;
-    std::unique_ptr<core::PreferencesDataProvider> _prefs;
-    std::unique_ptr<awards::AwardsManager> _awards;
-    std::unique_ptr<TournamentsController> _controller;
+    testing_module::TournamentsTestModule _module;
+    TournamentsController* _controller = nullptr;
     std::vector<std::pair<std::string, std::string>> opened;
 };
 
@@ -294,7 +253,7 @@ TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAnd
     RunFor(0.6);
     EXPECT_EQ(Top(), "tournaments_finish_awards");
     EXPECT_EQ(claimed, 1);
-    EXPECT_EQ(_awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+    EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
     ASSERT_EQ(Events("tournaments_finish").size(), 1u);
     EXPECT_EQ(Events("tournaments_finish")[0].Param("module_ver"), "2.13.0");
     EXPECT_EQ(Events("tournaments_finish")[0].Param("award_sum"), "gold");

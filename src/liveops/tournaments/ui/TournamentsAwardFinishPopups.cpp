@@ -9,7 +9,6 @@
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::tournaments {
 
@@ -51,16 +50,7 @@ ui::Element TournamentsFinishedWithMedals::Template() {
 }
 
 bool TournamentsFinishedWithMedals::IsSettingsValid() const {
-    return SlidedPopUpVc::IsSettingsValid() && Settings().IsValid();
-}
-
-void TournamentsFinishedWithMedals::OnInit() {
-    _controller = TournamentsController::Instance();
-}
-
-bool TournamentsFinishedWithMedals::IsOnMaintenance() const {
-    const TournamentsMaintenanceController* maintenance = _controller ? _controller->Maintenance() : nullptr;
-    return maintenance && maintenance->IsOnMaintenance();
+    return TournamentsSlidedPopUpVcBase::IsSettingsValid() && Settings().IsValid();
 }
 
 void TournamentsFinishedWithMedals::OnOpen() {
@@ -70,27 +60,9 @@ void TournamentsFinishedWithMedals::OnOpen() {
     TournamentsAnalytics::TournamentScreen(_name, PopupType::tr_event_reward, Settings().Placement, IsOnMaintenance());
 }
 
-void TournamentsFinishedWithMedals::ShowLogic(Action onComplete) {
-    SlidedPopUpVc::ShowLogic(std::move(onComplete));
-    if (IsSettingsValid()) kit::SetWindowSorting(*GetNode(), Settings().OverrideSorting, Settings().SortingOrder);
-}
-
-void TournamentsFinishedWithMedals::RequestButtonSound() {
-    if (_controller && _controller->Data()) {
-        _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
-    }
-}
-
-void TournamentsFinishedWithMedals::SendOnBoardingStep(int step, int fromPage) {
-    if (step == fromPage || _name.empty()) return;
-    TournamentsAnalytics::TournamentScreenActionWithStep(_name, PopupType::tr_event_reward,
-                                                         step > fromPage ? CloseAction::continue_ : CloseAction::back,
-                                                         fromPage, IsOnMaintenance());
-}
-
 void TournamentsFinishedWithMedals::ClosePopUp() {
     _collected = true;
-    SlidedPopUpVc::ClosePopUp();
+    TournamentsSlidedPopUpVcBase::ClosePopUp();
 }
 
 void TournamentsFinishedWithMedals::AfterHide() {
@@ -99,7 +71,7 @@ void TournamentsFinishedWithMedals::AfterHide() {
         TournamentsAnalytics::TournamentScreenAction(_name, PopupType::tr_event_reward, CloseAction::collect,
                                                      IsOnMaintenance());
     }
-    SlidedPopUpVc::AfterHide();
+    TournamentsSlidedPopUpVcBase::AfterHide();
     // The window is gone before its caller goes on.
     if (onClose) core::DelayFrames(core::RoutineManager::Instance(), std::move(onClose), 1);
 }

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/kit/popups/slided/SlidedPopUpVc.h"
+#include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 
 namespace veltrix::tournaments {
-
-class TournamentEvent;
-class TournamentsController;
 
 /// What the finish window of won medals opens with: one page per medal.
 struct TournamentMedalsPopUpSettings : kit::PagesSettings {
@@ -30,7 +28,7 @@ struct TournamentMedalsPopUpSettings : kit::PagesSettings {
 };
 
 /// The won medals as a window of pages, one card each, paged by swipes and its button.
-class TournamentsFinishedWithMedals final : public kit::SlidedPopUpVc<TournamentMedalsPopUpSettings> {
+class TournamentsFinishedWithMedals final : public TournamentsSlidedPopUpVcBase<TournamentMedalsPopUpSettings> {
 public:
     static ui::Element Template();
 
@@ -38,19 +36,14 @@ public:
     bool IsSettingsValid() const override;
 
 protected:
-    void OnInit() override;
     void OnOpen() override;
-    void ShowLogic(Action onComplete) override;
     void AfterHide() override;
-    void RequestButtonSound() override;
-    void SendOnBoardingStep(int step, int fromPage) override;
+    void SendOnBoardingStep(int step, int fromPage) override {
+        SendStepAction(PopupType::tr_event_reward, step, fromPage);
+    }
     void ClosePopUp() override;
 
 private:
-    bool IsOnMaintenance() const;
-
-    TournamentsController* _controller = nullptr;
-    std::string _name;
     bool _collected = false;
 };
 

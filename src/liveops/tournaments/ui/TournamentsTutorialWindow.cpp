@@ -9,7 +9,6 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "localization/Localized.h"
-#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::tournaments {
 
@@ -111,17 +110,22 @@ TournamentWithStepsSettings TournamentsTutorialPopUpVc::CreateSettings(Tournamen
     return settings;
 }
 
-bool TournamentsTutorialPopUpVc::IsSettingsValid() const {
-    return SlidedPopUpVc::IsSettingsValid() && Settings().Tournament;
-}
-
-void TournamentsTutorialPopUpVc::OnInit() {
-    _controller = TournamentsController::Instance();
-}
-
-bool TournamentsTutorialPopUpVc::IsOnMaintenance() const {
+bool TournamentsSlidedPopUpSupport::IsOnMaintenance() const {
     const TournamentsMaintenanceController* maintenance = _controller ? _controller->Maintenance() : nullptr;
     return maintenance && maintenance->IsOnMaintenance();
+}
+
+void TournamentsSlidedPopUpSupport::PlayClick() const {
+    if (_controller && _controller->Data()) {
+        _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+    }
+}
+
+bool TournamentsSlidedPopUpSupport::SendStepAction(PopupType screen, int step, int fromPage) const {
+    if (step == fromPage || _name.empty()) return false;
+    TournamentsAnalytics::TournamentScreenActionWithStep(
+        _name, screen, step > fromPage ? CloseAction::continue_ : CloseAction::back, fromPage, IsOnMaintenance());
+    return true;
 }
 
 void TournamentsTutorialPopUpVc::OnOpen() {
@@ -131,22 +135,8 @@ void TournamentsTutorialPopUpVc::OnOpen() {
                                                    IsOnMaintenance());
 }
 
-void TournamentsTutorialPopUpVc::ShowLogic(Action onComplete) {
-    SlidedPopUpVc::ShowLogic(std::move(onComplete));
-    if (IsSettingsValid()) kit::SetWindowSorting(*GetNode(), Settings().OverrideSorting, Settings().SortingOrder);
-}
-
-void TournamentsTutorialPopUpVc::RequestButtonSound() {
-    if (_controller && _controller->Data()) {
-        _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
-    }
-}
-
 void TournamentsTutorialPopUpVc::SendOnBoardingStep(int step, int fromPage) {
-    if (step == fromPage || _name.empty()) return;
-    TournamentsAnalytics::TournamentScreenActionWithStep(_name, PopupType::tr_onboarding,
-                                                         step > fromPage ? CloseAction::continue_ : CloseAction::back,
-                                                         fromPage, IsOnMaintenance());
+    if (!SendStepAction(PopupType::tr_onboarding, step, fromPage)) return;
     TournamentsAnalytics::TournamentScreenWithStep(_name, PopupType::tr_onboarding,
                                                    IsSettingsValid() ? Settings().Placement : std::string(), step,
                                                    IsOnMaintenance());

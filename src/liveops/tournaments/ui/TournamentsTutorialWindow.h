@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "ui/kit/popups/PopupFrame.h"
 #include "ui/kit/popups/slided/SlidedPopUpVc.h"
 
 namespace veltrix::tournaments {
 
 class TournamentEvent;
-class TournamentsController;
+enum class PopupType : int32_t;
 
 /// A sprite that is loaded when first asked for and let go on `Unload`.
 class LazySpriteReference {
@@ -94,31 +96,52 @@ struct TournamentWithStepsSettings : kit::PagesSettings {
     int32_t SortingOrder = 0;
 };
 
+/// What the module's slide windows share: their analytics and sounds, and the popup sorting of their settings, whose
+/// type has `Tournament`, `OverrideSorting` and `SortingOrder`.
+class TournamentsSlidedPopUpSupport {
+protected:
+    bool IsOnMaintenance() const;
+    void PlayClick() const;
+    /// The move's action, "continue" or "back", with the step it left; nothing for a move that stays.
+    bool SendStepAction(PopupType screen, int step, int fromPage) const;
+
+    TournamentsController* _controller = nullptr;
+    /// Kept from the opening: the analytics may outlive the tournament.
+    std::string _name;
+};
+
+template <class T>
+class TournamentsSlidedPopUpVcBase : public kit::SlidedPopUpVc<T>, protected TournamentsSlidedPopUpSupport {
+public:
+    bool IsSettingsValid() const override {
+        return kit::SlidedPopUpVc<T>::IsSettingsValid() && this->Settings().Tournament;
+    }
+
+protected:
+    void OnInit() override { _controller = TournamentsController::Instance(); }
+    void ShowLogic(Action onComplete) override {
+        kit::SlidedPopUpVc<T>::ShowLogic(std::move(onComplete));
+        if (IsSettingsValid()) {
+            kit::SetWindowSorting(*this->GetNode(), this->Settings().OverrideSorting, this->Settings().SortingOrder);
+        }
+    }
+    void RequestButtonSound() override { PlayClick(); }
+};
+
 /// The tutorial as a window of the bundle's ready-made slides, which carry their own titles, with an analytics event
 /// for every step.
-class TournamentsTutorialPopUpVc final : public kit::SlidedPopUpVc<TournamentWithStepsSettings> {
+class TournamentsTutorialPopUpVc final : public TournamentsSlidedPopUpVcBase<TournamentWithStepsSettings> {
 public:
     static ui::Element Template();
     /// The bundle's slides of the current tournament, for `Open`.
     static TournamentWithStepsSettings CreateSettings(TournamentsController& controller, const std::string& placement);
 
     std::string ScreenId() const override { return "tournaments_tutorial_popup"; }
-    bool IsSettingsValid() const override;
 
 protected:
-    void OnInit() override;
     void OnOpen() override;
-    void ShowLogic(Action onComplete) override;
-    void RequestButtonSound() override;
     void SendOnBoardingStep(int step, int fromPage) override;
     void ClosePopUp() override;
-
-private:
-    bool IsOnMaintenance() const;
-
-    TournamentsController* _controller = nullptr;
-    /// Kept from the opening: the analytics may outlive the tournament.
-    std::string _name;
 };
 
 }  // namespace veltrix::tournaments

@@ -11,7 +11,7 @@
 namespace veltrix::widgets {
 struct QuilPromoWidgetContentData;
 struct QuilWidgetTimerData;
-}
+}  // namespace veltrix::widgets
 
 namespace veltrix::tournaments {
 
