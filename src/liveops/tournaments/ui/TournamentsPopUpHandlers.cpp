@@ -11,6 +11,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "platform/helpdesk/IQuilZendesk.h"
@@ -144,7 +145,7 @@ void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>&, Action
 // ---- Promo -------------------------------------------------------------------------------------------------------
 
 bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
-    if (!PromoPopupShowConditions::CanShowPopup(&tournament, _controller) || !OpenPromoWindow) return false;
+    if (!PromoPopupShowConditions::CanShowPopup(&tournament, _controller)) return false;
     const auto& bundle = Events(_controller).ResourcesLoader().BundleDataController().CurrentBundleData();
     if (!bundle) return false;
     const TournamentsBundleDataSettings& settings = bundle->Settings;
@@ -153,15 +154,47 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     if (type == Type::None || static_cast<int32_t>(type) > static_cast<int32_t>(Type::Gradient)) return false;
     const bool gradient = type == Type::GradientWithCloseButton || type == Type::Gradient;
     const bool closeButton = type == Type::DefaultWithCloseButton || type == Type::GradientWithCloseButton;
-    ui::UiTemplate content = TournamentsUiAssets::Template<Node>(
+    ui::UiTemplate content = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(
         _controller, gradient ? settings.PromoPopupContentGradient : settings.PromoPopupContentPath);
     if (!content) return false;
     tournament.Data->SetPromoPopupShown();
     _controller.CommonData()->Data().WasPromoPopupShown = true;
     _controller.CommonData()->Write();
-    TournamentsUiController* ui = _controller.UiController();
-    OpenPromoWindow(tournament, gradient, closeButton, std::move(content), ui->TopScreenId(),
-                    {ui, [ui] { ui->OpenCurrentTournamentInfoScreen({}, "tr_promo_popup", true, false); }});
+    TournamentsUiController* screens = _controller.UiController();
+    ui::IWindowsManager* windows = screens->WindowsManager();
+    if (!windows) return false;
+    TournamentsPromoPopupSettingsBase base{
+        .IsOverrideSorting = _overrideSorting,
+        .SortingIndex = _sortingOrder,
+        .CurrentTournament = &tournament,
+        .PopupContentTemplate = std::move(content),
+        .Placement = screens->TopScreenId(),
+        .DescriptionKey = _controller.Settings().PromoPopupDescriptionKey,
+        .OnPlayPressed = {screens,
+                          [screens] { screens->OpenCurrentTournamentInfoScreen({}, "tr_promo_popup", true, false); }},
+        // The popup leaves by itself once the tournament ends under it.
+        .OnOpen = {screens,
+                   [screens] {
+                       TournamentEvent* current = screens->Controller.CurrentTournament();
+                       if (!current) return;
+                       current->OnTournamentUpdated.Subscribe(screens, [screens, current] {
+                           ui::IWindowsManager* open = screens->WindowsManager();
+                           if (current->State == TournamentState::Finished && open) open->Back();
+                       });
+                   }},
+        .OnClosed = {screens,
+                     [screens] {
+                         if (TournamentEvent* current = screens->Controller.CurrentTournament()) {
+                             current->OnTournamentUpdated.UnsubscribeAll(screens);
+                         }
+                     }},
+        .NeedCloseButton = closeButton};
+    if (gradient) {
+        windows->Open<TournamentsPromoPopupWithGradient>(TournamentsPromoPopupWithGradientSettings{base}, true);
+    } else {
+        windows->Open<TournamentsPromoPopup>(
+            TournamentsPromoPopupSettings{base, Optimize::ConvertFromUnixTimestamp(tournament.FinishDate)}, true);
+    }
     return true;
 }
 

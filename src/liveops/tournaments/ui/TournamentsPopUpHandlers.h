@@ -60,11 +60,6 @@ class PromoPopUpHandler final : public PopUpTypeHandlerBase {
 public:
     using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
     bool ProceedPopUp(TournamentEvent& tournament, Action onClose) override;
-
-    /// Opens the promo window; the promo windows set it when they join.
-    std::function<void(TournamentEvent&, bool withGradient, bool needCloseButton, ui::UiTemplate content,
-                       const std::string& placement, Action onPlay)>
-        OpenPromoWindow;
 };
 
 /// The message popups: one title, one text and one or two buttons.

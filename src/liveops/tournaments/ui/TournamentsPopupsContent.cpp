@@ -6,6 +6,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "localization/Localized.h"
@@ -81,6 +82,17 @@ Node* Slide(const BundleTemplate& source, Node* parent) {
     return root;
 }
 
+/// The promo popup's block: the bundle's picture, on the height that the popup kind wants.
+Node* PromoContent(const BundleTemplate& source, Node* parent) {
+    const float height = source.GetNumber("height", 156);
+    return ui::View<TournamentsPromoPopupContent>(
+               [&](TournamentsPromoPopupContent&) {
+                   return ui::Box(ui::Picture(source.GetSprite("picture")).Size(height - 16));
+               },
+               height)
+        .Build(parent);
+}
+
 Node* AwardCard(const BundleTemplate& source, Node* parent) {
     return TournamentsAwardSliderPage::Template(source.GetSprite("frame"), source.GetColor("color", Color::White()))
         .Build(parent);
@@ -136,6 +148,7 @@ void TournamentsUiAssets::RegisterTemplates() {
     BundleTemplate::RegisterBuilder("TournamentsMaintenanceContent", &PictureBlock);
     BundleTemplate::RegisterBuilder("TournamentsTutorialPage", &Slide);
     BundleTemplate::RegisterBuilder("TournamentsNextTimePage", &Slide);
+    BundleTemplate::RegisterBuilder("TournamentsPromoContent", &PromoContent);
 }
 
 }  // namespace veltrix::tournaments

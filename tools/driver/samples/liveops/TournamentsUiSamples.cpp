@@ -5,11 +5,14 @@
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 #include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
@@ -94,6 +97,36 @@ const Sample kMedalsWindow("tournaments_finished_with_medals", [](Driver& driver
     Windows(driver).Open<TournamentsFinishedWithMedals>(
         TournamentMedalsPopUpSettings::Create(controller, {2001, 2003}, "sample", Action()), true);
 });
+TournamentsPromoPopupSettingsBase PromoSettings(TournamentsController& controller, bool gradient, bool cross) {
+    const auto& bundle = controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    const std::string& path =
+        gradient ? bundle->Settings.PromoPopupContentGradient : bundle->Settings.PromoPopupContentPath;
+    return {.CurrentTournament = controller.CurrentTournament(),
+            .PopupContentTemplate = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(controller, path),
+            .Placement = "sample",
+            .DescriptionKey = controller.Settings().PromoPopupDescriptionKey,
+            .NeedCloseButton = cross};
+}
+
+void OpenPromo(Driver& driver, bool gradient, bool cross) {
+    TournamentsController& controller = Ready(driver);
+    if (gradient) {
+        Windows(driver).Open<TournamentsPromoPopupWithGradient>(
+            TournamentsPromoPopupWithGradientSettings{PromoSettings(controller, true, cross)}, true);
+    } else {
+        Windows(driver).Open<TournamentsPromoPopup>(
+            TournamentsPromoPopupSettings{
+                PromoSettings(controller, false, cross),
+                Optimize::ConvertFromUnixTimestamp(controller.CurrentTournament()->FinishDate)},
+            true);
+    }
+}
+
+const Sample kPromo("tournaments_promo_popup", [](Driver& driver) { OpenPromo(driver, false, false); });
+const Sample kPromoCross("tournaments_promo_popup_close", [](Driver& driver) { OpenPromo(driver, false, true); });
+const Sample kPromoGradient("tournaments_promo_popup_gradient", [](Driver& driver) { OpenPromo(driver, true, false); });
+const Sample kPromoGradientCross("tournaments_promo_popup_gradient_close",
+                                 [](Driver& driver) { OpenPromo(driver, true, true); });
 const Sample kMaintenance("tournaments_maintenance_popup",
                           [](Driver& driver) { ShowPopup(driver, PopUpType::Maintenance); });
 const Sample kNoInternet("tournaments_no_internet_pop_up",
