@@ -28,12 +28,8 @@ namespace veltrix::tournaments {
 /// hears the answer only after it, so that the screen can leave first when the tournament has ended.
 class TournamentsUiController::LoadingScreenRequest final : public Object {
 public:
-    LoadingScreenRequest(TournamentsUiController& owner, TournamentEvent& tournament, std::string from,
-                         bool returnToWinScreen)
-        : _owner(owner),
-          _tournamentName(tournament.Name),
-          _from(std::move(from)),
-          _returnToWinScreen(returnToWinScreen) {}
+    LoadingScreenRequest(TournamentsUiController& owner, std::string from, bool returnToWinScreen)
+        : _owner(owner), _from(std::move(from)), _returnToWinScreen(returnToWinScreen) {}
 
     kit::QuilLoadingScreenData Data() {
         return {.onBackButtonClick = {this, &LoadingScreenRequest::Leave},
@@ -59,6 +55,8 @@ private:
     }
 
     void OnAnswer(bool success) {
+        // A screen the player has left already does not act on the answer; the event controller heard it itself.
+        if (_closed) return;
         _needsClickSound = false;
         TournamentsBackendController& backend = *_owner.Controller.BackendController();
         if (!success) {
@@ -94,6 +92,7 @@ private:
     void Leave() { _owner.ReturnToPreviousScreen(_returnToWinScreen); }
 
     void OnClose() {
+        _closed = true;
         _delayed.Stop();
         _delayed = {};
         if (_needsClickSound) _owner.Data.SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
@@ -107,12 +106,12 @@ private:
     }
 
     TournamentsUiController& _owner;
-    std::string _tournamentName;
     std::string _from;
     bool _returnToWinScreen;
     RoutineHandle _delayed;
     bool _needsClickSound = true;
     bool _subscribed = false;
+    bool _closed = false;
 };
 
 // ---- TournamentsUiController -------------------------------------------------------------------------------------
@@ -276,7 +275,7 @@ void TournamentsUiController::ActiveFlow(TournamentEvent& tournament, Callback<c
         if (tournament.HasLeaderboards()) {
             OpenLeaderboardsScreen(request, false, std::move(transition));
         } else {
-            OpenLoadingScreen(tournament, from, returnToWinScreen);
+            OpenLoadingScreen(from, returnToWinScreen);
         }
         return;
     }
@@ -286,7 +285,7 @@ void TournamentsUiController::ActiveFlow(TournamentEvent& tournament, Callback<c
     }
     announce();
     if (_maintenanceController.ShouldShowPopupFromMainScreen(tournament)) {
-        OpenLoadingScreen(tournament, from, returnToWinScreen);
+        OpenLoadingScreen(from, returnToWinScreen);
     } else {
         OpenCalibrationScreen(request, std::move(transition));
     }
@@ -298,7 +297,7 @@ void TournamentsUiController::FinishedFlow(TournamentEvent& tournament, const st
         tournament.ForceShowFinishPopUp = true;
         ShowFinishPopUp();
     } else if (core::ApplicationUtils::IsInternetConnection()) {
-        OpenLoadingScreen(tournament, from, returnToWinScreen);
+        OpenLoadingScreen(from, returnToWinScreen);
     } else {
         ShowPopUp_Internal(PopUpType::NoInternet);
     }
@@ -318,8 +317,7 @@ void TournamentsUiController::OpenCalibrationScreen(const TournamentsScreenReque
     Screens.OpenCalibration(request, std::move(transition));
 }
 
-void TournamentsUiController::OpenLoadingScreen(TournamentEvent& tournament, const std::string& from,
-                                                bool returnToWinScreen) {
+void TournamentsUiController::OpenLoadingScreen(const std::string& from, bool returnToWinScreen) {
     if (_openingFromLoading) {
         // The server's fresh answer still gives nothing to show; asking again would only loop.
         const Action leave{this, [this, returnToWinScreen] { ReturnToPreviousScreen(returnToWinScreen); }};
@@ -328,7 +326,7 @@ void TournamentsUiController::OpenLoadingScreen(TournamentEvent& tournament, con
     }
     ui::IWindowsManager* windows = WindowsManager();
     if (!windows) return;
-    _loading = std::make_unique<LoadingScreenRequest>(*this, tournament, from, returnToWinScreen);
+    _loading = std::make_unique<LoadingScreenRequest>(*this, from, returnToWinScreen);
     windows->Open<kit::QuilLoadingScreenController>(_loading->Data(), false);
 }
 
@@ -397,7 +395,7 @@ void TournamentsUiController::OnWidgetClicked(TournamentWidgetType type) {
         !_maintenanceController.ShouldShowPopupFromMainScreen(*tournament)) {
         OpenCalibrationScreen({tournament, from, false, true}, {});
     } else {
-        OpenLoadingScreen(*tournament, from, true);
+        OpenLoadingScreen(from, true);
     }
 }
 

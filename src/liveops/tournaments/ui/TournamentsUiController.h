@@ -161,7 +161,7 @@ private:
     void FinishedFlow(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
     void OpenLeaderboardsScreen(const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr transition);
     void OpenCalibrationScreen(const TournamentsScreenRequest& request, ui::TransitionPtr transition);
-    void OpenLoadingScreen(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
+    void OpenLoadingScreen(const std::string& from, bool returnToWinScreen);
     void OnLoadingAnswered(const std::string& from, bool returnToWinScreen);
     void OnSessionStateChanged(platform::QuilSessionState state);
 
