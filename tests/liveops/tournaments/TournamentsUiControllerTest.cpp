@@ -404,5 +404,29 @@ TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndColle
     EXPECT_EQ(Events("tournaments_screen_action")[1].Param("action"), "collect");
 }
 
+TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithoutAPopup) {
+    const std::string current = WaitForTournament().Id;
+    // The state names a tournament that the server has never run; it answers "not.found", and its current one.
+    TournamentsManagerData& data = _controller->BackendController()->ManagerData();
+    data.GetLastRequestData().ServerState = "tn-999999";
+    data.SaveLastRequest();
+    const size_t requested = _ui.requested.size();
+    const size_t posts = Server().Requests("/tournaments/2.0").size();
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return Server().Requests("/tournaments/2.0").size() > posts; });
+    RunFor(1);
+    for (size_t i = requested; i < _ui.requested.size(); ++i) {
+        EXPECT_NE(_ui.requested[i], TournamentsRequestedPopupType::EventEnded);
+    }
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    EXPECT_TRUE(Events("tournaments_finish").empty());
+    // The phantom ended quietly, and the server's current one goes on.
+    EXPECT_EQ(data.GetLastRequestData().ServerState, current);
+    EXPECT_EQ(data.SingleResponse().TournamentResult(), nullptr);
+    RunUntil([&] { return _module.HasTournament(); });
+    ASSERT_NE(_controller->CurrentTournament(), nullptr);
+    EXPECT_EQ(_controller->CurrentTournament()->Id, current);
+}
+
 }  // namespace
 }  // namespace veltrix::tournaments
