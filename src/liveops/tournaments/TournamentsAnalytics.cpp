@@ -80,59 +80,59 @@ void TournamentsAnalytics::GameHandledException(const std::string& source, Excep
     event.Send();
 }
 
-std::string TournamentsAnalytics::ScreenName(PopupType screen) {
-    return std::string(EnumName(screen));
-}
-
-std::string TournamentsAnalytics::ActionName(CloseAction action) {
-    // "continue" is a keyword of the language, not of the event.
-    return action == CloseAction::continue_ ? "continue" : std::string(EnumName(action));
-}
-
 namespace {
 
-std::string Mode(bool onMaintenance) {
+std::string ModeOf(bool onMaintenance) {
     return onMaintenance ? "maintenance" : "active";
+}
+
+std::string ActionName(CloseAction action) {
+    // "continue" is a keyword in the code only.
+    return action == CloseAction::continue_ ? "continue" : std::string(EnumName(action));
 }
 
 }  // namespace
 
-void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType screen, const std::string& placement,
+void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
                                             bool onMaintenance, int32_t number) {
-    if (screen == PopupType::tr_banner) return;
-    auto& event = Start("tournaments_screen", name)
-                      .AddParam("screen", ScreenName(screen))
-                      .AddParam("placement", placement)
-                      .AddParam("mode", Mode(onMaintenance));
-    if (screen == PopupType::tr_calibration) event.AddParam("number", number);
+    if (type == PopupType::tr_banner) return;
+    platform::TolvaneAnalytics& event = Start("tournaments_screen", name)
+                                            .AddParam("screen", std::string(EnumName(type)))
+                                            .AddParam("placement", placement)
+                                            .AddParam("mode", ModeOf(onMaintenance));
+    if (type == PopupType::tr_calibration) event.AddParam("number", number);
     event.Send();
 }
 
-void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, PopupType screen,
-                                                    const std::string& placement, int32_t step, bool onMaintenance) {
-    if (screen != PopupType::tr_onboarding) return;
-    Start("tournaments_screen", name)
-        .AddParam("screen", ScreenName(screen) + std::to_string(step))
-        .AddParam("placement", placement)
-        .AddParam("mode", Mode(onMaintenance))
-        .Send();
-}
-
-void TournamentsAnalytics::TournamentScreenAction(const std::string& name, PopupType screen, CloseAction action,
+void TournamentsAnalytics::TournamentScreenAction(const std::string& name, PopupType type, CloseAction action,
                                                   bool onMaintenance) {
     Start("tournaments_screen_action", name)
         .AddParam("action", ActionName(action))
-        .AddParam("screen", ScreenName(screen))
-        .AddParam("mode", Mode(onMaintenance))
+        .AddParam("screen", std::string(EnumName(type)))
+        .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }
 
-void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType screen, CloseAction action,
+void TournamentsAnalytics::TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone) {
+    Start("tournaments_name_change", name).AddParam("skill_group", scoreGroup).AddParam("time_zone", timeZone).Send();
+}
+
+void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, PopupType type,
+                                                    const std::string& placement, int32_t step, bool onMaintenance) {
+    if (type != PopupType::tr_onboarding) return;
+    Start("tournaments_screen", name)
+        .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
+        .AddParam("placement", placement)
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType type, CloseAction action,
                                                           int32_t step, bool onMaintenance) {
     Start("tournaments_screen_action", name)
         .AddParam("action", ActionName(action))
-        .AddParam("screen", ScreenName(screen) + std::to_string(step))
-        .AddParam("mode", Mode(onMaintenance))
+        .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
+        .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }
 

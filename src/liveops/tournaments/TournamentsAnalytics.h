@@ -19,7 +19,7 @@ enum class ExceptionReason : int32_t {
 
 enum class TournamentStateAnalytics : int32_t { active = 0, calibraion = 1, time_out = 2, no_internet = 3 };
 
-/// The screens and popups as analytics name them.
+/// The screens of the "tournaments_screen" events; sent by name.
 enum class PopupType : int32_t {
     tr_event_reward = 0,
     tr_event_next_time = 1,
@@ -31,8 +31,8 @@ enum class PopupType : int32_t {
     tr_onboarding = 7,
     tr_banner = 8,
     tr_game = 9,
-    tr_widget = 10,
-    tr_no_internet = 11,
+    tr_no_connection = 10,
+    tr_lb_anim = 11,
     tr_avatar_reward = 12,
     tr_avatar_prom = 13,
     tr_promo_popup = 14,
@@ -70,15 +70,15 @@ struct TournamentsAnalytics {
     static void Deeplink(const std::string& url, bool hasTournament);
     static void GameHandledException(const std::string& source, ExceptionReason reason, const std::string& object,
                                      const std::string& message);
-    /// Nothing for tr_banner; "number" goes out for tr_calibration only.
-    static void TournamentScreen(const std::string& name, PopupType screen, const std::string& placement,
+    /// Nothing for the banner; "number" only for the calibration screen.
+    static void TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
                                  bool onMaintenance, int32_t number = 0);
+    static void TournamentScreenAction(const std::string& name, PopupType type, CloseAction action, bool onMaintenance);
+    static void TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone);
     /// For tr_onboarding only: the screen is named with its step.
-    static void TournamentScreenWithStep(const std::string& name, PopupType screen, const std::string& placement,
+    static void TournamentScreenWithStep(const std::string& name, PopupType type, const std::string& placement,
                                          int32_t step, bool onMaintenance);
-    static void TournamentScreenAction(const std::string& name, PopupType screen, CloseAction action,
-                                       bool onMaintenance);
-    static void TournamentScreenActionWithStep(const std::string& name, PopupType screen, CloseAction action,
+    static void TournamentScreenActionWithStep(const std::string& name, PopupType type, CloseAction action,
                                                int32_t step, bool onMaintenance);
     static void ClickBanner(const std::string& name, const std::string& bannerMode);
     /// Negative places go out empty.
@@ -86,8 +86,6 @@ struct TournamentsAnalytics {
                            int32_t widgetType, int32_t position);
     static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
                              TournamentStateAnalytics state, int32_t widgetType, int32_t position);
-    static std::string ScreenName(PopupType screen);
-    static std::string ActionName(CloseAction action);
     /// "gold", "silver", "bronze", "copper" or "none".
     static std::string MedalName(TrophyType medal);
 };

@@ -12,8 +12,10 @@
 #include "liveops/tournaments/TournamentsTestModule.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
@@ -80,12 +82,6 @@ protected:
         _controller = &_module.Start(
             *this, _ui,
             widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress});
-        Ui().Screens.OpenLeaderboards = [this](const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr) {
-            opened.push_back({modal ? "modal" : "leaderboards", request.Placement});
-        };
-        Ui().Screens.OpenCalibration = [this](const TournamentsScreenRequest& request, ui::TransitionPtr) {
-            opened.push_back({"calibration", request.Placement});
-        };
     }
 
     TournamentsUiController& Ui() { return *_controller->UiController(); }
@@ -132,7 +128,12 @@ protected:
     std::optional<test::UiKit> _kit;
     testing_module::TournamentsTestModule _module;
     TournamentsController* _controller = nullptr;
-    std::vector<std::pair<std::string, std::string>> opened;
+    size_t OpenWindows() { return dynamic_cast<ui::WindowsManager&>(*_ui.windows).ScreenIds().size(); }
+
+    template <class T>
+    bool IsOpened() {
+        return _ui.windows->IsOpened<T>();
+    }
 };
 
 TEST_F(TournamentsUiControllerTest, TheSlotShowsOnlyTheLastRequestOnceTheUiMayShow) {
@@ -168,28 +169,30 @@ TEST_F(TournamentsUiControllerTest, TheSlotShowsOnlyTheLastRequestOnceTheUiMaySh
 TEST_F(TournamentsUiControllerTest, OpensTheScreenThatTheTournamentsStateCallsFor) {
     TournamentEvent& tournament = WaitForTournament();
     Ui().OnBannerClicked();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].first, "calibration");
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsCalibrationScreenController>());
     ASSERT_EQ(Events("tournaments_banner_click").size(), 1u);
     EXPECT_EQ(Events("tournaments_banner_click")[0].Param("mode"), "active");
 
     // A second screen does not open over the first, though the tap still counts.
+    const size_t windows = OpenWindows();
     Ui().OnBannerClicked();
-    EXPECT_EQ(opened.size(), 1u);
+    RunFor(0.6);
+    EXPECT_EQ(OpenWindows(), windows);
     EXPECT_EQ(Events("tournaments_banner_click").size(), 2u);
 
     Ui().CloseTournamentsScreen();
     for (const int32_t arrows : {20, 22, 24}) Win(arrows);
     RunUntil([&] { return tournament.IsCalibrated() && tournament.HasLeaderboards() && !tournament.WaitingForUpdate; });
     Ui().OnWidgetClicked(TournamentWidgetType::progress);
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[1], (std::pair<std::string, std::string>{"modal", "tr_progress"}));
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsLeaderboardsModalScreenController>());
 
     // A calibrated tournament without boards: the widget does nothing.
     Ui().CloseTournamentsScreen();
     const auto boards = std::exchange(tournament.Leaderboards, std::nullopt);
     Ui().OnWidgetClicked(TournamentWidgetType::promo);
-    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_FALSE(Ui().IsOnTournamentsScreen());
     tournament.Leaderboards = boards;
 }
 
@@ -203,7 +206,7 @@ TEST_F(TournamentsUiControllerTest, ALoadingScreenThatStillFindsNoBoardsOwnsUpAn
     WaitFor("tournaments_issue_waiting_results");
     // One question, and no loading screen again.
     EXPECT_EQ(Server().Requests("/tournaments/2.0").size(), posts + 1);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(IsOpened<TournamentsLeaderboardsScreenController>());
     const int startScreens = _ui.startScreens;
     PressBack();
     EXPECT_EQ(_ui.startScreens, startScreens + 1);
@@ -352,8 +355,8 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     EXPECT_NE(content.background, nullptr);
     EXPECT_EQ(data.additionalData.duration, static_cast<uint32_t>(tournament.FinishDate - tournament.StartDate));
     data.buttonData->click(*promo->data);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], (std::pair<std::string, std::string>{"calibration", "tr_promo"}));
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsCalibrationScreenController>());
     ASSERT_EQ(Events("tournaments_widget_action").size(), 1u);
     EXPECT_EQ(Events("tournaments_widget_action")[0].Param("type"), "promo");
     EXPECT_EQ(Events("tournaments_widget_action")[0].Param("state"), "calibraion");

@@ -12,6 +12,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
@@ -133,10 +134,13 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
     // The gradual launch's locked popup joins through `SetPopUpHandler`.
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
     _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
+    // The leaderboards, calibration and nickname windows reach the module through it.
+    ITournamentsScreensHost::Set(this);
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
 }
 
 TournamentsUiController::~TournamentsUiController() {
+    if (&ITournamentsScreensHost::Get() == this) ITournamentsScreensHost::Set(nullptr);
     Data.AppController.SessionStateChanged.UnsubscribeAll(this);
 }
 
@@ -144,7 +148,7 @@ void TournamentsUiController::SetPopUpHandler(PopUpType type, std::unique_ptr<Po
     _popUpTypeHandlers[type] = std::move(handler);
 }
 
-ui::IWindowsManager* TournamentsUiController::WindowsManager() const {
+ui::IWindowsManager* TournamentsUiController::WindowsManager() {
     // The tournament windows are the game's own, so the bundle has no window templates to register.
     return Data.UiAdapter.GetWindowsManager();
 }
@@ -173,7 +177,11 @@ bool TournamentsUiController::IsBannerShown() const {
     return _uiDataWrapper->Data().IsBannerShown;
 }
 
-bool TournamentsUiController::IsTutorialPopUpShown() const {
+bool TournamentsUiController::CanShowCalibrationPassedPopup(TournamentEvent* tournament) {
+    return CalibrationFinishedPopUpShowConditions::CanShowPopup(tournament);
+}
+
+bool TournamentsUiController::IsTutorialPopUpShown() {
     return _uiDataWrapper->Data().IsTutorialShown;
 }
 
@@ -266,7 +274,7 @@ void TournamentsUiController::ActiveFlow(TournamentEvent& tournament, Callback<c
         ShowPopUp_Internal(PopUpType::NoInternet);
         return;
     }
-    const TournamentsScreenRequest request{&tournament, from, sendRequest, returnToWinScreen};
+    const TournamentsLeaderboardScreenSettings request{&tournament, from, sendRequest, returnToWinScreen};
     const auto announce = [&] {
         if (callback) callback(tournament.Name);
     };
@@ -280,14 +288,14 @@ void TournamentsUiController::ActiveFlow(TournamentEvent& tournament, Callback<c
         return;
     }
     if (_maintenanceController.ShouldShowCalibration(tournament)) {
-        OpenCalibrationScreen({&tournament, from, false, true}, {});
+        OpenCalibrationScreen({&tournament, from, true}, {});
         return;
     }
     announce();
     if (_maintenanceController.ShouldShowPopupFromMainScreen(tournament)) {
         OpenLoadingScreen(from, returnToWinScreen);
     } else {
-        OpenCalibrationScreen(request, std::move(transition));
+        OpenCalibrationScreen({&tournament, from, returnToWinScreen}, std::move(transition));
     }
 }
 
@@ -303,18 +311,42 @@ void TournamentsUiController::FinishedFlow(TournamentEvent& tournament, const st
     }
 }
 
-void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsScreenRequest& request, bool modal,
+void TournamentsUiController::OpenLeaderboardsScreen(const TournamentsLeaderboardScreenSettings& settings, bool modal,
                                                      ui::TransitionPtr transition) {
-    if (_isOnTournamentsScreen || !Screens.OpenLeaderboards || !WindowsManager()) return;
+    ui::IWindowsManager* windows = WindowsManager();
+    if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
-    Screens.OpenLeaderboards(request, modal, std::move(transition));
+    if (modal) {
+        // A given transition replaces the sheet's own, which opens as a popup on tablets only.
+        if (transition) {
+            windows->Open<TournamentsLeaderboardsModalScreenController>(settings, std::move(transition),
+                                                                        core::ScreenUtils::IsTablet());
+        } else {
+            TournamentsLeaderboardsModalScreenController::OpenScreen(*windows, settings);
+        }
+    } else if (transition) {
+        windows->Open<TournamentsLeaderboardsScreenController>(settings, std::move(transition), false);
+    } else {
+        TournamentsLeaderboardsScreenController::OpenScreen(*windows, settings);
+    }
 }
 
-void TournamentsUiController::OpenCalibrationScreen(const TournamentsScreenRequest& request,
+void TournamentsUiController::OpenCalibrationScreen(const TournamentsCalibrationScreenSettings& settings,
                                                     ui::TransitionPtr transition) {
-    if (_isOnTournamentsScreen || !Screens.OpenCalibration || !WindowsManager()) return;
+    ui::IWindowsManager* windows = WindowsManager();
+    if (_isOnTournamentsScreen || !windows) return;
     _isOnTournamentsScreen = true;
-    Screens.OpenCalibration(request, std::move(transition));
+    if (transition) {
+        windows->Open<TournamentsCalibrationScreenController>(settings, std::move(transition), false);
+    } else {
+        TournamentsCalibrationScreenController::OpenScreen(*windows, settings);
+    }
+}
+
+bool TournamentsUiController::IsLeaderboardsOpened() {
+    ui::IWindowsManager* windows = WindowsManager();
+    return windows && (windows->IsOpened<TournamentsLeaderboardsScreenController>() ||
+                       windows->IsOpened<TournamentsLeaderboardsModalScreenController>());
 }
 
 void TournamentsUiController::OpenLoadingScreen(const std::string& from, bool returnToWinScreen) {
@@ -344,7 +376,14 @@ void TournamentsUiController::ReturnToPreviousScreen(bool returnToWinScreen, ui:
     } else {
         Data.UiAdapter.OpenStartScreen();
     }
-    if (Data.UiAdapter.GetWindowsManager() && Screens.CloseLeaderboards) Screens.CloseLeaderboards();
+    if (ui::IWindowsManager* windows = Data.UiAdapter.GetWindowsManager()) {
+        if (windows->IsOpened<TournamentsLeaderboardsScreenController>()) {
+            windows->Close<TournamentsLeaderboardsScreenController>(true);
+        }
+        if (windows->IsOpened<TournamentsLeaderboardsModalScreenController>()) {
+            windows->Close<TournamentsLeaderboardsModalScreenController>(true);
+        }
+    }
 }
 
 void TournamentsUiController::OpenLeaderboardWithClientTransition(ui::TransitionPtr transition,
@@ -393,15 +432,16 @@ void TournamentsUiController::OnWidgetClicked(TournamentWidgetType type) {
     }
     if (_maintenanceController.ShouldShowCalibration(*tournament) ||
         !_maintenanceController.ShouldShowPopupFromMainScreen(*tournament)) {
-        OpenCalibrationScreen({tournament, from, false, true}, {});
+        OpenCalibrationScreen({tournament, from, true}, {});
     } else {
         OpenLoadingScreen(from, true);
     }
 }
 
-void TournamentsUiController::OpenChangeNicknamePopup() {
-    if (!_isOnTournamentsScreen || !WindowsManager() || !ChangeNicknamePopupOpener) return;
-    ChangeNicknamePopupOpener();
+void TournamentsUiController::OpenChangeNicknamePopup(const std::string& placement) {
+    ui::IWindowsManager* windows = WindowsManager();
+    if (!_isOnTournamentsScreen || !windows) return;
+    TournamentsChangeNicknamePopupVc::OpenPopup(*windows, placement);
 }
 
 void TournamentsUiController::ShowTutorialPopUp() {
@@ -488,13 +528,22 @@ void TournamentsUiController::ProceedEventFinish(bool forceShow) {
         RequestShowPopUp(PopUpType::EventEnded, TournamentsRequestedPopupType::EventEnded);
         return;
     }
-    if (Screens.IsLeaderboardsOpened && Screens.IsLeaderboardsOpened()) {
-        const Action finish{this, &TournamentsUiController::ShowFinishPopUp};
-        if (Screens.ProceedTournamentFinished && Screens.ProceedTournamentFinished(false, finish)) return;
-        // Under one of its own popups the screen is brought back first; under anything else it waits.
-        if (IsPopupOpenedOnLeaderboard() && Screens.ProceedTournamentFinished) {
-            Screens.ProceedTournamentFinished(true, finish);
+    if (IsLeaderboardsOpened()) {
+        ui::IWindowsManager* windows = WindowsManager();
+        auto* view = dynamic_cast<ILeaderboardsView*>(windows->GetTop());
+        if (!view) {
+            // Under one of its own popups the screen is brought back at once; under anything else it waits.
+            if (!IsPopupOpenedOnLeaderboard()) return;
+            const auto back = std::make_shared<TournamentsEmptyTransition>();
+            ui::IWindowController* window =
+                windows->IsOpened<TournamentsLeaderboardsScreenController>()
+                    ? static_cast<ui::IWindowController*>(
+                          windows->BackToSelectWindow<TournamentsLeaderboardsScreenController>(back))
+                    : windows->BackToSelectWindow<TournamentsLeaderboardsModalScreenController>(back);
+            view = dynamic_cast<ILeaderboardsView*>(window);
+            if (!view) return;
         }
+        view->ProceedTournamentFinished({this, &TournamentsUiController::ShowFinishPopUp});
         return;
     }
     if (forceShow) {

@@ -10,7 +10,10 @@
 #include "engine/base/Object.h"
 #include "engine/ui/builder/Element.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "ui/framework/windows/WindowContracts.h"
 
 namespace veltrix::engine {
@@ -35,20 +38,6 @@ class TournamentEvent;
 class TournamentsUiDataWrapper;
 struct TournamentsAvatarInfo;
 
-enum class PopUpType : int32_t {
-    CalibrationPassed = 0,
-    EventEnded = 1,
-    NoEvent = 2,
-    NoInternet = 3,
-    LeaderboardUpdateFail = 4,
-    SmthWrong = 5,
-    Promo = 6,
-    GradualLaunchLocked = 7,
-    Maintenance = 8
-};
-
-enum class SpecialIconType : int32_t { None = 0, Star = 1, Cup = 2 };
-
 enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
 
 /// Goes straight to the new window, for a return to a leaderboards screen under a popup.
@@ -59,44 +48,25 @@ public:
     }
 };
 
-/// What the tournament screens open with.
-struct TournamentsScreenRequest {
-    TournamentEvent* Tournament = nullptr;
-    std::string Placement;
-    bool SendRequest = false;
-    bool ReturnToWinScreen = false;
-};
-
-/// The leaderboards and calibration windows, which their screens register when they join; each may be left unset.
-struct TournamentsScreenOpeners {
-    std::function<void(const TournamentsScreenRequest&, bool modal, ui::TransitionPtr)> OpenLeaderboards;
-    std::function<void(const TournamentsScreenRequest&, ui::TransitionPtr)> OpenCalibration;
-    /// The full-screen or the modal form.
-    std::function<bool()> IsLeaderboardsOpened;
-    /// Closes both forms, each with the window before it opened again.
-    std::function<void()> CloseLeaderboards;
-    /// The leaderboards view presents the end of the tournament, then calls `done`. With `goBack` it is first brought
-    /// back from under the popup over it; false when no leaderboards view took it.
-    std::function<bool(bool goBack, Action done)> ProceedTournamentFinished;
-};
-
 /// The one place that decides which tournament screen or popup the player sees: it opens the leaderboards,
 /// calibration and loading screens, routes popups through the game's single slot and the end of a tournament to the
 /// finish popups, and keeps "ui_data".
-class TournamentsUiController final : public Object, public TournamentsSubControllerBase {
+class TournamentsUiController final : public Object,
+                                      public TournamentsSubControllerBase,
+                                      public ITournamentsScreensHost {
 public:
     TournamentsUiController(TournamentsController& controller, const TournamentsInitializationData& data,
                             TournamentsMaintenanceController& maintenance);
     ~TournamentsUiController() override;
 
     /// The game's windows, which know the bundle's window templates once asked; null without them.
-    ui::IWindowsManager* WindowsManager() const;
+    ui::IWindowsManager* WindowsManager() override;
     /// The screen id of the window on top; empty without one.
     std::string TopScreenId() const;
     bool CanShowUi() const;
     bool CanShowUiGradual() const;
     bool IsBannerShown() const;
-    bool IsTutorialPopUpShown() const;
+    bool IsTutorialPopUpShown() override;
     bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
     bool CanOpenLeaderboardFromDeeplink() const;
     /// One of the popups that the leaderboards screen opens over itself is on top.
@@ -105,6 +75,11 @@ public:
     bool CanShowPromotionPopup(LeaderboardType type) const;
     bool ShouldLoadBannerFromList(const std::string& bannerType) const { return !bannerType.empty(); }
     SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite, bool withBorder) const;
+    SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite) override {
+        return GetSpecialIconSprite(sprite, true);
+    }
+    bool IsPromotionPopupOnTop() override { return IsShowingPromotionPopup(); }
+    bool CanShowCalibrationPassedPopup(TournamentEvent* tournament) override;
     /// The widget that the win screen shows for the game mode, or null.
     std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
     /// The wallet of the last level's points, or null.
@@ -118,14 +93,15 @@ public:
     void OpenLeaderboardWithClientTransition(ui::TransitionPtr transition, bool returnToWinScreen);
     void OnBannerClicked();
     void OnWidgetClicked(TournamentWidgetType type);
-    void OpenChangeNicknamePopup();
-    void ShowTutorialPopUp();
+    void OpenChangeNicknamePopup(const std::string& placement) override;
+    void ShowTutorialPopUp() override;
     /// The tutorial by itself, once ever; the tournament screens offer it when they take input.
     bool TryShowTutorialPopUp();
     /// Once per board type; marks the promotion shown before it opens.
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose);
     /// At once, without the slot; true when a popup opened.
     bool ShowPopUp_Internal(PopUpType type, Action onClose = {});
+    void ShowPopUp(PopUpType type, Action onClose) override { ShowPopUp_Internal(type, std::move(onClose)); }
     void RequestShowPopUp(PopUpType type, TournamentsRequestedPopupType requested);
     /// The game grants the slot.
     bool TryShowPendingPopUp(Action onClose = {});
@@ -135,11 +111,11 @@ public:
     /// The finished tournament's assets are loaded and a finish popup is due.
     void ProceedEventFinish(bool forceShow);
     void ShowFinishPopUp();
-    void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition = {});
-    void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }
+    void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition = {}) override;
+    void CloseTournamentsScreen() override { _isOnTournamentsScreen = false; }
     void OnBannerShown();
-    void DisableAutorotation();
-    void EnableAutorotation();
+    void DisableAutorotation() override;
+    void EnableAutorotation() override;
     void OnBannerFocusChanged(bool focus);
     /// For a handler that the gradual launch or another screen brings.
     void SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler);
@@ -147,11 +123,9 @@ public:
     Event<> OnBannerHasBeenShown;
 
     // Set by the screens when they join.
-    TournamentsScreenOpeners Screens;
     std::function<ui::Element()> BannerViewFactory;
     /// The avatars promotion window; the game has no avatars, so nothing sets it yet.
     std::function<void(LeaderboardType, const TournamentsAvatarInfo&, Action)> PromotionPopupOpener;
-    std::function<void()> ChangeNicknamePopupOpener;
 
 private:
     class LoadingScreenRequest;
@@ -159,8 +133,10 @@ private:
     void ActiveFlow(TournamentEvent& tournament, Callback<const std::string&> callback, const std::string& from,
                     bool sendRequest, bool returnToWinScreen, ui::TransitionPtr transition);
     void FinishedFlow(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
-    void OpenLeaderboardsScreen(const TournamentsScreenRequest& request, bool modal, ui::TransitionPtr transition);
-    void OpenCalibrationScreen(const TournamentsScreenRequest& request, ui::TransitionPtr transition);
+    void OpenLeaderboardsScreen(const TournamentsLeaderboardScreenSettings& settings, bool modal,
+                                ui::TransitionPtr transition);
+    void OpenCalibrationScreen(const TournamentsCalibrationScreenSettings& settings, ui::TransitionPtr transition);
+    bool IsLeaderboardsOpened();
     void OpenLoadingScreen(const std::string& from, bool returnToWinScreen);
     void OnLoadingAnswered(const std::string& from, bool returnToWinScreen);
     void OnSessionStateChanged(platform::QuilSessionState state);
