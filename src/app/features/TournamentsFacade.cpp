@@ -14,6 +14,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "net/http/EngineWebRequestProvider.h"
@@ -141,6 +142,8 @@ void TournamentsFacade::OnInitialize() {
              .widgetSetup = _config.WidgetSetup}),
         _config.Settings);
     if (_controller->IsEnabled()) {
+        // The leaderboards, calibration and nickname windows reach the module through its UI controller.
+        tournaments::ITournamentsScreensHost::Set(_controller->UiController());
         ProjectContext::Require<game_services::DeeplinkHandler>().AddFeature(
             std::make_shared<TournamentsDeeplinkController>(*_controller));
         ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());

@@ -82,6 +82,7 @@ protected:
         _controller = &_module.Start(
             *this, _ui,
             widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress});
+        ITournamentsScreensHost::Set(_controller->UiController());
     }
 
     TournamentsUiController& Ui() { return *_controller->UiController(); }

@@ -134,8 +134,6 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
     // The gradual launch's locked popup joins through `SetPopUpHandler`.
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
     _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
-    // The leaderboards, calibration and nickname windows reach the module through it.
-    ITournamentsScreensHost::Set(this);
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
 }
 
