@@ -1,3 +1,5 @@
+#include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops_packer/PackModule.h"
@@ -11,6 +13,11 @@ void RegisterCheckedSettings() {
     SettingsTypes::Register<tournaments::TournamentsPopupsPagesScriptable>();
     SettingsTypes::Register<tournaments::TournamentsNextTimePopupScriptable>();
     SettingsTypes::Register<tournaments::TournamentsTutorialPagesScriptable>();
+    SettingsTypes::Register<preparation::EventPreparationFieldSettings>();
+    SettingsTypes::Register<preparation::EventPreparationFieldTabletSettings>();
+    SettingsTypes::Register<preparation::EventPreparationSpritesSettings>();
+    SettingsTypes::Register<preparation::EventPreparationSpritesGroupsSettings>();
+    SettingsTypes::Register<preparation::EventPreparationWalletAnimationSettings>();
 }
 
 }  // namespace veltrix::liveops_packer
