@@ -200,7 +200,7 @@ bool TournamentsUiController::IsShowingPromotionPopup() const {
     return TopScreenId() == "tournaments_avatars_promotion_pop_up";
 }
 
-bool TournamentsUiController::CanShowPromotionPopup(LeaderboardType type) const {
+bool TournamentsUiController::CanShowPromotionPopup(LeaderboardType type) {
     TournamentEvent* tournament = Controller.CurrentTournament();
     if (!tournament) return false;
     switch (type) {
@@ -465,7 +465,12 @@ void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const Tou
     } else {
         return;
     }
-    if (PromotionPopupOpener) PromotionPopupOpener(type, avatar, std::move(onClose));
+    if (PromotionPopupOpener) {
+        PromotionPopupOpener(type, avatar, std::move(onClose));
+    } else if (onClose) {
+        // Without the window the screen that waits for it goes on at once.
+        onClose();
+    }
 }
 
 // ---- Popups ------------------------------------------------------------------------------------------------------

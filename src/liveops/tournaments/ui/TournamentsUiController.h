@@ -72,7 +72,7 @@ public:
     /// One of the popups that the leaderboards screen opens over itself is on top.
     bool IsPopupOpenedOnLeaderboard() const;
     bool IsShowingPromotionPopup() const;
-    bool CanShowPromotionPopup(LeaderboardType type) const;
+    bool CanShowPromotionPopup(LeaderboardType type) override;
     bool ShouldLoadBannerFromList(const std::string& bannerType) const { return !bannerType.empty(); }
     SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite, bool withBorder) const;
     SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite) override {
@@ -98,7 +98,7 @@ public:
     /// The tutorial by itself, once ever; the tournament screens offer it when they take input.
     bool TryShowTutorialPopUp();
     /// Once per board type; marks the promotion shown before it opens.
-    void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose);
+    void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose) override;
     /// At once, without the slot; true when a popup opened.
     bool ShowPopUp_Internal(PopUpType type, Action onClose = {});
     void ShowPopUp(PopUpType type, Action onClose) override { ShowPopUp_Internal(type, std::move(onClose)); }
