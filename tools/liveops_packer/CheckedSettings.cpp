@@ -2,6 +2,7 @@
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops_packer/PackModule.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -10,6 +11,9 @@ namespace veltrix::liveops_packer {
 void RegisterCheckedSettings() {
     SettingsTypes::Register<themes::ThemesProviderSettings>();
     SettingsTypes::Register<tournaments::TournamentsBundleDataSettings>();
+    SettingsTypes::Register<tournaments::TournamentsPopupsPagesScriptable>();
+    SettingsTypes::Register<tournaments::TournamentsNextTimePopupScriptable>();
+    SettingsTypes::Register<tournaments::TournamentsTutorialPagesScriptable>();
     SettingsTypes::Register<preparation::EventPreparationFieldSettings>();
     SettingsTypes::Register<preparation::EventPreparationFieldTabletSettings>();
     SettingsTypes::Register<preparation::EventPreparationSpritesSettings>();

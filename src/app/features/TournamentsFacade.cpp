@@ -7,12 +7,15 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/feedback/SoundManager.h"
 #include "game_services/modes/GameModeController.h"
+#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "net/http/EngineWebRequestProvider.h"
 #include "platform/ab/IQuilAbController.h"
@@ -33,6 +36,12 @@ using tournaments::TournamentsRequestedPopupType;
 
 std::optional<TournamentsRequestedPopupType> TournamentsPopupSlot::PendingPopupType() const {
     return _hasPending ? std::optional(_type) : std::nullopt;
+}
+
+bool TournamentsPopupSlot::TryShowPendingPopup() {
+    tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+    tournaments::TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    return ui && ui->TryShowPendingPopUp();
 }
 
 bool TournamentsPopupSlot::CurrentTournamentHasAchievements() const {
@@ -67,6 +76,14 @@ void TournamentsSoundsAdapter::SoundRequested(tournaments::TournamnetsSoundPlace
     if (placement == tournaments::TournamnetsSoundPlacement::click) _sounds.PlayButtonClick();
 }
 
+std::vector<game_services::WidgetData> TournamentsWinScreenWidgets::GetWidgetsData(game_data::GameMode mode) {
+    tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+    tournaments::TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
+    auto pair = ui ? ui->GetWinScreenWidget(static_cast<int32_t>(mode)) : nullptr;
+    if (!pair) return {};
+    return {{_priority, std::move(pair)}};
+}
+
 bool TournamentsDeeplinkController::TryOpenDeeplink(const std::string& link) {
     const bool opened = _controller.OpenTournamentsScreenFromDeeplink(link);
     if (opened) platform::TolvaneAnalytics::Create("tournaments_deeplink_opened").AddParam("link", link).Send();
@@ -81,7 +98,7 @@ TournamentsFacade::TournamentsFacade(TournamentsFeatureConfig config)
               net::ResourcesProvider, game_services::IAwardsInitializer, platform::IQuilAppController,
               platform::IConfigController, platform::QuilZendesk, game_services::SoundManager,
               game_services::DeeplinkHandler, banners::BannersProvidersRegistry, banners::BannersSystemsLibrary,
-              game_services::IEventsCoreFacade>();
+              game_services::IEventsCoreFacade, game_services::WinScreenWidgetsProvidersRegistry>();
 }
 
 TournamentsFacade::~TournamentsFacade() = default;
@@ -121,12 +138,17 @@ void TournamentsFacade::OnInitialize() {
              .configController = &ProjectContext::Require<platform::IConfigController>(),
              .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
              .bannerType = _config.BannerType,
-             .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled}),
+             .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
+             .widgetSetup = _config.WidgetSetup}),
         _config.Settings);
     if (_controller->IsEnabled()) {
+        // The leaderboards, calibration and nickname windows reach the module through its UI controller.
+        tournaments::ITournamentsScreensHost::Set(_controller->UiController());
         ProjectContext::Require<game_services::DeeplinkHandler>().AddFeature(
             std::make_shared<TournamentsDeeplinkController>(*_controller));
         ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
+        ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
+            std::make_shared<TournamentsWinScreenWidgets>(_config.WidgetPriority));
         ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
                                                                       banners::UiSystem::Tournaments);
     }

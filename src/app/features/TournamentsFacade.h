@@ -8,8 +8,10 @@
 #include "game_services/deeplinks/DeeplinkHandler.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "game_services/features/TournamentsScreenPopupProvider.h"
+#include "game_services/widgets/IWidgetsProvider.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsSettings.h"
+#include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 namespace veltrix::net {
 class IWebRequestProvider;
@@ -27,13 +29,28 @@ struct TournamentsFeatureConfig {
     tournaments::TournamentsSettings Settings;
     std::string BannerType;
     int32_t WidgetPriority = 0;
+    /// Every game mode: the progress widget once the tournament has points, its promo before.
+    widgets::QuilWidgetSetup WidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress};
+};
+
+/// The tournament's widget on the win screen.
+class TournamentsWinScreenWidgets final : public game_services::IWidgetsProvider {
+public:
+    explicit TournamentsWinScreenWidgets(int32_t priority) : _priority(priority) {}
+
+    std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode) override;
+    void Dispose() override {}
+
+private:
+    int32_t _priority;
 };
 
 /// The single popup slot that the main menu and the win screen offer the tournaments.
 class TournamentsPopupSlot final : public game_services::TournamentsScreenPopupProvider {
 public:
     std::optional<tournaments::TournamentsRequestedPopupType> PendingPopupType() const override;
-    bool TryShowPendingPopup() override { return false; }
+    /// The module shows its pending popup now, when it still applies.
+    bool TryShowPendingPopup() override;
     bool CurrentTournamentHasAchievements() const override;
 
     void RequestToShowPopup(tournaments::TournamentsRequestedPopupType type);

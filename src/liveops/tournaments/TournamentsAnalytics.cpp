@@ -117,4 +117,69 @@ void TournamentsAnalytics::TournamentNameChange(const std::string& name, int32_t
     Start("tournaments_name_change", name).AddParam("skill_group", scoreGroup).AddParam("time_zone", timeZone).Send();
 }
 
+void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, PopupType type,
+                                                    const std::string& placement, int32_t step, bool onMaintenance) {
+    if (type != PopupType::tr_onboarding) return;
+    Start("tournaments_screen", name)
+        .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
+        .AddParam("placement", placement)
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& name, PopupType type, CloseAction action,
+                                                          int32_t step, bool onMaintenance) {
+    Start("tournaments_screen_action", name)
+        .AddParam("action", ActionName(action))
+        .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::ClickBanner(const std::string& name, const std::string& bannerMode) {
+    Start("tournaments_banner_click", name)
+        .AddParam("action", "play")
+        .AddParam("mode", bannerMode)
+        .AddParam("screen", "tr_banner")
+        .Send();
+}
+
+namespace {
+
+std::string Place(int32_t place) {
+    return place < 0 ? std::string() : std::to_string(place);
+}
+
+std::string WidgetTypeName(int32_t type) {
+    switch (type) {
+        case 0: return "promo";
+        case 1: return "progress";
+        default: return "locked";
+    }
+}
+
+platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& name, int32_t placeSum, int32_t placeBest,
+                                   TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    return Start(event, name)
+        .AddParam("type", WidgetTypeName(widgetType))
+        .AddParam("place_best", Place(placeBest))
+        .AddParam("place_sum", Place(placeSum))
+        .AddParam("state", EnumName(state))
+        .AddParam("position", position);
+}
+
+}  // namespace
+
+void TournamentsAnalytics::WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest,
+                                      TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    Widget("tournaments_widget", name, placeSum, placeBest, state, widgetType, position).Send();
+}
+
+void TournamentsAnalytics::WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
+                                        TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+    Widget("tournaments_widget_action", name, placeSum, placeBest, state, widgetType, position)
+        .AddParam("action", "open")
+        .Send();
+}
+
 }  // namespace veltrix::tournaments

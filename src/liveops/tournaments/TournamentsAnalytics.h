@@ -72,9 +72,20 @@ struct TournamentsAnalytics {
                                      const std::string& message);
     /// Nothing for the banner; "number" only for the calibration screen.
     static void TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
-                                 bool onMaintenance, int32_t number);
+                                 bool onMaintenance, int32_t number = 0);
     static void TournamentScreenAction(const std::string& name, PopupType type, CloseAction action, bool onMaintenance);
     static void TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone);
+    /// For tr_onboarding only: the screen is named with its step.
+    static void TournamentScreenWithStep(const std::string& name, PopupType type, const std::string& placement,
+                                         int32_t step, bool onMaintenance);
+    static void TournamentScreenActionWithStep(const std::string& name, PopupType type, CloseAction action,
+                                               int32_t step, bool onMaintenance);
+    static void ClickBanner(const std::string& name, const std::string& bannerMode);
+    /// Negative places go out empty.
+    static void WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest, TournamentStateAnalytics state,
+                           int32_t widgetType, int32_t position);
+    static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
+                             TournamentStateAnalytics state, int32_t widgetType, int32_t position);
     /// "gold", "silver", "bronze", "copper" or "none".
     static std::string MedalName(TrophyType medal);
 };

@@ -26,7 +26,7 @@ banners::BannerCreationData TournamentsBannersProvider::CreationData(const Tourn
 
 std::vector<banners::BannerCreationData> TournamentsBannersProvider::GetVisibleBanners() {
     const TournamentEvent* tournament = Controller.CurrentTournament();
-    if (!Controller.IsEnabled() || !tournament || !Controller.UiController()->CanShowTournament()) return {};
+    if (!Controller.IsEnabled() || !tournament || !Controller.UiController()->CanShowUi()) return {};
     return {CreationData(*tournament)};
 }
 
@@ -133,9 +133,9 @@ bool TournamentsDeepLinkController::OpenTournamentsScreenFromDeeplink(const std:
 bool TournamentsDeepLinkController::ProceedDeepLink(const std::optional<BaseDeepLink>& link) {
     if (!link || !Data.UiAdapter.GetWindowsManager()) return false;
     TournamentsUiController& ui = *Controller.UiController();
-    if (ui.IsTournamentScreenOpened()) return true;
+    if (ui.IsOnTournamentsScreen()) return true;
     if (!ui.CanOpenLeaderboardFromDeeplink()) return false;
-    const bool opened = ui.OpenInfoScreen("deeplink", true, false);
+    const bool opened = ui.OpenCurrentTournamentInfoScreen({}, "deeplink", true, false);
     TournamentsAnalytics::Deeplink(link->Target, opened);
     return opened;
 }

@@ -50,6 +50,7 @@ TournamentsInitializationData::TournamentsInitializationData(const Services& s, 
       LegacyProgressGetter(s.legacyProgressGetter),
       EnabledAutorotation(s.enabledAutorotation),
       BannerType(s.bannerType),
-      PromoPopupShowMode(s.promoPopupShowMode) {}
+      PromoPopupShowMode(s.promoPopupShowMode),
+      WidgetSetup(s.widgetSetup) {}
 
 }  // namespace veltrix::tournaments

@@ -7,6 +7,7 @@
 
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/data/TournamentsEventProgressData.h"
+#include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 namespace veltrix::core {
 class IDataProvider;
@@ -54,6 +55,8 @@ struct TournamentsInitializationData {
         GetLegacyProgress legacyProgressGetter;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
+        /// Without one there is no win-screen widget.
+        std::optional<widgets::QuilWidgetSetup> widgetSetup;
     };
 
     /// Throws `std::invalid_argument` naming the first required service missing.
@@ -75,6 +78,7 @@ struct TournamentsInitializationData {
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;
+    std::optional<widgets::QuilWidgetSetup> WidgetSetup;
 
 private:
     TournamentsInitializationData(const Services& checked, int);

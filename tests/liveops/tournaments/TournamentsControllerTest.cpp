@@ -9,6 +9,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/TournamentsTestModule.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -28,11 +29,6 @@ namespace {
 
 constexpr std::string_view kPost = "/tournaments/2.0";
 
-struct AppState final : ITournamentsAppStateSender {
-    int32_t ScoreGroup() const override { return -1; }
-    void PlayLevelRequested() override {}
-};
-
 struct UiAdapter final : ITournamentsUiAdapter {
     ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
     void RequestShowPopUp(TournamentsRequestedPopupType type) override { requested.push_back(type); }
@@ -45,77 +41,35 @@ struct UiAdapter final : ITournamentsUiAdapter {
     std::vector<TournamentsRequestedPopupType> requested;
 };
 
-struct Sounds final : ITournamentsSoundsAdapter {
-    void SoundRequested(TournamnetsSoundPlacement) override {}
-};
-
 /// The whole module as the game starts it, against the real back end and its packed tournament bundle.
 class TournamentsControllerTest : public test::BackendFixture {
 protected:
     TournamentsControllerTest() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
 
-    TournamentsController& Start() {
-        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
-        if (!_strings) _strings.emplace();
-        _json = std::make_shared<core::EngineJsonProvider>();
-        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
-        _awards = std::make_unique<awards::AwardsManager>();
-        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
-                                                 *_strings->controller, Service<platform::IQuilAbController>(),
-                                                 test::StorageFixture::Storage(), nullptr),
-                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
-        _controller = std::make_unique<TournamentsController>();
-        _controller->Initialize(
-            TournamentsInitializationData({.appStateSender = &_appState,
-                                           .uiAdapter = &_ui,
-                                           .soundsAdapter = &_sounds,
-                                           .dataProvider = _prefs.get(),
-                                           .localStorage = &test::StorageFixture::Storage(),
-                                           .requestsProvider = &WebRequests(),
-                                           .abController = &Service<platform::IQuilAbController>(),
-                                           .resourcesProvider = &Resources(),
-                                           .awardsManager = _awards.get(),
-                                           .appController = &Service<platform::IQuilAppController>(),
-                                           .configController = &Service<platform::IConfigController>(),
-                                           .zendesk = &Service<platform::IQuilZendesk>()}),
-            {});
-        return *_controller;
-    }
+    TournamentsController& Start() { return _module.Start(*this, _ui); }
 
     TournamentsController& Restart() {
-        _controller.reset();
-        _awards.reset();
-        _prefs.reset();
-        _strings.reset();
+        _module.Stop();
         RestartGame();
         return Start();
     }
 
     /// Until the answer's tournament is there with its bundle.
     TournamentEvent& WaitForTournament() {
-        RunUntil([this] {
-            return _controller->CurrentTournament() &&
-                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
-        EXPECT_NE(_controller->CurrentTournament(), nullptr);
-        return *_controller->CurrentTournament();
+        RunUntil([this] { return _module.HasTournament(); });
+        EXPECT_NE(_module.controller->CurrentTournament(), nullptr);
+        return *_module.controller->CurrentTournament();
     }
 
     void Win(int32_t arrows) {
-        _appState.OnLevelCompleted.Raise(arrows);
+        _module.appState.OnLevelCompleted.Raise(arrows);
         RunFrames(3);
     }
 
     std::vector<server::Request> Posts() { return Server().Requests(std::string(kPost)); }
 
-    AppState _appState;
     UiAdapter _ui;
-    Sounds _sounds;
-    std::optional<test::BuiltInStrings> _strings;
-    std::shared_ptr<core::EngineJsonProvider> _json;
-    std::unique_ptr<core::PreferencesDataProvider> _prefs;
-    std::unique_ptr<awards::AwardsManager> _awards;
-    std::unique_ptr<TournamentsController> _controller;
+    testing_module::TournamentsTestModule _module;
 };
 
 TEST_F(TournamentsControllerTest, AnAnswerBecomesATournamentWithItsBundleAndWonLevelsClimbSortedBoards) {
@@ -171,7 +125,7 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     EXPECT_FALSE(controller.IsEnabled());
     EXPECT_EQ(controller.CurrentTournament(), nullptr);
     EXPECT_FALSE(controller.OpenTournamentsScreenFromDeeplink("game://tournaments"));
-    _appState.OnLevelCompleted.Raise(10);
+    _module.appState.OnLevelCompleted.Raise(10);
     RunFrames(3);
     EXPECT_TRUE(Posts().empty());
 }

@@ -7,6 +7,7 @@
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 #include "net/http/IWebRequestProvider.h"
 #include "net/http/ServerSettings.h"
 #include "storage/Serializer.h"
@@ -280,6 +281,40 @@ void TournamentsMaintenanceController::SetMaintenanceState(bool isOnMaintenance)
     if (!isOnMaintenance) data.WasMaintenancePopupShown = false;
     _persistent.Write();
     MaintenanceChanged.Raise(isOnMaintenance);
+}
+
+bool TournamentsMaintenanceController::ShouldShowPopupFromEventScreen() const {
+    return IsOnMaintenance() && !_persistent.Data().WasMaintenancePopupShown;
+}
+
+bool TournamentsMaintenanceController::IsOnMaintenanceAfterFinishedTournament(const TournamentEvent& tournament) const {
+    return IsOnMaintenance() && tournament.State == TournamentState::Finished;
+}
+
+bool TournamentsMaintenanceController::IsOnMaintenanceAfterLocalCalibrationFinished(
+    const TournamentEvent& tournament) const {
+    return IsOnMaintenance() && tournament.CalibrationGamesLeft != 0 && tournament.GetLocalCalibrationGamesLeft() == 0;
+}
+
+bool TournamentsMaintenanceController::IsOnMaintenanceWithoutLeaderboards(const TournamentEvent& tournament) const {
+    return IsOnMaintenance() && !tournament.HasLeaderboards();
+}
+
+bool TournamentsMaintenanceController::ShouldShowPopupFromMainScreen(const TournamentEvent& tournament) const {
+    return IsOnMaintenanceAfterFinishedTournament(tournament) ||
+           IsOnMaintenanceAfterLocalCalibrationFinished(tournament) || IsOnMaintenanceWithoutLeaderboards(tournament);
+}
+
+bool TournamentsMaintenanceController::ShouldShowCalibration(const TournamentEvent& tournament) const {
+    return IsOnMaintenance() && tournament.CalibrationGamesLeft != 0 && !tournament.HasLeaderboards() &&
+           tournament.GetLocalCalibrationGamesLeft() > 0 && tournament.State == TournamentState::Active;
+}
+
+void TournamentsMaintenanceController::SetPopupShown() {
+    CommonPersistentData& data = _persistent.Data();
+    if (data.WasMaintenancePopupShown) return;
+    data.WasMaintenancePopupShown = true;
+    _persistent.Write();
 }
 
 }  // namespace veltrix::tournaments

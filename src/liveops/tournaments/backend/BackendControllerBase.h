@@ -122,6 +122,8 @@ private:
     TournamentsManagerData& _data;
 };
 
+class TournamentEvent;
+
 /// The server's maintenance, kept in "persistent_data" so that it outlives a restart.
 class TournamentsMaintenanceController {
 public:
@@ -130,6 +132,18 @@ public:
     bool IsOnMaintenance() const;
     /// Leaving maintenance forgets that its popup was shown.
     void SetMaintenanceState(bool isOnMaintenance);
+    bool ShouldShowPopupFromEventScreen() const;
+    bool IsOnMaintenanceAfterFinishedTournament(const TournamentEvent& tournament) const;
+    /// The server still counts calibration games that the player has all played here.
+    bool IsOnMaintenanceAfterLocalCalibrationFinished(const TournamentEvent& tournament) const;
+    bool IsOnMaintenanceWithoutLeaderboards(const TournamentEvent& tournament) const;
+    bool ShouldShowPopupFromMainScreen(const TournamentEvent& tournament) const;
+    bool ShouldShowMaintenanceStateOnWidget(const TournamentEvent& tournament) const {
+        return ShouldShowPopupFromMainScreen(tournament);
+    }
+    /// Calibration games are left here, so the calibration screen still makes sense.
+    bool ShouldShowCalibration(const TournamentEvent& tournament) const;
+    void SetPopupShown();
     Event<bool> MaintenanceChanged;
 
 private:

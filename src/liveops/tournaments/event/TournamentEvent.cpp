@@ -360,7 +360,7 @@ void TournamentEvent::SendFinishEvent() {
 void TournamentEvent::OnBannerShown() {
     if (!Data->IsBannerShown()) {
         Data->SetBannerShown();
-        if (TournamentsUiController* ui = _controller.UiController()) ui->OnBannerShownFirstTime();
+        if (TournamentsUiController* ui = _controller.UiController()) ui->OnBannerShown();
     }
     _shown = true;
     TrySendBannerEvent();

@@ -100,6 +100,12 @@ void TournamentsEventController::OnUserLogOut() {
     _resourcesLoader->ClearAllData();
 }
 
+void TournamentsEventController::SubscribeBackend(bool subscribe) {
+    Event<const TournamentsResponseData&>& responses = Controller.BackendController()->OnResponseUpdated;
+    responses.Unsubscribe(this, &TournamentsEventController::OnResponseUpdated);
+    if (subscribe && !_currentUser.empty()) responses.Subscribe(this, &TournamentsEventController::OnResponseUpdated);
+}
+
 void TournamentsEventController::OnTimestamp() {
     if (_currentTournament) _currentTournament->TryCalculateState();
 }
@@ -248,7 +254,7 @@ void TournamentsEventController::GradualLaunchConditionsReached() {
 
 void TournamentsEventController::OnTournamentUpdated() {
     if (_tournamentUpdated) _tournamentUpdated();
-    if (TournamentsUiController* ui = Controller.UiController()) ui->RequestPopupsFor(_currentTournament.get());
+    if (TournamentsUiController* ui = Controller.UiController()) ui->TryRequestPopups(_currentTournament.get());
 }
 
 void TournamentsEventController::ClearCurrentTournament() {

@@ -73,13 +73,15 @@ public:
     void UnloadResources();
     void CheckGradualConditionsFlags();
     void GradualLaunchConditionsReached();
+    /// Off while a loading screen hears the server's answer first and hands it on.
+    void SubscribeBackend(bool subscribe);
+    void OnResponseUpdated(const TournamentsResponseData& response);
 
 private:
     void OnUserLogIn(const std::string& token);
     void OnUserLogOut();
     void OnTimestamp();
     void OnLevelCompleted(int32_t score);
-    void OnResponseUpdated(const TournamentsResponseData& response);
     void CreateTournament(const std::string& resourceName);
     bool TryFinishOrForceKill(const TournamentsResponseData& response);
     void TryUpdate(const TournamentsResponseData& response);

@@ -115,6 +115,8 @@ public:
     }
 
     TournamentsBundleDataController& BundleDataController() { return _bundleDataController; }
+    /// The current tournament's opened bundle, for the assets that the screens load when they show; null without one.
+    const std::shared_ptr<engine::Bundle>& OpenBundle() const { return _bundlesResourceLoader->OpenBundle(); }
     TournamentsResourceManager& ResourceManager() { return *_kgasResourceLoader; }
 
     std::shared_ptr<engine::Sprite> GetSpecialSpriteStar(bool withBorder) const;

@@ -1,47 +1,156 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
 #include "engine/ui/builder/Element.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
+#include "liveops/tournaments/data/LeaderboardData.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "ui/framework/windows/WindowContracts.h"
+
+namespace veltrix::engine {
+class Sprite;
+}
+namespace veltrix::platform {
+enum class QuilSessionState : int32_t;
+}
+namespace veltrix::ui {
+class IWindowsManager;
+}
+namespace veltrix::widgets {
+struct QuilWalletDataPair;
+struct QuilWidgetDataPair;
+}  // namespace veltrix::widgets
 
 namespace veltrix::tournaments {
 
+class PopUpTypeHandlerBase;
+class TournamentsUiWidgetsProvider;
+class TournamentEvent;
 class TournamentsUiDataWrapper;
+struct TournamentsAvatarInfo;
 
-/// What the module's logic asks of its screens: whether the tournament may be shown, the end of a tournament and the
-/// popups that an update calls for. The screens set the openers when they join.
-class TournamentsUiController final : public TournamentsSubControllerBase {
+enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
+
+/// Goes straight to the new window, for a return to a leaderboards screen under a popup.
+class TournamentsEmptyTransition final : public ui::IWindowTransition {
+public:
+    void Transition(Node*, Node*, Action onComplete) override {
+        if (onComplete) onComplete();
+    }
+};
+
+/// The one place that decides which tournament screen or popup the player sees: it opens the leaderboards,
+/// calibration and loading screens, routes popups through the game's single slot and the end of a tournament to the
+/// finish popups, and keeps "ui_data".
+class TournamentsUiController final : public Object,
+                                      public TournamentsSubControllerBase,
+                                      public ITournamentsScreensHost {
 public:
     TournamentsUiController(TournamentsController& controller, const TournamentsInitializationData& data,
                             TournamentsMaintenanceController& maintenance);
-    ~TournamentsUiController();
+    ~TournamentsUiController() override;
 
-    /// A current tournament that is not silent, with its bundle loaded and its gradual conditions passed.
-    bool CanShowTournament() const;
-    bool CanOpenLeaderboardFromDeeplink() const;
-    bool IsTournamentScreenOpened() const { return TournamentScreenOpened; }
-    /// Whether a tournament was there to open.
-    bool OpenInfoScreen(const std::string& placement, bool requestServer, bool returnToWinScreen);
-    /// The end popups go over the game's screens only through the game's popup slot.
-    void ProceedEventFinish(bool force);
-    /// The calibration-passed popup when it is due.
-    void RequestPopupsFor(TournamentEvent* tournament);
-
+    /// The game's windows, which know the bundle's window templates once asked; null without them.
+    ui::IWindowsManager* WindowsManager() override;
+    /// The screen id of the window on top; empty without one.
+    std::string TopScreenId() const;
+    bool CanShowUi() const;
+    bool CanShowUiGradual() const;
     bool IsBannerShown() const;
-    void OnBannerShownFirstTime();
+    bool IsTutorialPopUpShown() override;
+    bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
+    bool CanOpenLeaderboardFromDeeplink() const;
+    /// One of the popups that the leaderboards screen opens over itself is on top.
+    bool IsPopupOpenedOnLeaderboard() const;
+    bool IsShowingPromotionPopup() const;
+    bool CanShowPromotionPopup(LeaderboardType type) override;
+    bool ShouldLoadBannerFromList(const std::string& bannerType) const { return !bannerType.empty(); }
+    SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite, bool withBorder) const;
+    SpecialIconType GetSpecialIconSprite(std::shared_ptr<engine::Sprite>& sprite) override {
+        return GetSpecialIconSprite(sprite, true);
+    }
+    bool IsPromotionPopupOnTop() override { return IsShowingPromotionPopup(); }
+    bool CanShowCalibrationPassedPopup(TournamentEvent* tournament) override;
+    /// The widget that the win screen shows for the game mode, or null.
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
+    /// The wallet of the last level's points, or null.
+    std::shared_ptr<widgets::QuilWalletDataPair> GetWallet();
+    TournamentsUiWidgetsProvider& WidgetsProvider() { return *_widgetsProvider; }
     ui::Element GetBannerView() const { return BannerViewFactory ? BannerViewFactory() : ui::Element(); }
 
-    // Set by the screens.
+    /// The callback hears the tournament's name just before a screen opens. False when nothing could open.
+    bool OpenCurrentTournamentInfoScreen(Callback<const std::string&> callback, const std::string& from,
+                                         bool sendRequest, bool returnToWinScreen, ui::TransitionPtr transition = {});
+    void OpenLeaderboardWithClientTransition(ui::TransitionPtr transition, bool returnToWinScreen);
+    void OnBannerClicked();
+    void OnWidgetClicked(TournamentWidgetType type);
+    void OpenChangeNicknamePopup(const std::string& placement) override;
+    void ShowTutorialPopUp() override;
+    /// The tutorial by itself, once ever; the tournament screens offer it when they take input.
+    bool TryShowTutorialPopUp();
+    /// Once per board type; marks the promotion shown before it opens.
+    void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose) override;
+    /// At once, without the slot; true when a popup opened.
+    bool ShowPopUp_Internal(PopUpType type, Action onClose = {});
+    void ShowPopUp(PopUpType type, Action onClose) override { ShowPopUp_Internal(type, std::move(onClose)); }
+    void RequestShowPopUp(PopUpType type, TournamentsRequestedPopupType requested);
+    /// The game grants the slot.
+    bool TryShowPendingPopUp(Action onClose = {});
+    void TryRequestPopups(TournamentEvent* tournament);
+    void TryRequestPromoPopup(TournamentEvent* tournament);
+    void TryShowGradualLockedPopup();
+    /// The finished tournament's assets are loaded and a finish popup is due.
+    void ProceedEventFinish(bool forceShow);
+    void ShowFinishPopUp();
+    void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition = {}) override;
+    void CloseTournamentsScreen() override { _isOnTournamentsScreen = false; }
+    void OnBannerShown();
+    void DisableAutorotation() override;
+    void EnableAutorotation() override;
+    void OnBannerFocusChanged(bool focus);
+    /// For a handler that the gradual launch or another screen brings.
+    void SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler);
+
+    Event<> OnBannerHasBeenShown;
+
+    // Set by the screens when they join.
     std::function<ui::Element()> BannerViewFactory;
-    std::function<bool(const std::string& placement, bool requestServer, bool returnToWinScreen)> InfoScreenOpener;
-    bool TournamentScreenOpened = false;
+    /// The avatars promotion window; the game has no avatars, so nothing sets it yet.
+    std::function<void(LeaderboardType, const TournamentsAvatarInfo&, Action)> PromotionPopupOpener;
 
 private:
-    TournamentsMaintenanceController& _maintenance;
-    std::unique_ptr<TournamentsUiDataWrapper> _uiData;
+    class LoadingScreenRequest;
+
+    void ActiveFlow(TournamentEvent& tournament, Callback<const std::string&> callback, const std::string& from,
+                    bool sendRequest, bool returnToWinScreen, ui::TransitionPtr transition);
+    void FinishedFlow(TournamentEvent& tournament, const std::string& from, bool returnToWinScreen);
+    void OpenLeaderboardsScreen(const TournamentsLeaderboardScreenSettings& settings, bool modal,
+                                ui::TransitionPtr transition);
+    void OpenCalibrationScreen(const TournamentsCalibrationScreenSettings& settings, ui::TransitionPtr transition);
+    bool IsLeaderboardsOpened();
+    void OpenLoadingScreen(const std::string& from, bool returnToWinScreen);
+    void OnLoadingAnswered(const std::string& from, bool returnToWinScreen);
+    void OnSessionStateChanged(platform::QuilSessionState state);
+
+    bool _isOnTournamentsScreen = false;
+    bool _isShowPopUpRequested = false;
+    PopUpType _requestedPopUpType = PopUpType::CalibrationPassed;
+    std::map<PopUpType, std::unique_ptr<PopUpTypeHandlerBase>> _popUpTypeHandlers;
+    std::unique_ptr<TournamentsUiDataWrapper> _uiDataWrapper;
+    TournamentsMaintenanceController& _maintenanceController;
+    std::unique_ptr<LoadingScreenRequest> _loading;
+    std::unique_ptr<TournamentsUiWidgetsProvider> _widgetsProvider;
+    /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.
+    bool _openingFromLoading = false;
 };
 
 }  // namespace veltrix::tournaments

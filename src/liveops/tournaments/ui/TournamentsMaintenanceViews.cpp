@@ -1,0 +1,99 @@
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+
+#include <algorithm>
+
+#include "core/screen/ScreenUtils.h"
+#include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "localization/Localized.h"
+#include "themes/Palette.h"
+#include "themes/Themed.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+void ShowTranslation(Label* label, const std::string& key) {
+    const TournamentsController* controller = TournamentsController::Instance();
+    const TournamentsLocalizationController* texts = controller ? controller->LocalizationController() : nullptr;
+    std::string text = texts ? texts->GetTranslation(key) : std::string();
+    // A bundle without the text still shows the game's own.
+    if (text.empty()) text = localization::Localize(key);
+    localization::ShowText(label, std::move(text));
+}
+
+}  // namespace
+
+// ---- LeaderboardsMaintenancePanel --------------------------------------------------------------------------------
+
+ui::Element LeaderboardsMaintenancePanel::Template() {
+    using Panel = LeaderboardsMaintenancePanel;
+    return ui::View<Panel>([](Panel& panel) {
+        return ui::Box(
+            ui::Panel({.color = ui::Themed("tn_maintenance_bg"), .radius = 12}),
+            ui::Row({.spacing = 10, .padding = {16, 12}}, ui::Icon("build", 24, ui::Themed("tn_maintenance_icon")),
+                    ui::Text(ui::Localized("tournaments_maintenance_panel_text"),
+                             {.size = 14, .color = ui::Themed("tn_maintenance_text"), .align = TextAlignment::Left})
+                        .Into(panel._text)));
+    });
+}
+
+float LeaderboardsMaintenancePanel::Configure(float widthLimit) {
+    Node& rt = *GetNode();
+    if (core::ScreenUtils::IsTablet()) {
+        rt.SetAnchors({0.5f, 1}, {0.5f, 1});
+        rt.SetWidth(std::min(widthLimit, kTabletWidth));
+    } else {
+        rt.SetAnchors({0, 1}, {1, 1});
+        rt.SetSizeDelta({0, rt.SizeDelta().y});
+    }
+    float textHeight = 0;
+    if (_text) {
+        _text->SetWrap(true);
+        ShowTranslation(_text.Get(), "tournaments_maintenance_panel_text");
+        textHeight = _text->PreferredHeight();
+    }
+    _totalHeight = kInnerOffsetsY + std::max(textHeight, kMinTextHeight);
+    rt.SetHeight(_totalHeight);
+    return _totalHeight;
+}
+
+// ---- WidgetActiveStateMaintenanceContent -------------------------------------------------------------------------
+
+ui::Element WidgetActiveStateMaintenanceContent::Template() {
+    using Block = WidgetActiveStateMaintenanceContent;
+    return ui::View<Block>([](Block& block) {
+        return ui::Column(
+            {.spacing = kSpacingY, .padding = {12, kPaddingY}},
+            ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = palette::kInk}).Into(block._header),
+            ui::Text("", {.size = 13, .color = palette::kSecondaryText}).Into(block._description));
+    });
+}
+
+void WidgetActiveStateMaintenanceContent::UpdateTexts() {
+    ShowTranslation(_header.Get(), "tournaments_widget_maintenance_title");
+    ShowTranslation(_description.Get(), "tournaments_widget_maintenance_description");
+}
+
+float WidgetActiveStateMaintenanceContent::GetPreferredHeight() const {
+    const float header = _header ? _header->PreferredHeight() : 0;
+    const float description = _description ? _description->PreferredHeight() : 0;
+    return header + description + 2 * kPaddingY + kSpacingY;
+}
+
+float WidgetActiveStateMaintenanceContent::GetHeight() const {
+    return std::max(GetPreferredHeight(), kMinHeight);
+}
+
+void WidgetActiveStateMaintenanceContent::UpdateLayout() {
+    GetNode()->SetHeight(GetHeight());
+    const bool shares = GetPreferredHeight() < kMinHeight;
+    for (Label* text : {_header.Get(), _description.Get()}) {
+        if (!text) continue;
+        // Short texts share the block's height, each kept near the middle; long ones take what they need.
+        text->GetNode()->SetHeight(shares ? GetHeight() / 2 - kTextsTopBottomOffset : text->PreferredHeight());
+    }
+}
+
+}  // namespace veltrix::tournaments

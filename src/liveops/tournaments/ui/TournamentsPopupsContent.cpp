@@ -1,0 +1,154 @@
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleTemplate.h"
+#include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
+#include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "localization/Localized.h"
+#include "localization/rtl/TransformArabicFixer.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/popups/PopupBlock.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+const engine::Bundle* OpenBundle(const TournamentsController& controller) {
+    TournamentsEventController* events = controller.EventController();
+    return events ? events->ResourcesLoader().OpenBundle().get() : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> Settings(const TournamentsController& controller, const std::string& path) {
+    const engine::Bundle* bundle = OpenBundle(controller);
+    return bundle && !path.empty() ? bundle->LoadSettings<T>(path) : nullptr;
+}
+
+const TournamentsBundleDataSettings* BundleSettings(const TournamentsController& controller) {
+    TournamentsEventController* events = controller.EventController();
+    if (!events) return nullptr;
+    const auto& data = events->ResourcesLoader().BundleDataController();
+    return data.CurrentBundleData() ? &data.CurrentBundleData()->Settings : nullptr;
+}
+
+/// A picture of a fixed height between a popup's title and its text.
+class TournamentsPictureBlock final : public kit::PopupBlock {
+public:
+    void Configure(const std::any&) override {}
+    float GetHeight() const override { return Height; }
+
+    float Height = 0;
+};
+
+Node* PictureBlock(const BundleTemplate& source, Node* parent) {
+    const float height = source.GetNumber("height", 150);
+    return ui::View<TournamentsPictureBlock>([&](TournamentsPictureBlock& block) {
+               block.Height = height;
+               // The bundle's pictures bring their own round backdrop.
+               return ui::Box(ui::Picture(source.GetSprite("picture")).Size(height));
+           })
+        .Build(parent);
+}
+
+/// A sprite of the template's bundle, loaded when first shown.
+LazySpriteReference LazySprite(const BundleTemplate& source, const std::string& key) {
+    const std::string name = source.GetText(key);
+    if (name.empty()) return {};
+    return LazySpriteReference([bundle = source.Assets(), name] { return bundle.LoadSprite(name); });
+}
+
+/// A slide of the tutorial window: its title, its picture and its text, which follow the tournament's kind.
+Node* Slide(const BundleTemplate& source, Node* parent) {
+    const std::string title = source.GetText("title");
+    Ref<Label> text;
+    Ref<Image> picture;
+    Node* root = ui::Column({.spacing = 16, .padding = {24, 0}}, ui::When(!title.empty(), kit::Title(title)),
+                            ui::Picture(source.GetSprite("picture")).Size(source.GetNumber("size", 160)).Into(picture),
+                            kit::Description(source.GetText("text")).Into(text))
+                     .Build(parent);
+    // The picture reads the same in every language, though the window mirrors for right-to-left ones.
+    if (picture) picture->GetNode()->AddComponent<localization::TransformArabicFixer>();
+    auto* slide = root->AddComponent<TutorialSlideConfigurator>();
+    slide->Setup(text.Get(), static_cast<int32_t>(source.GetNumber("index", -1)));
+    // Without pictures of its own for stars and cups, the slide keeps the one it has.
+    if (!source.GetText("stars").empty()) {
+        slide->SetPictures(picture.Get(), LazySprite(source, "stars"), LazySprite(source, "cup"));
+    }
+    return root;
+}
+
+/// The promo popup's block: the bundle's picture, on the height that the popup kind wants.
+Node* PromoContent(const BundleTemplate& source, Node* parent) {
+    const float height = source.GetNumber("height", 156);
+    return ui::View<TournamentsPromoPopupContent>(
+               [&](TournamentsPromoPopupContent&) {
+                   return ui::Box(ui::Picture(source.GetSprite("picture")).Size(height - 16));
+               },
+               height)
+        .Build(parent);
+}
+
+Node* AwardCard(const BundleTemplate& source, Node* parent) {
+    return TournamentsAwardSliderPage::Template(source.GetSprite("frame"), source.GetColor("color", Color::White()))
+        .Build(parent);
+}
+
+}  // namespace
+
+std::shared_ptr<TournamentsPopupsPagesScriptable> TournamentsUiAssets::PopupsPages(
+    const TournamentsController& controller) {
+    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
+    return bundle ? Settings<TournamentsPopupsPagesScriptable>(controller, bundle->PopupsScriptablePath) : nullptr;
+}
+
+std::shared_ptr<TournamentsNextTimePopupScriptable> TournamentsUiAssets::NextTime(
+    const TournamentsController& controller) {
+    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
+    return bundle ? Settings<TournamentsNextTimePopupScriptable>(controller, bundle->NextTimePopupContentPath)
+                  : nullptr;
+}
+
+std::shared_ptr<TournamentsTutorialPagesScriptable> TournamentsUiAssets::TutorialPages(
+    const TournamentsController& controller) {
+    const TournamentsBundleDataSettings* bundle = BundleSettings(controller);
+    return bundle ? Settings<TournamentsTutorialPagesScriptable>(controller, bundle->TutorialScriptablePath) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> TournamentsUiAssets::Sprite(const TournamentsController& controller,
+                                                            const std::string& path) {
+    const engine::Bundle* bundle = OpenBundle(controller);
+    return bundle && !path.empty() ? bundle->LoadSprite(path) : nullptr;
+}
+
+std::shared_ptr<const engine::BundleTemplate> TournamentsUiAssets::LoadTemplate(const TournamentsController& controller,
+                                                                                const std::string& path) {
+    RegisterTemplates();
+    const engine::Bundle* bundle = OpenBundle(controller);
+    return bundle && !path.empty() ? bundle->LoadTemplate(path) : nullptr;
+}
+
+ui::UiTemplate TournamentsUiAssets::MaintenanceContent(const TournamentsController& controller) {
+    RegisterTemplates();
+    TournamentsEventController* events = controller.EventController();
+    if (!events) return {};
+    const auto& data = events->ResourcesLoader().BundleDataController();
+    if (!data.CurrentBundleData()) return {};
+    return ui::UiTemplate::FromBundle<kit::PopupBlock>(data.CurrentBundleData()->MaintenancePopupContent);
+}
+
+void TournamentsUiAssets::RegisterTemplates() {
+    // The builders belong to the engine's run, which a restart begins anew.
+    if (BundleTemplate::HasBuilder("TournamentsAwardPage")) return;
+    BundleTemplate::RegisterBuilder("TournamentsAwardPage", &AwardCard);
+    BundleTemplate::RegisterBuilder("TournamentsMaintenanceContent", &PictureBlock);
+    BundleTemplate::RegisterBuilder("TournamentsTutorialPage", &Slide);
+    BundleTemplate::RegisterBuilder("TournamentsNextTimePage", &Slide);
+    BundleTemplate::RegisterBuilder("TournamentsPromoContent", &PromoContent);
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,245 @@
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+
+#include <algorithm>
+
+#include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "localization/Localized.h"
+#include "localization/rtl/RichTextExt.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/format/CountdownFormatter.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+constexpr float kSideInset = 24;
+constexpr float kTimerHeight = 24;
+
+float WidthFor(std::optional<float> parentWidth, float maxWidth, float minIndent) {
+    return parentWidth ? std::min(maxWidth, *parentWidth - 2 * minIndent) : maxWidth;
+}
+
+/// A part across the card, `y` from its top.
+void PlaceTop(Node* node, float y, std::optional<float> height = {}) {
+    if (!node) return;
+    node->SetAnchors({0, 1}, {1, 1});
+    node->SetPivot({0.5f, 1});
+    node->SetSizeDelta({-2 * kSideInset, height.value_or(node->SizeDelta().y)});
+    node->SetAnchoredPosition({0, -y});
+}
+
+}  // namespace
+
+// ---- Scalers -----------------------------------------------------------------------------------------------------
+
+float TournamentsPromoPopupScaler::ConfigureWidth(std::optional<float> parentWidth) const {
+    return WidthFor(parentWidth, maxWidth, minIndent);
+}
+
+TournamentsPromoPlacement TournamentsPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
+                                                                       float text, bool twoButtons,
+                                                                       bool closeButton) const {
+    TournamentsPromoPlacement placement;
+    placement.title = closeButton ? heightBeforeTitleWithCloseButton : heightBeforeTitle;
+    placement.content = placement.title + title + heightBeforeContent;
+    placement.timer = placement.content + content + heightBeforeTimer;
+    placement.text = placement.timer + timer + heightBeforeText;
+    placement.popupHeight = placement.text + text + (twoButtons ? heightAfterTextTwoButton : heightAfterTextOneButton);
+    placement.buttonsBottom = static_cast<float>(twoButtons ? spaceAfterButtonsTwoButton : spaceAfterButtonsOneButton);
+    return placement;
+}
+
+float TournamentsPromoPopupWithGradientScaler::ConfigureWidth(std::optional<float> parentWidth) const {
+    return WidthFor(parentWidth, maxWidth, minIndent);
+}
+
+TournamentsPromoPlacement TournamentsPromoPopupWithGradientScaler::ConfigureHeight(float title, float content,
+                                                                                   float text, bool closeButton) const {
+    TournamentsPromoPlacement placement;
+    placement.content = closeButton ? heightBeforeContentWithCloseButton : heightBeforeContent;
+    placement.title = placement.content + content + heightBeforeTitle;
+    placement.text = placement.title + title + heightBeforeText;
+    // With the cross there is one button, Play.
+    placement.popupHeight =
+        placement.text + text + (closeButton ? heightAfterTextOneButton : heightAfterTextTwoButtons);
+    placement.buttonsBottom = static_cast<float>(closeButton ? buttonsBottomOneButton : buttonsBottomTwoButtons);
+    return placement;
+}
+
+// ---- The common part ---------------------------------------------------------------------------------------------
+
+ui::Element TournamentsPromoPopupBase::ComposeCard(ui::Element background, ui::Element timer) {
+    const ui::Element buttons =
+        ui::Column({.spacing = 10}, kit::Button("tournaments_play_now").Name("Play").Into(_play),
+                   kit::Button("tournaments_ok", kit::Secondary).Name("Ok").Into(_ok))
+            .Bottom(24)
+            .Left(kSideInset)
+            .Right(kSideInset)
+            .Into(_buttons);
+    const ui::Element card =
+        ui::Box(std::move(background).Name("Background"),
+                ui::Text("", {.size = 24, .weight = FontWeight::Heavy}).Name("Title").Into(_title),
+                ui::Element("Content").Into(_contentHolder), std::move(timer).Name("Timer").Into(_timerNode),
+                ui::Text("", {.size = 16, .color = ui::Themed(themes::CommonThemeColor::Label2)})
+                    .Name("Description")
+                    .Into(_text),
+                buttons, kit::CloseCross().Name("Close").Into(_close))
+            .Name("Card")
+            .Into(_card);
+    return kit::AnimatedPopup(card);
+}
+
+void TournamentsPromoPopupBase::OnInit() {
+    _controller = TournamentsController::Instance();
+}
+
+void TournamentsPromoPopupBase::OpenWith(const TournamentsPromoPopupSettingsBase& settings, float width) {
+    kit::SetWindowSorting(*GetNode(), settings.IsOverrideSorting, settings.SortingIndex);
+    _width = width;
+    if (_card) _card->SetWidth(width);
+    if (settings.CurrentTournament && _controller) {
+        const TournamentsMaintenanceController* maintenance = _controller->Maintenance();
+        TournamentsAnalytics::TournamentScreen(settings.CurrentTournament->Name, PopupType::tr_promo_popup,
+                                               settings.Placement, maintenance && maintenance->IsOnMaintenance());
+    }
+    if (settings.OnOpen) settings.OnOpen();
+}
+
+TournamentsPromoPopupBase::Heights TournamentsPromoPopupBase::ShowParts() {
+    const TournamentsPromoPopupSettingsBase& settings = Base();
+    const float inner = _width - 2 * kSideInset;
+    const auto show = [inner](Label* label, const std::string& key) {
+        label->SetWrap(true);
+        localization::ShowLocalized(label, key);
+        return label->PreferredSize(inner).y;
+    };
+    Heights heights{show(_title, "tournaments_leaderboards_title"), 0, show(_text, settings.DescriptionKey)};
+    for (int i = _contentHolder->ChildCount() - 1; i >= 0; --i) DestroyImmediate(_contentHolder->Child(i));
+    if (auto* content = settings.PopupContentTemplate.Instantiate<TournamentsPromoPopupContentBase>(_contentHolder)) {
+        content->GetNode()->Stretch();
+        heights.content = content->ShowAndGetHeight();
+    }
+    _ok->GetNode()->SetActive(!settings.NeedCloseButton);
+    _close->GetNode()->SetActive(settings.NeedCloseButton);
+    return heights;
+}
+
+void TournamentsPromoPopupBase::Arrange(const TournamentsPromoPlacement& placement, float contentHeight) {
+    _placement = placement;
+    PlaceTop(_title->GetNode(), placement.title, _title->PreferredSize(_width - 2 * kSideInset).y);
+    PlaceTop(_contentHolder, placement.content, contentHeight);
+    PlaceTop(_text->GetNode(), placement.text, _text->PreferredSize(_width - 2 * kSideInset).y);
+    _buttons->SetAnchoredPosition({_buttons->AnchoredPosition().x, placement.buttonsBottom});
+    _card->SetSize({_width, placement.popupHeight});
+    _card->SetAnchoredPosition({0, 0});
+    localization::RichTextExt::FixArabicLines(_title.Get(), localization::IsArabic());
+    localization::RichTextExt::FixArabicLines(_text.Get(), localization::IsArabic());
+}
+
+void TournamentsPromoPopupBase::Press(int32_t action, bool play) {
+    const TournamentsPromoPopupSettingsBase& settings = Base();
+    if (settings.CurrentTournament && _controller) {
+        const TournamentsMaintenanceController* maintenance = _controller->Maintenance();
+        TournamentsAnalytics::TournamentScreenAction(settings.CurrentTournament->Name, PopupType::tr_promo_popup,
+                                                     static_cast<CloseAction>(action),
+                                                     maintenance && maintenance->IsOnMaintenance());
+    }
+    if (_controller && _controller->Data()) {
+        _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
+    }
+    if (play && settings.OnPlayPressed) settings.OnPlayPressed();
+    _manager->Back();
+}
+
+void TournamentsPromoPopupBase::OnSubscribe() {
+    _play->Clicked.Subscribe(this, [this] { Press(static_cast<int32_t>(CloseAction::play), true); });
+    _ok->Clicked.Subscribe(this, [this] { Press(static_cast<int32_t>(CloseAction::ok), false); });
+    _close->Clicked.Subscribe(this, [this] { Press(static_cast<int32_t>(CloseAction::close), false); });
+    // The back key never counts as OK.
+    _manager->SetOnEscape({this, [this] { Press(static_cast<int32_t>(CloseAction::close), false); }});
+}
+
+void TournamentsPromoPopupBase::OnUnsubscribe() {
+    for (engine::Button* button : {_play.Get(), _ok.Get(), _close.Get()}) button->Clicked.UnsubscribeAll(this);
+}
+
+void TournamentsPromoPopupBase::AfterHide() {
+    AbstractWindowViewController::AfterHide();
+    if (const Action closed = Base().OnClosed) closed();
+}
+
+// ---- Plain -------------------------------------------------------------------------------------------------------
+
+ui::Element TournamentsPromoPopup::Template() {
+    return ui::View<TournamentsPromoPopup>([](TournamentsPromoPopup& popup) {
+        return popup.ComposeCard(
+            ui::Panel(kit::PopupCardLook()),
+            ui::Text("",
+                     {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed(themes::CommonThemeColor::Label2)})
+                .Height(kTimerHeight)
+                .Finish([&popup](Node& node) { popup._timer = node.AddComponent<banners::QuilBannerTimer>(); }));
+    });
+}
+
+void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
+    _settings = std::move(settings);
+    const Node* parent = GetNode();
+    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
+    _timer->Initialize({.endDate = _settings.FinishDateTime, .hidesWhenPast = false});
+}
+
+void TournamentsPromoPopup::ShowLogic(Action onComplete) {
+    TournamentsPromoPopupBase::ShowLogic(std::move(onComplete));
+    const Heights heights = ShowParts();
+    _timer->StartTimer();
+    const auto placement = _scaler.ConfigureHeight(heights.title, heights.content, kTimerHeight, heights.text,
+                                                   !_settings.NeedCloseButton, _settings.NeedCloseButton);
+    Arrange(placement, heights.content);
+    PlaceTop(_timerNode, placement.timer, kTimerHeight);
+}
+
+void TournamentsPromoPopup::HideLogic(Action onComplete) {
+    _timer->StopTimer(false);
+    TournamentsPromoPopupBase::HideLogic(std::move(onComplete));
+}
+
+// ---- With gradient -----------------------------------------------------------------------------------------------
+
+ui::Element TournamentsPromoPopupWithGradient::Template() {
+    return ui::View<TournamentsPromoPopupWithGradient>([](TournamentsPromoPopupWithGradient& popup) {
+        return popup.ComposeCard(ui::Box().Into(popup._background), ui::Box().Height(0));
+    });
+}
+
+void TournamentsPromoPopupWithGradient::Open(TournamentsPromoPopupWithGradientSettings settings) {
+    _settings = std::move(settings);
+    const Node* parent = GetNode();
+    OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
+}
+
+void TournamentsPromoPopupWithGradient::ShowLogic(Action onComplete) {
+    TournamentsPromoPopupBase::ShowLogic(std::move(onComplete));
+    // A colour that the theme lacks leaves the gradient's own.
+    Color top = Color::Hex(0x9461EA);
+    Color bottom = Color::Hex(0x6430BE);
+    if (const TournamentsThemesController* themes = _controller ? _controller->ThemesController() : nullptr) {
+        Color found;
+        if (themes->GetColor(std::string(kGradientColorKeyTop), found, true)) top = found;
+        if (themes->GetColor(std::string(kGradientColorKeyBottom), found, true)) bottom = found;
+    }
+    for (int i = _background->ChildCount() - 1; i >= 0; --i) DestroyImmediate(_background->Child(i));
+    ui::Panel({.color = Color::White(), .radius = kit::kPopupRadius, .gradient = {top, bottom}}).Build(_background);
+    _title->SetColor(Color::White());
+    _text->SetColor(Color::White().WithAlpha(0.85f));
+    const Heights heights = ShowParts();
+    Arrange(_scaler.ConfigureHeight(heights.title, heights.content, heights.text, _settings.NeedCloseButton),
+            heights.content);
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "liveops/tournaments/TournamentsController.h"
+#include "ui/framework/windows/UiTemplate.h"
+#include "ui/widgets/framework/WidgetData.h"
+#include "ui/widgets/wallet/QuilWalletData.h"
+
+namespace veltrix::widgets {
+struct QuilPromoWidgetContentData;
+struct QuilWidgetTimerData;
+}  // namespace veltrix::widgets
+
+namespace veltrix::tournaments {
+
+class SavedExtraScoresProvider;
+enum class TournamentWidgetType : int32_t;
+
+/// The widget templates that the win screen builds the tournament's widgets from. The progress widget's own
+/// templates and content come with its screen.
+struct TournamentsWidgetTemplates {
+    ui::UiTemplate BaseWidgetTemplate;
+    ui::UiTemplate PromoWidgetContentTemplate;
+    ui::UiTemplate ProgressWidgetTemplate;
+    ui::UiTemplate ProgressWidgetContentTemplate;
+    ui::UiTemplate WalletChipsTemplate;
+    ui::UiTemplate RewardBadgeTemplate;
+    /// The progress widget's content for a widget id.
+    std::function<widgets::WidgetContentDataPtr(const widgets::QuilWidgetId&)> CreateProgressContentData;
+
+    /// The widget kit's frame, promo card, chips and badge.
+    static TournamentsWidgetTemplates Standard();
+};
+
+/// Fills the win screen's widget records for the current tournament: its promo and progress widgets and the wallet of
+/// the points that the last level earned, with their texts, timers, analytics and taps.
+class TournamentsUiWidgetsProvider final : public Object, public TournamentsSubControllerBase {
+public:
+    static constexpr float kPromoContentHeight = 66;
+
+    TournamentsUiWidgetsProvider(TournamentsController& controller, const TournamentsInitializationData& data,
+                                 SavedExtraScoresProvider& extraScores);
+
+    /// Null when a template or the bundle's promo widget asset is missing.
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetPromoWidgetDataPair(int32_t gameMode);
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetProgressWidgetDataPair(int32_t gameMode);
+    /// Null when there is nothing to show.
+    std::shared_ptr<widgets::QuilWalletDataPair> GetWalletWidgetDataPair(bool enableRewarded);
+
+    TournamentsWidgetTemplates Templates = TournamentsWidgetTemplates::Standard();
+
+private:
+    std::shared_ptr<widgets::QuilPromoWidgetContentData> CreatePromoContentData(const TournamentEvent& tournament);
+    widgets::WidgetAnalyticsDataPtr Analytics(int32_t gameMode, TournamentWidgetType type);
+    void OnShow(TournamentWidgetType type, const widgets::QuilAbstractWidgetControllerData& data);
+    void OnTap(TournamentWidgetType type, const widgets::QuilAbstractWidgetControllerData& data);
+    /// False, and nothing sent, for a tournament that has nothing to show.
+    bool SendWidgetEvent(TournamentWidgetType type, const widgets::QuilAbstractWidgetControllerData& data, bool tap);
+    void OnWalletCollect(widgets::QuilWalletData& wallet);
+    int OnWalletAmount(widgets::QuilWalletData& wallet);
+    std::shared_ptr<widgets::QuilWidgetTimerData> Timer(const TournamentEvent& tournament) const;
+
+    SavedExtraScoresProvider& _savedExtraScoresProvider;
+    int _lastWalletAmount = 0;
+};
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,436 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/container/SceneContext.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/base/Clock.h"
+#include "engine/ui/UiInspector.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/TournamentsTestModule.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+#include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
+#include "net/http/ServerSettings.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/sound/BuiltInSounds.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+#include "ui/framework/windows/WindowsManager.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+/// Makes the test's windows the scene's, as the game's scenes do.
+class WindowsContext final : public core::SceneContext {
+    void InitContainer() override {
+        BindWithImplementation<ui::IWindowsManager>(GetNode()->GetComponent<ui::WindowsManager>());
+    }
+};
+
+/// The game's side: its windows, the slot it grants and where the screens return to.
+struct UiAdapter final : ITournamentsUiAdapter {
+    ui::IWindowsManager* GetWindowsManager() override { return windows; }
+    void RequestShowPopUp(TournamentsRequestedPopupType type) override { requested.push_back(type); }
+    void CancelRequestShowPopup() override { ++cancelled; }
+    void OnLeaderboardsOpened() override {}
+    void OnLeaderboardsClosed() override {}
+    void OpenStartScreen() override { ++startScreens; }
+    void ReturnToWinScreen(ui::TransitionPtr) override { ++winScreens; }
+
+    ui::IWindowsManager* windows = nullptr;
+    std::vector<TournamentsRequestedPopupType> requested;
+    int cancelled = 0;
+    int startScreens = 0;
+    int winScreens = 0;
+};
+
+/// The tournaments module on the real back end and its packed bundle, with a phone's windows.
+class TournamentsUiControllerTest : public test::BackendFixture {
+protected:
+    TournamentsUiControllerTest() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
+
+    void SetUp() override {
+        BackendFixture::SetUp();
+        _soundEngine.emplace();
+        _kit.emplace();
+        ui::WindowsManager& windows = ui::CreateUiRoot();
+        windows.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        windows.GetNode()->AddComponent<WindowsContext>();
+        _ui.windows = &windows;
+        _controller = &_module.Start(
+            *this, _ui,
+            widgets::QuilWidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress});
+        ITournamentsScreensHost::Set(_controller->UiController());
+    }
+
+    TournamentsUiController& Ui() { return *_controller->UiController(); }
+    TournamentsMaintenanceController& Maintenance() { return *_controller->Maintenance(); }
+
+    TournamentEvent& WaitForTournament() {
+        RunUntil([this] { return _module.HasTournament(); });
+        EXPECT_NE(_controller->CurrentTournament(), nullptr);
+        return *_controller->CurrentTournament();
+    }
+
+    TournamentEvent& Calibrated() {
+        TournamentEvent& tournament = WaitForTournament();
+        for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+        RunUntil(
+            [&] { return tournament.IsCalibrated() && tournament.HasLeaderboards() && !tournament.WaitingForUpdate; });
+        return tournament;
+    }
+
+    void Win(int32_t arrows) {
+        _module.appState.OnLevelCompleted.Raise(arrows);
+        RunFrames(3);
+    }
+
+    /// Until the window on top is that one and takes input.
+    void WaitFor(const std::string& screen) {
+        RunUntil([&] { return Top() == screen && _ui.windows->GetTop()->IsSubscribed(); });
+        ASSERT_EQ(Top(), screen);
+    }
+
+    std::string Top() {
+        const ui::IWindowController* top = _ui.windows->GetTop();
+        return top ? top->ScreenId() : std::string();
+    }
+
+    /// The back key, which the popups answer as their first button.
+    void PressBack() {
+        if (const Action& escape = _ui.windows->OnEscape()) escape();
+        RunFor(0.6);
+    }
+
+    UiAdapter _ui;
+    std::optional<test::BuiltInSounds> _soundEngine;
+    std::optional<test::UiKit> _kit;
+    testing_module::TournamentsTestModule _module;
+    TournamentsController* _controller = nullptr;
+    size_t OpenWindows() { return dynamic_cast<ui::WindowsManager&>(*_ui.windows).ScreenIds().size(); }
+
+    template <class T>
+    bool IsOpened() {
+        return _ui.windows->IsOpened<T>();
+    }
+};
+
+TEST_F(TournamentsUiControllerTest, TheSlotShowsOnlyTheLastRequestOnceTheUiMayShow) {
+    TournamentEvent& tournament = Calibrated();
+    // Calibration asked for its popup by itself.
+    ASSERT_FALSE(_ui.requested.empty());
+    EXPECT_EQ(_ui.requested.back(), TournamentsRequestedPopupType::CalibrationPassed);
+
+    Ui().RequestShowPopUp(PopUpType::Promo, TournamentsRequestedPopupType::Promo);
+    Ui().RequestShowPopUp(PopUpType::CalibrationPassed, TournamentsRequestedPopupType::CalibrationPassed);
+    tournament.Silent = true;
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    tournament.Silent = false;
+    const int cancelled = _ui.cancelled;
+    ASSERT_TRUE(Ui().TryShowPendingPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(_ui.cancelled, cancelled + 1);
+    EXPECT_EQ(Top(), "tournaments_calibration_finished_pop_up");
+    EXPECT_TRUE(tournament.Data->WasCalibrationShown());
+    EXPECT_FALSE(tournament.Data->NeedShowCalibration());
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_event_calibration");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("module_ver"), "2.13.0");
+
+    // Granted again, the slot has nothing left, and the popup does not come back.
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    Ui().RequestShowPopUp(PopUpType::CalibrationPassed, TournamentsRequestedPopupType::CalibrationPassed);
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+}
+
+TEST_F(TournamentsUiControllerTest, OpensTheScreenThatTheTournamentsStateCallsFor) {
+    TournamentEvent& tournament = WaitForTournament();
+    Ui().OnBannerClicked();
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsCalibrationScreenController>());
+    ASSERT_EQ(Events("tournaments_banner_click").size(), 1u);
+    EXPECT_EQ(Events("tournaments_banner_click")[0].Param("mode"), "active");
+
+    // A second screen does not open over the first, though the tap still counts.
+    const size_t windows = OpenWindows();
+    Ui().OnBannerClicked();
+    RunFor(0.6);
+    EXPECT_EQ(OpenWindows(), windows);
+    EXPECT_EQ(Events("tournaments_banner_click").size(), 2u);
+
+    Ui().CloseTournamentsScreen();
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && tournament.HasLeaderboards() && !tournament.WaitingForUpdate; });
+    Ui().OnWidgetClicked(TournamentWidgetType::progress);
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsLeaderboardsModalScreenController>());
+
+    // A calibrated tournament without boards: the widget does nothing.
+    Ui().CloseTournamentsScreen();
+    const auto boards = std::exchange(tournament.Leaderboards, std::nullopt);
+    Ui().OnWidgetClicked(TournamentWidgetType::promo);
+    EXPECT_FALSE(Ui().IsOnTournamentsScreen());
+    tournament.Leaderboards = boards;
+}
+
+TEST_F(TournamentsUiControllerTest, ALoadingScreenThatStillFindsNoBoardsOwnsUpAndLeaves) {
+    TournamentEvent& tournament = Calibrated();
+    // The server keeps answering a calibrated tournament without rows.
+    tournament.OnTournamentUpdated.Subscribe(this, [&tournament] { tournament.Leaderboards.reset(); });
+    tournament.Leaderboards.reset();
+    const size_t posts = Server().Requests("/tournaments/2.0").size();
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", true, false));
+    WaitFor("tournaments_issue_waiting_results");
+    // One question, and no loading screen again.
+    EXPECT_EQ(Server().Requests("/tournaments/2.0").size(), posts + 1);
+    EXPECT_FALSE(IsOpened<TournamentsLeaderboardsScreenController>());
+    const int startScreens = _ui.startScreens;
+    PressBack();
+    EXPECT_EQ(_ui.startScreens, startScreens + 1);
+}
+
+TEST_F(TournamentsUiControllerTest, AFailedRefreshOnMaintenanceShowsItsPopupOnceUntilTheNextMaintenance) {
+    TournamentEvent& tournament = Calibrated();
+    tournament.Leaderboards.reset();
+    Server().Break("/tournaments/2.0", server::Fault::Maintenance(30));
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", true, true));
+    WaitFor("tournaments_maintenance_popup");
+    EXPECT_TRUE(Maintenance().IsOnMaintenance());
+    EXPECT_FALSE(Maintenance().ShouldShowPopupFromEventScreen());
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_maintenance_popup");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("mode"), "maintenance");
+    const int winScreens = _ui.winScreens;
+    PressBack();
+    EXPECT_EQ(_ui.winScreens, winScreens + 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "back");
+
+    // A valid answer ends it and lets the popup show at the next maintenance.
+    Server().Mend();
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return !Maintenance().IsOnMaintenance(); });
+    EXPECT_TRUE(tournament.HasLeaderboards());
+    Maintenance().SetMaintenanceState(true);
+    EXPECT_TRUE(Maintenance().ShouldShowPopupFromEventScreen());
+}
+
+TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAndTheNextTournamentFollows) {
+    TournamentEvent& tournament = Calibrated();
+    for (int i = 0; i < 30; ++i) Win(400);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.GetPlayerRank(0), 0);
+    const std::string first = tournament.Id;
+    const int64_t finish = tournament.FinishDate;
+    int claimed = 0;
+    _controller->ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+
+    Clock::SetManual(DateTime::FromUnixSeconds(finish + 10));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil(
+        [&] { return !_ui.requested.empty() && _ui.requested.back() == TournamentsRequestedPopupType::EventEnded; });
+    ASSERT_TRUE(Ui().TryShowPendingPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_finish_awards");
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+    ASSERT_EQ(Events("tournaments_finish").size(), 1u);
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("module_ver"), "2.13.0");
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("award_sum"), "gold");
+
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_EQ(claimed, 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "collect");
+
+    // The next one starts four hours later; no restart is needed.
+    Clock::SetManual(DateTime::FromUnixSeconds(finish + 4 * 3600 + 60));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] {
+        const TournamentEvent* next = _controller->CurrentTournament();
+        return next && next->Id != first && next->State == TournamentState::Active;
+    });
+    ASSERT_NE(_controller->CurrentTournament(), nullptr);
+    EXPECT_NE(_controller->CurrentTournament()->Id, first);
+    EXPECT_EQ(claimed, 1);
+}
+
+TEST_F(TournamentsUiControllerTest, TheTutorialOpensByItselfOnceEver) {
+    WaitForTournament();
+    ASSERT_TRUE(Ui().TryShowTutorialPopUp());
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_tutorial_popup");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+    _ui.windows->Back();
+    RunFor(0.6);
+    EXPECT_FALSE(Ui().TryShowTutorialPopUp());
+    EXPECT_TRUE(Ui().IsTutorialPopUpShown());
+}
+
+TEST_F(TournamentsUiControllerTest, TheTutorialCountsItsStepsFromThePageItOpensOn) {
+    WaitForTournament();
+    ASSERT_TRUE(std::make_shared<TournamentsUiPopupWrapperTutorial>(*_controller)->Show(_ui.windows, 1));
+    WaitFor("tournaments_tutorial_popup");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding2");
+    ClearEvents();
+    PressBack();
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), "tr_onboarding2");
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "back");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+}
+
+TEST_F(TournamentsUiControllerTest, ATournamentThatTheGradualLaunchHeldBackEndsWithItsOwnPopup) {
+    TournamentEvent& tournament = Calibrated();
+    tournament.Data->Progress().Flags = 0;
+    tournament.IsFinished = true;
+    tournament.ForceShowFinishPopUp = true;
+    ASSERT_TRUE(Ui().ShowPopUp_Internal(PopUpType::EventEnded));
+    WaitFor("tournaments_tournament_next_time_pop_up");
+    // The locked form: its own title, not the next-time one.
+    const std::vector<UiItem> items = InspectUi();
+    EXPECT_TRUE(std::ranges::any_of(items, [](const UiItem& item) { return item.key == "tournaments_ended_title"; }));
+    EXPECT_TRUE(
+        std::ranges::none_of(items, [](const UiItem& item) { return item.key == "tournaments_next_time_title"; }));
+}
+
+TEST_F(TournamentsUiControllerTest, LazyImagesLoadWhileShownAndAgainAfterAHide) {
+    WaitForTournament();
+    int loads = 0;
+    const SpritePtr sprite = TournamentsUiAssets::Sprite(*_controller, "star");
+    ASSERT_NE(sprite, nullptr);
+    Node* root = Node::Create("Root");
+    auto* image = root->AddComponent<Image>();
+    auto* lazy = root->AddComponent<LazyImageSetterController>();
+    lazy->Add(image, LazySpriteReference([&] {
+                  ++loads;
+                  return sprite;
+              }));
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    lazy->Show();
+    EXPECT_EQ(image->GetSprite(), sprite);
+    lazy->Hide();
+    EXPECT_EQ(image->GetSprite(), nullptr);
+    lazy->Show();
+    EXPECT_EQ(image->GetSprite(), sprite);
+    EXPECT_EQ(loads, 2);
+    DestroyImmediate(root);
+}
+
+TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsThenTheProgress) {
+    TournamentEvent& tournament = WaitForTournament();
+    const auto promo = Ui().GetWinScreenWidget(0);
+    ASSERT_NE(promo, nullptr);
+    const auto& data = dynamic_cast<widgets::QuilBaseWidgetData&>(*promo->data);
+    const auto& content = dynamic_cast<widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
+    EXPECT_EQ(content.title, "Tournament");
+    EXPECT_NE(content.sprite, nullptr);
+    EXPECT_NE(content.background, nullptr);
+    EXPECT_EQ(data.additionalData.duration, static_cast<uint32_t>(tournament.FinishDate - tournament.StartDate));
+    data.buttonData->click(*promo->data);
+    RunFor(0.6);
+    EXPECT_TRUE(IsOpened<TournamentsCalibrationScreenController>());
+    ASSERT_EQ(Events("tournaments_widget_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("type"), "promo");
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("state"), "calibraion");
+    EXPECT_EQ(Events("tournaments_widget_action")[0].Param("place_sum"), "");
+
+    // Once there are points the widget is the progress one, which its screen makes.
+    Ui().CloseTournamentsScreen();
+    Win(20);
+    EXPECT_EQ(Ui().GetWinScreenWidget(0), nullptr);
+    TournamentsWidgetTemplates& templates = Ui().WidgetsProvider().Templates;
+    templates.ProgressWidgetTemplate = templates.BaseWidgetTemplate;
+    templates.ProgressWidgetContentTemplate = templates.PromoWidgetContentTemplate;
+    templates.CreateProgressContentData = [](const widgets::QuilWidgetId& id) {
+        return std::make_shared<widgets::QuilPromoWidgetContentData>(id, 66.f);
+    };
+    const auto progress = Ui().GetWinScreenWidget(0);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
+}
+
+TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndCollectsOnceAtTheEnd) {
+    WaitForTournament();
+    int closed = 0;
+    auto* window = _ui.windows->Open<TournamentsFinishedWithMedals>(
+        TournamentMedalsPopUpSettings::Create(*_controller, {2001, 2003}, "tr_screen", {this, [&closed] { ++closed; }}),
+        true);
+    ASSERT_NE(window, nullptr);
+    WaitFor("tournaments_finish_awards");
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_event_reward");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("placement"), "tr_screen");
+    const auto pressButton = [&] {
+        for (Button* button : window->GetNode()->GetComponentsInChildren<Button>()) {
+            if (button->GetNode()->Name() == "Button") button->Clicked.Raise();
+        }
+        RunFor(0.6);
+    };
+    pressButton();
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), "tr_event_reward1");
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "continue");
+    EXPECT_EQ(closed, 0);
+    pressButton();
+    RunFrames(3);
+    EXPECT_NE(Top(), "tournaments_finish_awards");
+    EXPECT_EQ(closed, 1);
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 2u);
+    EXPECT_EQ(Events("tournaments_screen_action")[1].Param("action"), "collect");
+}
+
+TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithoutAPopup) {
+    const std::string current = WaitForTournament().Id;
+    // The state names a tournament that the server has never run; it answers "not.found", and its current one.
+    TournamentsManagerData& data = _controller->BackendController()->ManagerData();
+    data.GetLastRequestData().ServerState = "tn-999999";
+    data.SaveLastRequest();
+    const size_t requested = _ui.requested.size();
+    const size_t posts = Server().Requests("/tournaments/2.0").size();
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return Server().Requests("/tournaments/2.0").size() > posts; });
+    RunFor(1);
+    for (size_t i = requested; i < _ui.requested.size(); ++i) {
+        EXPECT_NE(_ui.requested[i], TournamentsRequestedPopupType::EventEnded);
+    }
+    EXPECT_FALSE(Ui().TryShowPendingPopUp());
+    EXPECT_TRUE(Events("tournaments_finish").empty());
+    // The phantom ended quietly, and the server's current one goes on.
+    EXPECT_EQ(data.GetLastRequestData().ServerState, current);
+    EXPECT_EQ(data.SingleResponse().TournamentResult(), nullptr);
+    RunUntil([&] { return _module.HasTournament(); });
+    ASSERT_NE(_controller->CurrentTournament(), nullptr);
+    EXPECT_EQ(_controller->CurrentTournament()->Id, current);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

@@ -1,0 +1,150 @@
+#include "core/screen/ScreenUtils.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
+#include "themes/Palette.h"
+#include "ui/framework/Windows.h"
+
+namespace veltrix::driver {
+namespace {
+
+using namespace tournaments;
+
+/// The running game's tournament, once it is there with its bundle.
+TournamentsController& Ready(Driver& driver) {
+    driver.WaitUntil(
+        [] {
+            const TournamentsController* controller = TournamentsController::Instance();
+            return controller && controller->CurrentTournament() &&
+                   controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+        },
+        "a tournament with its bundle");
+    return *TournamentsController::Instance();
+}
+
+template <class Wrapper, class... Args>
+void ShowWrapper(Driver& driver, Args... args) {
+    TournamentsController& controller = Ready(driver);
+    std::make_shared<Wrapper>(controller)->Show(controller.UiController()->WindowsManager(), args...);
+}
+
+void ShowPopup(Driver& driver, PopUpType type) {
+    Ready(driver).UiController()->ShowPopUp_Internal(type);
+}
+
+/// A page of the leaderboards under its tab bar, as the screen shows the notice while the server rests.
+class MaintenancePanelPage final : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<MaintenancePanelPage>(&MaintenancePanelPage::Compose); }
+
+    std::string ScreenId() const override { return "tournaments_maintenance_panel"; }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(
+            ui::Fill(palette::kPale),
+            ui::InSafeArea(ui::Box(LeaderboardsMaintenancePanel::Template().Into(_panel)).Name("Panel").Into(_area)));
+    }
+
+    void AfterShow() override {
+        Node& panel = *_panel->GetNode();
+        panel.SetPivot({0.5f, 1});
+        const float height = _panel->Configure(_area->Width() - 40);
+        panel.SetAnchoredPosition({0, -72});
+        panel.SetHeight(height);
+        if (!core::ScreenUtils::IsTablet()) panel.SetSizeDelta({-40, height});
+    }
+
+    Ref<LeaderboardsMaintenancePanel> _panel;
+    Ref<Node> _area;
+};
+
+const Sample kCalibrationFinished("tournaments_calibration_finished_pop_up", [](Driver& driver) {
+    ShowWrapper<TournamentsUiPopupWrapperCalibrationFinished>(driver, Action());
+});
+const Sample kAwards("tournaments_finish_awards", [](Driver& driver) {
+    ShowWrapper<TournamentsUiPopupWrapperAwards>(driver, std::vector<uint32_t>{2001, 2002}, Action());
+});
+const Sample kNextTime("tournaments_tournament_next_time_pop_up", [](Driver& driver) {
+    ShowWrapper<TournamentsUiPopupWrapperFinishSimple>(driver, false, Action());
+});
+const Sample kEnded("tournaments_tournament_ended_pop_up",
+                    [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperFinishSimple>(driver, true, Action()); });
+const Sample kTutorial("tournaments_tutorial_popup",
+                       [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperTutorial>(driver, 0); });
+const Sample kTutorialWindow("tournaments_tutorial_window", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    Windows(driver).Open<TournamentsTutorialPopUpVc>(TournamentsTutorialPopUpVc::CreateSettings(controller, "sample"),
+                                                     true);
+});
+const Sample kMedalsWindow("tournaments_finished_with_medals", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    Windows(driver).Open<TournamentsFinishedWithMedals>(
+        TournamentMedalsPopUpSettings::Create(controller, {2001, 2003}, "sample", Action()), true);
+});
+TournamentsPromoPopupSettingsBase PromoSettings(TournamentsController& controller, bool gradient, bool cross) {
+    const auto& bundle = controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    const std::string& path =
+        gradient ? bundle->Settings.PromoPopupContentGradient : bundle->Settings.PromoPopupContentPath;
+    return {.CurrentTournament = controller.CurrentTournament(),
+            .PopupContentTemplate = TournamentsUiAssets::Template<TournamentsPromoPopupContentBase>(controller, path),
+            .Placement = "sample",
+            .DescriptionKey = controller.Settings().PromoPopupDescriptionKey,
+            .NeedCloseButton = cross};
+}
+
+void OpenPromo(Driver& driver, bool gradient, bool cross) {
+    TournamentsController& controller = Ready(driver);
+    if (gradient) {
+        Windows(driver).Open<TournamentsPromoPopupWithGradient>(
+            TournamentsPromoPopupWithGradientSettings{PromoSettings(controller, true, cross)}, true);
+    } else {
+        Windows(driver).Open<TournamentsPromoPopup>(
+            TournamentsPromoPopupSettings{
+                PromoSettings(controller, false, cross),
+                Optimize::ConvertFromUnixTimestamp(controller.CurrentTournament()->FinishDate)},
+            true);
+    }
+}
+
+const Sample kPromo("tournaments_promo_popup", [](Driver& driver) { OpenPromo(driver, false, false); });
+const Sample kPromoCross("tournaments_promo_popup_close", [](Driver& driver) { OpenPromo(driver, false, true); });
+const Sample kPromoGradient("tournaments_promo_popup_gradient", [](Driver& driver) { OpenPromo(driver, true, false); });
+const Sample kPromoGradientCross("tournaments_promo_popup_gradient_close",
+                                 [](Driver& driver) { OpenPromo(driver, true, true); });
+const Sample kMaintenance("tournaments_maintenance_popup",
+                          [](Driver& driver) { ShowPopup(driver, PopUpType::Maintenance); });
+const Sample kNoInternet("tournaments_no_internet_pop_up",
+                         [](Driver& driver) { ShowPopup(driver, PopUpType::NoInternet); });
+const Sample kLeaderboardFail("tournaments_leaderboard_update_fail",
+                              [](Driver& driver) { ShowPopup(driver, PopUpType::LeaderboardUpdateFail); });
+const Sample kSmthWrong("tournaments_issue_waiting_results",
+                        [](Driver& driver) { ShowPopup(driver, PopUpType::SmthWrong); });
+const Sample kPromoWidget("tournaments_promo_widget", [](Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    if (const auto pair = controller.UiController()->WidgetsProvider().GetPromoWidgetDataPair(0)) {
+        Windows(driver).Open<WidgetsHost>(std::vector<widgets::QuilWidgetDataPair>{*pair});
+    }
+});
+const Sample kPanel("tournaments_maintenance_panel", [](Driver& driver) {
+    Ready(driver);
+    Windows(driver).Open<MaintenancePanelPage>();
+});
+
+}  // namespace
+}  // namespace veltrix::driver
