@@ -535,6 +535,20 @@ TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
     EXPECT_FALSE(static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 4))->ProgressBar());
 }
 
+TEST_F(CalendarTest, TheCupGlowKeepsItsShapeThroughEveryLayout) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const Node* glow = window.Flares().front()->GetNode()->Parent();
+    const Vec2 wide = glow->Size();
+    ASSERT_GT(wide.x, wide.y);
+    // A landing star lays the page out once more, an odd number of reports in all.
+    for (int report = 0; report < 3; ++report) {
+        Page(window).UpdateDayStateAfterStarAnimation(Day(2026, 5, 10));
+        RunFrames(1);
+        EXPECT_NEAR(glow->Size().x, wide.x, 0.01f);
+        EXPECT_NEAR(glow->Size().y, wide.y, 0.01f);
+    }
+}
+
 TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays) {
     const struct {
         int width, height;

@@ -470,9 +470,11 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float topContentSize, 
                                     std::pair{_flares1Rect.Get(), _flares1RectSizeMultiplier},
                                     std::pair{_flares2Rect.Get(), _flares2RectSizeMultiplier}}) {
         if (!rect || rect == _gradientRect.Get()) continue;
+        // The width follows the cup area and the height keeps the piece's proportions; width over height would
+        // turn a wide glow tall on every other report.
         const Vec2 size = rect->Size();
-        if (size.y <= 0) continue;
-        rect->SetSizeDelta({multiplier * topContentSize, multiplier * topContentSize * size.x / size.y});
+        if (size.x <= 0) continue;
+        rect->SetSizeDelta({multiplier * topContentSize, multiplier * topContentSize * size.y / size.x});
     }
 }
 
