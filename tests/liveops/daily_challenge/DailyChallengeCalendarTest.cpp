@@ -305,6 +305,13 @@ TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMo
     EXPECT_EQ(window.Popover()->Alpha(), 0);
     RunFor(0.8);
     EXPECT_GT(window.Popover()->Alpha(), 0.9f);
+    // The loader spins in place, level with the button's middle.
+    const Rect button = test::FrameOf(window.PlayButton()->GetNode());
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_NEAR(test::FrameOf(window.Loader()->GetNode()).Center().y, button.Center().y, 0.5f);
+        EXPECT_NEAR(test::FrameOf(window.Loader()->GetNode()).Center().x, button.x + button.width - 28, 0.5f);
+        RunFor(0.2);
+    }
 
     window.MoveToPreviousSlide(CalendarMoving::arrow_tap);
     EXPECT_FALSE(window.IsLoadingActive());
