@@ -378,6 +378,20 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
 }
 
+TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const localization::RichFont* font = Strings().fonts->GetFont(localization::ProjectFontStyle::FootnoteDefault);
+    ASSERT_TRUE(font && font->asset);
+    const Ref<DailyChallengeCalendarDayShortBehaviour> first = Page(window).DaysShort().front();
+    EXPECT_EQ(first->Text->Style().font, font->asset);
+    EXPECT_EQ(first->Text->Style().size, static_cast<float>(font->fontSize));
+
+    Strings().fonts->FontsUpdated.Raise();
+    RunFrames(1);
+    ASSERT_THAT(Page(window).DaysShort(), SizeIs(7));
+    EXPECT_NE(Page(window).DaysShort().front().Get(), first.Get());
+}
+
 TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
     const struct {
         const char* language;
