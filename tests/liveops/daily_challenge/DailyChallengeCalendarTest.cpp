@@ -305,6 +305,13 @@ TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMo
     EXPECT_EQ(window.Popover()->Alpha(), 0);
     RunFor(0.8);
     EXPECT_GT(window.Popover()->Alpha(), 0.9f);
+    // The loader spins in place, level with the button's middle.
+    const Rect button = test::FrameOf(window.PlayButton()->GetNode());
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_NEAR(test::FrameOf(window.Loader()->GetNode()).Center().y, button.Center().y, 0.5f);
+        EXPECT_NEAR(test::FrameOf(window.Loader()->GetNode()).Center().x, button.x + button.width - 28, 0.5f);
+        RunFor(0.2);
+    }
 
     window.MoveToPreviousSlide(CalendarMoving::arrow_tap);
     EXPECT_FALSE(window.IsLoadingActive());
@@ -369,6 +376,20 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     const Rect second = test::FrameOf(Cell(window, 2).Rect());
     EXPECT_GT(first.x, second.x);
     EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
+}
+
+TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const localization::RichFont* font = Strings().fonts->GetFont(localization::ProjectFontStyle::FootnoteDefault);
+    ASSERT_TRUE(font && font->asset);
+    const Ref<DailyChallengeCalendarDayShortBehaviour> first = Page(window).DaysShort().front();
+    EXPECT_EQ(first->Text->Style().font, font->asset);
+    EXPECT_EQ(first->Text->Style().size, static_cast<float>(font->fontSize));
+
+    Strings().fonts->FontsUpdated.Raise();
+    RunFrames(1);
+    ASSERT_THAT(Page(window).DaysShort(), SizeIs(7));
+    EXPECT_NE(Page(window).DaysShort().front().Get(), first.Get());
 }
 
 TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
@@ -533,6 +554,20 @@ TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
     EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressBar->FillAmount(), 0.975f);
     EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressCircle->LocalRotation(), -351);
     EXPECT_FALSE(static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 4))->ProgressBar());
+}
+
+TEST_F(CalendarTest, TheCupGlowKeepsItsShapeThroughEveryLayout) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const Node* glow = window.Flares().front()->GetNode()->Parent();
+    const Vec2 wide = glow->Size();
+    ASSERT_GT(wide.x, wide.y);
+    // A landing star lays the page out once more, an odd number of reports in all.
+    for (int report = 0; report < 3; ++report) {
+        Page(window).UpdateDayStateAfterStarAnimation(Day(2026, 5, 10));
+        RunFrames(1);
+        EXPECT_NEAR(glow->Size().x, wide.x, 0.01f);
+        EXPECT_NEAR(glow->Size().y, wide.y, 0.01f);
+    }
 }
 
 TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays) {

@@ -307,6 +307,8 @@ void DailyChallengeCalendarMonthBehaviour::Init(const DailyChallengeCalendarUiSe
     _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
     if (_localization)
         _localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
+    _fonts = localization::RichFontsControllerBase::Instance();
+    if (_fonts) _fonts->FontsUpdated.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnLanguageChange);
     _layoutController->UpdateButtonPosition.Subscribe(
         this, &DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition);
     _layoutController->Initialize(_localization, &settings);
@@ -321,6 +323,7 @@ void DailyChallengeCalendarMonthBehaviour::Start() {
 
 void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
     if (_localization) _localization->OnLanguageChange.UnsubscribeAll(this);
+    if (_fonts) _fonts->FontsUpdated.UnsubscribeAll(this);
     if (_data) _data->OnCupImageRequiredChanged.UnsubscribeAll(this);
     ClearCupSprite();
 }
@@ -412,12 +415,22 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
     }
     _daysShort.clear();
     int d = static_cast<int>(DailyChallengeCalendarDataController::GetFirstDayOfWeek(_localization));
+    const localization::RichFont* font = _fonts ? _fonts->GetFont(_shortDayFontStyle) : nullptr;
     for (int i = 0; i < kDaysPerRow; ++i) {
         ++d;
         auto* label = ui::Build<DailyChallengeCalendarDayShortBehaviour>(
             _daysShortContent, DailyChallengeCalendarDayShortBehaviour::Template());
         localization::ShowLocalized(label->Text, fmt::format("{}{}", constants::kDayShort, d));
         if (_data && _data->ColorConfig) label->Text->SetColor(_data->ColorConfig->TextCalendarDayShort);
+        if (font && font->asset) {
+            TextStyle style = label->Text->Style();
+            style.font = font->asset;
+            style.size = static_cast<float>(font->fontSize);
+            style.maxSize = style.size;
+            style.characterSpacing = font->charSpace;
+            style.lineSpacing = font->lineSpace;
+            label->Text->SetStyle(style);
+        }
         _daysShort.emplace_back(label);
         _layoutController->ShortDaysRects[i] = label->Rect();
         if (d == 7) d = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Routine.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarDay.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "ui/kit/scroll/RecyclingScrollView.h"
 
 namespace veltrix::localization {
@@ -187,8 +188,10 @@ private:
     bool _isInitialized = false;
     bool _isCupAnimation = false;
     Vec2 WinAnimationDaySelectSize{44, 44};
+    localization::ProjectFontStyle _shortDayFontStyle = localization::ProjectFontStyle::FootnoteDefault;
 
     localization::ILocalizationController* _localization = nullptr;
+    Ref<localization::RichFontsControllerBase> _fonts;
     DailyChallengeSoundController* _sound = nullptr;
     const DailyChallengeSettings* _settings = nullptr;
     DailyChallengeCalendarDataController* _calendarData = nullptr;

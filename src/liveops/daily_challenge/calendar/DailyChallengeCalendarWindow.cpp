@@ -111,6 +111,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                           .Height(0)
                           .Into(_topRects)
                           .Name("Top");
+    // The loader sits in the middle of the button's round end, clear of its curve, and turns about its own centre
+    // (a pivot on the edge would swing it round in a circle).
     ui::Element loader = ui::Picture("dc_calendar/dc_ring", ui::Themed(DailyThemeColorKey::button_default))
                              .Size(22)
                              .Set<Image>([](Image& ring) {
@@ -118,7 +120,8 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
                                  ring.SetFillAmount(0.7f);
                              })
                              .With<ui::LoaderRotationAnimation>(0.9f)
-                             .At(Align::Right, {-18, 0})
+                             .At(Align::Right, {-kPlayButtonHeight / 2, 0})
+                             .Pivot({0.5f, 0.5f})
                              .Into(_playButtonProgressBarCanvasGroup)
                              .Hidden()
                              .Name("Loader");
@@ -470,9 +473,11 @@ void DailyChallengeCalendarWindow::OnUpdateButtonPosition(float topContentSize, 
                                     std::pair{_flares1Rect.Get(), _flares1RectSizeMultiplier},
                                     std::pair{_flares2Rect.Get(), _flares2RectSizeMultiplier}}) {
         if (!rect || rect == _gradientRect.Get()) continue;
+        // The width follows the cup area and the height keeps the piece's proportions; width over height would
+        // turn a wide glow tall on every other report.
         const Vec2 size = rect->Size();
-        if (size.y <= 0) continue;
-        rect->SetSizeDelta({multiplier * topContentSize, multiplier * topContentSize * size.x / size.y});
+        if (size.x <= 0) continue;
+        rect->SetSizeDelta({multiplier * topContentSize, multiplier * topContentSize * size.y / size.x});
     }
 }
 

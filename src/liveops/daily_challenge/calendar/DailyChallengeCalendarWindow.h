@@ -138,6 +138,7 @@ public:
     CanvasGroup* NextButtonGroup() const { return _nextButtonCanvasGroup; }
     kit::QuilAnimatedButton* PlayButton() const { return _playButton; }
     CanvasGroup* Popover() const { return _popoverContentGroup; }
+    CanvasGroup* Loader() const { return _playButtonProgressBarCanvasGroup; }
     Node* InputBlocker() const { return _inputBlocker; }
     Node* FlyingObject() const;
     const std::vector<Ref<CanvasGroup>>& Flares() const { return _flares; }
