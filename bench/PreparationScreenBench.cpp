@@ -27,15 +27,18 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& fo
     driver.Execute("progress 13");
     const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
 
+    std::vector<double> loads;
     std::vector<double> opens;
     std::vector<double> frames;
     int replayed = 0;
     for (auto _ : state) {
         PreparationScreenEventRecord& event =
             sample::MakeEvent(sample::kWinter, 7, 6, PreparationScreenLevelsMode::Default);
+        const auto load = std::chrono::steady_clock::now();
         EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
         ui::IWindowsManager& windows = driver::Windows(driver);
         const auto start = std::chrono::steady_clock::now();
+        loads.push_back(std::chrono::duration<double, std::milli>(start - load).count());
         windows.Open<EventPreparationScreenController>(std::move(settings));
         const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         opens.push_back(call + driver.Step().cpuMilliseconds);
@@ -46,6 +49,7 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& fo
         driver.Wait(1);
     }
     std::ranges::sort(frames);
+    state.counters["load_ms_max"] = *std::ranges::max_element(loads);
     state.counters["open_ms_max"] = *std::ranges::max_element(opens);
     state.counters["replay_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["replay_max_ms"] = frames.back();
@@ -55,7 +59,8 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& fo
 /// The preparation event screen on the whole game, on a phone and on a tablet: the game's processor time of its
 /// opening (the call and its first frame, the package already loaded, as the screen sub-controller has it), and of
 /// each frame of the replay of a finished step (gift, particles, items, scroll). The aims are 33 ms to open and
-/// 4 ms a frame at the 99th percentile.
+/// 4 ms a frame at the 99th percentile. The loading of the screen's pictures and settings from the package, which the
+/// sub-controller does before it opens the screen, is reported beside them.
 void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("preparation-bench-{}", ::getpid());
     fs::remove_all(folder);

@@ -80,6 +80,25 @@ TEST_F(PreparationStepsTest, AStepPopsInAsCurrentAndNeverRedrawsEqualData) {
     EXPECT_EQ(item->ShownData()->Progress, 0.25f) << "equal data is not drawn again";
 }
 
+TEST_F(PreparationStepsTest, TheTickOfAStepStillCurrentReadsOnItsWhiteFace) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Current, "3/3", 1});
+    item->UpdateView();
+    Node* check = item->CheckmarkAnimation()->GetNode();
+    item->CheckmarkAnimation()->ShowAnimation();
+    RunFor(0.3);
+    const Image* backing = check->GetComponentInChildren<Image>();
+    ASSERT_NE(backing, nullptr);
+    EXPECT_TRUE(backing->GetNode()->IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(backing->Alpha(), 1);
+    for (const Image* stroke : check->GetComponentsInChildren<Image>()) {
+        if (stroke != backing) EXPECT_NE(stroke->GetColor(), backing->GetColor()) << "white on white never shows";
+    }
+    item->Configure(7, EventPreparationStepData{4, Locked, "", 0});
+    item->UpdateView();
+    EXPECT_FALSE(backing->GetNode()->IsActiveInHierarchy()) << "the disc goes with the tick";
+}
+
 TEST_F(PreparationStepsTest, ThePanelKeepsOnlyTheVisibleStepsAndCentresTheCurrentOne) {
     ShowPanel(3 * EventPreparationStepItem::kWidth);
     panel->Configure(1, Steps(20, 9), false, {}, true);

@@ -180,8 +180,10 @@ PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int la
 namespace {
 
 void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
-               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default) {
+               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default, bool parallel = false) {
     PreparationScreenEventRecord& event = MakeEvent(scene, progress, lastShown, mode);
+    // Read when the replay starts, so it must be set before the screen opens.
+    event.isParallelAnimation = parallel;
     const BundlePtr bundle = LoadBundle(scene);
     Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
     driver.Wait(1);
@@ -194,8 +196,7 @@ const Sample kNight("ge_screen_night", [](Driver& driver) { OpenScene(driver, kW
 const Sample kWon("ge_screen_completed", [](Driver& driver) { OpenScene(driver, kWinter, 17, 17); });
 const Sample kSpringScreen("ge_screen_spring", [](Driver& driver) { OpenScene(driver, kSpring, 11, 9); });
 const Sample kSpringParallel("ge_screen_spring_parallel", [](Driver& driver) {
-    OpenScene(driver, kSpring, 13, 3);
-    State().events[kSpring.eventId]->isParallelAnimation = true;
+    OpenScene(driver, kSpring, 13, 3, PreparationScreenLevelsMode::Default, true);
 });
 const Sample kCurrency("ge_screen_currency",
                        [](Driver& driver) { OpenScene(driver, kSpring, 8, 3, PreparationScreenLevelsMode::Currency); });

@@ -115,9 +115,10 @@ Sequence EventPreparationCheckmarkAnimation::GetShowSequence() {
     sequence
         .AppendCallback({this,
                          [this, first, second] {
-                             for (Image* stroke : {_stroke1.Get(), _stroke2.Get()}) {
-                                 stroke->GetNode()->SetActive(true);
-                                 stroke->SetAlpha(1);
+                             for (Image* image : {_backing.Get(), _stroke1.Get(), _stroke2.Get()}) {
+                                 if (!image) continue;
+                                 image->GetNode()->SetActive(true);
+                                 image->SetAlpha(1);
                              }
                              first->SetHeight(0);
                              second->SetHeight(0);
@@ -230,12 +231,14 @@ ui::Element EventPreparationStepItem::Compose() {
                                      _giftBoxAnimation = node.AddComponent<EventPreparationGiftBoxAnimation>(
                                          std::vector<Graphic*>{_giftPicture.Get()});
                                  });
+    // The tick draws while the step is still current, over its white face: it brings its own disc to read on.
     const ui::Element check =
-        ui::Box(stroke(22, 45, {-14, -6}).Into(_stroke1), stroke(40, -38, {-9, -14}).Into(_stroke2))
+        ui::Box(ui::Circle(kDiameter - 2 * kRing, kDoneBackground).Into(_checkBacking),
+                stroke(22, 45, {-14, -6}).Into(_stroke1), stroke(40, -38, {-9, -14}).Into(_stroke2))
             .Name("Check")
             .Size(60)
             .Finish([this](Node& node) {
-                _checkmark = node.AddComponent<EventPreparationCheckmarkAnimation>(_stroke1, _stroke2);
+                _checkmark = node.AddComponent<EventPreparationCheckmarkAnimation>(_stroke1, _stroke2, _checkBacking);
             });
     return ui::Box(ui::Circle(kDiameter - 2 * kRing, kCurrentBackground).Into(_bigBackground),
                    ui::Circle(60, kLockedBackground).Into(_smallBackground),
@@ -258,8 +261,9 @@ ui::Element EventPreparationStepItem::Compose() {
                 return EventPreparationStepItemGraphicData{graphic, alpha};
             };
             _statesData = {
-                {Completed, {graphic(_doneBackground), graphic(_stroke1), graphic(_stroke2)}},
-                {CompletedLast, {graphic(_doneBackground), graphic(_stroke1), graphic(_stroke2)}},
+                {Completed, {graphic(_doneBackground), graphic(_checkBacking), graphic(_stroke1), graphic(_stroke2)}},
+                {CompletedLast,
+                 {graphic(_doneBackground), graphic(_checkBacking), graphic(_stroke1), graphic(_stroke2)}},
                 {Current,
                  {graphic(_bigBackground), graphic(_ringBack), graphic(_ring), graphic(_text), graphic(_giftPicture),
                   graphic(_staticDot->GetComponentInChildren<Graphic>(true)),

@@ -49,10 +49,11 @@ private:
     float _startAngle = 0;
 };
 
-/// The checkmark of a passed step: two strokes that grow one after the other.
+/// The checkmark of a passed step: two strokes that grow one after the other, over a backing that shows with them.
 class EventPreparationCheckmarkAnimation final : public Component {
 public:
-    EventPreparationCheckmarkAnimation(Image* stroke1, Image* stroke2) : _stroke1(stroke1), _stroke2(stroke2) {}
+    EventPreparationCheckmarkAnimation(Image* stroke1, Image* stroke2, Image* backing = nullptr)
+        : _stroke1(stroke1), _stroke2(stroke2), _backing(backing) {}
 
     void ShowAnimation();
     Sequence GetShowSequence();
@@ -64,6 +65,7 @@ protected:
 private:
     Ref<Image> _stroke1;
     Ref<Image> _stroke2;
+    Ref<Image> _backing;
     float _partHeight1 = 0;
     float _partHeight2 = 0;
     Sequence _sequence;
@@ -193,6 +195,7 @@ private:
     Ref<Image> _doneBackground;
     Ref<Image> _stroke1;
     Ref<Image> _stroke2;
+    Ref<Image> _checkBacking;
     Ref<Image> _giftPicture;
     Ref<CanvasGroup> _progressGroup;
 };
