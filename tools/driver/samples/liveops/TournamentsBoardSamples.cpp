@@ -53,7 +53,8 @@ TournamentEvent& SampleTournamentOf(int32_t gamesLeft, int32_t place = 3) {
 /// A first visit opens the tutorial over the screen once the screen has come in; the samples look at it without.
 void PassTheTutorial(Driver& driver, const std::string& screenId) {
     Run(driver, "wait 2");
-    if (TopScreen() != screenId) Run(driver, "back");
+    // Its back key turns its slides and never closes it.
+    if (TopScreen() != screenId) Windows(driver).CloseTopmost(/*withOpenPrevious=*/true);
     WaitForScreen(driver, screenId);
 }
 
