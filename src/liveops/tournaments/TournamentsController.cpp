@@ -6,6 +6,7 @@
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/data/SavedResultsProviders.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -47,6 +48,7 @@ void TournamentsController::CreateControllers() {
     _maintenanceController = std::make_unique<TournamentsMaintenanceController>(*_commonData);
     _extraScoresProvider = std::make_unique<SavedExtraScoresProvider>(data.LocalStorage, *_timeStampController);
     _uiController = std::make_unique<TournamentsUiController>(*this, data, *_maintenanceController);
+    _uiController->BannerViewFactory = &TournamentUiBannerView::Template;
     _awardsController = std::make_unique<TournamentsAwardsController>(*this, data);
     _deepLinkController = std::make_unique<TournamentsDeepLinkController>(*this, data);
     _bannersProvider = std::make_unique<TournamentsBannersProvider>(*this, data);

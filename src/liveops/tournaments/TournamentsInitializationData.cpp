@@ -48,6 +48,7 @@ TournamentsInitializationData::TournamentsInitializationData(const Services& s, 
       AppController(*s.appController),
       ConfigController(*s.configController),
       LegacyProgressGetter(s.legacyProgressGetter),
+      GradualController(s.gradualController),
       EnabledAutorotation(s.enabledAutorotation),
       BannerType(s.bannerType),
       PromoPopupShowMode(s.promoPopupShowMode) {}

@@ -27,6 +27,9 @@ class IQuilZendesk;
 namespace veltrix::awards {
 class AwardsManager;
 }
+namespace veltrix::events {
+class IGradualController;
+}
 
 namespace veltrix::tournaments {
 
@@ -52,6 +55,8 @@ struct TournamentsInitializationData {
         platform::IConfigController* configController = nullptr;
         platform::IQuilZendesk* zendesk = nullptr;
         GetLegacyProgress legacyProgressGetter;
+        /// Without it no tournament is held back.
+        events::IGradualController* gradualController = nullptr;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
     };
@@ -72,6 +77,7 @@ struct TournamentsInitializationData {
     platform::IQuilAppController& AppController;
     platform::IConfigController& ConfigController;
     GetLegacyProgress LegacyProgressGetter;
+    events::IGradualController* GradualController;
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+
+namespace veltrix::events {
+class IGradualController;
+class IGradualPersonalController;
+}  // namespace veltrix::events
+
+namespace veltrix::tournaments {
+
+/// One tournament's two gradual-launch gates: when its banner may show and when it unlocks. Without a gradual
+/// service, or without conditions for the tournament, both are open at once.
+class TournamentsGradualLaunchController final : public Object {
+public:
+    /// The sub-module under which the tournaments ask the service.
+    static constexpr uint32_t kSubModuleId = 117;
+
+    explicit TournamentsGradualLaunchController(events::IGradualController* service) : _service(service) {}
+    ~TournamentsGradualLaunchController() override;
+
+    /// A second start for the same event changes nothing; another event replaces the personal controller.
+    void Start(uint32_t eventId);
+    /// Opens both gates, for a bundle that has no gradual-launch settings.
+    void UnlockWithoutGradualSettings();
+    bool HasActiveConditions() const;
+    /// (condition id, target, current) of that condition; zeros for an index outside the list.
+    std::tuple<uint32_t, uint32_t, uint32_t> GetConditionCount(int index) const;
+    /// Reports are ignored afterwards; the listeners are dropped.
+    void Dispose();
+
+    bool IsBannerCanShow() const { return _isBannerCanShow; }
+    bool IsReached() const { return _isReached; }
+    bool IsConditionsExist() const { return _isConditionsExist; }
+    bool IsStarted() const { return _started; }
+    uint32_t EventId() const { return _eventId; }
+
+    Event<> OnReached;
+    Event<> OnBannerCanShow;
+
+private:
+    void OnBannerShowConditionReached();
+    void OnEventUnlockConditionsReached();
+    void Unsubscribe();
+
+    events::IGradualController* _service;
+    events::IGradualPersonalController* _personal = nullptr;
+    bool _started = false;
+    uint32_t _eventId = 0;
+    bool _bannerSubscribed = false;
+    bool _unlockSubscribed = false;
+    bool _disposed = false;
+    bool _isBannerCanShow = false;
+    bool _isReached = false;
+    bool _isConditionsExist = false;
+};
+
+}  // namespace veltrix::tournaments
