@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Sprites.h"
+#include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
@@ -237,8 +238,9 @@ void TournamentUiBannerStateActive::UpdateDescription(bool completed) {
     const std::string text = ui_helpers::FormatText(Translate(key), FormatScore(score));
     if (_specialIcon) {
         const bool stars = TournamentsController->Settings().UseStars;
-        _specialIcon->SetIconState(stars ? SpecialIconType::Star : SpecialIconType::Cup,
-                                   Sprites::Get(stars ? "tournaments/tn_veltrix_star_banner" : "tournaments/cup"));
+        _specialIcon->SetIconState(
+            stars ? SpecialIconType::Star : SpecialIconType::Cup,
+            stars ? Sprites::Get("tournaments/tn_veltrix_star_banner") : IconSprite("emoji_events"));
     }
     localization::ShowText(_description, text);
 }

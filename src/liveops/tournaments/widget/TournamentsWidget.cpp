@@ -58,24 +58,27 @@ bool WidgetStateResolver::IsWidgetLocked(const TournamentEvent& tournament,
            !progress.HasFlag(TournamentFlags::GradualBannerAnimationShown);
 }
 
-TournamentsWidgetStateId WidgetStateResolver::GetUnlockedWidgetState(const TournamentEvent& tournament, Id current) {
+TournamentsWidgetStateId WidgetStateResolver::GetUnlockedWidgetState(const TournamentEvent& tournament,
+                                                                     OptionalId current) {
     if (!core::ApplicationUtils::IsInternetConnection()) return Id::NoInternet;
     if (tournament.WaitingForUpdate) return GetWaitingUpdateState(tournament, current);
     if (tournament.IsCalibrated() || tournament.State == TournamentState::Finished) return Id::Active;
     return Id::Calibration;
 }
 
-TournamentsWidgetStateId WidgetStateResolver::GetWaitingUpdateState(const TournamentEvent& tournament, Id current) {
+TournamentsWidgetStateId WidgetStateResolver::GetWaitingUpdateState(const TournamentEvent& tournament,
+                                                                    OptionalId current) {
     if (IsMaintenanceShownOnWidget(tournament)) return Id::Active;
     if (!tournament.IsCalibrated()) return Id::Calibration;
     if (IsOnMaintenance()) return Id::Active;
-    // A loading phase that ended without an answer.
+    // A loading phase that ended without an answer. Before any look, a result that is still uploading is loading,
+    // not a lost connection.
     return current == Id::Loading ? Id::NoInternet : Id::Loading;
 }
 
 TournamentsWidgetStateId WidgetStateResolver::GetWidgetState(const TournamentEvent& tournament,
                                                              const TournamentsGradualLaunchController& gradual,
-                                                             Id current) {
+                                                             OptionalId current) {
     return IsWidgetLocked(tournament, gradual) ? Id::Locked : GetUnlockedWidgetState(tournament, current);
 }
 
@@ -363,8 +366,8 @@ void TournamentsWidgetController::UpdateTournamentState() {
 
 void TournamentsWidgetController::SelectWidgetState(TournamentEvent& tournament) {
     if (!_content) return;
-    // Before any look is shown, the widget counts as loading.
-    const Id current = _content->CurrentState() ? _content->CurrentState()->Id() : Id::Loading;
+    const WidgetStateResolver::OptionalId current =
+        _content->CurrentState() ? WidgetStateResolver::OptionalId(_content->CurrentState()->Id()) : std::nullopt;
     const Id next =
         WidgetStateResolver::GetWidgetState(tournament, Root()->EventController()->GradualLaunchController(), current);
     _content->SelectState(next, &tournament);

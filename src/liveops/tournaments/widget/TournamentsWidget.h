@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Routine.h"
@@ -16,16 +17,17 @@ class TournamentsMaintenanceController;
 /// Maintenance as the widget shows it: after the tournament finished, or after the local calibration finished.
 bool IsMaintenanceShownOnWidget(const TournamentEvent& tournament);
 
-/// Which look the widget takes, from the tournament, the connection, maintenance and the gradual-launch gate.
+/// Which look the widget takes, from the tournament, the connection, maintenance and the gradual-launch gate. The
+/// current look is none before the first.
 struct WidgetStateResolver {
+    using OptionalId = std::optional<TournamentsWidgetStateId>;
+
     static bool IsWidgetLocked(const TournamentEvent& tournament, const TournamentsGradualLaunchController& gradual);
-    static TournamentsWidgetStateId GetUnlockedWidgetState(const TournamentEvent& tournament,
-                                                           TournamentsWidgetStateId current);
-    static TournamentsWidgetStateId GetWaitingUpdateState(const TournamentEvent& tournament,
-                                                          TournamentsWidgetStateId current);
+    static TournamentsWidgetStateId GetUnlockedWidgetState(const TournamentEvent& tournament, OptionalId current);
+    static TournamentsWidgetStateId GetWaitingUpdateState(const TournamentEvent& tournament, OptionalId current);
     static TournamentsWidgetStateId GetWidgetState(const TournamentEvent& tournament,
                                                    const TournamentsGradualLaunchController& gradual,
-                                                   TournamentsWidgetStateId current);
+                                                   OptionalId current);
     static bool CanShowWidgetButton(const TournamentsGradualLaunchController& gradual,
                                     const TournamentEvent& tournament, TournamentsWidgetStateId state);
 };
