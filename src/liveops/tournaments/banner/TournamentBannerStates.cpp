@@ -311,7 +311,7 @@ ui::Element TournamentUiBannerStateLocked::Compose() {
                  .Add(ui::Icon("lock", 30, Color::White()).Into(_graphicsForHide))
                  .Into(_lockerRt)
                  .Into(_lockerCg),
-             ui::Text("", title).Left(12).Right(12).Top(74).Height(44).Into(_titleText), slider,
+             ui::Text("", title).Left(12).Right(12).Top(72).Height(44).Into(_titleText), slider,
              ui::Fill(Color::Clear()).Into(_targetGraphic).IgnoreInput())
         .Into(_canvasGroup);
 }

@@ -77,6 +77,8 @@ public:
     virtual Graphic* ButtonTargetGraphic() const { return nullptr; }
     virtual void Configure(TournamentUiBannerView& banner);
     virtual void OnUnsubscribe() {}
+    /// Where the banner's countdown sits, from the top.
+    virtual float TimerTop() const { return 98; }
     CanvasGroup* Group() const { return _canvasGroup; }
 
 protected:
@@ -144,6 +146,7 @@ public:
 
     Graphic* ButtonTargetGraphic() const override { return _targetGraphic; }
     void Configure(TournamentUiBannerView& banner) override;
+    float TimerTop() const override { return 120; }
     void SetFocus(bool focused);
     void SetReadyForAnimation() { _isReadyForAnimation = true; }
     /// Only while both ready and focused.

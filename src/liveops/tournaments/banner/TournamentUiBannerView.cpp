@@ -62,7 +62,7 @@ ui::Element TournamentUiBannerView::Template() {
 ui::Element TournamentUiBannerView::Compose() {
     return ui::Element("TournamentBanner")
         .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
-                 .With<ui::UIGradient>(kGradientTop, kGradientBottom, 90.f)
+                 .With<ui::UIGradient>(kGradientTop, kGradientBottom, 0.f)
                  .Into(_gradient),
              ui::Element("StateParent").Into(_stateParent),
              TournamentsTimer::Template({.size = 13, .weight = FontWeight::SemiBold, .color = Color::White()}, 8)
@@ -100,6 +100,8 @@ TournamentBannerStateBase* TournamentUiBannerView::BuildState(BannerState state)
     view->GetNode()->SetAnchoredPosition({0, 0});
     view->GetNode()->SetSizeDelta({0, 0});
     view->Configure(*this);
+    // The countdown is the banner's own; each look has its line for it.
+    _timer->GetNode()->SetAnchoredPosition({0, -view->TimerTop()});
     return view;
 }
 

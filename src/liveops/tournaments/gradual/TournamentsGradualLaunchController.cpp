@@ -37,6 +37,14 @@ void TournamentsGradualLaunchController::Start(uint32_t eventId) {
     _isReached = true;
 }
 
+void TournamentsGradualLaunchController::ReplaceService(events::IGradualController* service) {
+    Unsubscribe();
+    _service = service;
+    _personal = nullptr;
+    _started = false;
+    _disposed = false;
+}
+
 void TournamentsGradualLaunchController::OnBannerShowConditionReached() {
     if (_disposed) return;
     if (_personal && _bannerSubscribed) _personal->BannerShowConditionReached.UnsubscribeAll(this);

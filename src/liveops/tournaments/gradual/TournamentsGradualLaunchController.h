@@ -25,6 +25,8 @@ public:
 
     /// A second start for the same event changes nothing; another event replaces the personal controller.
     void Start(uint32_t eventId);
+    /// For a host whose gradual launch comes after the module's start: the next `Start` asks the new service.
+    void ReplaceService(events::IGradualController* service);
     /// Opens both gates, for a bundle that has no gradual-launch settings.
     void UnlockWithoutGradualSettings();
     bool HasActiveConditions() const;

@@ -336,7 +336,12 @@ void WidgetLoadingState::OnDestroy() {
 // ---- Locked ------------------------------------------------------------------------------------------------------
 
 ui::Element WidgetLockedState::Compose() {
-    return ui::Element("Locked").Into(_canvasGroup);
+    // The tournament's picture where the promo look leaves room for one.
+    return ui::Element("Locked")
+        .Add(ui::Circle(52, Color::White().WithAlpha(0.2f))
+                 .Add(ui::Icon("emoji_events", 30, Color::White()))
+                 .At(Align::Left, {16, 0}))
+        .Into(_canvasGroup);
 }
 
 void WidgetLockedState::Initialize(std::shared_ptr<widgets::QuilPromoWidgetContentData> promoData) {
