@@ -11,6 +11,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/migrations/TournamentsMigrations.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 
@@ -31,6 +32,10 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
     _settings = std::move(settings);
     _isEnabled = true;
     _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
+    // The saved version still tells the fixes where the data comes from.
+    TournamentsMigrateToLocalStorageCommand(_data->DataProvider, _data->LocalStorage).Execute();
+    TournamentsMigrateTo21Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
+    TournamentsMigrateTo28Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
     _commonData->Data().ModuleVersion = std::string(constants::kVersion);
     _commonData->Write();
     CreateControllers();
