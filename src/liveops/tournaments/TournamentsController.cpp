@@ -4,6 +4,7 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsConstants.h"
+#include "liveops/tournaments/avatars/TournamentsAvatars.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
@@ -70,6 +71,7 @@ void TournamentsController::CreateControllers() {
     _themesController = std::make_unique<TournamentsThemesController>();
     _nicknameProvider = std::make_unique<TournamentsNicknameProvider>(
         *this, data, *_commonData, _settings.GetTournamentsNicknameChangeEnabled(data.ConfigController));
+    _avatarController = std::make_unique<TournamentsAvatarController>(*this, data.PlayerAvatarController);
 }
 
 void TournamentsController::InitializeControllers() {
@@ -81,6 +83,7 @@ void TournamentsController::InitializeControllers() {
                                  {this, &TournamentsController::OnUserChanged});
     _backendController->Initialize();
     _themesController->Initialize();
+    _avatarController->Initialize();
 }
 
 TournamentEvent* TournamentsController::CurrentTournament() const {

@@ -49,6 +49,7 @@ TournamentsInitializationData::TournamentsInitializationData(const Services& s, 
       ConfigController(*s.configController),
       LegacyProgressGetter(s.legacyProgressGetter),
       GradualController(s.gradualController),
+      PlayerAvatarController(s.playerAvatarController),
       EnabledAutorotation(s.enabledAutorotation),
       BannerType(s.bannerType),
       PromoPopupShowMode(s.promoPopupShowMode) {}

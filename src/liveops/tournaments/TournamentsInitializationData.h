@@ -33,6 +33,8 @@ class IGradualController;
 
 namespace veltrix::tournaments {
 
+class IPlayerAvatarController;
+
 enum class TournamentPromoPopupShowMode : uint8_t { Disabled = 0, FirstEventOnly = 1, EveryEvent = 2 };
 
 /// The older progress record of a tournament id, or none.
@@ -57,6 +59,8 @@ struct TournamentsInitializationData {
         GetLegacyProgress legacyProgressGetter;
         /// Without it no tournament is held back.
         events::IGradualController* gradualController = nullptr;
+        /// Without it the avatar features are off.
+        IPlayerAvatarController* playerAvatarController = nullptr;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
     };
@@ -78,6 +82,7 @@ struct TournamentsInitializationData {
     platform::IConfigController& ConfigController;
     GetLegacyProgress LegacyProgressGetter;
     events::IGradualController* GradualController;
+    IPlayerAvatarController* PlayerAvatarController;
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;
