@@ -2,6 +2,7 @@
 
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/banner/ClientTournamentsBannersController.h"
 #include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "support/engine/UiTest.h"
@@ -104,6 +105,43 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksF
     // Active stays Active while the tournament runs.
     _controller->TournamentUpdated.Raise();
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
+    Start();
+    WaitForTournament();
+    Node* root = test::Show(*this, ui::Row({}));
+    std::vector<Ref<SimpleBannerHolder>> holders;
+    auto* client = root->AddComponent<ClientTournamentsBannersController>();
+    client->Initialize([&](uint32_t, uint32_t) {
+        auto* holder = ui::Build<SimpleBannerHolder>(root, SimpleBannerHolder::Template().Size(168, 200));
+        holder->PreConfigure(168);
+        holders.push_back(holder);
+        return holder;
+    });
+    int shown = 0;
+    client->OnBannerShown.Subscribe(this, [&shown](uint32_t, uint32_t, banners::IBannerHolder&) { ++shown; });
+    client->OnShow();
+    client->OnSubscribe();
+    RunFor(0.6);
+    ASSERT_EQ(client->Banners().size(), 1u);
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(shown, 1);
+    const Ref<BannerUiAdapter> adapter = client->Banners().begin()->second;
+    EXPECT_TRUE(adapter->IsSubscribed());
+    auto* banner = dynamic_cast<TournamentUiBannerView*>(adapter->BannerView());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->CurrentBannerState(), State::Active);
+    holders[0]->FocusChanged(true);
+    EXPECT_TRUE(banner->IsFocus());
+
+    // A repeated show of a banner that stands changes nothing; a hide takes the slot away.
+    _controller->BannersProvider()->RequestBannerShow();
+    EXPECT_EQ(shown, 1);
+    _controller->BannersProvider()->RequestBannerHide({});
+    RunFor(0.6);
+    EXPECT_TRUE(client->Banners().empty());
+    EXPECT_FALSE(holders[0]);
 }
 
 }  // namespace
