@@ -80,4 +80,23 @@ void TournamentsAnalytics::GameHandledException(const std::string& source, Excep
     event.Send();
 }
 
+void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, const std::string& placement,
+                                                     bool onMaintenance) {
+    Start("tournaments_screen", name)
+        .AddParam("type", std::string("g_locked_popup"))
+        .AddParam("placement", placement)
+        .AddParam("mode", std::string(onMaintenance ? "maintenance" : "active"))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, const std::string& placement,
+                                                       const std::string& action, bool onMaintenance) {
+    Start("tournaments_screen_action", name)
+        .AddParam("type", std::string("g_locked_popup"))
+        .AddParam("placement", placement)
+        .AddParam("action", action)
+        .AddParam("mode", std::string(onMaintenance ? "maintenance" : "active"))
+        .Send();
+}
+
 }  // namespace veltrix::tournaments

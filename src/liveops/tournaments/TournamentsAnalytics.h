@@ -34,6 +34,9 @@ struct TournamentsAnalytics {
     static void Deeplink(const std::string& url, bool hasTournament);
     static void GameHandledException(const std::string& source, ExceptionReason reason, const std::string& object,
                                      const std::string& message);
+    static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
+    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement,
+                                            const std::string& action, bool onMaintenance);
     /// "gold", "silver", "bronze", "copper" or "none".
     static std::string MedalName(TrophyType medal);
 };

@@ -2,6 +2,8 @@
 
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "support/engine/UiTest.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -62,6 +64,35 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
     disposed.Start(3);
     EXPECT_EQ(other.asked, 1);
     EXPECT_FALSE(disposed.IsReached());
+}
+
+class TournamentsGradualPopupTest : public test_support::TournamentsModuleFixture {};
+
+TEST_F(TournamentsGradualPopupTest, ABundleWithoutGradualSettingsOpensNoLockedPopup) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    EXPECT_FALSE(GradualLockedPopUpHandler(*_controller).ProceedPopUp(tournament, {}));
+}
+
+TEST_F(TournamentsGradualPopupTest, TheLockedPopupFitsItsParentAndStacksItsBlocks) {
+    TournamentsGradualLaunchLockedPopupScaler scaler;
+    const Node* narrow = test::Show(*this, ui::Element("Narrow").Size(320, 600));
+    scaler.ConfigureWidth(narrow);
+    EXPECT_EQ(scaler.Width, 288);
+    const Node* wide = test::Show(*this, ui::Element("Wide").Size(800, 600));
+    scaler.ConfigureWidth(wide);
+    EXPECT_EQ(scaler.Width, 327);
+    scaler.ConfigureWidth(nullptr);
+    EXPECT_EQ(scaler.Width, 327);
+
+    const auto placement = scaler.ConfigureHeight(40, 100, 60, 50, 30);
+    EXPECT_EQ(placement.locker, 100);
+    EXPECT_EQ(placement.title, 166);
+    EXPECT_EQ(placement.text, 222);
+    EXPECT_EQ(placement.popupHeight, 426);
+
+    EXPECT_EQ(GradualLockedPopUpHandler::TextKey(7, 1), "tournaments_gradual_7_popup_text_1lvl");
+    EXPECT_EQ(GradualLockedPopUpHandler::TextKey(7, 10), "tournaments_gradual_7_popup_text");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 
@@ -102,6 +103,32 @@ const Sample kLocked("tn_banner_locked", [](Driver& driver) {
 const Sample kUnlock("tn_banner_unlock", [](Driver& driver) {
     Gate(WaitForTournament(driver), true);
     OpenMenuWithNewBanner(driver);
+});
+
+/// The tournament's picture for the locked popup, as a bundle would give it.
+ui::Element SampleLockedContent() {
+    return ui::Element("LockedContent")
+        .Add(ui::Panel({.color = Color::Hex(0xA35CF0),
+                        .radius = {24, 24, 0, 0},
+                        .gradient = {Color::White(), Color::Hex(0xB9A4F2)}}),
+             ui::Circle(72, Color::White().WithAlpha(0.2f)).Add(ui::Icon("emoji_events", 44, Color::White())))
+        .With<TournamentsGradualLaunchLockedPopupContent>(120.f);
+}
+
+const Sample kLockedPopup("tn_gradual_locked_popup", [](Driver& driver) {
+    TournamentEvent& tournament = WaitForTournament(driver);
+    Gate(tournament, false);
+    const auto [condition, target, current] =
+        TournamentsController::Instance()->EventController()->GradualLaunchController().GetConditionCount(0);
+    Windows(driver).Open<TournamentsGradualLaunchLockedPopupVc>(
+        GradualLaunchLockedPopupSettings{.TextKey = GradualLockedPopUpHandler::TextKey(condition, target),
+                                         .TargetValue = target,
+                                         .ActualValue = current,
+                                         .SliderValue = static_cast<float>(current) / static_cast<float>(target),
+                                         .PopupContentTemplate = SampleLockedContent(),
+                                         .FinishDateTime = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate)},
+        true);
+    WaitForScreen(driver, "g_locked_popup");
 });
 
 /// The widget on the blue page of the widgets' host, in the look asked for.
