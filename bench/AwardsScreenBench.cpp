@@ -36,12 +36,7 @@ void Grant(AwardsManager& manager) {
     for (uint32_t id : kEventIds) manager.ClaimAward(ClaimAwardModel(id, AwardType::Event, false));
 }
 
-/// The awards window with 500 awards, on the whole game: the game's processor time of its opening (the call and its
-/// first frame), and of each frame while its list scrolls from end to end and back. The aims are 33 ms to open and
-/// 4 ms a frame at the 99th percentile, with views only for rows within 100 units of the viewport.
-void OpenAndScrollFiveHundredAwards(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("awards-bench-{}", ::getpid());
-    fs::remove_all(folder);
+void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
     driver::DriverOptions options;
     options.host.dataFolder = folder;
     options.seed = 1;
@@ -86,6 +81,16 @@ void OpenAndScrollFiveHundredAwards(benchmark::State& state) {
     state.counters["scroll_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["scroll_max_ms"] = frames.back();
     state.counters["farthest_view_from_viewport"] = worstMargin;
+}
+
+/// The awards window with 500 awards, on the whole game: the game's processor time of its opening (the call and its
+/// first frame), and of each frame while its list scrolls from end to end. The aims are 33 ms to open and
+/// 4 ms a frame at the 99th percentile, with views only for rows within 100 units of the viewport.
+void OpenAndScrollFiveHundredAwards(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("awards-bench-{}", ::getpid());
+    fs::remove_all(folder);
+    RunOnTheWholeGame(state, folder);
+    // The driver saves its stand-ins as it closes, so the folder goes only after it.
     fs::remove_all(folder);
 }
 BENCHMARK(OpenAndScrollFiveHundredAwards)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -9,8 +9,10 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "screens/menu/main/MainMenuWindowController.h"
 #include "screens/menu/me/MeWindowController.h"
 #include "screens/menu/me/MeWindowHelper.h"
+#include "screens/menu/tab_bar/TabBarHelper.h"
 
 // The awards in the running game, with its own back end: a claim from grant to the Me window, across restarts.
 namespace veltrix::test {
@@ -143,6 +145,28 @@ TEST_F(AwardsTest, TheAwardsOpenInsideTheMeWindow) {
     EXPECT_THAT(FindItems("TabBarInAppController/Me"), Not(IsEmpty()));
     EXPECT_THAT(FindItems("TrophyRoom"), IsEmpty());
     OpenMeAwards();
+    EXPECT_THAT(Texts(), Contains("Challenges"));
+    EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
+}
+
+// Without the Me tab the navigation bar carries the trophy button, and it leads to the same awards.
+TEST_F(AwardsTest, WithoutTheMeTabTheTrophyButtonOpensTheAwards) {
+    Claim(kHolidayTrophy);
+    WaitFor([] { return Trophy(kHolidayTrophy) && !Trophy(kHolidayTrophy)->isSyncRequired; });
+    core::ProjectContext::Require<screens::TabBarHelper>().SetAllowMeTab(false);
+    // The menu builds its bars once, so it is made again from scratch.
+    ui::IWindowsManager& windows = driver::Windows(GetDriver());
+    windows.Unload();
+    windows.Open<screens::MainMenuWindowController>();
+    Do("until main_screen");
+
+    const std::vector<Json> buttons = FindItems("TrophyRoom");
+    ASSERT_THAT(buttons, Not(IsEmpty()));
+    EXPECT_THAT(FindItems("TabBarInAppController/Me"), IsEmpty());
+    const std::vector<float> rect = buttons.front()["rect"];
+    GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+    Do("until awards_screen");
+    EXPECT_EQ(Do("state")["stack"].back(), "awards_screen");
     EXPECT_THAT(Texts(), Contains("Challenges"));
     EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
 }
