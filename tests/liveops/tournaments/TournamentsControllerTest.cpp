@@ -3,85 +3,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/data/PreferencesDataProvider.h"
-#include "core/json/JsonProvider.h"
-#include "engine/base/Clock.h"
-#include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
-#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
-#include "liveops/tournaments/event/TournamentEvent.h"
-#include "liveops/tournaments/event/TournamentsEventController.h"
-#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
-#include "net/http/ServerSettings.h"
-#include "platform/ab/IQuilAbController.h"
-#include "platform/app/IQuilAppController.h"
-#include "platform/config/IConfigController.h"
-#include "platform/helpdesk/IQuilZendesk.h"
 #include "storage/Serializer.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/net/BackendFixture.h"
-#include "support/storage/StorageFixture.h"
 
 namespace veltrix::tournaments {
 namespace {
 
 constexpr std::string_view kPost = "/tournaments/2.0";
 
-struct AppState final : ITournamentsAppStateSender {
-    int32_t ScoreGroup() const override { return -1; }
-    void PlayLevelRequested() override {}
-};
-
-struct UiAdapter final : ITournamentsUiAdapter {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void RequestShowPopUp(TournamentsRequestedPopupType type) override { requested.push_back(type); }
-    void CancelRequestShowPopup() override {}
-    void OnLeaderboardsOpened() override {}
-    void OnLeaderboardsClosed() override {}
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen(ui::TransitionPtr) override {}
-
-    std::vector<TournamentsRequestedPopupType> requested;
-};
-
-struct Sounds final : ITournamentsSoundsAdapter {
-    void SoundRequested(TournamnetsSoundPlacement) override {}
-};
-
 /// The whole module as the game starts it, against the real back end and its packed tournament bundle.
-class TournamentsControllerTest : public test::BackendFixture {
+class TournamentsControllerTest : public test_support::TournamentsModuleFixture {
 protected:
-    TournamentsControllerTest() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
-
-    TournamentsController& Start() {
-        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
-        if (!_strings) _strings.emplace();
-        _json = std::make_shared<core::EngineJsonProvider>();
-        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
-        _awards = std::make_unique<awards::AwardsManager>();
-        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
-                                                 *_strings->controller, Service<platform::IQuilAbController>(),
-                                                 test::StorageFixture::Storage(), nullptr),
-                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
-        _controller = std::make_unique<TournamentsController>();
-        _controller->Initialize(
-            TournamentsInitializationData({.appStateSender = &_appState,
-                                           .uiAdapter = &_ui,
-                                           .soundsAdapter = &_sounds,
-                                           .dataProvider = _prefs.get(),
-                                           .localStorage = &test::StorageFixture::Storage(),
-                                           .requestsProvider = &WebRequests(),
-                                           .abController = &Service<platform::IQuilAbController>(),
-                                           .resourcesProvider = &Resources(),
-                                           .awardsManager = _awards.get(),
-                                           .appController = &Service<platform::IQuilAppController>(),
-                                           .configController = &Service<platform::IConfigController>(),
-                                           .zendesk = &Service<platform::IQuilZendesk>()}),
-            {});
-        return *_controller;
-    }
-
     TournamentsController& Restart() {
         _controller.reset();
         _awards.reset();
@@ -91,31 +25,7 @@ protected:
         return Start();
     }
 
-    /// Until the answer's tournament is there with its bundle.
-    TournamentEvent& WaitForTournament() {
-        RunUntil([this] {
-            return _controller->CurrentTournament() &&
-                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
-        EXPECT_NE(_controller->CurrentTournament(), nullptr);
-        return *_controller->CurrentTournament();
-    }
-
-    void Win(int32_t arrows) {
-        _appState.OnLevelCompleted.Raise(arrows);
-        RunFrames(3);
-    }
-
     std::vector<server::Request> Posts() { return Server().Requests(std::string(kPost)); }
-
-    AppState _appState;
-    UiAdapter _ui;
-    Sounds _sounds;
-    std::optional<test::BuiltInStrings> _strings;
-    std::shared_ptr<core::EngineJsonProvider> _json;
-    std::unique_ptr<core::PreferencesDataProvider> _prefs;
-    std::unique_ptr<awards::AwardsManager> _awards;
-    std::unique_ptr<TournamentsController> _controller;
 };
 
 TEST_F(TournamentsControllerTest, AnAnswerBecomesATournamentWithItsBundleAndWonLevelsClimbSortedBoards) {

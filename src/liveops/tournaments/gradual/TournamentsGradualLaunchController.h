@@ -1,29 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 
 namespace veltrix::events {
+class CommonEventGradualLaunch;
 class IGradualController;
-class IGradualPersonalController;
 }  // namespace veltrix::events
 
 namespace veltrix::tournaments {
 
-/// One tournament's two gradual-launch gates: when its banner may show and when it unlocks. Without a gradual
-/// service, or without conditions for the tournament, both are open at once.
+/// The current tournament's two gradual-launch gates, on the events' gate of one event: when its banner may show and
+/// when it unlocks. Without a gradual service, or without conditions for the tournament, both are open at once.
 class TournamentsGradualLaunchController final : public Object {
 public:
     /// The sub-module under which the tournaments ask the service.
     static constexpr uint32_t kSubModuleId = 117;
 
-    explicit TournamentsGradualLaunchController(events::IGradualController* service) : _service(service) {}
+    explicit TournamentsGradualLaunchController(events::IGradualController* service);
     ~TournamentsGradualLaunchController() override;
 
-    /// A second start for the same event changes nothing; another event replaces the personal controller.
+    /// A second start for the same event changes nothing; another event replaces the gate.
     void Start(uint32_t eventId);
     /// For a host whose gradual launch comes after the module's start: the next `Start` asks the new service.
     void ReplaceService(events::IGradualController* service);
@@ -35,9 +36,9 @@ public:
     /// Reports are ignored afterwards; the listeners are dropped.
     void Dispose();
 
-    bool IsBannerCanShow() const { return _isBannerCanShow; }
-    bool IsReached() const { return _isReached; }
-    bool IsConditionsExist() const { return _isConditionsExist; }
+    bool IsBannerCanShow() const;
+    bool IsReached() const;
+    bool IsConditionsExist() const;
     bool IsStarted() const { return _started; }
     uint32_t EventId() const { return _eventId; }
 
@@ -47,18 +48,15 @@ public:
 private:
     void OnBannerShowConditionReached();
     void OnEventUnlockConditionsReached();
-    void Unsubscribe();
 
     events::IGradualController* _service;
-    events::IGradualPersonalController* _personal = nullptr;
+    std::unique_ptr<events::CommonEventGradualLaunch> _gate;
     bool _started = false;
     uint32_t _eventId = 0;
-    bool _bannerSubscribed = false;
-    bool _unlockSubscribed = false;
     bool _disposed = false;
-    bool _isBannerCanShow = false;
-    bool _isReached = false;
-    bool _isConditionsExist = false;
+    bool _bannerUnlocked = false;
+    bool _unlocked = false;
+    bool _conditionsExisted = false;
 };
 
 }  // namespace veltrix::tournaments

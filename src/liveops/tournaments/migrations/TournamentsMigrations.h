@@ -46,35 +46,32 @@ private:
     storage::LocalStorage& _storage;
 };
 
-/// The fixes of data from before 2.1.8: the last request forgets its server state, and every stored tournament
-/// has a total score.
-class TournamentsMigrateTo21Command {
+/// A fix of the files that older module versions left; the saved version tells which it mends.
+class TournamentsVersionFixCommand {
 public:
-    TournamentsMigrateTo21Command(storage::LocalStorage& storage, CommonPersistentDataWrapper& persistent,
-                                  std::string presentVersion)
+    TournamentsVersionFixCommand(storage::LocalStorage& storage, CommonPersistentDataWrapper& persistent,
+                                 std::string presentVersion)
         : _storage(storage), _persistent(persistent), _presentVersion(std::move(presentVersion)) {}
 
-    void Execute();
-
-private:
+protected:
     storage::LocalStorage& _storage;
     CommonPersistentDataWrapper& _persistent;
     std::string _presentVersion;
 };
 
-/// The fix of data from before 2.8.0: a finished calibration counts its popup as shown.
-class TournamentsMigrateTo28Command {
+/// The fixes of data from before 2.1.8: the last request forgets its server state, and every stored tournament
+/// has a total score.
+class TournamentsMigrateTo21Command final : public TournamentsVersionFixCommand {
 public:
-    TournamentsMigrateTo28Command(storage::LocalStorage& storage, CommonPersistentDataWrapper& persistent,
-                                  std::string presentVersion)
-        : _storage(storage), _persistent(persistent), _presentVersion(std::move(presentVersion)) {}
-
+    using TournamentsVersionFixCommand::TournamentsVersionFixCommand;
     void Execute();
+};
 
-private:
-    storage::LocalStorage& _storage;
-    CommonPersistentDataWrapper& _persistent;
-    std::string _presentVersion;
+/// The fix of data from before 2.8.0: a finished calibration counts its popup as shown.
+class TournamentsMigrateTo28Command final : public TournamentsVersionFixCommand {
+public:
+    using TournamentsVersionFixCommand::TournamentsVersionFixCommand;
+    void Execute();
 };
 
 /// A tournament id of the old data, which the back end's first request carries.

@@ -80,8 +80,17 @@ void OpenMenuWithNewBanner(Driver& driver) {
     driver.Wait(0.8);
 }
 
+void Calibrate(Driver& driver);
+
 const Sample kActive("tn_banner_active", [](Driver& driver) {
     WaitForTournament(driver);
+    OpenMenuWithNewBanner(driver);
+});
+
+// With the shipped rank on the banner, the player's place after calibration.
+const Sample kRanked("tn_banner_ranked", [](Driver& driver) {
+    WaitForTournament(driver);
+    Calibrate(driver);
     OpenMenuWithNewBanner(driver);
 });
 
