@@ -90,17 +90,17 @@ void SimpleBannerHolder::DoAnimationShow(bool isFirstShow, Action done) {
         return;
     }
     _tween = tween::Fade(_canvasGroup, 1, kFadeDuration).OnComplete({this, [this, done] {
-        _tween = {};
-        done();
-    }});
+                                                                         _tween = {};
+                                                                         done();
+                                                                     }});
 }
 
 void SimpleBannerHolder::DoAnimationHide(Action done) {
     _tween.Kill();
     _tween = tween::Fade(_canvasGroup, 0, kFadeDuration).OnComplete({this, [this, done] {
-        _tween = {};
-        done();
-    }});
+                                                                         _tween = {};
+                                                                         done();
+                                                                     }});
 }
 
 void SimpleBannerHolder::DoDestroy() {
