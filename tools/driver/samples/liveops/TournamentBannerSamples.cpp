@@ -1,4 +1,3 @@
-#include "core/container/ProjectContext.h"
 #include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
@@ -6,7 +5,6 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
-#include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/events/gradual/IGradualController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -187,25 +185,6 @@ const Sample kWidgetLoading("tn_widget_loading", [](Driver& driver) {
 const Sample kWidgetLocked("tn_widget_locked", [](Driver& driver) {
     Gate(WaitForTournament(driver), false);
     OpenWidget(driver, std::nullopt);
-});
-
-/// The game's win screen with the tournament's widget among its own, for a game mode's every won level.
-struct SampleWidgetsProvider final : Object, game_services::IWidgetsProvider {
-    std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode) override {
-        auto pair = TournamentsWidgetsProvider::CreateWidgetData(static_cast<int32_t>(mode));
-        if (!pair) return {};
-        return {{.priority = 10, .widgetDataPair = std::move(pair)}};
-    }
-    void Dispose() override {}
-};
-
-const Sample kWinScreen("tn_win_screen", [](Driver& driver) {
-    WaitForTournament(driver);
-    core::ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
-        std::make_shared<SampleWidgetsProvider>());
-    Run(driver, "start");
-    Run(driver, "solve");
-    WaitForScreen(driver, "win_screen");
 });
 
 }  // namespace
