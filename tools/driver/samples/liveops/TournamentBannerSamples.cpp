@@ -2,7 +2,6 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "driver/samples/widgets/WidgetsHost.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/gradual/IGradualController.h"
@@ -26,14 +25,15 @@ using namespace tournaments;
 /// Past the first levels, with the server's tournament and its bundle there.
 TournamentEvent& WaitForTournament(Driver& driver) {
     Run(driver, "progress 13");
-    TournamentsController* controller = TournamentsController::Instance();
+    // The module may start after the driver does.
     driver.WaitUntil(
-        [controller] {
+        [] {
+            const TournamentsController* controller = TournamentsController::Instance();
             return controller && controller->CurrentTournament() &&
                    controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
         },
         "the tournament");
-    return *controller->CurrentTournament();
+    return *TournamentsController::Instance()->CurrentTournament();
 }
 
 /// Condition 7 of the gradual launch, at three of ten levels, for a game that has no gradual launch of its own.
@@ -92,11 +92,12 @@ const Sample kRanked("tn_banner_ranked", [](Driver& driver) {
     OpenMenuWithNewBanner(driver);
 });
 
+// Three seconds before the end, by the tournament's own finish so that the clock stays where the next sample needs it.
 const Sample kCompleted("tn_banner_completed", [](Driver& driver) {
     TournamentEvent& tournament = WaitForTournament(driver);
     OpenMenuWithNewBanner(driver);
     TournamentsController& controller = *TournamentsController::Instance();
-    Clock::Skip(TimeSpan::FromSeconds(tournament.FinishDate - controller.TimeStamps()->ServerTimeStamp() - 3));
+    tournament.FinishDate = controller.TimeStamps()->ServerTimeStamp() + 3;
     controller.TournamentUpdated.Raise();
     driver.Step();
 });
