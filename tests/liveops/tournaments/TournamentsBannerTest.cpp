@@ -97,6 +97,8 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksF
     EXPECT_EQ(Text(counter), "10/10");
     RunFor(0.2);
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+    // The countdown moves to the Active look's line with it.
+    EXPECT_EQ(banner.Timer()->GetNode()->AnchoredPosition().y, -banner.CurrentState()->TimerTop());
     RunFor(0.5);
     EXPECT_EQ(banner.GetNode()->GetComponentsInChildren<TournamentBannerStateBase>().size(), 1u);
     EXPECT_TRUE(tournament.Data->Progress().HasFlag(6));

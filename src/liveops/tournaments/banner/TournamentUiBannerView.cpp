@@ -282,6 +282,7 @@ void TournamentUiBannerView::OnSwitchCallback() {
     _currentBannerState = State::Active;
     if (TournamentEvent* tournament = Current(); tournament && IsShown()) tournament->OnBannerShown();
     _switchingTo->Group()->SetAlpha(1);
+    _timer->GetNode()->SetAnchoredPosition({0, -_switchingTo->TimerTop()});
     _currentState = _switchingTo.Get();
     _switchingTo = nullptr;
 }
