@@ -1,3 +1,5 @@
+#include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
 #include "liveops_packer/PackModule.h"
 #include "themes/BundleThemesProvider.h"
@@ -7,6 +9,11 @@ namespace veltrix::liveops_packer {
 void RegisterCheckedSettings() {
     SettingsTypes::Register<themes::ThemesProviderSettings>();
     SettingsTypes::Register<tournaments::TournamentsBundleDataSettings>();
+    SettingsTypes::Register<preparation::EventPreparationFieldSettings>();
+    SettingsTypes::Register<preparation::EventPreparationFieldTabletSettings>();
+    SettingsTypes::Register<preparation::EventPreparationSpritesSettings>();
+    SettingsTypes::Register<preparation::EventPreparationSpritesGroupsSettings>();
+    SettingsTypes::Register<preparation::EventPreparationWalletAnimationSettings>();
 }
 
 }  // namespace veltrix::liveops_packer

@@ -182,6 +182,12 @@ void EventsCoreWidgetsProvider::Dispose() {
     _api = nullptr;
 }
 
+bool EventsCoreDeeplinkController::TryOpenDeeplink(const std::string& link) {
+    events::EventsPublicApiEvents* api = _api.Get();
+    if (!api || !events::EventsController::IsEnabled() || !events::EventsController::IsInitialized()) return false;
+    return api->TryOpenByDeeplink(link);
+}
+
 std::vector<LocalNotificationData> EventsCoreNotificationAdapter::GetNotifications() {
     const events::EventsPublicApiEvents* api = _api.Get();
     const auto entries = api ? api->GetNotifications() : std::nullopt;
@@ -298,6 +304,7 @@ void EventsCoreFacade::OnInitialize() {
     managers.localStorage = &ProjectContext::Require<storage::LocalStorage>();
     managers.zendesk = zendesk;
     managers.modifierController = _modifiers.get();
+    managers.awardsManager = awards.AwardsManager();
     managers.widgetSetup = &_widgetSetups;
     _controller->Initialize(managers);
 
@@ -315,6 +322,10 @@ void EventsCoreFacade::OnInitialize() {
 
     _notifications = std::make_unique<EventsCoreNotificationAdapter>(_controller->PublicApi().Events());
     ProjectContext::Require<LocalNotificationScheduler>().Add(_notifications.get());
+    if (auto* deeplinks = ProjectContext::TryGetInstance<game_services::DeeplinkHandler>()) {
+        _deeplinks = std::make_shared<EventsCoreDeeplinkController>(_controller->PublicApi().Events());
+        deeplinks->AddFeature(_deeplinks);
+    }
 
     if (_config.uiSceneSettings) {
         ProjectContext::Require<ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(

@@ -8,6 +8,7 @@
 
 #include "app/features/EventsAdapters.h"
 #include "core/container/KInitializeBase.h"
+#include "game_services/deeplinks/DeeplinkHandler.h"
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/IEventsPopupSource.h"
 #include "game_services/notifications/LocalNotificationData.h"
@@ -133,6 +134,16 @@ private:
     Ref<events::EventsPublicApiEvents> _api;
 };
 
+/// The events' deep links, tried while the framework runs.
+class EventsCoreDeeplinkController final : public game_services::IDeeplinkController {
+public:
+    explicit EventsCoreDeeplinkController(events::EventsPublicApiEvents& api) : _api(&api) {}
+    bool TryOpenDeeplink(const std::string& link) override;
+
+private:
+    Ref<events::EventsPublicApiEvents> _api;
+};
+
 /// Starts the events framework with this build's event types and the game's adapters, and joins its banners,
 /// widgets, reminders and screens to the game.
 class EventsCoreFacade final : public core::KInitializeBase,
@@ -191,6 +202,7 @@ private:
     std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgetSetups;
     std::unique_ptr<events_ui::SubControllerBannersAdapter> _bannersAdapter;
     std::unique_ptr<events_ui::ClientEventsBannersProvider> _bannersProvider;
+    std::shared_ptr<EventsCoreDeeplinkController> _deeplinks;
     std::unique_ptr<EventsCoreNotificationAdapter> _notifications;
     Event<> _noPopupRequests;
 };

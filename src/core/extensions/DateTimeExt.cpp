@@ -1,5 +1,6 @@
 #include "core/extensions/DateTimeExt.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -34,6 +35,10 @@ bool IsWithin(int value, int min, int max) {
 std::string ToFileTimeUtcString(DateTime utc) {
     if (utc.ticks < kFileTimeEpochTicks) throw std::out_of_range(std::string(kNotAFileTime));
     return std::to_string(utc.ticks - kFileTimeEpochTicks);
+}
+
+int64_t ToFileTimeUtc(DateTime utc) {
+    return std::max<int64_t>(utc.ticks - kFileTimeEpochTicks, 0);
 }
 
 std::string ToFileTimeString(DateTime local) {

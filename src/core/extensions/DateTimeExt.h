@@ -8,6 +8,8 @@ namespace veltrix::core {
 std::string ToFileTimeUtcString(DateTime utc);
 /// The same of a local value.
 std::string ToFileTimeString(DateTime local);
+/// The file time of a UTC value as a number; an earlier date gives 0.
+int64_t ToFileTimeUtc(DateTime utc);
 /// An empty text or a number out of range gives the default; a text that is no number counts as 0.
 DateTime GetDateTimeFromFileUtc(std::string_view text, DateTime defaultValue = {});
 /// The same, in local time.

@@ -6,6 +6,7 @@
 #include "engine/base/Workers.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/timers/EventsTimerBehaviour.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::events {
@@ -99,7 +100,9 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
                            .client = &_client,
                            .startConditions = &_startConditions,
                            .gradualController = managers.gradualController,
-                           .modifierController = managers.modifierController};
+                           .modifierController = managers.modifierController,
+                           .localization = &_localization,
+                           .awards = &_awards};
 
     _coreData = EventsCoreDataController::CreateController(*managers.localStorage);
     _masterConfig->SetCoreData(_coreData.get());
@@ -117,6 +120,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     _startConditions.Initialize(*managers.appController, *managers.adapterTutorial, *managers.adapterLevels,
                                 managers.gradualController);
     _publicApi->Initialize(*managers.adapterLevels);
+    _localization.Initialize(localization::LocalizationControllerBase::Instance());
+    _awards.Initialize(managers.awardsManager);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();
     _eventsProcessor->SendAnalyticsInitialAvailability();

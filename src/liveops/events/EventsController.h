@@ -8,7 +8,9 @@
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/EventsSettings.h"
+#include "liveops/events/SubControllerAwards.h"
 #include "liveops/events/SubControllerEventsProcessor.h"
+#include "liveops/events/SubControllerLocalization.h"
 #include "liveops/events/SubControllerMasterConfig.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events/SubControllerPublicApi.h"
@@ -48,6 +50,8 @@ struct EventsControllerInitializationManagers {
     storage::LocalStorage* localStorage = nullptr;
     platform::IQuilZendesk* zendesk = nullptr;
     IModifierController* modifierController = nullptr;
+    /// The game's awards; without one the events claim and show none.
+    awards::AwardsManager* awardsManager = nullptr;
     /// Per event type id.
     const std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>>* widgetSetup = nullptr;
     bool clearCachedConfig = false;
@@ -67,6 +71,8 @@ struct EventInitializationData {
     SubControllerStartConditions* startConditions = nullptr;
     IGradualController* gradualController = nullptr;
     IModifierController* modifierController = nullptr;
+    SubControllerLocalization* localization = nullptr;
+    SubControllerAwards* awards = nullptr;
     bool isSupportAvatars = false;
 };
 
@@ -96,6 +102,8 @@ public:
     SubControllerRewards& Rewards() { return _rewards; }
     SubControllerClient& Client() { return _client; }
     SubControllerStartConditions& StartConditions() { return _startConditions; }
+    SubControllerLocalization& Localization() { return _localization; }
+    SubControllerAwards& Awards() { return _awards; }
     const SubControllerEventsProcessor& EventsProcessor() const { return *_eventsProcessor; }
     /// Null until initialised.
     EventsCoreDataController* CoreData() const { return _coreData.get(); }
@@ -124,6 +132,8 @@ private:
     SubControllerRewards _rewards;
     SubControllerClient _client;
     SubControllerStartConditions _startConditions;
+    SubControllerLocalization _localization;
+    SubControllerAwards _awards;
 };
 
 }  // namespace veltrix::events

@@ -1,5 +1,6 @@
 #include "liveops/events/SubControllerPublicApi.h"
 
+#include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
 #include "net/kvr/HashValue.h"
 
@@ -335,6 +336,26 @@ std::optional<std::vector<EventNotificationData>> EventsPublicApiEvents::GetNoti
         }
     }
     return notifications;
+}
+
+bool EventsPublicApiEvents::TryOpenByDeeplink(std::string_view link) {
+    if (!EventsController::IsEnabled()) return false;
+    const EventDeeplink deeplink(link);
+    if (!deeplink.isValid) return false;
+    for (IEventTypeController* sub : Eligible(true)) {
+        auto* feature = sub->GetFeature<IEventTypeFeatureDeeplink>();
+        if (feature && feature->TryOpenByDeeplink(deeplink)) return true;
+    }
+    return false;
+}
+
+bool EventsPublicApiEvents::TryOpenFromNotification(std::string_view text) {
+    const EventNotificationIntent intent(text);
+    if (!intent.isValid) return false;
+    IEventTypeController* sub = Routed(intent.eventTypeId);
+    if (!sub || _controller.EventsProcessor().IsTemporarilyDisabled(intent.eventTypeId)) return false;
+    auto* feature = sub->GetFeature<IEventTypeFeatureNotifications>();
+    return feature && feature->TryOpenFromNotification(intent);
 }
 
 void EventsPublicApiEvents::SetSubDisabledNewEventsState(uint32_t typeId, bool isEnabled) {

@@ -161,6 +161,10 @@ public:
     std::optional<EventsFinishesInfo> GetFinishedEventsCount(EventFinishFilter filter) const;
     bool IsEventLevelsValidated(uint32_t typeId, uint32_t eventId) const;
     std::optional<std::vector<EventNotificationData>> GetNotifications() const;
+    /// The first type that takes the link opens it; with the framework off the link is not even read.
+    bool TryOpenByDeeplink(std::string_view link);
+    /// The notification's own type opens it, unless that type is temporarily disabled.
+    bool TryOpenFromNotification(std::string_view intent);
 
     void SetSubDisabledNewEventsState(uint32_t typeId, bool isEnabled);
     void SetSubsDisabledNewEventsState(const std::vector<uint32_t>& typeIds, bool isEnabled);

@@ -80,12 +80,49 @@ void TournamentsAnalytics::GameHandledException(const std::string& source, Excep
     event.Send();
 }
 
+namespace {
+
+std::string ModeOf(bool onMaintenance) {
+    return onMaintenance ? "maintenance" : "active";
+}
+
+std::string ActionName(CloseAction action) {
+    // "continue" is a keyword in the code only.
+    return action == CloseAction::continue_ ? "continue" : std::string(EnumName(action));
+}
+
+}  // namespace
+
+void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
+                                            bool onMaintenance, int32_t number) {
+    if (type == PopupType::tr_banner) return;
+    platform::TolvaneAnalytics& event = Start("tournaments_screen", name)
+                                            .AddParam("screen", std::string(EnumName(type)))
+                                            .AddParam("placement", placement)
+                                            .AddParam("mode", ModeOf(onMaintenance));
+    if (type == PopupType::tr_calibration) event.AddParam("number", number);
+    event.Send();
+}
+
+void TournamentsAnalytics::TournamentScreenAction(const std::string& name, PopupType type, CloseAction action,
+                                                  bool onMaintenance) {
+    Start("tournaments_screen_action", name)
+        .AddParam("action", ActionName(action))
+        .AddParam("screen", std::string(EnumName(type)))
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone) {
+    Start("tournaments_name_change", name).AddParam("skill_group", scoreGroup).AddParam("time_zone", timeZone).Send();
+}
+
 void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, const std::string& placement,
                                                      bool onMaintenance) {
     Start("tournaments_screen", name)
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
-        .AddParam("mode", std::string(onMaintenance ? "maintenance" : "active"))
+        .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }
 
@@ -95,7 +132,7 @@ void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, 
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
         .AddParam("action", action)
-        .AddParam("mode", std::string(onMaintenance ? "maintenance" : "active"))
+        .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }
 

@@ -19,6 +19,42 @@ enum class ExceptionReason : int32_t {
 
 enum class TournamentStateAnalytics : int32_t { active = 0, calibraion = 1, time_out = 2, no_internet = 3 };
 
+/// The screens of the "tournaments_screen" events; sent by name.
+enum class PopupType : int32_t {
+    tr_event_reward = 0,
+    tr_event_next_time = 1,
+    tr_event_calibration = 2,
+    tr_screen_sum_tab = 3,
+    tr_screen_best_tab = 4,
+    tr_screen = 5,
+    tr_calibration = 6,
+    tr_onboarding = 7,
+    tr_banner = 8,
+    tr_game = 9,
+    tr_no_connection = 10,
+    tr_lb_anim = 11,
+    tr_avatar_reward = 12,
+    tr_avatar_prom = 13,
+    tr_promo_popup = 14,
+    tr_change_nickname_popup = 15,
+    tr_maintenance_popup = 16
+};
+
+enum class CloseAction : int32_t {
+    play = 0,
+    claim = 1,
+    collect = 2,
+    continue_ = 3,
+    ok = 4,
+    back = 5,
+    close = 6,
+    info = 7,
+    done = 8,
+    retry = 9,
+    apply_avatar = 10,
+    later_avatar = 11
+};
+
 /// The module's analytics; every tournament event carries its name as "id" and "module_ver".
 struct TournamentsAnalytics {
     static void NewTournament(const std::string& name, const std::string& state);
@@ -34,6 +70,11 @@ struct TournamentsAnalytics {
     static void Deeplink(const std::string& url, bool hasTournament);
     static void GameHandledException(const std::string& source, ExceptionReason reason, const std::string& object,
                                      const std::string& message);
+    /// Nothing for the banner; "number" only for the calibration screen.
+    static void TournamentScreen(const std::string& name, PopupType type, const std::string& placement,
+                                 bool onMaintenance, int32_t number);
+    static void TournamentScreenAction(const std::string& name, PopupType type, CloseAction action, bool onMaintenance);
+    static void TournamentNameChange(const std::string& name, int32_t scoreGroup, int32_t timeZone);
     static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
     static void TournamentLockedPopupAction(const std::string& name, const std::string& placement,
                                             const std::string& action, bool onMaintenance);

@@ -313,7 +313,7 @@ TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 2)), 1);
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
-    EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front().MonthDate, DateTime::From(2026, 1, 1));
+    EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2026, 1, 1));
     EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
 #include "liveops/events/packages/BalanceVariantsUtils.h"
@@ -15,7 +16,7 @@
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "platform/utils/IQuilUtils.h"
-#include "support/net/BackendFixture.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::events {
@@ -75,37 +76,11 @@ private:
     TestStates _states;
 };
 
-struct Adapters : IEventsAdapterUi,
-                  IEventsAdapterLevels,
-                  IEventsAdapterTutorial,
-                  IEventsAdapterBannerType,
-                  IEventsAdapterRewards,
-                  IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 0; }
-    int32_t GetSegment() const override { return 0; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<EventsReward>&) override {}
-    bool IsRewardSupported(const EventsReward&) const override { return true; }
-    bool IsRewardClaimed(const EventsReward&) const override { return false; }
-    bool IsUniqueReward(const EventsReward&) const override { return false; }
-    bool TryGetAlternativeReward(const EventsReward&, EventsReward&) const override { return false; }
-    bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, IGradualPersonalController*&) override { return false; }
-};
-
 Bytes LevelsPackage(std::string_view text) {
     return net::KvrWriter().AddText("level_1", text).Build();
 }
 
-class EventsFrameworkTest : public test::BackendFixture {
+class EventsFrameworkTest : public test::EventsFrameworkFixture {
 protected:
     /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
     explicit EventsFrameworkTest(bool withShippedPackages = false) {
@@ -116,32 +91,6 @@ protected:
         }
         Server().Publish("liveops/events/101_levels.kvr", LevelsPackage("first"));
     }
-    ~EventsFrameworkTest() override { _controller.reset(); }
-
-    /// Starts the framework as the game does, with the types given.
-    void Start(std::vector<IEventTypeController*> types, std::shared_ptr<EventCoreSettings> settings = nullptr) {
-        _controller.reset();
-        _controller = std::make_unique<EventsController>();
-        EventsControllerInitializationManagers managers;
-        managers.eventTypeControllers = std::move(types);
-        managers.settings = settings ? std::move(settings) : std::make_shared<EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        _controller->Initialize(managers);
-    }
-
     void Restart() {
         _controller.reset();
         RestartGame();
@@ -152,10 +101,6 @@ protected:
     std::vector<server::Request> ConfigRequests() { return Server().Requests("/api/v2/event_core"); }
 
     std::vector<desktop::AnalyticsEvent> DownloadErrors() const { return Events("lo_download_error"); }
-
-    std::unique_ptr<EventsController> _controller;
-    Adapters _adapters;
-    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
 };
 
 TEST_F(EventsFrameworkTest, StartUpReportsEachTypeAndAsksForTheConfigurationWithTheVersions) {
@@ -605,8 +550,29 @@ public:
         std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {{}, {}}; }
     };
 
+    /// Takes the links whose target is the type's name.
+    struct Links final : IEventTypeFeatureDeeplink, IEventTypeFeatureNotifications {
+        bool TryOpenByDeeplink(const EventDeeplink& link) override {
+            if (link.target != word) return false;
+            log->push_back("link " + link.target);
+            return true;
+        }
+        bool TryOpenFromNotification(const EventNotificationIntent& intent) override {
+            log->push_back("notification " + std::to_string(intent.eventId));
+            return true;
+        }
+
+        std::string word;
+        std::vector<std::string>* log = nullptr;
+    };
+
     ApiEventType(uint32_t id, bool acceptsPopup) : _id(id), _acceptsPopup(acceptsPopup) {
         AddFeature<IEventTypeFeatureWinScreenWidgets>(std::make_shared<Widgets>());
+        auto links = std::make_shared<Links>();
+        links->word = EventTypeName();
+        links->log = &log;
+        AddFeature<IEventTypeFeatureDeeplink>(links);
+        AddFeature<IEventTypeFeatureNotifications>(links);
     }
 
     std::string EventTypeName() const override { return "api" + std::to_string(_id); }
@@ -684,6 +650,16 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_THAT(second.log, ElementsAre("popup", "started", "lost after 30"));
     EXPECT_EQ(api.Ui().GetEventTitle(request), "title 5");
 
+    // Links go to the type that takes them, notifications to their own type; never to a temporarily disabled one.
+    EXPECT_TRUE(api.Events().TryOpenByDeeplink("veltrix://API107?eventid=3"));
+    EXPECT_EQ(second.log.back(), "link api107");
+    EXPECT_FALSE(api.Events().TryOpenByDeeplink("veltrix://api101"));
+    EXPECT_FALSE(api.Events().TryOpenByDeeplink("https://api107"));
+    EXPECT_TRUE(api.Events().TryOpenFromNotification(EventNotificationIntent::GetIntentString(107, 9u)));
+    EXPECT_EQ(second.log.back(), "notification 9");
+    EXPECT_FALSE(api.Events().TryOpenFromNotification("events_core:101:9"));
+    EXPECT_FALSE(api.Events().TryOpenFromNotification("events_core:999:9"));
+
     const size_t logged = first.log.size();
     SetRemoteConfig(R"({"events_core_enabled": 0})");
     Start({&first, &second});
@@ -691,6 +667,7 @@ TEST_F(EventsFrameworkTest, ThePublicOperationsRouteToTheTypesAndAnswerNothingWh
     EXPECT_FALSE(off.Levels().GetStringFromLevelPack(101, 5, "level_1").has_value());
     EXPECT_FALSE(off.Events().GetNotifications().has_value());
     EXPECT_FALSE(off.Ui().TryShowPopup({}));
+    EXPECT_FALSE(off.Events().TryOpenByDeeplink("veltrix://api101"));
     EXPECT_THAT(first.log, SizeIs(logged));
 }
 

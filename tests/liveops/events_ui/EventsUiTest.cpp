@@ -1,4 +1,5 @@
 #include "core/time/KTime.h"
+#include "engine/base/Clock.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/common/CommonPopups.h"
@@ -31,6 +32,34 @@ protected:
         settings.onClosed = {Owner::Forever(), [this] { ++closed; }};
         settings.onClosePressed = {Owner::Forever(), [this] { ++closePressed; }};
         return settings;
+    }
+
+    /// Three pages, opened past the last: the back key goes one page back and never closes.
+    template <class Popup, class Settings>
+    void CheckBackKeyGoesOnePageBack(std::string_view screen) {
+        SCOPED_TRACE(std::string(screen));
+        Settings settings;
+        settings.localizedTitle = "How it works";
+        settings.localizedButtonNext = "Next";
+        settings.localizedButtonDone = "Done";
+        for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+        settings.startIndex = 7;
+        int clicks = 0;
+        settings.soundClick = {Owner::Forever(), [&clicks] { ++clicks; }};
+        auto& popup = Open<Popup>(std::move(settings), true);
+        EXPECT_EQ(popup.CurrentSlideIndex(), 2) << "a start beyond the last page is the last page";
+        EXPECT_TRUE(IsVisible("Done"));
+
+        PressBack();
+        Settle();
+        EXPECT_EQ(popup.CurrentSlideIndex(), 1);
+        EXPECT_EQ(clicks, 1);
+        PressBack();
+        PressBack();
+        Settle();
+        EXPECT_EQ(popup.CurrentSlideIndex(), 0);
+        EXPECT_EQ(TopScreen(), screen);
+        EXPECT_TRUE(IsVisible("Next"));
     }
 
     int closed = 0;
@@ -145,39 +174,44 @@ TEST_F(EventsUiTest, OpeningWithoutAnimationSkipsItOnce) {
     EXPECT_TRUE(ui.IsAnimatedOpen()) << "the popup read the flag, which rearmed it";
 }
 
-TEST_F(EventsUiTest, TheTutorialsBackKeyGoesOnePageBackAndNeverCloses) {
-    CommonTutorialPopupSettings settings;
-    settings.localizedTitle = "How it works";
-    settings.localizedButtonNext = "Next";
-    settings.localizedButtonDone = "Done";
-    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
-    settings.startIndex = 7;
-    int clicks = 0;
-    settings.soundClick = {Owner::Forever(), [&clicks] { ++clicks; }};
-    auto& popup = Open<CommonTutorialPopupVc>(std::move(settings), true);
-    EXPECT_EQ(popup.CurrentSlideIndex(), 2) << "a start beyond the last page is the last page";
-    EXPECT_TRUE(IsVisible("Done"));
-
-    PressBack();
-    Settle();
-    EXPECT_EQ(popup.CurrentSlideIndex(), 1);
-    EXPECT_EQ(clicks, 1);
-    PressBack();
-    PressBack();
-    Settle();
-    EXPECT_EQ(popup.CurrentSlideIndex(), 0);
-    EXPECT_EQ(TopScreen(), "events_tutorial_common");
-    EXPECT_TRUE(IsVisible("Next"));
+TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {
+    CheckBackKeyGoesOnePageBack<CommonTutorialPopupVc, CommonTutorialPopupSettings>("events_tutorial_common");
+    CheckBackKeyGoesOnePageBack<CommonRewardPopupVc, CommonRewardPopupSettings>("events_reward_common");
 }
 
 TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
     auto settings = Promo();
-    settings.timer.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);
+    const DateTime finish = core::KTime::Now() + TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);
+    settings.timer.finishDateTime = finish;
     Open<CommonPromoPopupVc>(std::move(settings), true);
     EXPECT_TRUE(IsVisible("2d 05h"));
     Strings().SetLanguage("de");
     Settle();
     EXPECT_TRUE(IsVisible("2T 05Std"));
+
+    Strings().SetLanguage("en");
+    // The last hour counts minutes and seconds; the timer ticks each second.
+    Clock::Skip(finish - core::KTime::Now() - TimeSpan::FromSeconds(3600.4));
+    RunFor(1.1);
+    EXPECT_TRUE(IsVisible("59m 59s"));
+}
+
+TEST_F(EventsUiTest, AnEventPopupGrowsFromItsOpeningScaleInAFewTenthsAndClosesInTwo) {
+    Windows().Open<CommonPromoPopupVc>(Promo(), true);
+    ui::IWindowController* popup = Windows().GetTop();
+    Node& card = *popup->GetView()->Find("Card");
+    EXPECT_EQ(card.LocalScale(), Vec2(0.785f));
+    RunFor(0.38);
+    EXPECT_FALSE(popup->IsSubscribed());
+    RunFor(0.04);
+    EXPECT_TRUE(popup->IsSubscribed());
+    EXPECT_EQ(card.LocalScale(), Vec2(1));
+
+    Windows().Back();
+    RunFor(0.18);
+    EXPECT_TRUE(card.IsActiveInHierarchy());
+    RunFor(0.04);
+    EXPECT_FALSE(card.IsActiveInHierarchy());
 }
 
 TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {

@@ -10,12 +10,6 @@
 
 namespace veltrix::daily_challenge {
 
-DailyChallengeCalendarMonthData::DailyChallengeCalendarMonthData(DateTime date,
-                                                                 std::vector<DailyChallengeCalendarDayData> days)
-    : MonthDate(DateTimeExtensions::GetMonthDate(date)),
-      MonthDateUnix(DateTimeExtensions::GetMonthUnixDate(date)),
-      Days(std::move(days)) {}
-
 void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataController& dataController,
                                                       DailyChallengeController& controller) {
     _dataController = &dataController;
@@ -30,6 +24,7 @@ void DailyChallengeCalendarDataController::Initialize(DailyChallengeDataControll
     if (localization::ILocalizationController* localization = controller.Localization()) {
         localization->OnLanguageChange.Subscribe(this, &DailyChallengeCalendarDataController::OnDateChanged);
     }
+    _colorConfig->UpdateColors();
     UpdateAllData();
     UpdateSelectedMonth(DailyChallengeTimeManager::Today());
 }
@@ -77,7 +72,8 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
         days.push_back({.Date = day,
                         .MonthDate = dayMonthDate,
                         .Progress = record.Days[i],
-                        .IgnoreProgressForAnimation = IsLevelCompleted && day == CurrentLevelDate.Date()});
+                        .IgnoreProgressForAnimation = IsLevelCompleted && day == CurrentLevelDate.Date(),
+                        .ColorConfig = _colorConfig});
     }
     const DateTime today = DailyChallengeTimeManager::Today();
     bool allAvailable = record.IsCompletedMonth;
@@ -87,8 +83,11 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
                         [](float progress) { return std::abs(1 - progress) <= constants::kEpsilon; });
     }
     const int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(date));
-    if (index < 0) _months.emplace_back(date, std::vector<DailyChallengeCalendarDayData>());
-    DailyChallengeCalendarMonthData& month = index < 0 ? _months.back() : _months[index];
+    if (index < 0) {
+        _months.push_back(std::make_shared<DailyChallengeCalendarMonthData>(
+            date, std::vector<DailyChallengeCalendarDayData>(), _colorConfig));
+    }
+    DailyChallengeCalendarMonthData& month = index < 0 ? *_months.back() : *_months[index];
     month.Days = std::move(days);
     month.IsAwardReceived = record.IsAwardReceived;
     month.IsCompletedMonth = record.IsCompletedMonth;
@@ -98,7 +97,7 @@ void DailyChallengeCalendarDataController::UpdateMonth(DateTime date, DateTime d
 
 int DailyChallengeCalendarDataController::IndexOf(uint32_t monthKey) const {
     for (size_t i = 0; i < _months.size(); ++i) {
-        if (_months[i].MonthDateUnix == monthKey) return static_cast<int>(i);
+        if (_months[i]->MonthDateUnix == monthKey) return static_cast<int>(i);
     }
     return -1;
 }
@@ -106,7 +105,7 @@ int DailyChallengeCalendarDataController::IndexOf(uint32_t monthKey) const {
 void DailyChallengeCalendarDataController::FillAnimations() {
     MonthIndicesForAnimation.clear();
     for (size_t i = 0; i < _months.size(); ++i) {
-        if (_months[i].IsCompletedMonth && !_months[i].IsAwardReceived) {
+        if (_months[i]->IsCompletedMonth && !_months[i]->IsAwardReceived) {
             MonthIndicesForAnimation.push_back(static_cast<int>(i));
         }
     }
@@ -123,7 +122,7 @@ void DailyChallengeCalendarDataController::UpdateSelectedMonth(DateTime date) {
 
 void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
     if (const int index = IndexOf(DateTimeExtensions::GetMonthUnixDate(CurrentLevelDate)); index >= 0) {
-        for (DailyChallengeCalendarDayData& day : _months[index].Days) {
+        for (DailyChallengeCalendarDayData& day : _months[index]->Days) {
             if (day.Date == CurrentLevelDate.Date()) day.IgnoreProgressForAnimation = false;
         }
     }
@@ -131,7 +130,7 @@ void DailyChallengeCalendarDataController::ResetCalendarSelectedMonth() {
     CurrentLevelDate = DateTime::MinValue();
     int index = static_cast<int>(_months.size()) - 1;
     for (int i = index; i >= 0; --i) {
-        if (!_months[i].IsCompletedMonth && !_months[i].IsCompletedAllAvailableDays) {
+        if (!_months[i]->IsCompletedMonth && !_months[i]->IsCompletedAllAvailableDays) {
             index = i;
             break;
         }
@@ -173,6 +172,7 @@ void DailyChallengeCalendarDataController::OnMigrationCompleted() {
 }
 
 void DailyChallengeCalendarDataController::OnDateChanged() {
+    _colorConfig->UpdateColors();
     UpdateAllData();
     UpdateSelectedMonth(DailyChallengeTimeManager::Today());
     CalendarDataChanged.Raise();

@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarViewData.h"
 #include "liveops/daily_challenge/model/DailyChallengeRecords.h"
 
 namespace veltrix::localization {
@@ -15,38 +16,16 @@ namespace veltrix::daily_challenge {
 class DailyChallengeController;
 class DailyChallengeDataController;
 
-/// One day of a calendar month, as the calendar shows it.
-struct DailyChallengeCalendarDayData {
-    DateTime Date;
-    /// The month's first day when the whole calendar was rebuilt, the changed day after a progress change.
-    DateTime MonthDate;
-    float Progress = 0;
-    /// The day whose new state the calendar is about to animate.
-    bool IgnoreProgressForAnimation = false;
-};
-
-/// One month of the calendar.
-struct DailyChallengeCalendarMonthData {
-    DailyChallengeCalendarMonthData(DateTime date, std::vector<DailyChallengeCalendarDayData> days);
-
-    DateTime MonthDate;
-    uint32_t MonthDateUnix = 0;
-    std::vector<DailyChallengeCalendarDayData> Days;
-    bool IsCompletedMonth = false;
-    bool IsAwardReceived = false;
-    /// Completed, or the current month with every day up to today completed.
-    bool IsCompletedAllAvailableDays = false;
-    /// The grid cells before day 1.
-    int FirstDayOfWeek = 0;
-};
-
 /// The calendar's months from the first one to the current one, the month it opens on and the cups it still owes.
 class DailyChallengeCalendarDataController final : public Object {
 public:
     void Initialize(DailyChallengeDataController& dataController, DailyChallengeController& controller);
 
-    std::vector<DailyChallengeCalendarMonthData>& GetMonthsData() { return _months; }
-    DailyChallengeCalendarMonthData& GetMonthByIndex(int index) { return _months.at(index); }
+    /// Rebuilt whole at a change of date, so holders keep the months they show alive.
+    const std::vector<MonthDataPtr>& GetMonthsData() const { return _months; }
+    DailyChallengeCalendarMonthData& GetMonthByIndex(int index) { return *_months.at(index); }
+    /// The day colours that every month shares, read again at each change of date.
+    DayColorConfigPtr ColorConfig() const { return _colorConfig; }
     int GetCompletedDaysForMonth(DateTime date);
     /// Sunday 0 to Saturday 6: Sunday for Arabic, else the device's, else Monday.
     static DayOfWeek GetFirstDayOfWeek(const localization::ILocalizationController* localization);
@@ -81,7 +60,9 @@ private:
 
     DailyChallengeDataController* _dataController = nullptr;
     DailyChallengeController* _controller = nullptr;
-    std::vector<DailyChallengeCalendarMonthData> _months;
+    std::vector<MonthDataPtr> _months;
+    std::shared_ptr<DailyChallengeCalendarDayColorConfig> _colorConfig =
+        std::make_shared<DailyChallengeCalendarDayColorConfig>();
 };
 
 }  // namespace veltrix::daily_challenge

@@ -145,7 +145,7 @@ LoadingState DailyChallengeController::GetPackLoadingState() {
     const auto& months = _calendarDataController->GetMonthsData();
     const int index = _calendarDataController->OpeningMonthIndex;
     if (index < 0 || index >= static_cast<int>(months.size())) return LoadingState::error;
-    const DailyChallengeBackendFileModel* file = _dataController->GetFileByDate(months[index].MonthDate);
+    const DailyChallengeBackendFileModel* file = _dataController->GetFileByDate(months[index]->MonthDate);
     if (!file) return LoadingState::error;
     return _cacheManager->IsFileAndDataExists(file) ? LoadingState::ready : LoadingState::loading;
 }

@@ -98,7 +98,7 @@ struct DailyChallengeSettings {
     /// Play from local packs: no downloads or shipped-pack copies, and content without a file is accepted.
     bool UseCustomKvr = false;
     std::string LocalContentSettingsPath = "Tolvane/com.tolvane.dailychallenge/DailyChallengeLocalContentSettings.json";
-    std::string ClickSoundId = "Click";
+    std::string ClickSoundId = "button_click";
     std::string DcBannerTemplatePhone = "DailyChallengeBannerPhone";
     std::string DcBannerTemplateTablet = "DailyChallengeBannerTablet";
     DailyChallengeBannerId BannerIdValue;

@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "liveops/events/gradual/GradualConditionsModels.h"
 
 namespace veltrix::events {
-
-/// One unlock counter of an event, for its locked banner, widget and popup.
-struct GradualConditionsProgress {
-    uint32_t conditionId = 0;
-    uint32_t currentValue = 0;
-    uint32_t targetValue = 0;
-
-    bool operator==(const GradualConditionsProgress&) const = default;
-};
 
 /// The gradual launch of one event: when its banner may show, and when the event unlocks. Each only goes from false
 /// to true.
@@ -37,6 +29,16 @@ public:
     /// Per event type (the sub-module) and event; the controller lives as long as this service.
     virtual bool TryGetGradualPersonalController(uint32_t subId, uint32_t eventId,
                                                  IGradualPersonalController*& controller) = 0;
+};
+
+/// The game's counters behind the gradual launch; what each condition id counts is the game's.
+class IAdapterGradual {
+public:
+    virtual ~IAdapterGradual() = default;
+    virtual uint32_t GetConditionCount(uint32_t conditionId) const = 0;
+
+    /// (condition id, new count), on the main thread.
+    Event<uint32_t, uint32_t> ConditionCountChanged;
 };
 
 }  // namespace veltrix::events

@@ -1,5 +1,8 @@
 #include "liveops/events_ui/banners/EventBanners.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/builder/Element.h"
 #include "liveops/events/EventsController.h"
@@ -73,6 +76,50 @@ void EventBannerAdapter::OnScreenHidden() {
     if (EventBannerBase* view = _view.Get()) view->OnScreenHidden();
 }
 
+banners::IBannerView* EventBannerUiAdapter::View() const {
+    return GetNode()->GetComponent<banners::IBannerView>();
+}
+
+void EventBannerUiAdapter::Configure(IEventBannerHolder& holder, uint32_t eventId) {
+    if (banners::IBannerView* view = View()) {
+        view->Initialize(std::make_shared<banners::BannerData>(
+                             true, BannerMetaUtils::CreateQuilBannerId(subSystemId, eventId).ToQuilId(), 0),
+                         {}, {});
+    }
+    EventBannerBase::Configure(holder, eventId);
+}
+
+void EventBannerUiAdapter::Show(Action done) {
+    banners::IBannerView* view = View();
+    if (Holder()) Holder()->DoAnimationShow(view && view->IsFirstShow(), std::move(done));
+    if (view) view->Show();
+}
+
+void EventBannerUiAdapter::Hide(Action done) {
+    if (banners::IBannerView* view = View()) view->Hide();
+    EventBannerBase::Hide(std::move(done));
+}
+
+void EventBannerUiAdapter::OnFocusChanged(bool isFocus) {
+    if (banners::IBannerView* view = View()) view->SetFocus(isFocus);
+}
+
+void EventBannerUiAdapter::OnScreenShown() {
+    if (banners::IBannerView* view = View()) view->OnScreenShown();
+}
+
+void EventBannerUiAdapter::OnScreenHidden() {
+    if (banners::IBannerView* view = View()) view->OnScreenHidden();
+}
+
+void EventBannerUiAdapter::OnSubscribe() {
+    if (banners::IBannerView* view = View()) view->Subscribe();
+}
+
+void EventBannerUiAdapter::OnUnsubscribe() {
+    if (banners::IBannerView* view = View()) view->Unsubscribe();
+}
+
 banners::QuilBannerId BannerMetaUtils::CreateQuilBannerId(uint32_t eventType, uint32_t eventId) {
     const events::EventsController* controller = events::EventsController::Instance();
     return {controller ? controller->BannerSystemId() : 0, eventType, eventId};
@@ -92,6 +139,40 @@ std::vector<BannerCreationData> BannerMetaUtils::PrepareBannerList(const std::ve
     std::vector<BannerCreationData> result;
     for (const events::BannerRequestMeta& meta : list) {
         if (auto data = TryPrepareBannerMeta(meta)) result.push_back(std::move(*data));
+    }
+    return result;
+}
+
+Ref<EventBannerBase> BannerMetaUtils::TryPrepareBannerView(uint32_t eventType,
+                                                           const std::function<ui::Element()>& viewTemplateGetter) {
+    if (!viewTemplateGetter) return {};
+    const ui::Element element = viewTemplateGetter();
+    Node* node = element ? element.Build(nullptr) : nullptr;
+    if (!node) return {};
+    if (!node->GetComponent<banners::IBannerView>()) {
+        DestroyImmediate(node);
+        return {};
+    }
+    // Out of sight until a host frames it.
+    node->SetActive(false);
+    EventBannerUiAdapter* adapter = node->GetOrAddComponent<EventBannerUiAdapter>();
+    adapter->subSystemId = eventType;
+    return Ref<EventBannerBase>(adapter);
+}
+
+std::optional<events::BannerRequestMeta> BannerMetaUtils::TryPrepareNewBannerMeta(const BannerCreationData& data) {
+    if (!data.bannerData) return std::nullopt;
+    const banners::QuilBannerId id = data.bannerData->BannerId();
+    const Ref<EventBannerBase> view = TryPrepareBannerView(id.subsystemId, data.viewTemplateGetter);
+    if (!view) return std::nullopt;
+    return events::BannerRequestMeta{id.subsystemId, id.itemId, Ref<Component>(view.Get()), data.bannerData->startDate};
+}
+
+std::vector<events::BannerRequestMeta> BannerMetaUtils::PrepareNewBannerList(
+    const std::vector<BannerCreationData>& list) {
+    std::vector<events::BannerRequestMeta> result;
+    for (const BannerCreationData& data : list) {
+        if (auto meta = TryPrepareNewBannerMeta(data)) result.push_back(std::move(*meta));
     }
     return result;
 }
@@ -117,7 +198,9 @@ bool SubControllerBannersAdapter::IsTemporarilyDisabled(uint32_t type) const {
 
 void SubControllerBannersAdapter::OnBannerRequestShow(uint32_t type, uint32_t eventId, uint32_t startDate,
                                                       Ref<Component> view) {
-    if (IsTemporarilyDisabled(type) || !NewBannerRequestShow.HasSubscribers()) return;
+    if (IsTemporarilyDisabled(type)) return;
+    BannerRequestShow.Raise(type, eventId, startDate, Ref<EventBannerBase>(dynamic_cast<EventBannerBase*>(view.Get())));
+    if (!NewBannerRequestShow.HasSubscribers()) return;
     if (const auto data = BannerMetaUtils::TryPrepareBannerMeta({type, eventId, std::move(view), startDate})) {
         NewBannerRequestShow.Raise(*data);
     }
@@ -126,22 +209,42 @@ void SubControllerBannersAdapter::OnBannerRequestShow(uint32_t type, uint32_t ev
 void SubControllerBannersAdapter::OnNewBannerRequestShow(const BannerCreationData& data) {
     if (!data.bannerData || IsTemporarilyDisabled(data.bannerData->quilId.subsystemId)) return;
     NewBannerRequestShow.Raise(data);
+    // The view is built only for a host that listens.
+    if (!BannerRequestShow.HasSubscribers()) return;
+    const banners::QuilBannerId id = data.bannerData->BannerId();
+    if (const Ref<EventBannerBase> view =
+            BannerMetaUtils::TryPrepareBannerView(id.subsystemId, data.viewTemplateGetter)) {
+        BannerRequestShow.Raise(id.subsystemId, id.itemId, data.bannerData->startDate, view);
+    }
+}
+
+template <class Older, class Newer>
+void SubControllerBannersAdapter::ForEachVisible(Older older, Newer newer) const {
+    for (events::IEventTypeController* type : _controller->EventsProcessor().Subs()) {
+        if (!type || !type->IsEnabled() || IsTemporarilyDisabled(type->EventTypeId())) continue;
+        if (const events::IEventTypeProviderBanner* provider = type->ProviderBanner())
+            older(provider->GetVisibleBanners());
+        if (const auto* provider = type->GetFeature<IEventTypeProviderUiBanner>()) newer(provider->GetVisibleBanners());
+    }
 }
 
 std::optional<std::vector<BannerCreationData>> SubControllerBannersAdapter::GetVisibleBannersNew() const {
     if (!_controller || _controller->EventsProcessor().AreSubsEmpty()) return std::nullopt;
     std::vector<BannerCreationData> result;
-    for (events::IEventTypeController* type : _controller->EventsProcessor().Subs()) {
-        if (!type || !type->IsEnabled() || IsTemporarilyDisabled(type->EventTypeId())) continue;
-        if (const events::IEventTypeProviderBanner* provider = type->ProviderBanner()) {
-            for (BannerCreationData& data : BannerMetaUtils::PrepareBannerList(provider->GetVisibleBanners())) {
-                result.push_back(std::move(data));
-            }
-        }
-        if (const auto* provider = type->GetFeature<IEventTypeProviderUiBanner>()) {
-            for (BannerCreationData& data : provider->GetVisibleBanners()) result.push_back(std::move(data));
-        }
-    }
+    const auto append = [&](std::vector<BannerCreationData> list) {
+        std::ranges::move(list, std::back_inserter(result));
+    };
+    ForEachVisible([&](const auto& list) { append(BannerMetaUtils::PrepareBannerList(list)); }, append);
+    return result;
+}
+
+std::optional<std::vector<events::BannerRequestMeta>> SubControllerBannersAdapter::GetVisibleBanners() const {
+    if (!_controller || _controller->EventsProcessor().AreSubsEmpty()) return std::nullopt;
+    std::vector<events::BannerRequestMeta> result;
+    const auto append = [&](std::vector<events::BannerRequestMeta> list) {
+        std::ranges::move(list, std::back_inserter(result));
+    };
+    ForEachVisible(append, [&](const auto& list) { append(BannerMetaUtils::PrepareNewBannerList(list)); });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,27 @@ private:
     bool _isScreenActive = false;
 };
 
+/// A carousel view inside a host of older-form banners: the holder animates it, the view keeps its own look.
+class EventBannerUiAdapter final : public EventBannerBase {
+public:
+    /// The event type id, set when the adapter is attached.
+    uint32_t subSystemId = 0;
+
+    void Configure(IEventBannerHolder& holder, uint32_t eventId) override;
+    void Show(Action done = {}) override;
+    void Hide(Action done = {}) override;
+    void OnFocusChanged(bool isFocus) override;
+    void OnScreenShown() override;
+    void OnScreenHidden() override;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    banners::IBannerView* View() const;
+};
+
 /// The newer form: an event type's carousel requests, offered as a feature of its controller.
 class IEventTypeProviderUiBanner {
 public:
@@ -108,6 +130,12 @@ struct BannerMetaUtils {
     /// None for a view that is gone.
     static std::optional<banners::BannerCreationData> TryPrepareBannerMeta(const events::BannerRequestMeta& meta);
     static std::vector<banners::BannerCreationData> PrepareBannerList(const std::vector<events::BannerRequestMeta>&);
+    /// Builds the carousel view at once, detached and inactive, with an `EventBannerUiAdapter` on it; null when the
+    /// getter gives no view.
+    static Ref<EventBannerBase> TryPrepareBannerView(uint32_t eventType,
+                                                     const std::function<ui::Element()>& viewTemplateGetter);
+    static std::optional<events::BannerRequestMeta> TryPrepareNewBannerMeta(const banners::BannerCreationData& data);
+    static std::vector<events::BannerRequestMeta> PrepareNewBannerList(const std::vector<banners::BannerCreationData>&);
 };
 
 /// Collects the banner requests of every event type, drops those of temporarily disabled types, and raises them in
@@ -118,12 +146,19 @@ public:
 
     /// None when the framework has no event types; by type in their order, older-form entries first.
     std::optional<std::vector<banners::BannerCreationData>> GetVisibleBannersNew() const;
+    /// The same in the older form, for hosts of their own.
+    std::optional<std::vector<events::BannerRequestMeta>> GetVisibleBanners() const;
 
+    /// (event type, event id, start date, view): for hosts of older-form banners.
+    Event<uint32_t, uint32_t, uint32_t, Ref<EventBannerBase>> BannerRequestShow;
     Event<const banners::BannerCreationData&> NewBannerRequestShow;
     /// (event type, event id); never held back.
     Event<uint32_t, uint32_t> BannerRequestHide;
 
 private:
+    /// Each enabled type's older-form list, then its newer-form list, in the processor's order.
+    template <class Older, class Newer>
+    void ForEachVisible(Older older, Newer newer) const;
     void OnBannerRequestShow(uint32_t type, uint32_t eventId, uint32_t startDate, Ref<Component> view);
     void OnNewBannerRequestShow(const banners::BannerCreationData& data);
     void OnBannerRequestHide(uint32_t type, uint32_t eventId) { BannerRequestHide.Raise(type, eventId); }

@@ -49,4 +49,16 @@ void EventsUiAnalytics::ShowLoading(const events::AnalyticsEventMeta& meta) {
          "ShowLoading");
 }
 
+void EventsUiAnalytics::ShowBanner(const events::AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
+                                   std::string_view bannerType, const platform::AnalyticsParams& extras) {
+    Send("lo_show_banner",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"segment_id", segment},
+          {"state", std::string(state)},
+          {"type", std::string(bannerType.empty() ? "standard" : bannerType)},
+          {"module_ver", meta.moduleVersion}},
+         extras, "ShowBanner");
+}
+
 }  // namespace veltrix::events_ui

@@ -17,6 +17,9 @@ struct EventsUiAnalytics {
                              uint32_t segment, const platform::AnalyticsParams& extras = {});
     /// "lo_show_loading".
     static void ShowLoading(const events::AnalyticsEventMeta& meta);
+    /// "lo_show_banner"; an empty banner type is the "standard" one.
+    static void ShowBanner(const events::AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
+                           std::string_view bannerType, const platform::AnalyticsParams& extras = {});
 };
 
 }  // namespace veltrix::events_ui

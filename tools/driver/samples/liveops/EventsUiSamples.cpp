@@ -1,8 +1,11 @@
+#include "core/container/ProjectContext.h"
 #include "core/time/KTime.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events/gradual/GradualConditions.h"
 #include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
 #include "liveops/events_ui/common/CommonPopups.h"
@@ -11,6 +14,8 @@
 #include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
+#include "storage/LocalStorage.h"
+#include "storage/Serializer.h"
 #include "themes/Palette.h"
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
@@ -137,15 +142,15 @@ struct SampleEventTheme final : themes::IThemeProvider {
     void ThemeChanged(const std::string&) override {}
 };
 
-void OpenLocked(bool painted) {
+void OpenLocked(bool painted, events::GradualConditionsProgress progress = {0, 3, 10}) {
     auto settings = SampleSettings<CommonGradualLaunchLockedPopupSettings>();
     settings.localizedTitle = Localize("um_sample_locked_title");
     settings.localizedText = Localize("um_sample_locked_text");
-    settings.localizedSliderText = Localize("um_sample_locked_progress", 3, 10);
+    settings.localizedSliderText = Localize("um_sample_locked_progress", progress.currentValue, progress.targetValue);
     settings.localizedOkButton = Localize("common_ok");
     settings.popupContentTemplate = GiftContent();
     settings.timer = EndsIn(5 * 86400 + 3600);
-    settings.sliderValue = 0.3f;
+    settings.sliderValue = static_cast<float>(progress.currentValue) / static_cast<float>(progress.targetValue);
     if (painted) {
         SubControllerUi::Instance().Themes().AddThemesProvider(kSampleEventType, kSampleEventId,
                                                                std::make_shared<SampleEventTheme>());
@@ -153,6 +158,30 @@ void OpenLocked(bool painted) {
             {"sample_bg_bottom", 0}, {"sample_bg_middle", 0.35f}, {"sample_bg_top", 0.75f}, {"sample_bg_crown", 1}};
     }
     SubControllerUi::Instance().OpenCommon<CommonGradualLaunchLockedPopupVc>(std::move(settings));
+}
+
+/// The game's counters as the gradual launch reads them: the banner's is reached, the unlock one is under way.
+struct SampleCounters final : events::IAdapterGradual {
+    uint32_t GetConditionCount(uint32_t conditionId) const override { return conditionId == 1 ? 1 : 4; }
+};
+
+/// The locked popup of an event that the gradual launch holds back: its progress comes from the service, over a
+/// configuration of one set (banner once counter 1 reaches 1, unlock once counter 2 reaches 12).
+void OpenGraduallyLocked() {
+    const events::GradualConditionsMasterConfig config{{{{{2, 12}}, 1, {1, 1}}}};
+    auto& counters = Engine::State<SampleCounters>();
+    const auto service = events::GradualConditionsController::Create(
+        core::ProjectContext::Require<storage::LocalStorage>(),
+        {.defaultConfigAsset = *storage::SerializeContainerSafe(config)}, counters, true);
+    events::IGradualPersonalController* personal = nullptr;
+    if (!service->TryGetGradualPersonalController(kSampleEventType, kSampleEventId, personal)) {
+        throw std::runtime_error("the gradual launch gave the sample event no controller");
+    }
+    const std::vector<events::GradualConditionsProgress> progress = personal->GetCurrentConditions();
+    if (progress.empty() || personal->IsEventUnlockConditionsReached()) {
+        throw std::runtime_error("the sample event is not held back");
+    }
+    OpenLocked(false, progress.front());
 }
 
 void OpenAlert(EventsAlertPopupType type) {
@@ -224,6 +253,7 @@ const Sample kTutorial("events_tutorial_common", [](Driver&) {
 });
 const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(false); });
 const Sample kLockedPainted("g_locked_popup_painted", [](Driver&) { OpenLocked(true); });
+const Sample kLockedGradual("g_locked_popup_gradual", [](Driver&) { OpenGraduallyLocked(); });
 const Sample kPrizes("events_reward_prizes", [](Driver& driver) { OpenPrizes(driver, kSampleAwardId); });
 const Sample kPrizesMissing("events_reward_prizes_missing",
                             [](Driver& driver) { OpenPrizes(driver, kMissingAwardId); });

@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include "driver/Driver.h"
+#include "driver/Windows.h"
+#include "driver/samples/liveops/PreparationScreenSample.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
+
+namespace veltrix {
+namespace {
+
+using namespace preparation;
+namespace fs = std::filesystem;
+namespace sample = driver::preparation_sample;
+
+void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& folder) {
+    driver::DriverOptions options;
+    options.host.dataFolder = folder;
+    options.host.size = size;
+    options.seed = 1;
+    options.mode = HostMode::NoPixels;
+    driver::Driver driver(options);
+    driver.Execute("progress 13");
+    const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
+
+    std::vector<double> opens;
+    std::vector<double> frames;
+    int replayed = 0;
+    for (auto _ : state) {
+        PreparationScreenEventRecord& event =
+            sample::MakeEvent(sample::kWinter, 7, 6, PreparationScreenLevelsMode::Default);
+        EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
+        ui::IWindowsManager& windows = driver::Windows(driver);
+        const auto start = std::chrono::steady_clock::now();
+        windows.Open<EventPreparationScreenController>(std::move(settings));
+        const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        opens.push_back(call + driver.Step().cpuMilliseconds);
+        // The replay runs about six seconds.
+        for (int frame = 0; frame < 7 * 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        replayed += event.LastAwardedEventProgress() == event.EventProgress() ? 1 : 0;
+        windows.Back();
+        driver.Wait(1);
+    }
+    std::ranges::sort(frames);
+    state.counters["open_ms_max"] = *std::ranges::max_element(opens);
+    state.counters["replay_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters["replay_max_ms"] = frames.back();
+    state.counters["replays_stored"] = replayed;
+}
+
+/// The preparation event screen on the whole game, on a phone and on a tablet: the game's processor time of its
+/// opening (the call and its first frame, the package already loaded, as the screen sub-controller has it), and of
+/// each frame of the replay of a finished step (gift, particles, items, scroll). The aims are 33 ms to open and
+/// 4 ms a frame at the 99th percentile.
+void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("preparation-bench-{}", ::getpid());
+    fs::remove_all(folder);
+    RunOnTheWholeGame(state, size, folder);
+    // The driver saves its stand-ins as it closes, so the folder goes only after it.
+    fs::remove_all(folder);
+}
+BENCHMARK_CAPTURE(OpenAndReplayAStep, phone, Vec2Int(390, 844))->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplayAStep, tablet, Vec2Int(820, 1180))->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace veltrix

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "core/ids/QuilId.h"
+#include "engine/base/Ref.h"
+#include "localization/files/LocalizationFiles.h"
+#include "localization/providers/IAdditionalLocalizationProvider.h"
+
+namespace veltrix::localization {
+class IAlpkvKvrDataProvider;
+class LocalizationControllerBase;
+}  // namespace veltrix::localization
+
+namespace veltrix::events {
+
+/// Each event's strings, registered with the game's localization under a name of the event's own, and looked up there
+/// with the general strings behind them.
+class SubControllerLocalization final : public Object {
+public:
+    static constexpr std::string_view kProviderPrefix = "um_events";
+    static constexpr std::string_view kMainPart = "main";
+
+    /// Once, with the game's controller; without one every look-up gives none.
+    void Initialize(localization::LocalizationControllerBase* localization);
+
+    bool IsArabic() const;
+    bool UseHindu() const;
+    /// "um_events_{type}_{id}".
+    const std::string& GetProviderName(uint32_t eventTypeId, uint32_t eventId);
+    /// (internal name, is the main part).
+    static std::pair<std::string, bool> GetProviderPart(std::string_view part);
+
+    /// A provider of language files, not yet registered; with `withInitialize` set to the present language.
+    localization::AdditionalProviderPtr CreateAdditionalProvider(uint32_t eventTypeId, uint32_t eventId,
+                                                                 localization::LocalizationFilesPtr files,
+                                                                 std::string_view part, int priority,
+                                                                 bool withInitialize);
+    /// A provider of an event's string pack, in the present language; false when the pack has no meta.
+    bool TryCreateAdditionalProvider(core::QuilId id, std::shared_ptr<localization::IAlpkvKvrDataProvider> pack,
+                                     localization::AdditionalProviderPtr& provider, std::string_view part,
+                                     int priority);
+    bool TryAddLocalizationEvent(const localization::AdditionalProviderPtr& provider);
+    /// The main part takes the event's other parts with it. One that was never there counts as removed.
+    bool TryRemoveLocalizationEvent(uint32_t eventTypeId, uint32_t eventId, std::string_view part = {});
+
+    /// None for a missing or empty text. With `withFix`, Arabic comes shaped.
+    std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventTypeId, uint32_t eventId,
+                                              bool withFix = true, bool useGeneralAsFallback = true);
+
+private:
+    std::map<std::pair<uint32_t, uint32_t>, std::string> _providersNames;
+    Ref<localization::LocalizationControllerBase> _localization;
+};
+
+}  // namespace veltrix::events

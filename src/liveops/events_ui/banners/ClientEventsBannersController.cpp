@@ -1,0 +1,228 @@
+#include "liveops/events_ui/banners/ClientEventsBannersController.h"
+
+#include <algorithm>
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "liveops/events/EventsController.h"
+
+namespace veltrix::events_ui {
+
+// --- Holder ---
+
+ui::Element SimpleBannerHolder::Template() {
+    return ui::Element("event_banner_holder")
+        .With<CanvasGroup>(0.f)
+        .With<LayoutElement>()
+        .With<SimpleBannerHolder>()
+        .Add(ui::Element("Content"));
+}
+
+void SimpleBannerHolder::Awake() {
+    _canvasGroup = GetNode()->GetComponent<CanvasGroup>();
+    _layoutElement = GetNode()->GetComponent<LayoutElement>();
+    _contentParent = GetNode()->Find("Content");
+}
+
+void SimpleBannerHolder::PreConfigure(float width) {
+    if (CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(0);
+    if (LayoutElement* layout = _layoutElement.Get()) {
+        layout->SetMinWidth(width);
+        layout->SetPreferredWidth(width);
+    }
+}
+
+float SimpleBannerHolder::Alpha() const {
+    const CanvasGroup* group = _canvasGroup.Get();
+    return group ? group->Alpha() : 1;
+}
+
+void SimpleBannerHolder::Fade(float alpha, Action done) {
+    _tween = tween::Fade(_canvasGroup, alpha, kFadeDuration).OnComplete({this, [this, done = std::move(done)] {
+                                                                             _tween = {};
+                                                                             done();
+                                                                         }});
+}
+
+void SimpleBannerHolder::DoAnimationShow(bool isFirstShow, Action done) {
+    _tween.Kill();
+    if (isFirstShow && _canvasGroup) return Fade(1, std::move(done));
+    if (CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(1);
+    done();
+}
+
+void SimpleBannerHolder::DoAnimationHide(Action done) {
+    _tween.Kill();
+    if (!_canvasGroup) return done();
+    Fade(0, std::move(done));
+}
+
+void SimpleBannerHolder::DoDestroy() {
+    _tween.Kill();
+    Destroy(GetNode());
+}
+
+void SimpleBannerHolder::FocusChanged(bool isFocus) {
+    _isFocus = isFocus;
+    OnFocusChanged.Raise(isFocus);
+}
+
+void SimpleBannerHolder::OnDestroy() {
+    FocusChanged(false);
+    _tween.Kill();
+}
+
+// --- Host ---
+
+void ClientEventsBannersController::Initialize(GetBannerHolderDelegate bannerHolderProvider,
+                                               SubControllerBannersAdapter& adapter) {
+    if (_adapter) return;
+    _bannerHolderProvider = std::move(bannerHolderProvider);
+    _adapter = &adapter;
+}
+
+void ClientEventsBannersController::SubscribeAdapter(bool subscribe) {
+    SubControllerBannersAdapter* adapter = _adapter.Get();
+    if (!adapter) return;
+    if (subscribe) {
+        adapter->BannerRequestShow.Subscribe(this, &ClientEventsBannersController::OnRequestShow);
+        adapter->BannerRequestHide.Subscribe(this, &ClientEventsBannersController::OnRequestHide);
+    } else {
+        adapter->BannerRequestShow.Unsubscribe(this, &ClientEventsBannersController::OnRequestShow);
+        adapter->BannerRequestHide.Unsubscribe(this, &ClientEventsBannersController::OnRequestHide);
+    }
+}
+
+void ClientEventsBannersController::OnShow(bool unloadAssets) {
+    if (_isShown || !_adapter || !events::EventsController::Instance() || !events::EventsController::IsEnabled() ||
+        !events::EventsController::IsInitialized()) {
+        return;
+    }
+    _isShown = true;
+    SubscribeAdapter(true);
+    std::vector<events::BannerRequestMeta> visible =
+        _adapter->GetVisibleBanners().value_or(std::vector<events::BannerRequestMeta>());
+    RemoveOthers(visible);
+    ShowList(std::move(visible));
+    if (unloadAssets) {
+        DoUnloadResources();
+    } else {
+        _isNeedUnloadResources = true;
+    }
+}
+
+EventBannerBase* ClientEventsBannersController::FindBanner(uint32_t eventType, uint32_t eventId) const {
+    const auto found = _banners.find({eventType, eventId});
+    return found == _banners.end() ? nullptr : found->second.Get();
+}
+
+void ClientEventsBannersController::RemoveOthers(const std::vector<events::BannerRequestMeta>& visible) {
+    std::erase_if(_banners, [&](const auto& entry) {
+        const BannerKey& key = entry.first;
+        const bool isVisible = std::ranges::any_of(visible, [&](const events::BannerRequestMeta& meta) {
+            return meta.eventType == key.eventType && meta.eventId == key.eventId;
+        });
+        if (isVisible) return false;
+        if (EventBannerBase* banner = entry.second.Get(); banner && banner->Holder()) banner->Holder()->DoDestroy();
+        return true;
+    });
+}
+
+void ClientEventsBannersController::ShowList(std::vector<events::BannerRequestMeta> visible) {
+    std::ranges::stable_sort(visible, {}, &events::BannerRequestMeta::startDate);
+    for (events::BannerRequestMeta& meta : visible) {
+        CreateAndShow(meta.eventType, meta.eventId, meta.startDate,
+                      Ref<EventBannerBase>(dynamic_cast<EventBannerBase*>(meta.view.Get())));
+    }
+}
+
+void ClientEventsBannersController::CreateAndShow(uint32_t eventType, uint32_t eventId, uint32_t startDate,
+                                                  Ref<EventBannerBase> view) {
+    const BannerKey key{eventType, eventId};
+    EventBannerBase* banner = FindBanner(eventType, eventId);
+    if (banner && view && view.Get() != banner && dynamic_cast<EventBannerUiAdapter*>(view.Get())) {
+        // A carousel view built for this request that is not needed is nobody's.
+        Destroy(view->GetNode());
+    }
+    if (!banner) {
+        IEventBannerHolder* holder =
+            _bannerHolderProvider ? _bannerHolderProvider(eventType, eventId, startDate) : nullptr;
+        if (!view || !holder || !holder->ContentParent()) return;
+        // The event type hands over its live view, so it is framed once rather than copied.
+        Node& node = *view->GetNode();
+        node.SetParent(holder->ContentParent());
+        node.Stretch();
+        node.SetActive(true);
+        view->Configure(*holder, eventId);
+        banner = view.Get();
+        _banners[key] = view;
+    }
+    banner->OnScreenShown();
+    banner->Show({this, [this, shown = Ref<EventBannerBase>(banner)] { OnBannerShowCompleted(shown); }});
+    OnBannerShown.Raise(eventType, eventId, startDate, banner->Holder());
+}
+
+void ClientEventsBannersController::OnBannerShowCompleted(Ref<EventBannerBase> banner) {
+    if (_isSubscribed && banner) banner->Subscribe();
+}
+
+void ClientEventsBannersController::OnRequestShow(uint32_t eventType, uint32_t eventId, uint32_t startDate,
+                                                  Ref<EventBannerBase> view) {
+    CreateAndShow(eventType, eventId, startDate, std::move(view));
+}
+
+void ClientEventsBannersController::OnRequestHide(uint32_t eventType, uint32_t eventId) {
+    const auto found = _banners.find({eventType, eventId});
+    if (found == _banners.end()) return;
+    const Ref<EventBannerBase> banner = found->second;
+    _banners.erase(found);
+    if (!banner) return;
+    banner->Unsubscribe();
+    banner->Hide({banner.Get(), [banner] {
+                      if (banner && banner->Holder()) banner->Holder()->DoDestroy();
+                  }});
+}
+
+void ClientEventsBannersController::OnSubscribe() {
+    if (!_isShown || _isSubscribed) return;
+    _isSubscribed = true;
+    std::vector<Ref<EventBannerBase>> snapshot;
+    for (const auto& [key, banner] : _banners) snapshot.push_back(banner);
+    for (const Ref<EventBannerBase>& banner : snapshot) {
+        if (banner && std::ranges::any_of(_banners, [&](const auto& entry) { return entry.second == banner; })) {
+            banner->Subscribe();
+        }
+    }
+}
+
+void ClientEventsBannersController::OnUnsubscribe() {
+    if (!_isShown || !_isSubscribed) return;
+    _isSubscribed = false;
+    for (const auto& [key, banner] : _banners) {
+        if (banner) banner->Unsubscribe();
+    }
+}
+
+void ClientEventsBannersController::OnHide() {
+    _isShown = false;
+    SubscribeAdapter(false);
+    for (const auto& [key, banner] : _banners) {
+        if (banner) banner->OnScreenHidden();
+    }
+}
+
+void ClientEventsBannersController::DoUnloadResources() {
+    // The engine keeps a bundle's assets until the bundle itself is unloaded, so there are no loose ones to drop here:
+    // the flag only keeps the screen's choice of when.
+    _isNeedUnloadResources = false;
+}
+
+void ClientEventsBannersController::OnDestroy() {
+    if (_isNeedUnloadResources) DoUnloadResources();
+    _isShown = false;
+    SubscribeAdapter(false);
+}
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,416 @@
+#include "liveops/preparation/screen/EventPreparationScreenView.h"
+
+#include "core/screen/ScreenUtils.h"
+#include "core/time/KTime.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
+#include "localization/Localized.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/kit/builders/Buttons.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using A = Constants::Animation;
+
+constexpr Color kWhite = Color::Hex(0xFFFFFF);
+constexpr Color kBlue = Color::Hex(0x2E87ED);
+constexpr float kBottomHeight = 212;
+
+/// The kit's tap feedback is replaced by the theme's colours per state.
+ui::Element ThemedPill(Ref<ButtonWithThemedSelectionStates>& button, Ref<Label>& label, ui::Ink text, float width) {
+    return ui::Pill(kBlue)
+        .Height(56)
+        .Width(width)
+        .Add(
+            ui::Text("", {.size = 19, .weight = FontWeight::Bold, .color = std::move(text)}).Inset({16, 0}).Into(label))
+        .With<ButtonWithThemedSelectionStates>()
+        .Finish([](Node& node) {
+            Graphic* back = node.GetComponent<Graphic>();
+            node.AddComponent<ThemedColorListForSelectionState>(
+                SelectionState::Normal, 1.0f,
+                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button"}});
+            node.AddComponent<ThemedColorListForSelectionState>(
+                SelectionState::Pressed, 1.0f,
+                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button_pressed"}});
+            node.AddComponent<ThemedColorListForSelectionState>(
+                SelectionState::Disabled, 1.0f,
+                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button_disabled"}});
+        })
+        .Into(button);
+}
+
+}  // namespace
+
+ui::Element EventPreparationScreenBottomContent::Template(bool scorePoints) {
+    return ui::View<EventPreparationScreenBottomContent>(&EventPreparationScreenBottomContent::Compose, scorePoints);
+}
+
+ui::Element EventPreparationScreenBottomContent::Compose() {
+    const bool scorePoints = _scorePoints;
+    return ui::Column({.spacing = 12, .padding = {0, 12, 0, 20}},
+                      EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
+                      ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
+                              ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
+                          .Height(56)
+                          .HugWidth())
+        .Name(scorePoints ? "BottomContentScorePoints" : "BottomContent")
+        .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
+        .Inset();
+}
+
+void EventPreparationScreenBottomContent::Configure(const IPreparationScreenEvent& event,
+                                                    const events_ui::CommonEventThemesController* themes,
+                                                    const std::string& actionButtonText) {
+    if (_actionButton) {
+        _actionButton->GetNode()->SetActive(true);
+        _actionButton->ChangeStateWithAnimation = false;
+        _actionButton->Configure(Constants::Common::EventTypeId, event.EventId(), themes);
+    }
+    if (_levelsPanel) _levelsPanel->GetNode()->SetActive(true);
+    if (_actionLabel) _actionLabel->SetText(actionButtonText);
+}
+
+void EventPreparationScreenBottomContent::Subscribe(Action onPlay) {
+    if (_actionButton) _actionButton->Clicked.Subscribe({this, [onPlay] { onPlay(); }});
+}
+
+void EventPreparationScreenBottomContent::Unsubscribe() {
+    if (_actionButton) _actionButton->Clicked.UnsubscribeAll(this);
+}
+
+void EventPreparationScreenDynamicConfigurator::Configure() {
+    if (!_root || !_animation) return;
+    const bool tablet = core::ScreenUtils::IsTablet();
+    const float top = tablet ? _settings.TabletConstTopOffset : _settings.PhoneConstTopOffset;
+    const float bottom = tablet ? _settings.TabletConstBottomOffset : _settings.PhoneConstBottomOffset;
+    const float size = _settings.AnimationObjectSize;
+    const float shares = _settings.DynamicTopSpacePercent + _settings.DynamicBottomSpacePercent;
+    const float free = _root->Height() - (top + bottom + size);
+    const float above = shares > 0 ? _settings.DynamicTopSpacePercent * free / shares : 0;
+    _animation->SetAnchoredPosition({0, -(top + above)});
+}
+
+void EventPreparationTutorialHand::StartAnimation(Node* parent, float delay) {
+    if (_sequence.IsActive() || !parent) return;
+    Node* node = GetNode();
+    _defaultParent = node->Parent();
+    node->SetParent(parent, false);
+    node->SetActive(true);
+    Reset();
+    _sequence = Sequence::Create(node);
+    _sequence.AppendInterval(delay)
+        .AppendCallback({node, [node] { node->SetLocalPosition({kStartPositionX, kStartPositionY}); }})
+        .Append(tween::LocalMove(node, {0, 0}, kShowDuration))
+        .Join(tween::Fade(_image, 1, kShowDuration))
+        .Append(tween::Scale(node, kPressScale, kPressDuration))
+        .Append(tween::Scale(node, 1, kPressDuration))
+        .Append(tween::Fade(_image, 0, kHideDuration))
+        .AppendInterval(kEndDelay)
+        .SetLoops(-1);
+}
+
+void EventPreparationTutorialHand::StopAnimation() {
+    _sequence.Kill(true);
+    _sequence = nullptr;
+    Node* node = GetNode();
+    if (_defaultParent && node->Parent() != _defaultParent.Get()) node->SetParent(_defaultParent, false);
+    Reset();
+    node->SetActive(false);
+}
+
+void EventPreparationTutorialHand::Reset() {
+    GetNode()->SetLocalPosition({0, 0});
+    GetNode()->SetLocalScale(1);
+    if (_image) _image->SetAlpha(0);
+}
+
+void EventPreparationTutorialHand::ConfigureSortingOrder(int order) {
+    Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
+    canvas->SortAt(order + 1);
+}
+
+void EventPreparationTutorialHand::OnDestroy() {
+    _sequence.Kill();
+}
+
+ui::Element EventPreparationScreenView::Template() {
+    return ui::View<EventPreparationScreenView>(&EventPreparationScreenView::Compose);
+}
+
+ui::Element EventPreparationScreenView::Compose() {
+    const ui::Element field =
+        ui::Element("Field")
+            .Inset()
+            .Add(ui::Picture().Name("Center").IgnoreInput().Into(_center),
+                 ui::Picture().Name("Left").IgnoreInput().Into(_left),
+                 ui::Picture().Name("Right").IgnoreInput().Into(_right),
+                 ui::Element("Items").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}).Size(0, 0).Into(_itemsNode),
+                 ui::Element("Effects").Inset().Finish(
+                     [this](Node& node) { _particles = EventPreparationParticleLooks::AddContainer(node); }))
+            .Finish([this](Node& node) {
+                _field = node.AddComponent<EventPreparationField>(_center, _left, _right);
+                _itemsContainer = _itemsNode->AddComponent<EventPreparationItemsContainer>(_field.Get());
+            });
+    const auto title = [](Ref<Node>& into, Ref<Label>& label) {
+        return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f})
+            .Into(label)
+            .Into(into);
+    };
+    const ui::Element top =
+        ui::Column(
+            {.spacing = 4, .padding = {20, 8}},
+            ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left).Into(_backButton),
+                    ui::Box(title(_title, _titleLabel), title(_completedTitle, _completedTitleLabel)).Inset({56, 0}),
+                    ui::Circle(44, kBlue)
+                        .Add(ui::Icon("help_outline", 28, kWhite).NeverMirrored())
+                        .With<ButtonWithThemedSelectionStates>()
+                        .At(Align::Right)
+                        .Into(_helpButton))
+                .Height(48),
+            ui::Row({.spacing = 4, .padding = {10, 0}}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
+                    ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
+                        .Into(_timerLabel))
+                .Height(28)
+                .HugWidth()
+                .Background({.color = Color::Hex(0x051242, 0.3f), .radius = ui::kRound})
+                .Into(_timer))
+            .Top();
+    const ui::Element safe =
+        ui::InSafeArea(ui::Element("Safe")
+                           .Inset()
+                           .Add(top, PreparationEventScreenUiWallet::Template().At(Align::Top, {0, -96}).Into(_wallet),
+                                ui::Element("AnimationArea")
+                                    .Anchors({0.5f, 1}, {0.5f, 1})
+                                    .Size(118, 118)
+                                    .Pivot({0.5f, 1})
+                                    .Into(_animationArea),
+                                ui::Element("Bottom").Bottom().Height(kBottomHeight).Into(_bottomParent))
+                           .Into(_safeArea));
+    const ui::Element hand = ui::Picture("hand_point", kWhite)
+                                 .Name("TutorialHand")
+                                 .Size(72)
+                                 .Pivot({0.2f, 0.9f})
+                                 .Hidden()
+                                 .IgnoreInput()
+                                 .Finish([this](Node& node) {
+                                     _hand =
+                                         node.AddComponent<EventPreparationTutorialHand>(node.GetComponent<Image>());
+                                 });
+    return ui::Box(ui::Fill(Color::Hex(0x233B7A)), field, safe, hand,
+                   ui::Fill(kWhite).Name("AppearOverlay").Hidden().IgnoreInput().Into(_overlay))
+        .Name("EventPreparationScreen")
+        .Finish([this](Node& node) {
+            _windowCanvas = node.GetOrAddComponent<Canvas>();
+            _configurator = node.AddComponent<EventPreparationScreenDynamicConfigurator>(_safeArea, _animationArea);
+            _selectedItemMaterial = Material::Create(Shader::MultiplyThenOverlay());
+        });
+}
+
+void EventPreparationScreenView::Init() {
+    if (_particles) _particles->Init(_windowCanvas ? _windowCanvas->WorldCamera() : nullptr);
+    ui::AbstractWindowView::Init();
+}
+
+int EventPreparationScreenView::SortingOrder() const {
+    return _windowCanvas ? _windowCanvas->SortingOrder() : 0;
+}
+
+void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesController* themes,
+                                           const EventPreparationScreenSettings& settings,
+                                           const std::vector<uint32_t>& itemsIds, const std::string& actionButtonText,
+                                           bool isCompleted) {
+    _settings = &settings;
+    _themes = themes;
+    const IPreparationScreenEvent& event = *settings.Event;
+    const std::string title = settings.Services->GetTranslation(Constants::Localization::UmHolidayTitle);
+    if (_titleLabel) _titleLabel->SetText(title);
+    if (_completedTitleLabel) {
+        _completedTitleLabel->SetText(
+            settings.Services->GetTranslation(Constants::Localization::UmHolidayCompletedTitle));
+    }
+    if (_title) _title->SetActive(!isCompleted);
+    if (_completedTitle) _completedTitle->SetActive(isCompleted);
+    HideTutorialHand();
+    if (_helpButton) {
+        _helpButton->ChangeStateWithAnimation = false;
+        _helpButton->GetNode()->SetActive(true);
+        _helpButton->Configure(Constants::Common::EventTypeId, event.EventId(), themes);
+    }
+    if (_timer) _timer->SetActive(true);
+
+    if (_bottom) DestroyImmediate(_bottom->GetNode());
+    _bottom = ui::Build<EventPreparationScreenBottomContent>(
+        _bottomParent, EventPreparationScreenBottomContent::Template(settings.ScorePointsStepsPanel));
+    _bottom->Configure(event, themes, actionButtonText);
+    // A window that opens again is already laid out: the new content gets its sizes now, before the steps are placed.
+    Layout::RebuildNow(GetNode());
+
+    if (settings.IsOverrideSortingOrder) {
+        ConfigureCanvasSortingOrder(settings.SortingOrder);
+        if (_particles) _particles->ConfigureSortingOrder(settings.SortingOrder);
+    }
+    if (_hand) _hand->ConfigureSortingOrder(SortingOrder());
+    if (settings.IsOverrideParticlesSortingLayer && _particles) {
+        _particles->ConfigureSortingLayer(settings.ParticlesSortingLayer);
+    }
+    ConfigureField();
+    if (_itemsContainer) {
+        _itemsContainer->Configure(settings.FieldSettings.ItemsSettings()
+                                       ? settings.FieldSettings.ItemsSettings()->Items()
+                                       : std::vector<EventPreparationItemSettings>{},
+                                   settings.FieldSettings.Lighting(), settings.ItemsSpritesSettings, itemsIds);
+    }
+    ConfigureTimer();
+    if (_wallet) {
+        // Only currency mode shows it, once its strategy has the balance.
+        _wallet->SetActive(false);
+        _wallet->Configure(settings.Services->GetWidgetIcon());
+    }
+    if (_configurator && settings.WalletAnimationSettings &&
+        settings.WalletAnimationSettings->DynamicConfiguratorSettings) {
+        _configurator->Init(*settings.WalletAnimationSettings->DynamicConfiguratorSettings);
+        _configurator->Configure();
+    }
+}
+
+void EventPreparationScreenView::ConfigureField() {
+    if (!_field || !_settings) return;
+    const bool tablet = _settings->FieldTabletSettings.has_value();
+    _field->Init(_settings->Background, tablet ? _settings->LeftSide : nullptr, tablet ? _settings->RightSide : nullptr,
+                 _settings->FieldSettings.LandscapeSize());
+    if (_itemsContainer) {
+        // The items are placed in background pixels from the lower left corner of the picture.
+        Node* items = _itemsContainer->GetNode();
+        items->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        items->SetPivot({0.5f, 0.5f});
+        items->SetSize(_field->CenterRect() ? _field->CenterRect()->Size() : Vec2(0, 0));
+        items->SetAnchoredPosition({0, 0});
+    }
+}
+
+void EventPreparationScreenView::ConfigureTimer() {
+    if (!_timer || !_settings) return;
+    const IPreparationScreenEvent& event = *_settings->Event;
+    _finish = DateTime::FromUnixSeconds(event.FinishTime());
+    const bool running =
+        event.State() == PreparationScreenEventState::Active || event.State() == PreparationScreenEventState::Completed;
+    if (core::KTime::Now() >= _finish || !running) {
+        StopTimer();
+        return;
+    }
+    using L = Constants::Localization;
+    _countdown.Stop();
+    _timer->SetActive(true);
+    _countdown = StartRoutine(CountDown(
+        kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
+                                                   std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+}
+
+Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
+    while (true) {
+        const TimeSpan left = _finish - core::KTime::Now();
+        if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
+        if (left <= TimeSpan()) {
+            StopTimer();
+            co_return;
+        }
+        co_await WaitSeconds(1);
+    }
+}
+
+void EventPreparationScreenView::StopTimer() {
+    _countdown.Stop();
+    if (_timer) _timer->SetActive(false);
+}
+
+void EventPreparationScreenView::ConfigureCanvasSortingOrder(int order) {
+    if (!_windowCanvas) return;
+    if (order >= 0) {
+        _windowCanvas->SortAt(order);
+    } else {
+        _windowCanvas->SetOverrideSorting(false);
+    }
+}
+
+void EventPreparationScreenView::Subscribe(Action onBack, Action onInfo, Action onPlay, Action /*onAvatarBadgeClick*/) {
+    // The view owns its subscriptions, so that dropping them leaves the buttons' own handlers alone.
+    if (_backButton) _backButton->Clicked.Subscribe({this, [onBack] { onBack(); }});
+    if (_helpButton) _helpButton->Clicked.Subscribe({this, [onInfo] { onInfo(); }});
+    if (_bottom) _bottom->Subscribe(std::move(onPlay));
+}
+
+void EventPreparationScreenView::OnUnsubscribe() {
+    if (_backButton) _backButton->Clicked.UnsubscribeAll(this);
+    if (_helpButton) _helpButton->Clicked.UnsubscribeAll(this);
+    if (_bottom) _bottom->Unsubscribe();
+}
+
+void EventPreparationScreenView::UpdateWalletState(bool activeState, int balance) {
+    if (!_wallet) return;
+    _wallet->SetActive(activeState);
+    if (activeState) _wallet->SetValue(balance);
+}
+
+void EventPreparationScreenView::ShowBadge(std::optional<ui::Element> badge) {
+    if (_badge) DestroyImmediate(_badge);
+    _badge = nullptr;
+    if (!badge || !_bottom || !_bottom->ButtonBadgeParent()) return;
+    _badge = ui::Build<Node>(_bottom->ButtonBadgeParent(), *badge);
+}
+
+void EventPreparationScreenView::ShowPlayButtonTutorial() {
+    if (_hand && ActionButton()) _hand->StartAnimation(ActionButton()->GetNode(), 2);
+}
+
+void EventPreparationScreenView::HideTutorialHand() {
+    if (_hand) _hand->StopAnimation();
+}
+
+void EventPreparationScreenView::HideLogic(Action onComplete) {
+    if (LevelsPanel()) LevelsPanel()->StopAnimations();
+    ui::AbstractWindowView::HideLogic(std::move(onComplete));
+}
+
+void EventPreparationScreenView::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
+    ui::AbstractWindowView::OnOrientationChanged(orientation);
+    if (!core::ScreenUtils::IsTablet() || !GetNode()->IsActiveInHierarchy()) return;
+    // One frame later, once the new layout has run.
+    CallNextFrame({this, [this] {
+                       if (LevelsPanel()) LevelsPanel()->OnOrientationChanged();
+                       ConfigureField();
+                       if (_itemsContainer) _itemsContainer->OnOrientationChanged();
+                   }});
+}
+
+void EventPreparationScreenView::PlayShow(Action showLogic, Action onComplete) {
+    if (!_overlay) {
+        showLogic();
+        onComplete();
+        return;
+    }
+    _overlay->GetNode()->SetActive(true);
+    _overlay->SetAlpha(1);
+    showLogic();
+    Sequence previous = _appear;
+    _appear = Sequence::Create(this);
+    _appear.Append(tween::Fade(_overlay, 0, A::ScreenAppearDuration).SetEase(Ease::InOutQuad))
+        .OnComplete({this, [this, onComplete] {
+                         _appear = nullptr;
+                         _overlay->GetNode()->SetActive(false);
+                         onComplete();
+                     }});
+    previous.Kill();
+}
+
+void EventPreparationScreenView::OnDestroy() {
+    StopTimer();
+    _appear.Kill();
+    ui::AbstractWindowView::OnDestroy();
+}
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "liveops/preparation/screen/field/EventPreparationParticles.h"
+
+namespace veltrix::preparation {
+
+/// The event screen's seven effects: the gift box bursts, the sparkles that leave an item's silhouette, the trail
+/// and the glows of a lighting change.
+class EventPreparationParticleLooks {
+public:
+    static EventPreparationComplexParticleSystem* GiftBox(Node* parent);
+    static EventPreparationComplexParticleSystem* NewGiftBox(Node* parent);
+    static EventPreparationComplexParticleSystem* Item(Node* parent);
+    static EventPreparationComplexParticleSystem* NewItem(Node* parent);
+    static EventPreparationComplexParticleSystem* Trail(Node* parent);
+    static EventPreparationComplexParticleSystem* Lighting(Node* parent);
+    static EventPreparationComplexParticleSystem* NewLighting(Node* parent);
+
+    /// The container with all seven under `node`.
+    static EventPreparationParticleSystemsContainer* AddContainer(Node& node);
+};
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,254 @@
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+
+#include <algorithm>
+
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "themes/Themed.h"
+#include "ui/framework/tween/AnimationUtils.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+/// An ease-out that overshoots a little.
+Curve PopoverCurve() {
+    return ui::AnimationUtils::CreateCurve(0.23f, 1.56f, 0.57f, 1.24f);
+}
+
+Curve FlyGiftScaleChangeCurve() {
+    return ui::AnimationUtils::CreateCurve(0.25f, 1.5f, 0.65f, 1.5f);
+}
+
+}  // namespace
+
+ui::Element LeaderboardPlayerEntryGiftPopover::Template() {
+    return ui::View<LeaderboardPlayerEntryGiftPopover>(&LeaderboardPlayerEntryGiftPopover::Compose);
+}
+
+ui::Element LeaderboardPlayerEntryGiftPopover::Compose() {
+    const ui::Element avatar = ui::Picture().Size(kAvatarSize).Name("Avatar").Into(_avatarImage);
+    const ui::Element medal = ui::Picture().Size(kMedalSize).Name("Medal").Into(_medalImage);
+    return ui::Box(ui::Panel({.color = ui::Themed("tn_player_entry_gift_avatar_popover_background"),
+                              .radius = 16,
+                              .shadow = ui::kSoftShadow},
+                             ui::Row({.spacing = 0, .padding = {12, 8}}, avatar, ui::Element(medal).Into(_medal)))
+                       .Size(kAvatarSize + 24, kAvatarSize + 16)
+                       .Into(_card),
+                   ui::Icon("arrow_drop_down", 28, ui::Themed("tn_player_entry_gift_avatar_popover_background"))
+                       .At(Align::Bottom, {0, -18})
+                       .Into(_arrow))
+        .Size(kAvatarSize + 24, kAvatarSize + 16)
+        .Alpha(0)
+        .Into(_canvasGroup);
+}
+
+float LeaderboardPlayerEntryGiftPopover::Width() const {
+    return _hasMedal ? kAvatarSize + paddingAvatar + kMedalSize + 2 * paddingMedal : kAvatarSize + 2 * paddingAvatar;
+}
+
+void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<Sprite> avatar) {
+    _hasMedal = medalId != 0;
+    GetNode()->SetActive(true);
+    _avatarImage->SetSprite(std::move(avatar));
+    _medal->SetActive(_hasMedal);
+    if (_hasMedal) _medalImage->SetSprite(ITournamentsScreensHost::Get().LoadMedalSprite(medalId));
+    _card->SetWidth(Width());
+    GetNode()->SetWidth(Width());
+    _arrow->SetAnchoredPosition(
+        {_hasMedal ? arrowPositionXWithMedal : arrowPositionXWithoutMedal, _arrow->AnchoredPosition().y});
+    _sequence.Kill();
+    _sequence = Sequence::Create(this);
+    _sequence.Append(tween::Fade(_canvasGroup.Get(), 1, kAnimationDuration).SetEase(Ease::OutBack));
+    _sequence.Join(tween::AnchorPos(GetNode(), {GetPositionX(), popupPositionY}, kAnimationDuration)
+                       .SetEase(Easing(PopoverCurve())));
+    _sequence.AppendInterval(kShowDuration);
+    _sequence.OnComplete({this, &LeaderboardPlayerEntryGiftPopover::PlayHide});
+}
+
+void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
+    if (!GetNode()->IsActiveSelf()) return;
+    if (animated) return PlayHide();
+    _sequence.Kill();
+    GetNode()->SetActive(false);
+}
+
+void LeaderboardPlayerEntryGiftPopover::PlayHide() {
+    _sequence.Kill();
+    _sequence = Sequence::Create(this);
+    _sequence.Append(tween::Fade(_canvasGroup.Get(), 0, kAnimationDuration).SetEase(Ease::OutCubic));
+    _sequence.Join(
+        tween::AnchorPos(GetNode(), {GetPositionX(), popupPositionY - kAnimationDistance}, kAnimationDuration)
+            .SetEase(Easing(PopoverCurve())));
+    _sequence.OnComplete({this, [this] { GetNode()->SetActive(false); }});
+}
+
+ui::Element LeaderboardPlayerEntryGift::Template() {
+    return ui::View<LeaderboardPlayerEntryGift>(&LeaderboardPlayerEntryGift::Compose).Size(kSize);
+}
+
+ui::Element LeaderboardPlayerEntryGift::Compose() {
+    return ui::Box(ui::Circle(kSize, ui::Themed("tn_player_entry_gift_avatar_shadow")),
+                   ui::Picture().Size(kSize - 4).Name("GiftAvatar").Into(_avatarImage),
+                   ui::Icon("hourglass_empty", 18, ui::Themed("tn_player_entry_loader")).Name("Loader").Into(_loader),
+                   LeaderboardPlayerEntryGiftPopover::Template().At(Align::Top).Hidden().Into(_popover))
+        .Tappable()
+        .Into(_button)
+        .Into(_canvasGroup);
+}
+
+void LeaderboardPlayerEntryGift::SetState(bool on) {
+    GetNode()->SetActive(on);
+    _popover->Hide(false);
+    _button->Clicked.Clear();
+    if (on) _button->Clicked.Subscribe(this, &LeaderboardPlayerEntryGift::ShowPopover);
+}
+
+void LeaderboardPlayerEntryGift::SetAlpha(float alpha) {
+    _canvasGroup->SetAlpha(alpha);
+}
+
+void LeaderboardPlayerEntryGift::SetAvatarId(uint32_t id) {
+    _avatarId = id;
+    _hasAvatarSprite = false;
+    _retryIn = -1;
+    _loader->SetActive(true);
+    Load();
+}
+
+void LeaderboardPlayerEntryGift::Load() {
+    ITournamentsScreensHost::Get().LoadAvatar(_avatarId, {this, &LeaderboardPlayerEntryGift::OnAvatarLoaded},
+                                              {this, &LeaderboardPlayerEntryGift::OnAvatarFailed});
+}
+
+bool LeaderboardPlayerEntryGift::TrySetAvatarSprite(std::shared_ptr<Sprite> sprite) {
+    // A load that gives no sprite counts as not loaded.
+    if (!sprite) {
+        OnAvatarFailed();
+        return false;
+    }
+    _avatarImage->SetSprite(std::move(sprite));
+    _hasAvatarSprite = true;
+    _retryIn = -1;
+    _loader->SetActive(false);
+    return true;
+}
+
+std::shared_ptr<Sprite> LeaderboardPlayerEntryGift::GetAvatarSprite() const {
+    return _avatarImage->GetSprite();
+}
+
+void LeaderboardPlayerEntryGift::Update() {
+    // Retries last only while the gift is in the scene.
+    if (_retryIn < 0 || _hasAvatarSprite) return;
+    _retryIn -= Time::Delta();
+    if (_retryIn > 0) return;
+    _retryIn = -1;
+    Load();
+}
+
+void LeaderboardPlayerEntryGift::ShowPopover() {
+    if (!_hasAvatarSprite) return;
+    // One popover at a time on a board.
+    if (_screenView) {
+        if (LeaderboardView* page = _screenView->TryGetLeaderboardView()) page->HidePopovers();
+    }
+    _popover->Show(_medalId, GetAvatarSprite());
+}
+
+void LeaderboardPlayerEntryGift::AppendGiftStateAnimation(bool newState, bool fromZeroFade, Sequence& sequence,
+                                                          Action afterActivation) {
+    Node* node = GetNode();
+    if (fromZeroFade) {
+        _canvasGroup->SetAlpha(0);
+        node->SetLocalScale(kScaleFade);
+    }
+    if (newState) {
+        sequence.AppendCallback({this, [this] { GetNode()->SetActive(true); }});
+        if (afterActivation) sequence.AppendCallback(afterActivation);
+    }
+    const Easing ease(animations::DefaultAnimationCurve());
+    sequence.Append(tween::Fade(_canvasGroup.Get(), newState ? 1.0f : 0.0f, kStateDuration).SetEase(ease));
+    sequence.Join(tween::Scale(node, newState ? 1.0f : kScaleFade, kStateDuration).SetEase(ease));
+    if (!newState) {
+        sequence.AppendCallback({this, [this] {
+                                     GetNode()->SetActive(false);
+                                     GetNode()->SetLocalScale(1);
+                                 }});
+    }
+}
+
+void LeaderboardPlayerEntryGift::AppendGiftScaleAnimation(Sequence& sequence) {
+    GetNode()->SetLocalScale(kScaleStart);
+    sequence.Append(tween::Scale(GetNode(), 1.0f, kStateDuration).SetEase(Easing(FlyGiftScaleChangeCurve())));
+}
+
+ui::Element TournamentsFlyGiftAnimation::Template() {
+    return ui::View<TournamentsFlyGiftAnimation>(&TournamentsFlyGiftAnimation::Compose);
+}
+
+ui::Element TournamentsFlyGiftAnimation::Compose() {
+    return ui::Element("FlyGifts").Size(40, 40).IgnoreInput();
+}
+
+Sequence TournamentsFlyGiftAnimation::CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryView*>& rows,
+                                                         int sortingOrder) {
+    Sequence sequence = Sequence::Create(this);
+    if (rows.empty()) return sequence;
+    sequence.AppendInterval(kPreDelay);
+    const int count = static_cast<int>(rows.size());
+    const Easing ease(animations::DefaultAnimationCurve());
+    // From the last row to the first, so that the lower rows' items draw on top.
+    for (int i = count - 1; i >= 0; --i) {
+        LeaderboardPlayerEntryView& row = *rows[static_cast<size_t>(i)];
+        Node* item = ui::Picture(row.GetGiftAvatarSprite())
+                         .Size(40)
+                         .SortingOrder(sortingOrder + i)
+                         .Add(ui::Circle(40, ui::Themed("tn_player_entry_gift_avatar_shadow"))
+                                  .Name("Shadow")
+                                  .Hidden(i != count - 1))
+                         .Build(GetNode());
+        _items.emplace_back(item);
+        const Tween size = tween::SizeDelta(item, {kTargetSize, kTargetSize}, kSizeDuration).SetEase(ease);
+        if (i == count - 1) {
+            sequence.Append(size);
+        } else {
+            sequence.Join(size);
+        }
+        const int k = count - 1 - i;
+        const float delay = kDurationDiff * static_cast<float>(k);
+        const float duration = kMinDuration + kDurationDiff * static_cast<float>(count - 1) - delay;
+        Sequence flight = Sequence::Create(this);
+        flight.AppendInterval(delay);
+        const Vec2 target = row.GetGiftPosition();
+        flight.Append(tween::MoveX(item, target.x, duration).SetEase(ease));
+        flight.Join(tween::MoveY(item, target.y, duration).SetEase(ease));
+        flight.Join(tween::Scale(item, kTargetScale, duration).SetEase(ease));
+        const float landing = delay + duration - kFadeDuration;
+        flight.Insert(landing, tween::Fade(item->GetComponent<Image>(), 0, kFadeDuration).SetEase(ease));
+        Sequence appear = Sequence::Create(this);
+        row.AppendGiftAppearAnimation(appear);
+        flight.Insert(landing, appear);
+        Sequence pop = Sequence::Create(this);
+        row.AppendGiftScaleAnimation(pop);
+        flight.Insert(landing, pop);
+        sequence.Join(flight);
+    }
+    sequence.AppendCallback({this, &TournamentsFlyGiftAnimation::ClearItems});
+    return sequence;
+}
+
+void TournamentsFlyGiftAnimation::ClearItems() {
+    for (const Ref<Node>& item : _items) {
+        if (item) Destroy(item.Get());
+    }
+    _items.clear();
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/builder/Element.h"
+
+namespace veltrix::engine {
+class CanvasGroup;
+class Image;
+class Sprite;
+}  // namespace veltrix::engine
+
+namespace veltrix::tournaments {
+
+class LeaderboardPlayerEntryView;
+class TournamentsLeaderboardsScreenView;
+
+/// Above a gift: the avatar it gives and, for a decorated place, that place's medal. It closes by itself after 5 s.
+class LeaderboardPlayerEntryGiftPopover final : public Component {
+public:
+    static constexpr float kShowDuration = 5;
+    static constexpr float kAnimationDuration = 0.3f;
+    static constexpr float kAnimationDistance = 8;
+    static constexpr float kAvatarSize = 56;
+    static constexpr float kMedalSize = 40;
+
+    float paddingAvatar = 12;
+    float paddingMedal = 15;
+    float arrowPositionXWithMedal = 34.45f;
+    float arrowPositionXWithoutMedal = 0;
+    float popupPositionXWithMedal = -33.8f;
+    float popupPositionXWithoutMedal = 0;
+    float popupPositionY = 64.1f;
+
+    static ui::Element Template();
+
+    void Show(uint32_t medalId, std::shared_ptr<Sprite> avatar);
+    void Hide(bool animated);
+    float GetPositionX() const { return _hasMedal ? popupPositionXWithMedal : popupPositionXWithoutMedal; }
+    /// The card's width for the medal state.
+    float Width() const;
+    bool IsShown() const { return GetNode()->IsActiveSelf(); }
+
+protected:
+    void OnDestroy() override { _sequence.Kill(); }
+
+private:
+    ui::Element Compose();
+    void PlayHide();
+
+    bool _hasMedal = false;
+    Sequence _sequence;
+    Ref<Node> _card;
+    Ref<Node> _arrow;
+    Ref<Node> _medal;
+    Ref<Image> _avatarImage;
+    Ref<Image> _medalImage;
+    Ref<CanvasGroup> _canvasGroup;
+};
+
+/// The avatar that a row's place wins, beside the score; a tap shows the popover.
+class LeaderboardPlayerEntryGift final : public Component {
+public:
+    static constexpr float kSize = 32;
+    static constexpr float kRetryDelay = 5;
+    static constexpr float kStateDuration = 0.3f;
+    static constexpr float kScaleFade = 0.8f;
+    static constexpr float kScaleStart = 0.5f;
+
+    static ui::Element Template();
+
+    void SetState(bool on);
+    bool IsActive() const { return GetNode()->IsActiveSelf(); }
+    void SetAvatarId(uint32_t id);
+    void SetMedalId(uint32_t id) { _medalId = id; }
+    void SetScreenView(TournamentsLeaderboardsScreenView* view) { _screenView = view; }
+    void SetAlpha(float alpha);
+    bool HasAvatarSprite() const { return _hasAvatarSprite; }
+    std::shared_ptr<Sprite> GetAvatarSprite() const;
+    void HidePopover() { _popover->Hide(true); }
+    LeaderboardPlayerEntryGiftPopover& Popover() const { return *_popover; }
+    /// Fades the gift in or out within `sequence`; `afterActivation` runs once it is on.
+    void AppendGiftStateAnimation(bool newState, bool fromZeroFade, Sequence& sequence, Action afterActivation = {});
+    /// The pop-in when a flying gift lands.
+    void AppendGiftScaleAnimation(Sequence& sequence);
+
+protected:
+    void Update() override;
+
+private:
+    ui::Element Compose();
+    bool TrySetAvatarSprite(std::shared_ptr<Sprite> sprite);
+    void Load();
+    void OnAvatarLoaded(std::shared_ptr<Sprite> sprite) { TrySetAvatarSprite(std::move(sprite)); }
+    void OnAvatarFailed() { _retryIn = kRetryDelay; }
+    void ShowPopover();
+
+    Ref<engine::Button> _button;
+    Ref<Image> _avatarImage;
+    Ref<Node> _loader;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<LeaderboardPlayerEntryGiftPopover> _popover;
+    /// The screen that holds the gift's row, so it outlives the gift.
+    TournamentsLeaderboardsScreenView* _screenView = nullptr;
+    uint32_t _avatarId = 0;
+    uint32_t _medalId = 0;
+    bool _hasAvatarSprite = false;
+    /// Seconds to the next load after a failure; negative while none is due.
+    float _retryIn = -1;
+};
+
+/// Copies of the gifts fly from the screen's start point to the prize rows, which then pop their gifts in.
+class TournamentsFlyGiftAnimation final : public Component {
+public:
+    static constexpr float kPreDelay = 0.3f;
+    static constexpr float kMinDuration = 0.3f;
+    static constexpr float kDurationDiff = 0.1f;
+    static constexpr float kSizeDuration = 0.3f;
+    static constexpr float kTargetSize = 97;
+    static constexpr float kTargetScale = 0.2f;
+    static constexpr float kFadeDuration = 0.1f;
+
+    static ui::Element Template();
+
+    /// The rows from the top; an empty sequence without any.
+    Sequence CreateFlyAnimation(const std::vector<LeaderboardPlayerEntryView*>& rows, int sortingOrder);
+    int FlyingItems() const { return static_cast<int>(_items.size()); }
+
+private:
+    ui::Element Compose();
+    void ClearItems();
+
+    std::vector<Ref<Node>> _items;
+};
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,425 @@
+#include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Sprites.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "liveops/tournaments/TournamentsAwards.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "localization/Localized.h"
+#include "localization/fonts/RichFontsControllerBase.h"
+#include "themes/Themed.h"
+
+namespace veltrix::tournaments {
+
+namespace {
+
+constexpr std::string_view kPlayerNamePostfix = "...";
+constexpr std::string_view kYouPointerKey = "tournaments_leaderboards_you_pointer";
+constexpr float kNameLeft = 68;
+constexpr float kScoreRight = 16;
+constexpr float kButtonSize = 28;
+constexpr float kButtonPadding = 6;
+constexpr float kNicknamePadding = 8;
+constexpr float kRankFadeDuration = 0.4f;
+constexpr float kSizeStar = 20;
+constexpr float kSizeCup = 16;
+constexpr float kSpecialIconPadding = 4;
+constexpr float kGiftPadding = 8;
+
+int32_t At(const std::vector<int32_t>& values, int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
+}
+
+/// Bold or regular, in the current language's face.
+void ApplyRichFont(Label& label, bool bold) {
+    const localization::RichFontsControllerBase* fonts = localization::RichFontsControllerBase::Instance();
+    const localization::RichFont* font = fonts
+                                             ? fonts->GetFont(bold ? localization::ProjectFontStyle::SubheadlineBold
+                                                                   : localization::ProjectFontStyle::SubheadlineDefault)
+                                             : nullptr;
+    TextStyle style = label.Style();
+    style.bold = bold;
+    if (font && font->asset) {
+        style.font = font->asset;
+        style.size = static_cast<float>(font->fontSize);
+        style.characterSpacing = font->charSpace;
+        style.lineSpacing = font->lineSpace;
+    }
+    label.SetStyle(style);
+}
+
+}  // namespace
+
+LeaderboardsOpenData::LeaderboardsOpenData(int32_t oldRank, int32_t newRank)
+    : OldRank(oldRank), NewRank(newRank), Diff(std::abs(newRank - oldRank)) {}
+
+LeaderboardsOpenData::LeaderboardsOpenData(const TournamentEvent& tournament, int32_t board)
+    : OldRank(SeenRank(tournament, board)),
+      OldScore(SeenScore(tournament, board)),
+      NewRank(tournament.GetPlayerRank(board)),
+      NewScore(tournament.GetPlayerScore(board)),
+      Diff(std::abs(NewRank - OldRank)) {}
+
+int32_t SeenRank(const TournamentEvent& tournament, int32_t board) {
+    return tournament.Data ? At(tournament.Data->Progress().SeenPlayerRanks, board) : -1;
+}
+
+int32_t SeenScore(const TournamentEvent& tournament, int32_t board) {
+    return tournament.Data ? At(tournament.Data->Progress().SeenPlayerScores, board) : -1;
+}
+
+const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, LeaderboardType type) {
+    static const std::vector<TrophyInfo> kNone;
+    const auto found = tournament.AvailableTrophies.find(type);
+    return found == tournament.AvailableTrophies.end() ? kNone : found->second;
+}
+
+const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
+    if (!ITournamentsScreensHost::Get().HasAvatars() || place < 0) return nullptr;
+    const auto found = tournament.AvailableAvatars.find(type);
+    if (found == tournament.AvailableAvatars.end()) return nullptr;
+    const auto avatar = std::ranges::find_if(
+        found->second, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
+    return avatar == found->second.end() ? nullptr : &*avatar;
+}
+
+std::vector<RankData> CreateRanksData(const std::vector<TrophyInfo>& trophies, const std::vector<RankInfo>& infos) {
+    std::vector<RankData> ranks;
+    int32_t place = 0;
+    for (const TrophyInfo& trophy : trophies) {
+        const auto info = std::ranges::find(infos, trophy.TrophyType, &RankInfo::type);
+        if (info == infos.end()) continue;
+        for (; place < trophy.MaxPlace; ++place) {
+            ranks.push_back({info->type, info->sprite, info->color, trophy.AwardResourceId});
+        }
+    }
+    return ranks;
+}
+
+std::vector<RankInfo> DefaultRanksInfo() {
+    return {{TrophyType::Gold, "tn_rank_gold", Color::Hex(0x8A5A00)},
+            {TrophyType::Silver, "tn_rank_silver", Color::Hex(0x4A5563)},
+            {TrophyType::Bronze, "tn_rank_bronze", Color::Hex(0x6E3A12)},
+            {TrophyType::Copper, "tn_rank_copper", Color::Hex(0x5A2A1A)}};
+}
+
+LeaderboardPlayerEntryTheme::LeaderboardPlayerEntryTheme(const TournamentsMaintenanceController* maintenance)
+    : _maintenance(maintenance) {
+    UpdateColors();
+}
+
+void LeaderboardPlayerEntryTheme::UpdateColors() {
+    _isMaintenance = _maintenance && _maintenance->IsOnMaintenance();
+    _entryTitleColor = TournamentsColor("tn_player");
+    _entryTitleHighlightedColor = TournamentsColor("tn_player_highlighted");
+    _entryTitleOutdatedColor = TournamentsColor("tn_player_outdated");
+    _entrySelectorColor = TournamentsColor("tn_player_selector");
+    _entryDividerColor = TournamentsColor("tn_player_divider");
+}
+
+Color LeaderboardPlayerEntryTheme::SelectTitleColor(const LeaderboardPlayerEntryView& row) const {
+    if (row.IsPlayer()) return _entryTitleHighlightedColor;
+    if (_isMaintenance) return _entryTitleOutdatedColor;
+    return row.IsHighlighted() ? _entryTitleHighlightedColor : _entryTitleColor;
+}
+
+void LeaderboardPlayerEntryTheme::ApplyThemed(LeaderboardPlayerEntryView& row) const {
+    const Color title = SelectTitleColor(row);
+    if (row._username) row._username->SetColor(title);
+    if (row._score) row._score->SetColor(title);
+    if (row._highlighterImage) row._highlighterImage->SetColor(_entrySelectorColor);
+    if (row._dividerImage) row._dividerImage->SetColor(_entryDividerColor);
+    // A decorated place keeps its medal's colour.
+    if (!row.IsRanked()) {
+        if (row._rankText) row._rankText->SetColor(title);
+        if (row._rankTextAnimated) row._rankTextAnimated->SetColor(title);
+    }
+}
+
+std::string PlayerEntryConfig::FormatScore(int32_t score) {
+    return localization::FormatNumber(score);
+}
+
+std::string PlayerEntryConfig::FormatName(const Label& label, const LeaderboardUserData& user) const {
+    const int maxWidth = static_cast<int>(label.GetNode()->Width());
+    if (user.IsPlayer()) return GetTextForPlayer(maxWidth, label);
+    return GetTrunkedName(user.Name(), maxWidth, label);
+}
+
+std::string PlayerEntryConfig::GetTextForPlayer(int maxWidth, const Label& label) const {
+    std::string nickname;
+    if (NicknameProvider && NicknameProvider->CanChangeNickname() && NicknameProvider->TryGetNickname(nickname)) {
+        return GetTrunkedName(nickname, maxWidth, label);
+    }
+    return localization::Localize(std::string(kYouPointerKey));
+}
+
+std::string PlayerEntryConfig::GetTrunkedName(const std::string& name, int maxWidth, const Label& label) {
+    return TournamentsTextUtils::GetTrunkedUsername(name, std::string(kPlayerNamePostfix), maxWidth, &label);
+}
+
+ui::Element LeaderboardPlayerEntryView::Template() {
+    return ui::View<LeaderboardPlayerEntryView>(&LeaderboardPlayerEntryView::Compose).Height(kHeight);
+}
+
+ui::Element LeaderboardPlayerEntryView::RankLayer(Ref<Image>& image, Ref<Label>& text, Ref<CanvasGroup>& group) {
+    return ui::Box(ui::Picture().Size(40).Into(image),
+                   ui::Text("", {.size = 15, .weight = FontWeight::Bold, .wrap = false}).Into(text))
+        .Size(44, 44)
+        .Into(group);
+}
+
+ui::Element LeaderboardPlayerEntryView::Compose() {
+    // The cell itself is placed by the list; its content slides during a rank change.
+    return ui::Box(
+        ui::Box(
+            ui::Panel({.color = ui::Themed("tn_player_selector"), .radius = 14})
+                .Inset({8, 2})
+                .Into(_highlighter)
+                .Into(_highlighterImage),
+            RankLayer(_rankImage, _rankText, _rankGroup).At(Align::Left, {14, 0}),
+            RankLayer(_rankImageAnimated, _rankTextAnimated, _rankGroupAnimated).At(Align::Left, {14, 0}),
+            ui::Text("", {.size = 15, .align = TextAlignment::Left, .wrap = false, .shrink = 1})
+                .Name("Nickname")
+                .Left(kNameLeft)
+                .Right(80)
+                .Height(24)
+                .Into(_username),
+            ui::Icon("edit", 18, ui::Themed("tn_description"))
+                .Size(kButtonSize)
+                .At(Align::Right, {-80, 0})
+                .Name("ChangeNickname")
+                .Hidden()
+                .Into(_changeNickname),
+            ui::Picture().Size(kSizeStar).At(Align::Right, {-kScoreRight, 0}).Name("SpecialIcon").Into(_specialIcon),
+            ui::Text("", {.size = 15, .align = TextAlignment::Right, .wrap = false, .shrink = 1})
+                .Name("Score")
+                .At(Align::Right, {-kScoreRight, 0})
+                .Size(96, 24)
+                .Into(_score),
+            ui::Fill(ui::Themed("tn_player_divider"))
+                .Height(1)
+                .Left(16)
+                .Right(16)
+                .Bottom(0)
+                .Name("Divider")
+                .Into(_divider)
+                .Into(_dividerImage))
+            .Name("Content")
+            .Inset()
+            .Into(_content));
+}
+
+void LeaderboardPlayerEntryView::SetConfig(const PlayerEntryConfig* config) {
+    _config = config;
+    if (!_specialIconConfigured) ConfigureSpecialIcon();
+}
+
+void LeaderboardPlayerEntryView::ConfigureSpecialIcon() {
+    _specialIconConfigured = true;
+    std::shared_ptr<Sprite> sprite;
+    const SpecialIconType type = ITournamentsScreensHost::Get().GetSpecialIconSprite(sprite);
+    _specialIcon->GetNode()->SetActive(type != SpecialIconType::None);
+    if (type == SpecialIconType::None) return;
+    _specialIcon->SetSprite(sprite);
+    _specialIcon->GetNode()->SetSize(Vec2(type == SpecialIconType::Cup ? kSizeCup : kSizeStar));
+}
+
+void LeaderboardPlayerEntryView::ConfigureEntryView(int32_t index, const LeaderboardUserData& user, bool hasDivider) {
+    _index = index;
+    _user = user;
+    _hasDivider = hasDivider;
+    UpdateView();
+}
+
+void LeaderboardPlayerEntryView::UpdateView() {
+    if (!_user) return;
+    SetRank(_index, _user->IsPlayer());
+    localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
+    CreateAndInitializeGift();
+    const bool withButton =
+        _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
+    _changeNickname->GetNode()->SetActive(withButton);
+    if (withButton && !_changeNickname->Clicked.HasSubscribers()) {
+        _changeNickname->Clicked.Subscribe(this, &LeaderboardPlayerEntryView::OnChangeNickname);
+    }
+    UpdateLayout();
+    _highlighter->SetActive(_isPlayer);
+    _divider->SetActive(_hasDivider);
+    if (_config && _config->Theme) _config->Theme->ApplyThemed(*this);
+    if (_isManualScore) SetScore(_manualScore, _manualScoreMax);
+}
+
+void LeaderboardPlayerEntryView::SetRank(int32_t index, bool isPlayer) {
+    _index = index;
+    const int32_t ranked = _config ? static_cast<int32_t>(_config->RanksData.size()) : 0;
+    _isRanked = index >= 0 && index < ranked;
+    _isPlayer = isPlayer;
+    _isHighlighted = isPlayer || index < PlayerEntryConfig::HighlightedEntriesCount;
+    _hasGiftToReceive = _config && _config->Tournament && AvatarFor(*_config->Tournament, _config->Type, index);
+    SetRankLayer(*_rankImage, *_rankText, _isRanked, index);
+    _rankGroup->SetAlpha(1);
+    _rankGroupAnimated->SetAlpha(0);
+    ApplyFonts();
+}
+
+void LeaderboardPlayerEntryView::SetRankLayer(Image& image, Label& text, bool ranked, int32_t index) {
+    image.SetEnabled(ranked);
+    if (ranked) {
+        const RankData& rank = _config->RanksData[static_cast<size_t>(index)];
+        image.SetSprite(Sprites::Get(rank.RankSprite));
+        text.SetColor(rank.Color);
+    }
+    localization::ShowText(&text, std::to_string(index + 1));
+}
+
+void LeaderboardPlayerEntryView::ApplyFonts() {
+    ApplyRichFont(*_rankText, _isPlayer || _isRanked);
+    ApplyRichFont(*_score, _isHighlighted);
+    ApplyRichFont(*_username, _isHighlighted);
+    // A mirrored window right-aligns it in Arabic by itself.
+    _username->SetAlignment(TextAlignment::Left);
+}
+
+void LeaderboardPlayerEntryView::SetScore(int32_t current, int32_t max) {
+    _isManualScore = true;
+    _manualScore = current;
+    _manualScoreMax = max;
+    localization::ShowText(_score, PlayerEntryConfig::FormatScore(current));
+    UpdateLayout(PlayerEntryConfig::FormatScore(std::max(current, max)));
+}
+
+void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
+    const float scoreWidth =
+        std::ceil(widestScore.empty() ? _score->PreferredWidth() : _score->PreferredSize(widestScore).x);
+    _score->GetNode()->SetWidth(std::max(scoreWidth, 24.0f));
+    float reserved = 0;
+    if (_specialIcon->GetNode()->IsActiveSelf()) {
+        // The score moves left of the icon, which keeps the right edge.
+        const float icon = _specialIcon->GetNode()->Width();
+        _score->GetNode()->SetAnchoredPosition({-(kScoreRight + icon + kSpecialIconPadding), 0});
+        reserved += icon + kSpecialIconPadding;
+    }
+    if (_gift && _gift->IsActive()) {
+        const float gift = LeaderboardPlayerEntryGift::kSize;
+        _gift->GetNode()->SetAnchoredPosition({-(gift / 2 + reserved + scoreWidth + kScoreRight + kGiftPadding), 0});
+        reserved += gift + kGiftPadding;
+    }
+    const float scoreRight = kScoreRight + reserved;
+    const bool withButton = _changeNickname->GetNode()->IsActiveSelf();
+    if (withButton) {
+        _changeNickname->GetNode()->SetAnchoredPosition(
+            {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
+        reserved += kButtonSize + kButtonPadding + kNicknamePadding;
+    }
+    Node& name = *_username->GetNode();
+    name.SetOffsetMin({kNameLeft, name.OffsetMin().y});
+    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + 8), name.OffsetMax().y});
+    if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
+    if (!withButton) return;
+    // A short name pulls the button to its end.
+    const float shown = static_cast<float>(TournamentsTextUtils::GetTextWidth(_username, _username->Text()));
+    const float room = name.Width();
+    if (room > shown) {
+        const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();
+        _changeNickname->GetNode()->SetAnchoredPosition({at.x - (room - shown), at.y});
+    }
+}
+
+void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
+    const TournamentsAvatarInfo* avatar =
+        _config && _config->Tournament ? AvatarFor(*_config->Tournament, _config->Type, _index) : nullptr;
+    if (!avatar) {
+        if (_gift) _gift->SetState(false);
+        return;
+    }
+    InitializeGift(*avatar);
+}
+
+void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& avatar) {
+    if (!_gift) {
+        _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
+                                                      LeaderboardPlayerEntryGift::Template().At(Align::Right));
+    }
+    _gift->SetScreenView(_config->ScreenView);
+    _gift->SetState(true);
+    _gift->SetAvatarId(avatar.Id);
+    _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);
+}
+
+bool LeaderboardPlayerEntryView::HasGiftAvatarSprite() const {
+    return _gift && _gift->HasAvatarSprite();
+}
+
+std::shared_ptr<Sprite> LeaderboardPlayerEntryView::GetGiftAvatarSprite() const {
+    return _gift ? _gift->GetAvatarSprite() : nullptr;
+}
+
+Vec2 LeaderboardPlayerEntryView::GetGiftPosition() const {
+    if (!_gift) return GetNode()->Position();
+    const Node& node = *_gift->GetNode();
+    return node.Position() + (Vec2(0.5f, 0.5f) - node.Pivot()) * node.Size() * node.LossyScale();
+}
+
+void LeaderboardPlayerEntryView::AppendGiftAppearAnimation(Sequence& sequence) {
+    if (_gift) _gift->AppendGiftStateAnimation(true, true, sequence);
+}
+
+void LeaderboardPlayerEntryView::AppendGiftScaleAnimation(Sequence& sequence) {
+    if (_gift) _gift->AppendGiftScaleAnimation(sequence);
+}
+
+Sequence LeaderboardPlayerEntryView::CreateGiftStateChangeAnimation(int32_t newPlace, bool fromZeroFade) {
+    Sequence sequence = Sequence::Create(this);
+    if (!_config || !_config->Tournament) return sequence;
+    const TournamentsAvatarInfo* avatar = AvatarFor(*_config->Tournament, _config->Type, newPlace);
+    const bool newState = avatar != nullptr;
+    if (newState && !_gift) {
+        // It appears through the animation.
+        InitializeGift(*avatar);
+        UpdateLayout();
+        _gift->SetState(false);
+    }
+    if (_gift && (_gift->IsActive() != newState || fromZeroFade)) {
+        _gift->AppendGiftStateAnimation(newState, fromZeroFade, sequence, {this, [this] { UpdateLayout(); }});
+    }
+    return sequence;
+}
+
+void LeaderboardPlayerEntryView::UpdateNickname() {
+    if (_isPlayer) UpdateLayout();
+}
+
+void LeaderboardPlayerEntryView::EnableItem(bool enabled) {
+    GetNode()->SetActive(enabled);
+}
+
+Tween LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int32_t newPlace, bool fromZeroFade) {
+    const bool ranked = _config && newPlace >= 0 && newPlace < static_cast<int32_t>(_config->RanksData.size());
+    SetRankLayer(*_rankImageAnimated, *_rankTextAnimated, ranked, newPlace);
+    if (!ranked && _config && _config->Theme) _rankTextAnimated->SetColor(_config->Theme->SelectTitleColor(*this));
+    ApplyRichFont(*_rankTextAnimated, ranked || _isPlayer);
+    const Easing ease(animations::DefaultAnimationCurve());
+    Sequence fade = Sequence::Create(this);
+    if (fromZeroFade) {
+        _rankGroup->SetAlpha(0);
+        fade.Append(tween::Fade(_rankGroupAnimated.Get(), 1, kRankFadeDuration).SetEase(ease));
+    } else {
+        fade.Append(tween::Fade(_rankGroup.Get(), 0, kRankFadeDuration).SetEase(ease));
+        fade.Join(tween::Fade(_rankGroupAnimated.Get(), 1, kRankFadeDuration).SetEase(ease));
+    }
+    return fade;
+}
+
+void LeaderboardPlayerEntryView::OnChangeNickname() {
+    ITournamentsScreensHost::Get().OpenChangeNicknamePopup("tr_screen");
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Math.h"
+#include "ui/framework/effects/gradients/RadialGradients.h"
+#include "ui/kit/device/DeviceSpecificComponent.h"
+
+namespace veltrix::tournaments {
+
+/// On phones, narrows its node to the root canvas's width less the two margins, when the canvas is narrower.
+class LeadebroardsDeviceSpecificComponent final : public kit::DeviceSpecificComponent {
+public:
+    LeadebroardsDeviceSpecificComponent(int offsetX = 20, int offsetY = 20, bool isProportional = false)
+        : _offsetX(offsetX), _offsetY(offsetY), _isProportional(isProportional) {}
+
+    /// The size for a root of that width, or none to leave the node alone.
+    std::optional<Vec2> FitTo(float rootWidth, Vec2 size) const;
+
+protected:
+    void OnAwake() override { FixSelf(); }
+    void OnOrientationChanged(ui::QuilScreenOrientation) override { FixSelf(); }
+
+private:
+    void FixSelf();
+
+    int _offsetX;
+    int _offsetY;
+    bool _isProportional;
+};
+
+/// The same against a preferred width, once at wake-up.
+class ScalerPaginationElement final : public Component {
+public:
+    ScalerPaginationElement(float preferredWidth = 328, int offsetX = 20, int offsetY = 20, bool isProportional = false)
+        : _preferredWidth(preferredWidth), _offsetX(offsetX), _offsetY(offsetY), _isProportional(isProportional) {}
+
+    std::optional<Vec2> FitTo(float rootWidth, Vec2 size) const;
+
+protected:
+    void Awake() override;
+
+private:
+    float _preferredWidth;
+    int _offsetX;
+    int _offsetY;
+    bool _isProportional;
+};
+
+/// Places and scales a particles holder by device class and orientation.
+class TournamentsParticlesLayoutComponent final : public Component {
+public:
+    struct Placement {
+        Vec2 scale;
+        Vec2 position;
+    };
+
+    Placement phone{{1, 1}, {0, -21}};
+    Placement tablet{{1.4f, 1.5f}, {0, -32}};
+    Placement tabletLandscape{{1.25f, 1.3f}, {0, -32}};
+
+    const Placement& Current() const;
+    void ApplyScale();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnOrientationChanged(ui::QuilScreenOrientation) { ApplyScale(); }
+
+    Ref<ui::IWindowsManager> _manager;
+};
+
+/// A radial gradient whose stops take the tournament's theme colours, built again when the game's theme changes.
+class TournamentsQuilThemedRadialGradientMeshEffect final : public ui::QuilBaseRadialGradientMeshEffect {
+public:
+    explicit TournamentsQuilThemedRadialGradientMeshEffect(ui::QuilThemesRadialGradientScriptable scriptable = {},
+                                                           bool manualInitialize = false)
+        : _scriptable(std::move(scriptable)), _manualInitialize(manualInitialize) {}
+
+    void Initialize();
+    void UpdateData();
+
+protected:
+    const ui::GradientPoints& GetGradientData() override;
+    uint32_t GetPointsCount() const override { return _scriptable.pointsCount; }
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateGradientPointsList();
+
+    ui::QuilThemesRadialGradientScriptable _scriptable;
+    bool _manualInitialize;
+    ui::GradientPoints _points;
+    int _theme = -1;
+    bool _isInitialized = false;
+    bool _isSubscribed = false;
+};
+
+}  // namespace veltrix::tournaments

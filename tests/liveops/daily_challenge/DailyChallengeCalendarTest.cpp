@@ -1,0 +1,719 @@
+#include <gmock/gmock.h>
+
+#include "core/files/File.h"
+#include "core/screen/ScreenUtils.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "net/client/KNetwork.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "support/engine/UiTest.h"
+#include "support/ui/WindowTest.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
+
+namespace veltrix::daily_challenge {
+namespace {
+
+using namespace testing;
+
+DateTime Day(int year, int month, int day, int hour = 12) {
+    return DateTime::From(year, month, day, hour);
+}
+
+struct Game final : IDailyChallengeAppStateSender, IDailyChallengeAdapterUi {
+    struct Start {
+        DateTime date;
+        float progress;
+        PlayClickSource source;
+    };
+
+    int SessionNumber() const override { return 1; }
+    std::string UserLevel() const override { return "7"; }
+    std::string LevelId() const override { return "dc_1"; }
+    void RequestLevelStart(DateTime date, float progress, PlayClickSource source, bool) override {
+        starts.push_back({date, progress, source});
+    }
+    void RequestLevelStartError(DateTime, const DailyChallengeQuilPopupData& popup, const FallbackPtr&) override {
+        errors.push_back(popup.Reason);
+    }
+    void OnMonthProgressChanged(DateTime, int) override {}
+    void OnCompletedMonth(DateTime) override {}
+
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void OnBackEscape() override { ++backs; }
+    void OnTabBarClick(kit::TabBarButtonType) override {}
+    std::vector<kit::TabBarButtonType> GetTabBarButtons() override {
+        return {kit::TabBarButtonType::Main, kit::TabBarButtonType::DailyChallenge, kit::TabBarButtonType::Me};
+    }
+    void ShowLoadingScreen(Action) override {}
+    void CloseLoadingScreen() override {}
+
+    std::vector<Start> starts;
+    std::vector<PopupReason> errors;
+    int backs = 0;
+};
+
+/// The module as the game starts it, offline from any back end, and its calendar on a phone.
+class CalendarTest : public test::WindowTest {
+protected:
+    CalendarTest() {
+        Clock::SetManual(Day(2026, 5, 10));
+        _network = std::make_unique<net::KNetwork>(Service<platform::IQuilAppController>(),
+                                                   Service<platform::IConfigController>());
+    }
+    ~CalendarTest() override { _controller.reset(); }
+
+    DailyChallengeController& Module() {
+        if (_controller) return *_controller;
+        _controller = std::make_unique<DailyChallengeController>();
+        _controller->Initialize({.Settings = _settings,
+                                 .AppStateSender = &_game,
+                                 .LocalizationController = Strings().controller.Get(),
+                                 .QuilAppController = &Service<platform::IQuilAppController>(),
+                                 .QuilAbController = &Service<platform::IQuilAbController>(),
+                                 .Network = _network.get(),
+                                 .LocalStorage = &Storage(),
+                                 .AdapterUi = &_game,
+                                 .LevelPreviewProvider = _previews});
+        _controller->Data().IsTutorialShown = true;
+        RunUntil([&] { return !_controller->ResourceManager()->IsDownloadingContent(); });
+        return *_controller;
+    }
+
+    DailyChallengeCalendarWindow& OpenCalendar(DailyChallengeCalendarWindowSettings settings = {}) {
+        Module();
+        DailyChallengeCalendarWindow& window = Open<DailyChallengeCalendarWindow>(std::move(settings));
+        RunFor(0.5);
+        return window;
+    }
+
+    DailyChallengeDataController& Data() { return *Module().DataController(); }
+    DailyChallengeCalendarDataController& Calendar() { return *Module().CalendarDataController(); }
+
+    static DailyChallengeCalendarMonthBehaviour& Page(DailyChallengeCalendarWindow& window) {
+        DailyChallengeCalendarMonthBehaviour* page = window.GetCurrentMonth();
+        if (!page) throw std::logic_error("no page on screen");
+        return *page;
+    }
+    static IDailyChallengeCalendarDayBehaviour& Cell(DailyChallengeCalendarWindow& window, int day) {
+        return *Page(window).Days().at(day - 1);
+    }
+    static int SelectedDayOfMonth(DailyChallengeCalendarWindow& window) {
+        IDailyChallengeCalendarDayBehaviour* day = window.GetSelectedDay();
+        return day && day->Data() ? day->Data()->Date.Day() : 0;
+    }
+    void SwipeTowardsEarlierMonths(DailyChallengeCalendarWindow& window) {
+        const Rect area = ScreenRectOf(*window.Carousel().GetNode());
+        const Vec2 from(area.x + area.width * 0.25f, area.y + area.height * 0.5f);
+        test::Drag(*this, from, from + Vec2(area.width * 0.4f, 0), 6);
+    }
+
+    /// The date's month keeps only content whose pack the catalogue does not list.
+    void ForgetPack(DateTime month) {
+        auto& cached = Data().CacheManagerDataWrapper().Data().CachedContent;
+        std::vector<uint32_t> keys;
+        for (const auto& [key, content] : cached) {
+            if (DateTimeExtensions::FromUnixTimestamp(key).Month() == month.Month()) keys.push_back(key);
+        }
+        for (uint32_t key : keys) cached.erase(key);
+        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(month);
+        cached.emplace(key, DailyChallengeBackendContentModel{.Date = key, .FileId = 9999});
+    }
+    /// The button reports its click after its press animation.
+    void TapPlay(DailyChallengeCalendarWindow& window) {
+        test::Tap(*this, window.PlayButton());
+        RunUntil([&] { return !_game.starts.empty() || !_game.errors.empty() || window.IsLoadingActive(); }, 1);
+    }
+
+    std::shared_ptr<DailyChallengeSettings> _settings = std::make_shared<DailyChallengeSettings>();
+    IDailyChallengeLevelPreviewProvider* _previews = nullptr;
+    std::unique_ptr<net::KNetwork> _network;
+    std::unique_ptr<DailyChallengeController> _controller;
+    Game _game;
+};
+
+TEST_F(CalendarTest, NewPlayerSeesFourMonthsOnTodayAndFutureDaysIgnoreTaps) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+
+    ASSERT_EQ(window.ScrollData().size(), 4u);
+    EXPECT_EQ(window.ScrollData().front()->MonthDate, Day(2026, 2, 1, 0));
+    EXPECT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 1);
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 0);
+
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+    test::Tap(*this, Cell(window, 3).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 3);
+    EXPECT_FALSE(Cell(window, 10).IsSelected());
+}
+
+TEST_F(CalendarTest, DragTurnsOnePageInAFifthOfASecondAndReusesPages) {
+    Module();
+    // As soon as it takes input, while its opening fade still runs.
+    DailyChallengeCalendarWindow& window = Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{});
+    const int created = window.Carousel().CreatedViewCount();
+
+    SwipeTowardsEarlierMonths(window);
+    EXPECT_TRUE(window.IsJumpActive());
+    RunFor(0.25);
+    EXPECT_FALSE(window.IsJumpActive());
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_EQ(Page(window).Data()->MonthDate, Day(2026, 4, 1, 0));
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 1);
+
+    for (int i = 0; i < 3; ++i) {
+        SwipeTowardsEarlierMonths(window);
+        RunFor(0.3);
+    }
+    EXPECT_EQ(window.OpeningMonthIndex(), 0);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    EXPECT_LE(window.Carousel().CreatedViewCount(), std::max(created, 3));
+}
+
+TEST_F(CalendarTest, SelectsTheLatestUnfinishedDayUpToToday) {
+    for (int day = 1; day <= 28; ++day) Data().UpdateProgressForDay(Day(2026, 2, day), 1);
+    Data().UpdateProgressForDay(Day(2026, 3, 31), 1);
+    Data().UpdateProgressForDay(Day(2026, 3, 30), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 10), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 9), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 7), 0.5f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+
+    const struct {
+        const char* name;
+        int monthIndex;
+        int selected;
+        int completed;
+    } cases[] = {
+        {"a completed month: its last day", 0, 28, 28},
+        {"a past month: its last open day", 1, 29, 2},
+        {"an untouched past month: its last day", 2, 30, 0},
+        {"this month: the latest open day, half played or not", 3, 8, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.MoveToCurrentSlide(c.monthIndex);
+        RunFor(0.3);
+        ASSERT_EQ(window.OpeningMonthIndex(), c.monthIndex);
+        EXPECT_EQ(SelectedDayOfMonth(window), c.selected);
+        EXPECT_THAT(Page(window).MonthInfo().TextProgress()->Text(), StartsWith(std::to_string(c.completed) + "/"));
+    }
+}
+
+TEST_F(CalendarTest, PlayStartsTheSelectedDayWithItsProgress) {
+    Data().UpdateProgressForDay(Day(2026, 5, 7), 0.5f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    TapPlay(window);
+    test::Tap(*this, Cell(window, 7).Rect());
+    RunFrames(2);
+    TapPlay(window);
+
+    ASSERT_EQ(_game.starts.size(), 2u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 10, 0));
+    EXPECT_EQ(_game.starts[0].progress, 0);
+    EXPECT_EQ(_game.starts[0].source, PlayClickSource::calendar);
+    // A half-played day goes to the game with its progress, which offers to continue or restart it.
+    EXPECT_EQ(_game.starts[1].date, Day(2026, 5, 7, 0));
+    EXPECT_EQ(_game.starts[1].progress, 0.5f);
+    EXPECT_EQ(Module().LastRequestedLevelDate, Day(2026, 5, 7, 0));
+}
+
+TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
+    Application::SetOnline(false);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    ForgetPack(Day(2026, 5, 1));
+    TapPlay(window);
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet));
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_TRUE(_game.starts.empty());
+
+    Application::SetOnline(true);
+    TapPlay(window);
+    EXPECT_TRUE(window.IsLoadingActive());
+    EXPECT_FALSE(window.PlayButton()->IsInteractable());
+    // The content lists no file for this month: nothing would ever download.
+    Module().ResourceManager()->OnContentUpdated.Raise();
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet, PopupReason::no_content));
+    EXPECT_THAT(Events("dc_no_content"), SizeIs(2));
+    RunFor(0.5);
+    EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+TEST_F(CalendarTest, DownloadsFinishTheTapOnlyForTheShownMonthsPack) {
+    Application::SetOnline(true);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const DailyChallengeBackendFileModel file = *Data().GetFileByDateWithRepeatableReplacement(Day(2026, 5, 10));
+    // The month's own content names the pack, as a served catalogue would.
+    const uint32_t may = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    Data().CacheManagerDataWrapper().Data().CachedContent.emplace(
+        may, DailyChallengeBackendContentModel{.Date = may, .FileId = file.FileId});
+    ASSERT_EQ(Data().GetFileByDate(Day(2026, 5, 10))->FileId, file.FileId);
+    const std::string path = Module().CacheManager()->GetPath(std::to_string(file.FileId));
+    const Bytes pack = core::File::ReadAllBytes(path);
+    core::File::Delete(path);
+    TapPlay(window);
+    ASSERT_TRUE(window.IsLoadingActive());
+    DailyChallengeResourceManager& downloads = *Module().ResourceManager();
+
+    auto otherPack = std::make_shared<PackageFallbackData>();
+    otherPack->FileId = file.FileId + 1;
+    downloads.OnDownloadError.Raise(DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData(), otherPack);
+    DailyChallengeBackendFileModel other = file;
+    other.FileId = file.FileId + 1;
+    downloads.OnKvrDownloaded.Raise(other, true, false);
+    EXPECT_TRUE(window.IsLoadingActive());
+    EXPECT_TRUE(_game.errors.empty());
+
+    core::File::WriteAllBytes(path, pack);
+    downloads.OnKvrDownloaded.Raise(file, true, false);
+    EXPECT_FALSE(window.IsLoadingActive());
+    RunFor(0.5);
+    ASSERT_EQ(_game.starts.size(), 1u);
+    EXPECT_EQ(_game.starts[0].date, Day(2026, 5, 10, 0));
+
+    core::File::Delete(path);
+    TapPlay(window);
+    ASSERT_TRUE(window.IsLoadingActive());
+    auto ownPack = std::make_shared<PackageFallbackData>();
+    ownPack->FileId = file.FileId;
+    downloads.OnDownloadAttemptError.Raise(DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData(), ownPack);
+    EXPECT_FALSE(window.IsLoadingActive());
+    EXPECT_THAT(_game.errors, ElementsAre(PopupReason::incorrect_date));
+}
+
+TEST_F(CalendarTest, TheLoadingStateShowsItsPopoverAfterAWhileAndEndsWithAPageMove) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    window.ShowLoadingAnimation(true);
+    RunFor(0.5);
+    EXPECT_FALSE(window.PlayButton()->IsInteractable());
+    EXPECT_TRUE(window.Popover()->GetNode()->IsActiveSelf());
+    EXPECT_EQ(window.Popover()->Alpha(), 0);
+    RunFor(0.8);
+    EXPECT_GT(window.Popover()->Alpha(), 0.9f);
+
+    window.MoveToPreviousSlide(CalendarMoving::arrow_tap);
+    EXPECT_FALSE(window.IsLoadingActive());
+    RunFor(0.5);
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_EQ(window.Popover()->Alpha(), 0);
+    EXPECT_TRUE(window.PlayButton()->IsInteractable());
+}
+
+TEST_F(CalendarTest, OneMonthHasNothingToScroll) {
+    Module().Data().FirstMonthDate = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    Module().Data().UpdateFirstMonthDateTime();
+    Calendar().UpdateAllData();
+    Calendar().UpdateSelectedMonth(Day(2026, 5, 10));
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const size_t shows = Events("dc_calendar_month_show").size();
+
+    ASSERT_EQ(window.ScrollData().size(), 1u);
+    EXPECT_EQ(window.ScrollPositionOnDragStarted(), 0);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    EXPECT_EQ(window.NextButtonGroup()->Alpha(), 0);
+    SwipeTowardsEarlierMonths(window);
+    RunFor(0.3);
+    test::Tap(*this, window.NextButton());
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 0);
+    EXPECT_EQ(Events("dc_calendar_month_show").size(), shows);
+    Rotate();
+    EXPECT_TRUE(std::isfinite(window.ScrollPositionOnDragStarted()));
+    EXPECT_EQ(window.Carousel().ScrollPosition(), 0);
+}
+
+TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
+    Clock::SetManual(Day(2026, 5, 10, 23) + TimeSpan::FromMinutes(59));
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 10);
+
+    Clock::Tick(TimeSpan::FromMinutes(2));
+    RunFrames(3);
+    EXPECT_EQ(SelectedDayOfMonth(window), 11);
+    test::Tap(*this, Cell(window, 10).Rect());
+    RunFrames(2);
+    test::Tap(*this, Cell(window, 11).Rect());
+    RunFrames(2);
+    EXPECT_EQ(SelectedDayOfMonth(window), 11);
+}
+
+TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
+    Strings().SetLanguage("ar");
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+
+    std::vector<std::string> keys;
+    for (const auto& label : page.DaysShort()) keys.push_back(label->Text->Key());
+    EXPECT_THAT(keys, ElementsAre("dc_short_1", "dc_short_2", "dc_short_3", "dc_short_4", "dc_short_5", "dc_short_6",
+                                  "dc_short_7"));
+    EXPECT_EQ(Cell(window, 1).Rect()->LocalScale().x, -1);
+    // 1 May 2026 is a Friday: the sixth place of a week that starts on Sunday, seen from the right.
+    const Rect first = test::FrameOf(Cell(window, 1).Rect());
+    const Rect second = test::FrameOf(Cell(window, 2).Rect());
+    EXPECT_GT(first.x, second.x);
+    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
+}
+
+TEST_F(CalendarTest, AWonDayWaitsForTheStarToLandOnItsCell) {
+    const struct {
+        const char* language;
+        int day;
+    } cases[] = {{"en", 10}, {"ar", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Strings().SetLanguage(c.language);
+        DailyChallengeCalendarWindow& window = OpenCalendar();
+        Windows().CloseTopmost();
+        RunFrames(2);
+        _game.LevelComplete.Raise(Day(2026, 5, c.day), 1.0f);
+
+        Windows().Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{
+            .StarCorners = std::array<Vec2, 2>{Vec2(0.4f, 0.5f), Vec2(0.6f, 0.6f)}});
+        RunFrames(3);
+        EXPECT_TRUE(window.InputBlocker()->IsActiveSelf());
+        EXPECT_TRUE(window.IsStarFlyAnimationPlaying());
+        auto* star = static_cast<DailyChallengeCalendarDayStarBehaviour*>(&Cell(window, c.day));
+        EXPECT_FALSE(star->CompletedDay() && star->CompletedDay()->GetNode()->IsActiveSelf());
+
+        RunFor(1.3);
+        EXPECT_FALSE(window.IsStarFlyAnimationPlaying());
+        EXPECT_FALSE(window.InputBlocker()->IsActiveSelf());
+        ASSERT_TRUE(star->CompletedDay());
+        EXPECT_TRUE(star->CompletedDay()->GetNode()->IsActiveSelf());
+        const Rect landed = test::FrameOf(window.FlyingObject());
+        const Rect cell = test::FrameOf(star->Rect());
+        EXPECT_NEAR(landed.x + landed.width / 2, cell.x + cell.width / 2, 1);
+        EXPECT_NEAR(landed.y + landed.height / 2, cell.y + cell.height / 2, 1);
+        EXPECT_TRUE(window.IsSubscribed());
+        EXPECT_FALSE(Calendar().IsLevelCompleted);
+        Windows().CloseTopmost();
+        RunFrames(2);
+    }
+}
+
+TEST_F(CalendarTest, PictureDaysShowAStarUntilTheirPictureComes) {
+    struct Previews final : IDailyChallengeLevelPreviewProvider {
+        void GetCalendarDayLevelPreview(DateTime date, PreviewCallback callback) override {
+            asked.emplace_back(date, std::move(callback));
+        }
+        void GetWinScreenLevelPreview(DateTime, PreviewCallback) override {}
+        void UnloadSprite(DateTime date, const std::shared_ptr<engine::Sprite>&) override { released.push_back(date); }
+        std::vector<std::pair<DateTime, PreviewCallback>> asked;
+        std::vector<DateTime> released;
+    };
+    // The game's provider lives for the run, longer than any page.
+    static Previews previews;
+    previews = {};
+    _previews = &previews;
+    _settings->UseCustomImagesForDays = true;
+    Data().UpdateProgressForDay(Day(2026, 5, 9), 1);
+    Data().UpdateProgressForDay(Day(2026, 5, 8), 1);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    test::Tap(*this, Cell(window, 9).Rect());
+    RunFrames(2);
+    auto& day = static_cast<DailyChallengeCalendarDayImageBehaviour&>(Cell(window, 9));
+    ASSERT_EQ(SelectedDayOfMonth(window), 9);
+    EXPECT_TRUE(day.UseDefaultSelection());
+    ASSERT_THAT(previews.asked, Contains(Key(Day(2026, 5, 9, 0))));
+
+    for (auto& [date, callback] : previews.asked) {
+        if (date == Day(2026, 5, 9, 0)) callback(Sprites::Get("dc_calendar/dc_cup"));
+    }
+    RunFrames(2);
+    EXPECT_FALSE(day.UseDefaultSelection());
+    // The marker moved on top of the picture.
+    EXPECT_EQ(Page(window).SelectionMarker()->SiblingIndex(), day.Rect()->ChildCount() - 1);
+
+    window.Carousel().ClearAll();
+    RunFrames(2);
+    EXPECT_THAT(previews.released, Contains(Day(2026, 5, 9, 0)));
+}
+
+TEST_F(CalendarTest, AMonthLimitKeepsEarlierMonthsOutOfReach) {
+    Module().Data().FirstMonthDate = DateTimeExtensions::GetMonthUnixDate(Day(2025, 3, 1));
+    Module().Data().UpdateFirstMonthDateTime();
+    Calendar().UpdateAllData();
+    Calendar().UpdateSelectedMonth(Day(2026, 5, 10));
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    Windows().CloseTopmost();
+    RunFrames(2);
+    window.SetMaxMonthsCount(true, 12);
+    OpenCalendar();
+
+    ASSERT_EQ(window.ScrollData().size(), 15u);
+    EXPECT_EQ(window.MinPossibleIndex(), 3);
+    window.MoveToCurrentSlide(1);
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 14);
+    window.MoveToCurrentSlide(3);
+    RunFor(0.3);
+    ASSERT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_EQ(window.PrevButtonGroup()->Alpha(), 0);
+    SwipeTowardsEarlierMonths(window);
+    RunFor(0.3);
+    EXPECT_EQ(window.OpeningMonthIndex(), 3);
+    EXPECT_GE(window.Carousel().ScrollPosition(), 3 * window.Carousel().GetNode()->Width() - 1);
+}
+
+TEST_F(CalendarTest, TheTabBarLeavesAndTheBadgeFollowsItsModifiers) {
+    struct Badges final : IDailyChallengeModifierBadges {
+        std::vector<ui::Element> GetAllModifierBadges() const override {
+            if (!active) return {};
+            return {ui::Text("x2", {.size = 12}).Size(30, 18).Name("ModifierBadge")};
+        }
+        bool active = false;
+    } badges;
+    DailyChallengeContext::Bind<IDailyChallengeModifierBadges>(&badges);
+    std::vector<kit::TabBarButtonType> pressed;
+    const Object owner;
+    DailyChallengeCalendarWindow& window =
+        OpenCalendar({.OnTabBarClick = {&owner, [&pressed](kit::TabBarButtonType type) { pressed.push_back(type); }}});
+    EXPECT_FALSE(IsVisible("ModifierBadge"));
+    badges.active = true;
+    badges.ModifierBadgesUpdateRequired.Raise();
+    RunFrames(2);
+    EXPECT_TRUE(IsVisible("ModifierBadge"));
+
+    TapOn("Daily");
+    RunFor(0.5);
+    EXPECT_TRUE(window.IsShown());
+    TapOn("Main");
+    RunFor(1);
+    EXPECT_FALSE(window.IsShown());
+    EXPECT_THAT(pressed, ElementsAre(kit::TabBarButtonType::Main));
+    DailyChallengeContext::Unbind<IDailyChallengeModifierBadges>();
+}
+
+TEST_F(CalendarTest, APageLaysOutItsGridAndDrawsItsDays) {
+    Data().UpdateProgressForDay(Day(2026, 2, 3), 0.99f);
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    window.MoveToCurrentSlide(0);
+    RunFor(0.3);
+    DailyChallengeCalendarMonthBehaviour& page = Page(window);
+    // February 2026 starts on a Sunday, the first day of an English week, and has four full rows.
+    ASSERT_EQ(page.Data()->FirstDayOfWeek, 0);
+    const Rect first = test::FrameOf(Cell(window, 1).Rect());
+    const Rect second = test::FrameOf(Cell(window, 2).Rect());
+    const Rect eighth = test::FrameOf(Cell(window, 8).Rect());
+    EXPECT_LT(first.x, second.x);
+    EXPECT_FLOAT_EQ(first.y, second.y);
+    EXPECT_FLOAT_EQ(first.x, eighth.x);
+    EXPECT_GT(eighth.y, first.y);
+    EXPECT_FALSE(Cell(window, 29).Rect()->IsActiveSelf());
+    EXPECT_TRUE(Cell(window, 28).Rect()->IsActiveSelf());
+
+    const auto& digits = DailyChallengeNumberSprites::Default();
+    auto* seven = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 7));
+    auto* ten = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 10));
+    EXPECT_EQ(seven->Num1()->GetNode()->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(!seven->Num2() || !seven->Num2()->GetNode()->IsActiveSelf());
+    EXPECT_EQ(ten->Num1()->GetSprite(), digits.NumbersBoldSprites[1]);
+    EXPECT_EQ(ten->Num2()->GetSprite(), digits.NumbersBoldSprites[0]);
+    EXPECT_TRUE(ten->Num2()->GetNode()->IsActiveSelf());
+
+    auto* played = static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 3));
+    ASSERT_TRUE(played->ProgressBar());
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressBar->FillAmount(), 0.975f);
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ImageProgressCircle->LocalRotation(), -351);
+    EXPECT_FALSE(static_cast<DailyChallengeCalendarDayAbstractBehaviour*>(&Cell(window, 4))->ProgressBar());
+}
+
+TEST_F(CalendarTest, ASmallPhoneKeepsTheCardAtItsLeastHeightAndDropsTheWeekdays) {
+    const struct {
+        int width, height;
+        bool weekdays;
+    } screens[] = {{390, 844, true}, {320, 568, false}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        SetScreen(screen.width, screen.height);
+        Windows().CloseTopmost();
+        RunFrames(2);
+        DailyChallengeCalendarWindow& window = OpenCalendar();
+        DailyChallengeMonthContentLayoutController& layout = Page(window).LayoutController();
+        EXPECT_GE(layout._rectCalendar->Height(), 382);
+        EXPECT_EQ(layout._monthsShortCanvasGroup->Alpha(), screen.weekdays ? 1 : 0);
+        // The play button sits below the last row and above the tab bar.
+        const Rect play = test::FrameOf(window.PlayButton()->GetNode());
+        const Rect lastRow = test::FrameOf(Cell(window, 31).Rect());
+        EXPECT_GT(play.y, lastRow.y + lastRow.height);
+        EXPECT_LT(play.y + play.height, screen.height - 50);
+    }
+}
+
+TEST_F(CalendarTest, TheFirstOpeningShowsTheTutorialOnce) {
+    int tutorials = 0;
+    std::string pages;
+    DailyChallengeCalendarScreens screens{.OpenTutorial = [&](ui::IWindowsManager&, const std::string& name) {
+        ++tutorials;
+        pages = name;
+    }};
+    DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&screens);
+    Module().Data().IsTutorialShown = false;
+    OpenCalendar();
+    Windows().CloseTopmost();
+    RunFrames(2);
+    OpenCalendar();
+
+    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(pages, "DailyChallengeTutorialPages");
+    EXPECT_TRUE(Module().Data().IsTutorialShown);
+    EXPECT_THAT(Events("dc_calendar_info_show"), SizeIs(1));
+    DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
+}
+
+TEST_F(CalendarTest, ACompletedMonthGrantsItsCupThroughTheCupWindow) {
+    Action close;
+    DateTime cupMonth;
+    DailyChallengeCalendarScreens screens{
+        .OpenCupWindow = [&](ui::IWindowsManager&, DateTime month, std::array<Vec2, 2>, Action onHide, Action onClose) {
+            cupMonth = month;
+            onHide();
+            close = onClose;
+        }};
+    DailyChallengeContext::Bind<DailyChallengeCalendarScreens>(&screens);
+    for (int day = 1; day <= 30; ++day) Data().UpdateProgressForDay(Day(2026, 4, day), 1);
+    Module();
+    DailyChallengeCalendarWindow& window =
+        *Windows().Open<DailyChallengeCalendarWindow>(DailyChallengeCalendarWindowSettings{});
+    RunFor(1.5);
+
+    EXPECT_EQ(cupMonth, Day(2026, 4, 1, 0));
+    EXPECT_TRUE(Data().GetProgressForMonth(Day(2026, 4, 1)).IsAwardReceived);
+    EXPECT_THAT(Events("dc_calendar_cupGot"), SizeIs(1));
+    EXPECT_EQ(window.OpeningMonthIndex(), 2);
+    EXPECT_FALSE(window.IsSubscribed());
+    PressBack();
+    EXPECT_EQ(_game.backs, 0);
+
+    close();
+    window.Subscribe();
+    RunFrames(3);
+    EXPECT_TRUE(Page(window).CupImage()->GetNode()->IsActiveSelf());
+    EXPECT_FALSE(Page(window).IsCupAnimation());
+    // A second showing plays nothing: the cup is collected.
+    Windows().CloseTopmost();
+    RunFrames(2);
+    OpenCalendar();
+    EXPECT_THAT(Events("dc_calendar_cupGot"), SizeIs(1));
+    DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
+}
+
+TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    const DateTime may = Day(2026, 5, 1, 0);
+    window.OnToastRequest(Day(2026, 4, 1, 0), DailyChallengeToastType::offline);
+    EXPECT_FALSE(window.Toast());
+    window.OnToastRequest(may, DailyChallengeToastType::offline);
+    window.OnToastRequest(may, DailyChallengeToastType::offline);
+    ASSERT_TRUE(window.Toast());
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+    RunFor(5.5);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+
+    // Asked for while the calendar takes no input, it comes two frames after the calendar takes it again.
+    window.Unsubscribe();
+    window.OnToastRequest(may, DailyChallengeToastType::error);
+    RunFrames(3);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(1));
+    window.Subscribe();
+    RunFrames(3);
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(2));
+}
+
+TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {
+    DailyChallengeCalendarMonthData month(Day(2026, 5, 15, 23), {});
+    EXPECT_EQ(month.MonthDate, Day(2026, 5, 1, 0));
+    EXPECT_EQ(month.MonthDateUnix, DateTimeExtensions::ToUnixTimestamp(Day(2026, 5, 1, 0)));
+    std::vector<bool> raised;
+    const Object owner;
+    month.OnCupImageRequiredChanged.Subscribe(&owner, [&raised](bool required) { raised.push_back(required); });
+    month.SetCupImageRequired(false);
+    month.SetCupImageRequired(true);
+    month.SetCupImageRequired(true);
+    month.SetCupImageRequired(false);
+    EXPECT_THAT(raised, ElementsAre(true, false));
+}
+
+class CalendarComponentsTest : public test::WindowTest {};
+
+TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
+    const struct {
+        int points;
+        size_t vertices;
+        size_t indices;
+    } cases[] = {{4, 4, 6}, {72, 140, 210}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Ref<DailyChallengeCircleMeshEffect> effect;
+        test::Show(*this, ui::Fill(Color::White()).Size(100, 60).With<DailyChallengeCircleMeshEffect>().Into(effect));
+        effect->PointsCount = c.points;
+        effect->TopColor = Color(1, 0, 0, 1);
+        effect->BottomColor = Color(0, 0, 1, 1);
+        effect->VerticalMaximum = 0.5f;
+        UiMesh mesh;
+        effect->ModifyMesh(mesh);
+        EXPECT_EQ(mesh.vertices.size(), c.vertices);
+        EXPECT_EQ(mesh.indices.size(), c.indices);
+        const Rect rect = effect->GetNode()->LocalRect();
+        for (const Vertex& vertex : mesh.vertices) EXPECT_LE(vertex.position.y, rect.y + rect.height * 0.5f + 1e-4f);
+        // The colours still run over the whole height: the top of the ellipse is red, though flattened.
+        const auto reddest = std::ranges::max(mesh.vertices, {}, [](const Vertex& v) { return v.color.r; });
+        EXPECT_EQ(reddest.color.r, 255);
+    }
+    Ref<DailyChallengeCircleMeshEffect> odd;
+    test::Show(*this, ui::Fill(Color::White()).Size(100, 60).With<DailyChallengeCircleMeshEffect>().Into(odd));
+    odd->PointsCount = 70;
+    UiMesh mesh;
+    mesh.AddRect({0, 0, 1, 1}, Color32());
+    odd->ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices.size(), 4u);
+}
+
+TEST_F(CalendarComponentsTest, AHeightCorrectorUndoesACanvasMadeForPhones) {
+    UseTablet();
+    Ref<Node> bar;
+    test::Show(*this,
+               ui::Layer(1, ui::Element("Bar").Size(100, 100).With<DailyChallengeResolutionDependedObject>().Into(bar))
+                   .Set<CanvasScaler>([](CanvasScaler& scaler) { scaler.SetReferenceResolution({375, 667}); }));
+    RunFrames(2);
+    const float scale = core::ScreenUtils::GetScaleForExpandMode({375, 667});
+    ASSERT_GT(scale, 1.2f);
+    EXPECT_NEAR(bar->Height() * scale, 100, 0.01f);
+    EXPECT_EQ(bar->Width(), 100);
+}
+
+TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
+    Ref<Label> text;
+    Ref<DailyChallengePopoverLayoutController> popover;
+    Node* node = test::Show(
+        *this,
+        ui::Box(ui::Text("One line\nand another\nand a third", {.size = 14}).Top(8).Width(200).Height(20).Into(text))
+            .With<DailyChallengePopoverLayoutController>()
+            .Into(popover)
+            .Size(232, 36));
+    popover->Content = node;
+    popover->Text = text;
+    popover->UpdateLayout();
+    EXPECT_FLOAT_EQ(node->Height(), text->GetNode()->Height() + 16);
+    EXPECT_GT(text->GetNode()->Height(), 40);
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/banners/EventBannerViews.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
+
+namespace veltrix::events_ui {
+namespace {
+
+class TestState final : public CommonEventBannerStateBase {
+public:
+    TestState(std::string name, int marker) : CommonEventBannerStateBase(std::move(name)), marker(marker) {}
+
+    void Configure(CommonEventMultipleStateUiBannerBase&, uint32_t typeId, uint32_t eventId) override {
+        multipleStateIds = {typeId, eventId};
+    }
+    using CommonEventBannerStateBase::Configure;
+
+    int marker;
+    std::pair<uint32_t, uint32_t> multipleStateIds;
+};
+
+class TestBanner final : public CommonEventMultipleStateUiBannerBase {
+public:
+    using CommonEventMultipleStateUiBannerBase::CommonEventMultipleStateUiBannerBase;
+
+protected:
+    std::string GetCurrentStateName() const override { return "active"; }
+    bool IsFirstShow() const override { return false; }
+    void OnHide() override {}
+};
+
+class EventBannerViewsTest : public test::EventsFrameworkFixture {
+protected:
+    EventBannerViewsTest() { Start({}); }
+
+    test::BuiltInStrings _strings;
+};
+
+TEST_F(EventBannerViewsTest, TheBannerShowsTheFirstStateOfItsNameBoundToItsEventAndSubscribesWhileShown) {
+    const ui::Element label = ui::Text("", {.size = 16}).With<CommonEventsLocalizedRichText>(std::string("common_ok"));
+    EventUiBannerBase::Parts parts{
+        .stateTemplates = {{"idle", ui::Element("idle").With<TestState>("idle", 0)},
+                           {"active", ui::Element("first").With<TestState>("active", 1).Add(label)},
+                           {"active", ui::Element("second").With<TestState>("active", 2)}}};
+    Node* node = ui::Element("banner").Size(300, 120).With<TestBanner>(parts).Build(nullptr);
+    auto* banner = node->GetComponent<TestBanner>();
+    banner->Initialize(std::make_shared<banners::BannerData>(true, core::QuilId(1000, 101, 7), 0), {}, {});
+
+    auto* state = dynamic_cast<TestState*>(banner->CurrentState());
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->marker, 1);
+    EXPECT_EQ(state->BannerController(), banner);
+    EXPECT_EQ(state->TypeId(), 101u);
+    EXPECT_EQ(state->EventId(), 7u);
+    EXPECT_EQ(state->multipleStateIds, (std::pair<uint32_t, uint32_t>{101, 7}));
+    const auto* text = state->GetNode()->GetComponentInChildren<CommonEventsLocalizedRichText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsInitialized());
+    EXPECT_EQ(text->GetNode()->GetComponent<Label>()->Text(), "OK");
+
+    EXPECT_FALSE(banner->IsInternalSubscribed());
+    banner->Show();
+    EXPECT_TRUE(banner->IsInternalSubscribed());
+    banner->OnScreenHidden();
+    EXPECT_FALSE(banner->IsInternalSubscribed());
+    banner->OnScreenShown();
+    EXPECT_TRUE(banner->IsInternalSubscribed());
+    DestroyImmediate(node);
+}
+
+TEST_F(EventBannerViewsTest, TheBannerIsReportedOncePerSessionAndFocusGain) {
+    CommonEventBannerAnalytics analytics({7, "test", "1.0.0"}, [] { return 3u; });
+    analytics.SetBannerState("ready");
+    const auto sent = [&] { return Events("lo_show_banner").size(); };
+
+    analytics.OnFocusChanged(true);
+    analytics.OnFocusChanged(false);
+    analytics.OnFocusChanged(true);
+    EXPECT_EQ(sent(), 1u);
+    // A new session while in focus reports at once; one while out of focus re-arms the next gain.
+    analytics.ResetSessionFlag();
+    EXPECT_EQ(sent(), 2u);
+    analytics.OnFocusChanged(false);
+    analytics.ResetSessionFlag();
+    EXPECT_EQ(sent(), 2u);
+    analytics.OnFocusChanged(true);
+    ASSERT_EQ(sent(), 3u);
+
+    const desktop::AnalyticsEvent event = Events("lo_show_banner").back();
+    EXPECT_EQ(event.Param("type"), "standard");
+    EXPECT_EQ(event.Param("state"), "ready");
+    EXPECT_EQ(event.Param("segment_id"), "3");
+    EXPECT_EQ(event.Param("uid"), "7");
+}
+
+}  // namespace
+}  // namespace veltrix::events_ui

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Ui.h"
+#include "liveops/preparation/screen/EventPreparationTooltip.h"
+#include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
+#include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
+#include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace preparation;
+using enum EventPreparationStepState;
+
+std::vector<EventPreparationStepData> Steps(int count, int current, float progress = 0.5f) {
+    std::vector<EventPreparationStepData> steps;
+    for (int i = 0; i < count; ++i) {
+        if (i < current) steps.push_back({i, Completed, "", 1});
+        if (i == current) steps.push_back({i, Current, "1/2", progress});
+        if (i > current) steps.push_back({i, Locked, "", 0});
+    }
+    return steps;
+}
+
+class PreparationStepsTest : public EngineTest {
+protected:
+    void ShowPanel(float width) {
+        Show(*this, ui::Box(EventPreparationStepsPanel::Template().Size(width, 130).Into(panel)));
+    }
+
+    Ref<EventPreparationStepsPanel> panel;
+    Ref<EventPreparationStepItem> item;
+};
+
+TEST_F(PreparationStepsTest, TheRingClosesOnlyWhenCompleteAndItsDotsNeedProgress) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    EventPreparationRadialProgressBar* ring = item->ProgressBar();
+    ring->SetProgress(0.9995f);
+    EXPECT_FLOAT_EQ(ring->Progress(), 0.999f);
+    ring->SetProgress(1);
+    EXPECT_FLOAT_EQ(ring->Progress(), 1);
+    ring->SetProgress(0.0005f);
+    EXPECT_FALSE(ring->GetNode()->Find("DotDynamic")->IsActiveSelf());
+    ring->SetProgress(0.25f);
+    EXPECT_TRUE(ring->GetNode()->Find("DotDynamic")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(ring->GetAngle(0.25f), ring->GetAngle(0) - 90) << "clockwise from the top";
+}
+
+TEST_F(PreparationStepsTest, ACountingStepRoundsHalvesToEvenAndSurvivesAnEmptyTarget) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    std::vector<std::string> shown;
+    bool done = false;
+    item->DoAnimationWithTextCounter(2, 5, 5, 0.3f, {this, [&] { done = true; }});
+    for (int frame = 0; frame < 25; ++frame) {
+        RunFrames();
+        const std::string text(item->Text()->Text());
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"2/5", "3/5", "4/5", "5/5"}));
+    EXPECT_TRUE(done);
+    item->PrepareAnimation(5, 2 * 0);
+    EXPECT_EQ(item->ProgressBar()->Progress(), 0) << "a target of 0 draws an empty ring";
+    EXPECT_EQ(item->Text()->Text(), "5/0");
+}
+
+TEST_F(PreparationStepsTest, AStepPopsInAsCurrentAndNeverRedrawsEqualData) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Current, "1/4", 0.25f});
+    item->UpdateViewWithAnimation();
+    EXPECT_EQ(item->GiftBoxAnimation()->GetNode()->LocalScale(), Vec2(0, 0)) << "the pop-in starts from nothing";
+    RunFor(0.6);
+    EXPECT_EQ(item->GiftBoxAnimation()->GetNode()->LocalScale(), Vec2(1, 1));
+    EXPECT_FLOAT_EQ(item->ProgressBar()->Progress(), 0.25f);
+
+    item->Configure(7, EventPreparationStepData{3, Current, "1/4", 0.25005f});
+    item->UpdateViewWithAnimation();
+    RunFrames();
+    EXPECT_EQ(item->ShownData()->Progress, 0.25f) << "equal data is not drawn again";
+}
+
+TEST_F(PreparationStepsTest, ThePanelKeepsOnlyTheVisibleStepsAndCentresTheCurrentOne) {
+    ShowPanel(3 * EventPreparationStepItem::kWidth);
+    panel->Configure(1, Steps(20, 9), false, {}, true);
+    EXPECT_EQ(panel->CurrentLeftIndex(), 0);
+    EXPECT_EQ(panel->CurrentRightIndex(), 2);
+    EXPECT_EQ(panel->GetItemsShiftToCenter(), 1);
+
+    panel->ForceScrollToIndex(9);
+    EXPECT_NEAR(panel->Scroll()->HorizontalNormalizedPosition(), 9 / 19.0f, 1e-4);
+    ASSERT_TRUE(panel->GetItem(9));
+    const Node* current = panel->GetItem(9)->GetNode();
+    EXPECT_NEAR(current->Position().x + EventPreparationStepItem::kWidth / 2, panel->Scroll()->Viewport()->Position().x,
+                1)
+        << "in the middle";
+    EXPECT_EQ(panel->GetItem(9)->Data()->State, Current);
+    EXPECT_FALSE(panel->GetItem(0)) << "scrolled away, into the pool";
+
+    // Jumps of more than a screen recycle the whole range, and the pool's items serve again.
+    const auto made = [&] {
+        return panel->Scroll()->Content()->GetComponentsInChildren<EventPreparationStepItem>(true).size();
+    };
+    const size_t items = made();
+    panel->ForceScrollToIndex(18);
+    EXPECT_EQ(panel->CurrentLeftIndex(), 17);
+    EXPECT_EQ(panel->CurrentRightIndex(), 19);
+    EXPECT_EQ(made(), items);
+    EXPECT_EQ(panel->GetItem(19)->Data()->State, Locked);
+}
+
+TEST_F(PreparationStepsTest, TheStartAnimationFillsTheStepThenPopsItsGift) {
+    ShowPanel(3 * EventPreparationStepItem::kWidth);
+    panel->Configure(1, Steps(6, 0), false, {}, true);
+    panel->SetGiftScale(0);
+    bool done = false;
+    panel->RunStartAnimation(0, {this, [&] { done = true; }});
+    RunFor(0.35);
+    EXPECT_NEAR(panel->GetItem(0)->ProgressBar()->Progress(), 0.5f, 0.12f);
+    RunFor(0.3);
+    EXPECT_FALSE(done);
+    RunFor(0.1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(panel->GetItem(0)->GiftBoxAnimation()->GetNode()->LocalScale(), Vec2(1, 1));
+
+    bool missing = false;
+    panel->RunStartAnimation(5, {this, [&] { missing = true; }});
+    EXPECT_TRUE(missing) << "an index without a live item completes at once";
+}
+
+TEST_F(PreparationStepsTest, ATooltipWrapsAtItsWidthKeepsItsArrowInsideAndGoesByItself) {
+    Ref<EventPreparationTooltip> tooltip;
+    Node* root = Show(*this, ui::Box(EventPreparationTooltip::Template({.maxWidth = 200}).Into(tooltip)));
+    const float width = root->Width();
+    tooltip->ShowTooltip("A note long enough to need more than one line in a bubble of two hundred", false,
+                         root->TransformPoint({width + 100, 300}), {0, 0});
+    RunFor(0.4);
+    EXPECT_TRUE(tooltip->IsShown());
+    EXPECT_FLOAT_EQ(tooltip->Content()->Width(), 200);
+    EXPECT_GT(tooltip->Content()->Height(), 40) << "wrapped";
+    EXPECT_FLOAT_EQ(tooltip->GetNode()->AnchoredPosition().x, width - 26) << "the arrow keeps its distance";
+    EXPECT_LE(tooltip->Content()->WorldRect().Max().x, root->WorldRect().Max().x - 11);
+    EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1, 0.05f);
+    RunFor(3.5);
+    EXPECT_FALSE(tooltip->IsShown());
+    EXPECT_NEAR(tooltip->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace veltrix::test

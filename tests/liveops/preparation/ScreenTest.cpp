@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "core/time/KTime.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/screen/PreparationScreenEventRecord.h"
+#include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
+#include "support/ui/WindowTest.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace preparation;
+
+class FakeServices final : public IPreparationScreenServices {
+public:
+    bool OpenTutorialPopup() override { return ++tutorials, false; }
+    bool OpenFinishWinPopup() override { return ++finishPopups, true; }
+    void OpenStartScreen() override { ++startScreens; }
+    void ReturnToWinScreen() override {}
+    SpritePtr GetWidgetIcon() override { return nullptr; }
+    std::string GetTranslation(std::string_view key) override { return std::string(key); }
+    const events_ui::CommonEventThemesController* Themes() override { return nullptr; }
+    void PlayClickSound() override {}
+    void StopAllSounds() override {}
+    bool HasSound(std::string_view) override { return true; }
+    void PlaySound(std::string_view id) override { sounds.emplace_back(id); }
+    void SendScreenShown(std::string_view placement) override { shown.emplace_back(placement); }
+    void SendScreenAction(std::string_view action) override { actions.emplace_back(action); }
+    std::optional<ui::Element> GetModifierBadge() override { return std::nullopt; }
+
+    int tutorials = 0;
+    int finishPopups = 0;
+    int startScreens = 0;
+    std::vector<std::string> sounds;
+    std::vector<std::string> shown;
+    std::vector<std::string> actions;
+};
+
+struct ModuleData final : IPreparationScreenModuleData {
+    bool playPressed = false;
+    bool IsPlayButtonPressed() const override { return playPressed; }
+    void SetPlayButtonPressed() override { playPressed = true; }
+    bool IsTutorialPopUpShown() const override { return true; }
+    void SetTutorialPopUpShown() override {}
+};
+
+SpritePtr Picture(int width, int height) {
+    return Sprite::Create(Texture::Create(width, height));
+}
+
+/// Three steps of 2, 3 and 3 levels. Item 1 stands from the start, step 0 adds 2, step 1 adds 3 and the night
+/// (lighting 100) over items below sorting index 50, step 2 adds the lantern 4 above it.
+class PreparationScreenTest : public WindowTest {
+protected:
+    PreparationScreenTest() {
+        event.startItemIds = {1};
+        event.rewardSteps = {{0, 0, 1, {}, {2}, {}}, {1, 2, 4, {}, {3, 100}, {}}, {2, 5, 7, {}, {4}, {}}};
+        event.finishTime = (core::KTime::Now() + TimeSpan::FromDays(2)).ToUnixSeconds();
+    }
+
+    EventPreparationScreenSettings Settings() {
+        EventPreparationScreenSettings settings;
+        settings.Event = &event;
+        settings.ModuleData = &module;
+        settings.Services = services;
+        EventPreparationItemsSettings items;
+        std::vector<std::optional<EventPreparationItemSettings>> list;
+        for (const auto& [id, sorting] :
+             std::vector<std::pair<uint32_t, int32_t>>{{1, 10}, {2, 20}, {3, 30}, {4, 60}}) {
+            EventPreparationItemSettings item;
+            item.id = id;
+            item.sortingIndex = sorting;
+            item.position = {40.0f * static_cast<float>(id), 40};
+            list.push_back(item);
+        }
+        items.items = list;
+        items.lighting = {EventPreparationLightingSettings{100, LightingOverlayType::Multiply, kNight, 50}};
+        settings.FieldSettings.SetData("background", {400, 600}, items);
+        settings.Background = Picture(400, 600);
+        EventPreparationLoadedSprites sprites;
+        for (uint32_t id = 1; id <= 4; ++id) sprites.sprites.emplace_back(id, Picture(60, 60));
+        settings.ItemsSpritesSettings = {sprites};
+        if (event.IsCurrencyMode()) settings.WalletAnimationSettings.emplace();
+        return settings;
+    }
+
+    EventPreparationScreenView& OpenScreen() { return *Open<EventPreparationScreenController>(Settings()).View(); }
+
+    bool Visible(EventPreparationScreenView& view, uint32_t id) {
+        for (EventPreparationItem* item : view.ItemsContainer()->Items()) {
+            if (item->Settings().id == id && item->GetNode()->IsActiveSelf()) return true;
+        }
+        return false;
+    }
+
+    static constexpr Color kNight{0.3f, 0.35f, 0.8f, 1};
+    PreparationScreenEventRecord event;
+    ModuleData module;
+    std::shared_ptr<FakeServices> services = std::make_shared<FakeServices>();
+};
+
+TEST_F(PreparationScreenTest, AFreshEventPointsAtPlayAfterTwoSeconds) {
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_EQ(services->shown, std::vector<std::string>{""});
+    EXPECT_EQ(event.screenOpenings, 1);
+    EventPreparationTutorialHand* hand = view.TutorialHand();
+    RunFor(1.8);
+    EXPECT_EQ(hand->GetNode()->Parent(), view.ActionButton()->GetNode());
+    EXPECT_FLOAT_EQ(hand->GetNode()->GetComponent<Image>()->Alpha(), 0) << "still waiting";
+    RunFor(0.5);
+    EXPECT_GT(hand->GetNode()->GetComponent<Image>()->Alpha(), 0.5f);
+
+    int requested = 0;
+    event.levelRequested = {this, [&](Rect) { ++requested; }};
+    Tap(*this, view.ActionButton());
+    EXPECT_EQ(requested, 1);
+    EXPECT_TRUE(module.playPressed);
+}
+
+TEST_F(PreparationScreenTest, ANewStepLocksTheScreenThenShowsItsItemsAndMovesOn) {
+    event.eventProgress = 5;
+    event.lastAwardedEventProgress = 2;
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_FALSE(view.ActionButton()->IsInteractable()) << "locked while the step plays";
+    EXPECT_FALSE(Visible(view, 3));
+    EXPECT_EQ(event.lastAwardedEventProgress, 2);
+
+    RunFor(1.5);
+    EXPECT_EQ(event.lastAwardedEventProgress, 5) << "stored as the gift starts";
+    RunFor(1.5);
+    EXPECT_EQ(services->sounds.front(), "um_ev_preparation_animation");
+    EXPECT_TRUE(Visible(view, 3));
+    RunFor(4);
+    EXPECT_TRUE(view.ActionButton()->IsInteractable());
+    EXPECT_EQ(view.LevelsPanel()->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+    // The night tints the background and the items under it, but not what lies above.
+    const MaterialPtr& night = view.ItemsContainer()->CurrentLightingMaterial();
+    EXPECT_EQ(view.Field()->Center()->GetMaterial(), night);
+    EXPECT_EQ(night->GetColor(PropertyId("_Color1")), kNight);
+    EXPECT_EQ(view.ItemsContainer()->GetItem(1)->GetMaterial(), night);
+}
+
+TEST_F(PreparationScreenTest, LeavingMidwayReplaysNothingOnTheNextOpening) {
+    event.eventProgress = 5;
+    event.lastAwardedEventProgress = 2;
+    OpenScreen();
+    RunFor(1.8);
+    Windows().Back();
+    Settle();
+    EXPECT_EQ(event.lastAwardedEventProgress, 5);
+
+    const size_t played = services->sounds.size();
+    EventPreparationScreenView& again = OpenScreen();
+    EXPECT_TRUE(Visible(again, 3)) << "there at once";
+    RunFor(3);
+    EXPECT_EQ(services->sounds.size(), played) << "no gift opens again";
+    EXPECT_TRUE(again.ActionButton()->IsInteractable());
+}
+
+TEST_F(PreparationScreenTest, TheKeptWindowReplaysTheNextStepWhenItOpensAgain) {
+    event.eventProgress = 2;
+    event.lastAwardedEventProgress = 1;
+    OpenScreen();
+    RunFor(7);
+    Windows().Back();
+    Settle();
+    event.eventProgress = 5;
+    EventPreparationScreenView& again = OpenScreen();
+    EXPECT_FALSE(Visible(again, 3));
+    RunFor(7);
+    EXPECT_EQ(event.lastAwardedEventProgress, 5);
+    EXPECT_TRUE(Visible(again, 3));
+    EXPECT_EQ(again.ItemsContainer()->GetItem(2)->GetNode()->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(again.LevelsPanel()->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+}
+
+TEST_F(PreparationScreenTest, AWonEventOpensItsFinishPopupOnceAtTheEndOfItsReplay) {
+    event.eventProgress = 8;
+    event.lastAwardedEventProgress = 7;
+    event.isWin = true;
+    EventPreparationScreenView& view = OpenScreen();
+    RunFor(8);
+    EXPECT_TRUE(Visible(view, 4));
+    EXPECT_EQ(services->finishPopups, 1);
+    EXPECT_TRUE(event.needSkipFinishPopup);
+    EXPECT_FLOAT_EQ(view.LevelsPanel()->GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0) << "the steps go";
+}
+
+TEST_F(PreparationScreenTest, InCurrencyModeTheSpentUnitsFlyFromTheWallet) {
+    event.levelsMode = PreparationScreenLevelsMode::Currency;
+    event.eventProgress = 4;
+    event.lastAwardedEventProgress = 2;
+    event.currentBalance = 1;
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_TRUE(view.Wallet()->Root()->IsActiveSelf());
+    EXPECT_EQ(view.Wallet()->CurrentValue(), 3) << "the balance before the spend";
+    RunFor(0.7);
+    EXPECT_GT(view.Wallet()->FlyingCount(), 0);
+    RunFor(3);
+    EXPECT_EQ(view.Wallet()->CurrentValue(), 1);
+    EXPECT_EQ(view.Wallet()->FlyingCount(), 0);
+    EXPECT_EQ(event.lastAwardedEventProgress, 4);
+}
+
+TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
+    OpenScreen();
+    event.ChangeState(PreparationScreenEventState::Finished);
+    EXPECT_EQ(services->startScreens, 0);
+    event.ChangeState(PreparationScreenEventState::FullyFinished);
+    EXPECT_EQ(services->startScreens, 1);
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Sprites.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "support/liveops/tournaments/TournamentsScreensFixture.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+/// A game with an avatar service: the avatar 9001 loads, every other fails.
+class AvatarsHost final : public PlainTournamentsScreensHost {
+public:
+    bool HasAvatars() override { return true; }
+    void LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<Sprite>> onLoaded, Action onFailure) override {
+        ++loads;
+        if (avatarId != 9001) return onFailure();
+        onLoaded(Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"));
+    }
+
+    int loads = 0;
+};
+
+class TournamentsEntryGiftsTest : public test::TournamentsScreensFixture {
+protected:
+    void SetUp() override {
+        TournamentsScreensFixture::SetUp();
+        ITournamentsScreensHost::Set(&_host);
+    }
+
+    void TearDown() override {
+        ITournamentsScreensHost::Set(nullptr);
+        TournamentsScreensFixture::TearDown();
+    }
+
+    /// The board from its top, the player far below the prizes.
+    LeaderboardView& OpenAtTheTop() {
+        _screen = TournamentsLeaderboardsScreenController::OpenScreen(
+            Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+        Settle();
+        if (TopScreen() == "tournaments_tutorial_popup") {
+            Windows().Back();
+            Settle();
+        }
+        LeaderboardView& page = *_screen->WindowView()->TryGetLeaderboardView();
+        RunUntil([&] { return !page.Animating(); }, 5);
+        page.ListView().SetScrollPosition(0);
+        RunFrames(2);
+        return page;
+    }
+
+    AvatarsHost _host;
+    Ref<TournamentsLeaderboardsScreenController> _screen;
+};
+
+TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverClosesByItself) {
+    LeaderboardView& page = OpenAtTheTop();
+    for (const int place : {0, 1, 2, 3}) {
+        LeaderboardPlayerEntryView* row = page.DataList().RowAt(place);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->HasGiftToReceive(), place < 3) << place;
+        EXPECT_EQ(row->Gift() && row->Gift()->IsActive(), place < 3) << place;
+    }
+    EXPECT_EQ(page.GetPrizesElements().size(), 3u);
+    EXPECT_TRUE(page.CanPlayFlyGiftAnimation());
+
+    // Place 4 has no medal of its own here: the popover of place 1 has one, so it is the wider form.
+    LeaderboardPlayerEntryGift& gift = *page.DataList().RowAt(0)->Gift();
+    gift.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    LeaderboardPlayerEntryGiftPopover& popover = gift.Popover();
+    EXPECT_TRUE(popover.IsShown());
+    EXPECT_FLOAT_EQ(popover.Width(), LeaderboardPlayerEntryGiftPopover::kAvatarSize + 12 +
+                                         LeaderboardPlayerEntryGiftPopover::kMedalSize + 30);
+    // Another gift's tap closes this popover.
+    page.DataList().RowAt(1)->Gift()->GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    RunFor(0.4);
+    EXPECT_FALSE(popover.IsShown());
+    LeaderboardPlayerEntryGiftPopover& second = page.DataList().RowAt(1)->Gift()->Popover();
+    EXPECT_TRUE(second.IsShown());
+    RunFor(5.8);
+    EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
+}
+
+TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListReturns) {
+    LeaderboardView& page = OpenAtTheTop();
+    _screen->WindowView()->PlayFlyGiftAnimation();
+    EXPECT_TRUE(page.Animating());
+    EXPECT_TRUE(page.IsFlyAnimationPlaying());
+    LeaderboardPlayerEntryGift& first = *page.DataList().RowAt(0)->Gift();
+    EXPECT_EQ(first.GetNode()->GetComponent<CanvasGroup>()->Alpha(), 0) << "hidden until its item lands";
+
+    RunFor(0.75);
+    TournamentsFlyGiftAnimation& fly =
+        *_screen->WindowView()->GetNode()->GetComponentInChildren<TournamentsFlyGiftAnimation>();
+    EXPECT_EQ(fly.FlyingItems(), 3);
+    RunFor(0.35);
+    EXPECT_EQ(fly.FlyingItems(), 0) << "all three landed 0.8 s in";
+    EXPECT_FLOAT_EQ(first.GetNode()->GetComponent<CanvasGroup>()->Alpha(), 1);
+    EXPECT_FLOAT_EQ(first.GetNode()->LocalScale().x, 1);
+
+    RunUntil([&] { return !page.Animating(); }, 5);
+    EXPECT_FALSE(page.IsFlyAnimationPlaying());
+}
+
+TEST_F(TournamentsEntryGiftsTest, AnAvatarThatFailsToLoadIsAskedForAgainEveryFiveSeconds) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& gift = *page.DataList().RowAt(0)->Gift();
+    gift.SetAvatarId(7);
+    const int loads = _host.loads;
+    EXPECT_FALSE(gift.HasAvatarSprite());
+    RunFor(5.2);
+    EXPECT_EQ(_host.loads, loads + 1);
+    RunFor(5);
+    EXPECT_EQ(_host.loads, loads + 2);
+    gift.SetAvatarId(9001);
+    EXPECT_TRUE(gift.HasAvatarSprite());
+    RunFor(6);
+    EXPECT_EQ(_host.loads, loads + 3) << "no retries once loaded";
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

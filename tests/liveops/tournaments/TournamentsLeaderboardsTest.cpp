@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
+#include "liveops/tournaments/leaderboards/ScrollSnap.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "server/Faults.h"
+#include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "ui/kit/segmented/SegmentedControlsV2.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using Fixture = test::TournamentsScreensFixture;
+
+std::vector<int32_t> Shown(const LeaderboardView& page) {
+    std::vector<int32_t> places;
+    for (const LeaderboardUserData& user : page.Shown()) places.push_back(user.Pos);
+    return places;
+}
+
+LeaderboardUserData User(int32_t score, bool player = false) {
+    auto entry = std::make_shared<TournamentsResponseTournamentLeaderboardData>();
+    entry->Ts = score;
+    entry->P = player;
+    return {entry, LeaderboardType::total_score};
+}
+
+TEST(LeaderboardRanks, TrophiesDecorateEveryPlaceTheyReachAndNothingBeyond) {
+    const std::vector<RankInfo> infos = DefaultRanksInfo();
+    const std::vector<TrophyInfo> trophies = {
+        {TrophyType::Gold, 1, 11}, {TrophyType::Silver, 3, 12}, {TrophyType::Bronze, 10, 13}};
+    const std::vector<RankData> ranks = CreateRanksData(trophies, infos);
+    ASSERT_EQ(ranks.size(), 10u);
+    EXPECT_EQ(ranks[0].Type, TrophyType::Gold);
+    EXPECT_EQ(ranks[2].Type, TrophyType::Silver);
+    EXPECT_EQ(ranks[9].Type, TrophyType::Bronze);
+    EXPECT_EQ(ranks[9].MedalId, 13u);
+    EXPECT_EQ(ranks[1].RankSprite, "tn_rank_silver");
+
+    // A trophy without a look adds nothing; a board without trophies has no decorations.
+    EXPECT_EQ(CreateRanksData({{TrophyType::Copper, 4, 1}}, {infos[0]}).size(), 0u);
+    EXPECT_TRUE(CreateRanksData({}, infos).empty());
+}
+
+TEST(LeaderboardRanks, TheSeenOrderPutsThePlayerBackAndTheRowsRelabelAsItPasses) {
+    std::vector<LeaderboardUserData> board;
+    for (int32_t i = 0; i < 6; ++i) board.push_back(User(100 - i, i == 1));
+    for (int32_t i = 0; i < 6; ++i) board[static_cast<size_t>(i)].Pos = i;
+
+    // The player climbed from place 5 to place 2 (0-based 4 to 1).
+    LeaderboardView::RevertToSeenOrder(board, 4, 1);
+    EXPECT_TRUE(board[4].IsPlayer());
+    EXPECT_EQ(board[1].GetActualScore(), 98);
+    LeaderboardView::ApplyNewPosForModifiedEntries(board, 4, 1);
+    std::vector<int32_t> places;
+    for (const LeaderboardUserData& user : board) places.push_back(user.Pos);
+    EXPECT_EQ(places, (std::vector<int32_t>{0, 2, 3, 4, 1, 5}));
+
+    // Out of the board: nothing moves.
+    LeaderboardView::RevertToSeenOrder(board, 9, 1);
+    EXPECT_TRUE(board[4].IsPlayer());
+}
+
+TEST(TournamentsTextUtils, MaskArgumentsAreCheckedUpToTheCount) {
+    EXPECT_TRUE(TournamentsTextUtils::CheckMaskArguments("{0} of {1}", 2));
+    EXPECT_FALSE(TournamentsTextUtils::CheckMaskArguments("{1}", 2));
+    EXPECT_TRUE(TournamentsTextUtils::CheckMaskArguments("none", 0));
+    EXPECT_EQ(TournamentsTextUtils::GetTwoLinesUsername("Ada Lovelace King"), "Ada\nLovelace King");
+}
+
+TEST(TournamentsLayout, PhonesNarrowElementsToTheCanvasAndTabletsKeepThem) {
+    const LeadebroardsDeviceSpecificComponent fit;
+    EXPECT_EQ(fit.FitTo(360, {380, 50}), Vec2(320, 50));
+    EXPECT_EQ(fit.FitTo(360, {300, 50}), std::nullopt);
+    EXPECT_EQ(LeadebroardsDeviceSpecificComponent(20, 20, true).FitTo(360, {380, 50}), Vec2(320, 320));
+    const ScalerPaginationElement pagination;
+    EXPECT_EQ(pagination.FitTo(360, {328, 8}), Vec2(320, 8)) << "360 < 328 + 40";
+    EXPECT_EQ(pagination.FitTo(400, {328, 8}), std::nullopt);
+}
+
+class TournamentsLeaderboardsTest : public Fixture {
+protected:
+    TournamentsLeaderboardsScreenController& Open(TournamentEvent& tournament, bool sendRequest = false) {
+        auto* screen = TournamentsLeaderboardsScreenController::OpenScreen(
+            Windows(), {.Tournament = &tournament, .Placement = "test", .SendRequest = sendRequest});
+        EXPECT_NE(screen, nullptr);
+        Settle();
+        return *screen;
+    }
+
+    TournamentsLeaderboardsScreenView& View(TournamentsLeaderboardsScreenController& screen) {
+        return *screen.WindowView();
+    }
+
+    /// The tutorial of a first visit is out of the way.
+    void CloseTutorial() {
+        if (TopScreen() == "tournaments_tutorial_popup") {
+            Windows().Back();
+            Settle();
+        }
+    }
+};
+
+TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOtherTabsScreen) {
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    EXPECT_EQ(uiAdapter.opened, 1);
+    EXPECT_EQ(TopScreen(), "tournaments_tutorial_popup") << "the first visit explains the tournament";
+    CloseTutorial();
+    EXPECT_EQ(TopScreen(), "tournaments_leaderboards");
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.HasSegmentedControls());
+    EXPECT_EQ(view.LastTab(), 0);
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen_sum_tab");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("module_ver"), "2.13.0");
+
+    // Each board in its own order: the player is fourth by total and elsewhere by best level.
+    const std::vector<LeaderboardData>& boards = *tournament.Leaderboards;
+    ASSERT_EQ(boards.size(), 2u);
+    for (const LeaderboardData& board : boards) {
+        EXPECT_TRUE(std::ranges::is_sorted(board.data, LeaderboardUserDataComparer())) << "board " << int(board.type);
+    }
+    EXPECT_EQ(tournament.GetPlayerRank(0), 3);
+    EXPECT_NE(tournament.GetPlayerRank(1), 3);
+
+    view.Tabs()->GetNode()->SetActive(true);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    view.TabClicked.Raise(1);
+    Settle();
+    EXPECT_EQ(view.LastTab(), 1);
+    // The best-level board offers no trophy: no row of it is decorated, and a board beyond the seen lists counts
+    // as never seen.
+    EXPECT_TRUE(TrophiesOf(tournament, LeaderboardType::max_score).empty());
+    for (LeaderboardPlayerEntryView* row : view.TryGetLeaderboardView()->DataList().Rows())
+        EXPECT_FALSE(row->IsRanked());
+    EXPECT_EQ(SeenRank(tournament, 5), -1);
+    EXPECT_EQ(LeaderboardsOpenData(tournament, 5).OldRank, -1);
+    ASSERT_EQ(Events("tournaments_screen").size(), 2u);
+    EXPECT_EQ(Events("tournaments_screen")[1].Param("screen"), "tr_screen_best_tab");
+    EXPECT_EQ(view.Pages().size(), 2u);
+
+    // A swipe opens a page without a screen change in the analytics.
+    view.Snap()->OnPageSwiped.Raise(0);
+    Settle();
+    EXPECT_EQ(view.LastTab(), 0);
+    EXPECT_EQ(Events("tournaments_screen").size(), 2u);
+
+    Windows().Back();
+    Settle();
+    EXPECT_EQ(uiAdapter.closed, 1);
+}
+
+TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
+    LeaderboardsSampleData data = SampleData(0, 12);
+    data.twoBoards = false;
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(data, 0));
+    EXPECT_FALSE(View(screen).HasSegmentedControls());
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_screen");
+}
+
+TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMovesAndBursts) {
+    TournamentEvent& tournament = Sample(SampleData(9), 9);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardView& page = *view.TryGetLeaderboardView();
+    ASSERT_FALSE(page.Animating());
+
+    // An answer puts the player on place 4.
+    const TournamentsResponseData climbed = SampleData(3).Response();
+    tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
+    Controller().TournamentUpdated.Raise();
+    RunFrames(1);
+    ASSERT_TRUE(page.Animating());
+    EXPECT_FALSE(page.ListView().Scroll().IsEnabled()) << "no dragging while the row moves";
+    EXPECT_TRUE(page.Shown()[9].IsPlayer()) << "the standings as last seen";
+    ASSERT_NE(page.DataList().RowAt(9), nullptr);
+    EXPECT_FALSE(page.DataList().RowAt(9)->Shifted()->IsActiveSelf()) << "the copy stands in for the row";
+
+    // Half-way the rows between slide down, the player's copy lifted.
+    RunFor(1.2);
+    EXPECT_TRUE(page.Animating());
+    ASSERT_NE(page.DataList().RowAt(5), nullptr);
+    EXPECT_LT(page.DataList().RowAt(5)->Shifted()->AnchoredPosition().y, 0);
+
+    RunUntil([&] { return !page.Animating(); }, 5);
+    EXPECT_TRUE(page.ListView().Scroll().IsEnabled());
+    EXPECT_TRUE(page.Shown()[3].IsPlayer()) << "the server's order again";
+    EXPECT_EQ(Shown(page)[3], 3);
+    EXPECT_TRUE(view.Particles()->IsPlaying());
+    EXPECT_EQ(view.Particles()->GetNode()->LocalScale(), Vec2(1, 1)) << "a phone's particles";
+    // For a canvas twice as large the burst grows and falls at twice the rate.
+    const Node& burst = *view.Particles()->GetNode();
+    const float reference = burst.LossyScale().x * burst.LocalScale().x / 2;
+    view.SetParticleGravityModifierMultiplier(reference);
+    view.SetParticleScale(reference);
+    EXPECT_FLOAT_EQ(burst.LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(view.Particles()->Settings().gravityModifier, 2);
+    for (LeaderboardPlayerEntryView* row : page.DataList().Rows()) {
+        EXPECT_EQ(row->Shifted()->AnchoredPosition().y, 0) << row->Position;
+        EXPECT_TRUE(row->Shifted()->IsActiveSelf());
+    }
+    // The row just above the player's place has no divider; the one above it has.
+    for (const int place : {1, 2}) {
+        ASSERT_NE(page.DataList().RowAt(place), nullptr);
+        const Node* divider = page.DataList().RowAt(place)->GetNode()->Find("Content/Divider");
+        ASSERT_NE(divider, nullptr);
+        EXPECT_EQ(divider->IsActiveSelf(), place == 1) << place;
+    }
+}
+
+TEST_F(TournamentsLeaderboardsTest, OnlyTheVisibleRowsOfALongBoardExistAndAShortBoardDoesNotScroll) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(150), 150));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    const int visible = static_cast<int>(page.DataList().ViewportHeight() / page.DataList().ItemHeight()) + 1;
+    EXPECT_LE(page.DataList().CreatedRowCount(), visible + 4);
+    EXPECT_GT(page.DataList().List().ScrollPosition(), 0) << "centred on the player";
+
+    LeaderboardsSampleData shortBoard = SampleData(2, 4);
+    shortBoard.uuid = "short";
+    TournamentEvent& small = Sample(shortBoard, 2);
+    Windows().Back();
+    Settle();
+    TournamentsLeaderboardsScreenController& again = Open(small);
+    LeaderboardView& shortPage = *View(again).TryGetLeaderboardView();
+    EXPECT_EQ(shortPage.DataList().GetScrollPositionForIndex(3), 0);
+    EXPECT_EQ(shortPage.DataList().List().ScrollPosition(), 0);
+}
+
+TEST_F(TournamentsLeaderboardsTest, AFailedRefreshShowsTheFailPopupAndThenClosesTheScreen) {
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    Server().Break("/tournaments/2.0", server::Fault::Cut());
+    Open(tournament, true);
+    RunUntil([&] { return TopScreen() == "tournaments_no_internet_pop_up"; }, 10);
+    // Under the tutorial the popup waits for the screen to take input again.
+    if (TopScreen() == "tournaments_tutorial_popup") {
+        Windows().Back();
+        RunUntil([&] { return TopScreen() == "tournaments_no_internet_pop_up"; }, 5);
+    }
+    ASSERT_EQ(TopScreen(), "tournaments_no_internet_pop_up");
+    Windows().GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();
+    Settle();
+    RunFor(0.5);
+    EXPECT_NE(TopScreen(), "tournaments_leaderboards");
+    EXPECT_NE(TopScreen(), "tournaments_no_internet_pop_up");
+}
+
+TEST_F(TournamentsLeaderboardsTest, AnEndingOnScreenScrollsToThePlayerAndHoldsASecond) {
+    TournamentEvent& tournament = Sample(SampleData(120), 120);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    page.ListView().SetScrollPosition(0);
+    int finished = 0;
+    screen.ProceedTournamentFinished({Owner::Forever(), [&] { ++finished; }});
+    RunFor(1.5);
+    EXPECT_EQ(finished, 0) << "scrolling, then holding";
+    EXPECT_GT(page.ListView().ScrollPosition(), 0);
+    RunFor(0.8);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "liveops/events/EventsController.h"
+#include "support/net/BackendFixture.h"
+
+namespace veltrix::test {
+
+/// The game's side of the events framework, as a game with every reward and tutorial in place answers it. The
+/// gradual launch is off.
+struct EventsAdapters : events::IEventsAdapterUi,
+                        events::IEventsAdapterLevels,
+                        events::IEventsAdapterTutorial,
+                        events::IEventsAdapterBannerType,
+                        events::IEventsAdapterRewards,
+                        events::IGradualController {
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+    uint32_t CompletedLevelsCount() const override { return 0; }
+    int32_t GetSegment() const override { return 0; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
+    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    void RequestLevelStart(const events::EventPlayRequest&) override {}
+    bool IsTutorialCompleted() const override { return true; }
+    std::string GetBannerType() const override { return {}; }
+    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
+    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
+    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
+    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
+    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
+    bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
+        return false;
+    }
+};
+
+/// The events framework over the local back end, started as the game starts it.
+class EventsFrameworkFixture : public BackendFixture {
+protected:
+    ~EventsFrameworkFixture() override { _controller.reset(); }
+
+    /// With the types given; a second call starts a fresh framework.
+    void Start(std::vector<events::IEventTypeController*> types,
+               std::shared_ptr<events::EventCoreSettings> settings = nullptr);
+
+    std::unique_ptr<events::EventsController> _controller;
+    EventsAdapters _adapters;
+    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+};
+
+}  // namespace veltrix::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "driver/Driver.h"
+#include "engine/assets/Bundle.h"
+#include "liveops/events_ui/core/CommonEventSoundsController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/preparation/screen/EventPreparationScreenSettings.h"
+#include "liveops/preparation/screen/PreparationScreenEventRecord.h"
+
+namespace veltrix::driver::preparation_sample {
+
+/// A drawn scene: its package and the event that shows it.
+struct Scene {
+    const char* bundle;
+    uint32_t eventId;
+    uint32_t firstItem;
+};
+inline constexpr Scene kWinter{"preparation_winter_resources", 9101, 1};
+inline constexpr Scene kSpring{"preparation_spring_resources", 9102, 11};
+
+/// The sample event of the scene at a moment: `lastShown` is the progress shown before, `progress` the progress now.
+preparation::PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown,
+                                                     preparation::PreparationScreenLevelsMode mode);
+BundlePtr LoadBundle(const Scene& scene);
+/// The screen's settings from the scene's package, the way the screen sub-controller loads them.
+preparation::EventPreparationScreenSettings LoadScreen(const Bundle& bundle,
+                                                       preparation::PreparationScreenEventRecord& event);
+
+}  // namespace veltrix::driver::preparation_sample

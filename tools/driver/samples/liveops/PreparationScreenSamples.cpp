@@ -1,0 +1,204 @@
+#include "core/screen/ScreenUtils.h"
+#include "core/time/KTime.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "driver/samples/liveops/PreparationScreenSample.h"
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Engine.h"
+#include "liveops/events_ui/core/CommonEventSoundsController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/screen/EventPreparationScreenHelper.h"
+#include "liveops/preparation/screen/PreparationScreenEventRecord.h"
+#include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
+#include "localization/Localize.h"
+#include "sound/PlaybackController.h"
+#include "sound/SoundEngineSettings.h"
+#include "themes/BundleThemesProvider.h"
+
+namespace veltrix::driver::preparation_sample {
+namespace {
+
+using namespace preparation;
+using enum PreparationScreenEventState;
+
+/// The module's marks, kept for the run of the driver.
+struct SampleModuleData final : IPreparationScreenModuleData {
+    bool playPressed = false;
+    bool tutorialShown = true;
+    bool IsPlayButtonPressed() const override { return playPressed; }
+    void SetPlayButtonPressed() override { playPressed = true; }
+    bool IsTutorialPopUpShown() const override { return tutorialShown; }
+    void SetTutorialPopUpShown() override { tutorialShown = true; }
+};
+
+/// The screen sub-controller as the samples stand it in: the event's texts, theme and sounds from its package.
+class SampleServices final : public IPreparationScreenServices {
+public:
+    SampleServices(uint32_t eventId, events_ui::CommonEventThemesController& themes,
+                   events_ui::CommonEventSoundsControllerSimple& sounds)
+        : _eventId(eventId), _themes(&themes), _sounds(&sounds) {}
+
+    bool OpenTutorialPopup() override { return false; }
+    bool OpenFinishWinPopup() override { return false; }
+    void OpenStartScreen() override { ui::WindowsManager::Current()->Back(); }
+    void ReturnToWinScreen() override { ui::WindowsManager::Current()->Back(); }
+    SpritePtr GetWidgetIcon() override { return _icon; }
+    std::string GetTranslation(std::string_view key) override { return localization::Localize(std::string(key)); }
+    const events_ui::CommonEventThemesController* Themes() override { return _themes; }
+    void PlayClickSound() override { PlaySound("um_ev_preparation_click"); }
+    void StopAllSounds() override {}
+    bool HasSound(std::string_view id) override {
+        const sound::SoundEngineSettingsPtr settings = _sounds->Registered(_eventId);
+        if (!settings) return false;
+        const std::string marked = std::string(id) + events_ui::CommonEventSoundsControllerSimple::GetMarker(_eventId);
+        return std::ranges::any_of(settings->SoundsModels(), [&](const auto& model) { return model.id == marked; });
+    }
+    void PlaySound(std::string_view id) override {
+        if (HasSound(id)) {
+            sound::PlaybackController::PlaySound(std::string(id) +
+                                                 events_ui::CommonEventSoundsControllerSimple::GetMarker(_eventId));
+        }
+    }
+    void SendScreenShown(std::string_view) override {}
+    void SendScreenAction(std::string_view) override {}
+    std::optional<ui::Element> GetModifierBadge() override { return std::nullopt; }
+
+    SpritePtr _icon;
+
+private:
+    uint32_t _eventId;
+    events_ui::CommonEventThemesController* _themes;
+    events_ui::CommonEventSoundsControllerSimple* _sounds;
+};
+
+/// What a sample screen uses, alive for the whole run.
+struct SampleState {
+    SampleModuleData module;
+    std::unique_ptr<events_ui::CommonEventThemesController> themes;
+    events_ui::CommonEventSoundsControllerSimple sounds;
+    std::map<uint32_t, std::unique_ptr<PreparationScreenEventRecord>> events;
+};
+
+SampleState& State() {
+    SampleState& state = Engine::State<SampleState>();
+    if (!state.themes) {
+        state.themes = std::make_unique<events_ui::CommonEventThemesController>(Constants::Common::EventTypeId);
+        state.themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
+    }
+    return state;
+}
+
+/// The balance of both scenes: six steps of two to four levels, each showing the items of the scene in turn.
+std::vector<PreparationScreenRewardStep> Steps(uint32_t first) {
+    const auto id = [first](uint32_t offset) { return first + offset; };
+    if (first == 1) {
+        return {{0, 0, 1, {}, {id(1)}, {}},      {1, 2, 3, {}, {id(2)}, {}},
+                {2, 4, 6, {id(1)}, {id(3)}, {}}, {3, 7, 9, {}, {id(4), id(7), 100}, {}},
+                {4, 10, 12, {}, {id(5)}, {}},    {5, 13, 16, {}, {id(6)}, {}}};
+    }
+    return {{0, 0, 1, {}, {id(1)}, {}}, {1, 2, 3, {}, {id(2)}, {}},        {2, 4, 6, {}, {id(3)}, {}},
+            {3, 7, 9, {}, {id(4)}, {}}, {4, 10, 12, {}, {id(5), 110}, {}}, {5, 13, 16, {}, {id(6)}, {}}};
+}
+
+}  // namespace
+
+BundlePtr LoadBundle(const Scene& scene) {
+    const auto bytes = BuiltInAssets::ReadBytes("server/liveops/preparation/" + std::string(scene.bundle) + ".bundle");
+    if (!bytes) throw std::runtime_error("The scene's package is not built");
+    BundlePtr bundle = Bundle::LoadFromBytes(*bytes);
+    if (!bundle) throw std::runtime_error("The scene's package does not open");
+    return bundle;
+}
+
+/// The screen's settings from the scene's package, the way the screen sub-controller loads them.
+EventPreparationScreenSettings LoadScreen(const Bundle& bundle, PreparationScreenEventRecord& event) {
+    SampleState& state = State();
+    EventPreparationScreenSettings settings;
+    settings.Event = &event;
+    settings.ModuleData = &state.module;
+    auto services = std::make_shared<SampleServices>(event.eventId, *state.themes, state.sounds);
+    settings.FieldSettings = *bundle.LoadSettings<EventPreparationFieldSettings>(Constants::Common::FieldSettingsName);
+    settings.Background = bundle.LoadSprite(settings.FieldSettings.Background());
+    if (core::ScreenUtils::IsTablet()) {
+        settings.FieldTabletSettings =
+            *bundle.LoadSettings<EventPreparationFieldTabletSettings>(Constants::Common::FieldTabletSettingsName);
+        settings.LeftSide = bundle.LoadSprite(settings.FieldTabletSettings->LeftSide());
+        settings.RightSide = bundle.LoadSprite(settings.FieldTabletSettings->RightSide());
+    }
+    const auto groups =
+        bundle.LoadSettings<EventPreparationSpritesGroupsSettings>(Constants::Common::ItemsSpritesGroupsSettings);
+    const std::vector<uint32_t> ids = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(
+        event, settings.FieldSettings.ItemsSettings().value_or(EventPreparationItemsSettings{}));
+    for (const std::string& name : groups->GetGroupsNames(ids).value_or(std::vector<std::string>{})) {
+        const auto sprites = bundle.LoadSettings<EventPreparationSpritesSettings>(name);
+        EventPreparationLoadedSprites loaded;
+        for (const auto& entry :
+             sprites->sprites.value_or(std::vector<std::optional<EventPreparationSpriteSettings>>{})) {
+            if (entry) loaded.sprites.emplace_back(entry->id, bundle.LoadSprite(entry->sprite));
+        }
+        settings.ItemsSpritesSettings.push_back(std::move(loaded));
+    }
+    if (event.IsCurrencyMode()) {
+        settings.WalletAnimationSettings =
+            *bundle.LoadSettings<EventPreparationWalletAnimationSettings>("EventPreparationWalletAnimationSettings");
+        services->_icon = bundle.LoadSprite(settings.WalletAnimationSettings->CurrencyFlyIcon);
+    }
+    settings.Services = std::move(services);
+    settings.Placement = "banner";
+    events_ui::SubControllerUi::Instance().Themes().AddThemesProvider(
+        Constants::Common::EventTypeId, event.eventId,
+        themes::BundleThemesProvider::Load(bundle, Constants::Common::ThemesProviderName));
+    state.sounds.AddSettings(
+        event.eventId, sound::SoundEngineSettingsScriptable::Load(bundle, Constants::Common::SoundEngineSettingsName));
+    return settings;
+}
+
+PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown,
+                                        PreparationScreenLevelsMode mode) {
+    SampleState& state = State();
+    auto& event = state.events[scene.eventId];
+    event = std::make_unique<PreparationScreenEventRecord>();
+    event->eventId = scene.eventId;
+    event->levelsMode = mode;
+    event->finishTime = (core::KTime::Now() + TimeSpan::FromHours(2 * 24 + 5)).ToUnixSeconds();
+    event->startItemIds = {scene.firstItem};
+    event->rewardSteps = Steps(scene.firstItem);
+    event->eventProgress = progress;
+    event->lastAwardedEventProgress = lastShown;
+    event->isWin = progress > event->rewardSteps.back().eventProgressTo;
+    event->state = event->isWin && lastShown >= progress ? Completed : Active;
+    event->needSkipFinishPopup = event->isWin && lastShown >= progress;
+    event->currentBalance = mode == PreparationScreenLevelsMode::Currency ? 3 : 0;
+    state.module.playPressed = progress > 0;
+    return *event;
+}
+
+namespace {
+
+void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
+               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default) {
+    PreparationScreenEventRecord& event = MakeEvent(scene, progress, lastShown, mode);
+    const BundlePtr bundle = LoadBundle(scene);
+    Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
+    driver.Wait(1);
+}
+
+const Sample kScreen("ge_screen", [](Driver& driver) { OpenScene(driver, kWinter, 5, 5); });
+const Sample kStart("ge_screen_start", [](Driver& driver) { OpenScene(driver, kWinter, 0, -1); });
+const Sample kNewStep("ge_screen_new_step", [](Driver& driver) { OpenScene(driver, kWinter, 7, 6); });
+const Sample kNight("ge_screen_night", [](Driver& driver) { OpenScene(driver, kWinter, 12, 12); });
+const Sample kWon("ge_screen_completed", [](Driver& driver) { OpenScene(driver, kWinter, 17, 17); });
+const Sample kSpringScreen("ge_screen_spring", [](Driver& driver) { OpenScene(driver, kSpring, 11, 9); });
+const Sample kSpringParallel("ge_screen_spring_parallel", [](Driver& driver) {
+    OpenScene(driver, kSpring, 13, 3);
+    State().events[kSpring.eventId]->isParallelAnimation = true;
+});
+const Sample kCurrency("ge_screen_currency",
+                       [](Driver& driver) { OpenScene(driver, kSpring, 8, 3, PreparationScreenLevelsMode::Currency); });
+
+}  // namespace
+}  // namespace veltrix::driver::preparation_sample
