@@ -121,9 +121,8 @@ void TournamentsTimer::UpdateWidth() {
         _needFixSize = true;
         return;
     }
-    const float width = _text->PreferredWidth();
-    _text->GetNode()->SetWidth(width);
-    GetNode()->SetWidth(width + _additionalWidth);
+    // The text fills the root, so the root alone takes the new width.
+    GetNode()->SetWidth(std::ceil(_text->PreferredWidth()) + _additionalWidth);
 }
 
 void TournamentsTimer::OnEnable() {
