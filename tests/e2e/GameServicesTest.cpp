@@ -27,7 +27,8 @@ TEST_F(GameServicesTest, TheRootContextStartsThemAll) {
     ProjectContext::Require<game_services::LocalNotificationScheduler>().RequestPermissions();
     Do("wait 0.2");
     Do("background");
-    EXPECT_EQ(Do("native Notifications {}")["state"]["scheduled"].size(), 10u);
+    // The daily challenge's seven reminders among them.
+    EXPECT_EQ(Do("native Notifications {}")["state"]["scheduled"].size(), 17u);
     Do("foreground");
     EXPECT_TRUE(Do("native Notifications {}")["state"]["scheduled"].empty());
 

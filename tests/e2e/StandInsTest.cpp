@@ -52,8 +52,17 @@ TEST_F(StandInsTest, TheScheduledRemindersFollowTheFocusAndTheLocalHour) {
     Do("until game_screen");
     EXPECT_EQ(Do("notifications")["notifications"], Json::array());
 
+    // The game's own, without the daily challenge's seven.
+    const auto gameReminders = [this] {
+        Json game = Json::array();
+        const Json all = Do("notifications")["notifications"];
+        for (const Json& notification : all) {
+            if (notification["priority"] != 3) game.push_back(notification);
+        }
+        return game;
+    };
     Do("background");
-    Json scheduled = Do("notifications")["notifications"];
+    Json scheduled = gameReminders();
     ASSERT_EQ(scheduled.size(), 10u);
     EXPECT_EQ(scheduled[0]["id"], 1000);
     EXPECT_EQ(scheduled[0]["priority"], 0);
@@ -68,7 +77,7 @@ TEST_F(StandInsTest, TheScheduledRemindersFollowTheFocusAndTheLocalHour) {
     // At 21:00 local the three-hour reminder would come at midnight, out of hours, so it is left out.
     Do("tz +09:00");
     Do("background");
-    scheduled = Do("notifications")["notifications"];
+    scheduled = gameReminders();
     ASSERT_FALSE(scheduled.empty());
     EXPECT_EQ(scheduled[0]["id"], 1001);
 }

@@ -1,3 +1,4 @@
+#include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
@@ -14,6 +15,8 @@ void RegisterCheckedSettings() {
     SettingsTypes::Register<preparation::EventPreparationSpritesSettings>();
     SettingsTypes::Register<preparation::EventPreparationSpritesGroupsSettings>();
     SettingsTypes::Register<preparation::EventPreparationWalletAnimationSettings>();
+    SettingsTypes::Register<preparation::EventPreparationData>();
+    SettingsTypes::Register<preparation::EventPreparationBannerData>();
 }
 
 }  // namespace veltrix::liveops_packer

@@ -24,6 +24,8 @@ struct PackageSource {
     bool hashKeys = false;
     /// Levels are named by their number alone, "1", rather than "<series>/1".
     bool numberedLevels = false;
+    /// A `Kvr` package's preparation-event balance, beside the manifest (`AddPreparationBalance`).
+    std::string balance;
 
     static constexpr auto Schema() {
         return SettingsSchema{Setting("name", &PackageSource::name),
@@ -32,7 +34,8 @@ struct PackageSource {
                               Setting("levels", &PackageSource::levels),
                               Setting("tables", &PackageSource::tables),
                               Setting("hashKeys", &PackageSource::hashKeys),
-                              Setting("numberedLevels", &PackageSource::numberedLevels)};
+                              Setting("numberedLevels", &PackageSource::numberedLevels),
+                              Setting("balance", &PackageSource::balance)};
     }
 };
 

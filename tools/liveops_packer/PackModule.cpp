@@ -11,6 +11,7 @@
 #include "level_generator/LevelGenerator.h"
 #include "levels/description/LevelDescription.h"
 #include "liveops_packer/Manifest.h"
+#include "liveops_packer/PreparationBalance.h"
 #include "localization/files/StringTable.h"
 #include "string_packer/StringPack.h"
 
@@ -62,6 +63,13 @@ Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const P
         } catch (const std::exception& error) {
             throw BundleError((moduleFolder / package.levels).string() + ": " + error.what());
         }
+    }
+    if (!package.balance.empty()) {
+        std::vector<std::string> levelIds;
+        for (const net::KvrContentResource& resource : content.resources) {
+            if (made.contains(resource.path)) levelIds.push_back(resource.name);
+        }
+        AddPreparationBalance(moduleFolder / package.balance, levelIds, content, made);
     }
     return kvrpacker::PackFolder(folder.string(), content, made);
 }

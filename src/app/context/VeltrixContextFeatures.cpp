@@ -2,6 +2,7 @@
 #include "app/context/FeatureRequirements.h"
 #include "app/context/VeltrixContext.h"
 #include "app/features/AwardsInitializer.h"
+#include "app/features/DailyChallengeFacade.h"
 #include "app/features/EventsCoreFacade.h"
 #include "app/features/TournamentsFacade.h"
 #include "board/moves/MovesStartBalance.h"
@@ -33,7 +34,10 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     } else {
         Bind<ITournamentsFacade>(make_shared<DummyTournamentsFacade>());
     }
-    const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(make_shared<DummyDailyChallengeFacade>());
+    // The one object answers both the module's and the game modes' side of the daily challenge.
+    const auto dailyChallengeFacade = make_shared<DailyChallengeFacade>(DailyChallengeFeatureConfig::Default());
+    Bind<IDailyChallengeScreens>(dailyChallengeFacade);
+    const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(dailyChallengeFacade);
     const auto& events = BindEvents();
     const auto& awards = BindAwards(AwardsFeatureConfig::Default());
     RequireAwardsFor(dailyChallenge, events, awards);

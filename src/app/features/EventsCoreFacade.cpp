@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/modes/EventsCoreGameModeStrategy.h"
+#include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
 #include "engine/base/Log.h"
 #include "game_data/inventory/UserInventoryManager.h"
@@ -20,6 +21,7 @@
 #include "levels/description/JsonLevelsProvider.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
 #include "net/client/KNetwork.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
@@ -87,9 +89,30 @@ std::vector<const EventsCoreSubFeatureBase*> EventsCoreFeatureConfig::SubFeature
     return features;
 }
 
+namespace {
+
+/// The preparation event, type 101: any won level of the ordinary modes counts in its any-level and currency modes.
+class PreparationSubFeature final : public EventsCoreSubFeatureBase {
+public:
+    uint32_t EventTypeId() const override { return preparation::kEventTypeId; }
+    game_data::GameMode GameMode() const override { return game_data::GameMode::CorePreparation; }
+    std::unique_ptr<events::IEventTypeController> CreateController(
+        const EventsCoreSubFeatureServices& services) const override {
+        // The events' numbering of game modes: Default 0, DailyChallenge 1.
+        return std::make_unique<preparation::EventPreparationController>(
+            services.appController, services.configController, services.localStorage,
+            core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
+    }
+};
+
+}  // namespace
+
 EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
     if (Override()) return Override()();
-    return {.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
+    EventsCoreFeatureConfig config{.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
+    config.preparationFeatureConfig = std::make_shared<PreparationSubFeature>();
+    return config;
 }
 
 void EventsCoreFeatureConfig::SetOverride(std::function<EventsCoreFeatureConfig()> make) {

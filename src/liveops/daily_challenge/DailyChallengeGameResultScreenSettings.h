@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <functional>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
+#include "ui/framework/windows/UiTemplate.h"
 #include "ui/widgets/WidgetTypes.h"
 
 namespace veltrix::daily_challenge {
@@ -18,6 +20,13 @@ struct DailyChallengeWidgetPair {
     /// Smaller comes first.
     int32_t priority = 0;
     std::shared_ptr<widgets::QuilWidgetDataPair> widget;
+};
+
+/// A widget of the kit's older family, whose data is anything.
+struct DailyChallengeWidgetPairLegacy {
+    int32_t priority = 0;
+    ui::UiTemplate widgetTemplate;
+    std::any data;
 };
 
 /// What the result screen of a day is opened with.
@@ -36,6 +45,8 @@ struct DailyChallengeGameResultScreenSettings {
     UiData ui;
     DateTime month;
     std::function<std::vector<DailyChallengeWidgetPair>()> widgets;
+    /// Asked once, at the first show.
+    std::function<std::vector<DailyChallengeWidgetPairLegacy>()> widgetsLegacy;
     Callback<std::optional<StarCorners>> openDailyChallengeCalendar;
     widgets::WidgetTerminationRequestAccessor internalSubscribe;
     widgets::WidgetTerminationRequestAccessor internalUnsubscribe;

@@ -36,14 +36,21 @@ constexpr std::array<std::pair<EventPackageType, std::string_view>, 4> kPackageN
 /// The type's packages, "<type>_<name>.bundle" or ".kvr" among the events module's packed files. Every event of a
 /// type shares them, since the device keeps one save slot per type and kind; the CRC is the version, which changes
 /// exactly when the bytes do.
-std::vector<MasterConfigEventPackage> Packages(const std::vector<LiveOpsPackage>& files, uint32_t type) {
+/// A slot's "packages" may name other files of a kind, "<type>_<name>_<variant>", which then get a save slot of their
+/// own: events of one type that play different balances run side by side.
+std::vector<MasterConfigEventPackage> Packages(const std::vector<LiveOpsPackage>& files, uint32_t type,
+                                               const Occurrence& run) {
+    const Json none = Json::object();
+    const Json& variants = run.data->contains("packages") ? run.data->at("packages") : none;
     std::vector<MasterConfigEventPackage> packages;
     for (const auto& [packageType, name] : kPackageNames) {
+        const std::string variant = variants.value(std::string(name), std::string());
+        const std::string stem = fmt::format("{}_{}", type, name) + (variant.empty() ? "" : "_" + variant);
+        const uint32_t slot = variant.empty() ? 0 : static_cast<uint32_t>(run.slot) * 10;
         for (const LiveOpsPackage& file : files) {
-            const std::string stem = fmt::format("{}_{}", type, name);
             if (file.file != stem + ".bundle" && file.file != stem + ".kvr") continue;
             packages.push_back({.packageType = packageType,
-                                .packageId = type * 100 + static_cast<uint32_t>(packageType),
+                                .packageId = type * 100 + slot + static_cast<uint32_t>(packageType),
                                 .updatedAtUnix = file.crc,
                                 .sizeBytes = static_cast<uint32_t>(file.sizeBytes),
                                 .url = file.url,
@@ -78,7 +85,10 @@ MasterConfigEvent MakeEvent(const std::vector<LiveOpsPackage>& files, const Occu
                   .analyticsId = fmt::format("{}_{}", type, run.id),
                   .durationSec = static_cast<uint32_t>((run.end - run.start).TotalSeconds()),
                   .startConditions = StartConditions(run)};
-    event.packages = Packages(files, type);
+    event.packages = Packages(files, type, run);
+    for (const Json& award : run.data->value("awards", Json::array())) {
+        event.awards.push_back({.awardId = award.get<uint32_t>(), .value = static_cast<uint32_t>(event.awards.size())});
+    }
     if (const auto specific = run.data->find("specific"); specific != run.data->end()) {
         const std::string text = specific->dump();
         event.specificConfigData.assign(text.begin(), text.end());

@@ -85,7 +85,8 @@ protected:
     /// Unless told otherwise, the server offers type 101 one levels package in place of the shipped ones.
     explicit EventsFrameworkTest(bool withShippedPackages = false) {
         if (!withShippedPackages) {
-            for (const char* kind : {"banner.bundle", "resources.bundle", "localization.kvr"}) {
+            for (const char* kind :
+                 {"banner.bundle", "resources.bundle", "localization.kvr", "levels_any.kvr", "levels_currency.kvr"}) {
                 Server().Content().Withdraw(std::string("liveops/events/101_") + kind);
             }
         }

@@ -23,6 +23,10 @@ protected:
 /// A carousel view, as event types of the newer form hand them.
 class TestCarouselView final : public Component, public banners::IBannerView {
 public:
+    TestCarouselView() { ++alive; }
+    ~TestCarouselView() override { --alive; }
+    static inline int alive = 0;
+
     void Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation, PressAnimation) override {
         _data = std::move(data);
     }
@@ -62,6 +66,7 @@ struct NewerBanners : IEventTypeProviderUiBanner {
 class BannerEventType final : public Object, public events::EventTypeControllerBase {
 public:
     explicit BannerEventType(uint32_t id) : _id(id) { AddFeature<IEventTypeProviderUiBanner>(newer); }
+    using EventTypeControllerBase::SetIsEnabled;
 
     std::string EventTypeName() const override { return "test"; }
     uint32_t EventTypeId() const override { return _id; }
@@ -129,6 +134,35 @@ protected:
     std::vector<uint32_t> shown;
 };
 
+TEST_F(EventBannersHostTest, TheSimpleHolderFadesOnlyAFirstShowAHideCutsAShowShortAndEveryFocusCallIsRaised) {
+    auto* holder = SimpleBannerHolder::Template().Build(_screen.Get())->GetComponent<SimpleBannerHolder>();
+    holder->PreConfigure(300);
+    EXPECT_EQ(holder->Alpha(), 0);
+    int shows = 0;
+    int hides = 0;
+    holder->DoAnimationShow(false, {this, [&] { ++shows; }});
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(holder->Alpha(), 1);
+
+    holder->DoAnimationHide({this, [&] { ++hides; }});
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_EQ(hides, 1);
+    holder->DoAnimationShow(true, {this, [&] { ++shows; }});
+    RunFor(SimpleBannerHolder::kFadeDuration / 2);
+    EXPECT_EQ(shows, 1);
+    holder->DoAnimationHide({this, [&] { ++hides; }});
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(hides, 2);
+    EXPECT_EQ(holder->Alpha(), 0);
+
+    std::vector<bool> focus;
+    holder->OnFocusChanged.Subscribe(this, [&](bool isFocus) { focus.push_back(isFocus); });
+    holder->FocusChanged(true);
+    holder->FocusChanged(true);
+    EXPECT_THAT(focus, ElementsAre(true, true));
+}
+
 TEST_F(EventBannersHostTest, TheHostPlacesBannersByStartDateReusesThemAndDropsThoseNoLongerVisible) {
     _host->OnShow(true);
     EXPECT_FALSE(_host->IsShown());
@@ -183,6 +217,38 @@ TEST_F(EventBannersHostTest, ARequestedBannerSubscribesAfterItsFadeOnlyWhileTheH
     EXPECT_FALSE(holders[5]);
 }
 
+TEST_F(EventBannersHostTest, AnEventTypesOwnBannerOutlivesTheHoldersThatDropItAndShowsAgainWhenAskedFor) {
+    BannerEventType type(101);
+    type.older.visible = {type.Older(1, 100)};
+    const BannerRequestMeta banner = type.older.visible[0];
+    StartWith({&type});
+    _host->OnShow(false);
+    _host->OnHide();
+
+    // Left out of one showing, as while its type is off: the holder goes, the type's banner stays.
+    type.older.visible.clear();
+    _host->OnShow(false);
+    RunFrames(2);
+    EXPECT_FALSE(holders[1]);
+    ASSERT_TRUE(banner.view);
+    EXPECT_EQ(Banner(101, 1), nullptr);
+    _host->OnHide();
+    type.older.visible = {banner};
+    _host->OnShow(false);
+    ASSERT_NE(Banner(101, 1), nullptr);
+    EXPECT_EQ(Banner(101, 1)->Holder(), holders[1]->GetComponent<SimpleBannerHolder>());
+
+    // Hidden on request: it fades out with its holder and can be asked for again.
+    type.older.BannerRequestHide.Raise(101, 1);
+    RunFor(SimpleBannerHolder::kFadeDuration * 2);
+    EXPECT_FALSE(holders[1]);
+    ASSERT_TRUE(banner.view);
+    EXPECT_EQ(dynamic_cast<TestBanner*>(banner.view.Get())->Holder(), nullptr);
+    type.RequestOlder(banner);
+    EXPECT_NE(Banner(101, 1), nullptr);
+    EXPECT_TRUE(holders[1]);
+}
+
 TEST_F(EventBannersHostTest, CarouselViewsReachTheHostThroughTheUiAdapterAndAreBuiltOnlyForAListener) {
     BannerEventType first(101);
     BannerEventType second(107);
@@ -215,6 +281,59 @@ TEST_F(EventBannersHostTest, CarouselViewsReachTheHostThroughTheUiAdapterAndAreB
     EXPECT_EQ(view->shows, 1);
     RunFor(SimpleBannerHolder::kFadeDuration * 2);
     EXPECT_EQ(view->subscribes, 1);
+
+    // Views built for a host that has no holder for them are not left behind.
+    _host->OnHide();
+    RunFrames(1);
+    const int framed = TestCarouselView::alive;
+    auto* noHolders = _screen->AddComponent<ClientEventsBannersController>();
+    noHolders->Initialize([](uint32_t, uint32_t, uint32_t) -> IEventBannerHolder* { return nullptr; }, *_adapter);
+    noHolders->OnShow(false);
+    first.newer->NewBannerRequestShow.Raise(first.Newer(6));
+    RunFrames(1);
+    EXPECT_EQ(noHolders->BannerCount(), 0u);
+    EXPECT_EQ(TestCarouselView::alive, framed);
+}
+
+TEST_F(EventBannersHostTest,
+       ATemporarilyDisabledTypeShowsNothingButItsHidesPassAndADisabledTypeIsOnlyLeftOutOfTheLists) {
+    BannerEventType first(101);
+    BannerEventType second(107);
+    first.older.visible = {first.Older(1, 0)};
+    StartWith({&first, &second});
+    second.newer->visible = {second.Newer(2)};
+    ClientEventsBannersProvider carousel(*_adapter);
+    std::vector<banners::QuilBannerId> carouselShown;
+    std::vector<banners::QuilBannerId> carouselHidden;
+    carousel.OnBannerShowRequest.Subscribe(
+        this, [&](const banners::BannerCreationData& data) { carouselShown.push_back(data.bannerData->BannerId()); });
+    carousel.OnBannerHideRequest.Subscribe(this, [&](banners::QuilBannerId id) { carouselHidden.push_back(id); });
+    _host->OnShow(false);
+    ASSERT_NE(Banner(101, 1), nullptr);
+
+    _controller->PublicApi().Events().SetSubsTemporarilyDisabledState(101, false);
+    first.newer->NewBannerRequestShow.Raise(first.Newer(3));
+    first.RequestOlder(first.Older(4, 0));
+    EXPECT_TRUE(carouselShown.empty());
+    EXPECT_EQ(first.getterCalls, 0);
+    EXPECT_EQ(_host->FindBanner(101, 3), nullptr);
+    EXPECT_EQ(_host->FindBanner(101, 4), nullptr);
+    const std::vector<banners::BannerCreationData> visible = carousel.GetVisibleBanners();
+    ASSERT_EQ(visible.size(), 1u);
+    EXPECT_EQ(visible[0].bannerData->BannerId(), (banners::QuilBannerId{1000, 107, 2}));
+
+    // Hides are never held back, so a banner shown before still goes from both hosts.
+    first.older.BannerRequestHide.Raise(101, 1);
+    EXPECT_THAT(carouselHidden, ElementsAre(banners::QuilBannerId{1000, 101, 1}));
+    EXPECT_EQ(_host->FindBanner(101, 1), nullptr);
+
+    second.SetIsEnabled(false);
+    EXPECT_TRUE(carousel.GetVisibleBanners().empty());
+    ASSERT_TRUE(_adapter->GetVisibleBanners().has_value());
+    EXPECT_TRUE(_adapter->GetVisibleBanners()->empty());
+    second.newer->NewBannerRequestShow.Raise(second.Newer(5));
+    EXPECT_THAT(carouselShown, ElementsAre(banners::QuilBannerId{1000, 107, 5}));
+    EXPECT_NE(_host->FindBanner(107, 5), nullptr);
 }
 
 }  // namespace

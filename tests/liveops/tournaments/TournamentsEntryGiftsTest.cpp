@@ -7,6 +7,7 @@
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
 namespace veltrix::tournaments {
@@ -22,7 +23,19 @@ public:
         onLoaded(Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)"));
     }
 
+    bool CanShowPromotionPopup(LeaderboardType type) override {
+        return promotionDue && type == LeaderboardType::total_score;
+    }
+    void ShowPromotionPopup(LeaderboardType, const TournamentsAvatarInfo& avatar, Action onClose) override {
+        promoted = avatar.Id;
+        promotionDue = false;
+        closePromotion = std::move(onClose);
+    }
+
     int loads = 0;
+    bool promotionDue = false;
+    uint32_t promoted = 0;
+    Action closePromotion;
 };
 
 class TournamentsEntryGiftsTest : public test::TournamentsScreensFixture {
@@ -85,6 +98,54 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
 }
 
+TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGiftBeneath) {
+    LeaderboardView& page = OpenAtTheTop();
+    LeaderboardPlayerEntryGift& upper = *page.DataList().RowAt(0)->Gift();
+    LeaderboardPlayerEntryGift& lower = *page.DataList().RowAt(1)->Gift();
+    lower.GetNode()->GetComponent<engine::Button>()->Clicked.Raise();
+    RunFor(0.4);
+    ASSERT_TRUE(lower.Popover().IsShown());
+
+    // The popover of place 2 lies over the row of place 1, so the tap lands on its close area first.
+    test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_FALSE(lower.Popover().IsShown());
+    EXPECT_TRUE(upper.Popover().IsShown()) << "the gift beneath got the tap too";
+
+    // A tap on the own gift only closes its popover.
+    test::Tap(*this, upper.GetNode());
+    RunFor(0.4);
+    EXPECT_FALSE(upper.Popover().IsShown());
+}
+
+TEST_F(TournamentsEntryGiftsTest, TheTapThroughPassesTheModalWindowsCloseBackgroundBy) {
+    int plain = 0;
+    int modalClose = 0;
+    int closed = 0;
+    Node* root = test::Show(
+        *this,
+        ui::Box(ui::Fill(Color::White())
+                    .Size(100, 100)
+                    .At(Align::Left)
+                    .Name("Plain")
+                    .OnTap({Owner::Forever(), [&] { ++plain; }}),
+                ui::Fill(Color::White())
+                    .Size(100, 100)
+                    .At(Align::Right)
+                    .Name("ModalClose")
+                    .OnTap({Owner::Forever(), [&] { ++modalClose; }})
+                    .With<TournamentsLeaderboardsModalWindowCloseButtonTag>(),
+                ui::Fill(Color::Clear()).Inset().Name("CloseArea").With<LeaderboardPlayerEntryGiftPopoverCloseButton>())
+            .Size(300, 100));
+    auto* area = root->Find("CloseArea")->GetComponent<LeaderboardPlayerEntryGiftPopoverCloseButton>();
+    area->Subscribe({Owner::Forever(), [&] { ++closed; }});
+    test::Tap(*this, root->Find("Plain"));
+    test::Tap(*this, root->Find("ModalClose"));
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(plain, 1);
+    EXPECT_EQ(modalClose, 0);
+}
+
 TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListReturns) {
     LeaderboardView& page = OpenAtTheTop();
     _screen->WindowView()->PlayFlyGiftAnimation();
@@ -104,6 +165,33 @@ TEST_F(TournamentsEntryGiftsTest, TheGiftsFlyInTogetherLandAtOnceAndThenTheListR
 
     RunUntil([&] { return !page.Animating(); }, 5);
     EXPECT_FALSE(page.IsFlyAnimationPlaying());
+}
+
+TEST_F(TournamentsEntryGiftsTest, ADuePromotionOpensAfterTheTutorialAndItsClosingFliesTheGiftsIn) {
+    _host.promotionDue = true;
+    _screen = TournamentsLeaderboardsScreenController::OpenScreen(
+        Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+    Settle();
+    ASSERT_EQ(TopScreen(), "tournaments_tutorial_popup");
+    LeaderboardView& page = *_screen->WindowView()->TryGetLeaderboardView();
+    EXPECT_FALSE(page.Animating()) << "the list waits for the fly-in";
+    EXPECT_EQ(_host.promoted, 0u);
+    Windows().Back();
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(_host.promoted, 9001u) << "one frame after the screen takes input again";
+    page.ListView().SetScrollPosition(0);
+    RunFrames(2);
+    ASSERT_NE(page.DataList().RowAt(0), nullptr);
+    CanvasGroup& gift = *page.DataList().RowAt(0)->Gift()->GetNode()->GetComponent<CanvasGroup>();
+    EXPECT_EQ(gift.Alpha(), 0) << "hidden until the fly-in";
+    ASSERT_TRUE(_host.closePromotion);
+    _host.closePromotion();
+    EXPECT_TRUE(page.IsFlyAnimationPlaying());
+    RunFor(1.2);
+    EXPECT_FLOAT_EQ(gift.Alpha(), 1);
+    RunUntil([&] { return !page.Animating(); }, 5);
+    EXPECT_GT(page.ListView().ScrollPosition(), 0) << "back to the player";
 }
 
 TEST_F(TournamentsEntryGiftsTest, AnAvatarThatFailsToLoadIsAskedForAgainEveryFiveSeconds) {

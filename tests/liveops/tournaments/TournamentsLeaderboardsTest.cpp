@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
@@ -9,6 +10,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "server/Faults.h"
+#include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 
@@ -250,6 +252,59 @@ TEST_F(TournamentsLeaderboardsTest, AFailedRefreshShowsTheFailPopupAndThenCloses
     RunFor(0.5);
     EXPECT_NE(TopScreen(), "tournaments_leaderboards");
     EXPECT_NE(TopScreen(), "tournaments_no_internet_pop_up");
+}
+
+TEST_F(TournamentsLeaderboardsTest, ABoardWithoutTrophiesOrSeenPlaceIsUndecoratedAndNeverSeen) {
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    // Seen lists from before the best-level board existed.
+    tournament.Data->Progress().SeenPlayerRanks.resize(1);
+    tournament.Data->Progress().SeenPlayerScores.resize(1);
+    EXPECT_EQ(LeaderboardsOpenData(tournament, 1).OldRank, -1);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    ASSERT_TRUE(view.TryOpenTab(1, false));
+    LeaderboardView& best = *view.TryGetLeaderboardView();
+    EXPECT_TRUE(best.Animating()) << "a first visit scrolls to the player";
+    ASSERT_NE(best.DataList().RowAt(0), nullptr);
+    for (LeaderboardPlayerEntryView* row : best.DataList().Rows()) EXPECT_FALSE(row->IsRanked()) << row->Position;
+}
+
+TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    LeaderboardPlayerEntryView* player = page.DataList().RowAt(3);
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->IsPlayer());
+    test::Tap(*this, player->Username());
+    Settle();
+    EXPECT_EQ(TopScreen(), "tournaments_change_nickname_popup");
+}
+
+TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {
+    const ScreenMetrics phone = Screen::Metrics();
+    Screen::SetMetrics({.size = {1180, 820}, .safeArea = {0, 0, 1180, 820}});
+    TournamentEvent& tournament = Sample(SampleData(3), 3);
+    auto* screen = TournamentsLeaderboardsModalScreenController::OpenScreen(
+        Windows(), {.Tournament = &tournament, .Placement = "test"});
+    RunFor(1);
+    ASSERT_EQ(TopScreen(), "tournaments_leaderboards");
+    // The header starts at the card's top, not a safe area's height below it.
+    const Rect card = test::FrameOf(screen->WindowView()->GetNode()->Find("Frame"));
+    const Rect timer = test::FrameOf(screen->WindowView()->Timer()->GetNode());
+    EXPECT_LT(timer.y - card.y, 120);
+    Node* backdrop = screen->WindowView()->GetNode()->Find("Backdrop");
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_NE(backdrop->GetComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>(), nullptr);
+    test::Tap(*this, Vec2(20, 20));
+    Settle();
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "tournaments_leaderboards");
+    ASSERT_FALSE(Events("tournaments_screen_action").empty());
+    EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "done");
+    Screen::SetMetrics(phone);
 }
 
 TEST_F(TournamentsLeaderboardsTest, AnEndingOnScreenScrollsToThePlayerAndHoldsASecond) {

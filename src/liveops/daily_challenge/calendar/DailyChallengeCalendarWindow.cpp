@@ -492,6 +492,8 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
     _isJumpActive = false;
     _scrollCanvasGroup->SetBlocksRaycasts(false);
     _popoverContentGroup->GetNode()->SetActive(false);
+    // The hint floats over the last row of days and must not keep taps from them.
+    _popoverContentGroup->SetBlocksRaycasts(false);
     GetNode()->SetAsLastSibling();
     InitializeRectInfo();
     _playButtonProgressBarCanvasGroup->GetNode()->SetActive(false);

@@ -10,6 +10,19 @@
 
 namespace veltrix::events_ui {
 
+namespace {
+
+/// The engine cannot copy a live banner, so the host frames the event type's own one: it leaves its holder before the
+/// holder goes. A carousel view that the bridge built for this host alone goes with it.
+void DestroyHolder(EventBannerBase& banner) {
+    IEventBannerHolder* holder = banner.Holder();
+    if (!holder) return;
+    if (!dynamic_cast<EventBannerUiAdapter*>(&banner)) banner.Detach();
+    holder->DoDestroy();
+}
+
+}  // namespace
+
 // --- Holder ---
 
 ui::Element SimpleBannerHolder::Template() {
@@ -125,7 +138,7 @@ void ClientEventsBannersController::RemoveOthers(const std::vector<events::Banne
             return meta.eventType == key.eventType && meta.eventId == key.eventId;
         });
         if (isVisible) return false;
-        if (EventBannerBase* banner = entry.second.Get(); banner && banner->Holder()) banner->Holder()->DoDestroy();
+        if (EventBannerBase* banner = entry.second.Get()) DestroyHolder(*banner);
         return true;
     });
 }
@@ -142,14 +155,15 @@ void ClientEventsBannersController::CreateAndShow(uint32_t eventType, uint32_t e
                                                   Ref<EventBannerBase> view) {
     const BannerKey key{eventType, eventId};
     EventBannerBase* banner = FindBanner(eventType, eventId);
-    if (banner && view && view.Get() != banner && dynamic_cast<EventBannerUiAdapter*>(view.Get())) {
-        // A carousel view built for this request that is not needed is nobody's.
-        Destroy(view->GetNode());
-    }
+    // A carousel view built for this request that no host framed is nobody's.
+    const auto dropBuilt = [&view] {
+        if (view && !view->Holder() && dynamic_cast<EventBannerUiAdapter*>(view.Get())) Destroy(view->GetNode());
+    };
+    if (banner && view.Get() != banner) dropBuilt();
     if (!banner) {
         IEventBannerHolder* holder =
             _bannerHolderProvider ? _bannerHolderProvider(eventType, eventId, startDate) : nullptr;
-        if (!view || !holder || !holder->ContentParent()) return;
+        if (!view || !holder || !holder->ContentParent()) return dropBuilt();
         // The event type hands over its live view, so it is framed once rather than copied.
         Node& node = *view->GetNode();
         node.SetParent(holder->ContentParent());
@@ -181,7 +195,7 @@ void ClientEventsBannersController::OnRequestHide(uint32_t eventType, uint32_t e
     if (!banner) return;
     banner->Unsubscribe();
     banner->Hide({banner.Get(), [banner] {
-                      if (banner && banner->Holder()) banner->Holder()->DoDestroy();
+                      if (banner) DestroyHolder(*banner);
                   }});
 }
 

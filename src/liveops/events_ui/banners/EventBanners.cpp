@@ -36,6 +36,15 @@ void EventBannerBase::Unsubscribe() {
     OnUnsubscribe();
 }
 
+void EventBannerBase::Detach() {
+    Unsubscribe();
+    if (_holder) _holder->OnFocusChanged.Unsubscribe(this, &EventBannerBase::OnFocusChanged);
+    _holder = nullptr;
+    Node& node = *GetNode();
+    node.SetActive(false);
+    node.SetParent(nullptr);
+}
+
 void EventBannerAdapter::Initialize(std::shared_ptr<banners::BannerData> data, PressAnimation, PressAnimation) {
     if (_data) return;
     _data = std::move(data);

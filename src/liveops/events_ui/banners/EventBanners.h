@@ -45,6 +45,9 @@ public:
     virtual void Hide(Action done = {});
     void Subscribe();
     void Unsubscribe();
+    /// Takes the banner out of its holder, unsubscribed and hidden, so that the holder can go while the event type
+    /// keeps its banner for the next time it is shown.
+    void Detach();
     virtual void OnFocusChanged(bool /*isFocus*/) {}
     virtual void OnScreenShown() {}
     virtual void OnScreenHidden() {}

@@ -5,6 +5,9 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Selectable.h"
+#include "engine/ui/input/EventSystem.h"
 #include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
@@ -28,6 +31,34 @@ Curve FlyGiftScaleChangeCurve() {
 
 }  // namespace
 
+namespace {
+
+bool IsAncestorOf(const Node* ancestor, const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void LeaderboardPlayerEntryGiftPopoverCloseButton::OnPointerDown(PointerEvent& event) {
+    if (_onClick) _onClick();
+    _raycastResults = EventSystem::Current().RaycastAll(event.position);
+    std::vector<Node*> pressed;
+    for (Node* hit : _raycastResults) {
+        if (!hit || IsAncestorOf(GetNode(), hit)) continue;
+        Node* control = EventSystem::FindHandler<Selectable>(hit);
+        // The own gift would open the popover again.
+        if (!control || IsAncestorOf(control, GetNode())) continue;
+        if (control->GetComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>()) continue;
+        if (std::ranges::find(pressed, control) != pressed.end()) continue;
+        pressed.push_back(control);
+        EventSystem::Send(Ref<Node>(control), &IClickHandler::OnPointerClick, event);
+    }
+    _raycastResults.clear();
+}
+
 ui::Element LeaderboardPlayerEntryGiftPopover::Template() {
     return ui::View<LeaderboardPlayerEntryGiftPopover>(&LeaderboardPlayerEntryGiftPopover::Compose);
 }
@@ -35,6 +66,12 @@ ui::Element LeaderboardPlayerEntryGiftPopover::Template() {
 ui::Element LeaderboardPlayerEntryGiftPopover::Compose() {
     const ui::Element avatar = ui::Picture().Size(kAvatarSize).Name("Avatar").Into(_avatarImage);
     const ui::Element medal = ui::Picture().Size(kMedalSize).Name("Medal").Into(_medalImage);
+    // Over the card and far beyond it, so that any tap closes it.
+    const ui::Element closeArea = ui::Fill(Color::Clear())
+                                      .Size(4000, 4000)
+                                      .Name("CloseArea")
+                                      .With<LeaderboardPlayerEntryGiftPopoverCloseButton>()
+                                      .Into(_closeButton);
     return ui::Box(ui::Panel({.color = ui::Themed("tn_player_entry_gift_avatar_popover_background"),
                               .radius = 16,
                               .shadow = ui::kSoftShadow},
@@ -43,7 +80,8 @@ ui::Element LeaderboardPlayerEntryGiftPopover::Compose() {
                        .Into(_card),
                    ui::Icon("arrow_drop_down", 28, ui::Themed("tn_player_entry_gift_avatar_popover_background"))
                        .At(Align::Bottom, {0, -18})
-                       .Into(_arrow))
+                       .Into(_arrow),
+                   closeArea)
         .Size(kAvatarSize + 24, kAvatarSize + 16)
         .Alpha(0)
         .Into(_canvasGroup);
@@ -53,9 +91,21 @@ float LeaderboardPlayerEntryGiftPopover::Width() const {
     return _hasMedal ? kAvatarSize + paddingAvatar + kMedalSize + 2 * paddingMedal : kAvatarSize + 2 * paddingAvatar;
 }
 
+void LeaderboardPlayerEntryGiftPopover::Initialize(bool overrideSorting, int sortingOrder) {
+    if (!overrideSorting) {
+        // Without an order of the screen's own, just above the canvas that draws the screen: the popover of the top
+        // row must not be cut off by the list, and its close area must reach beyond the list.
+        const Canvas* drawing = GetNode()->Parent() ? GetNode()->Parent()->GetComponentInParent<Canvas>() : nullptr;
+        if (!drawing) return;
+        sortingOrder = drawing->RootCanvas()->SortingOrder() + 1;
+    }
+    GetNode()->GetOrAddComponent<Canvas>()->SortAt(sortingOrder);
+}
+
 void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<Sprite> avatar) {
     _hasMedal = medalId != 0;
     GetNode()->SetActive(true);
+    _closeButton->Subscribe({this, [this] { Hide(true); }});
     _avatarImage->SetSprite(std::move(avatar));
     _medal->SetActive(_hasMedal);
     if (_hasMedal) _medalImage->SetSprite(ITournamentsScreensHost::Get().LoadMedalSprite(medalId));
@@ -73,6 +123,7 @@ void LeaderboardPlayerEntryGiftPopover::Show(uint32_t medalId, std::shared_ptr<S
 }
 
 void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
+    _closeButton->Unsubscribe();
     if (!GetNode()->IsActiveSelf()) return;
     if (animated) return PlayHide();
     _sequence.Kill();
@@ -108,6 +159,12 @@ void LeaderboardPlayerEntryGift::SetState(bool on) {
     _popover->Hide(false);
     _button->Clicked.Clear();
     if (on) _button->Clicked.Subscribe(this, &LeaderboardPlayerEntryGift::ShowPopover);
+}
+
+void LeaderboardPlayerEntryGift::Initialize(bool overrideSorting, int sortingOrder,
+                                            TournamentsLeaderboardsScreenView* view) {
+    _screenView = view;
+    _popover->Initialize(overrideSorting, sortingOrder);
 }
 
 void LeaderboardPlayerEntryGift::SetAlpha(float alpha) {
@@ -159,6 +216,8 @@ void LeaderboardPlayerEntryGift::ShowPopover() {
     if (_screenView) {
         if (LeaderboardView* page = _screenView->TryGetLeaderboardView()) page->HidePopovers();
     }
+    // Over the neighbouring rows, for the eye and for taps, also where the popover has no sorting of its own.
+    if (auto* row = GetNode()->GetComponentInParent<LeaderboardPlayerEntryView>()) row->GetNode()->SetAsLastSibling();
     _popover->Show(_medalId, GetAvatarSprite());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
+#include "engine/ui/input/PointerEvent.h"
 
 namespace veltrix::engine {
 class CanvasGroup;
@@ -17,6 +18,26 @@ namespace veltrix::tournaments {
 
 class LeaderboardPlayerEntryView;
 class TournamentsLeaderboardsScreenView;
+
+/// Marks the modal leaderboards' close background, which a tap through a gift's popover leaves alone.
+class TournamentsLeaderboardsModalWindowCloseButtonTag final : public Component {};
+
+/// The area around an open popover: a press closes the popover and also presses every control beneath it, so that
+/// the tap is not lost.
+class LeaderboardPlayerEntryGiftPopoverCloseButton final : public Component,
+                                                           public IPressHandler,
+                                                           public IClickHandler {
+public:
+    void Subscribe(Action onClick) { _onClick = std::move(onClick); }
+    void Unsubscribe() { _onClick = {}; }
+    void OnPointerDown(PointerEvent& event) override;
+    /// The release is no click of the gift that holds the area.
+    void OnPointerClick(PointerEvent&) override {}
+
+private:
+    std::vector<Node*> _raycastResults;
+    Action _onClick;
+};
 
 /// Above a gift: the avatar it gives and, for a decorated place, that place's medal. It closes by itself after 5 s.
 class LeaderboardPlayerEntryGiftPopover final : public Component {
@@ -37,6 +58,8 @@ public:
 
     static ui::Element Template();
 
+    /// Drawn above the neighbouring rows when the screen has a sorting order.
+    void Initialize(bool overrideSorting, int sortingOrder);
     void Show(uint32_t medalId, std::shared_ptr<Sprite> avatar);
     void Hide(bool animated);
     float GetPositionX() const { return _hasMedal ? popupPositionXWithMedal : popupPositionXWithoutMedal; }
@@ -53,6 +76,7 @@ private:
 
     bool _hasMedal = false;
     Sequence _sequence;
+    Ref<LeaderboardPlayerEntryGiftPopoverCloseButton> _closeButton;
     Ref<Node> _card;
     Ref<Node> _arrow;
     Ref<Node> _medal;
@@ -76,7 +100,8 @@ public:
     bool IsActive() const { return GetNode()->IsActiveSelf(); }
     void SetAvatarId(uint32_t id);
     void SetMedalId(uint32_t id) { _medalId = id; }
-    void SetScreenView(TournamentsLeaderboardsScreenView* view) { _screenView = view; }
+    /// The popover draws at `sortingOrder` when `overrideSorting`.
+    void Initialize(bool overrideSorting, int sortingOrder, TournamentsLeaderboardsScreenView* view);
     void SetAlpha(float alpha);
     bool HasAvatarSprite() const { return _hasAvatarSprite; }
     std::shared_ptr<Sprite> GetAvatarSprite() const;

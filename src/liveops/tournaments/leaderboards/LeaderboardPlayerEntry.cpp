@@ -10,6 +10,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "localization/Localized.h"
@@ -27,6 +28,9 @@ constexpr float kScoreRight = 16;
 constexpr float kButtonSize = 28;
 constexpr float kButtonPadding = 6;
 constexpr float kNicknamePadding = 8;
+constexpr float kNameGap = 8;
+/// Negative: beyond the button.
+constexpr float kButtonOffsetY = -10;
 constexpr float kRankFadeDuration = 0.4f;
 constexpr float kSizeStar = 20;
 constexpr float kSizeCup = 16;
@@ -81,13 +85,27 @@ const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, Lea
     return found == tournament.AvailableTrophies.end() ? kNone : found->second;
 }
 
-const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
-    if (!ITournamentsScreensHost::Get().HasAvatars() || place < 0) return nullptr;
+namespace {
+
+const std::vector<TournamentsAvatarInfo>* AvatarsOf(const TournamentEvent& tournament, LeaderboardType type) {
+    if (!ITournamentsScreensHost::Get().HasAvatars()) return nullptr;
     const auto found = tournament.AvailableAvatars.find(type);
-    if (found == tournament.AvailableAvatars.end()) return nullptr;
+    return found == tournament.AvailableAvatars.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place) {
+    const std::vector<TournamentsAvatarInfo>* avatars = AvatarsOf(tournament, type);
+    if (!avatars || place < 0) return nullptr;
     const auto avatar = std::ranges::find_if(
-        found->second, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
-    return avatar == found->second.end() ? nullptr : &*avatar;
+        *avatars, [place](const TournamentsAvatarInfo& info) { return info.IsAvailableFor(place); });
+    return avatar == avatars->end() ? nullptr : &*avatar;
+}
+
+const TournamentsAvatarInfo* AvatarOfBoard(const TournamentEvent& tournament, LeaderboardType type) {
+    const std::vector<TournamentsAvatarInfo>* avatars = AvatarsOf(tournament, type);
+    return avatars && !avatars->empty() ? &avatars->front() : nullptr;
 }
 
 std::vector<RankData> CreateRanksData(const std::vector<TrophyInfo>& trophies, const std::vector<RankInfo>& infos) {
@@ -302,10 +320,10 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     _score->GetNode()->SetWidth(std::max(scoreWidth, 24.0f));
     float reserved = 0;
     if (_specialIcon->GetNode()->IsActiveSelf()) {
-        // The score moves left of the icon, which keeps the right edge.
+        // Left of the score, which keeps the right edge.
         const float icon = _specialIcon->GetNode()->Width();
-        _score->GetNode()->SetAnchoredPosition({-(kScoreRight + icon + kSpecialIconPadding), 0});
-        reserved += icon + kSpecialIconPadding;
+        _specialIcon->GetNode()->SetAnchoredPosition({-(kScoreRight + scoreWidth + kSpecialIconPadding), 0});
+        reserved += icon + 2 * kSpecialIconPadding;
     }
     if (_gift && _gift->IsActive()) {
         const float gift = LeaderboardPlayerEntryGift::kSize;
@@ -321,7 +339,7 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     }
     Node& name = *_username->GetNode();
     name.SetOffsetMin({kNameLeft, name.OffsetMin().y});
-    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + 8), name.OffsetMax().y});
+    name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + kNameGap), name.OffsetMax().y});
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
     // A short name pulls the button to its end.
@@ -330,7 +348,17 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     if (room > shown) {
         const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();
         _changeNickname->GetNode()->SetAnchoredPosition({at.x - (room - shown), at.y});
+        name.SetOffsetMax({name.OffsetMax().x - (room - shown), name.OffsetMax().y});
     }
+    UpdateChangeNicknameButtonInnerSize();
+}
+
+void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
+    Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
+    if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
+    // The name and the button are one tap target, which also reaches a little above and below the button.
+    const float toName = kNicknamePadding + kNameGap + _username->GetNode()->Width();
+    hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
 }
 
 void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
@@ -348,9 +376,14 @@ void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& ava
         _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
                                                       LeaderboardPlayerEntryGift::Template().At(Align::Right));
     }
-    _gift->SetScreenView(_config->ScreenView);
+    _gift->Initialize(_config->OverrideSorting, _config->SortingOrder, _config->ScreenView);
     _gift->SetState(true);
     _gift->SetAvatarId(avatar.Id);
+    // While the promotion is due, the fly-in reveals the gift.
+    const TournamentsLeaderboardsScreenView* screen = _config->ScreenView;
+    const bool promotion =
+        ITournamentsScreensHost::Get().IsPromotionPopupOnTop() || (screen && screen->CanShowPromotionPopup());
+    _gift->SetAlpha(promotion && screen && screen->CanPlayFlyAnimation() ? 0 : 1);
     _gift->SetMedalId(_isRanked ? _config->RanksData[static_cast<size_t>(_index)].MedalId : 0);
 }
 
@@ -405,7 +438,7 @@ Tween LeaderboardPlayerEntryView::CreateMedalStateChangeAnimation(int32_t newPla
     const bool ranked = _config && newPlace >= 0 && newPlace < static_cast<int32_t>(_config->RanksData.size());
     SetRankLayer(*_rankImageAnimated, *_rankTextAnimated, ranked, newPlace);
     if (!ranked && _config && _config->Theme) _rankTextAnimated->SetColor(_config->Theme->SelectTitleColor(*this));
-    ApplyRichFont(*_rankTextAnimated, ranked || _isPlayer);
+    ApplyRichFont(*_rankTextAnimated, ranked);
     const Easing ease(animations::DefaultAnimationCurve());
     Sequence fade = Sequence::Create(this);
     if (fromZeroFade) {

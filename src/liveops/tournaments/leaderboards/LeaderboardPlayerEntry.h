@@ -47,6 +47,8 @@ const std::vector<TrophyInfo>& TrophiesOf(const TournamentEvent& tournament, Lea
 
 /// The first avatar of a board's type that the place wins, or none.
 const TournamentsAvatarInfo* AvatarFor(const TournamentEvent& tournament, LeaderboardType type, int32_t place);
+/// The avatar a board's type offers, or none; never without the game's avatar service.
+const TournamentsAvatarInfo* AvatarOfBoard(const TournamentEvent& tournament, LeaderboardType type);
 
 /// The decoration the template gives a trophy type.
 struct RankInfo {
@@ -98,6 +100,9 @@ struct PlayerEntryConfig {
     const TournamentEvent* Tournament = nullptr;
     LeaderboardType Type = LeaderboardType::None;
     TournamentsLeaderboardsScreenView* ScreenView = nullptr;
+    /// The gifts' popovers draw above the neighbouring rows at this order.
+    bool OverrideSorting = false;
+    int32_t SortingOrder = 0;
 
     static std::string FormatScore(int32_t score);
     /// For the label's width now.
@@ -159,6 +164,7 @@ private:
     void CreateAndInitializeGift();
     void InitializeGift(const TournamentsAvatarInfo& avatar);
     void OnChangeNickname();
+    void UpdateChangeNicknameButtonInnerSize();
 
     const PlayerEntryConfig* _config = nullptr;
     std::optional<LeaderboardUserData> _user;

@@ -9,6 +9,7 @@
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "themes/Themed.h"
@@ -291,7 +292,10 @@ void LeaderboardView::ScrollToPlayer(const LeaderboardsOpenData& data, bool hold
 }
 
 bool LeaderboardView::CanPlayScrollAnimation() const {
-    return !ITournamentsScreensHost::Get().IsPromotionPopupOnTop() && !IsFlyAnimationPlaying();
+    // The fly-in after the promotion scrolls the list itself.
+    if (ITournamentsScreensHost::Get().IsPromotionPopupOnTop()) return false;
+    if (_config && _config->ScreenView && _config->ScreenView->CanShowPromotionPopup()) return false;
+    return !IsFlyAnimationPlaying();
 }
 
 bool LeaderboardView::IsFlyAnimationPlaying() const {

@@ -24,6 +24,7 @@
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/framework/windows/WindowSwipeTransitions.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 #include "ui/kit/transitions/ModalWindowBehaviour.h"
@@ -92,21 +93,26 @@ ui::Element TournamentsLeaderboardsScreenView::ComposeContent(bool modal) {
                                   .Into(_parentScroll)
                                   .Into(_parentScrollSnap)
                                   .Flex();
+    const ui::Element column =
+        ui::Column(
+            {.spacing = 0, .padding = {0, 0, 0, modal ? 8.0f : 24.0f}}, Header("tournaments_leaderboards_title"),
+            ui::Text("", {.size = 15, .color = ui::Themed("tn_description"), .wrap = false})
+                .Name("Timer")
+                .Height(22)
+                .Into(_timerText),
+            ui::Gap(8),
+            ui::Padded({16, 0}, kit::SegmentedControlsV2::Template().Into(_segmented)).Height(40).Into(_tabsHolder),
+            ui::Padded({16, 8, 16, 0}, maintenance), ui::Gap(4).Into(_topGap), pages,
+            ui::When(!modal, ui::Padded({16, 12, 16, 0}, PlayButton().Height(64).MaxWidth(343))))
+            // A list as wide as a tablet's screen reads badly.
+            .MaxWidth(640);
+    // The modal card of a tablet lies within the screen's safe area already.
+    const bool card = modal && core::ScreenUtils::IsTablet();
     return ui::Box(
         ui::Fill(ui::Themed("tn_window_bg")),
-        ui::InSafeArea(
-            ui::Column(
-                {.spacing = 0, .padding = {0, 0, 0, modal ? 8.0f : 24.0f}}, Header("tournaments_leaderboards_title"),
-                ui::Text("", {.size = 15, .color = ui::Themed("tn_description"), .wrap = false})
-                    .Name("Timer")
-                    .Height(22)
-                    .Into(_timerText),
-                ui::Gap(8),
-                ui::Padded({16, 0}, kit::SegmentedControlsV2::Template().Into(_segmented)).Height(40).Into(_tabsHolder),
-                ui::Padded({16, 8, 16, 0}, maintenance), ui::Gap(4).Into(_topGap), pages,
-                ui::When(!modal, ui::Padded({16, 12, 16, 0}, PlayButton().Height(64).MaxWidth(343))))
-                // A list as wide as a tablet's screen reads badly.
-                .MaxWidth(640)),
+        ui::When(modal && !card,
+                 ui::Fill(ui::Themed("tn_window_bg")).Top(0).Height(0).Name("TopBackground").Into(_topBackground)),
+        card ? column : ui::InSafeArea(column).Into(_safeAreaRt),
         ui::Element("Badge").At(Align::TopRight, {-16, -60}).Size(72, 32).Into(_badgeParent),
         TournamentsFlyGiftAnimation::Template().At(Align::Top, {0, -120}).Into(_flyGiftAnimation),
         ui::Element("ParticlesHolder")
@@ -160,8 +166,11 @@ void TournamentsLeaderboardsScreenView::UpdateBadgesForTabs() {
     const int count = static_cast<int>(CurrentTournament->Leaderboards->size());
     for (int i = 0; i < count; ++i) {
         const bool differs = CurrentTournament->LeaderboardProgressDiffers(i);
-        _segmented->SetControlBadge(i,
-                                    differs && i != _lastTab ? std::optional<std::string>(kBadgeSymbol) : std::nullopt);
+        const LeaderboardType type = (*CurrentTournament->Leaderboards)[static_cast<size_t>(i)].type;
+        const bool promotion =
+            ITournamentsScreensHost::Get().CanShowPromotionPopup(type) && AvatarOfBoard(*CurrentTournament, type);
+        _segmented->SetControlBadge(
+            i, (differs || promotion) && i != _lastTab ? std::optional<std::string>(kBadgeSymbol) : std::nullopt);
     }
 }
 
@@ -200,6 +209,9 @@ void TournamentsLeaderboardsScreenView::InitLeaderboard(int index) {
         config->Theme = std::make_shared<LeaderboardPlayerEntryTheme>(Controller ? Controller->Maintenance() : nullptr);
         config->NicknameProvider = Controller ? Controller->NicknameProvider() : nullptr;
         config->ScreenView = this;
+        const int32_t screenOrder = Controller ? Controller->Settings().ScreenSortingOrder : -1;
+        config->SortingOrder = screenOrder + 1;
+        config->OverrideSorting = screenOrder >= 0;
         config->Tournament = CurrentTournament;
         config->Type = board.type;
         view->Init(*config, SeenRank(*CurrentTournament, index), CurrentTournament->GetPlayerRank(index), board,
@@ -257,9 +269,23 @@ std::optional<LeaderboardType> TournamentsLeaderboardsScreenView::TryGetCurrentL
     return (*CurrentTournament->Leaderboards)[static_cast<size_t>(_lastTab)].type;
 }
 
+std::optional<std::pair<LeaderboardType, const TournamentsAvatarInfo*>>
+TournamentsLeaderboardsScreenView::CanShowPromotionPopup() const {
+    const std::optional<LeaderboardType> type = TryGetCurrentLeaderboardType();
+    if (!type) return std::nullopt;
+    const TournamentsAvatarInfo* avatar = AvatarOfBoard(*CurrentTournament, *type);
+    if (!avatar || !ITournamentsScreensHost::Get().CanShowPromotionPopup(*type)) return std::nullopt;
+    return std::pair(*type, avatar);
+}
+
+bool TournamentsLeaderboardsScreenView::CanPlayFlyAnimation() const {
+    const LeaderboardView* page = TryGetLeaderboardView();
+    return page && page->CanPlayFlyGiftAnimation();
+}
+
 void TournamentsLeaderboardsScreenView::PlayFlyGiftAnimation() {
     LeaderboardView* page = TryGetLeaderboardView();
-    if (!page || !page->CanPlayFlyGiftAnimation()) return;
+    if (!page || !CanPlayFlyAnimation()) return;
     const int32_t order = Controller ? Controller->Settings().PopUpSortingOrder : -1;
     page->PlayFlyGiftAnimation(order);
 }
@@ -475,12 +501,43 @@ ui::Element TournamentsLeaderboardsModalScreenView::Compose() {
     return kit::ModalWindowBehaviour::Around(ComposeContent(true), {560, 760});
 }
 
+void TournamentsLeaderboardsModalScreenView::Init() {
+    TournamentsLeaderboardsScreenView::Init();
+    // A tap beside the card closes the window, as the back button does.
+    if (Node* backdrop = GetNode()->Find("Backdrop")) {
+        _modalBackgroundBackButton = backdrop->GetOrAddComponent<engine::Button>();
+        backdrop->GetOrAddComponent<TournamentsLeaderboardsModalWindowCloseButtonTag>();
+    }
+}
+
+void TournamentsLeaderboardsModalScreenView::ShowLogic(Action onComplete) {
+    TournamentsLeaderboardsScreenView::ShowLogic(std::move(onComplete));
+    AlignTopBackground();
+}
+
+void TournamentsLeaderboardsModalScreenView::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
+    TournamentsLeaderboardsScreenView::OnOrientationChanged(orientation);
+    AlignTopBackground();
+    // The safe area fits itself again a frame later.
+    core::DelayFrames(this, {this, &TournamentsLeaderboardsModalScreenView::AlignTopBackground}, 1);
+}
+
+void TournamentsLeaderboardsModalScreenView::AlignTopBackground() {
+    if (!_topBackground || !_safeAreaRt) return;
+    const auto* safeArea = _safeAreaRt->GetComponent<ui::SafeAreaContent>();
+    if (!safeArea) return;
+    // Over what lies above the safe area, such as a status bar.
+    _topBackground->SetHeight(safeArea->TopSafeAreaSize());
+}
+
 void TournamentsLeaderboardsModalScreenView::Subscribe(Action back, Action info, Callback<Node*> play) {
+    if (_modalBackgroundBackButton) _modalBackgroundBackButton->Clicked.Subscribe(back);
     TournamentsLeaderboardsScreenView::Subscribe(std::move(back), std::move(info), std::move(play));
 }
 
 void TournamentsLeaderboardsModalScreenView::OnUnsubscribe() {
     TournamentsLeaderboardsScreenView::OnUnsubscribe();
+    if (_modalBackgroundBackButton) _modalBackgroundBackButton->Clicked.Clear();
 }
 
 template <class TView>
@@ -666,8 +723,23 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::ProceedTournamentFinish
 
 template <class TView>
 void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowTutorialOrPromotion() {
-    // The avatars promotion needs the game's avatar service, which this game does not give the module.
-    TryShowTutorial();
+    if (!TryShowTutorial()) TryShowPromotionPopup();
+}
+
+template <class TView>
+void TournamentsLeaderboardsScreenControllerBase<TView>::TryShowPromotionPopup() {
+    if (!this->_view->CanShowPromotionPopup()) return;
+    core::DelayFrames(this->_view.Get(),
+                      {this,
+                       [this] {
+                           // Asked again: the tab or the tournament may have changed within the frame.
+                           const auto offer = this->_view->CanShowPromotionPopup();
+                           if (!offer) return;
+                           TView* view = this->_view.Get();
+                           ITournamentsScreensHost::Get().ShowPromotionPopup(offer->first, *offer->second,
+                                                                             {view, &TView::PlayFlyGiftAnimation});
+                       }},
+                      1);
 }
 
 template <class TView>

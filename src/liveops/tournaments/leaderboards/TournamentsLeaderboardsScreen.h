@@ -78,6 +78,10 @@ public:
     void SetParticleScale(float referenceLossyScale);
     void SetParticleGravityModifierMultiplier(float referenceLossyScale);
     bool TryOpenTab(int index, bool alreadyOpened);
+    /// The open tab's board offers an avatar whose promotion is still due: that board's type and avatar.
+    std::optional<std::pair<LeaderboardType, const TournamentsAvatarInfo*>> CanShowPromotionPopup() const;
+    /// The open page can fly its gifts in.
+    bool CanPlayFlyAnimation() const;
     LeaderboardView* TryGetLeaderboardView() const;
     std::optional<LeaderboardType> TryGetCurrentLeaderboardType() const;
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
@@ -104,6 +108,10 @@ protected:
     void Update() override;
     /// Both forms' content; the modal one has no play button.
     ui::Element ComposeContent(bool modal);
+
+    /// The modal form's; none on a tablet's card.
+    Ref<Node> _safeAreaRt;
+    Ref<Node> _topBackground;
 
 private:
     ui::Element Compose() { return ComposeContent(false); }
@@ -164,10 +172,14 @@ public:
     void Subscribe(Action back, Action info, Callback<Node*> play) override;
 
 protected:
+    void Init() override;
+    void ShowLogic(Action onComplete) override;
+    void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
     void OnUnsubscribe() override;
 
 private:
     ui::Element Compose();
+    void AlignTopBackground();
 
     Ref<engine::Button> _modalBackgroundBackButton;
 };
@@ -217,6 +229,7 @@ private:
     void OnTabOpened(int index);
     void RunPendingAction();
     void TryShowTutorialOrPromotion();
+    void TryShowPromotionPopup();
     void ShowTutorialLater();
     bool OnMaintenance() const;
 

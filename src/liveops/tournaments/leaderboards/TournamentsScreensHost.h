@@ -6,6 +6,7 @@
 
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
+#include "liveops/tournaments/data/LeaderboardData.h"
 #include "ui/framework/windows/WindowContracts.h"
 
 namespace veltrix::engine {
@@ -54,6 +55,17 @@ public:
     virtual void ShowTutorialPopUp() = 0;
     /// The avatars promotion; never without the game's avatar service.
     virtual bool IsPromotionPopupOnTop() { return false; }
+    /// The promotion of a board's avatar is still due.
+    virtual bool CanShowPromotionPopup(LeaderboardType type) {
+        (void)type;
+        return false;
+    }
+    /// `onClose` runs once when it has closed.
+    virtual void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose) {
+        (void)type;
+        (void)avatar;
+        (void)onClose;
+    }
     virtual void EnableAutorotation() {}
     virtual void DisableAutorotation() {}
     /// The next tournaments screen may open.

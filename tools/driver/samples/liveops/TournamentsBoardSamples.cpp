@@ -50,6 +50,13 @@ TournamentEvent& SampleTournamentOf(int32_t gamesLeft, int32_t place = 3) {
     return *sample.tournament;
 }
 
+/// A first visit opens the tutorial over the screen once the screen has come in; the samples look at it without.
+void PassTheTutorial(Driver& driver, const std::string& screenId) {
+    Run(driver, "wait 2");
+    if (TopScreen() != screenId) Run(driver, "back");
+    WaitForScreen(driver, screenId);
+}
+
 const Sample kLeaderboards("tournaments_leaderboards", [](Driver& driver) {
     TournamentsLeaderboardsScreenController::OpenScreen(Windows(driver),
                                                         {.Tournament = &SampleTournamentOf(0), .Placement = "sample"});
@@ -62,9 +69,7 @@ const Sample kClimb("tournaments_leaderboards_climb", [](Driver& driver) {
     TournamentEvent& tournament = SampleTournamentOf(0, 9);
     TournamentsLeaderboardsScreenController::OpenScreen(Windows(driver),
                                                         {.Tournament = &tournament, .Placement = "sample"});
-    Run(driver, "wait 0.5");
-    if (TopScreen() != TournamentsLeaderboardsScreenController::kScreenId) Run(driver, "back");
-    WaitForScreen(driver, TournamentsLeaderboardsScreenController::kScreenId);
+    PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
     const TournamentsResponseData climbed = SampleData(0, 3).Response();
     tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
     Root().TournamentUpdated.Raise();
@@ -81,9 +86,7 @@ const Sample kGifts("tournaments_leaderboards_gifts", [](Driver& driver) {
     TournamentEvent& tournament = *sample.tournament;
     auto* screen = TournamentsLeaderboardsScreenController::OpenScreen(
         Windows(driver), {.Tournament = &tournament, .Placement = "sample"});
-    Run(driver, "wait 0.5");
-    if (TopScreen() != TournamentsLeaderboardsScreenController::kScreenId) Run(driver, "back");
-    WaitForScreen(driver, TournamentsLeaderboardsScreenController::kScreenId);
+    PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
     Run(driver, "wait 1.2");
     screen->WindowView()->TryGetLeaderboardView()->ListView().SetScrollPosition(0);
     Run(driver, "wait 0.1");
@@ -102,7 +105,7 @@ const Sample kCalibration("tournaments_calibration", [](Driver& driver) {
     TournamentEvent* tournament = current && !current->IsCalibrated() ? current : &SampleTournamentOf(3);
     TournamentsCalibrationScreenController::OpenScreen(Windows(driver),
                                                        {.Tournament = tournament, .Placement = "sample"});
-    WaitForScreen(driver, TournamentsCalibrationScreenController::kScreenId);
+    PassTheTutorial(driver, TournamentsCalibrationScreenController::kScreenId);
 });
 
 const Sample kNickname("tournaments_change_nickname_popup", [](Driver& driver) {

@@ -1,0 +1,216 @@
+#include "liveops/daily_challenge/tutorial/DailyChallengeTutorialPopup.h"
+
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
+#include "liveops/daily_challenge/model/DailyChallengeServices.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
+#include "themes/Themed.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/paging/DragListener.h"
+#include "ui/kit/paging/QuilPaginator.h"
+#include "ui/kit/paging/QuilSliderMover.h"
+#include "ui/kit/popups/PopupFrame.h"
+
+namespace veltrix::daily_challenge {
+
+namespace {
+
+constexpr float kPictureHeight = 128;
+constexpr float kPictureSpacing = 16;
+constexpr float kViewerHeight = 248;
+
+std::string Text(std::string_view key) {
+    return ShapedForLabel(LocalizedText(key));
+}
+
+/// A week of the calendar, today's cell picked out.
+ui::Element CalendarPicture() {
+    std::vector<ui::Element> days;
+    for (int day = 0; day < 7; ++day) {
+        const bool today = day == 4;
+        const bool done = day < 4;
+        ui::Element cell = ui::Circle(32, ui::Themed(today ? "dc_tutorial_today" : "dc_tutorial_day"));
+        if (done) cell.Add(DailyChallengeStar::Template(20).At(Align::Center));
+        days.push_back(cell);
+    }
+    return ui::Column({.spacing = 12, .align = Align::Center},
+                      ui::Icon("calendar_month", 56, ui::Themed("dc_tutorial_accent")),
+                      ui::Row({.spacing = 6, .align = Align::Center}, days));
+}
+
+ui::Element StarPicture() {
+    return ui::Box(ui::Circle(116, ui::Themed("dc_tutorial_halo")).At(Align::Center),
+                   DailyChallengeStar::Template(84).At(Align::Center));
+}
+
+ui::Element CupPicture() {
+    return ui::Box(
+        ui::Circle(116, ui::Themed("dc_tutorial_halo")).At(Align::Center),
+        ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_tutorial_cup")).Size(80, 94).At(Align::Center));
+}
+
+}  // namespace
+
+// ---- Slides ---------------------------------------------------------------------------------------------------------
+
+ui::Element DailyChallengeTutorialSliderPage::Template(std::string localizationKey, ui::Element picture,
+                                                       float pictureHeight) {
+    const float additional = pictureHeight + kPictureSpacing;
+    return ui::Column({.spacing = kPictureSpacing, .align = Align::Top},
+                      ui::Box(std::move(picture)).Name("Logo").Height(pictureHeight),
+                      ui::Text("", {.size = 17, .color = ui::Themed("dc_tutorial_text")}).Name("Description"))
+        .Name("Slide")
+        .With<DailyChallengeTutorialSliderPage>(std::move(localizationKey), additional)
+        .Set<DailyChallengeTutorialSliderPage>([](DailyChallengeTutorialSliderPage& page) {
+            page._description = page.GetNode()->GetComponentInChildren<Label>(true);
+        });
+}
+
+void DailyChallengeTutorialSliderPage::SetText(const std::string& text) {
+    if (_description) _description->SetText(text);
+}
+
+float DailyChallengeTutorialSliderPage::ShowAndGetHeight(float width) const {
+    if (!_description) return _additionalHeight;
+    _description->GetNode()->SetWidth(width);
+    return _description->PreferredHeight() + _additionalHeight;
+}
+
+DailyChallengeTutorialPages DailyChallengeTutorialPages::Default() {
+    return {
+        .Pages = {
+            [] {
+                return DailyChallengeTutorialSliderPage::Template("dc_tutorial_slide_1", CalendarPicture(),
+                                                                  kPictureHeight);
+            },
+            [] {
+                return DailyChallengeTutorialSliderPage::Template("dc_tutorial_slide_2", StarPicture(), kPictureHeight);
+            },
+            [] {
+                return DailyChallengeTutorialSliderPage::Template("dc_tutorial_slide_3", CupPicture(), kPictureHeight);
+            },
+        }};
+}
+
+// ---- Popup ----------------------------------------------------------------------------------------------------------
+
+DailyChallengeTutorialPopupVc::DailyChallengeTutorialPopupVc() = default;
+DailyChallengeTutorialPopupVc::~DailyChallengeTutorialPopupVc() = default;
+
+ui::Element DailyChallengeTutorialPopupVc::Template() {
+    return ui::View<DailyChallengeTutorialPopupVc>(&DailyChallengeTutorialPopupVc::Compose);
+}
+
+ui::Element DailyChallengeTutorialPopupVc::Compose() {
+    return kit::PopupFrame(
+        {.title = kit::PopupTitle().Into(_title)},
+        kit::PageArea(kit::PageStrip().Into(_strip)).Height(kViewerHeight).Into(_dragListener).Into(_viewer),
+        kit::QuilPaginator::Template({.hidesForOnePage = true}).Into(_paginator),
+        kit::Button("", kit::Primary).Name("Button").Into(_button).Into(_buttonLabel));
+}
+
+float DailyChallengeTutorialPopupVc::PageWidth() const {
+    return _viewer ? _viewer->Width() : kit::kPopupMaxWidth - 2 * kit::kPopupSideInset;
+}
+
+void DailyChallengeTutorialPopupVc::Open(DailyChallengeTutorialSettings settings) {
+    _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
+    _settings = std::move(settings);
+    _buttonText = kit::MultiTranslateRich<CommonTutorialButtonStates>(_buttonLabel.Get());
+    _buttonText.Configure({{CommonTutorialButtonStates::Next, Text("dc_tutorial_continue")},
+                           {CommonTutorialButtonStates::Done, Text("dc_tutorial_ok")}});
+}
+
+std::string DailyChallengeTutorialPopupVc::GetTranslation(const std::string& key) const {
+    return Text(key);
+}
+
+void DailyChallengeTutorialPopupVc::ShowLogic(Action onComplete) {
+    AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (_title) _title->SetText(Text("dc_tutorial_title"));
+    _row.ClearPages();
+    _row = kit::PageRow(_strip.Get());
+    const int count = static_cast<int>(_settings.Pages.Pages.size());
+    const float width = PageWidth();
+    _row.PrepareViewer(count, width);
+    for (const auto& build : _settings.Pages.Pages) {
+        Node* node = build().Build(_strip.Get());
+        _row.AddPage(*node);
+        if (auto* page = node->GetComponent<DailyChallengeTutorialSliderPage>()) {
+            page->SetText(GetTranslation(page->LocalizationKey()));
+            page->ShowAndGetHeight(width);
+        }
+    }
+    _slidesCount = count;
+    if (_paginator) _paginator->Configure(_slidesCount);
+    _mover = std::make_unique<kit::QuilSliderMover>(_strip.Get(), _dragListener.Get(), 0.0f);
+    _mover->Prepare(width, _slidesCount);
+    _mover->OnPageChange.Subscribe(this, &DailyChallengeTutorialPopupVc::OnPageChange);
+    const int first = std::clamp(_settings.StartIndex, 0, std::max(_slidesCount - 1, 0));
+    _mover->Move(first, false, true);
+    ShowSlide(first);
+}
+
+int DailyChallengeTutorialPopupVc::CurrentSlideIndex() const {
+    return _mover ? _mover->CurrentPageIndex() : 0;
+}
+
+void DailyChallengeTutorialPopupVc::ShowSlide(int index) {
+    if (_paginator) _paginator->Select(index);
+    _buttonText.Set(index + 1 >= _slidesCount ? CommonTutorialButtonStates::Done : CommonTutorialButtonStates::Next);
+}
+
+void DailyChallengeTutorialPopupVc::OnPageChange(int from, int to) {
+    if (from != to && _sound) _sound->PlayClick();
+    ShowSlide(to);
+}
+
+void DailyChallengeTutorialPopupVc::MoveToNextSlide() {
+    if (_mover) _mover->MoveToNextSlide();
+}
+
+void DailyChallengeTutorialPopupVc::MoveToPreviousSlide() {
+    if (_mover) _mover->MoveToPreviousSlide();
+}
+
+void DailyChallengeTutorialPopupVc::OnPaginatorClick(bool forward) {
+    forward ? MoveToNextSlide() : MoveToPreviousSlide();
+}
+
+void DailyChallengeTutorialPopupVc::OnActiveButtonPressed() {
+    if (!_mover || !_mover->IsLastPage()) return MoveToNextSlide();
+    if (_sound) _sound->PlayClick();
+    if (_manager) _manager->Back();
+}
+
+void DailyChallengeTutorialPopupVc::OnSubscribe() {
+    if (_button) _button->Clicked.Subscribe(this, &DailyChallengeTutorialPopupVc::OnActiveButtonPressed);
+    if (_paginator) _paginator->OnClick.Subscribe(this, &DailyChallengeTutorialPopupVc::OnPaginatorClick);
+    if (_mover) _mover->Subscribe();
+    if (_manager) _manager->SetOnEscape({this, &DailyChallengeTutorialPopupVc::MoveToPreviousSlide});
+}
+
+void DailyChallengeTutorialPopupVc::OnUnsubscribe() {
+    if (_button) _button->Clicked.UnsubscribeAll(this);
+    if (_paginator) _paginator->OnClick.UnsubscribeAll(this);
+    if (_mover) _mover->Unsubscribe();
+    if (_manager) _manager->SetOnEscape({});
+}
+
+void DailyChallengeTutorialPopupVc::HideLogic(Action onComplete) {
+    _isRealHide = true;
+    AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void DailyChallengeTutorialPopupVc::AfterHide() {
+    if (_isRealHide) {
+        _row.ClearPages();
+        if (_mover) _mover->Snap(_mover->CurrentPageIndex());
+        _isRealHide = false;
+    }
+    AbstractWindowViewController::AfterHide();
+}
+
+}  // namespace veltrix::daily_challenge

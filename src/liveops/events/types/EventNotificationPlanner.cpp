@@ -1,0 +1,41 @@
+#include "liveops/events/types/EventNotificationPlanner.h"
+
+#include "core/extensions/DateTimeExt.h"
+
+namespace veltrix::events {
+
+DateTime EventNotificationPlanner::At(DateTime day, int hour, int minute) {
+    return day.Date() + TimeSpan::FromHours(hour) + TimeSpan::FromMinutes(minute);
+}
+
+void EventNotificationPlanner::TryAddDay(const EventNotificationData& notification, uint8_t priority, DateTime time,
+                                         DateTime start, DateTime finish) {
+    if (time < _now || time < start || time > finish) return;
+    const auto held = _days.find(time.Date());
+    if (held != _days.end() && priority >= held->second.priority) return;
+    Put(time.Date(), notification, priority, false);
+}
+
+void EventNotificationPlanner::TryAddStart(const EventNotificationData& notification, uint8_t priority) {
+    const DateTime today = _now.Date();
+    if (const auto held = _days.find(today); held != _days.end() && held->second.isStart) return;
+    Put(today, notification, priority, true);
+}
+
+void EventNotificationPlanner::Put(DateTime day, const EventNotificationData& notification, uint8_t priority,
+                                   bool isStart) {
+    if (const auto held = _days.find(day); held != _days.end()) _added[held->second.order].reset();
+    EventNotificationData placed = notification;
+    _added.push_back(std::move(placed));
+    _days[day] = {_added.size() - 1, priority, isStart};
+}
+
+std::vector<EventNotificationData> EventNotificationPlanner::Result() const {
+    std::vector<EventNotificationData> result;
+    for (const std::optional<EventNotificationData>& notification : _added) {
+        if (notification) result.push_back(*notification);
+    }
+    return result;
+}
+
+}  // namespace veltrix::events

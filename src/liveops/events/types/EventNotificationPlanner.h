@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/base/DateTime.h"
+#include "liveops/events/EventTypeProviders.h"
+
+namespace veltrix::events {
+
+/// Collects the reminders of an event type's live events so that no calendar day gets two: on a day that is taken,
+/// a reminder of a lower priority number replaces the held one, and any other is dropped. The result keeps the
+/// order in which reminders were added.
+class EventNotificationPlanner {
+public:
+    explicit EventNotificationPlanner(DateTime now) : _now(now) {}
+
+    /// A reminder at `time`, dropped when that is before now or outside [start, finish].
+    void TryAddDay(const EventNotificationData& notification, uint8_t priority, DateTime time, DateTime start,
+                   DateTime finish);
+    /// The reminder of a start today, which takes today from whatever held it. It is dropped when today holds
+    /// another start reminder.
+    void TryAddStart(const EventNotificationData& notification, uint8_t priority);
+
+    /// `hour`:`minute` of the day of `day`.
+    static DateTime At(DateTime day, int hour, int minute);
+
+    std::vector<EventNotificationData> Result() const;
+
+private:
+    struct Held {
+        size_t order;
+        uint8_t priority;
+        bool isStart;
+    };
+
+    void Put(DateTime day, const EventNotificationData& notification, uint8_t priority, bool isStart);
+
+    DateTime _now;
+    std::map<DateTime, Held> _days;
+    std::vector<std::optional<EventNotificationData>> _added;
+};
+
+}  // namespace veltrix::events

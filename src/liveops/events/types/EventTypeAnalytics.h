@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "liveops/events/EventPlayRequest.h"
+#include "liveops/events/EventTypeProviders.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/types/EventTypeIdentity.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+
+namespace veltrix::events {
+
+/// The "lo_" events that every event type sends about its events. Each carries the event id as "uid", the type name as
+/// "lo_type" and the module version as "module_ver", all taken from the meta; a type's own additions follow, and a key
+/// that is set already keeps its value.
+class EventTypeAnalytics {
+public:
+    using Params = platform::AnalyticsParams;
+
+    /// "lo_state".
+    static void State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
+                      std::string_view message);
+    /// "lo_start": the first show of an event's banner.
+    static void Start(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras);
+    /// "lo_finish".
+    static void Finish(const AnalyticsEventMeta& meta, std::string_view reason, uint32_t stage, uint32_t segment,
+                       const Params& extras);
+    /// "lo_stage_finish".
+    static void StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage, uint32_t levelNum,
+                            uint32_t seconds, const Params& extras);
+    /// "lo_level_start", "lo_level_finish" or "lo_level_lose"; the finish and lose carry the boosters and time.
+    static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
+                      uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
+                      const Params& extras);
+    /// "lo_deeplink"; uid 0 when no event was found.
+    static void Deeplink(const AnalyticsEventMeta* meta, std::string_view typeName, std::string_view version,
+                         std::string_view url, bool result, const Params& extras);
+    /// "lo_banner_click".
+    static void BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
+                            const Params& extras);
+    /// "lo_currency_got"; "boosters" is "rewarded" for a rewarded boost.
+    static void CurrencyGot(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t value, uint32_t balance,
+                            std::string_view source, bool rewarded);
+
+    /// "game_handled_exception" of the type, from a source text.
+    static void HandledException(const EventTypeIdentity& type, std::string_view source, ExceptionReason reason,
+                                 std::string_view subject, std::string_view message);
+    /// The same with the source "package_{type name}", as for a package the configuration lacks.
+    static void PackageTypeException(const EventTypeIdentity& type, EventPackageType packageType,
+                                     ExceptionReason reason, std::string_view subject, std::string_view message);
+    /// The same with the source "package_{type number}_{package id}".
+    static void PackageException(const EventTypeIdentity& type, const MasterConfigEventPackage& package,
+                                 ExceptionReason reason, std::string_view subject, std::string_view message);
+
+    /// "key:value" pairs joined by commas.
+    static std::string BoostersText(const EventBoosters& boosters);
+    /// Appends what `params` lacks.
+    static void Merge(Params& params, const Params& extras);
+};
+
+}  // namespace veltrix::events

@@ -1,0 +1,418 @@
+#include "liveops/preparation/EventPreparationController.h"
+
+#include <algorithm>
+
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "engine/scene/Engine.h"
+#include "liveops/events/types/EventNotificationPlanner.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/SubControllerProcessor.h"
+#include "localization/Localize.h"
+#include "platform/config/IConfigController.h"
+
+namespace veltrix::preparation {
+
+using events::EventNotificationData;
+using State = PreparationEventState;
+
+namespace {
+
+struct Statics {
+    EventPreparationController* instance = nullptr;
+};
+
+Statics& State_() {
+    return Engine::State<Statics>();
+}
+
+}  // namespace
+
+// Controller.
+
+EventPreparationController::EventPreparationController(
+    platform::IQuilAppController& appController, platform::IConfigController& configController,
+    storage::LocalStorage& localStorage, std::string saveRoot, EventPreparationSettings settings,
+    std::vector<int32_t> gameModesAnyLevels, std::vector<int32_t> gameModesScorePoints, bool isEnabledDefaultValue,
+    EventPreparationPromoPopupShowMode promoPopupShowMode)
+    : _appController(appController),
+      _configController(configController),
+      _settings(std::move(settings)),
+      _gameModesAnyLevels(std::move(gameModesAnyLevels)),
+      _gameModesScorePoints(std::move(gameModesScorePoints)),
+      _isEnabledDefaultValue(isEnabledDefaultValue),
+      _promoPopupShowMode(promoPopupShowMode) {
+    State_().instance = this;
+    SettingsTypes::Register<EventPreparationData>();
+    SettingsTypes::Register<EventPreparationBannerData>();
+    _storage = std::make_unique<PreparationStorage>(localStorage, saveRoot);
+    _banner = std::make_unique<SubControllerBanner>(*this);
+    _ui = std::make_unique<SubControllerUi>(*this);
+    _levels = std::make_unique<SubControllerLevels>(*this);
+    _processor = std::make_unique<SubControllerProcessor>(*this);
+    _themes = std::make_unique<events_ui::CommonEventThemesController>(kEventTypeId);
+}
+
+EventPreparationController::~EventPreparationController() {
+    if (State_().instance == this) State_().instance = nullptr;
+}
+
+EventPreparationController* EventPreparationController::Instance() {
+    return State_().instance;
+}
+
+events::IEventTypeProviderEventsStates* EventPreparationController::ProviderEventsStates() {
+    return _processor.get();
+}
+
+bool EventPreparationController::CheckIsEnabled() const {
+    return _configController.GetConfigValue<int32_t>(kEnabledKey, _isEnabledDefaultValue ? 1 : 0) == 1;
+}
+
+bool EventPreparationController::OnInitialize() {
+    AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PreparationEventFeatureNotifications>(*this));
+    AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*this));
+    AddFeature<events::IEventTypeFeatureAnyLevels>(
+        std::make_shared<PreparationEventFeatureAnyLevels>(*this, _gameModesAnyLevels));
+    AddFeature<events::IEventTypeFeatureScorePoints>(
+        std::make_shared<PreparationEventFeatureScorePoints>(*this, _gameModesScorePoints));
+    _processor->Initialize();
+    if (events::SubControllerClient* client = Client()) {
+        client->ActiveVariantChanged.Subscribe({_processor.get(), &SubControllerProcessor::OnActiveVariantChanged});
+    }
+    _sounds.SetSettings(_settings);
+    _themes->Initialize(events_ui::SubControllerUi::Instance().Themes());
+    return _processor->NeedClearResources();
+}
+
+void EventPreparationController::SetEvents(const std::vector<events::MasterConfigEvent>* events) {
+    if (!IsEnabled()) return;
+    _processor->SetEvents(events);
+}
+
+std::vector<uint32_t> EventPreparationController::GetCachedEvents() const {
+    return _processor->GetCachedEventsIds(State::Active);
+}
+
+void EventPreparationController::OnSessionStateChanged(platform::QuilSessionState state) {
+    if (state == platform::QuilSessionState::may_stop || state == platform::QuilSessionState::stopped) {
+        // On the main thread, so the records cannot change while they are written.
+        _storage->SaveAll();
+        return;
+    }
+    if (IsEnabled()) _processor->OnSessionStateChanged(state);
+}
+
+events::SubControllerPackages* EventPreparationController::Packages() const {
+    return CoreInitializationData() ? CoreInitializationData()->packages : nullptr;
+}
+
+events::SubControllerClient* EventPreparationController::Client() const {
+    return CoreInitializationData() ? CoreInitializationData()->client : nullptr;
+}
+
+events::SubControllerStartConditions* EventPreparationController::StartConditions() const {
+    return CoreInitializationData() ? CoreInitializationData()->startConditions : nullptr;
+}
+
+events::IGradualController* EventPreparationController::GradualController() const {
+    return CoreInitializationData() ? CoreInitializationData()->gradualController : nullptr;
+}
+
+events::IModifierController* EventPreparationController::ModifierController() const {
+    return CoreInitializationData() ? CoreInitializationData()->modifierController : nullptr;
+}
+
+PreparationEvent* EventPreparationController::GetEvent(uint32_t eventId) const {
+    return _processor->GetEvent(eventId);
+}
+
+const std::vector<std::unique_ptr<PreparationEvent>>& EventPreparationController::Events() const {
+    return _processor->Events();
+}
+
+std::vector<PreparationEvent*> EventPreparationController::LiveEvents() const {
+    std::vector<PreparationEvent*> live;
+    for (const auto& event : _processor->Events()) live.push_back(event.get());
+    return live;
+}
+
+// Screens.
+
+uint32_t SubControllerUi::GetSystemId() const {
+    const events::EventsController* events = events::EventsController::Instance();
+    return events ? events->BannerSystemId() : 0;
+}
+
+void SubControllerUi::RequestShowPopup() {
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->PublicApi().Ui().RequestShowPopup();
+    }
+}
+
+void SubControllerUi::RequestShowPopup(PreparationEvent& event) {
+    if (event.Packages().IsAllPackagesLoaded()) RequestShowPopup();
+}
+
+std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
+    return _controller.GetEvent(eventId) ? localization::Localize("um_holiday_title") : std::string();
+}
+
+bool SubControllerUi::TryShowPopup(Action onClosed) {
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        const State state = event->EventData().State();
+        if (state != State::New && state != State::Wait && event->IsAutoFinishedByTime()) event->HideEvent(false);
+    }
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (event->TryShowPromoPopupFromStartScreen(onClosed)) return true;
+        if (event->TryShowFinishWinPopup(onClosed)) return true;
+        if (event->TryShowFinishLosePopup(onClosed)) return true;
+    }
+    return false;
+}
+
+bool SubControllerUi::OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen) {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    if (!event || !event->IsBalancePrepared() || !_screens) return false;
+    if (event->IsCurrencyMode()) event->ProgressStrategy().AddProgress(event->Currency().CurrentBalance());
+    return _screens->OpenEventScreen(*event, placement, isBackToWinScreen);
+}
+
+void SubControllerUi::TerminateWidget(const core::QuilId& widgetId) {
+    TerminateWidgetRequest.Raise(widgetId);
+}
+
+// Levels.
+
+PreparationEvent* SubControllerLevels::Find(uint32_t eventId) const {
+    return _controller.GetEvent(eventId);
+}
+
+std::optional<Bytes> SubControllerLevels::GetBytesFromLevelPack(uint32_t eventId, uint32_t fileHash) const {
+    PreparationEvent* event = Find(eventId);
+    events::SubControllerPackages* packages = _controller.Packages();
+    if (!event || !packages) return std::nullopt;
+    const std::optional<events::MasterConfigEventPackage> levels =
+        event->Packages().GetDownloadedPackage(events::EventPackageType::Levels);
+    if (!levels || levels->packageId == 0) return std::nullopt;
+    return packages->GetKvrResourceBytes(events::EventPackageType::Levels, levels->packageId, fileHash);
+}
+
+void SubControllerLevels::EventLevelStarted(const events::EventPlayRequest& request) {
+    if (PreparationEvent* event = Find(request.eventId)) event->ProgressStrategy().EventLevelStarted(request);
+}
+
+void SubControllerLevels::EventLevelCompleted(const events::EventPlayRequest& request, uint32_t seconds,
+                                              const events::EventBoosters& boosters) {
+    if (PreparationEvent* event = Find(request.eventId)) {
+        event->ProgressStrategy().EventLevelCompleted(request, seconds, boosters);
+    }
+}
+
+void SubControllerLevels::EventLevelLose(const events::EventPlayRequest& request, uint32_t seconds,
+                                         const events::EventBoosters* boosters, const std::any&) {
+    PreparationEvent* event = Find(request.eventId);
+    if (!event) return;
+    const events::EventBoosters none;
+    events::EventTypeAnalytics::Level("lo_level_lose", event->AnalyticsMeta(), request,
+                                      event->EventData().Fields().contentSegment, event->Stage(),
+                                      boosters ? boosters : &none, seconds, {});
+}
+
+void SubControllerLevels::EventLevelProgressChanged(const events::EventPlayRequest& request, float progress) {
+    if (PreparationEvent* event = Find(request.eventId)) event->ProgressStrategy().EventLevelProgressChanged(progress);
+}
+
+void SubControllerLevels::ClearEventsLevelsProgress(bool onlyLevelsInProgress) {
+    for (const auto& event : _controller.Events())
+        event->ProgressStrategy().ClearEventsLevelsProgress(onlyLevelsInProgress);
+}
+
+// Banners.
+
+void SubControllerBanner::RequestShowBanner(PreparationEvent& event) {
+    const uint32_t id = event.EventId();
+    if (std::ranges::find(_shownBannersIds, id) != _shownBannersIds.end() || !event.CanShowBanner()) return;
+    NewBannerRequestShow.Raise(id, event.EventData().Fields().isBannerShown);
+}
+
+void SubControllerBanner::OnShowBanner(const PreparationEvent& event) {
+    if (std::ranges::find(_shownBannersIds, event.EventId()) == _shownBannersIds.end()) {
+        _shownBannersIds.push_back(event.EventId());
+    }
+}
+
+void SubControllerBanner::OnHideBanner(const PreparationEvent& event) {
+    std::erase(_shownBannersIds, event.EventId());
+}
+
+std::vector<uint32_t> SubControllerBanner::ShowableEvents() const {
+    std::vector<uint32_t> ids;
+    for (const auto& event : _controller.Events()) {
+        if (event->CanShowBanner()) ids.push_back(event->EventId());
+    }
+    return ids;
+}
+
+// Deep links.
+
+bool SubControllerDeepLink::TryOpen(PreparationEvent& event) {
+    EventDataController& data = event.EventData();
+    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+    if (!data.HasFlag(EventFlags::GradualConditionsPassed) || now >= data.Fields().finishTime) return false;
+    return _controller.Ui().OpenEventScreen(event.EventId(), "g_event_reminder", false);
+}
+
+bool SubControllerDeepLink::TryOpenByDeeplink(const events::EventDeeplink& link) {
+    if (!link.IsValid() || !link.HasTarget(kTarget)) return false;
+    PreparationEvent* subject = nullptr;
+    bool result = false;
+    if (const std::optional<uint32_t> id = link.GetNumber("eventid")) {
+        subject = _controller.GetEvent(*id);
+        result = subject && TryOpen(*subject);
+    } else {
+        for (PreparationEvent* event : _controller.LiveEvents()) {
+            if (TryOpen(*event)) {
+                subject = event;
+                result = true;
+                break;
+            }
+        }
+    }
+    events::EventTypeAnalytics::Deeplink(subject ? &subject->AnalyticsMeta() : nullptr, kTypeName, kModuleVersion,
+                                         link.originalText, result,
+                                         subject ? subject->GetAdditions() : platform::AnalyticsParams());
+    return result;
+}
+
+// Any levels and score points.
+
+bool PreparationEventFeatureAnyLevels::IsSuitableGameMode(int32_t mode) const {
+    return std::ranges::find(_gameModes, mode) != _gameModes.end();
+}
+
+template <class Call>
+void PreparationEventFeatureAnyLevels::Visit(int32_t mode, bool wonStops, Call call) {
+    if (!IsSuitableGameMode(mode)) return;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        // A locked event holds the rest back; a won one is passed over, since it can take no more.
+        if (event->HasGradualConditionsPending()) return;
+        if (wonStops && event->EventData().IsWin()) continue;
+        call(event->ProgressStrategy());
+    }
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelStarted(const std::string& id, int32_t mode, int32_t difficulty) {
+    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelStarted(id, mode, difficulty); });
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelCompleted(const std::string& id, int32_t mode, int32_t difficulty,
+                                                         const std::any& data) {
+    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelCompleted(id, mode, difficulty, data); });
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelLose(const std::string& id, int32_t mode, int32_t difficulty,
+                                                    const std::any& data) {
+    Visit(mode, true, [&](BaseProgressStrategy& strategy) { strategy.AnyLevelLose(id, mode, difficulty, data); });
+}
+
+void PreparationEventFeatureAnyLevels::AnyLevelPreLose(const std::string& id, int32_t mode, int32_t difficulty,
+                                                       const std::any& data) {
+    if (!IsSuitableGameMode(mode)) return;
+    for (const auto& event : _controller.Events()) {
+        if (event->EventData().State() != State::Active) continue;
+        if (event->HasGradualConditionsPending() && event->Packages().HasGradualPopup() == true) continue;
+        event->ProgressStrategy().LevelPreLose(id, mode, difficulty, data);
+    }
+}
+
+bool PreparationEventFeatureScorePoints::IsSuitableGameMode(int32_t mode) const {
+    return std::ranges::find(_gameModes, mode) != _gameModes.end();
+}
+
+void PreparationEventFeatureScorePoints::LevelScorePointsAchieved(const std::string& id, int32_t mode,
+                                                                  int32_t difficulty, uint32_t points,
+                                                                  const std::any&) {
+    if (!IsSuitableGameMode(mode)) return;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (event->HasGradualConditionsPending()) return;
+        event->ProgressStrategy().LevelScorePointsAchieved(id, mode, difficulty, points);
+    }
+}
+
+// Reminders.
+
+std::vector<EventNotificationData> PreparationEventFeatureNotifications::GetNotifications() const {
+    return GetNotificationsAt(core::KTime::Now()).value_or(std::vector<EventNotificationData>());
+}
+
+std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotifications::GetNotificationsAt(
+    DateTime now) const {
+    if (_controller.Events().empty()) return std::nullopt;
+    using Planner = events::EventNotificationPlanner;
+    Planner planner(now);
+    struct Kind {
+        Priority priority;
+        const char* id;
+        const char* title;
+        const char* text;
+    };
+    static constexpr Kind kKinds[] = {
+        {Priority::Start, "holiday_notiffication_start_", "um_holiday_notiffication_1day_title",
+         "um_holiday_notiffication_1day_body"},
+        {Priority::DayLast, "holiday_notiffication_1dayleft_", "um_holiday_notiffication_1left_title",
+         "um_holiday_notiffication_1left_body"},
+        {Priority::Day2, "holiday_notiffication_day_2_", "um_holiday_notiffication_2day_title",
+         "um_holiday_notiffication_2day_body"},
+        {Priority::DayUntil3, "holiday_notiffication_3daysleft_", "um_holiday_notiffication_3left_title",
+         "um_holiday_notiffication_3left_body"},
+        {Priority::DayUntil5, "holiday_notiffication_5daysleft_", "um_holiday_notiffication_5left_title",
+         "um_holiday_notiffication_5left_body"},
+    };
+    for (const auto& event : _controller.Events()) {
+        EventDataController& data = event->EventData();
+        if (!event->IsBalancePrepared() || !event->Packages().IsAllPackagesLoaded() || event->IsRemoved() ||
+            event->IsFinishedByTime() || data.IsWin()) {
+            continue;
+        }
+        const DateTime start = core::FromUnixTimestamp(data.Fields().startTime);
+        const DateTime finish = core::FromUnixTimestamp(data.Fields().finishTime);
+        // Past 17:58 of its last day the finish leaves that day a reminder of its own.
+        const bool lateFinish = finish.TimeOfDay() > TimeSpan::FromHours(17) + TimeSpan::FromMinutes(58);
+        const auto make = [&](const Kind& kind, DateTime time) {
+            EventNotificationData notification;
+            notification.notificationId = kind.id;
+            notification.timeUnixSec = core::ToUnixTimestamp(time);
+            notification.title = localization::Localize(kind.title);
+            notification.text = localization::Localize(kind.text);
+            notification.eventType = kEventTypeId;
+            notification.eventId = event->EventId();
+            return notification;
+        };
+        for (const Kind& kind : kKinds) {
+            const auto priority = static_cast<uint8_t>(kind.priority);
+            if (kind.priority == Priority::Start) {
+                if (data.Fields().isEventScreenShown || start.Date() != now.Date()) continue;
+                DateTime time = Planner::At(now, now.Hour() + 1, now.Minute());
+                if (time.Date() != now.Date()) continue;
+                time = std::max(time, Planner::At(now, 8, 30));
+                if (time < now || time > Planner::At(now, 20, 58)) continue;
+                planner.TryAddStart(make(kind, time), priority);
+                continue;
+            }
+            DateTime day = start;
+            switch (kind.priority) {
+                case Priority::DayLast: day = finish - TimeSpan::FromDays(lateFinish ? 0 : 1); break;
+                case Priority::Day2: day = start + TimeSpan::FromDays(1); break;
+                case Priority::DayUntil3: day = finish - TimeSpan::FromDays(lateFinish ? 3 : 4); break;
+                default: day = finish - TimeSpan::FromDays(lateFinish ? 5 : 6); break;
+            }
+            const DateTime time = Planner::At(day, 17, 58);
+            planner.TryAddDay(make(kind, time), priority, time, start, finish);
+        }
+    }
+    return planner.Result();
+}
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "liveops/events/types/EventRecordWrapper.h"
+#include "liveops/preparation/PreparationRecords.h"
+
+namespace veltrix::preparation {
+
+inline constexpr std::string_view kTypeName = "holiday";
+inline constexpr std::string_view kModuleVersion = "2.12.7";
+inline constexpr uint32_t kEventTypeId = 101;
+inline constexpr std::string_view kModuleDirectory = "com.tolvane.event.preparation";
+
+events::EventTypeIdentity PreparationIdentity();
+
+/// The module record: every event id the module has seen, with its last state.
+class EventsDataController final : public events::EventRecordWrapper<EventsPersistantData> {
+public:
+    using EventRecordWrapper::EventRecordWrapper;
+
+    /// True when no stored copy gave the record in this run.
+    bool IsNew() {
+        Record();
+        return _isNew;
+    }
+    const std::vector<CachedEventPersistantData>& CachedEvents() { return Record().cachedEvents; }
+    /// An empty version reads as "1.0.0", which is then stored.
+    std::string Version();
+    void SetVersion(std::string version) { Record().version = std::move(version); }
+    uint64_t AdditionalFlags() { return Record().additionalFlags; }
+    void SetAdditionalFlags(uint64_t flags) { Record().additionalFlags = flags; }
+
+    void CreateOrUpdateCachedEvent(uint32_t eventId, PreparationEventState state);
+    const CachedEventPersistantData* GetEvent(uint32_t eventId);
+    bool IsEventCached(uint32_t eventId) { return GetEvent(eventId) != nullptr; }
+    bool IsEventFullyFinished(uint32_t eventId);
+
+protected:
+    EventsPersistantData Create() override {
+        _isNew = true;
+        return EventRecordWrapper::Create();
+    }
+    EventsPersistantData OnReadFailed(const storage::DeserializationResult& result) override {
+        _isNew = true;
+        return EventRecordWrapper::OnReadFailed(result);
+    }
+
+private:
+    bool _isNew = false;
+};
+
+/// One event's record. The variant accessors read and write the entry of the balance index in use, or the record's
+/// own fields for the base balance (index 0). Setters do not save.
+class EventDataController final : public events::EventRecordWrapper<EventPersistantData> {
+public:
+    using EventRecordWrapper::EventRecordWrapper;
+
+    EventPersistantData& Fields() { return Record(); }
+
+    PreparationEventState State() { return Record().state; }
+    void SetState(PreparationEventState state) { Record().state = state; }
+
+    bool HasFlag(uint64_t flags) { return (Record().additionalFlags & flags) == flags; }
+    void SetFlag(uint64_t flags) { Record().additionalFlags |= flags; }
+    void SetFlag(uint64_t flags, bool on) {
+        if (on) {
+            Record().additionalFlags |= flags;
+        } else {
+            Record().additionalFlags &= ~flags;
+        }
+    }
+    bool IsWin() { return HasFlag(EventFlags::IsWin); }
+    bool IsBannerHidden() { return HasFlag(EventFlags::IsBannerHidden); }
+    bool IsSegmentSet() { return HasFlag(EventFlags::IsSegmentSet) || Record().startTime != 0; }
+
+    std::string CurrentLevelId();
+    float CurrentLevelProgress();
+    LevelsMode GetLevelsMode() { return GetLevelsMode(Record().balanceIndex); }
+    LevelsMode GetLevelsMode(uint32_t balanceIndex);
+    void SetLevelsMode(uint32_t balanceIndex, LevelsMode mode);
+    bool IsLevelsModeSet() { return GetIsLevelsModeSet(Record().balanceIndex); }
+    bool GetIsLevelsModeSet(uint32_t balanceIndex);
+    void SetIsLevelsModeSet(uint32_t balanceIndex, bool value);
+    bool NeedWidgetAnimation();
+    void SetNeedWidgetAnimation(bool value);
+
+    /// Made on demand, and then saved at once.
+    EventVariantPersistantData& GetVariantData(uint32_t balanceIndex);
+
+    /// -1 in the base record is derived once from the stored level id.
+    int32_t GetEventProgress(const SegmentBalance* segment);
+    int32_t GetLastAwardedEventProgress();
+    void SetEventProgress(int32_t eventProgress, const std::string& levelId, float levelProgress);
+    void SetLastAwardedEventProgress(int32_t eventProgress);
+
+    /// (currency, earned total, spent total) of the balance index in use.
+    std::tuple<uint32_t, uint32_t, uint32_t> GetCurrencyData();
+    void SetCurrency(uint32_t currency, uint32_t earnedTotal, uint32_t spentTotal, bool save);
+
+protected:
+    void ValidateData(EventPersistantData& record) override;
+    void ValidateDataAfterRead(EventPersistantData& record) override;
+};
+
+class EventPackagesDataController final : public events::EventRecordWrapper<EventPackagesPersistantData> {
+public:
+    using EventRecordWrapper::EventRecordWrapper;
+
+    std::vector<events::MasterConfigEventPackage>& PackagesCurrent() { return Record().packagesCurrent; }
+    std::vector<events::MasterConfigEventPackage>& PackagesUpdate() { return Record().packagesUpdate; }
+    bool HasFlag(uint64_t flag) { return (Record().flags & flag) != 0; }
+    void SetFlag(uint64_t flag, bool on) {
+        if (on) {
+            Record().flags |= flag;
+        } else {
+            Record().flags &= ~flag;
+        }
+    }
+    void SetPackages(std::vector<events::MasterConfigEventPackage> current,
+                     std::vector<events::MasterConfigEventPackage> update);
+    void ClearPackagesData() { SetPackages({}, {}); }
+};
+
+class EventConfigDataController final : public events::EventRecordWrapper<EventConfigData> {
+public:
+    using EventRecordWrapper::EventRecordWrapper;
+    events::MasterConfigEvent& Config() { return Record().config; }
+};
+
+/// The module's files under the live-ops save folder, "com.tolvane.event.preparation": the module record and, per
+/// event id, the event, packages and config records. Everything that serves one event shares its wrappers.
+class PreparationStorage {
+public:
+    /// `root` is the live-ops save folder.
+    PreparationStorage(storage::LocalStorage& storage, const std::string& root);
+
+    EventsDataController& Module() { return *_module; }
+    EventDataController& Event(uint32_t eventId) { return _events.GetOrCreate(eventId); }
+    EventPackagesDataController& Packages(uint32_t eventId) { return _packages.GetOrCreate(eventId); }
+    EventConfigDataController& Config(uint32_t eventId) { return _configs.GetOrCreate(eventId); }
+    void DeleteConfig(uint32_t eventId) { _configs.DeleteAndDrop(eventId); }
+    bool HasStoredConfig(uint32_t eventId) { return Config(eventId).IsExistsOnDisk(); }
+
+    /// The session's save, on the main thread; records deleted since stay deleted.
+    void SaveAll();
+
+private:
+    std::unique_ptr<EventsDataController> _module;
+    events::EventRecordRegistry<EventDataController> _events;
+    events::EventRecordRegistry<EventPackagesDataController> _packages;
+    events::EventRecordRegistry<EventConfigDataController> _configs;
+};
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,566 @@
+#include "liveops/preparation/PreparationEvent.h"
+
+#include <algorithm>
+
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/events/types/EventConfigValidation.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/SubControllerProcessor.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::preparation {
+
+using events::EventPackageType;
+using events::EventTypeAnalytics;
+using State = PreparationEventState;
+
+namespace {
+
+uint32_t NowUnix() {
+    return core::ToUnixTimestamp(core::KTime::Now());
+}
+
+}  // namespace
+
+PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPreparationController& controller)
+    : _controller(controller),
+      _config(std::move(config)),
+      _data(controller.Storage().Event(_config.meta.eventId)),
+      _meta(_config.meta, std::string(kTypeName), std::string(kModuleVersion)),
+      _quilId(controller.Ui().GetSystemId(), kEventTypeId, _config.meta.eventId),
+      _widgetId(controller.Ui().GetSystemId(), kEventTypeId, _config.meta.eventId),
+      _currency(*this) {
+    if (events::IGradualController* gradual = controller.GradualController()) {
+        _gradual = std::make_unique<events::CommonEventGradualLaunch>(*gradual, kEventTypeId, EventId());
+    }
+    _packages = std::make_unique<PackagesController>(controller, *this);
+    _onboarding = std::make_unique<events::CommonEventOnboardingController>(
+        _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding));
+    _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());
+    BuildStartConditions(_config.meta);
+    _packages->SelectInitialPackages(_config.packages);
+    _packages->Balance().UpdateVariantIndex();
+    _progressStrategy = std::make_unique<DummyProgressStrategy>(*this, controller.Levels());
+    _finishStrategy = std::make_unique<BaseFinishEventStrategy>(FinishEventStrategyType::Dummy, *this);
+}
+
+PreparationEvent::~PreparationEvent() {
+    _controller.FinishTracker().Remove(EventId());
+    _controller.AutoFinishTracker().Remove(EventId());
+}
+
+void PreparationEvent::SaveOnboarding(uint32_t value) {
+    _data.Fields().onboardingValue = value;
+    _data.Save();
+}
+
+void PreparationEvent::BuildStartConditions(const events::MasterConfigEventMeta& meta) {
+    events::StartConditionList conditions;
+    if (events::SubControllerStartConditions* factory = _controller.StartConditions()) {
+        std::optional<events::StartConditionsMap> unrecognised;
+        const bool useGradual = _gradual != nullptr;
+        if (auto made =
+                factory->GetConditions(meta.startConditions, unrecognised, kEventTypeId, EventId(), useGradual)) {
+            conditions = std::move(*made);
+        }
+    }
+    _startConditions =
+        std::make_unique<events::CommonEventStartConditions>(std::move(conditions), kEventTypeId, EventId());
+}
+
+// States.
+
+void PreparationEvent::InitState() {
+    SetFinishEventStrategy();
+    SetLevelsStrategy();
+    // A win whose award claim a kill cut short is claimed again; claiming a held award changes nothing.
+    if (_data.IsWin()) GrantAward();
+    UpdateState(true);
+    if (!_isRemoved && _data.State() == State::New) {
+        SendStateAnalytics();
+        SetState(State::Wait);
+    }
+}
+
+void PreparationEvent::SetState(State state, bool isAutoFinishedByTime) {
+    if (state == _data.State()) return;
+    _data.SetState(state);
+    _data.Save();
+    SendStateAnalytics(isAutoFinishedByTime);
+    StateChanged.Raise(state);
+    UpdateState(false);
+}
+
+void PreparationEvent::UpdateState(bool onInit) {
+    _startConditions->Reached.Unsubscribe({this, &PreparationEvent::OnStartConditionsReached});
+    _startConditions->Abort();
+    _controller.FinishTracker().Remove(EventId());
+    _finishStrategy->ResetState();
+    switch (_data.State()) {
+        case State::New: _controller.Banner().RequestHideBanner(EventId()); break;
+        case State::Wait:
+            _controller.Banner().RequestHideBanner(EventId());
+            BuildStartConditions(_config.meta);
+            _startConditions->Reached.Subscribe({this, &PreparationEvent::OnStartConditionsReached});
+            _startConditions->Start();
+            break;
+        case State::Active:
+            _packages->Balance().TrySetBalance();
+            if (_data.State() != State::Active) break;  // the balance completed or ended the event
+            StartFinishTimer();
+            if (_data.State() != State::Active) break;
+            CheckGradualConditionsFlags();
+            if (_packages->HasGradualPopup() != false && IsGradualLocked()) break;
+            _controller.Banner().RequestShowBanner(*this);
+            _controller.Ui().RequestShowPopup(*this);
+            break;
+        case State::Completed: StartFinishTimer(); break;
+        case State::Finished: _finishStrategy->SetFinishedState(onInit); break;
+        case State::FullyFinished:
+            _controller.Banner().RequestHideBanner(EventId());
+            _data.SetFlag(EventFlags::IsBannerHidden);
+            _data.Save();
+            RemoveData();
+            _data.Delete();
+            TerminateWidget();
+            break;
+        case State::DisappearedFromConfig:
+            _controller.Banner().RequestHideBanner(EventId());
+            RemoveData();
+            TerminateWidget();
+            break;
+    }
+}
+
+void PreparationEvent::OnStartConditionsReached() {
+    _startConditions->Reached.Unsubscribe({this, &PreparationEvent::OnStartConditionsReached});
+    DateTime start;
+    if (!_startConditions->TryGetStartDate(start)) start = core::KTime::Now();
+    EventPersistantData& record = _data.Fields();
+    record.startTime = core::ToUnixTimestamp(start);
+    record.finishTime = record.startTime + Duration();
+    const events::SubControllerClient* client = _controller.Client();
+    record.contentSegment = client ? static_cast<uint32_t>(std::max(client->GetSegment(), 0)) : 0;
+    _data.SetFlag(EventFlags::IsSegmentSet);
+    _data.Save();
+    _isSkipped = IsFinishedByTime();
+    SetState(State::Active);
+    if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
+        for (const events::MasterConfigEventAward& award : _config.awards) {
+            manager->CacheSprite(award.awardId, awards::AwardResourceType::Fullscreen, true);
+        }
+    }
+    CheckGradualConditionsFlags();
+}
+
+void PreparationEvent::StartFinishTimer() {
+    const uint32_t finish = _data.Fields().finishTime;
+    if (finish == 0) return;
+    _controller.FinishTracker().Track(EventId(), core::FromUnixTimestamp(finish),
+                                      {this, &PreparationEvent::OnFinishTimer});
+}
+
+void PreparationEvent::StartAutoFinishTimer() {
+    if (_data.Fields().finishTime == 0) return;
+    _controller.AutoFinishTracker().Track(EventId(), _finishStrategy->AutoFinishTime(),
+                                          {this, &PreparationEvent::OnAutoFinishTimer});
+}
+
+void PreparationEvent::OnFinishTimer() {
+    if (IsAutoFinishedByTime()) {
+        HideEvent(true);
+    } else {
+        SetState(State::Finished);
+    }
+}
+
+void PreparationEvent::HideEvent(bool isAutoFinishedByTime) {
+    const char* reason = _isSkipped ? "skipped" : _data.IsWin() ? "win" : "time";
+    // Read before the state change deletes the record.
+    const platform::AnalyticsParams additions = GetFinishEventAdditions();
+    const uint32_t stage = Stage();
+    const uint32_t segment = _data.Fields().contentSegment;
+    const events::AnalyticsEventMeta meta = _meta;
+    SetState(State::FullyFinished, isAutoFinishedByTime);
+    EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
+}
+
+void PreparationEvent::MergeFromEvent(const events::MasterConfigEvent& config) {
+    const bool sameMeta = config.meta == _config.meta;
+    _config = config;
+    if (sameMeta) return;
+    switch (_data.State()) {
+        case State::Active:
+        case State::Completed:
+            _data.Fields().finishTime = _data.Fields().startTime + Duration();
+            _data.Save();
+            StartFinishTimer();
+            break;
+        case State::Finished: _finishStrategy->UpdateState(); break;
+        case State::Wait:
+            _startConditions->Reached.Unsubscribe({this, &PreparationEvent::OnStartConditionsReached});
+            _startConditions->Abort();
+            BuildStartConditions(_config.meta);
+            _startConditions->Reached.Subscribe({this, &PreparationEvent::OnStartConditionsReached});
+            _startConditions->Start();
+            break;
+        default: break;
+    }
+}
+
+void PreparationEvent::OnSessionStateChanged(platform::QuilSessionState state) {
+    if (state != platform::QuilSessionState::started && state != platform::QuilSessionState::merged) return;
+    if (_data.State() == State::Finished) {
+        _finishStrategy->UpdateState();
+    } else if (_data.State() == State::Active) {
+        StartFinishTimer();
+    }
+}
+
+std::optional<uint32_t> PreparationEvent::GrantAward() {
+    // The first of the lowest value, as a stable sort by value would give.
+    const auto award = std::ranges::min_element(_config.awards, {}, &events::MasterConfigEventAward::value);
+    if (award == _config.awards.end()) return std::nullopt;
+    if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
+        manager->ClaimAward(awards::ClaimAwardModel(award->awardId, awards::AwardType::Event, true));
+    }
+    return award->awardId;
+}
+
+void PreparationEvent::ClaimAward() {
+    const std::optional<uint32_t> awardId = GrantAward();
+    if (!awardId) return;
+    const uint32_t start = _data.Fields().startTime;
+    const uint32_t now = NowUnix();
+    events::EventsCoreAnalytics::RewardClaim(_meta, static_cast<int32_t>(_data.Fields().contentSegment),
+                                             now > start ? now - start : 0, "award:" + std::to_string(*awardId),
+                                             GetAdditions());
+}
+
+// Banner and widget.
+
+bool PreparationEvent::IsGradualLocked() {
+    if (!_gradual || !_gradual->IsConditionsExist()) return false;
+    return !_gradual->IsBannerCanShow() && !_data.Fields().isBannerShown &&
+           !_data.HasFlag(EventFlags::GradualConditionsPassed);
+}
+
+bool PreparationEvent::HasGradualConditionsPending() {
+    return _gradual && _gradual->IsConditionsExist() && !_data.HasFlag(EventFlags::GradualConditionsPassed);
+}
+
+bool PreparationEvent::CanShowBanner() {
+    if (!IsBalancePrepared()) return false;
+    if (!_packages->IsAllPackagesLoaded() && !_data.Fields().isBannerShown) return false;
+    if (IsAutoFinishedByTime() || _data.IsBannerHidden() || IsGradualLocked()) return false;
+    switch (_data.State()) {
+        case State::Active:
+        case State::Completed: return true;
+        case State::Finished: return _data.Fields().isBannerShown;
+        default: return false;
+    }
+}
+
+void PreparationEvent::OnShowBanner() {
+    _controller.Banner().OnShowBanner(*this);
+    if (_data.Fields().isBannerShown) return;
+    _data.Fields().isBannerShown = true;
+    _data.Save();
+    if (!_isSkipped) EventTypeAnalytics::Start(_meta, _data.Fields().contentSegment, GetAdditions());
+}
+
+void PreparationEvent::OnHideBanner() {
+    _controller.Banner().OnHideBanner(*this);
+}
+
+bool PreparationEvent::CanShowWidget() {
+    if (!IsBalancePrepared()) return false;
+    if (IsAutoFinishedByTime() || IsFinishedByTime() || _data.Fields().needSkipFinishPopup ||
+        _data.HasFlag(EventFlags::IsWidgetCompleted) || IsGradualLocked()) {
+        return false;
+    }
+    return _data.State() == State::Active || _data.IsWin();
+}
+
+EventPreparationWinScreenWidgetState PreparationEvent::GetWidgetState() {
+    using WidgetState = EventPreparationWinScreenWidgetState;
+    if (_data.IsWin() && !_data.NeedWidgetAnimation()) return WidgetState::Completed;
+    if (!_gradual || !_gradual->IsConditionsExist()) return WidgetState::Active;
+    if (!_data.HasFlag(EventFlags::GradualConditionsPassed)) return WidgetState::Locked;
+    return _data.HasFlag(EventFlags::GradualAnimationShown) ? WidgetState::Active : WidgetState::Unlocking;
+}
+
+void PreparationEvent::TerminateWidget() {
+    if (std::exchange(_isWidgetTerminated, true)) return;
+    _controller.Ui().TerminateWidget(_widgetId);
+}
+
+// Popups.
+
+bool PreparationEvent::TryShowPromoPopupFromStartScreen(Action onDone) {
+    const EventPersistantData& record = _data.Fields();
+    if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return false;
+    if (_data.HasFlag(EventFlags::IsPromoPopupShown) || record.isEventScreenShown) return false;
+    const EventPreparationPromoPopupShowMode mode = _controller.PromoPopupShowMode();
+    if (mode == EventPreparationPromoPopupShowMode::Disabled) return false;
+    if (mode == EventPreparationPromoPopupShowMode::FirstEventOnly &&
+        (_controller.Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown) != 0) {
+        return false;
+    }
+    if (_gradual && _gradual->IsConditionsExist() && _packages->HasGradualPopup() == true &&
+        !_data.HasFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualBannerAnimationShown)) {
+        return false;
+    }
+    if (_isRemoved || _isSkipped) return false;
+    IPreparationScreens* screens = _controller.Ui().Screens();
+    if (!screens) return false;
+    _promoDone = std::move(onDone);
+    StateChanged.Subscribe({this, &PreparationEvent::OnPromoStateChanged});
+    _isPromoOpen = screens->OpenPromoPopup(*this, "g_startscreen", {this, &PreparationEvent::OnPromoClosed});
+    if (!_isPromoOpen) StateChanged.Unsubscribe({this, &PreparationEvent::OnPromoStateChanged});
+    return _isPromoOpen;
+}
+
+void PreparationEvent::OnPromoStateChanged(State state) {
+    if (state != State::Finished && state != State::FullyFinished && state != State::DisappearedFromConfig) return;
+    if (ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager())
+        windows->Back(std::make_shared<EventPreparationEmptyTransition>());
+}
+
+void PreparationEvent::OnPromoClosed() {
+    _isPromoOpen = false;
+    StateChanged.Unsubscribe({this, &PreparationEvent::OnPromoStateChanged});
+    const Action done = std::move(_promoDone);
+    done();
+}
+
+void PreparationEvent::FinishWinPopupOpened() {
+    _data.Fields().needSkipFinishPopup = true;
+    _data.Save();
+    _finishStrategy->FinishWinPopupOpened();
+}
+
+void PreparationEvent::FinishLosePopupOpened() {
+    _data.Fields().needSkipFinishPopup = true;
+    _data.Save();
+    _finishStrategy->FinishLosePopupOpened();
+}
+
+// Package-driven.
+
+void PreparationEvent::TryFireLaunched() {
+    _controller.Processor().TryFireEventLaunched(*this);
+}
+
+void PreparationEvent::CheckGradualConditionsFlags() {
+    if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return;
+    if (_gradual) _gradual->Start();
+    if (_data.HasFlag(EventFlags::GradualConditionsPassed)) return;
+    const bool hasPopup = _packages->HasGradualPopup().value_or(false);
+    if (!hasPopup || !_gradual || !_gradual->IsConditionsExist() || _data.Fields().isEventScreenShown) {
+        _data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |
+                      EventFlags::GradualBannerAnimationShown);
+        _data.Save();
+        return;
+    }
+    if (_gradual->IsReached()) {
+        OnGradualReached();
+    } else {
+        _gradual->OnReached.Subscribe({this, &PreparationEvent::OnGradualReached});
+    }
+}
+
+void PreparationEvent::OnGradualReached() {
+    if (_gradual) _gradual->OnReached.Unsubscribe({this, &PreparationEvent::OnGradualReached});
+    _data.SetFlag(EventFlags::GradualConditionsPassed);
+    const auto& shown = _data.Fields().gradualLaunchShownValues;
+    // No unlock animation for a lock the player never saw.
+    if (!shown || shown->empty()) {
+        _data.SetFlag(EventFlags::GradualAnimationShown | EventFlags::GradualBannerAnimationShown);
+    }
+    _data.Save();
+}
+
+void PreparationEvent::RemoveData() {
+    _packages->Clear();
+    _isRemoved = true;
+}
+
+void PreparationEvent::AddThemeSettings(events_ui::EventThemesProviderPtr provider, EventPackageType source) {
+    if (HasSettings(SettingsType::Theme, source)) return;
+    _controller.Themes().AddThemesProvider(EventId(), static_cast<uint32_t>(source), std::move(provider));
+    AddSettings(SettingsType::Theme, source);
+}
+
+void PreparationEvent::AddSoundSettings(const sound::SoundEngineSettingsPtr& sounds, EventPackageType source) {
+    if (HasSettings(SettingsType::Sound, source)) return;
+    _controller.Sounds().AddSettings(EventId(), source, sounds);
+    AddSettings(SettingsType::Sound, source);
+}
+
+void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {
+    if (HasSettings(SettingsType::Theme, source)) {
+        _controller.Themes().RemoveThemesProvider(EventId(), static_cast<uint32_t>(source));
+    }
+    if (HasSettings(SettingsType::Sound, source)) _controller.Sounds().RemoveSettings(EventId(), source);
+    for (const SettingsType type : {SettingsType::Theme, SettingsType::Localization, SettingsType::Sound}) {
+        _addedSettings.erase({type, source});
+    }
+}
+
+// Strategies.
+
+void PreparationEvent::SetFinishEventStrategy() {
+    FinishEventStrategyType type = FinishEventStrategyType::Dummy;
+    if (IsBalancePrepared()) {
+        const EventBalance* balance = GetBalance();
+        type = balance && balance->finishEventMode == FinishEventMode::Default ? FinishEventStrategyType::ByTimeAndWin
+                                                                               : FinishEventStrategyType::ByTime;
+    }
+    if (_finishStrategy && _finishStrategy->Type() == type) return;
+    switch (type) {
+        case FinishEventStrategyType::ByTimeAndWin:
+            _finishStrategy = std::make_unique<ByTimeAndWinFinishEventStrategy>(*this);
+            break;
+        case FinishEventStrategyType::ByTime:
+            _finishStrategy = std::make_unique<ByTimeFinishEventStrategy>(*this);
+            break;
+        case FinishEventStrategyType::Dummy:
+            _finishStrategy = std::make_unique<BaseFinishEventStrategy>(type, *this);
+            break;
+    }
+}
+
+void PreparationEvent::SetLevelsStrategy() {
+    LevelsStrategyType type = LevelsStrategyType::Dummy;
+    const LevelsMode mode = _data.GetLevelsMode();
+    if (IsBalancePrepared() && static_cast<uint8_t>(mode) <= 3) {
+        type = static_cast<LevelsStrategyType>(static_cast<uint8_t>(mode) + 1);
+    }
+    if (_progressStrategy && _progressStrategy->Type() == type) return;
+    SubControllerLevels& levels = _controller.Levels();
+    const EventPreparationSettings& settings = _controller.Settings();
+    switch (type) {
+        case LevelsStrategyType::EventLevels:
+            _progressStrategy = std::make_unique<EventLevelsProgressStrategy>(*this, levels);
+            break;
+        case LevelsStrategyType::AnyLevel:
+            _progressStrategy =
+                std::make_unique<AnyLevelProgressStrategy>(*this, levels, settings.additionalAnalyticsForAnyLevelsMode);
+            break;
+        case LevelsStrategyType::ScorePoints:
+            _progressStrategy = std::make_unique<ScorePointsProgressStrategy>(
+                *this, levels, settings.additionalAnalyticsForScorePointsMode);
+            break;
+        case LevelsStrategyType::Currency:
+            _progressStrategy =
+                std::make_unique<CurrencyProgressStrategy>(*this, levels, settings.additionalAnalyticsForCurrencyMode);
+            break;
+        case LevelsStrategyType::Dummy:
+            _progressStrategy = std::make_unique<DummyProgressStrategy>(*this, levels);
+            break;
+    }
+}
+
+// Derived values.
+
+const SegmentBalance* PreparationEvent::GetSegmentBalance() const {
+    const auto& segment = _packages->Balance().Segment();
+    return segment ? &*segment : nullptr;
+}
+
+const EventBalance* PreparationEvent::GetBalance() const {
+    const auto& balance = _packages->Balance().Balance();
+    return balance ? &*balance : nullptr;
+}
+
+bool PreparationEvent::IsBalancePrepared() const {
+    const SegmentBalance* segment = GetSegmentBalance();
+    return segment && segment->isPrepared;
+}
+
+int32_t PreparationEvent::EventProgress() {
+    return _data.GetEventProgress(GetSegmentBalance());
+}
+
+uint32_t PreparationEvent::Stage() {
+    const SegmentBalance* segment = GetSegmentBalance();
+    if (!segment) return 0;
+    bool isLast = false;
+    const RewardInfo* reward = segment->GetRewardInfo(EventProgress(), isLast);
+    const uint32_t index = reward ? static_cast<uint32_t>(reward->index) : 0;
+    return index + (_data.IsWin() ? 1 : 0);
+}
+
+float PreparationEvent::Progress() {
+    if (_data.IsWin()) return 1;
+    const SegmentBalance* segment = GetSegmentBalance();
+    const RewardInfo* last = segment ? segment->LastReward() : nullptr;
+    if (!last) return 0;
+    return static_cast<float>(EventProgress()) / static_cast<float>(last->eventProgressTo + 1);
+}
+
+// Analytics.
+
+platform::AnalyticsParams PreparationEvent::GetAdditions() {
+    platform::AnalyticsParams params{{"mode", HasGradualConditionsPending() ? "locked" : "active"}};
+    if (!_data.IsLevelsModeSet()) return params;
+    switch (_data.GetLevelsMode()) {
+        case LevelsMode::Default: params.emplace_back("lo_progress_source", "unique_levels"); break;
+        case LevelsMode::ScorePoints: params.emplace_back("lo_progress_source", "cross_levels_score"); break;
+        case LevelsMode::AnyLevel:
+        case LevelsMode::Currency: params.emplace_back("lo_progress_source", "cross_levels"); break;
+        default: params.emplace_back("lo_progress_source", ""); break;
+    }
+    return params;
+}
+
+platform::AnalyticsParams PreparationEvent::GetFinishEventAdditions() {
+    if (!_data.IsLevelsModeSet()) return {};
+    platform::AnalyticsParams params = GetAdditions();
+    const LevelsMode mode = _data.GetLevelsMode();
+    const int32_t scored = mode == LevelsMode::ScorePoints ? EventProgress() + (_data.IsWin() ? 1 : 0) : 0;
+    params.emplace_back("score_earned", scored);
+    if (mode == LevelsMode::Currency) {
+        const auto [currency, earned, spent] = _data.GetCurrencyData();
+        params.emplace_back("currency_earned_total", earned);
+        params.emplace_back("currency_left_total", currency);
+        params.emplace_back("currency_spent_total", earned - currency);
+    }
+    return params;
+}
+
+void PreparationEvent::SendStateAnalytics(bool isAutoFinishedByTime) {
+    const uint32_t segment = _data.Fields().contentSegment;
+    const auto missing = [&](std::string message) {
+        return events::AppendMissingDownloads(std::move(message),
+                                              !_packages->IsPackageDownloaded(EventPackageType::Banner),
+                                              !_packages->IsPackageDownloaded(EventPackageType::Resources),
+                                              !_packages->IsPackageDownloaded(EventPackageType::Levels));
+    };
+    switch (_data.State()) {
+        case State::New: EventTypeAnalytics::State(_meta, "new", segment, ""); break;
+        case State::Wait: EventTypeAnalytics::State(_meta, "wait", segment, missing("wait_condition")); break;
+        case State::Active:
+            if (_isSkipped) break;
+            if (_packages->IsAllPackagesLoaded()) {
+                EventTypeAnalytics::State(_meta, "active", segment, "");
+            } else {
+                EventTypeAnalytics::State(_meta, "wait", segment, missing(""));
+            }
+            break;
+        case State::Completed: EventTypeAnalytics::State(_meta, "completed", segment, ""); break;
+        case State::FullyFinished:
+            if (!isAutoFinishedByTime) break;
+            [[fallthrough]];
+        case State::Finished: EventTypeAnalytics::State(_meta, "finished", segment, _isSkipped ? "skipped" : ""); break;
+        case State::DisappearedFromConfig: EventTypeAnalytics::State(_meta, "disappeared", segment, ""); break;
+    }
+}
+
+}  // namespace veltrix::preparation

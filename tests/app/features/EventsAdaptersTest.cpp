@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "app/features/EventsCoreFacade.h"
+#include "net/kvr/HashValue.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+
+namespace veltrix::app {
+namespace {
+
+using game_data::GameMode;
+using game_services::LocalNotificationData;
+using game_services::WidgetData;
+using testing::ElementsAre;
+using testing::Field;
+
+struct NoStates : events::IEventTypeProviderEventsStates {
+    bool IsLevelsValidated(uint32_t) const override { return false; }
+    std::optional<std::vector<events::EventPlayInfo>> GetEventsInfos() const override { return std::nullopt; }
+};
+
+/// One widget and one reminder of its own event 1.
+class GameFacingEventType final : public Object, public events::EventTypeControllerBase {
+public:
+    struct Features final : events::IEventTypeFeatureWinScreenWidgets, events::IEventTypeFeatureNotifications {
+        std::vector<widgets::QuilWidgetDataPair> GetWidgetsList(int32_t) const override {
+            auto data = std::make_shared<widgets::QuilAbstractWidgetControllerData>(
+                widgets::QuilWidgetId{1000, type, 1}, std::make_shared<widgets::QuilWidgetAnalyticsData>());
+            return {{{}, std::move(data)}};
+        }
+        std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {}; }
+        std::vector<events::EventNotificationData> GetNotifications() const override {
+            return {{.notificationId = "reminder_" + std::to_string(type),
+                     .timeUnixSec = 1773489600,
+                     .title = "title",
+                     .text = "text",
+                     .eventType = type,
+                     .eventId = 1}};
+        }
+
+        uint32_t type = 0;
+    };
+
+    explicit GameFacingEventType(uint32_t id) : _id(id) {
+        auto features = std::make_shared<Features>();
+        features->type = id;
+        AddFeature<events::IEventTypeFeatureWinScreenWidgets>(features);
+        AddFeature<events::IEventTypeFeatureNotifications>(features);
+    }
+
+    std::string EventTypeName() const override { return "game" + std::to_string(_id); }
+    uint32_t EventTypeId() const override { return _id; }
+    std::string Version() const override { return "1.0.0"; }
+    std::string ModuleDirectory() const override { return "com.tolvane.events.game"; }
+    events::IEventTypeProviderBanner* ProviderBanner() override { return nullptr; }
+    events::IEventTypeProviderUi* ProviderUi() override { return nullptr; }
+    events::IEventTypeProviderLevels* ProviderLevels() override { return nullptr; }
+    events::IEventTypeProviderEventsStates* ProviderEventsStates() override { return &_states; }
+    std::vector<uint32_t> GetCachedEvents() const override { return {}; }
+    void SetEvents(const std::vector<events::MasterConfigEvent>*) override {}
+
+private:
+    uint32_t _id;
+    NoStates _states;
+};
+
+class EventsAdaptersTest : public test::EventsFrameworkFixture {
+protected:
+    GameFacingEventType _preparation{101};
+    GameFacingEventType _postcards{107};
+    GameFacingEventType _map{108};
+};
+
+TEST_F(EventsAdaptersTest, EventWidgetsTakeTheirTypesPriorityOrComeLastCarryTheGameModeAndPassTerminations) {
+    Start({&_preparation, &_map});
+    EventsCoreWidgetsProvider provider(_controller->PublicApi().Ui());
+    provider.AddSubSystemData(101, 3);
+    const std::vector<WidgetData> widgets = provider.GetWidgetsData(GameMode::DailyChallenge);
+    ASSERT_THAT(widgets, ElementsAre(Field(&WidgetData::priority, 3),
+                                     Field(&WidgetData::priority, std::numeric_limits<int32_t>::max())));
+    EXPECT_EQ(widgets[1].widgetDataPair->data->id.subsystemId, 108u);
+    EXPECT_EQ(widgets[0].widgetDataPair->data->analyticsData->gameMode, static_cast<int>(GameMode::DailyChallenge));
+
+    std::vector<uint32_t> terminated;
+    provider.TerminationRequest.Subscribe(
+        this, [&](const widgets::QuilWidgetId& id) { terminated.push_back(id.subsystemId); });
+    _controller->PublicApi().Ui().TerminateWidgetRequest.Raise({1000, 108, 1});
+    EXPECT_THAT(terminated, ElementsAre(108u));
+
+    provider.Dispose();
+    EXPECT_TRUE(provider.GetWidgetsData(GameMode::Default).empty());
+    _controller->PublicApi().Ui().TerminateWidgetRequest.Raise({1000, 101, 1});
+    EXPECT_EQ(terminated.size(), 1u);
+}
+
+TEST_F(EventsAdaptersTest, RemindersRankPostcardsOverPreparationOverAnyOtherTypeAndThereAreNoneWithoutEventTypes) {
+    Start({&_preparation, &_postcards, &_map});
+    EventsCoreNotificationAdapter adapter(_controller->PublicApi().Events());
+    const std::vector<LocalNotificationData> reminders = adapter.GetNotifications();
+    ASSERT_THAT(reminders,
+                ElementsAre(Field(&LocalNotificationData::priority, 6), Field(&LocalNotificationData::priority, 7),
+                            Field(&LocalNotificationData::priority, 5)));
+    const LocalNotificationData& first = reminders[0];
+    EXPECT_EQ(first.id, static_cast<int32_t>(net::HashValue::Hash("reminder_101")));
+    EXPECT_EQ(first.title, "title");
+    EXPECT_EQ(first.body, "text");
+    EXPECT_EQ(first.largeIcon, "default_icon");
+    EXPECT_EQ(first.timeToShow, DateTime::FromUnixSeconds(1773489600));
+
+    Start({});
+    EXPECT_TRUE(EventsCoreNotificationAdapter(_controller->PublicApi().Events()).GetNotifications().empty());
+}
+
+}  // namespace
+}  // namespace veltrix::app

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "GameTest.h"
+#include "app/features/DailyChallengeFacade.h"
+#include "core/container/ProjectContext.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+// The daily challenge as the game starts it: its levels, result screen, popups, reminders and calendar entry.
+namespace veltrix::test {
+namespace {
+
+using namespace daily_challenge;
+using testing::Contains;
+using testing::Each;
+using testing::SizeIs;
+
+class DailyChallengeIntegrationTest : public GameTest {
+protected:
+    void SetUp() override {
+        // A Monday, the week's easiest day; every mechanic's tutorial is seen by then.
+        options.date = DateTime::From(2026, 3, 9, 12);
+        Do(R"(native Ads {"interstitial": false})");
+        Do("progress 200");
+    }
+
+    static app::DailyChallengeFacade& Facade() {
+        auto* facade = dynamic_cast<app::DailyChallengeFacade*>(
+            &core::ProjectContext::Require<game_services::IDailyChallengeFacade>());
+        if (!facade) throw std::runtime_error("the daily challenge is off");
+        return *facade;
+    }
+
+    std::vector<DailyChallengeCalendarOpening> _openings;
+
+    static DailyChallengeController& Controller() { return *Facade().DailyChallengeController(); }
+
+    void TearDown() override { DailyChallengeUiController::RegisterCalendarWindow({}); }
+
+    /// A calendar window that only notes how it was opened.
+    std::vector<DailyChallengeCalendarOpening>& RecordCalendarOpenings() {
+        DailyChallengeUiController::RegisterCalendarWindow(
+            {.open = [this](ui::IWindowsManager&, DailyChallengeCalendarOpening opening) -> ui::IWindowController* {
+                _openings.push_back(std::move(opening));
+                return nullptr;
+            }});
+        return _openings;
+    }
+
+    std::string BannerDate() {
+        const std::vector<Json> dates = FindItems("DailyChallengeBannerView/Content/Date");
+        return dates.empty() ? std::string() : dates[0]["text"].get<std::string>();
+    }
+
+    /// The analytics of that name since the last look.
+    std::vector<Json> Events(const std::string& name) {
+        std::vector<Json> found;
+        for (const Json& event : Json(Do("events")["events"])) {
+            if (event["name"] == name) found.push_back(event["params"]);
+        }
+        return found;
+    }
+};
+
+TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheDailyWinScreen) {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    Controller().AppStateSender()->RequestLevelStart(today, 0, PlayClickSource::banner, false);
+    Do("until game_screen");
+    Do("solve");
+    Do("until dc_win_screen 30");
+    EXPECT_FLOAT_EQ(Controller().GetProgressForDay(today), 1);
+    EXPECT_THAT(Events("dc_win_screen"), SizeIs(1));
+
+    // The calendar comes next, its tutorial over it on a first visit.
+    TapControl("Collect");
+    Do("wait 2");
+    const Json state = Do("state");
+    EXPECT_THAT(Json(state["stack"]), Contains("dc_calendar"));
+    EXPECT_EQ(state["screen"], "dc_tutorial");
+}
+
+TEST_F(DailyChallengeIntegrationTest, OfflineTheShippedPackOfTheMonthPlays) {
+    options.host.offline = true;
+    Launch();
+    Do("progress 200");
+    Controller().AppStateSender()->RequestLevelStart(DailyChallengeTimeManager::Today(), 0, PlayClickSource::banner,
+                                                     false);
+    Do("until game_screen");
+    EXPECT_EQ(FindItems("NavBar/Title").at(0)["text"], "March 9");
+}
+
+TEST_F(DailyChallengeIntegrationTest, TheErrorPopupsShowWithTheirIdsAndCloseOnOk) {
+    const std::pair<DailyChallengeQuilPopupData, std::string> popups[] = {
+        {DailyChallengeQuilPopupDataProvider::GetNoInternetPopupData(), "dc_no_internet"},
+        {DailyChallengeQuilPopupDataProvider::GetTimeErrorPopupData(), "dc_wrong_time"},
+        {DailyChallengeQuilPopupDataProvider::GetSmthWrongPopupData(), "dc_download_error"}};
+    for (const auto& [popup, id] : popups) {
+        Controller().AppStateSender()->RequestLevelStartError(DailyChallengeTimeManager::Today(), popup, nullptr);
+        Do("until " + id);
+        TapControl("Button1");
+        Do("wait 1");
+        EXPECT_NE(Do("state")["screen"], id);
+    }
+}
+
+TEST_F(DailyChallengeIntegrationTest, SevenRemindersKeepTheirIdsFromOneCollectionToTheNext) {
+    const auto reminders = [this] {
+        Do("background");
+        std::vector<int64_t> ids;
+        for (const Json& notification : Json(Do("notifications")["notifications"])) {
+            if (notification["title"] == "Today's puzzle is ready") ids.push_back(notification["id"]);
+        }
+        Do("foreground");
+        return ids;
+    };
+    const std::vector<int64_t> first = reminders();
+    EXPECT_THAT(first, SizeIs(7));
+    Do("skip 3600");
+    EXPECT_EQ(reminders(), first);
+}
+
+TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughTheCalendarEntry) {
+    std::vector<DailyChallengeCalendarOpening>& openings = RecordCalendarOpenings();
+    Events("dc_calendar_show");
+
+    awards::AwardsManager* awards = awards::AwardsManager::Instance();
+    ASSERT_NE(awards, nullptr);
+    ASSERT_NE(awards->AdapterChallenges(), nullptr);
+    EXPECT_TRUE(awards->AdapterChallenges()->OpenCalendar(2026, 2));
+    ASSERT_THAT(openings, SizeIs(1));
+    EXPECT_FALSE(openings[0].StarCorners.has_value());
+    EXPECT_FALSE(openings[0].AutoClickPlay);
+    EXPECT_EQ(Facade().UiController()->ActualPlacement(), ShowCalendarPlacement::awards);
+    const auto shows = Events("dc_calendar_show");
+    ASSERT_THAT(shows, SizeIs(1));
+    EXPECT_EQ(shows[0]["from"], "awards");
+}
+
+TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeadsToTheCalendar) {
+    std::vector<DailyChallengeCalendarOpening>& openings = RecordCalendarOpenings();
+    Do("wait 2");
+    EXPECT_FALSE(FindItems("DailyChallengeBannerView").empty());
+    EXPECT_EQ(BannerDate(), "March 9");
+
+    // Across midnight the banner names the new day without a restart.
+    Do("skip 43200");
+    Do("wait 1");
+    EXPECT_EQ(BannerDate(), "March 10");
+
+    // Done for today: the tap leads to the calendar, without playing.
+    Controller().DataController()->UpdateProgressForDay(DailyChallengeTimeManager::Today(), 1);
+    Do("wait 1");
+    TapAt("DailyChallengeBannerView/Content/ButtonArea");
+    Do("wait 1");
+    ASSERT_THAT(openings, SizeIs(1));
+    EXPECT_FALSE(openings[0].AutoClickPlay);
+}
+
+}  // namespace
+}  // namespace veltrix::test

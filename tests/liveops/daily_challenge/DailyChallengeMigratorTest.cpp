@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/data/PreferencesDataProvider.h"
+#include "core/files/Directory.h"
+#include "core/files/File.h"
+#include "core/files/Path.h"
+#include "core/hashing/CrcCalculator.h"
+#include "core/json/JsonProvider.h"
+#include "engine/base/Clock.h"
+#include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
+#include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
+#include "liveops/daily_challenge/model/DailyChallengeSettings.h"
+#include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::daily_challenge {
+namespace {
+
+using testing::ElementsAre;
+
+using Migrator = DailyChallengeMigrator;
+
+/// The binary form of a date of unspecified kind.
+std::string Binary(DateTime date) {
+    return std::to_string(date.ticks);
+}
+
+class DailyChallengeMigratorTest : public test::StorageFixture {
+protected:
+    DailyChallengeMigratorTest() {
+        Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+        core::Directory::Create(Migrator::ResourcesPath());
+    }
+
+    void WritePack(const std::string& name, std::string_view text) {
+        core::File::WriteAllText(core::Path::Combine(Migrator::ResourcesPath(), name), text);
+    }
+
+    std::optional<DailyChallengeCacheManagerDataModel> ReadCache() const {
+        const std::string path = core::Path::Combine(Migrator::ResourcesPath(), "CacheManagerData");
+        if (!core::File::Exists(path)) return std::nullopt;
+        DailyChallengeCacheManagerDataModel record;
+        std::string error;
+        if (!DailyChallengeSerializer::TryDeserialize(core::File::ReadAllBytes(path), record, error))
+            return std::nullopt;
+        return record;
+    }
+
+    std::shared_ptr<core::EngineJsonProvider> _json = std::make_shared<core::EngineJsonProvider>();
+    core::PreferencesDataProvider _prefs{_json};
+    DailyChallengeSettings _settings;
+};
+
+TEST_F(DailyChallengeMigratorTest, MonthKeyTextsNameTheMonthFirst) {
+    EXPECT_EQ(Migrator::FromDateStringBackend("12_2023"), DateTime::From(2023, 12, 1));
+    EXPECT_EQ(Migrator::FromDateStringBackend("3_2024"), DateTime::From(2024, 3, 1));
+    for (const char* text : {"2023_12", "12-2023", "13_2023", "", "1_2_2023", "a_2023", "0_2023"}) {
+        EXPECT_FALSE(Migrator::FromDateStringBackend(text)) << text;
+    }
+}
+
+TEST_F(DailyChallengeMigratorTest, TheModuleRecordKeepsDatesProgressAndTheTutorial) {
+    DailyChallengeCommonData legacy{.InstallDateRaw = Binary(DateTime::From(2024, 2, 10, 9)),
+                                    .FirstMonthRaw = Binary(DateTime::From(2023, 11, 1)),
+                                    .IsTutorialShown = true};
+    legacy.Months["2_2024"] = {.Key = "2_2024", .IsAwardReceived = true, ._days = std::vector<float>{1, 0.5f}};
+    legacy.Months["3_2024"] = {.Key = "3_2024"};
+    const auto record = Migrator::MigrateModuleData(&legacy, _settings);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->InstallDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2024, 2, 10, 9)));
+    EXPECT_EQ(record->FirstMonthDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2023, 11, 1)));
+    EXPECT_TRUE(record->IsTutorialShown);
+    const uint32_t february = DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 2, 1));
+    ASSERT_TRUE(record->Months.contains(february));
+    EXPECT_TRUE(record->Months.at(february).IsAwardReceived);
+    EXPECT_THAT(record->Months.at(february).Days, ElementsAre(1, 0.5f));
+    EXPECT_TRUE(record->Months.at(DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 3, 1))).Days.empty());
+
+    // Unreadable dates fall back to this install's first month and are reported.
+    const DailyChallengeCommonData broken{.InstallDateRaw = "soon"};
+    const auto fallback = Migrator::MigrateModuleData(&broken, _settings);
+    ASSERT_TRUE(fallback);
+    EXPECT_EQ(fallback->FirstMonthDate,
+              DateTimeExtensions::ToUnixTimestamp(
+                  DateTime::From(2026, 3, 14, 12).AddMonths(-_settings.MonthBeforeInstallDate)));
+    EXPECT_THAT(TakeFailureReasons(), ElementsAre("invalid_value"));
+}
+
+TEST_F(DailyChallengeMigratorTest, PacksTakeTheirFileIdsInTableOrderAndTheMigrationRunsOnce) {
+    WritePack("2_2024", "february");
+    WritePack("3_2024", "march");
+    DailyChallengeCommonData legacy{.InstallDateRaw = Binary(DateTime::From(2024, 2, 10)),
+                                    .FirstMonthRaw = Binary(DateTime::From(2024, 1, 1)),
+                                    .IsCompletedFileMigrationFor270 = true,
+                                    .IsCompletedCacheMigrationFor280 = true};
+    CacheManagerData cache{.CacheManagerContents = OrderedMap<std::string, CacheManagerContent>{
+                               {"3_2024", {"m.kvr", "2024-03-02 10:00:00", 7}}, {"2_2024", {"f.kvr", "", 9}}}};
+    const ResourceManagerData resources{
+        .Content = std::vector<DailyChallengeContent>{{.date = "2_2024", .dc_path = "f.kvr", .award_id = 202402}}};
+    _prefs.SetValue(std::string(Migrator::kDailyChallengeDataKey), legacy);
+    _prefs.SetValue(std::string(Migrator::kCacheManagerDataKey), cache);
+    _prefs.SetValue(std::string(Migrator::kResourcesManagerDataKey), resources);
+
+    Migrator migrator(_prefs, _settings);
+    ASSERT_TRUE(migrator.Migrate());
+    EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "1")), "march");
+    EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "2")), "february");
+    const auto record = ReadCache();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->CachedFiles.at(1).Url, "m.kvr");
+    const uint32_t february = DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 2, 1));
+    ASSERT_TRUE(record->CachedContent.contains(february));
+    EXPECT_EQ(record->CachedContent.at(february).FileId, 2u);
+    EXPECT_EQ(record->CachedContent.at(february).AwardId, 202402u);
+    EXPECT_TRUE(core::File::Exists(core::Path::Combine(Migrator::SavePath(), "ModuleData")));
+    EXPECT_TRUE(_prefs.GetValue<DailyChallengeCommonData>(std::string(Migrator::kDailyChallengeDataKey))
+                    .IsCompletedCacheMigrationFor300);
+
+    // Done once: a second run leaves the packs alone.
+    core::File::Delete(core::Path::Combine(Migrator::ResourcesPath(), "1"));
+    EXPECT_TRUE(migrator.Migrate());
+    EXPECT_FALSE(core::File::Exists(core::Path::Combine(Migrator::ResourcesPath(), "1")));
+}
+
+TEST_F(DailyChallengeMigratorTest, StoredNamesCannotReachOutsideTheContentFolder) {
+    const std::string outside = core::Path::Combine(Migrator::ResourcesPath(), "../keep.txt");
+    core::File::WriteAllText(outside, "precious");
+    CacheManagerData cache{.CacheManagerContents = OrderedMap<std::string, CacheManagerContent>{{"../keep.txt", {}}},
+                           .CacheManagerContentsToUpdate = OrderedMap<std::string, CacheManagerContentToUpdate>{
+                               {"3_2024", {.CurrentPackPath = "../keep.txt"}}}};
+    Migrator::MigrateCacheManagerData(cache, nullptr);
+    EXPECT_EQ(core::File::ReadAllText(outside), "precious");
+    EXPECT_FALSE(core::File::Exists(core::Path::Combine(Migrator::ResourcesPath(), "1")));
+    EXPECT_THAT(TakeFailureReasons(), ElementsAre("write_exception", "write_exception"));
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/ui/Ui.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
+#include "liveops/daily_challenge/tutorial/DailyChallengeTutorialPopup.h"
+#include "localization/controller/LocalizationController.h"
+#include "support/ui/WindowTest.h"
+
+// The tutorial and the cup window, each on its own over an empty scene.
+namespace veltrix::daily_challenge {
+namespace {
+
+class DailyChallengePopupsTest : public test::WindowTest {
+protected:
+    DailyChallengePopupsTest() {
+        Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+        DailyChallengeContext::Bind<localization::ILocalizationController>(Strings().controller.Get());
+    }
+    ~DailyChallengePopupsTest() override { DailyChallengeContext::Unbind<localization::ILocalizationController>(); }
+
+    DailyChallengeTutorialPopupVc& OpenTutorial(int startIndex = 0, int slides = 3) {
+        DailyChallengeTutorialSettings settings{.StartIndex = startIndex};
+        settings.Pages.Pages.resize(slides);
+        return Open<DailyChallengeTutorialPopupVc>(std::move(settings), true);
+    }
+};
+
+TEST_F(DailyChallengePopupsTest, TheTutorialStepsOnWithItsButtonAndBackOnlyStepsBack) {
+    auto& tutorial = OpenTutorial();
+    ASSERT_EQ(tutorial.SlidesCount(), 3);
+    EXPECT_TRUE(IsVisible("Continue"));
+
+    PressBack();
+    RunFor(0.5);
+    EXPECT_EQ(tutorial.CurrentSlideIndex(), 0) << "back does nothing on the first slide";
+    EXPECT_EQ(TopScreen(), "dc_tutorial");
+
+    TapOn("Button");
+    TapOn("Button");
+    RunFor(0.5);
+    EXPECT_EQ(tutorial.CurrentSlideIndex(), 2);
+    EXPECT_TRUE(IsVisible("OK"));
+    PressBack();
+    RunFor(0.5);
+    EXPECT_EQ(tutorial.CurrentSlideIndex(), 1);
+
+    TapOn("Button");
+    RunFor(0.5);
+    TapOn("Button");
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "dc_tutorial");
+}
+
+TEST_F(DailyChallengePopupsTest, TheTutorialsStartIsClampedToItsSlides) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {1, 1}, {3, 2}, {99, 2}};
+    for (const auto& [start, shown] : cases) {
+        auto& tutorial = OpenTutorial(start);
+        EXPECT_EQ(tutorial.CurrentSlideIndex(), shown) << start;
+        Windows().Back();
+        RunFor(1);
+    }
+}
+
+TEST_F(DailyChallengePopupsTest, ATutorialOfOneSlideClosesOnItsFirstPress) {
+    OpenTutorial(0, 1);
+    EXPECT_TRUE(IsVisible("OK"));
+    TapOn("Button");
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "dc_tutorial");
+}
+
+TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
+    int hides = 0;
+    int closes = 0;
+    Object life;
+    auto* window = Windows().Open<DailyChallengeCupWindow>(
+        DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1),
+                                        .CupRectCorners = {Vec2(0.4f, 0.6f), Vec2(0.6f, 0.7f)},
+                                        .OnHideCup = {&life, [&hides] { ++hides; }},
+                                        .OnCloseWindow = {&life, [&closes] { ++closes; }}},
+        true);
+    RunFor(0.5);
+    EXPECT_EQ(hides, 1) << "the page's cup hides as the window takes it";
+    EXPECT_FALSE(window->CanBeClosed());
+    PressBack();
+    TapOn("Collect");
+    RunFor(0.3);
+    EXPECT_EQ(TopScreen(), "dc_get_award");
+    EXPECT_EQ(window->DescriptionText(), "The month is complete! Your cup for February 2026 is ready.");
+
+    RunFor(0.3);
+    EXPECT_TRUE(window->CanBeClosed());
+    PressBack();
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "dc_get_award");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DailyChallengePopupsTest, TheCupIsPlacedOverThePagesCupAndMirroredInArabic) {
+    Node* rect = Show(*this, ui::Element("Cup"));
+    const Vec2 canvas{400, 800};
+    DailyChallengeCupWindow::SetRectByCorners(*rect, {Vec2(0.25f, 0.5f), Vec2(0.5f, 0.75f)}, canvas, false);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(-50, 100));
+    EXPECT_EQ(rect->SizeDelta(), Vec2(100, 200));
+    DailyChallengeCupWindow::SetRectByCorners(*rect, {Vec2(0.25f, 0.5f), Vec2(0.5f, 0.75f)}, canvas, true);
+    EXPECT_EQ(rect->AnchoredPosition(), Vec2(50, 100));
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Clock.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
+#include "localization/controller/LocalizationController.h"
+#include "support/ui/WindowTest.h"
+#include "ui/widgets/framework/AbstractWidgetController.h"
+
+namespace veltrix::daily_challenge {
+namespace {
+
+using namespace testing;
+
+/// A widget of the library that animates once, alone, when the screen lets it, or never reports its end.
+class FakeWidget final : public widgets::AbstractWidgetController {
+public:
+    struct Data : widgets::QuilAbstractWidgetControllerData {
+        Data(widgets::QuilWidgetId id, bool animates, bool reportsEnd)
+            : QuilAbstractWidgetControllerData(id), animates(animates), reportsEnd(reportsEnd) {}
+        bool animates;
+        bool reportsEnd;
+    };
+
+    static ui::Element Template() { return ui::Element("FakeWidget").Height(80).With<FakeWidget>(); }
+
+    CanvasGroup* Group() const override { return GetNode()->GetOrAddComponent<CanvasGroup>(); }
+    Node* ContentParent() const override { return GetNode(); }
+    void Initialize(widgets::WidgetDataPtr data) override {
+        id = data ? data->id : widgets::QuilWidgetId{};
+        if (const auto* fake = dynamic_cast<const Data*>(data.get())) {
+            SetHasAnimation(fake->animates);
+            reportsEnd = fake->reportsEnd;
+        }
+    }
+    void OnWidgetTerminationRequest(const widgets::QuilWidgetId& request) override {
+        if (request == id) Destroy(GetNode());
+    }
+    void Subscribe() override { ++subscribed; }
+    void Unsubscribe() override { --subscribed; }
+    void Show() override {
+        GetNode()->SetActive(true);
+        InvokeOnShow();
+    }
+    void Hide() override {
+        GetNode()->SetActive(false);
+        InvokeOnHide();
+    }
+    void LaunchAnimation(Action onComplete) override {
+        ++launches;
+        if (reportsEnd) onComplete();
+    }
+
+    widgets::QuilWidgetId id;
+    int subscribed = 0;
+    int launches = 0;
+    bool reportsEnd = true;
+};
+
+struct WidgetSpec {
+    uint32_t item = 0;
+    int32_t priority = 0;
+    bool animates = false;
+    bool reportsEnd = true;
+};
+
+class DailyChallengeResultScreensTest : public test::WindowTest {
+protected:
+    DailyChallengeResultScreensTest() {
+        Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+        Strings().Add(R"({"dc_result_test_missing_day": ""})");
+        DailyChallengeContext::Bind<localization::ILocalizationController>(Strings().controller.Get());
+    }
+    ~DailyChallengeResultScreensTest() override {
+        DailyChallengeContext::Unbind<localization::ILocalizationController>();
+    }
+
+    DailyChallengeGameResultScreenSettings Settings(std::vector<WidgetSpec> widgets = {}, bool waitForWidgets = true) {
+        DailyChallengeGameResultScreenSettings settings{
+            .ui = {.progress = 1, .needParticles = true, .needHideAnimation = true, .needShowRays = true},
+            .month = DateTime::From(2026, 3, 14),
+            .openDailyChallengeCalendar = {&_life,
+                                           [this](std::optional<StarCorners> corners) { calendarCorners = corners; }},
+            .widgetAnimationComplete = {&_life, [this] { ++widgetPhaseEnds; }},
+            .subscribeOnWidgetAnimationComplete = waitForWidgets};
+        if (!widgets.empty()) {
+            settings.widgets = [widgets] {
+                std::vector<DailyChallengeWidgetPair> pairs;
+                for (const WidgetSpec& spec : widgets) {
+                    auto data = std::make_shared<FakeWidget::Data>(widgets::QuilWidgetId{9, 1, spec.item},
+                                                                   spec.animates, spec.reportsEnd);
+                    pairs.push_back(
+                        {spec.priority, std::make_shared<widgets::QuilWidgetDataPair>(widgets::QuilWidgetDataPair{
+                                            ui::UiTemplate::Of<FakeWidget>(), std::move(data)})});
+                }
+                return pairs;
+            };
+        }
+        return settings;
+    }
+
+    /// Opens without waiting for input, so that the widget phase can be watched from its start.
+    DailyChallengeWinScreen& OpenWin(DailyChallengeGameResultScreenSettings settings) {
+        auto* window = Windows().Open<DailyChallengeWinScreen>(std::move(settings));
+        RunFrames(2);
+        return *window;
+    }
+
+    /// Every widget of the strip, made isolated and animated before the phase starts.
+    static std::vector<FakeWidget*> Widgets(const DailyChallengeGameResultScreen& screen) {
+        std::vector<FakeWidget*> found;
+        for (const auto& adapter : screen.WidgetsList()) {
+            if (adapter->IsLive()) found.push_back(adapter->Transform()->GetComponent<FakeWidget>());
+        }
+        return found;
+    }
+
+    std::optional<std::optional<StarCorners>> calendarCorners;
+    int widgetPhaseEnds = 0;
+
+    /// The screens outlive the test; their callbacks into it end with it.
+    Object _life;
+};
+
+TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheWinScreenTakesInputAndSaysWhichDayWasSolved) {
+    auto& screen = OpenWin(Settings());
+    RunFor(1.5);
+    EXPECT_EQ(TopScreen(), "dc_win_screen");
+    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+    EXPECT_EQ(widgetPhaseEnds, 1);
+    EXPECT_EQ(screen.DescriptionText(), "You solved the puzzle of March 14!");
+    EXPECT_TRUE(screen.EmptySpaces().empty());
+
+    Strings().SetLanguage("de");
+    EXPECT_EQ(screen.DescriptionText(), "Du hast das Rätsel vom 14. März gelöst!");
+}
+
+TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensTheCalendarWithTheStar) {
+    auto& screen = OpenWin(Settings({{1, 0}}));
+    RunFor(2);
+    ASSERT_TRUE(screen.IsSubscribed());
+
+    TapOn("Collect");
+    EXPECT_TRUE(screen.IsOkButtonClicked());
+    RunFor(0.6);
+    EXPECT_FALSE(calendarCorners.has_value()) << "the hide takes 0.68 s";
+    RunFor(0.2);
+    ASSERT_TRUE(calendarCorners.has_value());
+    EXPECT_TRUE(calendarCorners->has_value());
+    EXPECT_FALSE(screen.IsShown());
+}
+
+TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {
+    auto& screen = OpenWin(Settings({{1, 2, true}, {2, 1, true}}));
+    const auto widgets = Widgets(screen);
+    ASSERT_EQ(widgets.size(), 2u);
+
+    // The strip is ordered by priority, each widget with its spacer after it.
+    EXPECT_EQ(widgets[0]->id.itemId, 2u);
+    EXPECT_EQ(screen.EmptySpaces().size(), 2u);
+    EXPECT_EQ(screen.GetWidgetsForAnalytics(), (std::vector<std::string>{"FakeWidget", "FakeWidget"}));
+
+    RunFor(0.2);
+    EXPECT_TRUE(screen.IsWidgetAnimationInProgress());
+    PressBack();
+    TapOn("Collect");
+    EXPECT_FALSE(screen.IsOkButtonClicked()) << "collect waits for the widgets";
+    RunFor(2);
+    EXPECT_EQ(widgets[0]->launches, 1);
+    EXPECT_EQ(widgets[1]->launches, 1);
+    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+    EXPECT_EQ(widgetPhaseEnds, 1);
+    EXPECT_TRUE(screen.IsSubscribed());
+    EXPECT_EQ(widgets[0]->subscribed, 1);
+}
+
+TEST_F(DailyChallengeResultScreensTest, AWidgetGoneBeforeItsTurnIsSkippedSoTheScreenTakesInput) {
+    auto& screen = OpenWin(Settings({{1, 0, true}, {2, 1, true}}));
+    auto widgets = Widgets(screen);
+    // The second goes away while the entries play; the first animates and reports.
+    RunFor(0.1);
+    screen.WidgetTerminationRequest({9, 1, 2});
+    RunFor(2);
+    EXPECT_EQ(widgets[0]->launches, 1);
+    EXPECT_FALSE(screen.IsWidgetAnimationInProgress());
+    EXPECT_EQ(widgetPhaseEnds, 1);
+    EXPECT_TRUE(screen.IsSubscribed());
+    EXPECT_EQ(screen.GetWidgetsForAnalytics().size(), 1u);
+}
+
+TEST_F(DailyChallengeResultScreensTest, WithoutWaitingCollectWorksDuringTheWidgetPhase) {
+    auto& screen = OpenWin(Settings({{1, 0, true, false}}, false));
+    RunFor(1.8);
+    EXPECT_TRUE(screen.IsWidgetAnimationInProgress());
+    TapOn("Collect");
+    EXPECT_TRUE(screen.IsOkButtonClicked());
+    RunFor(1);
+    EXPECT_TRUE(calendarCorners.has_value());
+    EXPECT_EQ(widgetPhaseEnds, 0) << "the player left before the widgets ended";
+}
+
+TEST_F(DailyChallengeResultScreensTest, TheLoseScreenShowsHowFarThePlayerGotAndGoesBackToTheCalendar) {
+    int restarts = 0;
+    DailyChallengeLoseScreenSettings settings(Settings(), [] { return false; }, {&_life, [&restarts] { ++restarts; }});
+    settings.ui.progress = 0.999f;
+    auto& screen = Open<DailyChallengeLoseScreen>(std::move(settings));
+    RunFor(1.5);
+    EXPECT_TRUE(IsVisible("99% solved"));
+
+    TapOn("Restart");
+    EXPECT_EQ(restarts, 1) << "the restart runs even when refused";
+    EXPECT_EQ(TopScreen(), "dc_lose_screen");
+
+    PressBack();
+    RunFor(1);
+    EXPECT_TRUE(calendarCorners.has_value()) << "back leads to the calendar";
+    EXPECT_FALSE(screen.IsShown());
+}
+
+TEST_F(DailyChallengeResultScreensTest, AnAllowedRestartHidesTheLoseScreenAtOnceWithoutTheCalendar) {
+    int restarts = 0;
+    auto& screen = Open<DailyChallengeLoseScreen>(
+        DailyChallengeLoseScreenSettings(Settings(), [] { return true; }, {&_life, [&restarts] { ++restarts; }}));
+    RunFor(1.5);
+    TapOn("Restart");
+    RunFrames(2);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(screen.IsShown());
+    RunFor(1);
+    EXPECT_FALSE(calendarCorners.has_value());
+}
+
+TEST_F(DailyChallengeResultScreensTest, PercentagesAreClampedAndFloored) {
+    const std::pair<float, int> cases[] = {{0.999f, 99}, {1.2f, 100}, {-0.1f, 0}, {0.5f, 50}};
+    for (const auto& [progress, expected] : cases) {
+        EXPECT_EQ(DailyChallengeLoseScreen::Percentage(progress), expected) << progress;
+    }
+}
+
+TEST_F(DailyChallengeResultScreensTest, ScrollMathsStaysFiniteWithNothingToScroll) {
+    // The content is stretched to its view, so there is nothing to scroll.
+    Node* root = Show(*this, ui::Scroll({.fill = true}, ui::Column(ui::Element("Item").Height(40))).Size(300, 400));
+    RunFrames(2);
+    const auto* scroll = root->GetComponentInChildren<ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    const float distance = DailyChallengeGameResultScreen::NormalizeScrollDistance(*scroll, 1, 120);
+    EXPECT_EQ(distance, 0);
+    const float position =
+        DailyChallengeGameResultScreen::GetVerticalNormalizedPositionOnElement(*scroll, scroll->Content());
+    EXPECT_FALSE(std::isnan(position));
+    EXPECT_GE(position, 0);
+    EXPECT_LE(position, 1);
+}
+
+}  // namespace
+}  // namespace veltrix::daily_challenge

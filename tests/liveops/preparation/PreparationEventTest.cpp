@@ -1,0 +1,527 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "engine/base/Clock.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/SubControllerProcessor.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "platform/utils/IQuilUtils.h"
+#include "server/LiveOpsPackages.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using events::MasterConfigEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using State = PreparationEventState;
+
+/// The schedule's events of type 101 start at 13:00 for two days, in the modes currency, default and any-level on
+/// three days in turn. Two hours into a default-mode event:
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+/// The currency event that started the day before.
+constexpr uint32_t kCurrencyEvent = 5000266;
+/// The any-level event that ended two hours ago.
+constexpr uint32_t kEndedEvent = 4000265;
+
+struct Adapters : events::IEventsAdapterUi,
+                  events::IEventsAdapterLevels,
+                  events::IEventsAdapterTutorial,
+                  events::IEventsAdapterBannerType,
+                  events::IEventsAdapterRewards,
+                  events::IGradualController {
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+    uint32_t CompletedLevelsCount() const override { return 10; }
+    int32_t GetSegment() const override { return segment; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
+    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    void RequestLevelStart(const events::EventPlayRequest&) override {}
+    bool IsTutorialCompleted() const override { return true; }
+    std::string GetBannerType() const override { return {}; }
+    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
+    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
+    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
+    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
+    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
+
+    bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
+        return false;
+    }
+
+    int32_t segment = 0;
+};
+
+/// Screens that open whatever they are asked to, and say so.
+struct Screens : IPreparationScreens {
+    bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool) override {
+        log.push_back("screen " + std::to_string(event.EventId()) + " " + placement);
+        return true;
+    }
+    bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) override {
+        log.push_back("win");
+        event.FinishWinPopupOpened();
+        closed = std::move(onClosed);
+        winEvent = &event;
+        return true;
+    }
+    bool OpenFinishLosePopup(PreparationEvent& event, Action) override {
+        log.push_back("lose");
+        event.FinishLosePopupOpened();
+        return true;
+    }
+    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+
+    std::vector<std::string> log;
+    Action closed;
+    PreparationEvent* winEvent = nullptr;
+};
+
+class PreparationEventTest : public test::BackendFixture {
+protected:
+    PreparationEventTest() { Clock::SetManual(kDefaultRunning); }
+    ~PreparationEventTest() override { Stop(); }
+
+    void Start() {
+        Stop();
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        _type->Ui().SetScreens(&_screens);
+        _events = std::make_unique<events::EventsController>();
+        events::EventsControllerInitializationManagers managers;
+        managers.eventTypeControllers = {_type.get()};
+        managers.settings = std::make_shared<events::EventCoreSettings>();
+        managers.adapterUi = &_adapters;
+        managers.adapterLevels = &_adapters;
+        managers.adapterTutorial = &_adapters;
+        managers.adapterBanner = &_adapters;
+        managers.adapterRewards = &_adapters;
+        managers.gradualController = &_adapters;
+        managers.appController = &Service<platform::IQuilAppController>();
+        managers.configController = &Service<platform::IConfigController>();
+        managers.abController = &Service<platform::IQuilAbController>();
+        managers.quilUtils = &Service<platform::IQuilUtils>();
+        managers.network = &Network();
+        managers.localStorage = &test::StorageFixture::Storage();
+        managers.zendesk = &Service<platform::IQuilZendesk>();
+        managers.widgetSetup = &_widgets;
+        _events->Initialize(managers);
+    }
+
+    void Stop() {
+        _events.reset();
+        _type.reset();
+    }
+
+    /// Ends the run as a kill would, without the session's last save, and starts another.
+    void Restart() {
+        Stop();
+        RestartGame();
+        ClearEvents();
+        Start();
+    }
+
+    PreparationEvent* Event(uint32_t id = kDefaultEvent) { return _type->GetEvent(id); }
+
+    bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
+        return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
+    }
+
+    /// Runs until the event is Active with its balance in place.
+    bool StartDefaultEvent() {
+        Start();
+        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+    }
+
+    void WinLevel(uint32_t id = kDefaultEvent) {
+        events::EventPlayRequest request;
+        request.eventType = kEventTypeId;
+        request.eventId = id;
+        _type->Levels().EventLevelCompleted(request, 30, {{"hint", "1"}});
+    }
+
+    std::vector<std::string> States(uint32_t id) const {
+        std::vector<std::string> states;
+        for (const auto& event : Events("lo_state")) {
+            if (event.Param("uid") == std::to_string(id))
+                states.push_back(event.Param("state") + ":" + event.Param("message"));
+        }
+        return states;
+    }
+
+    std::vector<desktop::AnalyticsEvent> Sent(std::string_view name, uint32_t id) const {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& event : Events(name)) {
+            if (event.Param("uid") == std::to_string(id)) found.push_back(event);
+        }
+        return found;
+    }
+
+    test::BuiltInStrings _strings;
+    std::unique_ptr<EventPreparationController> _type;
+    std::unique_ptr<events::EventsController> _events;
+    Adapters _adapters;
+    Screens _screens;
+    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+};
+
+TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntilState(State::Active));
+    const std::vector<std::string> states = States(kDefaultEvent);
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0], "new:");
+    EXPECT_EQ(states[1], "wait:wait_condition,download_banner,download_packs,download_levels");
+    EXPECT_EQ(states.back(), "active:");
+
+    // The events share the type's banner and resources; each link of a chain waits for the one before.
+    std::vector<std::string> downloads;
+    for (const auto& event : Events("lo_package_download_success")) downloads.push_back(event.Param("category"));
+    ASSERT_THAT(downloads, SizeIs(5));
+    EXPECT_THAT(downloads, ElementsAre("banner", "resources", "levels", "levels", "levels"));
+
+    // The banner's first show starts the event; later shows do not.
+    Event()->OnShowBanner();
+    Event()->OnShowBanner();
+    const auto starts = Sent("lo_start", kDefaultEvent);
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(starts[0].Param("lo_type"), "holiday");
+    EXPECT_EQ(starts[0].Param("module_ver"), "2.12.7");
+    EXPECT_EQ(starts[0].Param("lo_progress_source"), "unique_levels");
+
+    // The ended event of the schedule ran past its finish: it is skipped, and never starts.
+    EXPECT_THAT(Sent("lo_start", kEndedEvent), IsEmpty());
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
+    for (const char* value : {"0", "2"}) {
+        SCOPED_TRACE(value);
+        SetRemoteConfig(std::string(R"({"events_preparation_enabled": )") + value + "}");
+        Start();
+        RunFor(3);
+        EXPECT_FALSE(_type->IsEnabled());
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureAnyLevels>(), nullptr);
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureNotifications>(), nullptr);
+        EXPECT_EQ(Event(), nullptr);
+        EXPECT_THAT(Events("lo_state"), IsEmpty());
+    }
+    SetRemoteConfig(R"({"events_preparation_enabled": 1})");
+    EXPECT_TRUE(StartDefaultEvent());
+}
+
+TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
+    ASSERT_TRUE(StartDefaultEvent());
+    for (int level = 0; level < 7; ++level) WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_THAT(Sent("lo_stage_finish", kDefaultEvent), SizeIs(3));
+    WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    EXPECT_TRUE(Event()->EventData().IsWin());
+    WinLevel();
+    const auto claims = Sent("lo_reward_claim", kDefaultEvent);
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0].Param("message"), "award:1101");
+
+    // The win popup shows at the next slot; closing it ends the event for good.
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win"));
+    _screens.winEvent->FinishWinPopupClosed();
+    const auto finishes = Sent("lo_finish", kDefaultEvent);
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("reason"), "win");
+    // Four rewards, all passed.
+    EXPECT_EQ(finishes[0].Param("stage"), "4");
+    EXPECT_EQ(finishes[0].Param("segment_id"), "0");
+    EXPECT_EQ(Event(), nullptr);
+
+    // The session's save after the end makes no record of the finished event again.
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+}
+
+TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventProgress(), 2);
+    for (int level = 0; level < 6; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventData().State(), State::Completed);
+    WinLevel();
+    EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
+    EXPECT_EQ(Event()->Stage(), 4u);
+}
+
+TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesBackWithItsProgress) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    const MasterConfigEvent config = Event()->Config();
+    _type->SetEvents(nullptr);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_EQ(States(kDefaultEvent).back(), "disappeared:");
+
+    const std::vector<MasterConfigEvent> back = {config};
+    _type->SetEvents(&back);
+    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_EQ(Event()->EventProgress(), 2);
+}
+
+TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const MasterConfigEvent config = Event()->Config();
+    Clock::Skip(TimeSpan::FromHours(48 + 46 + 1));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    RunFrames(2);
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_screens.log, IsEmpty());
+    EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
+    EXPECT_EQ(States(kDefaultEvent).back(), "finished:");
+
+    const std::vector<MasterConfigEvent> again = {config};
+    _type->SetEvents(&again);
+    EXPECT_EQ(Event(), nullptr);
+}
+
+TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
+    for (const bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        ASSERT_TRUE(StartDefaultEvent());
+        if (seen) Event()->OnShowBanner();
+        _screens.log.clear();
+        // Past the finish, well within the 48 hours that follow it.
+        Clock::Skip(TimeSpan::FromHours(47));
+        _type->OnSessionStateChanged(platform::QuilSessionState::started);
+        ASSERT_EQ(Event()->EventData().State(), State::Finished);
+        EXPECT_EQ(_type->Ui().TryShowPopup({}), seen);
+        EXPECT_EQ(_screens.log, seen ? std::vector<std::string>{"lose"} : std::vector<std::string>{});
+        if (!seen) {
+            EXPECT_EQ(Event(), nullptr);
+            EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
+        }
+        // The second case starts afresh.
+        Stop();
+        Clock::SetManual(kDefaultRunning);
+        std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
+    }
+}
+
+TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) {
+    ASSERT_TRUE(StartDefaultEvent());
+    MasterConfigEvent config = Event()->Config();
+    auto& levels =
+        *std::ranges::find(config.packages, EventPackageType::Levels, &events::MasterConfigEventPackage::packageType);
+    Server().Publish("liveops/events/101_levels.kvr",
+                     Server().Content().Find("liveops/events/101_levels_any.kvr")->bytes);
+    const auto files = server::LiveOpsPackages(Server().Content(), "events");
+    const auto file = std::ranges::find(files, "101_levels.kvr", &server::LiveOpsPackage::file);
+    ASSERT_NE(file->crc, levels.updatedAtUnix);
+    levels.updatedAtUnix = levels.crc = file->crc;
+    levels.sizeBytes = static_cast<uint32_t>(file->sizeBytes);
+    config.meta.eventId = 903;
+    const std::vector<MasterConfigEvent> both = {Event()->Config(), config};
+    _type->SetEvents(&both);
+    ASSERT_TRUE(RunUntil([&] { return Event(903) && Event(903)->IsBalancePrepared(); }, 30));
+    // The new version's balance, not the old one's.
+    EXPECT_EQ(Event(903)->GetBalance()->levelsMode, LevelsMode::AnyLevel);
+}
+
+TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegmentFallsBackToTheFirst) {
+    _adapters.segment = 3;
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto fallback = HandledFailures();
+    ASSERT_FALSE(fallback.empty());
+    EXPECT_EQ(fallback[0].Param("object"), "segment3");
+    EXPECT_EQ(fallback[0].Param("module"), "holiday");
+    EXPECT_EQ(Event()->EventData().Fields().contentSegment, 3u);
+    ClearEvents();
+
+    MasterConfigEvent broken = Event()->Config();
+    broken.meta.eventId = 77;
+    std::erase_if(broken.packages, [](const auto& package) { return package.packageType == EventPackageType::Levels; });
+    const std::vector<MasterConfigEvent> config = {Event()->Config(), broken};
+    _type->SetEvents(&config);
+    EXPECT_EQ(Event(77), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "package_Levels");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:77 package:Levels - package is null");
+}
+
+TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndFetchedAgain) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ClearEvents();
+    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("source"), "package_2_10102");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+}
+
+TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto open = [&](const std::string& link) {
+        return _type->GetFeature<events::IEventTypeFeatureDeeplink>()->TryOpenByDeeplink(
+            events::EventDeeplink::Parse(link));
+    };
+    EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
+    EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
+    EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
+    EXPECT_FALSE(open("veltrix://tournaments"));
+    // Without a number, the first live event that can open does.
+    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 5000266 g_event_reminder"));
+    const auto links = Events("lo_deeplink");
+    ASSERT_THAT(links, SizeIs(3));
+    EXPECT_EQ(links[0].Param("result"), "1");
+    EXPECT_EQ(links[0].Param("uid"), std::to_string(kDefaultEvent));
+    EXPECT_EQ(links[1].Param("result"), "0");
+    EXPECT_EQ(links[1].Param("uid"), "0");
+}
+
+TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
+    ASSERT_TRUE(StartDefaultEvent());
+    auto* notifications =
+        static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
+    // Two days from 13:00: a start reminder today, and the last day's tomorrow at 17:58.
+    const auto planned = notifications->GetNotificationsAt(core::KTime::Now());
+    ASSERT_TRUE(planned.has_value());
+    const auto ids = [](const std::vector<events::EventNotificationData>& notifications, uint32_t eventId) {
+        std::set<DateTime> days;
+        std::vector<std::string> found;
+        for (const auto& notification : notifications) {
+            EXPECT_TRUE(days.insert(core::FromUnixTimestamp(notification.timeUnixSec).Date()).second);
+            if (notification.eventId == eventId) found.push_back(notification.notificationId);
+        }
+        return found;
+    };
+    // The currency event's last day is today, which the new event's start reminder takes.
+    EXPECT_THAT(ids(*planned, kDefaultEvent),
+                ElementsAre("holiday_notiffication_start_", "holiday_notiffication_1dayleft_"));
+    EXPECT_THAT(ids(*planned, kCurrencyEvent), IsEmpty());
+    EXPECT_EQ(planned->front().title, "The holiday is coming!");
+
+    for (int level = 0; level < 8; ++level) WinLevel();
+    EXPECT_THAT(ids(*notifications->GetNotificationsAt(core::KTime::Now()), kDefaultEvent), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
+    ASSERT_TRUE(StartDefaultEvent());
+    // Two any-level events over the schedule's run, on the any-level package.
+    const auto files = server::LiveOpsPackages(Server().Content(), "events");
+    const auto file = std::ranges::find(files, "101_levels_any.kvr", &server::LiveOpsPackage::file);
+    ASSERT_NE(file, files.end());
+    std::vector<MasterConfigEvent> config = {Event()->Config()};
+    for (const uint32_t id : {901u, 902u}) {
+        MasterConfigEvent event = config.front();
+        event.meta.eventId = id;
+        for (auto& package : event.packages) {
+            if (package.packageType != EventPackageType::Levels) continue;
+            package = {.packageType = EventPackageType::Levels,
+                       .packageId = 10144,
+                       .updatedAtUnix = file->crc,
+                       .sizeBytes = static_cast<uint32_t>(file->sizeBytes),
+                       .url = file->url,
+                       .crc = file->crc};
+        }
+        config.push_back(event);
+    }
+    _type->SetEvents(&config);
+    ASSERT_TRUE(RunUntil(
+        [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
+        30));
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    Event(901)->ProgressStrategy().AddProgress(6);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_TRUE(Event(901)->EventData().IsWin());
+    EXPECT_EQ(Event(902)->EventProgress(), 1);
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+    // A mode the feature does not count is ignored.
+    anyLevels->AnyLevelCompleted("", 2, 0, std::any());
+    EXPECT_EQ(Event(902)->EventProgress(), 2);
+}
+
+TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    PreparationEvent& event = *Event(kCurrencyEvent);
+    PreparationEventProgressCurrencyController& currency = event.Currency();
+    // The balance's start value, spent at once on the first step of 30.
+    EXPECT_EQ(currency.CurrentBalance(), 20u);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_EQ(event.EventProgress(), 20);
+    EXPECT_EQ(currency.CurrentBalance(), 0u);
+
+    // A won level of mode 0 and difficulty 1 pays 15; a mode that the table lacks takes mode 0's first.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), 15u);
+    EXPECT_EQ(currency.LastAnyLevelIncome(), 15u);
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    EXPECT_EQ(event.EventProgress(), 35);
+    EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
+    EXPECT_EQ(std::get<2>(event.EventData().GetCurrencyData()), 35u);
+    EXPECT_FALSE(currency.TryPurchase(1, true));
+
+    // Scaled incomes round as the caller asks.
+    struct Case {
+        float coefficient;
+        RoundLogic round;
+        bool forceOne;
+        uint32_t value;
+        uint32_t income;
+    };
+    for (const Case& test :
+         {Case{0.25f, RoundLogic::FloorToInt, true, 2, 1}, Case{0.25f, RoundLogic::FloorToInt, false, 2, 0},
+          Case{0.5f, RoundLogic::RoundToInt, false, 5, 2}, Case{0.5f, RoundLogic::RoundToInt, false, 7, 4},
+          Case{0.5f, RoundLogic::CeilToInt, false, 5, 3}}) {
+        EventPreparationLevelAdditionalData data;
+        data.currencyLevelData = PreparationEventCurrencyLevelData{test.coefficient, test.round, test.forceOne};
+        const BalancePaymentItem payment{0, 0, test.value};
+        EXPECT_EQ(currency.CalculateIncome(std::any(data), &payment), test.income) << test.value;
+    }
+}
+
+TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPackage) {
+    SubControllerSounds sounds;
+    EXPECT_EQ(SubControllerSounds::GetMarker(7, EventPackageType::Banner), "_7_1");
+    const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
+        std::vector<sound::SoundModel>{{.id = std::string(SubControllerSounds::kClickSoundId)}});
+    sounds.AddSettings(7, EventPackageType::Banner, settings);
+    sounds.AddSettings(7, EventPackageType::Banner, settings);
+    EXPECT_TRUE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+    EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Resources, SubControllerSounds::kClickSoundId));
+    EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+    sounds.RemoveSettings(7, EventPackageType::Banner);
+    EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
