@@ -86,6 +86,9 @@ struct TournamentsAnalytics {
                            int32_t widgetType, int32_t position);
     static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
                              TournamentStateAnalytics state, int32_t widgetType, int32_t position);
+    static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
+    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement,
+                                            const std::string& action, bool onMaintenance);
     /// "gold", "silver", "bronze", "copper" or "none".
     static std::string MedalName(TrophyType medal);
 };

@@ -4,12 +4,15 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsConstants.h"
+#include "liveops/tournaments/avatars/TournamentsAvatars.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/banner/TournamentUiBannerView.h"
 #include "liveops/tournaments/data/SavedResultsProviders.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/migrations/TournamentsMigrations.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 
@@ -30,6 +33,10 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
     _settings = std::move(settings);
     _isEnabled = true;
     _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
+    // The saved version still tells the fixes where the data comes from.
+    TournamentsMigrateToLocalStorageCommand(_data->DataProvider, _data->LocalStorage).Execute();
+    TournamentsMigrateTo21Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
+    TournamentsMigrateTo28Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
     _commonData->Data().ModuleVersion = std::string(constants::kVersion);
     _commonData->Write();
     CreateControllers();
@@ -47,6 +54,7 @@ void TournamentsController::CreateControllers() {
     _maintenanceController = std::make_unique<TournamentsMaintenanceController>(*_commonData);
     _extraScoresProvider = std::make_unique<SavedExtraScoresProvider>(data.LocalStorage, *_timeStampController);
     _uiController = std::make_unique<TournamentsUiController>(*this, data, *_maintenanceController);
+    _uiController->BannerViewFactory = &TournamentUiBannerView::Template;
     _awardsController = std::make_unique<TournamentsAwardsController>(*this, data);
     _deepLinkController = std::make_unique<TournamentsDeepLinkController>(*this, data);
     _bannersProvider = std::make_unique<TournamentsBannersProvider>(*this, data);
@@ -63,6 +71,7 @@ void TournamentsController::CreateControllers() {
     _themesController = std::make_unique<TournamentsThemesController>();
     _nicknameProvider = std::make_unique<TournamentsNicknameProvider>(
         *this, data, *_commonData, _settings.GetTournamentsNicknameChangeEnabled(data.ConfigController));
+    _avatarController = std::make_unique<TournamentsAvatarController>(*this, data.PlayerAvatarController);
 }
 
 void TournamentsController::InitializeControllers() {
@@ -74,6 +83,7 @@ void TournamentsController::InitializeControllers() {
                                  {this, &TournamentsController::OnUserChanged});
     _backendController->Initialize();
     _themesController->Initialize();
+    _avatarController->Initialize();
 }
 
 TournamentEvent* TournamentsController::CurrentTournament() const {

@@ -21,6 +21,7 @@ class SavedExtraScoresProvider;
 class SavedGamesProvider;
 class TimeStampController;
 class TournamentEvent;
+class TournamentsAvatarController;
 class TournamentsAwardsController;
 class TournamentsBackendController;
 class TournamentsBannersProvider;
@@ -78,6 +79,7 @@ public:
     TournamentsEventController* EventController() const { return _eventController.get(); }
     TournamentsThemesController* ThemesController() const { return _themesController.get(); }
     TournamentsNicknameProvider* NicknameProvider() const { return _nicknameProvider.get(); }
+    TournamentsAvatarController* AvatarController() const { return _avatarController.get(); }
 
     /// The score after the income modifiers.
     Event<int32_t> LevelCompleted;
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<TournamentsEventController> _eventController;
     std::unique_ptr<TournamentsThemesController> _themesController;
     std::unique_ptr<TournamentsNicknameProvider> _nicknameProvider;
+    std::unique_ptr<TournamentsAvatarController> _avatarController;
 };
 
 /// The root and the game's services, for the module's parts.

@@ -28,8 +28,13 @@ class IQuilZendesk;
 namespace veltrix::awards {
 class AwardsManager;
 }
+namespace veltrix::events {
+class IGradualController;
+}
 
 namespace veltrix::tournaments {
+
+class IPlayerAvatarController;
 
 enum class TournamentPromoPopupShowMode : uint8_t { Disabled = 0, FirstEventOnly = 1, EveryEvent = 2 };
 
@@ -53,6 +58,10 @@ struct TournamentsInitializationData {
         platform::IConfigController* configController = nullptr;
         platform::IQuilZendesk* zendesk = nullptr;
         GetLegacyProgress legacyProgressGetter;
+        /// Without it no tournament is held back.
+        events::IGradualController* gradualController = nullptr;
+        /// Without it the avatar features are off.
+        IPlayerAvatarController* playerAvatarController = nullptr;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
         /// Without one there is no win-screen widget.
@@ -75,6 +84,8 @@ struct TournamentsInitializationData {
     platform::IQuilAppController& AppController;
     platform::IConfigController& ConfigController;
     GetLegacyProgress LegacyProgressGetter;
+    events::IGradualController* GradualController;
+    IPlayerAvatarController* PlayerAvatarController;
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;

@@ -27,6 +27,9 @@ struct TournamentsSettings {
     std::string BannerDescKey = "tournaments_banner_score";
     std::string WidgetCalibrationSingleLevelKey = "tournaments_widget_calibration_1";
     std::string WidgetCalibrationLevelKey = "tournaments_widget_calibration";
+    /// The score row's names on the win-screen widget; empty ones leave the widget's own.
+    std::string WidgetSecondRowMaxCustomKey;
+    std::string WidgetSecondRowTotalCustomKey;
     std::string PromoPopupDescriptionKey = "tournaments_promo_popup_text_points";
     std::array<std::string, 3> TutorialDescKey = {"tournaments_tutorial_description_1",
                                                   "tournaments_tutorial_description_2",

@@ -4,6 +4,7 @@
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
+#include "liveops/tournaments/migrations/TournamentsMigrations.h"
 #include "platform/app/IQuilAppController.h"
 
 namespace veltrix::tournaments {
@@ -65,6 +66,7 @@ TournamentsBackendController::TournamentsBackendController(TournamentsBackendSer
 TournamentsBackendController::~TournamentsBackendController() = default;
 
 void TournamentsBackendController::Initialize() {
+    _tournamentIdToMigrate = TournamentsApiMigration(_services.localStorage).GetTournamentIdToMigrate();
     _authManager.OnAuth(_services.appInfo.Kuid());
     _services.appController.SessionStateChanged.Subscribe(this, &TournamentsBackendController::OnSessionState);
     _services.appController.AppStateChanged.Subscribe(this, &TournamentsBackendController::OnAppState);
@@ -125,6 +127,12 @@ void TournamentsBackendController::ContinueSession(const std::string& token) {
     OnResponseUpdated.Raise(stored);
 }
 
+void TournamentsBackendController::FinishMigration() {
+    if (!_tournamentIdToMigrate) return;
+    _tournamentIdToMigrate.reset();
+    TournamentsApiMigration(_services.localStorage).FinishMigration();
+}
+
 void TournamentsBackendController::OnUpgradeSucceeded(const TournamentsResponseData&) {
     _requestManager->OnResponseSuccess.Unsubscribe({this, &TournamentsBackendController::OnUpgradeSucceeded});
     _persistent.Data().ShouldUpgradeEvent = false;
@@ -132,7 +140,7 @@ void TournamentsBackendController::OnUpgradeSucceeded(const TournamentsResponseD
 }
 
 void TournamentsBackendController::SignOut() {
-    _tournamentIdToMigrate.reset();
+    FinishMigration();
     _scheduler->TryStopScheduledRequest();
     if (_requestManager) {
         _requestManager->CancelActiveRequest();
@@ -216,7 +224,7 @@ void TournamentsBackendController::DoTimeStamp() {
 
 void TournamentsBackendController::OnTournamentResponse(const TournamentsResponseData& response) {
     _maintenance.SetMaintenanceState(false);
-    _tournamentIdToMigrate.reset();
+    FinishMigration();
     TournamentsResponseData& stored = _managerData.SingleResponse();
     const auto dropped = [this] {
         // The answer does not fit the stored one; whoever waits for an outcome hears a failure.

@@ -93,6 +93,8 @@ private:
     void OnTournamentFail(const TournamentsResponseFailData& fail);
     void OnRetry(const TournamentsResponseData& response);
     void OnUpgradeSucceeded(const TournamentsResponseData& response);
+    /// The old data's tournament id has served its purpose.
+    void FinishMigration();
     void RetryScheduled();
 
     TournamentsBackendServices _services;

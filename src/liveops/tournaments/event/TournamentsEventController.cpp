@@ -7,6 +7,7 @@
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 
@@ -61,7 +62,8 @@ TournamentsEventController::TournamentsEventController(TournamentsController& co
                                                        const TournamentsInitializationData& data)
     : TournamentsSubControllerBase(controller, data),
       _resourcesLoader(std::make_unique<TournamentsResourceLoader>(controller)),
-      _stateController(std::make_unique<TournamentsStateController>()) {}
+      _stateController(std::make_unique<TournamentsStateController>()),
+      _gradualLaunchController(std::make_unique<TournamentsGradualLaunchController>(data.GradualController)) {}
 
 TournamentsEventController::~TournamentsEventController() = default;
 
@@ -231,9 +233,21 @@ void TournamentsEventController::StateChange(bool checkStartTime, Callback<bool>
 
 void TournamentsEventController::CheckGradualConditionsFlags() {
     if (!_currentTournament || _currentTournament->IsFinished) return;
+    _gradualLaunchController->Start(_currentTournament->IdHash);
+    const TournamentsBundleDataController& bundle = _resourcesLoader->BundleDataController();
+    const bool canShow = Controller.UiController()->CanShowTournament();
+    if (canShow && !bundle.HasGradualSettings()) _gradualLaunchController->UnlockWithoutGradualSettings();
     TournamentsEventProgressData& progress = _currentTournament->Data->Progress();
     if (progress.HasFlag(TournamentFlags::GradualConditionsPassed)) return;
-    // The game gives the module no gradual-launch gate, so no condition holds a tournament back.
+    if ((!canShow || bundle.HasGradualPopup()) && _gradualLaunchController->IsConditionsExist()) {
+        if (_gradualLaunchController->IsReached()) {
+            GradualLaunchConditionsReached();
+        } else {
+            _gradualLaunchController->OnReached.Subscribe(this,
+                                                          &TournamentsEventController::GradualLaunchConditionsReached);
+        }
+        return;
+    }
     progress.SetFlag(TournamentFlags::GradualConditionsPassed);
     progress.SetFlag(TournamentFlags::GradualAnimationShown);
     progress.SetFlag(TournamentFlags::GradualBannerAnimationShown);
@@ -306,6 +320,7 @@ void TournamentsEventController::FinishEventAndClearFinishData() {
 void TournamentsEventController::UnloadResources() {
     _resourcesLoader->ClearAllData();
     Controller.BackendController()->PrepareNextTournament();
+    _gradualLaunchController->Dispose();
 }
 
 }  // namespace veltrix::tournaments

@@ -13,6 +13,7 @@
 namespace veltrix::tournaments {
 
 class TournamentEvent;
+class TournamentsGradualLaunchController;
 class TournamentsResourceLoader;
 
 struct TournamentFinishedInfo {
@@ -61,6 +62,7 @@ public:
     bool IsBannerActive = false;
     TournamentsResourceLoader& ResourcesLoader() { return *_resourcesLoader; }
     TournamentsStateController& StateController() { return *_stateController; }
+    TournamentsGradualLaunchController& GradualLaunchController() const { return *_gradualLaunchController; }
 
     void OnEventEndedPopUpShown();
     void OnAwardPopUpClosed(TournamentEvent* tournament) { OnFinishPopUpClosed(tournament); }
@@ -95,6 +97,7 @@ private:
 
     std::unique_ptr<TournamentsResourceLoader> _resourcesLoader;
     std::unique_ptr<TournamentsStateController> _stateController;
+    std::unique_ptr<TournamentsGradualLaunchController> _gradualLaunchController;
     std::string _currentUser;
     std::optional<TournamentsResponseData> _lastResponse;
     std::unique_ptr<TournamentEvent> _currentTournament;

@@ -46,6 +46,8 @@ std::shared_ptr<TournamentsBundleData> TournamentsBundleData::Load(const engine:
         data->ThemesProvider = themes::BundleThemesProvider::Load(bundle, settings->ThemesProvider);
     }
     data->MaintenancePopupContent = templateAt(settings->MaintenancePopupContent);
+    if (settings->GradualLaunchSettings)
+        data->GradualLockedPopupContent = templateAt(settings->GradualLaunchSettings->LockedPopupContent);
     return data;
 }
 

@@ -167,6 +167,8 @@ public:
     std::shared_ptr<localization::LocalizationTextFiles> Localization;
     std::shared_ptr<themes::BundleThemesProvider> ThemesProvider;
     std::shared_ptr<const engine::BundleTemplate> MaintenancePopupContent;
+    /// The picture block of the gradual-launch locked popup.
+    std::shared_ptr<const engine::BundleTemplate> GradualLockedPopupContent;
 };
 
 }  // namespace veltrix::tournaments

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "liveops/banners/views/QuilBannerViewBase.h"
+#include "liveops/tournaments/banner/TournamentBannerStates.h"
+#include "liveops/tournaments/banner/TournamentsTimer.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+
+namespace veltrix::tournaments {
+
+/// The tournament's banner in the main menu's carousel, in one of three looks: Active, Completed or Locked (by the
+/// gradual launch). A Locked banner whose gate opened plays its unlock when it is shown and in focus, then asks for
+/// the promo popup.
+class TournamentUiBannerView final : public banners::QuilBannerViewBase {
+public:
+    enum class BannerState : int32_t { None = 0, Active = 1, Completed = 2, Locked = 3 };
+    /// Under this much time left the banner is Completed.
+    static constexpr int64_t kBannerChangeToCompleteThreshold = 4;
+
+    static ui::Element Template();
+    static std::string_view StateName(BannerState state);
+    /// The state templates, by state name; an empty element for an unknown name.
+    static ui::Element GetStateTemplate(std::string_view name);
+
+    bool IsFirstShow() const override;
+    BannerState CurrentBannerState() const { return _currentBannerState; }
+    TournamentBannerStateBase* CurrentState() const { return _currentState; }
+    TournamentsTimer* Timer() const { return _timer; }
+    bool IsCurrentEventActive() const;
+    /// Starts the switch from the Locked look to the Active one, in step with the Locked look's unlock.
+    void DoSwitchStateAnimation();
+    void ShowPromoPopup();
+    void SetState();
+
+    void OnScreenShown() override { InternalSubscribe(); }
+    void OnScreenHidden() override { InternalUnsubscribe(); }
+
+private:
+    ui::Element Compose();
+
+    void OnInitialize(banners::BannerData& data) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnFocusChanged(bool isFocus) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnClick() override;
+    void OnDestroy() override;
+
+    void InternalSubscribe();
+    void InternalUnsubscribe();
+    TournamentBannerStateBase* BuildState(BannerState state);
+    void ConfigureTimer();
+    void OnTournamentUpdated();
+    void OnTimerFinished();
+    void UpdateBadgeIfStateIsActive();
+    void UpdateColors();
+    void OnSwitchCallback();
+    void OnSwitchCompleted();
+    Routine DelayedShowPopups();
+
+    Ref<Node> _stateParent;
+    Ref<TournamentBannerStateBase> _currentState;
+    Ref<TournamentUiBannerStateActive> _switchingTo;
+    Ref<TournamentsTimer> _timer;
+    Ref<ui::UIGradient> _gradient;
+    std::string _colorKeyGradientTop = "tn_banner_gradient_top";
+    std::string _colorKeyGradientBottom = "tn_banner_gradient_bottom";
+    BannerState _currentBannerState = BannerState::None;
+    Sequence _sequence;
+    bool _requestToShowPomoPopup = false;
+    bool _isInternalSubscribed = false;
+    bool _isSubscribed = false;
+};
+
+}  // namespace veltrix::tournaments

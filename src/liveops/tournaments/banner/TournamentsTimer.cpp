@@ -1,0 +1,133 @@
+#include "liveops/tournaments/banner/TournamentsTimer.h"
+
+#include <cmath>
+
+#include "core/runtime/RoutineManager.h"
+#include "core/time/KTime.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "localization/Localized.h"
+#include "localization/controller/LocalizationControllerBase.h"
+
+namespace veltrix::tournaments {
+
+// ---- TournamentsTimerFormatter -----------------------------------------------------------------------------------
+
+kit::CountdownKeys TournamentsTimerFormatter::Keys() {
+    return {.day = "tournaments_active_timer_d",
+            .hour = "tournaments_active_timer_h",
+            .minute = "tournaments_active_timer_m",
+            .second = "tournaments_active_timer_s"};
+}
+
+namespace {
+
+TimeSpan WholeSeconds(TimeSpan span) {
+    return TimeSpan::FromSeconds(std::round(span.TotalSeconds()));
+}
+
+}  // namespace
+
+std::optional<std::string> TournamentsTimerFormatter::Format(TimeSpan remaining) {
+    return kit::CountdownFormatter::Format(WholeSeconds(remaining));
+}
+
+std::string FormatterUtils::FormatTime(TimeSpan duration) {
+    static const kit::CountdownFormatter formatter(TournamentsTimerFormatter::Keys());
+    return formatter.ToText(WholeSeconds(duration));
+}
+
+// ---- TournamentsTimer --------------------------------------------------------------------------------------------
+
+ui::Element TournamentsTimer::Template(ui::TextOptions text, float additionalWidth) {
+    return ui::View<TournamentsTimer>(&TournamentsTimer::Compose, additionalWidth, text);
+}
+
+ui::Element TournamentsTimer::Compose() {
+    ui::TextOptions text = _textOptions;
+    text.wrap = false;
+    return ui::Element("Timer").Add(ui::Text("", text).Into(_text)).Height(24);
+}
+
+void TournamentsTimer::Initialize(std::shared_ptr<kit::ITimerFormatter> formatter) {
+    const TournamentsController* controller = TournamentsController::Instance();
+    _timeStampController = controller ? controller->TimeStamps() : nullptr;
+    _formatter = formatter ? std::move(formatter) : std::make_shared<TournamentsTimerFormatter>();
+}
+
+void TournamentsTimer::StartTimer(DateTime finishTime, bool zerosOnFinish) {
+    StopTimer(false);
+    if (!_formatter) Initialize();
+    GetNode()->SetActive(true);
+    _formatter->Reset();
+    _finishTime = finishTime;
+    _text->GetNode()->SetActive(true);
+    // On the routine host, not on this component: it goes on while the menu is hidden.
+    _timer = engine::StartRoutine(core::RoutineManager::Instance(), Tick(zerosOnFinish));
+    if (auto* strings = localization::LocalizationControllerBase::Instance())
+        strings->OnLanguageChange.Subscribe(this, &TournamentsTimer::OnLanguageChanged);
+}
+
+void TournamentsTimer::StopTimer(bool andHide) {
+    if (andHide) GetNode()->SetActive(false);
+    if (!_timer.IsRunning()) return;
+    _timer.Stop();
+    _timer = {};
+    DropLanguageSubscription();
+}
+
+void TournamentsTimer::DropLanguageSubscription() {
+    if (auto* strings = localization::LocalizationControllerBase::Instance())
+        strings->OnLanguageChange.UnsubscribeAll(this);
+}
+
+Routine TournamentsTimer::Tick(bool zerosOnFinish) {
+    // A member routine ends with its label, wherever it runs.
+    while (true) {
+        const TimeSpan remaining = RemainingOnServerClock();
+        if (zerosOnFinish && remaining < TimeSpan()) {
+            UpdateText({});
+            break;
+        }
+        UpdateText(remaining);
+        if (remaining <= TimeSpan()) break;
+        co_await engine::WaitRealSeconds(1);
+    }
+    DropLanguageSubscription();
+    OnTimerFinished.Raise();
+}
+
+TimeSpan TournamentsTimer::RemainingOnServerClock() const {
+    const int64_t now =
+        _timeStampController ? _timeStampController->ServerTimeStamp() : TimeStampController::DeviceUnixTime();
+    return _finishTime - Optimize::ConvertFromUnixTimestamp(now);
+}
+
+void TournamentsTimer::OnLanguageChanged() {
+    _formatter->Reset();
+    // The device clock until the next tick, which shows the server's again.
+    UpdateText(_finishTime - core::KTime::Now());
+}
+
+void TournamentsTimer::UpdateText(TimeSpan remaining) {
+    const std::optional<std::string> text = _formatter->Format(remaining);
+    if (!text) return;
+    localization::ShowText(_text, *text);
+    UpdateWidth();
+}
+
+void TournamentsTimer::UpdateWidth() {
+    if (!_isEnabled) {
+        _needFixSize = true;
+        return;
+    }
+    // The text fills the root, so the root alone takes the new width.
+    GetNode()->SetWidth(std::ceil(_text->PreferredWidth()) + _additionalWidth);
+}
+
+void TournamentsTimer::OnEnable() {
+    _isEnabled = true;
+    if (std::exchange(_needFixSize, false)) UpdateWidth();
+}
+
+}  // namespace veltrix::tournaments

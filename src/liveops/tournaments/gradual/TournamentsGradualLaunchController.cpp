@@ -1,0 +1,80 @@
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+
+#include "liveops/events/states/CommonEventGradualLaunch.h"
+
+namespace veltrix::tournaments {
+
+TournamentsGradualLaunchController::TournamentsGradualLaunchController(events::IGradualController* service)
+    : _service(service) {}
+
+TournamentsGradualLaunchController::~TournamentsGradualLaunchController() = default;
+
+void TournamentsGradualLaunchController::Start(uint32_t eventId) {
+    if (_service && _started && _eventId == eventId) return;
+    _eventId = eventId;
+    _started = true;
+    _disposed = false;
+    _bannerUnlocked = false;
+    _unlocked = false;
+    _conditionsExisted = false;
+    _gate.reset();
+    if (!_service) return;
+    _gate = std::make_unique<events::CommonEventGradualLaunch>(*_service, kSubModuleId, eventId);
+    _gate->OnBannerCanShow.Subscribe(this, &TournamentsGradualLaunchController::OnBannerShowConditionReached);
+    _gate->OnReached.Subscribe(this, &TournamentsGradualLaunchController::OnEventUnlockConditionsReached);
+    _gate->Start();
+}
+
+void TournamentsGradualLaunchController::ReplaceService(events::IGradualController* service) {
+    _service = service;
+    _gate.reset();
+    _started = false;
+}
+
+bool TournamentsGradualLaunchController::IsConditionsExist() const {
+    return _gate ? _gate->IsConditionsExist() : _conditionsExisted;
+}
+
+bool TournamentsGradualLaunchController::IsBannerCanShow() const {
+    return !IsConditionsExist() || _bannerUnlocked || (_gate && _gate->IsBannerCanShow());
+}
+
+bool TournamentsGradualLaunchController::IsReached() const {
+    return !IsConditionsExist() || _unlocked || (_gate && _gate->IsReached());
+}
+
+void TournamentsGradualLaunchController::OnBannerShowConditionReached() {
+    if (!_disposed) OnBannerCanShow.Raise();
+}
+
+void TournamentsGradualLaunchController::OnEventUnlockConditionsReached() {
+    if (!_disposed) OnReached.Raise();
+}
+
+void TournamentsGradualLaunchController::UnlockWithoutGradualSettings() {
+    if (_disposed) return;
+    if (!std::exchange(_bannerUnlocked, true)) OnBannerCanShow.Raise();
+    if (!std::exchange(_unlocked, true)) OnReached.Raise();
+}
+
+bool TournamentsGradualLaunchController::HasActiveConditions() const {
+    return IsConditionsExist() && std::get<1>(_gate->GetConditionCount(0)) != 0;
+}
+
+std::tuple<uint32_t, uint32_t, uint32_t> TournamentsGradualLaunchController::GetConditionCount(int index) const {
+    if (!_gate || _disposed || index < 0) return {0, 0, 0};
+    return _gate->GetConditionCount(static_cast<uint32_t>(index));
+}
+
+void TournamentsGradualLaunchController::Dispose() {
+    // The flags stay as they were; the gate, which would follow the service, goes.
+    _conditionsExisted = IsConditionsExist();
+    _bannerUnlocked = IsBannerCanShow();
+    _unlocked = IsReached();
+    _gate.reset();
+    _disposed = true;
+    OnReached.Clear();
+    OnBannerCanShow.Clear();
+}
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <tuple>
+
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+
+namespace veltrix::events {
+class CommonEventGradualLaunch;
+class IGradualController;
+}  // namespace veltrix::events
+
+namespace veltrix::tournaments {
+
+/// The current tournament's two gradual-launch gates, on the events' gate of one event: when its banner may show and
+/// when it unlocks. Without a gradual service, or without conditions for the tournament, both are open at once.
+class TournamentsGradualLaunchController final : public Object {
+public:
+    /// The sub-module under which the tournaments ask the service.
+    static constexpr uint32_t kSubModuleId = 117;
+
+    explicit TournamentsGradualLaunchController(events::IGradualController* service);
+    ~TournamentsGradualLaunchController() override;
+
+    /// A second start for the same event changes nothing; another event replaces the gate.
+    void Start(uint32_t eventId);
+    /// For a host whose gradual launch comes after the module's start: the next `Start` asks the new service.
+    void ReplaceService(events::IGradualController* service);
+    /// Opens both gates, for a bundle that has no gradual-launch settings.
+    void UnlockWithoutGradualSettings();
+    bool HasActiveConditions() const;
+    /// (condition id, target, current) of that condition; zeros for an index outside the list.
+    std::tuple<uint32_t, uint32_t, uint32_t> GetConditionCount(int index) const;
+    /// Reports are ignored afterwards; the listeners are dropped.
+    void Dispose();
+
+    bool IsBannerCanShow() const;
+    bool IsReached() const;
+    bool IsConditionsExist() const;
+    bool IsStarted() const { return _started; }
+    uint32_t EventId() const { return _eventId; }
+
+    Event<> OnReached;
+    Event<> OnBannerCanShow;
+
+private:
+    void OnBannerShowConditionReached();
+    void OnEventUnlockConditionsReached();
+
+    events::IGradualController* _service;
+    std::unique_ptr<events::CommonEventGradualLaunch> _gate;
+    bool _started = false;
+    uint32_t _eventId = 0;
+    bool _disposed = false;
+    bool _bannerUnlocked = false;
+    bool _unlocked = false;
+    bool _conditionsExisted = false;
+};
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/DateTime.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/Windows.h"
+
+namespace veltrix::kit {
+class QuilAnimatedButton;
+}
+
+namespace veltrix::tournaments {
+
+class TournamentEvent;
+class TournamentsController;
+class TournamentsTimer;
+
+/// The tournament's own picture block in the locked popup. A block without it is as high as its node.
+class TournamentsGradualLaunchLockedPopupContent : public Component {
+public:
+    explicit TournamentsGradualLaunchLockedPopupContent(float height = 100) : _height(height) {}
+
+    virtual float ShowAndGetHeight() { return _height; }
+    virtual void AfterHide() {}
+
+private:
+    float _height;
+};
+
+/// What the locked popup opens with.
+struct GradualLaunchLockedPopupSettings {
+    std::string ScreenId = "g_locked_popup";
+    std::string TextKey;
+    uint32_t TargetValue = 0;
+    uint32_t ActualValue = 0;
+    Action OnOpen;
+    Action OnClosed;
+    Action OnOkPressed;
+    float SliderValue = 0;
+    ui::Element PopupContentTemplate;
+    std::string OpenPlacement;
+    DateTime FinishDateTime;
+    bool IsOverrideSorting = false;
+    int32_t SortingIndex = 0;
+};
+
+/// The locked popup's layout: a width for its parent, and the places of its blocks from its top.
+struct TournamentsGradualLaunchLockedPopupScaler {
+    float _minIndent = 16;
+    float _maxWidth = 327;
+    float _heightBeforeTitle = 16;
+    float _heightBeforeText = 16;
+    float _heightBeforeSliderBlock = 8;
+    float _heightAfterSliderBlock = 106;
+    float Width = 327;
+
+    struct Placement {
+        float locker = 0;
+        float title = 0;
+        float text = 0;
+        float sliderBlock = 0;
+        float popupHeight = 0;
+    };
+
+    /// Without a parent the width is the largest.
+    void ConfigureWidth(const Node* parent);
+    Placement ConfigureHeight(float titleHeight, float contentHeight, float textHeight, float lockerHeight,
+                              float sliderBlockHeight) const;
+};
+
+/// The tournament waits behind its gradual launch: its picture, the first condition's progress and the time left.
+class TournamentsGradualLaunchLockedPopupVc final : public ui::AbstractWindowViewController,
+                                                    public ui::IOpen<GradualLaunchLockedPopupSettings> {
+public:
+    static constexpr std::string_view kScreenId = "g_locked_popup";
+
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return _settings ? _settings->ScreenId : std::string(kScreenId); }
+    void Open(GradualLaunchLockedPopupSettings settings) override;
+    const TournamentsGradualLaunchLockedPopupScaler::Placement& Placement() const { return _placement; }
+    float Width() const { return _scaler.Width; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void HideLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    void OnOkButtonPressed();
+    float ShowText(Label* label, const std::string& text, float width);
+    /// The key's text with its places filled; a text without them is reported and shown empty.
+    std::string FilledText(const std::string& key, int places, uint32_t first, uint32_t second) const;
+    void OnTimerFinished();
+    void OnDestroy() override;
+
+    std::optional<GradualLaunchLockedPopupSettings> _settings;
+    TournamentsGradualLaunchLockedPopupScaler _scaler;
+    TournamentsGradualLaunchLockedPopupScaler::Placement _placement{};
+    Ref<Node> _card;
+    Ref<Node> _contentHolder;
+    Ref<TournamentsGradualLaunchLockedPopupContent> _content;
+    Ref<Node> _locker;
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _sliderBlock;
+    Ref<Slider> _slider;
+    Ref<Label> _sliderText;
+    Ref<TournamentsTimer> _timer;
+    Ref<kit::QuilAnimatedButton> _buttonOk;
+    bool _isRealHide = false;
+};
+
+/// Opens the locked popup for the current tournament, when the bundle gives it a picture block.
+class GradualLockedPopUpHandler {
+public:
+    explicit GradualLockedPopUpHandler(TournamentsController& controller) : _controller(controller) {}
+
+    /// Whether the popup opened.
+    bool ProceedPopUp(TournamentEvent& tournament, Action closeAction);
+    /// "_1lvl" for a single level.
+    static std::string TextKey(uint32_t conditionId, uint32_t target);
+
+    int32_t SortingOrder = -1;
+
+private:
+    TournamentsController& _controller;
+};
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "liveops/tournaments/TournamentsBannersProvider.h"
+#include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/banner/ClientTournamentsBannersController.h"
+#include "liveops/tournaments/banner/TournamentUiBannerView.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using State = TournamentUiBannerView::BannerState;
+
+class TournamentsBannerTest : public test_support::TournamentsModuleFixture {
+protected:
+    /// As the carousel drives it: initialised, shown, subscribed and in focus.
+    TournamentUiBannerView& ShowBanner() {
+        const std::vector<banners::BannerCreationData> requests = _controller->BannersProvider()->GetVisibleBanners();
+        EXPECT_EQ(requests.size(), 1u);
+        Node* node = test::Show(*this, requests.at(0).viewTemplateGetter().Size(168, 200));
+        auto* banner = node->GetComponent<TournamentUiBannerView>();
+        banner->Initialize(requests[0].bannerData, {}, {});
+        banner->SetScreenActive(true);
+        banner->OnScreenShown();
+        banner->Show();
+        banner->Subscribe();
+        banner->SetFocus(true);
+        RunFrames(2);
+        return *banner;
+    }
+
+    static std::string Text(const Label* label) { return label ? label->Text() : std::string("<none>"); }
+};
+
+TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSeconds) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    TournamentUiBannerView& banner = ShowBanner();
+    EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+    EXPECT_EQ(banner.CurrentState()->StateName(), "Active");
+    EXPECT_TRUE(banner.Timer()->IsRunning());
+    EXPECT_EQ(Text(banner.Timer()->Text()), FormatterUtils::FormatTime(TimeSpan::FromSeconds(SecondsLeft(tournament))));
+    EXPECT_TRUE(tournament.Data->IsBannerShown());
+
+    // Still four seconds: still Active.
+    Clock::Skip(TimeSpan::FromSeconds(SecondsLeft(tournament) - 4));
+    _controller->TournamentUpdated.Raise();
+    EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+    Clock::Skip(TimeSpan::FromSeconds(1));
+    _controller->TournamentUpdated.Raise();
+    RunFrames();
+    EXPECT_EQ(banner.CurrentBannerState(), State::Completed);
+    EXPECT_EQ(banner.CurrentState()->StateName(), "Completed");
+    EXPECT_FALSE(banner.Timer()->IsRunning());
+    EXPECT_FALSE(banner.Timer()->GetNode()->IsActiveSelf());
+}
+
+TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn) {
+    SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_TRUE(tournament.HasLeaderboards());
+    TournamentUiBannerView& banner = ShowBanner();
+    const auto* ranked = banner.GetNode()->GetComponentInChildren<TournamentsBannerContentRanked>();
+    ASSERT_NE(ranked, nullptr);
+    EXPECT_TRUE(ranked->GetNode()->IsActiveInHierarchy());
+    std::vector<std::string> texts;
+    for (const Label* label : ranked->GetNode()->GetComponentsInChildren<Label>())
+        if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->Text());
+    EXPECT_EQ(texts, std::vector<std::string>{std::to_string(tournament.GetPlayerRank(0) + 1)});
+}
+
+TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksForThePromo) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    // The banner may show before the tournament unlocks.
+    tournament.Data->SetBannerShown();
+    TournamentUiBannerView& banner = ShowBanner();
+    ASSERT_EQ(banner.CurrentBannerState(), State::Locked);
+    const Label* counter =
+        banner.CurrentState()->GetNode()->GetComponentInChildren<TournamentUiBannerLockedButtonConfigurator>()->_text;
+    RunFor(0.6);
+    EXPECT_EQ(Text(counter), "3/10");
+    EXPECT_EQ(tournament.Data->Progress().GradualLaunchShownValues->at(7), 3u);
+
+    _gradual.personal.conditions[0].currentValue = 10;
+    _gradual.personal.Reach();
+    EXPECT_TRUE(tournament.Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed));
+    EXPECT_FALSE(tournament.Data->Progress().HasFlag(TournamentFlags::GradualBannerAnimationShown));
+    banner.SetFocus(false);
+    banner.SetFocus(true);
+    RunFor(1.3);
+    EXPECT_EQ(banner.CurrentBannerState(), State::Locked);
+    EXPECT_EQ(Text(counter), "10/10");
+    RunFor(0.2);
+    EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+    // The countdown moves to the Active look's line with it.
+    EXPECT_EQ(banner.Timer()->GetNode()->AnchoredPosition().y, -banner.CurrentState()->TimerTop());
+    RunFor(0.5);
+    EXPECT_EQ(banner.GetNode()->GetComponentsInChildren<TournamentBannerStateBase>().size(), 1u);
+    EXPECT_TRUE(tournament.Data->Progress().HasFlag(6));
+    EXPECT_EQ(_ui.requested, std::vector{TournamentsRequestedPopupType::Promo});
+
+    // Active stays Active while the tournament runs.
+    _controller->TournamentUpdated.Raise();
+    EXPECT_EQ(banner.CurrentBannerState(), State::Active);
+}
+
+TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
+    Start();
+    WaitForTournament();
+    Node* root = test::Show(*this, ui::Row({}));
+    std::vector<Ref<SimpleBannerHolder>> holders;
+    auto* client = root->AddComponent<ClientTournamentsBannersController>();
+    client->Initialize([&](uint32_t, uint32_t) {
+        auto* holder = ui::Build<SimpleBannerHolder>(root, SimpleBannerHolder::Template().Size(168, 200));
+        holder->PreConfigure(168);
+        holders.push_back(holder);
+        return holder;
+    });
+    int shown = 0;
+    client->OnBannerShown.Subscribe(this, [&shown](uint32_t, uint32_t, banners::IBannerHolder&) { ++shown; });
+    client->OnShow();
+    client->OnSubscribe();
+    RunFor(0.6);
+    ASSERT_EQ(client->Banners().size(), 1u);
+    ASSERT_EQ(holders.size(), 1u);
+    EXPECT_EQ(shown, 1);
+    const Ref<BannerUiAdapter> adapter = client->Banners().begin()->second;
+    EXPECT_TRUE(adapter->IsSubscribed());
+    auto* banner = dynamic_cast<TournamentUiBannerView*>(adapter->BannerView());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->CurrentBannerState(), State::Active);
+    holders[0]->FocusChanged(true);
+    EXPECT_TRUE(banner->IsFocus());
+
+    // A repeated show of a banner that stands changes nothing; a hide takes the slot away.
+    _controller->BannersProvider()->RequestBannerShow();
+    EXPECT_EQ(shown, 1);
+    _controller->BannersProvider()->RequestBannerHide({});
+    RunFor(0.6);
+    EXPECT_TRUE(client->Banners().empty());
+    EXPECT_FALSE(holders[0]);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

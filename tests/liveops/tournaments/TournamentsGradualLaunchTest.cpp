@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using test_support::FakeGradual;
+
+TEST(TournamentsGradualLaunchTest, WithoutAServiceOrConditionsBothGatesAreOpenAtOnce) {
+    TournamentsGradualLaunchController none(nullptr);
+    none.Start(5);
+    EXPECT_FALSE(none.IsConditionsExist());
+    EXPECT_TRUE(none.IsBannerCanShow());
+    EXPECT_TRUE(none.IsReached());
+
+    FakeGradual service;
+    service.hasConditions = false;
+    TournamentsGradualLaunchController withoutConditions(&service);
+    withoutConditions.Start(5);
+    EXPECT_EQ(service.lastSubId, 117u);
+    EXPECT_FALSE(withoutConditions.IsConditionsExist());
+    EXPECT_TRUE(withoutConditions.IsReached());
+}
+
+TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItAfterDispose) {
+    FakeGradual service;
+    service.personal.bannerReached = false;
+    TournamentsGradualLaunchController gradual(&service);
+    Object listener;
+    int reached = 0;
+    int bannerCanShow = 0;
+    gradual.OnReached.Subscribe(&listener, [&reached] { ++reached; });
+    gradual.OnBannerCanShow.Subscribe(&listener, [&bannerCanShow] { ++bannerCanShow; });
+
+    gradual.Start(9);
+    gradual.Start(9);
+    EXPECT_EQ(service.asked, 1);
+    EXPECT_TRUE(gradual.IsConditionsExist());
+    EXPECT_FALSE(gradual.IsBannerCanShow());
+    EXPECT_FALSE(gradual.IsReached());
+    EXPECT_TRUE(gradual.HasActiveConditions());
+    EXPECT_EQ(gradual.GetConditionCount(0), std::make_tuple(7u, 10u, 3u));
+    EXPECT_EQ(gradual.GetConditionCount(1), std::make_tuple(0u, 0u, 0u));
+
+    service.personal.BannerShowConditionReached.Raise();
+    service.personal.Reach();
+    service.personal.Reach();
+    EXPECT_EQ(bannerCanShow, 1);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(gradual.IsReached());
+
+    FakeGradual other;
+    TournamentsGradualLaunchController disposed(&other);
+    disposed.Start(3);
+    disposed.Dispose();
+    other.personal.Reach();
+    EXPECT_FALSE(disposed.IsReached());
+    EXPECT_EQ(disposed.GetConditionCount(0), std::make_tuple(0u, 0u, 0u));
+    // The same event again changes nothing: it stays disposed.
+    disposed.Start(3);
+    EXPECT_EQ(other.asked, 1);
+    EXPECT_FALSE(disposed.IsReached());
+}
+
+class TournamentsGradualPopupTest : public test_support::TournamentsModuleFixture {};
+
+TEST_F(TournamentsGradualPopupTest, ABundleWithoutGradualSettingsOpensNoLockedPopup) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    EXPECT_FALSE(GradualLockedPopUpHandler(*_controller).ProceedPopUp(tournament, {}));
+}
+
+TEST_F(TournamentsGradualPopupTest, TheLockedPopupFitsItsParentAndStacksItsBlocks) {
+    TournamentsGradualLaunchLockedPopupScaler scaler;
+    const Node* narrow = test::Show(*this, ui::Element("Narrow").Size(320, 600));
+    scaler.ConfigureWidth(narrow);
+    EXPECT_EQ(scaler.Width, 288);
+    const Node* wide = test::Show(*this, ui::Element("Wide").Size(800, 600));
+    scaler.ConfigureWidth(wide);
+    EXPECT_EQ(scaler.Width, 327);
+    scaler.ConfigureWidth(nullptr);
+    EXPECT_EQ(scaler.Width, 327);
+
+    const auto placement = scaler.ConfigureHeight(40, 100, 60, 50, 30);
+    EXPECT_EQ(placement.locker, 100);
+    EXPECT_EQ(placement.title, 166);
+    EXPECT_EQ(placement.text, 222);
+    EXPECT_EQ(placement.popupHeight, 426);
+
+    EXPECT_EQ(GradualLockedPopUpHandler::TextKey(7, 1), "tournaments_gradual_7_popup_text_1lvl");
+    EXPECT_EQ(GradualLockedPopUpHandler::TextKey(7, 10), "tournaments_gradual_7_popup_text");
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

@@ -1,0 +1,150 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "engine/base/Clock.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/events/gradual/IGradualController.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "net/http/ServerSettings.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::tournaments::test_support {
+
+/// One event's gradual launch, moved by hand.
+struct FakePersonalGradual final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return bannerReached; }
+    bool IsEventUnlockConditionsReached() const override { return unlockReached; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return conditions; }
+
+    void Reach() {
+        unlockReached = true;
+        EventUnlockConditionsReached.Raise();
+    }
+
+    bool bannerReached = true;
+    bool unlockReached = false;
+    std::vector<events::GradualConditionsProgress> conditions{{.conditionId = 7, .currentValue = 3, .targetValue = 10}};
+};
+
+struct FakeGradual final : events::IGradualController {
+    bool IsControllerActive() const override { return true; }
+    bool TryGetGradualPersonalController(uint32_t subId, uint32_t,
+                                         events::IGradualPersonalController*& controller) override {
+        ++asked;
+        lastSubId = subId;
+        controller = hasConditions ? &personal : nullptr;
+        return hasConditions;
+    }
+
+    FakePersonalGradual personal;
+    bool hasConditions = true;
+    int asked = 0;
+    uint32_t lastSubId = 0;
+};
+
+struct AppState final : ITournamentsAppStateSender {
+    int32_t ScoreGroup() const override { return -1; }
+    void PlayLevelRequested() override {}
+};
+
+struct UiAdapter final : ITournamentsUiAdapter {
+    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
+    void RequestShowPopUp(TournamentsRequestedPopupType type) override { requested.push_back(type); }
+    void CancelRequestShowPopup() override {}
+    void OnLeaderboardsOpened() override {}
+    void OnLeaderboardsClosed() override {}
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen(ui::TransitionPtr) override {}
+
+    std::vector<TournamentsRequestedPopupType> requested;
+};
+
+struct Sounds final : ITournamentsSoundsAdapter {
+    void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
+    int clicks = 0;
+};
+
+/// The module as the game starts it, against the real back end, with a gradual launch of the test's own when asked.
+class TournamentsModuleFixture : public test::BackendFixture {
+protected:
+    TournamentsModuleFixture() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
+
+    TournamentsController& Start(events::IGradualController* gradual = nullptr) {
+        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
+        _strings.emplace();
+        _json = std::make_shared<core::EngineJsonProvider>();
+        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
+        _awards = std::make_unique<awards::AwardsManager>();
+        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
+                                                 *_strings->controller, Service<platform::IQuilAbController>(),
+                                                 test::StorageFixture::Storage(), nullptr),
+                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
+        _controller = std::make_unique<TournamentsController>();
+        _controller->Initialize(
+            TournamentsInitializationData({.appStateSender = &_appState,
+                                           .uiAdapter = &_ui,
+                                           .soundsAdapter = &_sounds,
+                                           .dataProvider = _prefs.get(),
+                                           .localStorage = &test::StorageFixture::Storage(),
+                                           .requestsProvider = &WebRequests(),
+                                           .abController = &Service<platform::IQuilAbController>(),
+                                           .resourcesProvider = &Resources(),
+                                           .awardsManager = _awards.get(),
+                                           .appController = &Service<platform::IQuilAppController>(),
+                                           .configController = &Service<platform::IConfigController>(),
+                                           .zendesk = &Service<platform::IQuilZendesk>(),
+                                           .gradualController = gradual}),
+            {});
+        return *_controller;
+    }
+
+    TournamentEvent& WaitForTournament() {
+        RunUntil([this] {
+            return _controller->CurrentTournament() &&
+                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+        });
+        EXPECT_NE(_controller->CurrentTournament(), nullptr);
+        return *_controller->CurrentTournament();
+    }
+
+    void Win(int32_t arrows) {
+        _appState.OnLevelCompleted.Raise(arrows);
+        RunFrames(3);
+    }
+
+    /// Server seconds until the tournament's end.
+    int64_t SecondsLeft(const TournamentEvent& tournament) const {
+        return tournament.FinishDate - _controller->TimeStamps()->ServerTimeStamp();
+    }
+
+    /// Outlives the module, which listens to it.
+    FakeGradual _gradual;
+    AppState _appState;
+    UiAdapter _ui;
+    Sounds _sounds;
+    std::optional<test::BuiltInStrings> _strings;
+    std::shared_ptr<core::EngineJsonProvider> _json;
+    std::unique_ptr<core::PreferencesDataProvider> _prefs;
+    std::unique_ptr<awards::AwardsManager> _awards;
+    std::unique_ptr<TournamentsController> _controller;
+};
+
+}  // namespace veltrix::tournaments::test_support

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Application.h"
+#include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+using Id = TournamentsWidgetStateId;
+
+class TournamentsWidgetTest : public test_support::TournamentsModuleFixture {
+protected:
+    ~TournamentsWidgetTest() override { Application::SetOnline(true); }
+
+    /// As the win screen hosts it.
+    TournamentsWidgetController& ShowWidget() {
+        const std::shared_ptr<widgets::QuilWidgetDataPair> pair = TournamentsWidgetsProvider::CreateWidgetData(0);
+        EXPECT_NE(pair, nullptr);
+        Node* node = test::Show(*this, ui::Column({}, ui::Element("Slot").Width(358)));
+        auto* widget = pair->widgetTemplate.Instantiate<TournamentsWidgetController>(node->Child(0));
+        widget->Initialize(pair->data);
+        widget->OnScreenShow();
+        widget->Subscribe();
+        EXPECT_TRUE(widget->GetWidgetStateOnShow());
+        widget->Show();
+        RunFrames(2);
+        return *widget;
+    }
+
+    static Id StateOf(const TournamentsWidgetController& widget) {
+        return widget.WidgetContent()->CurrentState()->Id();
+    }
+
+    TournamentEvent& Calibrated() {
+        TournamentEvent& tournament = WaitForTournament();
+        for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+        RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+        return tournament;
+    }
+};
+
+TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    {
+        TournamentsWidgetController& widget = ShowWidget();
+        EXPECT_EQ(StateOf(widget), Id::Calibration);
+        EXPECT_TRUE(widget.WidgetButton().IsActive());
+        EXPECT_EQ(widget.WidgetButton().Text(), "See all");
+        Destroy(widget.GetNode());
+    }
+    Calibrated();
+    const int32_t change = tournament.GetRankDelta(0);
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    std::vector<std::string> shown;
+    for (const Label* label : widget.GetNode()->GetComponentsInChildren<Label>())
+        if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->Text());
+    EXPECT_NE(std::ranges::find(shown, std::to_string(tournament.GetPlayerRank(0) + 1)), shown.end());
+    if (change != 0) EXPECT_NE(std::ranges::find(shown, std::to_string(std::abs(change))), shown.end());
+    // A change is shown once.
+    EXPECT_EQ(tournament.GetRankDelta(0), 0);
+    EXPECT_EQ(tournament.GetRankDelta(1), 0);
+}
+
+TEST_F(TournamentsWidgetTest, OfflineTheRetryStaysLockedAndUnlocksWithinASecondOfReconnecting) {
+    Start();
+    Calibrated();
+    Application::SetOnline(false);
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::NoInternet);
+    EXPECT_EQ(widget.WidgetButton().Text(), "Retry");
+    EXPECT_TRUE(widget.WidgetButton().IsLocked());
+    RunFor(2.5);
+    EXPECT_TRUE(widget.WidgetButton().IsLocked());
+    Application::SetOnline(true);
+    RunFor(1.0);
+    EXPECT_FALSE(widget.WidgetButton().IsLocked());
+
+    // The retry asks the server once, and the answer brings the places back.
+    const size_t posts = Server().Requests("/tournaments/2.0").size();
+    test::Tap(*this, widget.WidgetButton().View());
+    EXPECT_EQ(StateOf(widget), Id::Loading);
+    RunFor(3);
+    EXPECT_EQ(Server().Requests("/tournaments/2.0").size(), posts + 1);
+    widget.UpdateTournamentState();
+    EXPECT_EQ(StateOf(widget), Id::Active);
+}
+
+TEST_F(TournamentsWidgetTest, AnUnconfirmedResultLoadsOnTheFirstShowAndTurnsNoInternetWithoutAnAnswer) {
+    Start();
+    TournamentEvent& tournament = Calibrated();
+    tournament.WaitingForUpdate = true;
+    Server().Break("/tournaments/2.0", test::Fault::Stall());
+    TournamentsWidgetController& widget = ShowWidget();
+    EXPECT_EQ(StateOf(widget), Id::Loading);
+    EXPECT_TRUE(widget.WidgetButton().IsLocked());
+    RunFor(7.5);
+    EXPECT_EQ(StateOf(widget), Id::NoInternet);
+    EXPECT_FALSE(widget.WidgetButton().IsLocked());
+    Server().Mend();
+}
+
+TEST_F(TournamentsWidgetTest, ALockedWidgetHidesItsButtonAndItsAnimationAlwaysEnds) {
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.Data->SetBannerShown();
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Locked);
+    EXPECT_FALSE(widget.WidgetButton().IsActive());
+    EXPECT_TRUE(widget.HasAnimation());
+    int completed = 0;
+    widget.LaunchAnimation({this, [&completed] { ++completed; }});
+    RunFor(1.5);
+    EXPECT_EQ(completed, 1);
+
+    // An unlock that was seen elsewhere still ends the win screen's wait.
+    widget.WidgetContent()->SelectState(Id::Locked, &tournament);
+    tournament.Data->Progress().SetFlag(TournamentFlags::GradualConditionsPassed);
+    tournament.Data->Progress().SetFlag(TournamentFlags::GradualAnimationShown);
+    widget.LaunchAnimation({this, [&completed] { ++completed; }});
+    EXPECT_EQ(completed, 2);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

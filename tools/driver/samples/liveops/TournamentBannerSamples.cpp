@@ -1,0 +1,192 @@
+#include "driver/MainMenu.h"
+#include "driver/Sample.h"
+#include "driver/Windows.h"
+#include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "liveops/events/gradual/IGradualController.h"
+#include "liveops/tournaments/TournamentsBannersProvider.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/widget/TournamentsWidget.h"
+
+// The tournament's banner and win-screen widget in each of their looks, on the running tournament of the local back
+// end.
+namespace veltrix::driver {
+namespace {
+
+using namespace tournaments;
+
+/// Past the first levels, with the server's tournament and its bundle there.
+TournamentEvent& WaitForTournament(Driver& driver) {
+    Run(driver, "progress 13");
+    // The module may start after the driver does.
+    driver.WaitUntil(
+        [] {
+            const TournamentsController* controller = TournamentsController::Instance();
+            return controller && controller->CurrentTournament() &&
+                   controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+        },
+        "the tournament");
+    return *TournamentsController::Instance()->CurrentTournament();
+}
+
+/// Condition 7 of the gradual launch, at three of ten levels, for a game that has no gradual launch of its own.
+struct SampleGradual final : Object, events::IGradualController, events::IGradualPersonalController {
+    bool IsControllerActive() const override { return true; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*& personal) override {
+        personal = this;
+        return true;
+    }
+    bool IsBannerShowConditionReached() const override { return true; }
+    bool IsEventUnlockConditionsReached() const override { return reached; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override {
+        return {{.conditionId = 7, .currentValue = reached ? 10u : 3u, .targetValue = 10}};
+    }
+
+    bool reached = false;
+};
+
+/// Closes the tournament's gate again; with `reached` the gate opens at once, its unlock not yet seen.
+void Gate(TournamentEvent& tournament, bool reached) {
+    TournamentsController& controller = *TournamentsController::Instance();
+    auto& gradual = Engine::State<SampleGradual>();
+    gradual.reached = reached;
+    TournamentsEventProgressData& progress = tournament.Data->Progress();
+    progress.Flags = 0;
+    progress.GradualLaunchShownValues = std::map<uint32_t, uint32_t>{{7, reached ? 3u : 0u}};
+    // Seen as a tournament that was never shown, whose gate the bundle's locked popup explains.
+    progress.CustomValues.erase(std::string(constants::custom::kBannerShowed));
+    controller.EventController()->GradualLaunchController().ReplaceService(&gradual);
+    controller.EventController()->CheckGradualConditionsFlags();
+    // The gate lets the banner show before the tournament unlocks.
+    tournament.Data->SetBannerShown();
+}
+
+/// The main menu, with the banner built anew for the tournament as it is now.
+void OpenMenuWithNewBanner(Driver& driver) {
+    OpenMainMenu(driver);
+    TournamentsBannersProvider& banners = *TournamentsController::Instance()->BannersProvider();
+    banners.RequestBannerHide({});
+    driver.Wait(0.8);
+    banners.RequestBannerShow();
+    driver.Wait(0.8);
+}
+
+void Calibrate(Driver& driver);
+
+const Sample kActive("tn_banner_active", [](Driver& driver) {
+    WaitForTournament(driver);
+    OpenMenuWithNewBanner(driver);
+});
+
+// With the shipped rank on the banner, the player's place after calibration.
+const Sample kRanked("tn_banner_ranked", [](Driver& driver) {
+    WaitForTournament(driver);
+    Calibrate(driver);
+    OpenMenuWithNewBanner(driver);
+});
+
+// Three seconds before the end, by the tournament's own finish so that the clock stays where the next sample needs it.
+const Sample kCompleted("tn_banner_completed", [](Driver& driver) {
+    TournamentEvent& tournament = WaitForTournament(driver);
+    OpenMenuWithNewBanner(driver);
+    TournamentsController& controller = *TournamentsController::Instance();
+    tournament.FinishDate = controller.TimeStamps()->ServerTimeStamp() + 3;
+    controller.TournamentUpdated.Raise();
+    driver.Step();
+});
+
+const Sample kLocked("tn_banner_locked", [](Driver& driver) {
+    Gate(WaitForTournament(driver), false);
+    OpenMenuWithNewBanner(driver);
+});
+
+// The counter runs to its target, the Active look fades in and the padlock goes.
+const Sample kUnlock("tn_banner_unlock", [](Driver& driver) {
+    Gate(WaitForTournament(driver), true);
+    OpenMenuWithNewBanner(driver);
+});
+
+/// The tournament's picture for the locked popup, as a bundle would give it.
+ui::Element SampleLockedContent() {
+    return ui::Element("LockedContent")
+        .Add(ui::Panel({.color = Color::Hex(0xA35CF0),
+                        .radius = {24, 24, 0, 0},
+                        .gradient = {Color::White(), Color::Hex(0xB9A4F2)}}),
+             ui::Circle(72, Color::White().WithAlpha(0.2f)).Add(ui::Icon("emoji_events", 44, Color::White())))
+        .With<TournamentsGradualLaunchLockedPopupContent>(120.f);
+}
+
+const Sample kLockedPopup("tn_gradual_locked_popup", [](Driver& driver) {
+    TournamentEvent& tournament = WaitForTournament(driver);
+    Gate(tournament, false);
+    const auto [condition, target, current] =
+        TournamentsController::Instance()->EventController()->GradualLaunchController().GetConditionCount(0);
+    Windows(driver).Open<TournamentsGradualLaunchLockedPopupVc>(
+        GradualLaunchLockedPopupSettings{.TextKey = GradualLockedPopUpHandler::TextKey(condition, target),
+                                         .TargetValue = target,
+                                         .ActualValue = current,
+                                         .SliderValue = static_cast<float>(current) / static_cast<float>(target),
+                                         .PopupContentTemplate = SampleLockedContent(),
+                                         .FinishDateTime = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate)},
+        true);
+    WaitForScreen(driver, "g_locked_popup");
+});
+
+/// The widget on the blue page of the widgets' host, in the look asked for.
+void OpenWidget(Driver& driver, std::optional<TournamentsWidgetStateId> state) {
+    const std::shared_ptr<widgets::QuilWidgetDataPair> pair = TournamentsWidgetsProvider::CreateWidgetData(0);
+    if (!pair) throw std::runtime_error("no tournament widget");
+    const Ref<WidgetsHost> host = Windows(driver).Open<WidgetsHost>(std::vector{*pair});
+    driver.Wait(0.5);
+    if (!state) return;
+    auto* widget = host->GetNode()->GetComponentInChildren<TournamentsWidgetController>();
+    widget->WidgetContent()->SelectState(*state, TournamentsController::Instance()->CurrentTournament());
+    driver.Wait(0.3);
+}
+
+void Calibrate(Driver& driver) {
+    TournamentsController& controller = *TournamentsController::Instance();
+    TournamentEvent& tournament = *controller.CurrentTournament();
+    // One game a request, as levels are won.
+    for (const int32_t arrows : {20, 22, 24}) {
+        controller.Data()->AppStateSender.OnLevelCompleted.Raise(arrows);
+        driver.Wait(0.5);
+    }
+    driver.WaitUntil([&tournament] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; },
+                     "calibration");
+}
+
+const Sample kWidgetCalibration("tn_widget_calibration", [](Driver& driver) {
+    WaitForTournament(driver);
+    OpenWidget(driver, std::nullopt);
+});
+const Sample kWidgetActive("tn_widget_active", [](Driver& driver) {
+    WaitForTournament(driver);
+    Calibrate(driver);
+    OpenWidget(driver, std::nullopt);
+});
+const Sample kWidgetNoInternet("tn_widget_no_internet", [](Driver& driver) {
+    WaitForTournament(driver);
+    Calibrate(driver);
+    Application::SetOnline(false);
+    OpenWidget(driver, std::nullopt);
+});
+const Sample kWidgetLoading("tn_widget_loading", [](Driver& driver) {
+    WaitForTournament(driver);
+    Calibrate(driver);
+    OpenWidget(driver, TournamentsWidgetStateId::Loading);
+});
+const Sample kWidgetLocked("tn_widget_locked", [](Driver& driver) {
+    Gate(WaitForTournament(driver), false);
+    OpenWidget(driver, std::nullopt);
+});
+
+}  // namespace
+}  // namespace veltrix::driver
