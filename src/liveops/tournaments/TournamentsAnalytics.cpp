@@ -122,10 +122,6 @@ void TournamentsAnalytics::TournamentScreenWithStep(const std::string& name, Pop
     if (type != PopupType::tr_onboarding) return;
     Start("tournaments_screen", name)
         .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
-void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, const std::string& placement,
-                                                     bool onMaintenance) {
-    Start("tournaments_screen", name)
-        .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
         .AddParam("mode", ModeOf(onMaintenance))
         .Send();
@@ -136,6 +132,19 @@ void TournamentsAnalytics::TournamentScreenActionWithStep(const std::string& nam
     Start("tournaments_screen_action", name)
         .AddParam("action", ActionName(action))
         .AddParam("screen", std::string(EnumName(type)) + std::to_string(step))
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
+void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, const std::string& placement,
+                                                     bool onMaintenance) {
+    Start("tournaments_screen", name)
+        .AddParam("type", std::string("g_locked_popup"))
+        .AddParam("placement", placement)
+        .AddParam("mode", ModeOf(onMaintenance))
+        .Send();
+}
+
 void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, const std::string& placement,
                                                        const std::string& action, bool onMaintenance) {
     Start("tournaments_screen_action", name)
