@@ -181,7 +181,7 @@ void TournamentUiBannerView::OnClick() {
     if (const TournamentsInitializationData* data = controller->Data())
         data->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
     // The UI controller picks the window by the tournament's state.
-    if (TournamentsUiController* ui = controller->UiController()) ui->OpenInfoScreen("banner", true, false);
+    if (TournamentsUiController* ui = controller->UiController()) ui->OnBannerClicked();
 }
 
 void TournamentUiBannerView::OnDestroy() {

@@ -235,7 +235,7 @@ void TournamentsEventController::CheckGradualConditionsFlags() {
     if (!_currentTournament || _currentTournament->IsFinished) return;
     _gradualLaunchController->Start(_currentTournament->IdHash);
     const TournamentsBundleDataController& bundle = _resourcesLoader->BundleDataController();
-    const bool canShow = Controller.UiController()->CanShowTournament();
+    const bool canShow = Controller.UiController()->CanShowUi();
     if (canShow && !bundle.HasGradualSettings()) _gradualLaunchController->UnlockWithoutGradualSettings();
     TournamentsEventProgressData& progress = _currentTournament->Data->Progress();
     if (progress.HasFlag(TournamentFlags::GradualConditionsPassed)) return;

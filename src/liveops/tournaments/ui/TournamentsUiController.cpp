@@ -12,6 +12,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
@@ -167,6 +168,7 @@ bool TournamentsUiController::CanShowUi() const {
 bool TournamentsUiController::CanShowUiGradual() const {
     const TournamentEvent* tournament = Controller.CurrentTournament();
     if (tournament && tournament->Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed)) return true;
+    if (Controller.EventController()->GradualLaunchController().IsBannerCanShow()) return true;
     if (IsBannerShown()) return true;
     return !Controller.EventController()->ResourcesLoader().BundleDataController().HasGradualPopup();
 }

@@ -407,7 +407,7 @@ void OpenTournament(widgets::QuilAbstractWidgetControllerData&) {
     TournamentsController* controller = Root();
     // Back from the board returns to the win screen.
     if (TournamentsUiController* ui = controller ? controller->UiController() : nullptr)
-        ui->OpenInfoScreen("win_screen", true, true);
+        ui->OnWidgetClicked(TournamentWidgetType::progress);
 }
 
 }  // namespace
