@@ -9,6 +9,7 @@
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
 #include "platform/config/IConfigController.h"
 
@@ -52,6 +53,8 @@ EventPreparationController::EventPreparationController(
     _levels = std::make_unique<SubControllerLevels>(*this);
     _processor = std::make_unique<SubControllerProcessor>(*this);
     _themes = std::make_unique<events_ui::CommonEventThemesController>(kEventTypeId);
+    _screens = std::make_unique<PreparationScreens>(*this);
+    _ui->SetScreens(_screens.get());
 }
 
 EventPreparationController::~EventPreparationController() {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "liveops/events/SubControllerNetwork.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/screen/EventPreparationScreenSettings.h"
+#include "liveops/preparation/ui/PreparationScreenEvent.h"
+
+namespace veltrix::preparation {
+
+/// The module's screens over the framework's windows: the event screen, loaded from the event's Resources package,
+/// and the alerts of an opening that failed.
+class PreparationScreens final : public Object, public IPreparationScreens {
+public:
+    explicit PreparationScreens(EventPreparationController& controller);
+    ~PreparationScreens() override;
+
+    bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool isBackToWinScreen) override;
+    // The finish and promo popups are not offered yet: the logic then shows none and keeps them due.
+    bool OpenFinishWinPopup(PreparationEvent&, Action) override { return false; }
+    bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
+    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+
+    /// The banner's tap once the Resources download ended with `reason`: the screen, or an alert of what went wrong.
+    void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
+
+    /// The settings of one opening, null when an asset is missing; the event's themes and sounds are then registered.
+    std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
+                                                             bool isBackToWinScreen);
+    bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
+
+private:
+    EventPreparationController& _controller;
+    // The screen's view of each open event, dropped when its screen unloads.
+    std::map<uint32_t, std::unique_ptr<PreparationScreenEvent>> _openEvents;
+    std::unique_ptr<PreparationScreenModuleData> _moduleData;
+};
+
+}  // namespace veltrix::preparation
