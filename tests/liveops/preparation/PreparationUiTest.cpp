@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/base/Clock.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/ui/PreparationScreenEvent.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "platform/ab/IQuilAbController.h"
+#include "platform/config/IConfigController.h"
+#include "platform/helpdesk/IQuilZendesk.h"
+#include "platform/utils/IQuilUtils.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/net/BackendFixture.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::PackageCallbackReason;
+using State = PreparationEventState;
+
+/// Two hours into the schedule's default-mode event.
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+
+struct Adapters : events::IEventsAdapterUi,
+                  events::IEventsAdapterLevels,
+                  events::IEventsAdapterTutorial,
+                  events::IEventsAdapterBannerType,
+                  events::IEventsAdapterRewards,
+                  events::IGradualController {
+    ui::IWindowsManager* GetWindowsManager() override { return ui::WindowsManager::Current(); }
+    void OpenStartScreen() override {}
+    void ReturnToWinScreen() override {}
+    uint32_t CompletedLevelsCount() const override { return 10; }
+    int32_t GetSegment() const override { return 0; }
+    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
+    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
+    void RequestLevelStart(const events::EventPlayRequest&) override {}
+    bool IsTutorialCompleted() const override { return true; }
+    std::string GetBannerType() const override { return {}; }
+    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
+    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
+    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
+    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
+    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
+    bool IsControllerActive() const override { return false; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
+        return false;
+    }
+};
+
+/// The preparation module with its real screens on the local back end, in a phone's UI.
+class PreparationUiTest : public test::BackendFixture {
+protected:
+    PreparationUiTest() { Clock::SetManual(kDefaultRunning); }
+
+    void SetUp() override {
+        BackendFixture::SetUp();
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    }
+    void TearDown() override {
+        if (_windows) _windows->Unload();
+        Stop();
+        BackendFixture::TearDown();
+    }
+
+    void Start() {
+        Stop();
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        _events = std::make_unique<events::EventsController>();
+        events::EventsControllerInitializationManagers managers;
+        managers.eventTypeControllers = {_type.get()};
+        managers.settings = std::make_shared<events::EventCoreSettings>();
+        managers.adapterUi = &_adapters;
+        managers.adapterLevels = &_adapters;
+        managers.adapterTutorial = &_adapters;
+        managers.adapterBanner = &_adapters;
+        managers.adapterRewards = &_adapters;
+        managers.gradualController = &_adapters;
+        managers.appController = &Service<platform::IQuilAppController>();
+        managers.configController = &Service<platform::IConfigController>();
+        managers.abController = &Service<platform::IQuilAbController>();
+        managers.quilUtils = &Service<platform::IQuilUtils>();
+        managers.network = &Network();
+        managers.localStorage = &test::StorageFixture::Storage();
+        managers.zendesk = &Service<platform::IQuilZendesk>();
+        managers.widgetSetup = &_widgets;
+        _events->Initialize(managers);
+    }
+    void Stop() {
+        _events.reset();
+        _type.reset();
+    }
+    bool StartDefaultEvent() {
+        Start();
+        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+    }
+    /// Ends the run as a kill would, without the session's last save, and starts again.
+    bool Restart() {
+        Stop();
+        RestartGame();
+        ClearEvents();
+        return StartDefaultEvent();
+    }
+
+    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
+    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
+
+    test::BuiltInStrings _strings;
+    std::optional<test::UiKit> _kit;
+    Ref<ui::WindowsManager> _windows;
+    std::unique_ptr<EventPreparationController> _type;
+    std::unique_ptr<events::EventsController> _events;
+    Adapters _adapters;
+    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
+};
+
+TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKill) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_EQ(_type->Ui().Screens(), &_type->Screens()) << "the module's screens are bound from the start";
+    PreparationEvent& event = *Event();
+    PreparationScreenEvent view(event);
+    EXPECT_EQ(view.EventId(), kDefaultEvent);
+    EXPECT_EQ(view.State(), PreparationScreenEventState::Active);
+    EXPECT_EQ(view.LevelsMode(), PreparationScreenLevelsMode::Default);
+    EXPECT_EQ(view.LastAwardedEventProgress(), -1);
+
+    // The balance's steps reach the screen as they are, in order.
+    const SegmentBalance& segment = *event.GetSegmentBalance();
+    ASSERT_FALSE(view.RewardSteps().empty());
+    ASSERT_EQ(view.RewardSteps().size(), segment.rewardsInfo.size());
+    for (size_t i = 0; i < segment.rewardsInfo.size(); ++i) {
+        EXPECT_EQ(view.RewardSteps()[i].eventProgressFrom, segment.rewardsInfo[i].eventProgressFrom);
+        EXPECT_EQ(view.RewardSteps()[i].eventProgressTo, segment.rewardsInfo[i].eventProgressTo);
+        EXPECT_EQ(view.RewardSteps()[i].showItemIds, segment.rewardsInfo[i].showItemIds);
+    }
+    EXPECT_EQ(view.StartItemIds(), segment.preparedStartItemIds);
+
+    // Play asks the game for the event's next level; a win moves the progress that the screen reads.
+    std::vector<uint32_t> requested;
+    _type->Levels().RequestLevelStart.Subscribe(
+        Owner::Forever(), [&](const events::EventPlayRequest& request) { requested.push_back(request.eventId); });
+    view.RequestLevel({});
+    EXPECT_THAT(requested, testing::ElementsAre(kDefaultEvent));
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    _type->Levels().EventLevelCompleted(request, 30, {});
+    EXPECT_EQ(view.EventProgress(), 1);
+
+    std::vector<PreparationScreenEventState> states;
+    view.StateChanged().Subscribe(Owner::Forever(),
+                                  [&](PreparationScreenEventState state) { states.push_back(state); });
+    event.StateChanged.Raise(State::Completed);
+    EXPECT_THAT(states, testing::ElementsAre(PreparationScreenEventState::Completed));
+
+    view.SetLastAwardedEventProgress(1);
+    view.OnEventScreenOpened();
+    PreparationScreenModuleData module(_type->Storage().Module());
+    EXPECT_FALSE(module.IsTutorialPopUpShown());
+    module.SetTutorialPopUpShown();
+    module.SetPlayButtonPressed();
+
+    ASSERT_TRUE(Restart());
+    PreparationScreenEvent again(*Event());
+    EXPECT_EQ(again.LastAwardedEventProgress(), 1) << "a shown step is never replayed";
+    EXPECT_TRUE(Event()->EventData().Fields().isEventScreenShown);
+    PreparationScreenModuleData reread(_type->Storage().Module());
+    EXPECT_TRUE(reread.IsTutorialPopUpShown());
+    EXPECT_TRUE(reread.IsPlayButtonPressed());
+}
+
+TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
+    ASSERT_TRUE(StartDefaultEvent());
+    // The back end's resources lack the scene, so even a download that succeeded ends in the alert.
+    const std::pair<PackageCallbackReason, const char*> cases[] = {
+        {PackageCallbackReason::Success, "smth_wrong_popup"},
+        {PackageCallbackReason::NoInternet, "no_internet_popup"},
+        {PackageCallbackReason::NoSpace, "storage_full_popup"},
+        {PackageCallbackReason::BadFile, "smth_wrong_popup"},
+        {PackageCallbackReason::Error, "smth_wrong_popup"},
+    };
+    for (const auto& [reason, screen] : cases) {
+        SCOPED_TRACE(screen);
+        _type->Screens().OpenEventScreenFromBanner(reason, kDefaultEvent);
+        RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+        EXPECT_EQ(TopScreen(), screen);
+        _windows->Back();
+        RunUntil([this] { return !_windows->GetTop(); }, 5);
+        EXPECT_EQ(TopScreen(), "");
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
