@@ -3,8 +3,10 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "platform/ab/IQuilAbController.h"
@@ -67,6 +69,7 @@ protected:
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
     }
     void TearDown() override {
+        Application::SetOnline(true);
         if (_windows) _windows->Unload();
         Stop();
         BackendFixture::TearDown();
@@ -200,6 +203,39 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         RunUntil([this] { return !_windows->GetTop(); }, 5);
         EXPECT_EQ(TopScreen(), "");
     }
+}
+
+TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForASecondAndOfflineAlertsAtOnce) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PackagesController& packages = Event()->Packages();
+    const auto dropResources = [&] {
+        packages.RemovePackage(*packages.GetDownloadedPackage(events::EventPackageType::Resources));
+        ASSERT_FALSE(packages.IsAllPackagesLoaded());
+    };
+    dropResources();
+    Application::SetOnline(false);
+    PreparationBannerOpener opener(*_type, kDefaultEvent);
+    opener.TryOpenEvent();
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    EXPECT_EQ(TopScreen(), "no_internet_popup") << "offline, no loading screen comes first";
+    EXPECT_FALSE(opener.IsWaiting());
+    _windows->Back();
+    RunUntil([this] { return !_windows->GetTop(); }, 5);
+
+    Application::SetOnline(true);
+    opener.TryOpenEvent();
+    ASSERT_TRUE(opener.IsWaiting());
+    const std::string loading = TopScreen();
+    EXPECT_FALSE(loading.empty());
+    // The local back end answers at once; the answer still waits for the loading screen's second.
+    RunUntil([&] { return !opener.IsWaiting(); }, 5);
+    EXPECT_TRUE(packages.GetDownloadedPackage(events::EventPackageType::Resources).has_value());
+    RunFor(0.5);
+    EXPECT_EQ(TopScreen(), loading);
+    RunFor(0.7);
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    // The back end's resources lack the scene, so the screen does not open and the wait ends in the alert.
+    EXPECT_EQ(TopScreen(), "smth_wrong_popup");
 }
 
 }  // namespace
