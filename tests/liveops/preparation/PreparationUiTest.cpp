@@ -4,17 +4,13 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
-#include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
-#include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
-#include "platform/helpdesk/IQuilZendesk.h"
-#include "platform/utils/IQuilUtils.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
-#include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -29,41 +25,13 @@ using State = PreparationEventState;
 const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
 constexpr uint32_t kDefaultEvent = 1000266;
 
-struct Adapters : events::IEventsAdapterUi,
-                  events::IEventsAdapterLevels,
-                  events::IEventsAdapterTutorial,
-                  events::IEventsAdapterBannerType,
-                  events::IEventsAdapterRewards,
-                  events::IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return ui::WindowsManager::Current(); }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 10; }
-    int32_t GetSegment() const override { return 0; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const events::EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(events::EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
-    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
-    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
-    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
-    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
-    bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
-        return false;
-    }
-};
-
 /// The preparation module with its real screens on the local back end, in a phone's UI.
-class PreparationUiTest : public test::BackendFixture {
+class PreparationUiTest : public test::EventsFrameworkFixture {
 protected:
     PreparationUiTest() { Clock::SetManual(kDefaultRunning); }
 
     void SetUp() override {
-        BackendFixture::SetUp();
+        EventsFrameworkFixture::SetUp();
         _kit.emplace();
         _windows = &ui::CreateUiRoot();
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
@@ -72,7 +40,7 @@ protected:
         Application::SetOnline(true);
         if (_windows) _windows->Unload();
         Stop();
-        BackendFixture::TearDown();
+        EventsFrameworkFixture::TearDown();
     }
 
     void Start() {
@@ -81,28 +49,11 @@ protected:
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
             test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        _events = std::make_unique<events::EventsController>();
-        events::EventsControllerInitializationManagers managers;
-        managers.eventTypeControllers = {_type.get()};
-        managers.settings = std::make_shared<events::EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        _events->Initialize(managers);
+        _adapters.completedLevels = 10;
+        EventsFrameworkFixture::Start({_type.get()});
     }
     void Stop() {
-        _events.reset();
+        _controller.reset();
         _type.reset();
     }
     bool StartDefaultEvent() {
@@ -124,9 +75,6 @@ protected:
     std::optional<test::UiKit> _kit;
     Ref<ui::WindowsManager> _windows;
     std::unique_ptr<EventPreparationController> _type;
-    std::unique_ptr<events::EventsController> _events;
-    Adapters _adapters;
-    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
 };
 
 TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKill) {
