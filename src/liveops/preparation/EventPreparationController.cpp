@@ -182,6 +182,16 @@ bool SubControllerUi::OpenEventScreen(uint32_t eventId, const std::string& place
     return _screens->OpenEventScreen(*event, placement, isBackToWinScreen);
 }
 
+std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint32_t eventId) const {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    return event ? _controller.Screens().GetWinScreenData(*event) : std::nullopt;
+}
+
+std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(uint32_t eventId) const {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    return event ? _controller.Screens().GetActionSheetData(*event) : std::nullopt;
+}
+
 void SubControllerUi::TerminateWidget(const core::QuilId& widgetId) {
     TerminateWidgetRequest.Raise(widgetId);
 }

@@ -71,9 +71,9 @@ public:
     }
     bool OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen) override;
     std::string GetEventTitle(uint32_t eventId) const override;
-    /// The win screen's colours come with the event's screen.
-    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t) const override { return std::nullopt; }
-    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t) const override { return std::nullopt; }
+    /// The colours of the event's Resources theme; none for an unknown event or one that lacks a colour.
+    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t eventId) const override;
+    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t eventId) const override;
     /// Asks the game to drop the event's win-screen widget.
     void TerminateWidget(const core::QuilId& widgetId);
 

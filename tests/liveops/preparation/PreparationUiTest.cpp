@@ -4,6 +4,7 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Application.h"
+#include "liveops/events_ui/FixedTheme.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
@@ -69,6 +70,12 @@ protected:
     }
 
     PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
+    /// The handled failures since the last call.
+    std::vector<desktop::AnalyticsEvent> Failures() {
+        auto failures = HandledFailures();
+        ClearEvents();
+        return failures;
+    }
     std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
 
     test::BuiltInStrings _strings;
@@ -184,6 +191,44 @@ TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForA
     RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
     // The back end's resources lack the scene, so the screen does not open and the wait ends in the alert.
     EXPECT_EQ(TopScreen(), "smth_wrong_popup");
+}
+
+TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ClearEvents();
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent + 1), std::nullopt) << "an unknown event";
+    // The back end's resources carry no theme of the scene.
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt);
+    // The loader reports the missing descriptor, and the colours their missing theme.
+    auto failures = Failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_THAT(failures[1].Param("message"), testing::HasSubstr("themes_provider_null"));
+
+    const char* keys[] = {
+        "um_event_preparation_win_screen_gradient_top",    "um_event_preparation_win_screen_gradient_center",
+        "um_event_preparation_win_screen_gradient_bottom", "um_event_preparation_win_screen_overlay_top",
+        "um_event_preparation_win_screen_overlay_bottom",  "um_event_preparation_win_screen_button",
+        "um_event_preparation_win_screen_shadow"};
+    std::map<std::string, Color> colors;
+    for (size_t i = 0; i < std::size(keys); ++i) colors[keys[i]] = Color::Hex(0x101010 * uint32_t(i + 1));
+    auto theme = std::make_shared<test::FixedTheme>(colors);
+    theme->colors.erase("um_event_preparation_win_screen_shadow");
+    Event()->AddThemeSettings(theme, events::EventPackageType::Resources);
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt)
+        << "the app's own shadow does not stand in for the event's";
+    failures = Failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"), "event_id:1000266. error: um_event_preparation_win_screen_shadow,");
+
+    theme->colors = colors;
+    const std::optional<events::EventWinScreenData> data = _type->Ui().GetWinScreenData(kDefaultEvent);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->gradientTop, Color::Hex(0x101010));
+    EXPECT_EQ(data->buttonFill, Color::Hex(0x606060));
+    EXPECT_EQ(data->shadow, Color::Hex(0x707070));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(_type->Ui().GetActionSheetData(kDefaultEvent), std::nullopt)
+        << "its packages ask for no sheet of its own";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
@@ -227,6 +228,70 @@ bool PreparationScreens::ShowAlert(EventsAlertPopupType type, PreparationEvent* 
     request.overrideSorting = settings.isOverridePopupsSorting;
     request.sortingIndex = settings.popupsSortingIndex;
     return events_ui::SubControllerUi::Instance().ShowAlertPopup(request);
+}
+
+bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {
+    if (event.HasSettings(SettingsType::Theme, EventPackageType::Resources)) return true;
+    PackagesController& packages = event.Packages();
+    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    events::SubControllerPackages* framework = packages.Framework();
+    if (!data || !package || !framework) return false;
+    const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+    const auto themes = bundle ? themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath) : nullptr;
+    if (!themes) return false;
+    event.AddThemeSettings(themes, EventPackageType::Resources);
+    return true;
+}
+
+template <class Data>
+std::optional<Data> PreparationScreens::ReadColors(
+    PreparationEvent& event, std::initializer_list<std::pair<std::string_view, Color Data::*>> keys) {
+    Data colors;
+    std::string error;
+    if (!TryAddThemesSettings(event)) {
+        error = "themes_provider_null";
+    } else {
+        // Only the event's own theme counts: a colour borrowed from the app would dress the screen half in each.
+        const events_ui::ThemeLookup own{.globalFallback = false, .otherFallback = false};
+        for (const auto& [key, field] : keys) {
+            const std::optional<Color> color = _controller.Themes().GetColor(
+                event.EventId(), std::string(key), own, static_cast<uint32_t>(EventPackageType::Resources));
+            if (color) {
+                colors.*field = *color;
+            } else {
+                error += std::string(key) + ",";
+            }
+        }
+    }
+    if (error.empty()) return colors;
+    events::EventTypeAnalytics::PackageTypeException(
+        PreparationIdentity(), EventPackageType::Resources, events::ExceptionReason::invalid_value,
+        "CommonEventThemesProviderSimpleScriptableStrings",
+        "event_id:" + std::to_string(event.EventId()) + ". error: " + error);
+    return std::nullopt;
+}
+
+std::optional<events::EventWinScreenData> PreparationScreens::GetWinScreenData(PreparationEvent& event) {
+    using D = events::EventWinScreenData;
+    return ReadColors<D>(event, {{"um_event_preparation_win_screen_gradient_top", &D::gradientTop},
+                                 {"um_event_preparation_win_screen_gradient_center", &D::gradientCenter},
+                                 {"um_event_preparation_win_screen_gradient_bottom", &D::gradientBottom},
+                                 {"um_event_preparation_win_screen_overlay_top", &D::overlayTop},
+                                 {"um_event_preparation_win_screen_overlay_bottom", &D::overlayBottom},
+                                 {"um_event_preparation_win_screen_button", &D::buttonFill},
+                                 {"um_event_preparation_win_screen_shadow", &D::shadow}});
+}
+
+std::optional<events::EventActionSheetData> PreparationScreens::GetActionSheetData(PreparationEvent& event) {
+    if (!event.Packages().DataController().HasFlag(PackagesFlags::NeedCustomActionSheet)) return std::nullopt;
+    using D = events::EventActionSheetData;
+    return ReadColors<D>(event, {{"um_event_preparation_action_sheet_text", &D::textDefault},
+                                 {"um_event_preparation_action_sheet_text_disabled", &D::textDisabled},
+                                 {"um_event_preparation_action_sheet_background", &D::sheetBackground},
+                                 {"um_event_preparation_action_sheet_pressed", &D::backgroundPressed},
+                                 {"um_event_preparation_action_sheet_separator", &D::separator}});
 }
 
 }  // namespace veltrix::preparation

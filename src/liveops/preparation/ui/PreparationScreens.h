@@ -33,7 +33,19 @@ public:
                                                              bool isBackToWinScreen);
     bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
 
+    /// The event's colours of the game's win screen; none, and a report, when its Resources theme lacks one.
+    std::optional<events::EventWinScreenData> GetWinScreenData(PreparationEvent& event);
+    /// The same for the action sheet, for an event whose packages ask for one of its own.
+    std::optional<events::EventActionSheetData> GetActionSheetData(PreparationEvent& event);
+
 private:
+    /// The Resources theme registered with the event, loaded first when it is not yet.
+    bool TryAddThemesSettings(PreparationEvent& event);
+    /// Each (key, field) read from the event's Resources theme; none, and a report, when any key is missing.
+    template <class Data>
+    std::optional<Data> ReadColors(PreparationEvent& event,
+                                   std::initializer_list<std::pair<std::string_view, Color Data::*>> keys);
+
     EventPreparationController& _controller;
     // The screen's view of each open event, dropped when its screen unloads.
     std::map<uint32_t, std::unique_ptr<PreparationScreenEvent>> _openEvents;
