@@ -154,7 +154,6 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
 
     event.AddThemeSettings(themes, EventPackageType::Resources);
     event.AddSoundSettings(sounds, EventPackageType::Resources);
-    event.AddSettings(SettingsType::Localization, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     settings.Event = screenEvent.get();
@@ -163,17 +162,13 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     settings.Placement = placement;
     settings.ReturnToWinScreen = isBackToWinScreen;
     settings.ScorePointsStepsPanel = screenEvent->LevelsMode() == PreparationScreenLevelsMode::ScorePoints;
-    settings.OnUnload = Action(this, [this, eventId] {
-        // The localization stays with the event: its title shows beyond the screen.
+    settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
-            if (live->HasSettings(SettingsType::Theme, EventPackageType::Resources)) {
-                _controller.Themes().RemoveThemesProvider(eventId, static_cast<uint32_t>(EventPackageType::Resources));
-            }
-            _controller.Sounds().RemoveSettings(eventId, EventPackageType::Resources);
+            live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
         }
-        _openEvents.erase(eventId);
+        std::erase_if(_openEvents, [opened](const auto& open) { return open.get() == opened; });
     });
-    _openEvents[eventId] = std::move(screenEvent);
+    _openEvents.push_back(std::move(screenEvent));
     return settings;
 }
 

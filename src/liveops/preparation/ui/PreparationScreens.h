@@ -1,8 +1,8 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -47,8 +47,8 @@ private:
                                    std::initializer_list<std::pair<std::string_view, Color Data::*>> keys);
 
     EventPreparationController& _controller;
-    // The screen's view of each open event, dropped when its screen unloads.
-    std::map<uint32_t, std::unique_ptr<PreparationScreenEvent>> _openEvents;
+    // The screen's view of the event of each opening, dropped when that opening unloads.
+    std::vector<std::unique_ptr<PreparationScreenEvent>> _openEvents;
     std::unique_ptr<PreparationScreenModuleData> _moduleData;
 };
 
