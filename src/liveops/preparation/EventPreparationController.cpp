@@ -9,6 +9,7 @@
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
 #include "platform/config/IConfigController.h"
 
@@ -52,6 +53,8 @@ EventPreparationController::EventPreparationController(
     _levels = std::make_unique<SubControllerLevels>(*this);
     _processor = std::make_unique<SubControllerProcessor>(*this);
     _themes = std::make_unique<events_ui::CommonEventThemesController>(kEventTypeId);
+    _screens = std::make_unique<PreparationScreens>(*this);
+    _ui->SetScreens(_screens.get());
 }
 
 EventPreparationController::~EventPreparationController() {
@@ -177,6 +180,16 @@ bool SubControllerUi::OpenEventScreen(uint32_t eventId, const std::string& place
     if (!event || !event->IsBalancePrepared() || !_screens) return false;
     if (event->IsCurrencyMode()) event->ProgressStrategy().AddProgress(event->Currency().CurrentBalance());
     return _screens->OpenEventScreen(*event, placement, isBackToWinScreen);
+}
+
+std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint32_t eventId) const {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    return event ? _controller.Screens().GetWinScreenData(*event) : std::nullopt;
+}
+
+std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(uint32_t eventId) const {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    return event ? _controller.Screens().GetActionSheetData(*event) : std::nullopt;
 }
 
 void SubControllerUi::TerminateWidget(const core::QuilId& widgetId) {

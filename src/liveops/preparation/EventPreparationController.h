@@ -49,6 +49,7 @@ public:
 };
 
 class SubControllerProcessor;
+class PreparationScreens;
 
 /// The module's screen door: popup slots, the order of the popups offered in one, and the screens themselves.
 class SubControllerUi final : public Object, public events::IEventTypeProviderUi {
@@ -70,9 +71,9 @@ public:
     }
     bool OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen) override;
     std::string GetEventTitle(uint32_t eventId) const override;
-    /// The win screen's colours come with the event's screen.
-    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t) const override { return std::nullopt; }
-    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t) const override { return std::nullopt; }
+    /// The colours of the event's Resources theme; none for an unknown event or one that lacks a colour.
+    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t eventId) const override;
+    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t eventId) const override;
     /// Asks the game to drop the event's win-screen widget.
     void TerminateWidget(const core::QuilId& widgetId);
 
@@ -234,6 +235,7 @@ public:
     SubControllerProcessor& Processor() { return *_processor; }
     events_ui::CommonEventThemesController& Themes() { return *_themes; }
     SubControllerSounds& Sounds() { return _sounds; }
+    PreparationScreens& Screens() { return *_screens; }
     PreparationStorage& Storage() { return *_storage; }
     const EventPreparationSettings& Settings() const { return _settings; }
     EventPreparationPromoPopupShowMode PromoPopupShowMode() const { return _promoPopupShowMode; }
@@ -280,6 +282,8 @@ private:
     std::unique_ptr<SubControllerProcessor> _processor;
     std::unique_ptr<events_ui::CommonEventThemesController> _themes;
     SubControllerSounds _sounds;
+    // Last, so that the screens' views of the events go before the events.
+    std::unique_ptr<PreparationScreens> _screens;
 };
 
 }  // namespace veltrix::preparation

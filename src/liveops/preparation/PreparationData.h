@@ -31,6 +31,10 @@ public:
     std::string Version();
     void SetVersion(std::string version) { Record().version = std::move(version); }
     uint64_t AdditionalFlags() { return Record().additionalFlags; }
+    bool IsTutorialPopUpShown() { return Record().isTutorialPopUpShown; }
+    void SetTutorialPopUpShown() { Record().isTutorialPopUpShown = true; }
+    bool IsPlayButtonPressed() { return Record().isPlayButtonPressed; }
+    void SetPlayButtonPressed() { Record().isPlayButtonPressed = true; }
     void SetAdditionalFlags(uint64_t flags) { Record().additionalFlags = flags; }
 
     void CreateOrUpdateCachedEvent(uint32_t eventId, PreparationEventState state);

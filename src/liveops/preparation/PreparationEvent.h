@@ -14,6 +14,7 @@
 #include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
+#include "liveops/preparation/EventPreparationEmptyTransition.h"
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/PreparationPackages.h"
 #include "liveops/preparation/PreparationStrategies.h"
@@ -26,12 +27,6 @@ class EventPreparationController;
 
 enum class SettingsType : uint8_t { Theme, Localization, Sound };
 enum class EventPreparationWinScreenWidgetState : uint8_t { Active, Completed, Locked, Unlocking };
-
-/// A transition that completes at once and does nothing else: it closes a promo popup under a finished event.
-class EventPreparationEmptyTransition final : public ui::IWindowTransition {
-public:
-    void Transition(Node*, Node*, Action onComplete) override { onComplete(); }
-};
 
 /// One preparation event of the master configuration, from the moment the processor first sees it until it is fully
 /// finished. Every state change is stored at once, reported, announced through `StateChanged` and followed by the

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "liveops/preparation/EventPreparationEmptyTransition.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/screen/animations/EventPreparationScreenAnimations.h"
@@ -12,12 +13,6 @@
 namespace veltrix::preparation {
 
 class EventPreparationStepItem;
-
-/// A window transition that completes at once and does nothing else.
-class EventPreparationEmptyTransition final : public ui::IWindowTransition {
-public:
-    void Transition(Node*, Node*, Action onComplete) override { onComplete(); }
-};
 
 /// The logic behind one opening of the event screen: the completed state, the view's configuration, the replay, the
 /// buttons, the tutorial and finish popups, the screen's analytics and the event's state.

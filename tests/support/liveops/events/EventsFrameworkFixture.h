@@ -20,7 +20,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
     void OpenStartScreen() override {}
     void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 0; }
+    uint32_t CompletedLevelsCount() const override { return completedLevels; }
     int32_t GetSegment() const override { return 0; }
     int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
@@ -37,6 +37,9 @@ struct EventsAdapters : events::IEventsAdapterUi,
     bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
         return false;
     }
+
+    /// For events whose start asks for levels played.
+    uint32_t completedLevels = 0;
 };
 
 /// The events framework over the local back end, started as the game starts it.

@@ -1,0 +1,69 @@
+#include "liveops/preparation/ui/PreparationBannerOpener.h"
+
+#include "core/app/ApplicationUtils.h"
+#include "core/runtime/RoutineManager.h"
+#include "core/time/KTime.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+
+namespace veltrix::preparation {
+namespace {
+
+/// Ends the wait no earlier than the loading screen's least time, and not at all for an opener that is gone.
+Routine OpenLater(Ref<PreparationBannerOpener> opener, EventPreparationController* controller, uint32_t eventId,
+                  events::PackageCallbackReason reason, double seconds) {
+    co_await WaitSeconds(seconds);
+    if (opener.Get()) controller->Screens().OpenEventScreenFromBanner(reason, eventId);
+}
+
+}  // namespace
+
+void PreparationBannerOpener::OnClick() {
+    PreparationEvent* event = _controller.GetEvent(_eventId);
+    if (!event) return;
+    event->Onboarding().BannerClick();
+    _controller.Sounds().PlayClickSound(_eventId);
+    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), event->EventData().Fields().contentSegment,
+                                            _bannerType, event->GetAdditions());
+    TryOpenEvent();
+}
+
+void PreparationBannerOpener::TryOpenEvent() {
+    PreparationEvent* event = _controller.GetEvent(_eventId);
+    if (!event || _isListening) return;
+    PreparationScreens& screens = _controller.Screens();
+    if (event->Packages().IsAllPackagesLoaded() && event->IsBalancePrepared()) {
+        return screens.OpenEventScreenFromBanner(events::PackageCallbackReason::Success, _eventId);
+    }
+    if (!core::ApplicationUtils::IsInternetConnection()) {
+        return screens.OpenEventScreenFromBanner(events::PackageCallbackReason::NoInternet, _eventId);
+    }
+    _startLoadingTime = core::KTime::Now();
+    if (!events_ui::SubControllerUi::Instance().ShowLoadingScreen(Action(this, [this] { StopListening(); }),
+                                                                  event->AnalyticsMeta())) {
+        return;
+    }
+    event->Packages().ResourcesLoaded.Subscribe(this, &PreparationBannerOpener::OnResourcesLoaded);
+    _isListening = true;
+    event->Packages().DownloadResources();
+}
+
+void PreparationBannerOpener::OnResourcesLoaded(events::PackageCallbackReason reason) {
+    StopListening();
+    const auto elapsedMs = static_cast<int64_t>((core::KTime::Now() - _startLoadingTime).TotalMilliseconds());
+    const double seconds = elapsedMs >= kMinLoadingTimeMs ? 0 : double(kMinLoadingTimeMs - elapsedMs) / 1000;
+    core::RoutineManager::StartCor(
+        OpenLater(Ref<PreparationBannerOpener>(this), &_controller, _eventId, reason, seconds));
+}
+
+void PreparationBannerOpener::StopListening() {
+    if (!_isListening) return;
+    _isListening = false;
+    if (PreparationEvent* event = _controller.GetEvent(_eventId)) {
+        event->Packages().ResourcesLoaded.Unsubscribe(this, &PreparationBannerOpener::OnResourcesLoaded);
+    }
+}
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,235 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "liveops/events_ui/FixedTheme.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/ui/PreparationBannerOpener.h"
+#include "liveops/preparation/ui/PreparationScreenEvent.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "platform/config/IConfigController.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::PackageCallbackReason;
+using State = PreparationEventState;
+
+/// Two hours into the schedule's default-mode event.
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+
+/// The preparation module with its real screens on the local back end, in a phone's UI.
+class PreparationUiTest : public test::EventsFrameworkFixture {
+protected:
+    PreparationUiTest() { Clock::SetManual(kDefaultRunning); }
+
+    void SetUp() override {
+        EventsFrameworkFixture::SetUp();
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    }
+    void TearDown() override {
+        Application::SetOnline(true);
+        if (_windows) _windows->Unload();
+        Stop();
+        EventsFrameworkFixture::TearDown();
+    }
+
+    void Start() {
+        Stop();
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        _adapters.completedLevels = 10;
+        EventsFrameworkFixture::Start({_type.get()});
+    }
+    void Stop() {
+        _controller.reset();
+        _type.reset();
+    }
+    bool StartDefaultEvent() {
+        Start();
+        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+    }
+    /// Ends the run as a kill would, without the session's last save, and starts again.
+    bool Restart() {
+        Stop();
+        RestartGame();
+        ClearEvents();
+        return StartDefaultEvent();
+    }
+
+    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
+    /// The handled failures since the last call.
+    std::vector<desktop::AnalyticsEvent> Failures() {
+        auto failures = HandledFailures();
+        ClearEvents();
+        return failures;
+    }
+    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
+
+    test::BuiltInStrings _strings;
+    std::optional<test::UiKit> _kit;
+    Ref<ui::WindowsManager> _windows;
+    std::unique_ptr<EventPreparationController> _type;
+};
+
+TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKill) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_EQ(_type->Ui().Screens(), &_type->Screens()) << "the module's screens are bound from the start";
+    PreparationEvent& event = *Event();
+    PreparationScreenEvent view(event);
+    EXPECT_EQ(view.EventId(), kDefaultEvent);
+    EXPECT_EQ(view.State(), PreparationScreenEventState::Active);
+    EXPECT_EQ(view.LevelsMode(), PreparationScreenLevelsMode::Default);
+    EXPECT_EQ(view.LastAwardedEventProgress(), -1);
+
+    // The balance's steps reach the screen as they are, in order.
+    const SegmentBalance& segment = *event.GetSegmentBalance();
+    ASSERT_FALSE(view.RewardSteps().empty());
+    ASSERT_EQ(view.RewardSteps().size(), segment.rewardsInfo.size());
+    for (size_t i = 0; i < segment.rewardsInfo.size(); ++i) {
+        EXPECT_EQ(view.RewardSteps()[i].eventProgressFrom, segment.rewardsInfo[i].eventProgressFrom);
+        EXPECT_EQ(view.RewardSteps()[i].eventProgressTo, segment.rewardsInfo[i].eventProgressTo);
+        EXPECT_EQ(view.RewardSteps()[i].showItemIds, segment.rewardsInfo[i].showItemIds);
+    }
+    EXPECT_EQ(view.StartItemIds(), segment.preparedStartItemIds);
+
+    // Play asks the game for the event's next level; a win moves the progress that the screen reads.
+    std::vector<uint32_t> requested;
+    _type->Levels().RequestLevelStart.Subscribe(
+        Owner::Forever(), [&](const events::EventPlayRequest& request) { requested.push_back(request.eventId); });
+    view.RequestLevel({});
+    EXPECT_THAT(requested, testing::ElementsAre(kDefaultEvent));
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    _type->Levels().EventLevelCompleted(request, 30, {});
+    EXPECT_EQ(view.EventProgress(), 1);
+
+    std::vector<PreparationScreenEventState> states;
+    view.StateChanged().Subscribe(Owner::Forever(),
+                                  [&](PreparationScreenEventState state) { states.push_back(state); });
+    event.StateChanged.Raise(State::Completed);
+    EXPECT_THAT(states, testing::ElementsAre(PreparationScreenEventState::Completed));
+
+    view.SetLastAwardedEventProgress(1);
+    view.OnEventScreenOpened();
+    PreparationScreenModuleData module(_type->Storage().Module());
+    EXPECT_FALSE(module.IsTutorialPopUpShown());
+    module.SetTutorialPopUpShown();
+    module.SetPlayButtonPressed();
+
+    ASSERT_TRUE(Restart());
+    PreparationScreenEvent again(*Event());
+    EXPECT_EQ(again.LastAwardedEventProgress(), 1) << "a shown step is never replayed";
+    EXPECT_TRUE(Event()->EventData().Fields().isEventScreenShown);
+    PreparationScreenModuleData reread(_type->Storage().Module());
+    EXPECT_TRUE(reread.IsTutorialPopUpShown());
+    EXPECT_TRUE(reread.IsPlayButtonPressed());
+}
+
+TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
+    ASSERT_TRUE(StartDefaultEvent());
+    // The back end's resources lack the scene, so even a download that succeeded ends in the alert.
+    const std::pair<PackageCallbackReason, const char*> cases[] = {
+        {PackageCallbackReason::Success, "smth_wrong_popup"},
+        {PackageCallbackReason::NoInternet, "no_internet_popup"},
+        {PackageCallbackReason::NoSpace, "storage_full_popup"},
+        {PackageCallbackReason::BadFile, "smth_wrong_popup"},
+        {PackageCallbackReason::Error, "smth_wrong_popup"},
+    };
+    for (const auto& [reason, screen] : cases) {
+        SCOPED_TRACE(screen);
+        _type->Screens().OpenEventScreenFromBanner(reason, kDefaultEvent);
+        RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+        EXPECT_EQ(TopScreen(), screen);
+        _windows->Back();
+        RunUntil([this] { return !_windows->GetTop(); }, 5);
+        EXPECT_EQ(TopScreen(), "");
+    }
+}
+
+TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForASecondAndOfflineAlertsAtOnce) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PackagesController& packages = Event()->Packages();
+    const auto dropResources = [&] {
+        packages.RemovePackage(*packages.GetDownloadedPackage(events::EventPackageType::Resources));
+        ASSERT_FALSE(packages.IsAllPackagesLoaded());
+    };
+    dropResources();
+    Application::SetOnline(false);
+    PreparationBannerOpener opener(*_type, kDefaultEvent);
+    opener.TryOpenEvent();
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    EXPECT_EQ(TopScreen(), "no_internet_popup") << "offline, no loading screen comes first";
+    EXPECT_FALSE(opener.IsWaiting());
+    _windows->Back();
+    RunUntil([this] { return !_windows->GetTop(); }, 5);
+
+    Application::SetOnline(true);
+    opener.TryOpenEvent();
+    ASSERT_TRUE(opener.IsWaiting());
+    const std::string loading = TopScreen();
+    EXPECT_FALSE(loading.empty());
+    // The local back end answers at once; the answer still waits for the loading screen's second.
+    RunUntil([&] { return !opener.IsWaiting(); }, 5);
+    EXPECT_TRUE(packages.GetDownloadedPackage(events::EventPackageType::Resources).has_value());
+    RunFor(0.5);
+    EXPECT_EQ(TopScreen(), loading);
+    RunFor(0.7);
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    // The back end's resources lack the scene, so the screen does not open and the wait ends in the alert.
+    EXPECT_EQ(TopScreen(), "smth_wrong_popup");
+}
+
+TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ClearEvents();
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent + 1), std::nullopt) << "an unknown event";
+    // The back end's resources carry no theme of the scene.
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt);
+    // The loader reports the missing descriptor, and the colours their missing theme.
+    auto failures = Failures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_THAT(failures[1].Param("message"), testing::HasSubstr("themes_provider_null"));
+
+    const char* keys[] = {
+        "um_event_preparation_win_screen_gradient_top",    "um_event_preparation_win_screen_gradient_center",
+        "um_event_preparation_win_screen_gradient_bottom", "um_event_preparation_win_screen_overlay_top",
+        "um_event_preparation_win_screen_overlay_bottom",  "um_event_preparation_win_screen_button",
+        "um_event_preparation_win_screen_shadow"};
+    std::map<std::string, Color> colors;
+    for (size_t i = 0; i < std::size(keys); ++i) colors[keys[i]] = Color::Hex(0x101010 * uint32_t(i + 1));
+    auto theme = std::make_shared<test::FixedTheme>(colors);
+    theme->colors.erase("um_event_preparation_win_screen_shadow");
+    Event()->AddThemeSettings(theme, events::EventPackageType::Resources);
+    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt)
+        << "the app's own shadow does not stand in for the event's";
+    failures = Failures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"), "event_id:1000266. error: um_event_preparation_win_screen_shadow,");
+
+    theme->colors = colors;
+    const std::optional<events::EventWinScreenData> data = _type->Ui().GetWinScreenData(kDefaultEvent);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->gradientTop, Color::Hex(0x101010));
+    EXPECT_EQ(data->buttonFill, Color::Hex(0x606060));
+    EXPECT_EQ(data->shadow, Color::Hex(0x707070));
+    EXPECT_THAT(Failures(), testing::IsEmpty());
+    EXPECT_EQ(_type->Ui().GetActionSheetData(kDefaultEvent), std::nullopt)
+        << "its packages ask for no sheet of its own";
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
