@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/Constants.h"
@@ -21,6 +22,7 @@
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
+#include "ui/kit/settings/ThemeKeys.h"
 #include "ui/kit/toast/ToastController.h"
 
 namespace veltrix::daily_challenge {
@@ -29,19 +31,15 @@ namespace {
 
 using Settings = DailyChallengeCupWindowSettings;
 
-constexpr std::string_view kCupLocked = "dc_cup_window_locked";
-constexpr std::string_view kCupUnlocked = "dc_cup_window_unlocked";
-constexpr std::string_view kRays = "dc_result_rays";
+constexpr auto kCupLocked = DailyThemeColorKey::cup_locked;
+constexpr auto kCupUnlocked = DailyThemeColorKey::cup_unlocked;
+constexpr auto kRays = DailyThemeColorKey::win_screen_rays_color;
 constexpr float kCupSide = 220;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
 /// Where the flares sit round the cup, as fractions of its side from its centre, with their sizes.
 constexpr std::array<std::array<float, 3>, 4> kFlares = {
     {{-0.42f, 0.36f, 56}, {0.46f, 0.18f, 40}, {0.36f, -0.40f, 48}, {-0.30f, -0.28f, 32}}};
-
-Color ThemeColor(std::string_view key) {
-    return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
 
 }  // namespace
 
@@ -64,9 +62,13 @@ ui::Element DailyChallengeCupWindow::Compose() {
     ui::Element texts =
         ui::Column({.spacing = 12, .padding = {24, 0, 24, 0}},
                    ui::Text(ui::Localized("dc_cup_window_title"),
-                            {.size = 30, .weight = FontWeight::Heavy, .color = ui::Themed("dc_cup_window_title")})
+                            {.size = 30,
+                             .weight = FontWeight::Heavy,
+                             .color = ui::Themed(DailyThemeColorKey::win_screen_title_text_color)})
                        .Into(_title),
-                   ui::Text("", {.size = 17, .weight = FontWeight::Bold, .color = ui::Themed("dc_cup_window_text")})
+                   ui::Text("", {.size = 17,
+                                 .weight = FontWeight::Bold,
+                                 .color = ui::Themed(DailyThemeColorKey::win_screen_description_text_color)})
                        .Into(_description))
             .Name("Texts")
             .Into(_texts);
@@ -96,7 +98,7 @@ ui::Element DailyChallengeCupWindow::Compose() {
 void DailyChallengeCupWindow::OnInit() {
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     for (const auto& ray : _rays) {
-        if (ray) ray->SetColor(ThemeColor(kRays).WithAlpha(0));
+        if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
     }
     if (_cupImage) {
         _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCupWindow::OnToastRequest);
@@ -148,7 +150,7 @@ void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
     if (_description) _description->SetText(DescriptionText());
     showLogic();
     if (_cupImage) {
-        _cupImage->SetColor(ThemeColor(kCupLocked));
+        _cupImage->SetColor(themes::ColorOf(kCupLocked));
         _cupImage->LoadCupSprite(_settings.Month);
     }
     StartRoutine(WinAnimationRoutine(std::move(onComplete)));
@@ -164,8 +166,8 @@ void DailyChallengeCupWindow::SetRectByCorners(Node& rect, const std::array<Vec2
 }
 
 Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
-    const Color start = ThemeColor(kCupLocked);
-    const Color end = ThemeColor(kCupUnlocked);
+    const Color start = themes::ColorOf(kCupLocked);
+    const Color end = themes::ColorOf(kCupUnlocked);
     if (_background) _background->SetAlpha(0);
     if (_buttonGroup) _buttonGroup->SetAlpha(0);
     if (_texts) _texts->SetAlpha(0);
@@ -203,7 +205,7 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
                                                                             _burst->GetComponent<DailyChallengeBurst>();
                                                                         if (burst) burst->Play();
                                                                     }});
-    const float raysAlpha = ThemeColor(kRays).a;
+    const float raysAlpha = themes::ColorOf(kRays).a;
     for (const auto& ray : _rays) {
         _sequence.Insert(
             0, tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
@@ -273,13 +275,23 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
 
 kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
     const bool online = core::ApplicationUtils::IsInternetConnection();
+    using Key = kit::UiElementsThemeColorKey;
     return {
         .titleText = GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
         .descriptionText = GetLocalization(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"),
-        .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this), [this] {
+        .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this),
+                         [this] {
                              if (_sound) _sound->PlayClick();
                              const_cast<DailyChallengeCupWindow*>(this)->CloseToast();
-                         }}};
+                         }},
+        .overrideColors =
+            kit::ToastColors{.background = themes::ColorOf(Key::toast_background),
+                             .backgroundIcon = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon_background),
+                             .iconOffline = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon),
+                             .title = themes::ColorOf(Key::toast_title_text),
+                             .description = themes::ColorOf(Key::toast_description_text),
+                             .closeButtonBackground = themes::ColorOf(Key::toast_cross_icon_background),
+                             .closeButtonCrossIcon = themes::ColorOf(Key::toast_cross_icon)}};
 }
 
 std::string DailyChallengeCupWindow::GetLocalization(std::string_view key) const {
@@ -314,7 +326,7 @@ void DailyChallengeCupWindow::HideLogic(Action onComplete) {
     _hideToastTween = nullptr;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
     for (const auto& ray : _rays) {
-        if (ray) ray->SetColor(ThemeColor(kRays).WithAlpha(0));
+        if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
@@ -48,7 +49,7 @@ constexpr float kShortScreenHeight = 700;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
 constexpr float kRaysAlphaThreshold = 0.01f;
-constexpr std::string_view kRaysColorKey = "dc_result_rays";
+constexpr auto kRaysColorKey = DailyThemeColorKey::win_screen_rays_color;
 
 }  // namespace
 
@@ -175,7 +176,7 @@ void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
         if (auto* burst = _parts.burst ? _parts.burst->GetComponent<DailyChallengeBurst>() : nullptr) burst->Play();
     }
 
-    const Color raysColor = themes::ThemeManager::GetColorStatic(kRaysColorKey).value_or(Color(0, 0, 0, 0));
+    const Color raysColor = themes::ColorOf(kRaysColorKey);
     if (_parts.raysParent) _parts.raysParent->SetActive(ui.needShowRays);
     if (ui.needShowRays && _parts.raysGroup) {
         _parts.raysGroup->SetAlpha(0);
