@@ -8,6 +8,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
@@ -42,6 +43,8 @@ constexpr float kWidgetsShowSpeed = 100;
 constexpr float kWidgetsShowPause = 0.2f;
 constexpr float kScrollToWidgetDuration = 0.3f;
 constexpr float kIsolatedAnimationsSubscribeDelay = 0.5f;
+constexpr int kFadeSortingIndexOffset = 3;
+constexpr int kButtonsSortingIndexOffset = 4;
 constexpr int kWalletWidgetSortingOffset = 5;
 constexpr float kTabletWidgetWidth = 375;
 constexpr float kMinPreviewScale = 0.4f;
@@ -95,25 +98,32 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
             .Left(0)
             .Right(0)
             .At(place)
-            .IgnoreInput();
+            .IgnoreInput()
+            .With<Canvas>();
     };
     ui::Element content =
-        ui::Column({.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
-                   ui::Element("DynamicSpace")
-                       .Height(0)
-                       .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
-                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                               kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
-                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                               kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
-                       .Into(_parts.widgetsDependentElements),
-                   title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame),
-                   progress,
-                   ui::Box(strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient),
-                           gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient))
-                       .Name("Strip")
-                       .Flex(1),
-                   ui::Box(buttons).Name("Buttons").HugHeight().Into(_parts.buttonsGroup))
+        ui::Column(
+            {.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
+            ui::Element("DynamicSpace")
+                .Height(0)
+                .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
+                    DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                        kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
+                    DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                        kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
+                .Into(_parts.widgetsDependentElements),
+            title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame), progress,
+            ui::Box(
+                strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient).Into(_parts.canvasGradientTop),
+                gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient).Into(_parts.canvasGradientBottom))
+                .Name("Strip")
+                .Flex(1),
+            ui::Box(buttons)
+                .Name("Buttons")
+                .HugHeight()
+                .With<Canvas>()
+                .Into(_parts.buttonsGroup)
+                .Into(_parts.canvasButtons))
             .Inset()
             .MaxWidth(kMaxContentWidth);
 
@@ -121,7 +131,12 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
                    raysParent.Into(_parts.raysParent).Into(_parts.raysGroup),
                    ui::InSafeArea(content.Into(_parts.windowParent)).Into(_parts.rect),
                    DailyChallengeBurst::Template().Into(_parts.burst),
-                   ui::Fill(ui::Themed("dc_result_background")).Name("Fade").IgnoreInput().Into(_parts.foregroundFade));
+                   ui::Fill(ui::Themed("dc_result_background"))
+                       .Name("Fade")
+                       .IgnoreInput()
+                       .With<Canvas>()
+                       .Into(_parts.foregroundFade)
+                       .Into(_parts.canvasFade));
 }
 
 // ---- Life -----------------------------------------------------------------------------------------------------------
@@ -134,6 +149,23 @@ void DailyChallengeGameResultScreen::OnInit() {
 
 void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings settings) {
     _settings = std::move(settings);
+    ApplySorting();
+}
+
+void DailyChallengeGameResultScreen::ApplySorting() {
+    const bool overrideSorting = _settings->ui.overrideSorting;
+    const int order = _settings->ui.sortingIndex;
+    const auto sort = [overrideSorting](Canvas* canvas, int sortingOrder) {
+        if (!canvas) return;
+        canvas->SetOverrideSorting(overrideSorting);
+        canvas->SetSortingOrder(sortingOrder);
+    };
+    sort(GetNode()->GetOrAddComponent<Canvas>(), order);
+    for (Canvas* canvas :
+         {_parts.canvasFade.Get(), _parts.canvasGradientTop.Get(), _parts.canvasGradientBottom.Get()}) {
+        sort(canvas, order + kFadeSortingIndexOffset);
+    }
+    sort(_parts.canvasButtons.Get(), order + kButtonsSortingIndexOffset);
 }
 
 void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
@@ -539,8 +571,9 @@ void DailyChallengeGameResultScreen::UpdateWidgets() {
         place(adapter);
         if (auto* wallet = dynamic_cast<widgets::QuilWalletsWidgetData*>(data.get())) {
             if (_settings->ui.overrideWidgetSorting) {
-                wallet->sortingIndex = _settings->ui.sortingIndex + kWalletWidgetSortingOffset;
-                wallet->isOverrideSorting = _settings->ui.overrideSorting;
+                const Canvas* canvas = GetNode()->GetComponent<Canvas>();
+                wallet->sortingIndex = (canvas ? canvas->SortingOrder() : 0) + kWalletWidgetSortingOffset;
+                wallet->isOverrideSorting = canvas && canvas->OverridesSorting();
             }
             wallet->showWinScreenButtons = {this, &DailyChallengeGameResultScreen::ShowWinScreenButtons};
             wallet->hideWinScreenButtons = {this, &DailyChallengeGameResultScreen::HideWinScreenButtons};
