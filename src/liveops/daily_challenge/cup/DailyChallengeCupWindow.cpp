@@ -141,13 +141,14 @@ std::string DailyChallengeCupWindow::DescriptionText() const {
         FormatKey(fmt::format("month_{:02}_year_in_sentence", _settings.Month.Month()), _settings.Month.Year());
     // A language without the sentence shows the month alone.
     const std::string text = FormatKey(constants::kCupDescription, month);
-    return ShapedForLabel(text.empty() ? month : text, true);
+    return text.empty() ? month : text;
 }
 
 void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
     _canBeClosed = false;
     if (_content) Layout::RebuildNow(_content.Get());
-    if (_description) _description->SetText(DescriptionText());
+    // Shaped by the label, which keeps wrapped Arabic lines in reading order.
+    localization::ShowText(_description.Get(), DescriptionText());
     showLogic();
     if (_cupImage) {
         _cupImage->SetColor(themes::ColorOf(kCupLocked));

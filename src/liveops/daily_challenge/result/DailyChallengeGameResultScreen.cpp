@@ -68,7 +68,8 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
     ui::Element raysParent =
         ui::Box(rays).Name("Rays").Size(kit::ByDevice(900.0f, 1500.0f)).At(Align::Center).IgnoreInput();
     ui::Element preview =
-        ui::Box(ui::Picture().Inset({16, 16, 16, 16}).Into(_parts.levelPreviewImage))
+        // A picture of the board, which is the same in every language.
+        ui::Box(ui::Picture().Inset({16, 16, 16, 16}).NeverMirrored().Into(_parts.levelPreviewImage))
             .Name("Preview")
             .Background({.color = ui::Themed("dc_result_preview_bg"), .radius = 24, .shadow = ui::kSoftShadow})
             .Size(previewSide)
