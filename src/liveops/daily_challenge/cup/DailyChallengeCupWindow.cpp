@@ -13,6 +13,7 @@
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
+#include "liveops/daily_challenge/entry/DailyChallengeToastColors.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
@@ -22,7 +23,6 @@
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
-#include "ui/kit/settings/ThemeKeys.h"
 #include "ui/kit/toast/ToastController.h"
 
 namespace veltrix::daily_challenge {
@@ -276,7 +276,6 @@ void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType type) {
 
 kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
     const bool online = core::ApplicationUtils::IsInternetConnection();
-    using Key = kit::UiElementsThemeColorKey;
     return {
         .titleText = GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
         .descriptionText = GetLocalization(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"),
@@ -285,18 +284,12 @@ kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
                              if (_sound) _sound->PlayClick();
                              const_cast<DailyChallengeCupWindow*>(this)->CloseToast();
                          }},
-        .overrideColors =
-            kit::ToastColors{.background = themes::ColorOf(Key::toast_background),
-                             .backgroundIcon = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon_background),
-                             .iconOffline = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon),
-                             .title = themes::ColorOf(Key::toast_title_text),
-                             .description = themes::ColorOf(Key::toast_description_text),
-                             .closeButtonBackground = themes::ColorOf(Key::toast_cross_icon_background),
-                             .closeButtonCrossIcon = themes::ColorOf(Key::toast_cross_icon)}};
+        .overrideColors = DailyChallengeToastColors()};
 }
 
 std::string DailyChallengeCupWindow::GetLocalization(std::string_view key) const {
-    return ShapedForLabel(LocalizedText(key));
+    // The toast takes its texts unshaped and shapes them itself.
+    return LocalizedText(key);
 }
 
 void DailyChallengeCupWindow::CloseToast() {
