@@ -67,6 +67,8 @@ protected:
 };
 
 TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheDailyWinScreen) {
+    // The root keeps the facade's controller under its own type.
+    EXPECT_EQ(core::ProjectContext::GetInstance<DailyChallengeController>(), &Controller());
     const DateTime today = DailyChallengeTimeManager::Today();
     Controller().AppStateSender()->RequestLevelStart(today, 0, PlayClickSource::banner, false);
     Do("until game_screen");

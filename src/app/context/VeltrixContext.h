@@ -32,6 +32,11 @@ public:
     void BindExternal(std::shared_ptr<T> service) {
         Bind<T>(std::move(service));
     }
+    /// The same for one that the feature keeps owning.
+    template <class T>
+    void BindExternal(T* service) {
+        Bind<T>(service);
+    }
 
 private:
     void InitContainer() override;

@@ -13,6 +13,7 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/features/ITournamentsFacade.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/events/EventsController.h"
 #include "platform/config/IConfigController.h"
 #include "screens/game/look/GameCamera.h"
@@ -37,6 +38,9 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
     // The one object answers both the module's and the game modes' side of the daily challenge.
     const auto dailyChallengeFacade = make_shared<DailyChallengeFacade>(DailyChallengeFeatureConfig::Default());
     Bind<IDailyChallengeScreens>(dailyChallengeFacade);
+    dailyChallengeFacade->BindExternal = [this](daily_challenge::DailyChallengeController& controller) {
+        BindExternal(&controller);
+    };
     const auto& dailyChallenge = *Bind<IDailyChallengeFacade>(dailyChallengeFacade);
     const auto& events = BindEvents();
     const auto& awards = BindAwards(AwardsFeatureConfig::Default());

@@ -392,6 +392,7 @@ void DailyChallengeFacade::OnInitialize() {
             std::make_shared<game_services::DefaultSceneSettingsProvider>(std::vector{ProjectScenes::Menu},
                                                                           _config.SceneSettingsMain));
     }
+    if (BindExternal) BindExternal(*_controller);
     // The awards wait for this facade, so the challenges' option joins them once they are up.
     ProjectContext::AddCallback<game_services::IAwardsInitializer>(
         {this, [this](game_services::IAwardsInitializer& awards) { awards.AddFeatureOptions(*this); }});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -170,6 +171,9 @@ public:
 
     explicit DailyChallengeFacade(DailyChallengeFeatureConfig config);
     ~DailyChallengeFacade() override;
+
+    /// How the root keeps the controller for look-ups by its own type; called once, as the facade starts.
+    std::function<void(daily_challenge::DailyChallengeController&)> BindExternal;
 
     bool IsEnabled() const override { return true; }
     awards::ActiveOptions AwardsOption() const override { return awards::ActiveOptions::Challenges; }

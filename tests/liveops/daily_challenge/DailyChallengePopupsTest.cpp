@@ -4,8 +4,10 @@
 #include "engine/ui/Ui.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/tutorial/DailyChallengeTutorialPopup.h"
 #include "localization/controller/LocalizationController.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "support/ui/WindowTest.h"
 
 // The tutorial and the cup window, each on its own over an empty scene.
@@ -51,6 +53,18 @@ TEST_F(DailyChallengePopupsTest, TheTutorialStepsOnWithItsButtonAndBackOnlySteps
     TapOn("Button");
     RunFor(1);
     EXPECT_NE(TopScreen(), "dc_tutorial");
+}
+
+TEST_F(DailyChallengePopupsTest, InArabicTheTutorialsTextsAreShapedOnce) {
+    Strings().SetLanguage("ar");
+    OpenTutorial();
+    const auto shaped = [this](std::string_view key) {
+        // Joined in reading order: the label lays it out right to left itself.
+        return localization::ArabicFixer::Fix(LocalizedText(key), false, Strings().controller->UseHindu(), false);
+    };
+    const auto button = FindItem("Button");
+    ASSERT_TRUE(button.has_value());
+    EXPECT_EQ(button->text, shaped("dc_tutorial_continue"));
 }
 
 TEST_F(DailyChallengePopupsTest, TheTutorialsStartIsClampedToItsSlides) {

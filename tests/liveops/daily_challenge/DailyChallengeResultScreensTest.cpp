@@ -1,7 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
@@ -136,6 +139,22 @@ TEST_F(DailyChallengeResultScreensTest, WithoutWidgetsTheWinScreenTakesInputAndS
 
     Strings().SetLanguage("de");
     EXPECT_EQ(screen.DescriptionText(), "Du hast das Rätsel vom 14. März gelöst!");
+}
+
+TEST_F(DailyChallengeResultScreensTest, TheCanvasesSortAboveTheSettingsIndexByTheirOffsets) {
+    DailyChallengeGameResultScreenSettings settings = Settings();
+    settings.ui.overrideSorting = true;
+    settings.ui.sortingIndex = 20;
+    auto& screen = OpenWin(std::move(settings));
+    std::map<std::string, std::pair<bool, int>> sorting;
+    for (const Canvas* canvas : screen.GetNode()->GetComponentsInChildren<Canvas>(true)) {
+        sorting[canvas->GetNode()->Name()] = {canvas->OverridesSorting(), canvas->SortingOrder()};
+    }
+    EXPECT_EQ(sorting[screen.GetNode()->Name()], std::pair(true, 20));
+    for (const char* name : {"Fade", "TopGradient", "BottomGradient"}) {
+        EXPECT_EQ(sorting[name], std::pair(true, 23)) << name;
+    }
+    EXPECT_EQ(sorting["Buttons"], std::pair(true, 24));
 }
 
 TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensTheCalendarWithTheStar) {

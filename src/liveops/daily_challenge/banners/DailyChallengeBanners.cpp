@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -215,8 +216,8 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
     const float progress = logic.TodayProgress();
     const bool done = logic.IsDone();
     if (_imageStar) {
-        _imageStar->SetColor(themes::ThemeManager::GetColorStatic(done ? "dc_banner_star_done" : "dc_banner_star_todo")
-                                 .value_or(Color::White()));
+        _imageStar->SetColor(
+            themes::ColorOf(done ? DailyThemeColorKey::banner_star_unlocked : DailyThemeColorKey::banner_star_locked));
     }
     if (_progressImageRoot) _progressImageRoot->SetActive(!done && progress > 0);
     const auto [fill, turn] = RingFor(progress);

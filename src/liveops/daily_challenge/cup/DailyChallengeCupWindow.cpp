@@ -10,8 +10,10 @@
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
+#include "liveops/daily_challenge/entry/DailyChallengeToastColors.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
@@ -29,19 +31,15 @@ namespace {
 
 using Settings = DailyChallengeCupWindowSettings;
 
-constexpr std::string_view kCupLocked = "dc_cup_window_locked";
-constexpr std::string_view kCupUnlocked = "dc_cup_window_unlocked";
-constexpr std::string_view kRays = "dc_result_rays";
+constexpr auto kCupLocked = DailyThemeColorKey::cup_locked;
+constexpr auto kCupUnlocked = DailyThemeColorKey::cup_unlocked;
+constexpr auto kRays = DailyThemeColorKey::win_screen_rays_color;
 constexpr float kCupSide = 220;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
 /// Where the flares sit round the cup, as fractions of its side from its centre, with their sizes.
 constexpr std::array<std::array<float, 3>, 4> kFlares = {
     {{-0.42f, 0.36f, 56}, {0.46f, 0.18f, 40}, {0.36f, -0.40f, 48}, {-0.30f, -0.28f, 32}}};
-
-Color ThemeColor(std::string_view key) {
-    return themes::ThemeManager::GetColorStatic(key).value_or(Color(0, 0, 0, 0));
-}
 
 }  // namespace
 
@@ -64,9 +62,13 @@ ui::Element DailyChallengeCupWindow::Compose() {
     ui::Element texts =
         ui::Column({.spacing = 12, .padding = {24, 0, 24, 0}},
                    ui::Text(ui::Localized("dc_cup_window_title"),
-                            {.size = 30, .weight = FontWeight::Heavy, .color = ui::Themed("dc_cup_window_title")})
+                            {.size = 30,
+                             .weight = FontWeight::Heavy,
+                             .color = ui::Themed(DailyThemeColorKey::win_screen_title_text_color)})
                        .Into(_title),
-                   ui::Text("", {.size = 17, .weight = FontWeight::Bold, .color = ui::Themed("dc_cup_window_text")})
+                   ui::Text("", {.size = 17,
+                                 .weight = FontWeight::Bold,
+                                 .color = ui::Themed(DailyThemeColorKey::win_screen_description_text_color)})
                        .Into(_description))
             .Name("Texts")
             .Into(_texts);
@@ -96,7 +98,7 @@ ui::Element DailyChallengeCupWindow::Compose() {
 void DailyChallengeCupWindow::OnInit() {
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     for (const auto& ray : _rays) {
-        if (ray) ray->SetColor(ThemeColor(kRays).WithAlpha(0));
+        if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
     }
     if (_cupImage) {
         _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCupWindow::OnToastRequest);
@@ -139,16 +141,17 @@ std::string DailyChallengeCupWindow::DescriptionText() const {
         FormatKey(fmt::format("month_{:02}_year_in_sentence", _settings.Month.Month()), _settings.Month.Year());
     // A language without the sentence shows the month alone.
     const std::string text = FormatKey(constants::kCupDescription, month);
-    return ShapedForLabel(text.empty() ? month : text, true);
+    return text.empty() ? month : text;
 }
 
 void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
     _canBeClosed = false;
     if (_content) Layout::RebuildNow(_content.Get());
-    if (_description) _description->SetText(DescriptionText());
+    // Shaped by the label, which keeps wrapped Arabic lines in reading order.
+    localization::ShowText(_description.Get(), DescriptionText());
     showLogic();
     if (_cupImage) {
-        _cupImage->SetColor(ThemeColor(kCupLocked));
+        _cupImage->SetColor(themes::ColorOf(kCupLocked));
         _cupImage->LoadCupSprite(_settings.Month);
     }
     StartRoutine(WinAnimationRoutine(std::move(onComplete)));
@@ -164,8 +167,8 @@ void DailyChallengeCupWindow::SetRectByCorners(Node& rect, const std::array<Vec2
 }
 
 Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
-    const Color start = ThemeColor(kCupLocked);
-    const Color end = ThemeColor(kCupUnlocked);
+    const Color start = themes::ColorOf(kCupLocked);
+    const Color end = themes::ColorOf(kCupUnlocked);
     if (_background) _background->SetAlpha(0);
     if (_buttonGroup) _buttonGroup->SetAlpha(0);
     if (_texts) _texts->SetAlpha(0);
@@ -203,7 +206,7 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
                                                                             _burst->GetComponent<DailyChallengeBurst>();
                                                                         if (burst) burst->Play();
                                                                     }});
-    const float raysAlpha = ThemeColor(kRays).a;
+    const float raysAlpha = themes::ColorOf(kRays).a;
     for (const auto& ray : _rays) {
         _sequence.Insert(
             0, tween::Fade(ray, raysAlpha, Settings::kScreenElementsMovingDuration).SetEase(Ease::InOutCubic));
@@ -276,14 +279,17 @@ kit::ToastControllerSettings DailyChallengeCupWindow::GetToastSettings() const {
     return {
         .titleText = GetLocalization(online ? "dc_toast_title" : "dc_toast_offline_title"),
         .descriptionText = GetLocalization(online ? "dc_win_toast_description" : "dc_win_toast_offline_description"),
-        .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this), [this] {
+        .onClickEvent = {const_cast<DailyChallengeCupWindow*>(this),
+                         [this] {
                              if (_sound) _sound->PlayClick();
                              const_cast<DailyChallengeCupWindow*>(this)->CloseToast();
-                         }}};
+                         }},
+        .overrideColors = DailyChallengeToastColors()};
 }
 
 std::string DailyChallengeCupWindow::GetLocalization(std::string_view key) const {
-    return ShapedForLabel(LocalizedText(key));
+    // The toast takes its texts unshaped and shapes them itself.
+    return LocalizedText(key);
 }
 
 void DailyChallengeCupWindow::CloseToast() {
@@ -314,7 +320,7 @@ void DailyChallengeCupWindow::HideLogic(Action onComplete) {
     _hideToastTween = nullptr;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
     for (const auto& ray : _rays) {
-        if (ray) ray->SetColor(ThemeColor(kRays).WithAlpha(0));
+        if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
     }
 }
 

@@ -8,12 +8,14 @@
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
@@ -41,6 +43,8 @@ constexpr float kWidgetsShowSpeed = 100;
 constexpr float kWidgetsShowPause = 0.2f;
 constexpr float kScrollToWidgetDuration = 0.3f;
 constexpr float kIsolatedAnimationsSubscribeDelay = 0.5f;
+constexpr int kFadeSortingIndexOffset = 3;
+constexpr int kButtonsSortingIndexOffset = 4;
 constexpr int kWalletWidgetSortingOffset = 5;
 constexpr float kTabletWidgetWidth = 375;
 constexpr float kMinPreviewScale = 0.4f;
@@ -48,7 +52,7 @@ constexpr float kShortScreenHeight = 700;
 /// Tablets keep the column of a large phone.
 constexpr float kMaxContentWidth = 520;
 constexpr float kRaysAlphaThreshold = 0.01f;
-constexpr std::string_view kRaysColorKey = "dc_result_rays";
+constexpr auto kRaysColorKey = DailyThemeColorKey::win_screen_rays_color;
 
 }  // namespace
 
@@ -64,7 +68,8 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
     ui::Element raysParent =
         ui::Box(rays).Name("Rays").Size(kit::ByDevice(900.0f, 1500.0f)).At(Align::Center).IgnoreInput();
     ui::Element preview =
-        ui::Box(ui::Picture().Inset({16, 16, 16, 16}).Into(_parts.levelPreviewImage))
+        // A picture of the board, which is the same in every language.
+        ui::Box(ui::Picture().Inset({16, 16, 16, 16}).NeverMirrored().Into(_parts.levelPreviewImage))
             .Name("Preview")
             .Background({.color = ui::Themed("dc_result_preview_bg"), .radius = 24, .shadow = ui::kSoftShadow})
             .Size(previewSide)
@@ -94,25 +99,32 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
             .Left(0)
             .Right(0)
             .At(place)
-            .IgnoreInput();
+            .IgnoreInput()
+            .With<Canvas>();
     };
     ui::Element content =
-        ui::Column({.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
-                   ui::Element("DynamicSpace")
-                       .Height(0)
-                       .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
-                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                               kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
-                           DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
-                               kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
-                       .Into(_parts.widgetsDependentElements),
-                   title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame),
-                   progress,
-                   ui::Box(strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient),
-                           gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient))
-                       .Name("Strip")
-                       .Flex(1),
-                   ui::Box(buttons).Name("Buttons").HugHeight().Into(_parts.buttonsGroup))
+        ui::Column(
+            {.spacing = 16, .padding = {24, 16, 24, 16}, .align = Align::Top},
+            ui::Element("DynamicSpace")
+                .Height(0)
+                .With<DailyChallengeWinScreenWidgetsDependentLayoutElement>(
+                    DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                        kit::LayoutElementSettings{.minHeight = 8, .flexibleHeight = 0}),
+                    DailyChallengeWinScreenWidgetsDependentLayoutElement::Settings(
+                        kit::LayoutElementSettings{.minHeight = 24, .flexibleHeight = 1}))
+                .Into(_parts.widgetsDependentElements),
+            title, ui::Box(preview).Name("PreviewFrame").Height(previewSide).Into(_parts.levelPreviewFrame), progress,
+            ui::Box(
+                strip, gradient("TopGradient", Align::Top).Into(_parts.topGradient).Into(_parts.canvasGradientTop),
+                gradient("BottomGradient", Align::Bottom).Into(_parts.bottomGradient).Into(_parts.canvasGradientBottom))
+                .Name("Strip")
+                .Flex(1),
+            ui::Box(buttons)
+                .Name("Buttons")
+                .HugHeight()
+                .With<Canvas>()
+                .Into(_parts.buttonsGroup)
+                .Into(_parts.canvasButtons))
             .Inset()
             .MaxWidth(kMaxContentWidth);
 
@@ -120,7 +132,12 @@ ui::Element DailyChallengeGameResultScreen::ComposeCommon(ui::Element title, ui:
                    raysParent.Into(_parts.raysParent).Into(_parts.raysGroup),
                    ui::InSafeArea(content.Into(_parts.windowParent)).Into(_parts.rect),
                    DailyChallengeBurst::Template().Into(_parts.burst),
-                   ui::Fill(ui::Themed("dc_result_background")).Name("Fade").IgnoreInput().Into(_parts.foregroundFade));
+                   ui::Fill(ui::Themed("dc_result_background"))
+                       .Name("Fade")
+                       .IgnoreInput()
+                       .With<Canvas>()
+                       .Into(_parts.foregroundFade)
+                       .Into(_parts.canvasFade));
 }
 
 // ---- Life -----------------------------------------------------------------------------------------------------------
@@ -133,6 +150,23 @@ void DailyChallengeGameResultScreen::OnInit() {
 
 void DailyChallengeGameResultScreen::Open(DailyChallengeGameResultScreenSettings settings) {
     _settings = std::move(settings);
+    ApplySorting();
+}
+
+void DailyChallengeGameResultScreen::ApplySorting() {
+    const bool overrideSorting = _settings->ui.overrideSorting;
+    const int order = _settings->ui.sortingIndex;
+    const auto sort = [overrideSorting](Canvas* canvas, int sortingOrder) {
+        if (!canvas) return;
+        canvas->SetOverrideSorting(overrideSorting);
+        canvas->SetSortingOrder(sortingOrder);
+    };
+    sort(GetNode()->GetOrAddComponent<Canvas>(), order);
+    for (Canvas* canvas :
+         {_parts.canvasFade.Get(), _parts.canvasGradientTop.Get(), _parts.canvasGradientBottom.Get()}) {
+        sort(canvas, order + kFadeSortingIndexOffset);
+    }
+    sort(_parts.canvasButtons.Get(), order + kButtonsSortingIndexOffset);
 }
 
 void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
@@ -175,7 +209,7 @@ void DailyChallengeGameResultScreen::ShowLogic(Action onComplete) {
         if (auto* burst = _parts.burst ? _parts.burst->GetComponent<DailyChallengeBurst>() : nullptr) burst->Play();
     }
 
-    const Color raysColor = themes::ThemeManager::GetColorStatic(kRaysColorKey).value_or(Color(0, 0, 0, 0));
+    const Color raysColor = themes::ColorOf(kRaysColorKey);
     if (_parts.raysParent) _parts.raysParent->SetActive(ui.needShowRays);
     if (ui.needShowRays && _parts.raysGroup) {
         _parts.raysGroup->SetAlpha(0);
@@ -538,8 +572,9 @@ void DailyChallengeGameResultScreen::UpdateWidgets() {
         place(adapter);
         if (auto* wallet = dynamic_cast<widgets::QuilWalletsWidgetData*>(data.get())) {
             if (_settings->ui.overrideWidgetSorting) {
-                wallet->sortingIndex = _settings->ui.sortingIndex + kWalletWidgetSortingOffset;
-                wallet->isOverrideSorting = _settings->ui.overrideSorting;
+                const Canvas* canvas = GetNode()->GetComponent<Canvas>();
+                wallet->sortingIndex = (canvas ? canvas->SortingOrder() : 0) + kWalletWidgetSortingOffset;
+                wallet->isOverrideSorting = canvas && canvas->OverridesSorting();
             }
             wallet->showWinScreenButtons = {this, &DailyChallengeGameResultScreen::ShowWinScreenButtons};
             wallet->hideWinScreenButtons = {this, &DailyChallengeGameResultScreen::HideWinScreenButtons};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "liveops/daily_challenge/DailyChallengeGameResultScreenSettings.h"
 #include "liveops/daily_challenge/result/DailyChallengeWidgetAdapter.h"
 #include "ui/framework/Windows.h"
@@ -64,6 +65,11 @@ public:
 protected:
     /// The screen's parts, as its subclass's template fills them.
     struct Parts {
+        /// Optional canvases that sort the fade, the strip's gradients and the buttons above the screen's own.
+        Ref<Canvas> canvasFade;
+        Ref<Canvas> canvasGradientTop;
+        Ref<Canvas> canvasGradientBottom;
+        Ref<Canvas> canvasButtons;
         Ref<Node> rect;
         Ref<Button> buttonCollect;
         Ref<CanvasGroup> buttonsGroup;
@@ -93,6 +99,8 @@ protected:
     ui::Element ComposeCommon(ui::Element title, ui::Element buttons);
 
     void OnInit() override;
+    /// The screen's canvases take the settings' override and order, the optional ones raised by their offsets.
+    void ApplySorting();
     void AfterShow() override;
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
     void OnUnload() override;

@@ -53,7 +53,8 @@ std::string DailyChallengeWinScreen::DescriptionText() const {
 
 void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
     DailyChallengeGameResultScreen::ShowLogic(std::move(onComplete));
-    if (_description) _description->SetText(ShapedForLabel(DescriptionText()));
+    // Shaped by the label, which keeps wrapped Arabic lines in reading order.
+    localization::ShowText(_description.Get(), DescriptionText());
 }
 
 void DailyChallengeWinScreen::OnHidden() {

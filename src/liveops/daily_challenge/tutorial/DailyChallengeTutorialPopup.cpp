@@ -6,6 +6,7 @@
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
+#include "localization/Localized.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/paging/DragListener.h"
@@ -69,7 +70,8 @@ ui::Element DailyChallengeTutorialSliderPage::Template(std::string localizationK
 }
 
 void DailyChallengeTutorialSliderPage::SetText(const std::string& text) {
-    if (_description) _description->SetText(text);
+    // Shaped by the label, which keeps wrapped Arabic lines in reading order.
+    localization::ShowText(_description.Get(), text);
 }
 
 float DailyChallengeTutorialSliderPage::ShowAndGetHeight(float width) const {
@@ -119,12 +121,14 @@ void DailyChallengeTutorialPopupVc::Open(DailyChallengeTutorialSettings settings
     _sound = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
     _settings = std::move(settings);
     _buttonText = kit::MultiTranslateRich<CommonTutorialButtonStates>(_buttonLabel.Get());
-    _buttonText.Configure({{CommonTutorialButtonStates::Next, Text("dc_tutorial_continue")},
-                           {CommonTutorialButtonStates::Done, Text("dc_tutorial_ok")}});
+    // The label shapes these itself.
+    _buttonText.Configure({{CommonTutorialButtonStates::Next, LocalizedText("dc_tutorial_continue")},
+                           {CommonTutorialButtonStates::Done, LocalizedText("dc_tutorial_ok")}});
 }
 
 std::string DailyChallengeTutorialPopupVc::GetTranslation(const std::string& key) const {
-    return Text(key);
+    // Unshaped: the page's label shapes it for Arabic.
+    return LocalizedText(key);
 }
 
 void DailyChallengeTutorialPopupVc::ShowLogic(Action onComplete) {
