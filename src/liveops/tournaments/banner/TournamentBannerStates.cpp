@@ -119,6 +119,8 @@ void TournamentUiBannerLockedButtonConfigurator::Configure(uint32_t actual, uint
 void TournamentUiBannerLockedButtonConfigurator::SetText(uint32_t actual, uint32_t target) {
     const std::string mask = Translate("tournaments_gradual_popup_criterion_mask");
     localization::ShowText(_text, ui_helpers::FormatText(mask, std::to_string(actual), std::to_string(target)));
+    // The count grows a digit as it runs up, so the pill follows its text.
+    UpdateSize();
 }
 
 void TournamentUiBannerLockedButtonConfigurator::SetSliderValue(float value) {

@@ -343,7 +343,9 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
     // A short name pulls the button to its end.
-    const float shown = static_cast<float>(TournamentsTextUtils::GetTextWidth(_username, _username->Text()));
+    // A little slack, so that the measured width never cuts the name that it measured.
+    const float shown =
+        std::ceil(static_cast<float>(TournamentsTextUtils::GetTextWidth(_username, _username->Text()))) + 2;
     const float room = name.Width();
     if (room > shown) {
         const Vec2 at = _changeNickname->GetNode()->AnchoredPosition();

@@ -61,8 +61,9 @@ void PassTheTutorial(Driver& driver, const std::string& screenId) {
 const Sample kLeaderboards("tournaments_leaderboards", [](Driver& driver) {
     TournamentsLeaderboardsScreenController::OpenScreen(Windows(driver),
                                                         {.Tournament = &SampleTournamentOf(0), .Placement = "sample"});
-    // The climb plays as the screen opens, under the tutorial of a first visit.
-    Run(driver, "wait 0.1");
+    // The climb plays as the screen opens; it is looked at once it has landed.
+    PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
+    Run(driver, "wait 4");
 });
 
 /// The climb from place 10 to place 4 as an answer brings it, once the tutorial of the first visit is closed.
@@ -74,7 +75,8 @@ const Sample kClimb("tournaments_leaderboards_climb", [](Driver& driver) {
     const TournamentsResponseData climbed = SampleData(0, 3).Response();
     tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
     Root().TournamentUpdated.Raise();
-    Run(driver, "wait 0.05");
+    // Where the climb lands, with its burst; the moving row is seen in the screen's own tests.
+    Run(driver, "wait 4");
 });
 
 /// The first three places win an avatar: their gifts fly in from the top.
