@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "WholeGame.h"
 #include "core/screen/ScreenUtils.h"
 #include "driver/Driver.h"
 #include "driver/Windows.h"
@@ -37,11 +38,7 @@ void Grant(AwardsManager& manager) {
 }
 
 void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
-    driver::DriverOptions options;
-    options.host.dataFolder = folder;
-    options.seed = 1;
-    options.mode = HostMode::NoPixels;
-    driver::Driver driver(options);
+    driver::Driver driver(bench::WholeGameOptions(folder));
     driver.Execute("progress 13");
     AwardsManager& manager = *AwardsManager::Instance();
     Grant(manager);
@@ -87,11 +84,7 @@ void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
 /// first frame), and of each frame while its list scrolls from end to end. The aims are 33 ms to open and
 /// 4 ms a frame at the 99th percentile, with views only for rows within 100 units of the viewport.
 void OpenAndScrollFiveHundredAwards(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("awards-bench-{}", ::getpid());
-    fs::remove_all(folder);
-    RunOnTheWholeGame(state, folder);
-    // The driver saves its stand-ins as it closes, so the folder goes only after it.
-    fs::remove_all(folder);
+    bench::InFreshFolder("awards-bench", [&](const fs::path& folder) { RunOnTheWholeGame(state, folder); });
 }
 BENCHMARK(OpenAndScrollFiveHundredAwards)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Windows.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
@@ -17,17 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSwipes = 6;
 
-/// The calendar with four months, on the whole game: the game's processor time of its opening (the call and its
-/// first frame), and of each frame while it turns pages back and forth. The aims are 33 ms to open and 4 ms a frame at
-/// the 99th percentile, with the pages that leave the screen reused rather than built again.
-void OpenAndSwipeFourMonths(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("calendar-bench-{}", ::getpid());
-    fs::remove_all(folder);
-    driver::DriverOptions options;
-    options.host.dataFolder = folder;
-    options.seed = 1;
-    options.mode = HostMode::NoPixels;
-    driver::Driver driver(options);
+void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
+    driver::Driver driver(bench::WholeGameOptions(folder));
     driver.Execute("progress 13");
     // The sample starts the module and lets its content settle; the measured openings come after it.
     driver.Execute("open dc_calendar");
@@ -71,7 +63,13 @@ void OpenAndSwipeFourMonths(benchmark::State& state) {
     state.counters["swipe_max_ms"] = frames.back();
     state.counters["pages_built_while_swiping"] = pagesBuilt;
     state.counters["pages_in_all"] = pagesInAll;
-    fs::remove_all(folder);
+}
+
+/// The calendar with four months, on the whole game: the game's processor time of its opening (the call and its
+/// first frame), and of each frame while it turns pages back and forth. The aims are 33 ms to open and 4 ms a frame at
+/// the 99th percentile, with the pages that leave the screen reused rather than built again.
+void OpenAndSwipeFourMonths(benchmark::State& state) {
+    bench::InFreshFolder("calendar-bench", [&](const fs::path& folder) { RunOnTheWholeGame(state, folder); });
 }
 BENCHMARK(OpenAndSwipeFourMonths)->Iterations(3)->Unit(benchmark::kMillisecond);
 

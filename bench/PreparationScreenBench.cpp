@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Windows.h"
 #include "driver/samples/liveops/PreparationScreenSample.h"
@@ -18,11 +19,8 @@ namespace fs = std::filesystem;
 namespace sample = driver::preparation_sample;
 
 void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& folder) {
-    driver::DriverOptions options;
-    options.host.dataFolder = folder;
+    driver::DriverOptions options = bench::WholeGameOptions(folder);
     options.host.size = size;
-    options.seed = 1;
-    options.mode = HostMode::NoPixels;
     driver::Driver driver(options);
     driver.Execute("progress 13");
     const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
@@ -62,11 +60,7 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& fo
 /// 4 ms a frame at the 99th percentile. The loading of the screen's pictures and settings from the package, which the
 /// sub-controller does before it opens the screen, is reported beside them.
 void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("preparation-bench-{}", ::getpid());
-    fs::remove_all(folder);
-    RunOnTheWholeGame(state, size, folder);
-    // The driver saves its stand-ins as it closes, so the folder goes only after it.
-    fs::remove_all(folder);
+    bench::InFreshFolder("preparation-bench", [&](const fs::path& folder) { RunOnTheWholeGame(state, size, folder); });
 }
 BENCHMARK_CAPTURE(OpenAndReplayAStep, phone, Vec2Int(390, 844))->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndReplayAStep, tablet, Vec2Int(820, 1180))->Iterations(3)->Unit(benchmark::kMillisecond);

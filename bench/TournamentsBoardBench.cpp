@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Windows.h"
 #include "liveops/tournaments/TournamentsController.h"
@@ -31,11 +32,7 @@ double Percentile99(std::vector<double> values) {
 }
 
 void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
-    driver::DriverOptions options;
-    options.host.dataFolder = folder;
-    options.seed = 1;
-    options.mode = HostMode::NoPixels;
-    driver::Driver driver(options);
+    driver::Driver driver(bench::WholeGameOptions(folder));
     driver.Execute("progress 13");
     TournamentsController& controller = *TournamentsController::Instance();
     // The tutorial of a first visit is out of the way.
@@ -99,11 +96,7 @@ void RunOnTheWholeGame(benchmark::State& state, const fs::path& folder) {
 /// to place 4. The aims are 33 ms to open and 4 ms a frame at the 99th percentile, with views only for the rows near
 /// the viewport.
 void OpenScrollAndClimbThreeHundredRows(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / fmt::format("board-bench-{}", ::getpid());
-    fs::remove_all(folder);
-    RunOnTheWholeGame(state, folder);
-    // The driver saves its stand-ins as it closes, so the folder goes only after it.
-    fs::remove_all(folder);
+    bench::InFreshFolder("board-bench", [&](const fs::path& folder) { RunOnTheWholeGame(state, folder); });
 }
 BENCHMARK(OpenScrollAndClimbThreeHundredRows)->Iterations(3)->Unit(benchmark::kMillisecond);
 
