@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -137,6 +138,8 @@ TEST_P(LookTest, EveryWindowThatOpenListsFits) {
         Look(id);
         ExpectNoHandledException();
         Quit();
+        // Every sample downloads its own content; keeping them all would fill a small disk.
+        std::filesystem::remove_all(options.host.dataFolder);
     }
 }
 
