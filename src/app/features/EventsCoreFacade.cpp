@@ -22,6 +22,7 @@
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "net/client/KNetwork.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
@@ -99,10 +100,12 @@ public:
     std::unique_ptr<events::IEventTypeController> CreateController(
         const EventsCoreSubFeatureServices& services) const override {
         // The events' numbering of game modes: Default 0, DailyChallenge 1.
-        return std::make_unique<preparation::EventPreparationController>(
+        auto controller = std::make_unique<preparation::EventPreparationController>(
             services.appController, services.configController, services.localStorage,
             core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
+        preparation::PreparationUiBanners::Attach(*controller);
+        return controller;
     }
 };
 

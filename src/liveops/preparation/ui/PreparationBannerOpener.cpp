@@ -27,6 +27,23 @@ void PreparationBannerOpener::OnClick() {
     _controller.Sounds().PlayClickSound(_eventId);
     events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), event->EventData().Fields().contentSegment,
                                             _bannerType, event->GetAdditions());
+    EventDataController& data = event->EventData();
+    events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
+    const bool locked =
+        gradual && gradual->IsConditionsExist() && !data.Fields().needSkipFinishPopup &&
+        (!data.HasFlag(EventFlags::GradualConditionsPassed) || !data.HasFlag(EventFlags::GradualBannerAnimationShown));
+    if (locked) {
+        // Reading the resources descriptor tells whether the package brings a locked popup.
+        if (!event->Packages().HasGradualPopup()) event->Packages().GetResourcesData();
+        if (event->Packages().HasGradualPopup() == false) {
+            // Nothing to explain the lock with, so the event opens for good.
+            for (const uint64_t flag : {EventFlags::GradualConditionsPassed, EventFlags::GradualAnimationShown,
+                                        EventFlags::GradualBannerAnimationShown}) {
+                data.SetFlag(flag, true);
+            }
+            data.Save();
+        }
+    }
     TryOpenEvent();
 }
 

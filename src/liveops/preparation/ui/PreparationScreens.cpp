@@ -2,12 +2,15 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/Localize.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -72,19 +75,20 @@ private:
 };
 
 /// Loads the items' pictures of the groups that cover the items visible now; none when a group is missing.
-std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(PackagesController& packages,
-                                                                           const Bundle& bundle,
-                                                                           const IPreparationScreenEvent& event,
-                                                                           const EventPreparationFieldSettings& field) {
+std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(
+    PackagesController& packages, const Bundle& bundle, const events::MasterConfigEventPackage& package,
+    const IPreparationScreenEvent& event, const EventPreparationFieldSettings& field) {
     const auto groups = packages.GetObjectWithValidation<EventPreparationSpritesGroupsSettings>(
         EventPackageType::Resources, std::string(Constants::Common::ItemsSpritesGroupsSettings));
-    if (!groups) return std::nullopt;
-    const std::vector<uint32_t> ids = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(
-        event, field.ItemsSettings().value_or(EventPreparationItemsSettings{}));
-    const std::optional<std::vector<std::string>> names = groups->GetGroupsNames(ids);
-    if (!names) return std::nullopt;
+    const EventPreparationItemsSettings items = field.ItemsSettings().value_or(EventPreparationItemsSettings{});
+    if (!PackagesValidator::IsDataValid(items, groups.get(), event.EventId(), package)) return std::nullopt;
+    const std::vector<uint32_t> ids = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(event, items);
+    std::vector<std::string> names;
+    if (!PackagesValidator::IsDataValidAndGetGroupsNames(ids, *groups, event.EventId(), package, names)) {
+        return std::nullopt;
+    }
     std::vector<EventPreparationLoadedSprites> loadedGroups;
-    for (const std::string& name : *names) {
+    for (const std::string& name : names) {
         const auto sprites =
             packages.GetObjectWithValidation<EventPreparationSpritesSettings>(EventPackageType::Resources, name);
         if (!sprites) return std::nullopt;
@@ -98,6 +102,16 @@ std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(Packa
     return loadedGroups;
 }
 
+/// The tutorial pages of the event's levels mode.
+const std::string& TutorialsPath(const EventPreparationData& data, PreparationScreenLevelsMode mode) {
+    switch (mode) {
+        case PreparationScreenLevelsMode::AnyLevel: return data.TutorialsAnyLevelPath;
+        case PreparationScreenLevelsMode::ScorePoints: return data.TutorialsScorePointsPath;
+        case PreparationScreenLevelsMode::Currency: return data.TutorialsCurrencyPath;
+        default: return data.TutorialsPath;
+    }
+}
+
 }  // namespace
 
 PreparationScreens::PreparationScreens(EventPreparationController& controller)
@@ -108,7 +122,8 @@ PreparationScreens::~PreparationScreens() = default;
 
 std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(PreparationEvent& event,
                                                                              const std::string& placement,
-                                                                             bool isBackToWinScreen) {
+                                                                             bool isBackToWinScreen,
+                                                                             bool* balanceMismatch) {
     PackagesController& packages = event.Packages();
     const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
     const std::optional<events::MasterConfigEventPackage> package =
@@ -117,12 +132,22 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     if (!data || !package || !framework) return std::nullopt;
     const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
     if (!bundle) return std::nullopt;
+    const auto mode = static_cast<PreparationScreenLevelsMode>(event.EventData().GetLevelsMode());
 
+    const auto scene = bundle->LoadSettings<EventPreparationSceneSettings>(data->UiSceneSettingsPath);
     const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
                                                                                        data->FieldSettingsPath);
+    const auto texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
     const auto themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
-    if (!field || !themes || !sounds) return std::nullopt;
+    // The popups read the tutorial pages and the win content themselves; the screen only needs them to be there.
+    const bool hasPopupContent =
+        bundle->Contains(TutorialsPath(*data, mode)) && bundle->Contains(data->FinishContentWinPath);
+    if (!scene || !field || !texts || !themes || !sounds || !hasPopupContent) return std::nullopt;
+    if (!PackagesValidator::IsScreenViewValid(scene->HasView("EventPreparationScreenView"), event.EventId(),
+                                              *package)) {
+        return std::nullopt;
+    }
 
     EventPreparationScreenSettings settings;
     settings.FieldSettings = *field;
@@ -137,23 +162,34 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         settings.RightSide = bundle->LoadSprite(tablet->RightSide());
     }
 
+    // A balance that does not fit the field is the Levels package's fault: that one is fetched again.
+    if (const auto levels = packages.GetDownloadedPackage(EventPackageType::Levels);
+        !levels || !PackagesValidator::IsDataValid(event.GetSegmentBalance(),
+                                                   field->ItemsSettings().value_or(EventPreparationItemsSettings{}),
+                                                   field->Lighting(), event.EventId(), *levels)) {
+        packages.Balance().ResetState();
+        if (levels) packages.RemovePackage(*levels);
+        if (balanceMismatch) *balanceMismatch = true;
+        return std::nullopt;
+    }
+
     auto screenEvent = std::make_unique<PreparationScreenEvent>(event);
     std::optional<std::vector<EventPreparationLoadedSprites>> sprites =
-        LoadItemsSprites(packages, *bundle, *screenEvent, *field);
+        LoadItemsSprites(packages, *bundle, *package, *screenEvent, *field);
     if (!sprites) return std::nullopt;
     settings.ItemsSpritesSettings = std::move(*sprites);
 
-    SpritePtr widgetIcon;
     if (screenEvent->IsCurrencyMode()) {
         if (const auto wallet = packages.GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
                 EventPackageType::Resources, data->WalletAnimationSettingsPath)) {
             settings.WalletAnimationSettings = *wallet;
-            widgetIcon = bundle->LoadSprite(wallet->CurrencyFlyIcon);
         }
     }
+    SpritePtr widgetIcon = GetWidgetIcon(event);
 
     event.AddThemeSettings(themes, EventPackageType::Resources);
     event.AddSoundSettings(sounds, EventPackageType::Resources);
+    AddLocalization(event, texts, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     settings.Event = screenEvent.get();
@@ -161,7 +197,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     settings.Services = std::make_shared<PreparationScreenServices>(_controller, event, std::move(widgetIcon));
     settings.Placement = placement;
     settings.ReturnToWinScreen = isBackToWinScreen;
-    settings.ScorePointsStepsPanel = screenEvent->LevelsMode() == PreparationScreenLevelsMode::ScorePoints;
+    settings.ScorePointsStepsPanel = mode == PreparationScreenLevelsMode::ScorePoints;
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
@@ -172,12 +208,42 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     return settings;
 }
 
+void PreparationScreens::AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
+                                         EventPackageType source) {
+    events::EventsController* events = events::EventsController::Instance();
+    if (!texts || !events || event.HasSettings(SettingsType::Localization, source)) return;
+    events::SubControllerLocalization& strings = events->Localization();
+    // The Banner package's texts are the event's main part; the Resources package's go with them.
+    const std::string_view part = source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
+                                                                     : std::string_view("resources");
+    const localization::AdditionalProviderPtr provider =
+        strings.CreateAdditionalProvider(kEventTypeId, event.EventId(), texts, part, 0, true);
+    if (provider && strings.TryAddLocalizationEvent(provider)) event.AddSettings(SettingsType::Localization, source);
+}
+
+SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
+    if (!data || data->WidgetIconScriptablePath.empty()) return nullptr;
+    const auto holder = packages.GetObject<EventPreparationSpriteScriptable>(EventPackageType::Resources,
+                                                                             data->WidgetIconScriptablePath);
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    if (!holder || !package) return nullptr;
+    const BundlePtr bundle =
+        packages.Framework()->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+    return bundle ? bundle->LoadSprite(holder->Sprite) : nullptr;
+}
+
 bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::string& placement,
                                          bool isBackToWinScreen) {
     ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager();
     if (!windows) return false;
-    std::optional<EventPreparationScreenSettings> settings = LoadScreen(event, placement, isBackToWinScreen);
+    bool balanceMismatch = false;
+    std::optional<EventPreparationScreenSettings> settings =
+        LoadScreen(event, placement, isBackToWinScreen, &balanceMismatch);
     if (!settings) {
+        if (balanceMismatch) return false;
         // A package whose assets did not load is fetched again; the player meets it on a later tap.
         if (const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources)) {
             event.Packages().RemovePackage(*package);

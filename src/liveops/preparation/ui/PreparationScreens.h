@@ -1,16 +1,41 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Settings.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
+#include "localization/files/LocalizationFiles.h"
 
 namespace veltrix::preparation {
+
+/// "EventPreparationSceneSettings" of the Resources package: the templates of the event's own windows and views.
+struct EventPreparationSceneSettings {
+    static constexpr std::string_view kSettingsType = "EventPreparationSceneSettings";
+
+    struct View {
+        std::string type;
+        std::string templateName;
+
+        static constexpr auto Schema() {
+            return SettingsSchema{Setting("type", &View::type), Setting("template", &View::templateName)};
+        }
+    };
+
+    std::vector<View> views;
+
+    bool HasView(std::string_view type) const {
+        return std::ranges::any_of(views, [type](const View& view) { return view.type == type; });
+    }
+
+    static constexpr auto Schema() { return SettingsSchema{Setting("views", &EventPreparationSceneSettings::views)}; }
+};
 
 /// The module's screens over the framework's windows: the event screen, loaded from the event's Resources package,
 /// and the alerts of an opening that failed.
@@ -29,8 +54,14 @@ public:
     void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
 
     /// The settings of one opening, null when an asset is missing; the event's themes and sounds are then registered.
+    /// `balanceMismatch` tells that the balance does not fit the field, which is the Levels package's fault.
     std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
-                                                             bool isBackToWinScreen);
+                                                             bool isBackToWinScreen, bool* balanceMismatch = nullptr);
+    /// Registers the event's own texts of a package with the game's localization, once.
+    void AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
+                         events::EventPackageType source);
+    /// The event currency's picture, from the Resources package; null without one.
+    SpritePtr GetWidgetIcon(PreparationEvent& event);
     bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
 
     /// The event's colours of the game's win screen; none, and a report, when its Resources theme lacks one.
