@@ -39,9 +39,14 @@ std::string Translate(std::string_view key, uint32_t eventId) {
     return events->Localization().GetTranslation(key, kEventTypeId, eventId, true, true).value_or("");
 }
 
+/// Arabic comes shaped in visual order, so a label that wraps turns its lines round.
+void WrapsArabic(Node& node) {
+    if (auto* text = node.GetComponent<CommonEventsLocalizedRichText>()) text->needFixLinesOrder = true;
+}
+
 /// A label whose key is looked up among the event's own texts first, bound when its state view is configured.
 ui::Element EventText(const std::string& key, const ui::TextOptions& options) {
-    return ui::Text("", options).With<CommonEventsLocalizedRichText>(key);
+    return ui::Text("", options).With<CommonEventsLocalizedRichText>(key).Finish(WrapsArabic);
 }
 
 /// The fill behind both looks, in the event's own colour, lighter at the top.
@@ -56,6 +61,16 @@ ui::Element Backdrop() {
             node.AddComponent<events_ui::CommonEventsThemedColorList>(
                 std::vector<themes::ThemedColorData>{{panel, "um_event_preparation_banner_gradient_bottom"}});
         });
+}
+
+/// Play in the event's own colours; the state view binds the list to its event when it is configured.
+void ThemeButton(Node& root) {
+    Node* pill = root.Find("Pill");
+    Node* text = pill ? pill->Find("Text") : nullptr;
+    if (!pill || !text) return;
+    root.AddComponent<events_ui::CommonEventsThemedColorList>(std::vector<themes::ThemedColorData>{
+        {Ref<Graphic>(pill->GetComponent<Graphic>()), "um_event_preparation_banner_button"},
+        {Ref<Graphic>(text->GetComponent<Graphic>()), "um_event_preparation_banner_button_text"}});
 }
 
 bool IsLockedByGradual(PreparationEvent& event) {
@@ -146,7 +161,8 @@ ui::Element EventPreparationBannerStateActive::Compose() {
                  .Into(_targetGraphic)
                  .Into(_buttonGroup)
                  .Into(_button),
-             PreparationEventUiWallet::Template().At(Align::TopRight, {-8, -8}).Hidden().Into(_wallet));
+             PreparationEventUiWallet::Template().At(Align::TopRight, {-8, -8}).Hidden().Into(_wallet))
+        .Finish([](Node& root) { ThemeButton(root); });
 }
 
 void EventPreparationBannerStateActive::Configure(events_ui::EventUiBannerBase& banner,
@@ -209,9 +225,19 @@ ui::Element EventPreparationBannerStateLocked::Compose() {
                  .Alpha(1)
                  .Into(_locker)
                  .Into(_lockerGroup),
-             ui::Text("", title).Top(76).Left(10).Right(10).Height(36).Alpha(1).Into(_titleText).Into(_titleGroup),
+             ui::Text("", title)
+                 .With<CommonEventsLocalizedRichText>()
+                 .Finish(WrapsArabic)
+                 .Top(76)
+                 .Left(10)
+                 .Right(10)
+                 .Height(36)
+                 .Alpha(1)
+                 .Into(_titleText)
+                 .Into(_titleKey)
+                 .Into(_titleGroup),
              ui::Pill(Color::White())
-                 .Add(ui::Pill(Color::Hex(0xFFD66B)).Left(0).Top(0).Bottom(0).Name("Fill").Into(_sliderFill),
+                 .Add(ui::Pill(Color::Hex(0xFFD66B)).Left(0).Top(0).Bottom(0).Width(0).Name("Fill").Into(_sliderFill),
                       ui::Text("", count).Into(_sliderText))
                  .Left(20)
                  .Right(20)
@@ -231,10 +257,19 @@ void EventPreparationBannerStateLocked::Configure(events_ui::EventUiBannerBase& 
     events::CommonEventGradualLaunch* gradual = event ? event->GradualLaunch() : nullptr;
     if (!gradual) return;
     const auto [conditionId, target, actual] = gradual->GetConditionCount(0);
+    Show(conditionId, ShownValue(*event, conditionId), target, banner.BannerType());
+}
+
+void EventPreparationBannerStateLocked::Show(uint32_t conditionId, uint32_t shown, uint32_t target,
+                                             const std::string& bannerType) {
     std::string key = fmt::format(fmt::runtime(Constants::Localization::GradualLaunch::BannerText), conditionId);
-    if (!banner.BannerType().empty()) key += "_" + banner.BannerType();
-    if (Label* title = _titleText.Get()) title->SetText(Translate(key, _eventId));
-    SetSlider(static_cast<float>(ShownValue(*event, conditionId)), target);
+    if (!bannerType.empty()) key += "_" + bannerType;
+    // The localized label shapes Arabic and follows the language; unbound, as in a preview, it reads the game's texts.
+    if (CommonEventsLocalizedRichText* title = _titleKey.Get()) {
+        if (!title->IsInitialized()) title->Initialize(kEventTypeId, _eventId);
+        title->SetNewKey(key);
+    }
+    SetSlider(static_cast<float>(shown), target);
 }
 
 void EventPreparationBannerStateLocked::SetSlider(float value, uint32_t target) {
@@ -246,8 +281,7 @@ void EventPreparationBannerStateLocked::SetSlider(float value, uint32_t target) 
     if (Node* fill = _sliderFill.Get()) {
         const float part = target == 0 ? 0 : std::clamp(value / static_cast<float>(target), 0.f, 1.f);
         fill->SetActive(part > 0);
-        fill->SetAnchors({0, 0}, {part, 1});
-        fill->SetSizeDelta({0, 0});
+        if (const Node* track = fill->Parent()) fill->SetWidth(track->Width() * part);
     }
 }
 

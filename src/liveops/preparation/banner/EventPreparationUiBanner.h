@@ -5,6 +5,7 @@
 
 #include "engine/tween/Tween.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/preparation/PreparationRecords.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
@@ -83,6 +84,8 @@ public:
 
     Graphic* ButtonTargetGraphic() const override { return _targetGraphic.Get(); }
     void Configure(events_ui::EventUiBannerBase& banner, const banners::QuilBannerId& bannerId) override;
+    /// What unlocks the event, with the progress shown so far: `shown` of `target`.
+    void Show(uint32_t conditionId, uint32_t shown, uint32_t target, const std::string& bannerType);
     void SetFocus(bool isFocus);
     void SetReadyForAnimation();
     /// The slider's text and fill for `value` of `target`.
@@ -102,6 +105,7 @@ private:
     std::shared_ptr<const engine::BundleTemplate> _source;
     Ref<Graphic> _targetGraphic;
     Ref<Label> _titleText;
+    Ref<events_ui::CommonEventsLocalizedRichText> _titleKey;
     Ref<Label> _sliderText;
     Ref<Node> _sliderFill;
     Ref<Node> _sliderButton;

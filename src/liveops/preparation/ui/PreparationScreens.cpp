@@ -12,6 +12,7 @@
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::preparation {
@@ -211,14 +212,19 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
 void PreparationScreens::AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
                                          EventPackageType source) {
     events::EventsController* events = events::EventsController::Instance();
-    if (!texts || !events || event.HasSettings(SettingsType::Localization, source)) return;
+    localization::LocalizationControllerBase* game = localization::LocalizationControllerBase::Instance();
+    if (!texts || !events || !game) return;
     events::SubControllerLocalization& strings = events->Localization();
     // The Banner package's texts are the event's main part; the Resources package's go with them.
-    const std::string_view part = source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
-                                                                     : std::string_view("resources");
-    const localization::AdditionalProviderPtr provider =
-        strings.CreateAdditionalProvider(kEventTypeId, event.EventId(), texts, part, 0, true);
-    if (provider && strings.TryAddLocalizationEvent(provider)) event.AddSettings(SettingsType::Localization, source);
+    const std::string part(source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
+                                                              : std::string_view("resources"));
+    // The mark alone does not tell: the download marks the Banner's texts before anything loads them.
+    if (!game->HasProvider(strings.GetProviderName(kEventTypeId, event.EventId()), part)) {
+        const localization::AdditionalProviderPtr provider =
+            strings.CreateAdditionalProvider(kEventTypeId, event.EventId(), texts, part, 0, true);
+        if (!strings.TryAddLocalizationEvent(provider)) return;
+    }
+    event.AddSettings(SettingsType::Localization, source);
 }
 
 SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
