@@ -8,6 +8,7 @@
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "platform/config/IConfigController.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
@@ -151,6 +152,23 @@ TEST_F(PreparationBannerTest, ThePackageChecksNameWhatIsMissingWithTheEventAndTh
         EXPECT_EQ(failures[i].Param("object"), expected[i].object);
         if (expected[i].message) EXPECT_EQ(failures[i].Param("message"), expected[i].message);
     }
+}
+
+TEST_F(PreparationBannerTest, TheResourcesPackageGivesTheWidgetsTheirTemplatesAndIcons) {
+    ASSERT_TRUE(WaitForBanners());
+    PreparationEvent& event = *_type->GetEvent(kDefaultEvent);
+    PreparationScreens& screens = _type->Screens();
+    EXPECT_NE(screens.GetWidgetIcon(event), nullptr);
+    EXPECT_NE(screens.GetAppIcon(event), nullptr) << "the package asks for its own popup icon";
+    const auto [base, content] = screens.GetWidgetTemplates(event);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(base->BuilderName(), "EventPreparationBaseWidget");
+    EXPECT_EQ(content->BuilderName(), "EventPreparationWidgetContent");
+    const auto promo = screens.GetPromoWidgetScriptable(event);
+    ASSERT_NE(promo, nullptr);
+    EXPECT_FALSE(promo->Sprite.empty());
+    EXPECT_THAT(HandledFailures(), testing::IsEmpty());
 }
 
 }  // namespace

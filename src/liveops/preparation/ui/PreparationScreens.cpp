@@ -227,18 +227,61 @@ void PreparationScreens::AddLocalization(PreparationEvent& event, const localiza
     event.AddSettings(SettingsType::Localization, source);
 }
 
-SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
+BundlePtr PreparationScreens::OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data) {
     PackagesController& packages = event.Packages();
-    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
-    if (!data || data->WidgetIconScriptablePath.empty()) return nullptr;
-    const auto holder = packages.GetObject<EventPreparationSpriteScriptable>(EventPackageType::Resources,
-                                                                             data->WidgetIconScriptablePath);
+    data = packages.GetResourcesData();
     const std::optional<events::MasterConfigEventPackage> package =
         packages.GetDownloadedPackage(EventPackageType::Resources);
-    if (!holder || !package) return nullptr;
-    const BundlePtr bundle =
-        packages.Framework()->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
-    return bundle ? bundle->LoadSprite(holder->Sprite) : nullptr;
+    events::SubControllerPackages* framework = packages.Framework();
+    if (!data || !package || !framework) return nullptr;
+    return framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+}
+
+SpritePtr PreparationScreens::LoadSpriteHolder(PreparationEvent& event, const std::string& path) {
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
+    if (!bundle || path.empty()) return nullptr;
+    const auto holder = event.Packages().GetObject<EventPreparationSpriteScriptable>(EventPackageType::Resources, path);
+    return holder ? bundle->LoadSprite(holder->Sprite) : nullptr;
+}
+
+SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    return data ? LoadSpriteHolder(event, data->WidgetIconScriptablePath) : nullptr;
+}
+
+SpritePtr PreparationScreens::GetAppIcon(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data || !data->useCustomPopupIconFromBundle) return nullptr;
+    return LoadSpriteHolder(event, data->AppIconScriptablePath);
+}
+
+std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> PreparationScreens::GetWidgetTemplates(
+    PreparationEvent& event) {
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
+    if (!bundle) return {};
+    // A missing template is the package's fault: reported, and the package fetched again.
+    const auto load = [&](const std::string& path) -> engine::BundleTemplatePtr {
+        engine::BundleTemplatePtr found = path.empty() ? nullptr : bundle->LoadTemplate(path);
+        const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+        if (!found && package) {
+            events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package,
+                                                         events::ExceptionReason::no_data, path,
+                                                         "event_id:" + std::to_string(event.EventId()));
+            event.Packages().RemovePackage(*package);
+        }
+        return found;
+    };
+    return {load(data->WinScreenWidgetBasePath), load(data->WinScreenWidgetContentPath)};
+}
+
+std::shared_ptr<EventPreparationPromoWidgetScriptable> PreparationScreens::GetPromoWidgetScriptable(
+    PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data || data->WinScreenPromoWidgetScriptablePath.empty()) return nullptr;
+    return event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(EventPackageType::Resources,
+                                                                             data->WinScreenPromoWidgetScriptablePath);
 }
 
 bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::string& placement,

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Settings.h"
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "localization/files/LocalizationFiles.h"
 
@@ -62,6 +64,11 @@ public:
                          events::EventPackageType source);
     /// The event currency's picture, from the Resources package; null without one.
     SpritePtr GetWidgetIcon(PreparationEvent& event);
+    /// The popups' icon: the package's own when its descriptor asks for it, else none, for the game's.
+    SpritePtr GetAppIcon(PreparationEvent& event);
+    /// The win-screen widget's base and content templates; either is null where the package lacks it.
+    std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(PreparationEvent& event);
+    std::shared_ptr<EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(PreparationEvent& event);
     bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
 
     /// The event's colours of the game's win screen; none, and a report, when its Resources theme lacks one.
@@ -70,6 +77,10 @@ public:
     std::optional<events::EventActionSheetData> GetActionSheetData(PreparationEvent& event);
 
 private:
+    /// The picture of the sprite holder at that path of the Resources package.
+    SpritePtr LoadSpriteHolder(PreparationEvent& event, const std::string& path);
+    /// The Resources package as it is on disk now, with its descriptor; null without either.
+    BundlePtr OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data);
     /// The Resources theme registered with the event, loaded first when it is not yet.
     bool TryAddThemesSettings(PreparationEvent& event);
     /// Each (key, field) read from the event's Resources theme; none, and a report, when any key is missing.
