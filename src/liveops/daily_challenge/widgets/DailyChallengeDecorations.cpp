@@ -42,10 +42,12 @@ void DailyChallengeRotatingScript::OnEnable() {
         return;
     }
     Node* node = GetNode();
-    _sequence = Sequence::Create(this)
-                    .Append(tween::Rotate(node, _degreePerSecond, 1).SetRelative().SetEase(Easing(Ease::Linear)))
+    // Relative and incremental, so each second adds its turn to wherever the last one ended.
+    _sequence = tween::Rotate(node, _degreePerSecond, 1)
+                    .SetRelative()
                     .SetEase(Easing(Ease::Linear))
                     .SetLoops(-1, LoopType::Incremental)
+                    .SetId(this)
                     .SetLink(node);
 }
 
