@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "GameTest.h"
@@ -48,6 +49,19 @@ protected:
         }
     }
 
+    /// Taps the centre of the visible text of that key.
+    void TapKey(const std::string& key) {
+        for (const Json& item : FindItems("")) {
+            if (item["key"] != key) continue;
+            const Json& rect = item["rect"];
+            const float x = rect[0].get<float>() + rect[2].get<float>() / 2;
+            const float y = rect[1].get<float>() + rect[3].get<float>() / 2;
+            Do(fmt::format("tap {} {}", x, y));
+            return;
+        }
+        throw std::runtime_error("nothing shows " + key);
+    }
+
     /// Opens the calendar on today and presses play, which waits for the pack with its loader.
     void PlayFromTheCalendar() {
         Facade().OpenCalendar(ShowCalendarPlacement::banner);
@@ -70,6 +84,25 @@ TEST_F(DailyChallengeCalendarPlayTest, TheControllerLivesOnAPersistentSceneObjec
                                                      false);
     Do("until game_screen");
     EXPECT_EQ(Facade().ControllerObject(), object);
+}
+
+TEST_F(DailyChallengeCalendarPlayTest, AHalfPlayedDayOffersContinueOrRestartFromTheCalendarOnly) {
+    Start(DateTime::From(2026, 3, 9, 12));
+    const DateTime today = DailyChallengeTimeManager::Today();
+    Controller().DataController()->UpdateProgressForDay(today, 0.5f);
+    PlayFromTheCalendar();
+    Do("until select_difficulty 5");
+    TapKey("common_restart");
+    Do("until game_screen 10");
+
+    // Even with the calendar and its button on screen, a start from the banner goes straight in.
+    Launch();
+    Do("wait 2");
+    Facade().OpenCalendar(ShowCalendarPlacement::banner);
+    Do("until dc_calendar");
+    Controller().AppStateSender()->RequestLevelStart(today, 0.5f, PlayClickSource::banner, false);
+    Do("until game_screen 10");
+    EXPECT_THAT(Json(Do("state")["stack"]), testing::Not(testing::Contains("select_difficulty")));
 }
 
 TEST_F(DailyChallengeCalendarPlayTest, OfflineAMissingPackAsksForTheInternet) {
