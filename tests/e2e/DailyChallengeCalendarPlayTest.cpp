@@ -5,10 +5,12 @@
 #include "app/features/DailyChallengeFacade.h"
 #include "core/container/ProjectContext.h"
 #include "core/files/File.h"
+#include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/model/DailyChallengeCacheManager.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeDataController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 // The daily challenge's calendar in the running game: its controller's scene object, and the play button of a day
 // whose pack has to come from the delivery networks.
@@ -84,6 +86,41 @@ TEST_F(DailyChallengeCalendarPlayTest, TheControllerLivesOnAPersistentSceneObjec
                                                      false);
     Do("until game_screen");
     EXPECT_EQ(Facade().ControllerObject(), object);
+}
+
+TEST_F(DailyChallengeCalendarPlayTest, AWonDaysStarOpensTheMaskThenFliesBeforeItsCellLooksCompleted) {
+    Start(DateTime::From(2026, 3, 9, 12));
+    const DateTime today = DailyChallengeTimeManager::Today();
+    Controller().AppStateSender()->RequestLevelStart(today, 0, PlayClickSource::banner, false);
+    Do("until game_screen");
+    Do("solve");
+    Do("until dc_win_screen 30");
+    TapControl("Collect");
+
+    DailyChallengeCalendarWindow* calendar = nullptr;
+    const auto completed = [&calendar, today] {
+        auto* star = dynamic_cast<DailyChallengeCalendarDayStarBehaviour*>(
+            calendar->GetCurrentMonth()->Days().at(today.Day() - 1));
+        return star && star->CompletedDay() && star->CompletedDay()->GetNode()->IsActiveSelf();
+    };
+    // Polled every three frames: when the star sets out, and when it has landed.
+    double now = 0, started = -1, landed = -1;
+    for (; now < 5 && landed < 0; now += 0.05) {
+        Do("wait 0.05");
+        auto& windows = core::ProjectContext::Require<ui::IWindowsManager>();
+        calendar = dynamic_cast<DailyChallengeCalendarWindow*>(windows.GetTop());
+        if (!calendar || !calendar->GetCurrentMonth()) continue;
+        if (started < 0 && calendar->IsStarFlyAnimationPlaying()) {
+            started = now;
+            EXPECT_FALSE(completed());
+        }
+        if (started >= 0 && !calendar->IsStarFlyAnimationPlaying()) landed = now;
+        if (started >= 0 && landed < 0) EXPECT_FALSE(completed()) << now - started;
+    }
+    ASSERT_GE(started, 0);
+    ASSERT_GE(landed, 0);
+    EXPECT_NEAR(landed - started, 0.6 + 0.5, 0.1);
+    EXPECT_TRUE(completed());
 }
 
 TEST_F(DailyChallengeCalendarPlayTest, AHalfPlayedDayOffersContinueOrRestartFromTheCalendarOnly) {
