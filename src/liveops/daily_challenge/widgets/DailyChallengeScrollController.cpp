@@ -42,7 +42,7 @@ kit::RecyclingCell* DailyChallengeScrollController::GetCellView(kit::RecyclingSc
 const kit::CellTemplate& DailyChallengeScrollController::TemplateFor(int templateId) {
     if (_sortedTemplates.empty()) {
         for (const kit::CellTemplate& cellTemplate : _templates) {
-            if (!_sortedTemplates.emplace(cellTemplate.id, &cellTemplate).second) {
+            if (!_sortedTemplates.emplace(cellTemplate.id, cellTemplate).second) {
                 _sortedTemplates.clear();
                 throw std::logic_error("two scroll cell templates with the id " + std::to_string(cellTemplate.id));
             }
@@ -51,7 +51,7 @@ const kit::CellTemplate& DailyChallengeScrollController::TemplateFor(int templat
     const auto found = _sortedTemplates.find(templateId);
     if (found == _sortedTemplates.end())
         throw std::out_of_range("no scroll cell template with the id " + std::to_string(templateId));
-    return *found->second;
+    return found->second;
 }
 
 kit::RecyclingScrollView& DailyChallengeScrollController::Scroller() {

@@ -63,7 +63,7 @@ private:
     const kit::CellTemplate& TemplateFor(int templateId);
 
     std::vector<CellDataPtr> _data;
-    std::unordered_map<int, const kit::CellTemplate*> _sortedTemplates;
+    std::unordered_map<int, kit::CellTemplate> _sortedTemplates;
 };
 
 /// Measures the visible area and glides the controller's scroll view from cell to cell.
