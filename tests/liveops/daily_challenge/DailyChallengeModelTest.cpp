@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
@@ -5,11 +7,15 @@
 #include "core/files/File.h"
 #include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
+#include "core/textures/PVRImage.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/base/Clock.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
+#include "liveops/daily_challenge/model/DailyChallengeUtils.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -185,6 +191,63 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     ASSERT_EQ(again.size(), 1u);
     EXPECT_TRUE(again[0].headers.Contains("If-None-Match"));
     EXPECT_TRUE(Events("dc_download_pack_start").empty());
+
+    // The stored tag is answered "not modified": no catalogue, and the tag stays as it was.
+    const std::string etag = _controller->DataController()->BackendDataWrapper().Data().ResponseEtag;
+    ASSERT_FALSE(etag.empty());
+    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(), nullptr, Network());
+    std::optional<bool> isModified;
+    std::string answeredTag;
+    const auto [from, to] = _controller->ResourceManager()->GetDatesForContentPacks();
+    api.RequestContent(_settings->Url, etag, "1.0", DateTimeExtensions::ToUnixTimestamp(from),
+                       DateTimeExtensions::ToUnixTimestamp(to), {}, {},
+                       {Owner::Forever(), [&](const std::shared_ptr<DailyChallengeBackendResponseModel>& response,
+                                              uint32_t serverTime, const std::string& tag) {
+                            isModified = response != nullptr;
+                            answeredTag = tag;
+                            EXPECT_NE(serverTime, 0u);
+                        }});
+    RunUntil([&] { return isModified.has_value(); });
+    EXPECT_FALSE(*isModified);
+    EXPECT_EQ(answeredTag, etag);
+}
+
+TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEachTryIsReported) {
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    DailyChallengeController& controller = Start();
+    int attempts = 0;
+    int failures = 0;
+    controller.ResourceManager()->OnDownloadAttemptError.Subscribe(
+        Owner::Forever(), [&](const DailyChallengeQuilPopupData&, const FallbackPtr&) { ++attempts; });
+    controller.ResourceManager()->OnDownloadError.Subscribe(
+        Owner::Forever(), [&](const DailyChallengeQuilPopupData& popup, const FallbackPtr& fallback) {
+            ++failures;
+            EXPECT_EQ(popup.screenId, "dc_download_error");
+            EXPECT_TRUE(dynamic_cast<const ServerFallbackData*>(fallback.get()));
+        });
+    RunUntil([&] { return !CatalogueRequests().empty(); });
+    RunFrames(10);
+    ASSERT_EQ(CatalogueRequests().size(), 1u);
+    for (const int delay : {60, 120, 240, 300}) {
+        const size_t before = CatalogueRequests().size();
+        FastForward(delay - 2);
+        EXPECT_EQ(CatalogueRequests().size(), before) << delay;
+        FastForward(2);
+        RunFrames(10);
+        EXPECT_EQ(CatalogueRequests().size(), before + 1) << delay;
+    }
+    FastForward(400);
+    EXPECT_EQ(CatalogueRequests().size(), 5u);
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(failures, 1);
+    // One event for each try, and the last one's final failure after it.
+    const std::vector<desktop::AnalyticsEvent> finished = Events("dc_download_catalog_finish");
+    ASSERT_EQ(finished.size(), 6u);
+    for (const desktop::AnalyticsEvent& event : finished) {
+        EXPECT_EQ(event.Param("success"), "0");
+        EXPECT_EQ(event.Param("from"), "2026_02");
+        EXPECT_EQ(event.Param("to"), "2026_05");
+    }
 }
 
 TEST_F(DailyChallengeTest, FromThe20thTheNextMonthIsAskedForToo) {
@@ -208,8 +271,18 @@ TEST_F(DailyChallengeTest, WithTheServerDownTheShippedPacksPlay) {
 }
 
 TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
+    // Both delivery networks are asked at once; the second one's damaged answer comes after the good one.
+    Server().Break("/cdn/b/", test::Fault::Corrupt());
     DailyChallengeController& controller = Start();
     Settle();
+    for (const uint32_t id : {102u, 103u, 104u, 105u}) {
+        const std::string pack = controller.CacheManager()->GetPath(std::to_string(id));
+        ASSERT_TRUE(core::File::Exists(pack)) << id;
+        EXPECT_EQ(core::CrcCalculator::GetCrc(core::File::ReadAllBytes(pack)),
+                  controller.DataController()->CacheManagerDataWrapper().Data().CachedFiles.at(id).Crc);
+    }
+    EXPECT_THAT(HandledFailures(), Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("crc is invalid"))));
+    Server().Mend();
     DailyChallengeCacheManager& cache = *controller.CacheManager();
     const DailyChallengeBackendFileModel* file = controller.DataController()->GetFileByDate(Day(2026, 5, 1));
     ASSERT_TRUE(file);
@@ -223,8 +296,49 @@ TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
     ClearEvents();
     EXPECT_FALSE(controller.ResourcesProvider()->GetResourceString(Day(2026, 5, 3), "3").has_value());
     EXPECT_THAT(HandledFailures(), Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("crc is invalid"))));
+    EXPECT_FALSE(core::File::Exists(path));
     Settle();
     EXPECT_EQ(core::File::ReadAllBytes(path), good);
+}
+
+TEST_F(DailyChallengeTest, ANewerPackOnDiskKeepsItsMonthWhenTheShippedOneIsGone) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    // A served pack replaced May 2024's shipped one, which was then removed as unused.
+    const uint32_t may2024 = DateTimeExtensions::GetMonthUnixDate(Day(2024, 5, 1));
+    DailyChallengeCacheManagerDataModel& cache = controller.DataController()->CacheManagerDataWrapper().Data();
+    const DailyChallengeBackendContentModel shipped = cache.CachedContent.at(may2024);
+    ASSERT_TRUE(cache.CachedFiles.contains(105));
+    cache.CachedContent[may2024] = {.Date = may2024, .FileId = 105, .AwardId = shipped.AwardId, .UpdatedAt = 9};
+    const DailyChallengeBackendFileModel old = cache.CachedFiles.at(shipped.FileId);
+    controller.CacheManager()->DeleteFile(old);
+    controller.CacheManager()->DeleteFileData(old);
+    controller.DataController()->SaveCacheManagerData();
+
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    Restart();
+    RunFor(3);
+    const auto served = [&] {
+        return _controller->DataController()->CacheManagerDataWrapper().Data().CachedContent.at(may2024).FileId;
+    };
+    EXPECT_EQ(served(), 105u) << "offline, the month keeps its newer levels";
+    // Without its pack on disk the month falls back to the shipped one.
+    core::File::Delete(_controller->CacheManager()->GetPath("105"));
+    Restart();
+    RunFor(3);
+    EXPECT_EQ(served(), shipped.FileId);
+}
+
+TEST_F(DailyChallengeTest, AMonthWithoutACupIsNeverClaimed) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    const uint32_t march = DateTimeExtensions::GetMonthUnixDate(Day(2026, 3, 1));
+    data.CacheManagerDataWrapper().Data().CachedContent[march].AwardId = 0;
+    data.UpdateProgressForDay(Day(2026, 3, 2), 1);
+    data.OnMigrationCompleted();
+    EXPECT_EQ(_awards->DataManager()->FindChallenge(0), nullptr);
+    ASSERT_TRUE(_awards->DataManager()->FindChallenge(202604));
 }
 
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {
@@ -315,6 +429,42 @@ TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
     EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2026, 1, 1));
     EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
+
+    // Progress in the oldest form merges the same way.
+    DailyChallengeCommonData legacy{.InstallDateRaw = std::to_string(Day(2026, 1, 3).ticks),
+                                    .FirstMonthRaw = std::to_string(Day(2025, 12, 1).ticks)};
+    legacy.Months["5_2026"] = {.Key = "5_2026", ._days = std::vector<float>{0, 0, 0, 1}};
+    controller.Sync()->SetLegacyModuleData(legacy);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 4)), 1);
+    EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2025, 12, 1));
+}
+
+TEST(DailyChallengeUtilsTest, PicturesDecodeOrGiveNothingAndTimesLoseTheirColons) {
+    const SpritePtr png = DailyChallengeUtils::ToSprite(EncodePng(Bitmap(6, 4, {255, 0, 0, 255})), false, 50);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Size(), Vec2(6, 4));
+    EXPECT_EQ(png->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(png->PixelsPerUnit(), 50);
+    EXPECT_EQ(DailyChallengeUtils::ToTexture(AsBytes(std::string_view("not a picture")))->Size(), Vec2(1, 1));
+
+    // An 8x4 ETC2 picture, then the same with too little data.
+    core::PVRHeader header{.version = core::PVRImage::kHeaderVersion,
+                           .pixelFormat = core::PixelFormat::ETC2_RGB,
+                           .height = 4,
+                           .width = 8,
+                           .mipMapCount = 1};
+    Bytes pvr(core::PVRImage::kHeaderSize + 16);
+    std::memcpy(pvr.data(), &header, sizeof header);
+    const TexturePtr texture = DailyChallengeUtils::ToTexturePvr(pvr, FilterMode::Point);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Filter(), FilterMode::Point);
+    EXPECT_EQ(DailyChallengeUtils::ToSprite(pvr, true, 100)->Size(), Vec2(8, 4));
+    pvr.resize(pvr.size() - 1);
+    EXPECT_EQ(DailyChallengeUtils::ToTexturePvr(pvr, FilterMode::Bilinear), nullptr);
+    EXPECT_EQ(DailyChallengeUtils::ToSprite(pvr, true, 100), nullptr);
+
+    EXPECT_EQ(DailyChallengeUtils::ToDateTimeStringNormalized("2026-05-10 12:30:05"), "2026-05-10 12_30_05");
 }
 
 }  // namespace
