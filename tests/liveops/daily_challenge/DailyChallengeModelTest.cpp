@@ -250,6 +250,43 @@ TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEach
     }
 }
 
+TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
+    const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
+    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(),
+                                 &Service<platform::IQuilAbController>(), Network());
+    const auto names = [](const net::HttpHeaders& headers) {
+        std::vector<std::string> list;
+        for (const auto& [name, value] : headers) list.push_back(name);
+        return list;
+    };
+    const net::HttpHeaders plain =
+        api.GetContentHeaders("2.1", "", DateTimeExtensions::ToUnixTimestamp(Day(2024, 1, 1)),
+                              DateTimeExtensions::ToUnixTimestamp(Day(2024, 3, 31)));
+    EXPECT_THAT(names(plain),
+                ElementsAre("x-quil-from", "x-quil-to", "x-quil-status", "Content-Type", "x-quil-platform",
+                            "x-quil-ram", "x-quil-kaid", "x-quil-kuid", "x-quil-app-version", "x-quil-module-version",
+                            "x-quil-screen-resolution", "x-quil-ab", "user-agent"));
+    EXPECT_EQ(plain.Get("x-quil-from"), "1_2024");
+    EXPECT_EQ(plain.Get("x-quil-to"), "3_2024");
+    EXPECT_EQ(plain.Get("x-quil-status"), "published");
+    EXPECT_EQ(plain.Get("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(plain.Get("x-quil-platform"), "android");
+    EXPECT_EQ(plain.Get("x-quil-kaid"), std::to_string(_settings->AppId));
+    EXPECT_EQ(plain.Get("x-quil-kuid"), app.Kuid());
+    EXPECT_EQ(plain.Get("x-quil-module-version"), "3.6.0");
+    EXPECT_THAT(plain.Get("x-quil-screen-resolution"), MatchesRegex("[0-9]+x[0-9]+"));
+    EXPECT_EQ(plain.Get("user-agent"), app.Kaid() + "/2.1");
+
+    const net::HttpHeaders tagged = api.GetContentHeaders("2.1", "\"v1\"", 0, 0);
+    const std::vector<std::string> taggedNames = names(tagged);
+    EXPECT_EQ(taggedNames.at(11), "If-None-Match");
+    EXPECT_EQ(tagged.Get("If-None-Match"), "\"v1\"");
+
+    const net::HttpHeaders pack = api.GetResourceHeaders("2.1");
+    EXPECT_THAT(names(pack), ElementsAre("keep-alive", "user-agent"));
+    EXPECT_EQ(pack.Get("keep-alive"), fmt::format("timeout={}, max=1000", _settings->RequestTimeoutContent));
+}
+
 TEST_F(DailyChallengeTest, FromThe20thTheNextMonthIsAskedForToo) {
     Clock::SetManual(Day(2026, 5, 20));
     Start();
