@@ -10,6 +10,7 @@
 #include "core/textures/PVRImage.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
@@ -445,6 +446,89 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     _game.NotificationsRequest.Raise();
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(_game.notifications[i].Id, first[i].Id);
     EXPECT_NE(first[0].Id, first[1].Id);
+}
+
+TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {
+    DailyChallengeController controller;
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 0);
+    EXPECT_EQ(controller.GetAvailableDays(), 0);
+    EXPECT_TRUE(controller.GetAllAvailableMonthsDates().empty());
+    EXPECT_TRUE(controller.GetCompletedMonthsDates().empty());
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 1));
+    controller.RestartLevelFromLoseScreen();
+    controller.ResetProgressForAllIncompleteDays();
+    EXPECT_FALSE(controller.IsInitialized());
+}
+
+TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsItBack) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::ready);
+    const std::string pack = controller.CacheManager()->GetPath("105");
+    core::File::Delete(pack);
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::loading);
+    ClearEvents();
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
+    EXPECT_TRUE(controller.ResourceManager()->IsDownloadingContent());
+    Settle();
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::ready);
+    EXPECT_EQ(Events("dc_download_pack_start").size(), 2u);
+    controller.CalendarDataController()->OpeningMonthIndex = 99;
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::error);
+
+    // Offline, nothing is asked for.
+    core::File::Delete(pack);
+    Application::SetOnline(false);
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
+    EXPECT_FALSE(controller.ResourceManager()->IsDownloadingContent());
+    Application::SetOnline(true);
+}
+
+TEST_F(DailyChallengeTest, ResettingKeepsCompletedDaysAndClearingTakesEveryPack) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.UpdateProgressForDay(Day(2026, 5, 3), 0.4f);
+    data.UpdateProgressForDay(Day(2026, 5, 4), 1);
+    int rebuilds = 0;
+    data.MigrationCompleted.Subscribe(Owner::Forever(), [&] { ++rebuilds; });
+    controller.ResetProgressForAllIncompleteDays();
+    controller.ResetProgressForAllIncompleteDays();
+    EXPECT_EQ(rebuilds, 1) << "the second reset changes nothing";
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0);
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 4)), 1);
+
+    std::vector<uint32_t> ids;
+    for (const auto& [id, file] : data.CacheManagerDataWrapper().Data().CachedFiles) ids.push_back(id);
+    ASSERT_FALSE(ids.empty());
+    Stop();
+    DailyChallengeController::ClearCacheManagerData(test::StorageFixture::Storage(), *_settings);
+    const std::vector<std::string> left = test::StorageFixture::FileNames(PackFolder());
+    for (const uint32_t id : ids) EXPECT_THAT(left, Not(Contains(std::to_string(id))));
+    EXPECT_THAT(left, Not(Contains(HasSubstr("CacheManagerData"))));
+    EXPECT_THAT(left, Not(Contains(HasSubstr("ResourcesManagerData"))));
+}
+
+TEST(DailyChallengeResourceManagerTest, AWindowsMonthsAreMatchedWhateverTheYear) {
+    const struct {
+        DateTime from;
+        DateTime to;
+        int month;
+        bool isInside;
+    } cases[] = {
+        {DateTime::From(2025, 2, 1), DateTime::From(2025, 5, 1), 4, true},
+        {DateTime::From(2025, 2, 1), DateTime::From(2025, 5, 1), 6, false},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 12, true},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 1, true},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 3, false},
+        {DateTime::From(2024, 1, 1), DateTime::From(2025, 12, 1), 7, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(DailyChallengeResourceManager::IsBetweenDatesRepeatable(each.from, each.to,
+                                                                          DateTime::From(2030, each.month, 1)),
+                  each.isInside)
+            << each.from.ToString() << " " << each.month;
+    }
 }
 
 TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
