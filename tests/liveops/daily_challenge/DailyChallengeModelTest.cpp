@@ -160,6 +160,16 @@ TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
     EXPECT_FALSE(Validator::ValidateBackendResponse(local, true));
 }
 
+TEST(DailyChallengeRecordsTest, AFailedPackTellsItsFileAndWhy) {
+    PackageFallbackData package;
+    package.FileId = 105;
+    EXPECT_EQ(package.Code(), 0);
+    EXPECT_EQ(package.ToString(), R"({"Code": 0,"FileId":105,"InternalFallBackData":null})");
+    package.InternalFallBackData = std::make_shared<ServerFallbackData>("http://cdn.test/105", 503, "ServerError");
+    EXPECT_EQ(package.ToString(), R"({"Code": 0,"FileId":105,"InternalFallBackData":{"Code": 10005,"Message":)"
+                                  R"("ServerError","ServerCode":503,"Url":"http://cdn.test/105"}})");
+}
+
 TEST(DailyChallengeNotificationsTest, SevenRemindersOutOfTheNightWithStableIds) {
     EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 14, 30, 15)),
               DateTime::From(2026, 5, 1, 14, 30, 15));
