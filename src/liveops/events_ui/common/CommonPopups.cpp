@@ -91,30 +91,81 @@ void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& setti
 
 // --- Promo ---
 
-void PromoButtons::Show(const PromoButtonsSettings& settings) const {
-    play->SetText(settings.localizedPlayButton);
-    ok->GetNode()->SetActive(!settings.needCloseButton);
-    close->GetNode()->SetActive(settings.needCloseButton);
-    if (!settings.needCloseButton) ok->SetText(settings.localizedOkButton);
+void CommonPromoPopupVcBase::OpenPromo() {
+    BeginOpen(PromoSettings(), AnalyticsScreenOr(PromoSettings().screenId, "g_promo_popup"));
+    EndOpen();
 }
 
-void PromoButtons::Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const {
-    const auto on = [owner, press, &settings](engine::Button& button, std::string_view action,
-                                              Action PromoButtonsSettings::* callback) {
-        button.Clicked.Subscribe(owner, [press, &settings, action, callback] { press(action, settings.*callback); });
-    };
-    on(*play, "play", &PromoButtonsSettings::onPlayPressed);
-    if (settings.needCloseButton) {
-        on(*close, "close", &PromoButtonsSettings::onClosePressed);
+ui::Element CommonPromoPopupVcBase::ButtonsColumn(ui::Element play, ui::Element ok) {
+    return ui::Column({.spacing = kButtonsSpacing}, std::move(play), std::move(ok))
+        .Bottom(0)
+        .Left(kSideInset)
+        .Right(kSideInset)
+        .Into(_buttons);
+}
+
+void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    const CommonPromoPopupSettingsBase& settings = PromoSettings();
+    Paint();
+    const float inner = Width() - 2 * kSideInset;
+    const float title = SetText(_title, settings.localizedTitle, inner);
+    const float text = SetText(_text, settings.localizedText, inner);
+    const float content = settings.popupContentTemplate ? ShowContent(settings.popupContentTemplate, *_contentHolder,
+                                                                      Width() - _traits.contentInset)
+                                                        : _traits.noContentHeight;
+    if (const CommonUiTimerSettings* timer = TimerSettings()) {
+        StartCommonUiTimer(*_timer, *timer);
     } else {
-        on(*ok, "ok", &PromoButtonsSettings::onOkPressed);
+        _timer->StopTimer(true);
     }
+
+    BindButton(_buttonPlay, settings);
+    BindButton(_buttonOk, settings);
+    _buttonPlay->SetText(settings.localizedPlayButton);
+    _buttonOk->GetNode()->SetActive(!settings.needCloseButton);
+    _buttonClose->GetNode()->SetActive(settings.needCloseButton);
+    if (!settings.needCloseButton) _buttonOk->SetText(settings.localizedOkButton);
+
+    _placement = ConfigureHeight(title, content, text);
+    Place(_title, _placement.title, title);
+    Place(_contentHolder, _placement.content, content);
+    Place(_timer->GetNode(), _placement.timer);
+    Place(_text, _placement.text, text);
+    SetButtonsInset(_buttons, _placement.buttonsInset);
+    _card->SetHeight(_placement.popupHeight);
 }
 
-void PromoButtons::Unsubscribe(Object* owner) const {
-    play->Clicked.UnsubscribeAll(owner);
-    ok->Clicked.UnsubscribeAll(owner);
-    close->Clicked.UnsubscribeAll(owner);
+void CommonPromoPopupVcBase::HideLogic(Action onComplete) {
+    if (TimerSettings()) _timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonPromoPopupVcBase::AfterHide() {
+    if (TimerSettings() && (IsRealHide() || _traits.timerStopsWhenCovered)) _timer->StopTimer(true);
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonPromoPopupVcBase::OnSubscribe() {
+    const auto on = [this](engine::Button& button, std::string_view action,
+                           Action CommonPromoPopupSettingsBase::* callback) {
+        button.Clicked.Subscribe(this, [this, action, callback] { Press(action, PromoSettings().*callback); });
+    };
+    on(*_buttonPlay, "play", &CommonPromoPopupSettingsBase::onPlayPressed);
+    if (PromoSettings().needCloseButton) {
+        on(*_buttonClose, "close", &CommonPromoPopupSettingsBase::onClosePressed);
+    } else {
+        on(*_buttonOk, "ok", &CommonPromoPopupSettingsBase::onOkPressed);
+    }
+    // The back key counts as close even when the close button is hidden.
+    SetBackKey({this, [this] { Press("close", PromoSettings().onClosePressed); }});
+}
+
+void CommonPromoPopupVcBase::OnUnsubscribe() {
+    _buttonPlay->Clicked.UnsubscribeAll(this);
+    _buttonOk->Clicked.UnsubscribeAll(this);
+    _buttonClose->Clicked.UnsubscribeAll(this);
+    SetBackKey({});
 }
 
 CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
@@ -134,73 +185,32 @@ CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float 
     return placement;
 }
 
+CommonPromoPopupVc::CommonPromoPopupVc()
+    : CommonPromoPopupVcBase({.contentInset = 2 * kSideInset, .noContentHeight = 0, .timerStopsWhenCovered = true}) {}
+
 ui::Element CommonPromoPopupVc::Template() {
     return ui::View<CommonPromoPopupVc>(&CommonPromoPopupVc::Compose);
 }
 
 ui::Element CommonPromoPopupVc::Compose() {
-    const ui::Element buttons =
-        ui::Column({.spacing = kButtonsSpacing},
-                   EventButton(_promoButtons.play,
-                               {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
-                   EventButton(_promoButtons.ok, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
-            .Bottom(0)
-            .Left(kSideInset)
-            .Right(kSideInset)
-            .Into(_buttons);
+    const ui::Element buttons = ButtonsColumn(
+        EventButton(_buttonPlay, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
+        EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}));
     return Frame(Card()
                      .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
-                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
-                          kit::CloseCross().Into(_promoButtons.close))
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons, kit::CloseCross().Into(_buttonClose))
                      .Into(_card));
 }
 
 void CommonPromoPopupVc::Open(CommonPromoPopupSettings settings) {
     _settings = std::move(settings);
-    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
-    EndOpen();
+    OpenPromo();
 }
 
-void CommonPromoPopupVc::ShowLogic(Action onComplete) {
-    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
-    StartCommonUiTimer(*_timer, _settings.timer);
-    BindButton(_promoButtons.play, _settings);
-    BindButton(_promoButtons.ok, _settings);
-    _promoButtons.Show(_settings);
-
-    _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
-                                         _settings.needCloseButton);
-    Place(_title, _placement.title, title);
-    Place(_contentHolder, _placement.content, content);
-    Place(_timer->GetNode(), _placement.timer);
-    Place(_text, _placement.text, text);
-    SetButtonsInset(_buttons, _placement.buttonsInset);
-    _card->SetHeight(_placement.popupHeight);
-}
-
-void CommonPromoPopupVc::HideLogic(Action onComplete) {
-    _timer->StopTimer(false);
-    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
-}
-
-void CommonPromoPopupVc::AfterHide() {
-    _timer->StopTimer(true);
-    CommonEventCorePopupVcBase::AfterHide();
-}
-
-void CommonPromoPopupVc::OnSubscribe() {
-    _promoButtons.Subscribe(
-        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
-    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
-}
-
-void CommonPromoPopupVc::OnUnsubscribe() {
-    _promoButtons.Unsubscribe(this);
-    SetBackKey({});
+CommonPromoPopupScaler::Placement CommonPromoPopupVc::ConfigureHeight(float title, float content, float text) const {
+    // The timer's rectangle counts whether or not a timer shows.
+    return _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
+                                   _settings.needCloseButton);
 }
 
 // --- Promo with gradient ---
@@ -227,6 +237,11 @@ CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientScaler::ConfigureH
     return placement;
 }
 
+CommonPromoPopupWithGradientVc::CommonPromoPopupWithGradientVc()
+    : CommonPromoPopupVcBase({.contentInset = CommonPromoPopupWithGradientScaler{}.contentHorizontalInset,
+                              .noContentHeight = CommonPromoPopupWithGradientScaler::kNoContentHeight,
+                              .timerStopsWhenCovered = false}) {}
+
 ui::Element CommonPromoPopupWithGradientVc::Template() {
     return ui::View<CommonPromoPopupWithGradientVc>(&CommonPromoPopupWithGradientVc::Compose);
 }
@@ -235,16 +250,10 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
     // The Play button's shadow is a pill under it, in the caller's colour.
     const ui::Element play =
         ui::Box(ui::Pill(Color::Clear()).Inset({0, 4, 0, -4}).Into(_buttonShadow),
-                EventButton(_promoButtons.play, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
+                EventButton(_buttonPlay, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
             .Height(52);
-    const ui::Element buttons =
-        ui::Column(
-            {.spacing = kButtonsSpacing}, play,
-            EventButton(_promoButtons.ok, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}))
-            .Bottom(0)
-            .Left(kSideInset)
-            .Right(kSideInset)
-            .Into(_buttons);
+    const ui::Element buttons = ButtonsColumn(
+        play, EventButton(_buttonOk, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}));
     const ui::Element card =
         ui::Element("Card")
             .Background({.color = Color::White(), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
@@ -254,69 +263,28 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
                  Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
                  Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
                  Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
-                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_promoButtons.close))
+                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
             .Into(_card);
     return Frame(card);
 }
 
 void CommonPromoPopupWithGradientVc::Open(CommonPromoPopupWithGradientSettings settings) {
     _settings = std::move(settings);
-    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
-    EndOpen();
+    OpenPromo();
 }
 
-void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
-    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+void CommonPromoPopupWithGradientVc::Paint() {
     if (auto* background = _card->GetComponent<RoundedImage>()) {
         background->SetGradient(_settings.gradientColorTop, _settings.gradientColorBottom);
     }
     _buttonShadow->SetColor(_settings.buttonShadowColor);
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = _settings.popupContentTemplate ? ShowContent(_settings.popupContentTemplate, *_contentHolder,
-                                                                       Width() - _scaler.contentHorizontalInset)
-                                                         : CommonPromoPopupWithGradientScaler::kNoContentHeight;
-    const bool needTimer = _settings.timerSettings.has_value();
-    if (needTimer) {
-        StartCommonUiTimer(*_timer, *_settings.timerSettings);
-    } else {
-        _timer->StopTimer(true);
-    }
-    BindButton(_promoButtons.play, _settings);
-    BindButton(_promoButtons.ok, _settings);
-    _promoButtons.Show(_settings);
-
-    _placement =
-        _scaler.ConfigureHeight(title, content, needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt,
-                                text, !_settings.needCloseButton, _settings.needCloseButton);
-    Place(_contentHolder, _placement.content, content);
-    Place(_timer->GetNode(), _placement.timer);
-    Place(_title, _placement.title, title);
-    Place(_text, _placement.text, text);
-    SetButtonsInset(_buttons, _placement.buttonsInset);
-    _card->SetHeight(_placement.popupHeight);
 }
 
-void CommonPromoPopupWithGradientVc::HideLogic(Action onComplete) {
-    if (_settings.timerSettings) _timer->StopTimer(false);
-    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
-}
-
-void CommonPromoPopupWithGradientVc::AfterHide() {
-    if (IsRealHide() && _settings.timerSettings) _timer->StopTimer(true);
-    CommonEventCorePopupVcBase::AfterHide();
-}
-
-void CommonPromoPopupWithGradientVc::OnSubscribe() {
-    _promoButtons.Subscribe(
-        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
-    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
-}
-
-void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
-    _promoButtons.Unsubscribe(this);
-    SetBackKey({});
+CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientVc::ConfigureHeight(float title, float content,
+                                                                                  float text) const {
+    const std::optional<float> timer =
+        _settings.timerSettings ? std::optional(_timer->GetNode()->Height()) : std::nullopt;
+    return _scaler.ConfigureHeight(title, content, timer, text, !_settings.needCloseButton, _settings.needCloseButton);
 }
 
 // --- Finish ---
