@@ -75,7 +75,7 @@ void ClientBannersController::Dispose() {
     }
     for (QuilBannerHolder* holder : _scrollController->Content().GetComponentsInChildren<QuilBannerHolder>(true)) {
         holder->OnBeforeDestroy.UnsubscribeAll(this);
-        Destroy(holder->GetNode());
+        DestroyHolderNode(*holder);
     }
     _banners.clear();
     _pendingShowRequests.clear();
@@ -217,6 +217,11 @@ void ClientBannersController::OnHideRequest(core::QuilId id) {
 void ClientBannersController::OnCompleteBannerHide(QuilBannerHolder& holder) {
     UpdateFocusStates();
     OnHolderDestroy(holder);
+    DestroyHolderNode(holder);
+}
+
+void ClientBannersController::DestroyHolderNode(QuilBannerHolder& holder) {
+    if (IBannerView* view = holder.BannerView()) view->OnHolderLeaving();
     Destroy(holder.GetNode());
 }
 
@@ -227,8 +232,13 @@ void ClientBannersController::OnHolderDestroy(QuilBannerHolder& holder) {
         view->SetFocus(false);
         view->Hide();
     }
-    // The banner may have been shown again, in a new holder, while this one was leaving.
-    if (IsCurrent(holder)) _banners.erase(holder.CreationData().bannerData->quilId);
+    // The banner may have been shown again, in a new holder, while this one was leaving: only this holder's entry
+    // goes, with any whose holder is already gone.
+    std::vector<core::QuilId> gone;
+    for (const auto& [id, entry] : _banners) {
+        if (!entry || entry == &holder) gone.push_back(id);
+    }
+    for (const core::QuilId& id : gone) _banners.erase(id);
     UpdateScrollEnable();
     BeforeHolderDestroy.Raise(holder);
 }

@@ -60,6 +60,7 @@ private:
     void OnHideRequest(core::QuilId id);
     void OnCompleteBannerHide(QuilBannerHolder& holder);
     void OnHolderDestroy(QuilBannerHolder& holder);
+    void DestroyHolderNode(QuilBannerHolder& holder);
     void UpdateScrollEnable();
     void UpdateFocusStates();
     bool IsCurrent(const QuilBannerHolder& holder) const;
