@@ -90,8 +90,10 @@ void OpenFinish(bool timedOut) {
 }
 
 template <class TPopup, class TSettings>
-void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, const char*>>& pages) {
+void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, const char*>>& pages,
+                int startIndex = 0) {
     auto settings = SampleSettings<TSettings>();
+    settings.startIndex = startIndex;
     settings.localizedTitle = Localize(titleKey);
     settings.localizedButtonNext = Localize("um_sample_next");
     settings.localizedButtonDone = Localize("um_sample_done");
@@ -245,11 +247,28 @@ const Sample kReward("events_reward_common", [](Driver&) {
     OpenSlider<CommonRewardPopupVc, CommonRewardPopupSettings>(
         "um_sample_reward_title", {{"um_sample_reward_page_1", "redeem"}, {"um_sample_reward_page_2", "stars"}});
 });
-const Sample kTutorial("events_tutorial_common", [](Driver&) {
+void OpenTutorial(int startIndex = 0) {
     OpenSlider<CommonTutorialPopupVc, CommonTutorialPopupSettings>("um_sample_tutorial_title",
                                                                    {{"um_sample_tutorial_page_1", "touch_app"},
                                                                     {"um_sample_tutorial_page_2", "timer"},
-                                                                    {"um_sample_tutorial_page_3", "emoji_events"}});
+                                                                    {"um_sample_tutorial_page_3", "emoji_events"}},
+                                                                   startIndex);
+}
+
+const Sample kTutorial("events_tutorial_common", [](Driver&) { OpenTutorial(); });
+// Opened on its last page, the back key turns one page back and leaves the popup open.
+const Sample kTutorialBack("events_tutorial_back", [](Driver& driver) {
+    OpenTutorial(2);
+    Run(driver, "wait 0.6");
+    Run(driver, "back");
+});
+// Closed and opened again, the cached popup shows one block and counts down afresh.
+const Sample kPromoReopened("events_promo_reopened", [](Driver& driver) {
+    OpenPromo(false);
+    Run(driver, "wait 0.6");
+    Run(driver, "back");
+    Run(driver, "wait 0.4");
+    OpenPromo(false);
 });
 const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(false); });
 const Sample kLockedPainted("g_locked_popup_painted", [](Driver&) { OpenLocked(true); });
