@@ -15,22 +15,12 @@ namespace {
 
 using enum EventsCoreThemeColorKey;
 
-constexpr float kSideInset = 24;
+constexpr float kSideInset = CommonEventCorePopupVcBase::kSideInset;
 constexpr float kButtonsSpacing = 10;
-
-ui::Element Card() {
-    return ui::Element("Card")
-        .Background({.color = ui::Themed(um_ev_core_popup_bg), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
-        .Size(kit::kPopupMaxWidth, 400);
-}
 
 /// Pinned under the card's top, across its inner width; code places it.
 ui::Element Pinned(ui::Element element, float inset = kSideInset) {
     return std::move(element).Top(0).Left(inset).Right(inset).Height(0);
-}
-
-ui::Element Title(EventsCoreThemeColorKey color = um_ev_core_popup_title) {
-    return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(color)});
 }
 
 ui::Element Body(EventsCoreThemeColorKey color = um_ev_core_popup_text) {
@@ -45,24 +35,6 @@ ui::Element Timer(Ref<CommonUiTimer>& into, EventsCoreThemeColorKey background =
         .Add(ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(text)}).HugWidth())
         .With<CommonUiTimer>(std::optional<float>(24))
         .Into(into);
-}
-
-/// A pill button whose colours come from the event's theme once it is bound to the event.
-ui::Element EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys) {
-    return kit::Button("", kit::Primary)
-        .Set<kit::QuilAnimatedButton>([keys](kit::QuilAnimatedButton& button) {
-            button.overrideStyle = true;
-            button.styleSettings = std::make_shared<CommonEventsButtonStyle>(keys);
-        })
-        .Into(into);
-}
-
-void BindButton(kit::QuilAnimatedButton* button, const CommonPopupSettingsBase& settings) {
-    if (!button) return;
-    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(button->styleSettings.get())) {
-        style->Initialize(settings.eventType, settings.EventId());
-        button->UpdateStyle();
-    }
 }
 
 void Place(Node* node, float y, std::optional<float> height = {}) {
@@ -108,9 +80,8 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
     const CommonPromoPopupSettingsBase& settings = PromoSettings();
     Paint();
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, settings.localizedTitle, inner);
-    const float text = SetText(_text, settings.localizedText, inner);
+    const float title = SetText(_title, settings.localizedTitle, InnerWidth());
+    const float text = SetText(_text, settings.localizedText, InnerWidth());
     const float content = settings.popupContentTemplate ? ShowContent(settings.popupContentTemplate, *_contentHolder,
                                                                       Width() - _traits.contentInset)
                                                         : _traits.noContentHeight;
@@ -120,8 +91,8 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
         _timer->StopTimer(true);
     }
 
-    BindButton(_buttonPlay, settings);
-    BindButton(_buttonOk, settings);
+    BindEventButton(_buttonPlay, settings);
+    BindEventButton(_buttonOk, settings);
     _buttonPlay->SetText(settings.localizedPlayButton);
     _buttonOk->GetNode()->SetActive(!settings.needCloseButton);
     _buttonClose->GetNode()->SetActive(settings.needCloseButton);
@@ -343,17 +314,15 @@ void CommonFinishPopupVc::Open(CommonFinishPopupSettings settings) {
 
 void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
+                                                 _settings.popupContentTemplate, *_contentHolder);
     float timer = 0;
     _timerLine->SetActive(_settings.addTimerElapsed);
     if (_settings.addTimerElapsed) {
         localization::ShowText(_timerText, _settings.localizedTimer);
         timer = std::max(_timerText->PreferredHeight(), kTimerLineMinHeight);
     }
-    BindButton(_button, _settings);
+    BindEventButton(_button, _settings);
     _button->SetText(_settings.localizedButton);
 
     _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
@@ -437,10 +406,8 @@ void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettin
 
 void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
+                                                 _settings.popupContentTemplate, *_contentHolder);
     localization::ShowText(_sliderText, _settings.localizedSliderText);
     const float sliderTextWidth = _sliderText->PreferredWidth();
     auto themes = _settings.fastThemesAccess
@@ -454,7 +421,7 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     // A progress bar, which the player does not drag.
     if (Node* handle = _slider->Handle()) handle->SetActive(false);
     _slider->SetInteractable(false);
-    BindButton(_buttonOk, _settings);
+    BindEventButton(_buttonOk, _settings);
     if (!_settings.buttonShadowThemeKey.empty()) {
         if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
             style->SetShadowKey(_settings.buttonShadowThemeKey);
