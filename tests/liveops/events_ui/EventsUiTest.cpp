@@ -115,6 +115,32 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
 }
 
+TEST_F(EventsUiTest, AReusedPromoTakesTheNextEventsButtonColoursAndKeepsThemThroughAThemeSwitch) {
+    for (const auto& [eventId, color] : {std::pair{1u, Color::Hex(0xFF0000)}, std::pair{2u, Color::Hex(0x00FF00)}}) {
+        Themes().AddThemesProvider(
+            101, eventId,
+            std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", color}}));
+    }
+    const auto playColor = [](const ui::IWindowController& popup) {
+        return popup.GetView()->GetComponentInChildren<kit::QuilAnimatedButton>()->parts.background->GetColor();
+    };
+    auto settings = Promo();
+    settings.analyticsEventMeta.eventId = 1;
+    auto& first = Open<CommonPromoPopupVc>(std::move(settings), true);
+    EXPECT_EQ(playColor(first), Color::Hex(0xFF0000));
+    PressBack();
+    RunFor(0.5);
+
+    settings = Promo();
+    settings.analyticsEventMeta.eventId = 2;
+    auto& second = Open<CommonPromoPopupVc>(std::move(settings), true);
+    ASSERT_EQ(&second, &first) << "one cached view serves both events";
+    EXPECT_EQ(playColor(second), Color::Hex(0x00FF00));
+    themes::ThemeManager::OnThemeChanged().Raise();
+    Settle();
+    EXPECT_EQ(playColor(second), Color::Hex(0x00FF00));
+}
+
 TEST_F(EventsUiTest, PopupWidthIsTheMaxOrTheParentLessItsMargins) {
     const PopupWidthRule rule;
     EXPECT_FLOAT_EQ(rule.Width(300.0f), 268);
