@@ -53,6 +53,8 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
     if (IsInitialized()) return;
     _data = std::move(data);
+    if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
+    if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
     _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
     _markup = std::make_unique<LayoutApiMarkup>(_layoutSettings, *_registry, _scrollController->Viewport());
     _scrollController->Initialize(*_markup);
@@ -146,11 +148,11 @@ void ClientBannersController::OnOrientationChanged() {
 }
 
 void ClientBannersController::OnEnable() {
-    _data.animator->TryResumeRequestsProcessing();
+    if (_data.animator) _data.animator->TryResumeRequestsProcessing();
 }
 
 void ClientBannersController::OnDisable() {
-    _data.animator->PauseRequestsProcessing();
+    if (_data.animator) _data.animator->PauseRequestsProcessing();
 }
 
 void ClientBannersController::ShowRequest(const BannerCreationData& request) {

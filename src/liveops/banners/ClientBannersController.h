@@ -6,6 +6,7 @@
 
 namespace veltrix::banners {
 
+/// A missing animator or comparer is replaced by the default one.
 struct ClientBannersControllerData {
     std::vector<Ref<IBannersProvider>> providers;
     std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>();
