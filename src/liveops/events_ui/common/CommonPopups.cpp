@@ -82,9 +82,9 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
     Paint();
     const float title = SetText(_title, settings.localizedTitle, InnerWidth());
     const float text = SetText(_text, settings.localizedText, InnerWidth());
-    const float content = settings.popupContentTemplate ? ShowContent(settings.popupContentTemplate, *_contentHolder,
-                                                                      Width() - _traits.contentInset)
-                                                        : _traits.noContentHeight;
+    const float content = settings.popupContentTemplate
+                              ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
+                              : _traits.noContentHeight;
     if (const CommonUiTimerSettings* timer = TimerSettings()) {
         StartCommonUiTimer(*_timer, *timer);
     } else {
@@ -157,7 +157,7 @@ CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float 
 }
 
 CommonPromoPopupVc::CommonPromoPopupVc()
-    : CommonPromoPopupVcBase({.contentInset = 2 * kSideInset, .noContentHeight = 0, .timerStopsWhenCovered = true}) {}
+    : CommonPromoPopupVcBase({.noContentHeight = 0, .timerStopsWhenCovered = true}) {}
 
 ui::Element CommonPromoPopupVc::Template() {
     return ui::View<CommonPromoPopupVc>(&CommonPromoPopupVc::Compose);
@@ -209,9 +209,8 @@ CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientScaler::ConfigureH
 }
 
 CommonPromoPopupWithGradientVc::CommonPromoPopupWithGradientVc()
-    : CommonPromoPopupVcBase({.contentInset = CommonPromoPopupWithGradientScaler{}.contentHorizontalInset,
-                              .noContentHeight = CommonPromoPopupWithGradientScaler::kNoContentHeight,
-                              .timerStopsWhenCovered = false}) {}
+    : CommonPromoPopupVcBase(
+          {.noContentHeight = CommonPromoPopupWithGradientScaler::kNoContentHeight, .timerStopsWhenCovered = false}) {}
 
 ui::Element CommonPromoPopupWithGradientVc::Template() {
     return ui::View<CommonPromoPopupWithGradientVc>(&CommonPromoPopupWithGradientVc::Compose);
@@ -229,12 +228,13 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
         ui::Element("Card")
             .Background({.color = Color::White(), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
             .Size(kit::kPopupMaxWidth, 400)
-            .Add(Pinned(ui::Element("Content"), CommonPromoPopupWithGradientScaler{}.contentHorizontalInset / 2)
-                     .Into(_contentHolder),
+            .Add(Pinned(ui::Element("Content")).Into(_contentHolder),
                  Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
                  Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
                  Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
                  kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
+            .With<ui::QuilLinearGradient>()
+            .Into(_linearGradient)
             .Into(_card);
     return Frame(card);
 }
@@ -245,17 +245,44 @@ void CommonPromoPopupWithGradientVc::Open(CommonPromoPopupWithGradientSettings s
 }
 
 void CommonPromoPopupWithGradientVc::Paint() {
-    if (auto* background = _card->GetComponent<RoundedImage>()) {
+    // The angled gradient colours the card by itself, so the plain one is set to leave it as it is.
+    auto* background = _card->GetComponent<RoundedImage>();
+    const bool isAngled = _linearGradient && !_settings.gradientPoints.empty();
+    if (isAngled) {
+        _linearGradient->SetData({_settings.gradientPoints, _settings.gradientAngle});
+        if (background) background->SetGradient(Color::White(), Color::White());
+    } else if (background) {
         background->SetGradient(_settings.gradientColorTop, _settings.gradientColorBottom);
     }
+    if (_linearGradient) _linearGradient->SetEnabled(isAngled);
     _buttonShadow->SetColor(_settings.buttonShadowColor);
+
+    // The content block keeps the layout's margins from the card's sides.
+    const float inset = Scaler().contentHorizontalInset / 2;
+    _contentHolder->SetOffsets({inset, _contentHolder->OffsetMin().y}, {-inset, _contentHolder->OffsetMax().y});
+    ShowBackgroundBlock();
+}
+
+void CommonPromoPopupWithGradientVc::ShowBackgroundBlock() {
+    // A reused view shows one block, made anew for these settings.
+    if (_backgroundBlock) Destroy(_backgroundBlock);
+    _backgroundBlock = nullptr;
+    if (!_settings.popupBackgroundTemplate) return;
+    Node* block = _settings.popupBackgroundTemplate.Build(_card);
+    if (!block) return;
+    const float width = block->Width();
+    block->SetAsFirstSibling();
+    block->SetAnchors({0.5f, 0}, {0.5f, 1});
+    block->SetSizeDelta({width, 0});
+    block->SetAnchoredPosition({0, 0});
+    _backgroundBlock = block;
 }
 
 CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientVc::ConfigureHeight(float title, float content,
                                                                                   float text) const {
     const std::optional<float> timer =
         _settings.timerSettings ? std::optional(_timer->GetNode()->Height()) : std::nullopt;
-    return _scaler.ConfigureHeight(title, content, timer, text, !_settings.needCloseButton, _settings.needCloseButton);
+    return Scaler().ConfigureHeight(title, content, timer, text, !_settings.needCloseButton, _settings.needCloseButton);
 }
 
 // --- Finish ---

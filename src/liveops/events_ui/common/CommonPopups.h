@@ -3,6 +3,7 @@
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
+#include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::events_ui {
@@ -71,8 +72,6 @@ public:
 protected:
     /// Where the two differ beside their layout.
     struct Traits {
-        /// The content block is this much narrower than the card.
-        float contentInset;
         /// The height given to a missing content block.
         float noContentHeight;
         /// The countdown also stops and hides when the popup is merely covered.
@@ -86,6 +85,8 @@ protected:
     virtual const CommonUiTimerSettings* TimerSettings() const = 0;
     /// Colours the card before its texts are measured.
     virtual void Paint() {}
+    /// The content block's width: the card's inside its margins, unless a layout says otherwise.
+    virtual float ContentWidth() const { return InnerWidth(); }
     /// Where the parts go, from the measured heights.
     virtual CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, float text) const = 0;
 
@@ -137,8 +138,15 @@ struct CommonPromoPopupWithGradientSettings : CommonPromoPopupSettingsBase {
     Color gradientColorTop = Color::Hex(0x4B9BF5);
     Color gradientColorBottom = Color::Hex(0x1F6FD8);
     Color buttonShadowColor = Color::Black().WithAlpha(0.14f);
+    /// Optional: placed behind the popup's parts, as high as the popup and as wide as its template.
+    ui::Element popupBackgroundTemplate;
+    /// The stops of an angled gradient, which then replaces the two plain colours.
+    ui::GradientPoints gradientPoints;
+    float gradientAngle = 0;
     /// None: no timer.
     std::optional<CommonUiTimerSettings> timerSettings;
+    /// The layout of a picture across the card's whole width at its top.
+    bool useFullScreenImage = false;
 };
 
 struct CommonPromoPopupWithGradientScaler {
@@ -168,6 +176,11 @@ public:
 
     CommonPromoPopupWithGradientVc();
     void Open(CommonPromoPopupWithGradientSettings settings) override;
+    /// The full-screen layout's when the settings ask for it.
+    const CommonPromoPopupWithGradientScaler& Scaler() const {
+        return _settings.useFullScreenImage ? _scalerFullScreen : _scalerDefault;
+    }
+    Node* BackgroundBlock() const { return _backgroundBlock; }
 
 private:
     ui::Element Compose();
@@ -176,11 +189,18 @@ private:
         return _settings.timerSettings ? &*_settings.timerSettings : nullptr;
     }
     void Paint() override;
+    float ContentWidth() const override { return Width() - Scaler().contentHorizontalInset; }
     CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, float text) const override;
+    void ShowBackgroundBlock();
 
     CommonPromoPopupWithGradientSettings _settings;
-    CommonPromoPopupWithGradientScaler _scaler;
+    CommonPromoPopupWithGradientScaler _scalerDefault;
+    /// The picture meets the card's top and sides.
+    CommonPromoPopupWithGradientScaler _scalerFullScreen{
+        .contentHorizontalInset = 0, .heightBeforeContent = 0, .heightBeforeContentWithCloseButton = 0};
     Ref<RoundedImage> _buttonShadow;
+    Ref<ui::QuilLinearGradient> _linearGradient;
+    Ref<Node> _backgroundBlock;
 };
 
 struct CommonFinishPopupSettings : CommonPopupSettingsBase {

@@ -21,6 +21,7 @@
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/loading/LoadingPage.h"
+#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::driver {
 namespace {
@@ -75,6 +76,32 @@ void OpenGradientPromo() {
     settings.gradientColorBottom = palette::kPurpleBottom;
     settings.popupContentTemplate = GiftContent(palette::kWhite);
     settings.timerSettings = EndsIn(59 * 60 + 59.5);
+    SubControllerUi::Instance().OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings));
+}
+
+/// A festival's poster across the card's top, on an angled sunset, with confetti at the card's edges.
+void OpenPosterPromo() {
+    auto settings = SampleSettings<CommonPromoPopupWithGradientSettings>();
+    settings.localizedTitle = Localize("um_sample_promo_title");
+    settings.localizedText = Localize("um_sample_promo_text");
+    settings.localizedPlayButton = Localize("um_sample_play");
+    settings.gradientPoints = {{0, palette::kPurpleBottom}, {0.55f, palette::kPink}, {1, palette::kOrange}};
+    settings.gradientAngle = 20;
+    settings.buttonShadowColor = palette::kPurpleBottom.WithAlpha(0.5f);
+    settings.useFullScreenImage = true;
+    const Corners top{kit::kPopupRadius, kit::kPopupRadius, 0, 0};
+    settings.popupContentTemplate =
+        SimplePopupContent::Template(ui::Element("Poster")
+                                         .Inset()
+                                         .Background({.color = palette::kWhite.WithAlpha(0.18f), .radius = top})
+                                         .Add(ui::Picture(kit::art::kGift).Size(112)),
+                                     170);
+    settings.popupBackgroundTemplate = ui::Element("Confetti")
+                                           .Width(312)
+                                           .Add(ui::Circle(14, palette::kGold).At(Align::TopLeft, {0, -60}),
+                                                ui::Circle(10, palette::kWhite).At(Align::TopRight, {0, -130}),
+                                                ui::Circle(12, palette::kGold).At(Align::BottomRight, {0, 150}));
+    settings.timerSettings = EndsIn(3 * 86400 + 7 * 3600);
     SubControllerUi::Instance().OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings));
 }
 
@@ -241,6 +268,7 @@ const Sample kWidgets("events_widgets", [](Driver& driver) {
 const Sample kPromo("events_promo_common", [](Driver&) { OpenPromo(false); });
 const Sample kPromoClose("events_promo_common_close", [](Driver&) { OpenPromo(true); });
 const Sample kGradientPromo("events_promo_gradient", [](Driver&) { OpenGradientPromo(); });
+const Sample kPosterPromo("events_promo_gradient_poster", [](Driver&) { OpenPosterPromo(); });
 const Sample kFinish("events_finish_common", [](Driver&) { OpenFinish(false); });
 const Sample kFinishTimedOut("events_finish_timed_out", [](Driver&) { OpenFinish(true); });
 const Sample kReward("events_reward_common", [](Driver&) {
