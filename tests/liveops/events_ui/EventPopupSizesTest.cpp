@@ -10,14 +10,6 @@ namespace {
 
 using namespace events_ui;
 
-template <class T>
-T Settings() {
-    T settings;
-    settings.eventType = 101;
-    settings.analyticsEventMeta = {7, "sample", "1.22.1"};
-    return settings;
-}
-
 ui::Element Block() {
     return SimplePopupContent::Template(ui::Fill(Color::Black()), 120);
 }
@@ -26,58 +18,51 @@ CommonUiTimerSettings EndsInAnHour() {
     return {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
 }
 
-/// Each common popup with a content block, opened on a small window manager.
+/// Each common popup, opened on a small window manager with a title and what else its kind needs.
 struct PopupCase {
     std::string_view screen;
     std::function<void(ui::WindowsManager&)> open;
 };
 
+template <class Popup, class Settings>
+PopupCase Case(std::string_view screen, void (*own)(Settings&)) {
+    return {screen, [own](ui::WindowsManager& windows) {
+                Settings settings;
+                settings.eventType = 101;
+                settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+                settings.localizedTitle = "Festival";
+                own(settings);
+                windows.Open<Popup>(std::move(settings), true);
+            }};
+}
+
 const PopupCase kPopups[] = {
-    {"events_promo_common",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonPromoPopupSettings>();
-         settings.localizedTitle = "Festival";
-         settings.popupContentTemplate = Block();
-         settings.timer = EndsInAnHour();
-         windows.Open<CommonPromoPopupVc>(std::move(settings), true);
-     }},
-    {"events_promo_common",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonPromoPopupWithGradientSettings>();
-         settings.localizedTitle = "Festival";
-         settings.popupContentTemplate = Block();
-         settings.timerSettings = EndsInAnHour();
-         windows.Open<CommonPromoPopupWithGradientVc>(std::move(settings), true);
-     }},
-    {"events_finish_common",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonFinishPopupSettings>();
-         settings.localizedTitle = "Well done";
-         settings.popupContentTemplate = Block();
-         windows.Open<CommonFinishPopupVc>(std::move(settings), true);
-     }},
-    {"g_locked_popup",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonGradualLaunchLockedPopupSettings>();
-         settings.localizedTitle = "Soon";
-         settings.popupContentTemplate = Block();
-         settings.timer = EndsInAnHour();
-         windows.Open<CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
-     }},
-    {"events_tutorial_common",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonTutorialPopupSettings>();
-         settings.localizedTitle = "How it works";
-         settings.pagesTemplates = {CommonSliderPage::Template("common_ok")};
-         windows.Open<CommonTutorialPopupVc>(std::move(settings), true);
-     }},
-    {"events_reward_common",
-     [](ui::WindowsManager& windows) {
-         auto settings = Settings<CommonRewardPopupSettings>();
-         settings.localizedTitle = "Prizes";
-         settings.pagesTemplates = {CommonSliderPage::Template("common_ok")};
-         windows.Open<CommonRewardPopupVc>(std::move(settings), true);
-     }},
+    Case<CommonPromoPopupVc, CommonPromoPopupSettings>("events_promo_common",
+                                                       [](auto& settings) {
+                                                           settings.popupContentTemplate = Block();
+                                                           settings.timer = EndsInAnHour();
+                                                       }),
+    Case<CommonPromoPopupWithGradientVc, CommonPromoPopupWithGradientSettings>("events_promo_common",
+                                                                               [](auto& settings) {
+                                                                                   settings.popupContentTemplate =
+                                                                                       Block();
+                                                                                   settings.timerSettings =
+                                                                                       EndsInAnHour();
+                                                                               }),
+    Case<CommonFinishPopupVc, CommonFinishPopupSettings>(
+        "events_finish_common", [](auto& settings) { settings.popupContentTemplate = Block(); }),
+    Case<CommonGradualLaunchLockedPopupVc, CommonGradualLaunchLockedPopupSettings>("g_locked_popup",
+                                                                                   [](auto& settings) {
+                                                                                       settings.popupContentTemplate =
+                                                                                           Block();
+                                                                                       settings.timer = EndsInAnHour();
+                                                                                   }),
+    Case<CommonTutorialPopupVc, CommonTutorialPopupSettings>(
+        "events_tutorial_common",
+        [](auto& settings) { settings.pagesTemplates = {CommonSliderPage::Template("common_ok")}; }),
+    Case<CommonRewardPopupVc, CommonRewardPopupSettings>(
+        "events_reward_common",
+        [](auto& settings) { settings.pagesTemplates = {CommonSliderPage::Template("common_ok")}; }),
 };
 
 /// The phone, the small phone, and the tablet both ways.
