@@ -63,6 +63,12 @@ ui::Element Backdrop() {
         });
 }
 
+/// The white pill at the foot of both looks: Play, or the slider of the locked one. It fades as a whole.
+template <class... Children>
+ui::Element BottomPill(Children... children) {
+    return ui::Pill(Color::White()).Add(children...).Left(20).Right(20).Bottom(12).Height(kButtonHeight).Alpha(1);
+}
+
 /// Play in the event's own colours; the state view binds the list to its event when it is configured.
 void ThemeButton(Node& root) {
     Node* pill = root.Find("Pill");
@@ -151,13 +157,7 @@ ui::Element EventPreparationBannerStateActive::Compose() {
                  .Right(12)
                  .Height(34)
                  .Hidden(),
-             ui::Pill(Color::White())
-                 .Add(EventText(source.GetText("play", "um_holiday_play"), play))
-                 .Left(20)
-                 .Right(20)
-                 .Bottom(12)
-                 .Height(kButtonHeight)
-                 .Alpha(1)
+             BottomPill(EventText(source.GetText("play", "um_holiday_play"), play))
                  .Into(_targetGraphic)
                  .Into(_buttonGroup)
                  .Into(_button),
@@ -236,14 +236,8 @@ ui::Element EventPreparationBannerStateLocked::Compose() {
                  .Into(_titleText)
                  .Into(_titleKey)
                  .Into(_titleGroup),
-             ui::Pill(Color::White())
-                 .Add(ui::Pill(Color::Hex(0xFFD66B)).Left(0).Top(0).Bottom(0).Width(0).Name("Fill").Into(_sliderFill),
-                      ui::Text("", count).Into(_sliderText))
-                 .Left(20)
-                 .Right(20)
-                 .Bottom(12)
-                 .Height(kButtonHeight)
-                 .Alpha(1)
+             BottomPill(ui::Pill(Color::Hex(0xFFD66B)).Left(0).Top(0).Bottom(0).Width(0).Name("Fill").Into(_sliderFill),
+                        ui::Text("", count).Into(_sliderText))
                  .Into(_targetGraphic)
                  .Into(_sliderButton)
                  .Into(_sliderGroup));

@@ -126,13 +126,11 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
                                                                              bool isBackToWinScreen,
                                                                              bool* balanceMismatch) {
     PackagesController& packages = event.Packages();
-    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
     const std::optional<events::MasterConfigEventPackage> package =
         packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    if (!data || !package || !framework) return std::nullopt;
-    const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
-    if (!bundle) return std::nullopt;
+    if (!bundle || !package) return std::nullopt;
     const auto mode = static_cast<PreparationScreenLevelsMode>(event.EventData().GetLevelsMode());
 
     const auto scene = bundle->LoadSettings<EventPreparationSceneSettings>(data->UiSceneSettingsPath);
@@ -342,13 +340,8 @@ bool PreparationScreens::ShowAlert(EventsAlertPopupType type, PreparationEvent* 
 
 bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {
     if (event.HasSettings(SettingsType::Theme, EventPackageType::Resources)) return true;
-    PackagesController& packages = event.Packages();
-    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
-    const std::optional<events::MasterConfigEventPackage> package =
-        packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    if (!data || !package || !framework) return false;
-    const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
     const auto themes = bundle ? themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath) : nullptr;
     if (!themes) return false;
     event.AddThemeSettings(themes, EventPackageType::Resources);
