@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "GameTest.h"
 
@@ -14,12 +15,11 @@ class HolidayEventTest : public GameTest {
 protected:
     HolidayEventTest() { options.date = DateTime::From(2026, 12, 29, 10); }
 
-    std::vector<Json> Sent(const std::string& name) {
-        std::vector<Json> found;
+    /// The analytics sent since the last call, by name.
+    std::map<std::string, std::vector<Json>> Sent() {
+        std::map<std::string, std::vector<Json>> found;
         const Json answer = Do("events");
-        for (const Json& event : answer["events"]) {
-            if (event["name"] == name) found.push_back(event);
-        }
+        for (const Json& event : answer["events"]) found[event["name"]].push_back(event);
         return found;
     }
 
@@ -76,7 +76,13 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     Do("progress 3");
     Do("wait 5");
     OpenFromBanner(kSpring);
-    const std::vector<Json> screens = Sent("lo_screen");
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    // The banner in focus was reported once, as ready to open.
+    const std::vector<Json>& shown = sent["lo_show_banner"];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0]["params"]["lo_type"], "holiday");
+    EXPECT_EQ(shown[0]["params"]["state"], "ready");
+    const std::vector<Json>& screens = sent["lo_screen"];
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0]["params"]["placement"], "banner");
     EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
@@ -96,7 +102,8 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     for (const Json& item : FindItems("EventPreparationStepItem/Progress/Text"))
         stepProgressShown |= item["text"] == "1/2";
     EXPECT_TRUE(stepProgressShown);
-    for (const Json& event : Sent("game_handled_exception")) ADD_FAILURE() << event.dump();
+    sent = Sent();
+    for (const Json& event : sent["game_handled_exception"]) ADD_FAILURE() << event.dump();
 }
 
 TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFailureLeadsBackToTheMenu) {

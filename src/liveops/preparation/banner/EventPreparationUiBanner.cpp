@@ -416,6 +416,19 @@ void EventPreparationUiBanner::OnInitialize(banners::BannerData& data) {
         if (EventPreparationController* controller = EventPreparationController::Instance()) {
             _opener = std::make_unique<PreparationBannerOpener>(*controller, _eventId, BannerType());
         }
+        const uint32_t eventId = _eventId;
+        _analytics = std::make_unique<events_ui::CommonEventBannerAnalytics>(
+            event->AnalyticsMeta(),
+            [eventId] {
+                PreparationEvent* live = FindEvent(eventId);
+                return live ? live->EventData().Fields().contentSegment : 0u;
+            },
+            [eventId] {
+                PreparationEvent* live = FindEvent(eventId);
+                return live ? live->GetAdditions() : platform::AnalyticsParams();
+            });
+        _analytics->SetBannerState(event->Packages().IsAllPackagesLoaded() ? "ready" : "loading");
+        _analytics->SetBannerType(BannerType());
     }
     EventUiBannerBase::OnInitialize(data);
 }
@@ -550,6 +563,7 @@ void EventPreparationUiBanner::OnHide() {
 }
 
 void EventPreparationUiBanner::OnFocusChanged(bool isFocus) {
+    if (_analytics) _analytics->OnFocusChanged(isFocus);
     if (auto* locked = dynamic_cast<EventPreparationBannerStateLocked*>(CurrentState())) locked->SetFocus(isFocus);
 }
 

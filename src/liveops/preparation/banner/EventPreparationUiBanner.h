@@ -162,6 +162,7 @@ private:
     std::shared_ptr<const engine::BundleTemplate> _source;
     Ref<events_ui::CommonUiTimer> _timer;
     std::unique_ptr<PreparationBannerOpener> _opener;
+    std::unique_ptr<events_ui::CommonEventBannerAnalytics> _analytics;
     BannerState _currentBannerState = BannerState::Active;
     engine::Sequence _sequence;
     Ref<events_ui::CommonEventBannerStateBase> _previousState;
