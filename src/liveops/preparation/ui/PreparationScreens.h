@@ -12,6 +12,7 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "liveops/preparation/ui/IPreparationPopups.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "localization/files/LocalizationFiles.h"
 
@@ -51,6 +52,10 @@ public:
     bool OpenFinishWinPopup(PreparationEvent&, Action) override { return false; }
     bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
     bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+
+    /// Binds the event's popups; null unbinds them.
+    void SetPopups(IPreparationPopups* popups) { _popups = popups; }
+    IPreparationPopups* Popups() const { return _popups; }
 
     /// The banner's tap once the Resources download ended with `reason`: the screen, or an alert of what went wrong.
     void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
@@ -92,6 +97,7 @@ private:
     // The screen's view of the event of each opening, dropped when that opening unloads.
     std::vector<std::unique_ptr<PreparationScreenEvent>> _openEvents;
     std::unique_ptr<PreparationScreenModuleData> _moduleData;
+    IPreparationPopups* _popups = nullptr;
 };
 
 }  // namespace veltrix::preparation

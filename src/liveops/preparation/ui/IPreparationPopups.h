@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace veltrix::preparation {
+
+class PreparationEvent;
+struct EventPreparationData;
+
+/// The event's popups that the banner and the screens open. Their own folder builds them and binds them to the
+/// screens; until then none opens and each caller goes on as it would after a popup that did not open.
+class IPreparationPopups {
+public:
+    virtual ~IPreparationPopups() = default;
+
+    /// The gradual launch's locked popup, which tells what still unlocks the event; false when it did not open.
+    virtual bool TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                                 const std::string& placement) = 0;
+};
+
+}  // namespace veltrix::preparation
