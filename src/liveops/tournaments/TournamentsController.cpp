@@ -103,6 +103,29 @@ bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string&
     return _deepLinkController && _deepLinkController->OpenTournamentsScreenFromDeeplink(link);
 }
 
+bool TournamentsController::TryShowPendingPopUp(Action onClose) {
+    return _uiController && _uiController->TryShowPendingPopUp(std::move(onClose));
+}
+
+std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsController::GetWinScreenWidget(int32_t gameMode) {
+    return _isEnabled ? _uiController->GetWinScreenWidget(gameMode) : nullptr;
+}
+
+std::shared_ptr<widgets::QuilWalletDataPair> TournamentsController::GetWallet() {
+    return _isEnabled ? _uiController->GetWallet() : nullptr;
+}
+
+void TournamentsController::MigrateToTournamentsModule(const TournamentsMigrationData* data,
+                                                       storage::LocalStorage& storage) {
+    MigrateToTournamentModuleCommand::Execute(data, storage);
+}
+
+std::optional<TournamentsEventProgressData> TournamentsController::GetProgressDataFromLegacy(
+    const std::string& tournamentId) const {
+    return _data ? TournamentsLegacyProgressDataExtractor::Extract(_data->LegacyProgressGetter, tournamentId)
+                 : std::nullopt;
+}
+
 void TournamentsController::IsBannerActive(bool isActive) {
     if (_eventController) _eventController->IsBannerActive = isActive;
 }

@@ -158,9 +158,16 @@ TEST(TournamentsDeepLinkTest, ParsesLowerCasedLinksOfTheSupportedTargetsOnly) {
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->TryGetParameter("from", value));
 
-    for (const char* text : {"game://shop", "https://tournaments", "", "game?x://tournaments", "g?://tournaments"}) {
+    for (const char* text : {"game://shop", "https://tournaments", "", "game?x://tournaments", "g?://tournaments",
+                             "ssh://tournaments", "game://", "game://\ntournaments"}) {
         EXPECT_FALSE(BaseDeepLink::ParseDeepLink(text, targets)) << text;
     }
+    EXPECT_TRUE(BaseDeepLink::IsDeepLink("see 1https://tournaments"));
+    // A link from outside may be of any length.
+    const auto longLink = BaseDeepLink::ParseDeepLink("game://tournaments?from=" + std::string(200000, 'a'), targets);
+    ASSERT_TRUE(longLink);
+    EXPECT_TRUE(longLink->TryGetParameter("from", value));
+    EXPECT_EQ(value->size(), 200000u);
 
     BaseDeepLink written{.UrlScheme = "game", .Target = "tournaments", .Parameters = {{{"a", "1"}, {"b", "2"}}}};
     EXPECT_EQ(written.ToString(), "game://tournaments?a=1&b=2");
