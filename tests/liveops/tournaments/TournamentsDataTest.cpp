@@ -55,6 +55,7 @@ TEST(TournamentsRecordsTest, AnAnswerIsValidByItsRules) {
     const std::vector<std::function<void(TournamentsResponseTournamentData&)>> breaks = {
         [](auto& t) { t.Uuid.clear(); },
         [](auto& t) { t.TimeZone = 13; },
+        [](auto& t) { t.TimeZone = std::numeric_limits<int32_t>::min(); },
         [](auto& t) { t.Scores[1].P = false; },
         [](auto& t) { t.Scores[0].Ts = -1; },
         [](auto& t) { t.InfoOptionalField[0].EndTime = 10; },
