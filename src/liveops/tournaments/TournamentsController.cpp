@@ -47,7 +47,7 @@ void TournamentsController::CreateControllers() {
     const TournamentsInitializationData& data = *_data;
     _appInfoProvider =
         std::make_unique<AppInfoProvider>(data.AppController, data.AbController, data.ConfigController, _settings);
-    _modifiersApplier = std::make_unique<TournamentsModifiersApplier>(CanCountExtraScores());
+    _modifiersApplier = std::make_unique<TournamentsModifiersApplier>(data.ModifierController, CanCountExtraScores());
     data.AppStateSender.OnLevelCompleted.Subscribe(this, &TournamentsController::OnLevelCompleted);
     _statsEventsController = std::make_unique<TournamentsStatsEventsController>();
     _timeStampController = std::make_unique<TimeStampController>();
@@ -91,8 +91,7 @@ TournamentEvent* TournamentsController::CurrentTournament() const {
 }
 
 bool TournamentsController::CanCountExtraScores() const {
-    // The game hands the module no modifier controller, so only the settings decide.
-    return _settings.UseStars;
+    return _settings.UseStars || (_data && _data->ModifierController);
 }
 
 bool TournamentsController::GetIsRankOnBannerEnabled() const {
