@@ -186,6 +186,40 @@ TEST_F(TournamentsExchangeTest, ALevelWonOfflineSurvivesARestartAndIsUploadedOnc
     EXPECT_FALSE(_games->HasSavedGameResults());
 }
 
+TEST_F(TournamentsExchangeTest, AnEarlierPlayersLevelsGoUpUnderTheirOwnIdWhenAnotherSignsIn) {
+    Settle();
+    platform::IQuilAppController& app = Service<platform::IQuilAppController>();
+    const std::string earlier = app.Kuid();
+    Server().Break(std::string(kPost), Fault::Stall());
+    _backend->OnLevelCompleted(7);
+    FastForward(6);
+    Server().Mend();
+    Settle();
+    Server().ForgetRequests();
+
+    app.SetKuid("another-player");
+    Restart();
+    Settle();
+    std::vector<server::Request> theirs;
+    std::vector<server::Request> mine;
+    for (const server::Request& post : Posts()) {
+        (post.headers.Get("X-Quil-Kuid") == earlier ? theirs : mine).push_back(post);
+    }
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0].headers.Get("X-Quil-Action"), "game");
+    EXPECT_FALSE(theirs[0].headers.Contains("X-Quil-State"));
+    const TournamentsRequestData body = Body(theirs[0]);
+    EXPECT_EQ(body.TimeZone, -100);
+    EXPECT_EQ(body.ScoreGroup, -100);
+    ASSERT_EQ(body.Games.size(), 1u);
+    EXPECT_EQ(body.Games[0].Score, 7);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].headers.Get("X-Quil-Action"), "session");
+    EXPECT_TRUE(Body(mine[0]).Games.empty());
+    EXPECT_FALSE(_games->HasSavedGameResults());
+    EXPECT_EQ(_backend->ManagerData().GetUserTokenData().Value, "another-player");
+}
+
 TEST_F(TournamentsExchangeTest, FailuresRetryOnTheLadderThenStopAndMaintenanceOutlivesARestart) {
     Settle();
     Calibrate();
