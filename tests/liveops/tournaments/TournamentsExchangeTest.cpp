@@ -41,6 +41,11 @@ public:
 
     Handle Request(net::RequestType type, const std::string& url, int timeOut, const net::HttpHeaders& headers,
                    std::optional<Bytes> data, Completion callback, const net::WebRequestOptions& options) override {
+        if (std::exchange(refuseNext, false)) {
+            // As the transport refuses a request: it answers at once and gives no handle.
+            callback(net::WebRequestResponse{});
+            return std::nullopt;
+        }
         return _requests.Request(type, url, timeOut, headers, std::move(data),
                                  {this,
                                   [callback](const net::WebRequestResponse& response) {
@@ -55,6 +60,8 @@ public:
     }
     void Abort(int64_t requestId) override { _requests.Abort(requestId); }
     void AbortAll() override { _requests.AbortAll(); }
+
+    bool refuseNext = false;
 
 private:
     net::IWebRequestProvider& _requests;
@@ -293,7 +300,10 @@ TEST_F(TournamentsExchangeTest, InfoRequestsAlwaysHearAnOutcome) {
     Server().Break(std::string(kPost), Fault::Status(500).Times(1));
     _backend->RequestTournamentInfo(RequestReason::click, record);
     Settle();
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+    _serverBehind->refuseNext = true;
+    _backend->RequestTournamentInfo(RequestReason::click, record);
+    Settle();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {
