@@ -87,7 +87,7 @@ private:
                                 .Set<DailyChallengeRotatingScript>(
                                     [](DailyChallengeRotatingScript& turn) { turn._degreePerSecond = 45; })
                                 .Name("Star"),
-                            ui::Text("Weeks of the year", {.size = 20, .weight = FontWeight::Heavy}).Flex()))
+                            ui::Text("A year, a week to a row", {.size = 20, .weight = FontWeight::Heavy}).Flex()))
                 .Height(64)
                 .With<DailyChallengeMovingObject>()
                 .Set<DailyChallengeMovingObject>([](DailyChallengeMovingObject& mover) { mover._offset = 80; })
