@@ -6,16 +6,12 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
-#include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
-#include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
-#include "platform/helpdesk/IQuilZendesk.h"
-#include "platform/utils/IQuilUtils.h"
 #include "server/LiveOpsPackages.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
-#include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::preparation {
@@ -36,37 +32,6 @@ constexpr uint32_t kDefaultEvent = 1000266;
 constexpr uint32_t kCurrencyEvent = 5000266;
 /// The any-level event that ended two hours ago.
 constexpr uint32_t kEndedEvent = 4000265;
-
-struct Adapters : events::IEventsAdapterUi,
-                  events::IEventsAdapterLevels,
-                  events::IEventsAdapterTutorial,
-                  events::IEventsAdapterBannerType,
-                  events::IEventsAdapterRewards,
-                  events::IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 10; }
-    int32_t GetSegment() const override { return segment; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const events::EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(events::EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
-    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
-    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
-    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
-    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
-
-    bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
-        return false;
-    }
-
-    int32_t segment = 0;
-};
 
 /// Screens that open whatever they are asked to, and say so.
 struct Screens : IPreparationScreens {
@@ -93,9 +58,12 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-class PreparationEventTest : public test::BackendFixture {
+class PreparationEventTest : public test::EventsFrameworkFixture {
 protected:
-    PreparationEventTest() { Clock::SetManual(kDefaultRunning); }
+    PreparationEventTest() {
+        Clock::SetManual(kDefaultRunning);
+        _adapters.completedLevels = 10;
+    }
     ~PreparationEventTest() override { Stop(); }
 
     void Start() {
@@ -105,29 +73,11 @@ protected:
             test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
         _type->Ui().SetScreens(&_screens);
-        _events = std::make_unique<events::EventsController>();
-        events::EventsControllerInitializationManagers managers;
-        managers.eventTypeControllers = {_type.get()};
-        managers.settings = std::make_shared<events::EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        _events->Initialize(managers);
+        EventsFrameworkFixture::Start({_type.get()});
     }
 
     void Stop() {
-        _events.reset();
+        _controller.reset();
         _type.reset();
     }
 
@@ -177,10 +127,7 @@ protected:
 
     test::BuiltInStrings _strings;
     std::unique_ptr<EventPreparationController> _type;
-    std::unique_ptr<events::EventsController> _events;
-    Adapters _adapters;
     Screens _screens;
-    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
