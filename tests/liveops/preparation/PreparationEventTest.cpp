@@ -159,6 +159,26 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, ABannerReportsItsShowOncePerSessionAndAtOnceWhenANewOneFindsItInFocus) {
+    ASSERT_TRUE(StartDefaultEvent());
+    events_ui::CommonEventBannerAnalytics& banner = Event()->BannerAnalytics();
+    banner.OnFocusChanged(true);
+    banner.OnFocusChanged(false);
+    banner.OnFocusChanged(true);
+    ASSERT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(1));
+    EXPECT_EQ(Sent("lo_show_banner", kDefaultEvent)[0].Param("mode"), "active");
+    _type->OnSessionStateChanged(platform::QuilSessionState::merged);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(1));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(2));
+    // Out of focus, the new session's report waits for the next focus.
+    banner.OnFocusChanged(false);
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(2));
+    banner.OnFocusChanged(true);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(3));
+}
+
 TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
     for (const char* value : {"0", "2"}) {
         SCOPED_TRACE(value);
@@ -334,9 +354,9 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
 
 TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     ASSERT_TRUE(StartDefaultEvent());
+    // Through the framework, as the game hands links on.
     const auto open = [&](const std::string& link) {
-        return _type->GetFeature<events::IEventTypeFeatureDeeplink>()->TryOpenByDeeplink(
-            events::EventDeeplink::Parse(link));
+        return _controller->PublicApi().Events().TryOpenByDeeplink(link);
     };
     EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
     EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
