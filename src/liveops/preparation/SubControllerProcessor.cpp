@@ -78,6 +78,7 @@ PreparationEvent* SubControllerProcessor::GetEvent(uint32_t eventId) const {
 
 void SubControllerProcessor::SetEvents(const std::vector<MasterConfigEvent>* events) {
     _dropped.clear();
+    _lastConfigEvents = events ? *events : std::vector<MasterConfigEvent>();
     PreparationStorage& storage = _controller.Storage();
     std::vector<const MasterConfigEvent*> config;
     if (events) {
@@ -147,6 +148,8 @@ void SubControllerProcessor::RemoveCachedPackages(uint32_t eventId, bool deleteR
     EventPackagesDataController& record = _controller.Storage().Packages(eventId);
     if (events::SubControllerPackages* packages = _controller.Packages()) {
         for (const events::MasterConfigEventPackage& package : record.PackagesCurrent()) {
+            // After an upgrade every stale copy goes; an event that went keeps what others still use.
+            if (deleteRecord && IsPackageShared(package, eventId)) continue;
             packages->RemovePackage(&package);
             packages->RemovePackageUpdate(&package);
         }
@@ -227,6 +230,21 @@ void SubControllerProcessor::Drop(PreparationEvent& event) {
     if (found == _events.end()) return;
     _dropped.push_back(std::move(*found));
     _events.erase(found);
+}
+
+bool SubControllerProcessor::IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const {
+    const auto same = [&](const events::MasterConfigEventPackage& other) {
+        return other.packageType == package.packageType && other.packageId == package.packageId;
+    };
+    for (const auto& event : _events) {
+        if (event->EventId() == eventId || event->IsRemoved()) continue;
+        EventPackagesDataController& record = event->Packages().DataController();
+        if (std::ranges::any_of(record.PackagesCurrent(), same) || std::ranges::any_of(record.PackagesUpdate(), same))
+            return true;
+    }
+    return std::ranges::any_of(_lastConfigEvents, [&](const MasterConfigEvent& config) {
+        return config.meta.eventId != eventId && std::ranges::any_of(config.packages, same);
+    });
 }
 
 void SubControllerProcessor::TryFireEventLaunched(PreparationEvent& event) {

@@ -258,6 +258,23 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
     EXPECT_EQ(Event()->EventProgress(), 2);
 }
 
+TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
+    // The two share the type's banner and resources; only the currency event's own levels go with it.
+    const MasterConfigEvent kept = Event()->Config();
+    const MasterConfigEvent gone = Event(kCurrencyEvent)->Config();
+    const std::vector<MasterConfigEvent> config = {kept};
+    _type->SetEvents(&config);
+    EXPECT_EQ(Event(kCurrencyEvent), nullptr);
+    EXPECT_TRUE(Event()->Packages().IsAllPackagesLoaded());
+    events::SubControllerPackages& packages = *_type->Packages();
+    const auto* levels = gone.FindPackage(EventPackageType::Levels);
+    ASSERT_NE(levels->packageId, kept.FindPackage(EventPackageType::Levels)->packageId);
+    EXPECT_FALSE(packages.IsPackageDownloaded(levels, false));
+}
+
 TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
     ASSERT_TRUE(StartDefaultEvent());
     const MasterConfigEvent config = Event()->Config();
