@@ -41,9 +41,6 @@ public:
     /// configuration lists, must stay in the cache when this event lets its packages go.
     bool IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const;
 
-    /// Whether `stored` is a dotted version no lower than `minimum`; an unreadable one is not.
-    static bool IsVersionAtLeast(std::string_view stored, std::string_view minimum);
-
 private:
     void RemoveDisappearedCachedEvents(const std::vector<const events::MasterConfigEvent*>& config);
     void RemoveCachedPackages(uint32_t eventId, bool deleteRecord);
