@@ -196,6 +196,8 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
 }
 
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
+    // A segment that the balance lacks plays the first one's, and is still the event's segment.
+    _adapters.segment = 2;
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
@@ -217,7 +219,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     EXPECT_EQ(finishes[0].Param("reason"), "win");
     // Four rewards, all passed.
     EXPECT_EQ(finishes[0].Param("stage"), "4");
-    EXPECT_EQ(finishes[0].Param("segment_id"), "0");
+    EXPECT_EQ(finishes[0].Param("segment_id"), "2");
     EXPECT_EQ(Event(), nullptr);
 
     // The session's save after the end makes no record of the finished event again.
