@@ -7,6 +7,7 @@
 #include "liveops/events/SubControllerNetwork.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 
@@ -20,10 +21,16 @@ public:
     ~PreparationScreens() override;
 
     bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool isBackToWinScreen) override;
-    // The finish and promo popups are not offered yet: the logic then shows none and keeps them due.
-    bool OpenFinishWinPopup(PreparationEvent&, Action) override { return false; }
-    bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
-    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+    bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) override {
+        return _popups->OpenFinishWinPopup(event, std::move(onClosed));
+    }
+    bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) override {
+        return _popups->OpenFinishLosePopup(event, std::move(onClosed));
+    }
+    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) override {
+        return _popups->OpenPromoPopup(event, placement, {}, std::move(onClosed), true);
+    }
+    PreparationPopups& Popups() { return *_popups; }
 
     /// The banner's tap once the Resources download ended with `reason`: the screen, or an alert of what went wrong.
     void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
@@ -50,6 +57,7 @@ private:
     // The screen's view of the event of each opening, dropped when that opening unloads.
     std::vector<std::unique_ptr<PreparationScreenEvent>> _openEvents;
     std::unique_ptr<PreparationScreenModuleData> _moduleData;
+    std::unique_ptr<PreparationPopups> _popups = std::make_unique<PreparationPopups>(_controller);
 };
 
 }  // namespace veltrix::preparation

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/Settings.h"
+#include "engine/ui/Ui.h"
+#include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "liveops/preparation/PreparationResources.h"
+
+namespace veltrix::events_ui {
+struct CommonFinishPopupSettings;
+struct CommonPopupSettingsBase;
+}  // namespace veltrix::events_ui
+
+namespace veltrix::preparation {
+
+/// The tutorial pages of one levels mode, each the name of a page template of the same package.
+struct EventPreparationTutorialPages {
+    static constexpr std::string_view kSettingsType = "EventPreparationTutorialPages";
+
+    std::vector<std::string> Pages;
+
+    bool IsDataValid(std::string& error) const {
+        error = Pages.empty() ? "Pages is empty" : "";
+        return !Pages.empty();
+    }
+    static constexpr auto Schema() { return SettingsSchema{Setting("Pages", &EventPreparationTutorialPages::Pages)}; }
+};
+
+/// The promo popup's colours from the event's theme; transparent black and no points when one is missing.
+struct EventPreparationPromoColors {
+    Color top = Color{0, 0, 0, 0};
+    Color bottom = Color{0, 0, 0, 0};
+    Color buttonShadow = Color{0, 0, 0, 0};
+};
+
+/// The event's popups over the framework's common ones: each loads its content from the event's Resources package,
+/// keeps the package's themes, strings and sounds registered with the event while it is open, and tells the event
+/// what it showed.
+class PreparationPopups final : public Object {
+public:
+    explicit PreparationPopups(EventPreparationController& controller) : _controller(controller) {}
+
+    /// The award of the lowest value of the last win popup built; none when its configuration lists no award.
+    static std::optional<uint32_t> FirstAwardId();
+
+    bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed);
+    /// The win popup alone, with the caller's block, placement and callbacks; it loads and tells nothing.
+    bool OpenFinishWinPopup(PreparationEvent& event, ui::Element content, const std::string& placement,
+                            Action onButtonPressed, Action onClosed);
+    bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed);
+    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen, Action onClosed,
+                        bool animated);
+    bool OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
+                           Action onClosed);
+    /// The same with the pages of the event's levels mode from its Resources package.
+    bool OpenTutorialPopup(PreparationEvent& event, Action onClosed = {});
+
+    /// (override flag, sorting index): the game's settings when they override, else the framework's.
+    std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
+    /// Reports every missing colour at once; the caller opens the popup with the defaults.
+    EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event);
+
+private:
+    struct Loaded;
+
+    /// The Resources package's shared settings and the named content block; none, reported, when one is missing.
+    std::optional<Loaded> LoadFinish(PreparationEvent& event, const std::string& contentPath);
+    std::optional<std::vector<ui::Element>> LoadTutorialPages(PreparationEvent& event);
+    bool OpenFinish(PreparationEvent& event, bool win, Action onClosed);
+    bool OpenPromoPlain(PreparationEvent& event, const EventPreparationData& data, const std::string& placement,
+                        Action onOpen, Action onClosed, bool animated, bool closeButton);
+    bool OpenPromoWithGradient(PreparationEvent& event, const EventPreparationData& data, const std::string& placement,
+                               Action onOpen, Action onClosed, bool animated, bool closeButton);
+    void FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings, bool withAdditions);
+    bool TryAddThemesAndLocalization(PreparationEvent& event);
+    bool IsTopBlocking(bool blockOnEventScreen) const;
+
+    EventPreparationController& _controller;
+};
+
+}  // namespace veltrix::preparation
