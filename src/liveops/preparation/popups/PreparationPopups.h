@@ -64,6 +64,8 @@ public:
     std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
     /// Reports every missing colour at once; the caller opens the popup with the defaults.
     EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event);
+    /// The Resources package's themes and strings registered with the event; false when they cannot be.
+    bool TryAddThemesAndLocalization(PreparationEvent& event);
 
 private:
     struct Loaded;
@@ -77,7 +79,6 @@ private:
     bool OpenPromoWithGradient(PreparationEvent& event, const EventPreparationData& data, const std::string& placement,
                                Action onOpen, Action onClosed, bool animated, bool closeButton);
     void FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings, bool withAdditions);
-    bool TryAddThemesAndLocalization(PreparationEvent& event);
     bool IsTopBlocking(bool blockOnEventScreen) const;
 
     EventPreparationController& _controller;

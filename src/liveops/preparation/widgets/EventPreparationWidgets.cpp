@@ -1,0 +1,354 @@
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
+
+#include <algorithm>
+
+#include "engine/assets/BundleTemplate.h"
+#include "engine/tween/Tweens.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "localization/Localize.h"
+#include "themes/Palette.h"
+#include "ui/kit/Kit.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using A = Constants::Animation;
+using WidgetState = EventPreparationWinScreenWidgetState;
+
+constexpr Color kTrack = Color::White().WithAlpha(0.22f);
+constexpr Color kFill = Color::Hex(0xFFC83D);
+constexpr float kGift = 48;
+
+std::string Format(const std::string& key, int32_t a, int32_t b) {
+    return localization::Localize(key, a, b);
+}
+
+}  // namespace
+
+// The bar.
+
+ui::Element EventPreparationWidgetProgressBar::Template(float height) {
+    return ui::View<EventPreparationWidgetProgressBar>([height](EventPreparationWidgetProgressBar& bar) {
+               return ui::Pill(kTrack)
+                   .Height(height)
+                   .Clip()
+                   .Add(ui::Pill(kFill).Anchors({0, 0}, {0, 1}).Into(bar._fill))
+                   .Into(bar._group);
+           })
+        .Height(height);
+}
+
+float EventPreparationWidgetProgressBar::Ratio(int32_t points, int32_t target) {
+    if (target <= 0) return 0;
+    return std::clamp(static_cast<float>(points) / static_cast<float>(target), 0.f, 1.f);
+}
+
+void EventPreparationWidgetProgressBar::SetRatio(float ratio) {
+    if (!_fill) return;
+    _fill->SetAnchors({0, 0}, {ratio, 1});
+    _fill->SetSizeDelta({0, 0});
+}
+
+float EventPreparationWidgetProgressBar::FillRatio() const {
+    return _fill ? _fill->AnchorMax().x : 0;
+}
+
+void EventPreparationWidgetProgressBar::Configure(int32_t points, int32_t target) {
+    _target = target;
+    SetRatio(Ratio(points, target));
+}
+
+Sequence EventPreparationWidgetProgressBar::GetProgressSequence(int32_t points, float duration) {
+    Sequence sequence = Sequence::Create(this);
+    sequence.Append(tween::ToFloat(
+                        this, [this] { return FillRatio(); }, [this](float ratio) { SetRatio(ratio); },
+                        Ratio(points, _target), duration)
+                        .SetEase(Ease::InOutSine, 0));
+    sequence.SetEase(A::DefaultCurve());
+    return sequence;
+}
+
+// The progress of the current step.
+
+const RewardInfo* EventPreparationWidgetProgress::StepFor(const std::vector<RewardInfo>& steps, int32_t progress) {
+    if (steps.empty()) return nullptr;
+    const auto found = std::ranges::find_if(steps, [progress](const RewardInfo& s) { return s.eventProgressTo >= progress; });
+    return found == steps.end() ? &steps.back() : &*found;
+}
+
+EventPreparationWidgetProgress EventPreparationWidgetProgress::AtRest(const std::vector<RewardInfo>& steps,
+                                                                      int32_t progress, bool won) {
+    EventPreparationWidgetProgress result;
+    const RewardInfo* step = StepFor(steps, progress);
+    if (!step) return result;
+    result.itemTarget = Size(*step);
+    if (won) {
+        result.itemProgress = result.itemProgressNext = result.itemTarget;
+        result.itemsCount = static_cast<int32_t>(steps.size());
+    } else {
+        result.itemsCount = step->index;
+        result.itemProgress = result.itemProgressNext = progress - step->eventProgressFrom;
+    }
+    return result;
+}
+
+EventPreparationWidgetProgress EventPreparationWidgetProgress::ForAnimation(const std::vector<RewardInfo>& steps,
+                                                                            int32_t progress, int32_t lastAwarded,
+                                                                            bool won) {
+    EventPreparationWidgetProgress result;
+    const RewardInfo* step = StepFor(steps, progress - 1);
+    if (!step) return result;
+    const int32_t from = step->eventProgressFrom;
+    result.itemProgress = std::max(lastAwarded, from) - from;
+    result.itemTarget = Size(*step);
+    result.itemsCount = step->index;
+    if (won) {
+        result.isNewAwards = true;
+        result.itemProgressNext = result.itemTarget;
+    } else {
+        result.itemProgressNext = progress - from;
+        result.isNewAwards = progress == step->eventProgressTo + 1;
+        if (result.isNewAwards) {
+            const RewardInfo* next = StepFor(steps, step->eventProgressTo + 1);
+            result.itemTargetNext = next ? Size(*next) : 0;
+        }
+    }
+    return result;
+}
+
+// The content.
+
+ui::Element EventPreparationWidgetContent::Template() {
+    return ui::View<EventPreparationWidgetContent>(&EventPreparationWidgetContent::Compose);
+}
+
+ui::Element EventPreparationWidgetContent::Compose() {
+    const ui::TextOptions title{.size = 15, .weight = FontWeight::Bold, .color = Color::White(), .align = TextAlignment::Left, .wrap = false};
+    const ui::TextOptions text{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
+    return ui::Box(
+               ui::Row({.spacing = 12, .padding = {16, 0}},
+                       ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
+                       ui::Column({.spacing = 6}, ui::Text("", title).Into(_title),
+                                  ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
+                                          ui::Text("", text).HugWidth().Into(_text)))
+                           .Flex())
+                   .Into(_active),
+               ui::Row({.spacing = 10, .padding = {16, 0}},
+                       ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White())),
+                       ui::Text(localization::Localize("um_holiday_widget_completed"), title).Flex())
+                   .Hidden()
+                   .Into(_completed))
+        .Height(kHeight);
+}
+
+bool EventPreparationWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
+    _data = std::dynamic_pointer_cast<EventPreparationWidgetContentData>(data);
+    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
+    if (!EventPreparationController::Instance() || !event) {
+        _hasAnimation = _isNeedFocusForAnimation = false;
+        return false;
+    }
+    _levelsMode = event->EventData().GetLevelsMode();
+    UpdateState();
+    _isInitialized = true;
+    return true;
+}
+
+void EventPreparationWidgetContent::UpdateState() {
+    PreparationEvent& event = *_data->Ev;
+    _state = event.GetWidgetState();
+    if (_data->ButtonGroup) _data->ButtonGroup->SetAlpha(1);
+    const bool active = _state == WidgetState::Active || _state == WidgetState::Completed;
+    if (_active) _active->SetActive(active);
+    if (_data->ButtonRect) _data->ButtonRect->SetActive(_state == WidgetState::Active && !event.EventData().IsWin());
+    // The gradual launch's locked look is the kit's promo widget, which the provider picks for such an event.
+    _hasAnimation = _isNeedFocusForAnimation = active && event.EventData().NeedWidgetAnimation();
+}
+
+std::string EventPreparationWidgetContent::ProgressTextFor(int32_t points, int32_t target) const {
+    const char* key = _levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
+                      : _levelsMode == LevelsMode::Currency  ? "um_holiday_widget_currency_description"
+                                                             : "um_holiday_widget_description";
+    return Format(key, points, target);
+}
+
+std::string EventPreparationWidgetContent::ProgressText() const {
+    return _text ? _text->Text() : std::string();
+}
+
+void EventPreparationWidgetContent::ShowLogic() {
+    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
+    if (!event) return;
+    if (event->IsRemoved() || event->IsFinishedByTime()) {
+        HideLogic();
+        return;
+    }
+    EventDataController& record = event->EventData();
+    record.SetFlag(EventFlags::IsWidgetShown);
+    const SegmentBalance* segment = event->GetSegmentBalance();
+    const std::vector<RewardInfo> steps = segment ? segment->rewardsInfo : std::vector<RewardInfo>();
+    const int32_t progress = event->EventProgress();
+    if (record.NeedWidgetAnimation()) {
+        record.SetNeedWidgetAnimation(false);
+        int32_t& last = record.Fields().lastAwardedOnWidgetEventProgress;
+        _progress = EventPreparationWidgetProgress::ForAnimation(steps, progress, last, record.IsWin());
+        last = progress;
+        _isWidgetCompleted = false;
+        _hasAnimation = true;
+    } else {
+        _progress = EventPreparationWidgetProgress::AtRest(steps, progress, record.IsWin());
+        _isWidgetCompleted = record.HasFlag(EventFlags::IsWidgetCompleted);
+        // A won event whose final look never played plays it at once.
+        if (record.IsWin() && !_isWidgetCompleted) {
+            _progress.isNewAwards = _hasAnimation = true;
+            LaunchAnimation({});
+        }
+    }
+    if (_progress.isNewAwards) record.SetFlag(EventFlags::NeedBadgeOnWidget);
+    record.Save();
+
+    if (_isWidgetCompleted) {
+        _hasAnimation = _isNeedFocusForAnimation = false;
+        ShowCompleted();
+    } else {
+        if (_completed) _completed->SetActive(false);
+        if (_active) _active->SetActive(true);
+        std::string heading = localization::Localize("um_holiday_widget_subtitle");
+        if (_levelsMode == LevelsMode::Currency) {
+            heading = Format("um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()),
+                             static_cast<int32_t>(steps.size()));
+        } else if (_levelsMode == LevelsMode::ScorePoints) {
+            heading = Format("um_holiday_widget_description_score_points", _progress.itemsCount,
+                             static_cast<int32_t>(steps.size()));
+        }
+        if (_title) _title->SetText(heading);
+        if (_bar) _bar->Configure(_progress.itemProgress, _progress.itemTarget);
+        if (_text) _text->SetText(ProgressTextFor(_progress.itemProgress, _progress.itemTarget));
+    }
+    if (!_isSubscribed) {
+        _isSubscribed = true;
+        event->StateChanged.Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
+    }
+}
+
+void EventPreparationWidgetContent::OnStateChanged(PreparationEventState state) {
+    if (state != PreparationEventState::FullyFinished && state != PreparationEventState::DisappearedFromConfig) return;
+    HideLogic();
+}
+
+void EventPreparationWidgetContent::ShowCompleted() {
+    if (_active) _active->SetActive(false);
+    if (_completed) _completed->SetActive(true);
+}
+
+void EventPreparationWidgetContent::Stop() {
+    if (_isSubscribed) {
+        if (PreparationEvent* event = _data ? _data->Ev.Get() : nullptr) event->StateChanged.UnsubscribeAll(this);
+        _isSubscribed = false;
+    }
+    // A killed animation still ends what it promised, once.
+    if (_sequence) _sequence.Kill(true);
+    Complete();
+}
+
+void EventPreparationWidgetContent::Complete() {
+    const Action done = std::exchange(_pendingAnimationComplete, Action());
+    done();
+}
+
+void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
+    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
+    if (!event || !_hasAnimation || _isWidgetCompleted) {
+        onComplete();
+        return;
+    }
+    _hasAnimation = false;
+    if (_sequence) _sequence.Kill(true);
+    Complete();
+    _pendingAnimationComplete = std::move(onComplete);
+
+    const EventPreparationWidgetProgress progress = _progress;
+    const bool won = event->EventData().IsWin();
+    Sequence sequence = Sequence::Create(this);
+    if (_bar) sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
+    sequence.Join(tween::Float(this, static_cast<float>(progress.itemProgress),
+                               static_cast<float>(progress.itemProgressNext), A::WidgetProgressBarFillingDuration,
+                               [this, target = progress.itemTarget](float value) {
+                                   if (_text) _text->SetText(ProgressTextFor(static_cast<int32_t>(value), target));
+                               }));
+    if (progress.isNewAwards) {
+        Node* gift = _giftBox;
+        Node* target = _data->AnimationTarget ? _data->AnimationTarget.Get() : _data->ButtonRect.Get();
+        if (gift) {
+            // A copy flies to the button while the widget's own gift waits to come back.
+            Node* clone = ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Build(gift->Parent());
+            clone->SetPosition(gift->Position());
+            gift->SetLocalScale({0, 0});
+            const Vec2 end = target ? target->Position() : clone->Position() + Vec2{0, 80};
+            const float at = A::WidgetProgressBarFillingDuration + A::WidgetGiftMovingDelay;
+            sequence.Insert(at, tween::Move(clone, end, A::WidgetGiftMovingDuration).SetEase(A::DefaultCurve()));
+            sequence.Insert(at, tween::Scale(clone, A::WidgetGiftEndScale, A::WidgetGiftMovingDuration));
+            sequence.InsertCallback(at + A::WidgetGiftMovingDuration, {this, [clone] { Destroy(clone); }});
+            if (target) {
+                const float pulse = at + A::WidgetScaleButtonDelay;
+                const Vec2 scale = target->LocalScale();
+                sequence.Insert(pulse, tween::Scale(target, scale * A::WidgetButtonScale,
+                                                    A::WidgetScaleButtonDuration));
+                sequence.Insert(pulse + A::WidgetScaleButtonDuration,
+                                tween::Scale(target, scale, A::WidgetScaleButtonDuration));
+            }
+        }
+        if (won) {
+            // Marked first, so that a kill before the end never plays the final look twice.
+            event->EventData().SetFlag(EventFlags::IsWidgetCompleted);
+            event->EventData().Save();
+            sequence.InsertCallback(1.25f, {this, [this] { ShowCompleted(); }});
+        } else {
+            sequence.InsertCallback(1.45f, {this, [this, progress] {
+                                                if (_bar) _bar->Configure(0, progress.itemTargetNext);
+                                                if (_text) _text->SetText(ProgressTextFor(0, progress.itemTargetNext));
+                                            }});
+            if (gift) sequence.Insert(1.45f, tween::Scale(gift, 1.f, 0.3f).SetEase(Ease::OutBack, 1.70158f));
+        }
+    }
+    sequence.AppendCallback({this, [this, gift = Ref<Node>(_giftBox)] {
+                                 if (gift) gift->SetLocalScale({1, 1});
+                                 _sequence = nullptr;
+                                 Complete();
+                             }});
+    _sequence = sequence;
+}
+
+// The base widget.
+
+ui::Element EventPreparationBaseWidgetController::Template() {
+    return ui::View<EventPreparationBaseWidgetController>([](EventPreparationBaseWidgetController& widget) {
+        return widget.Compose();
+    });
+}
+
+void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr data) {
+    if (auto base = std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(data)) {
+        if (auto content = std::dynamic_pointer_cast<EventPreparationWidgetContentData>(base->contentData.data)) {
+            if (widgets::QuilWidgetButton* button = Button()) {
+                content->ButtonRect = button->GetNode();
+                content->ButtonGroup = button->GetNode()->GetOrAddComponent<CanvasGroup>();
+                content->AnimationTarget = button->GetNode();
+            }
+        }
+    }
+    QuilBaseWidgetController::Initialize(std::move(data));
+}
+
+void RegisterPreparationWidgetTemplates() {
+    if (BundleTemplate::HasBuilder("EventPreparationBaseWidgetController")) return;
+    BundleTemplate::RegisterBuilder("EventPreparationBaseWidgetController", [](const BundleTemplate&, Node* parent) {
+        return EventPreparationBaseWidgetController::Template().Build(parent);
+    });
+    BundleTemplate::RegisterBuilder("EventPreparationWidgetContent", [](const BundleTemplate&, Node* parent) {
+        return EventPreparationWidgetContent::Template().Build(parent);
+    });
+}
+
+}  // namespace veltrix::preparation

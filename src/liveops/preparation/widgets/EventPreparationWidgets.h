@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+
+namespace veltrix::preparation {
+
+/// The small bar of both holiday widgets: a fill from the left edge to points ÷ target of the track.
+class EventPreparationWidgetProgressBar final : public Component {
+public:
+    static ui::Element Template(float height = 12);
+
+    /// A target of 0 has nothing to fill, so the bar stays empty.
+    static float Ratio(int32_t points, int32_t target);
+
+    void Configure(int32_t points, int32_t target);
+    /// Grows the fill from where it is to points ÷ the stored target.
+    Sequence GetProgressSequence(int32_t points, float duration);
+
+    float FillRatio() const;
+    int32_t Target() const { return _target; }
+    CanvasGroup* Group() const { return _group; }
+
+    Ref<CanvasGroup> _group;
+    Ref<Node> _fill;
+
+private:
+    void SetRatio(float ratio);
+
+    int32_t _target = 0;
+};
+
+/// What the widget kit hands the holiday widget's content: the event and, from the base widget, its button.
+struct EventPreparationWidgetContentData final : widgets::QuilAbstractWidgetContentData {
+    explicit EventPreparationWidgetContentData(PreparationEvent& event)
+        : QuilAbstractWidgetContentData(ToWidgetId(event.WidgetId())), Ev(event) {}
+
+    static widgets::QuilWidgetId ToWidgetId(const core::QuilId& id) {
+        return {id.systemId, id.subsystemId, id.itemId};
+    }
+
+    Ref<PreparationEvent> Ev;
+    Ref<Node> ButtonRect;
+    Ref<CanvasGroup> ButtonGroup;
+    Ref<Node> ButtonBadge;
+    Ref<Node> AnimationTarget;
+    /// Only for a locked or unlocking widget.
+    std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
+};
+
+/// The progress inside the reward step that a won level moved, before and after it.
+struct EventPreparationWidgetProgress {
+    int32_t itemProgress = 0;
+    int32_t itemProgressNext = 0;
+    int32_t itemTarget = 0;
+    int32_t itemTargetNext = 0;
+    int32_t itemsCount = 0;
+    bool isNewAwards = false;
+
+    /// The step of progress p: the first that ends at p or later, else the last; null without steps.
+    static const RewardInfo* StepFor(const std::vector<RewardInfo>& steps, int32_t progress);
+    static int32_t Size(const RewardInfo& step) { return step.eventProgressTo - step.eventProgressFrom + 1; }
+    /// At rest, with nothing to animate.
+    static EventPreparationWidgetProgress AtRest(const std::vector<RewardInfo>& steps, int32_t progress, bool won);
+    /// What the last level added since `lastAwarded`.
+    static EventPreparationWidgetProgress ForAnimation(const std::vector<RewardInfo>& steps, int32_t progress,
+                                                       int32_t lastAwarded, bool won);
+};
+
+/// The holiday widget of the win screen: the current step's bar, filled by what the level added, and a gift that
+/// flies into the button when a step completes; a completed look once the event is won.
+class EventPreparationWidgetContent final : public widgets::QuilAbstractWidgetContent {
+public:
+    static constexpr std::string_view _Tag = "[EventPreparationWidgetContent]";
+    static constexpr float kHeight = 66;
+
+    static ui::Element Template();
+
+    float GetContentHeight() const override { return kHeight; }
+    bool OnInit(widgets::WidgetContentDataPtr data) override;
+    void ShowLogic() override;
+    void HideLogic() override { Stop(); }
+    void OnUnload() override { Stop(); }
+    void LaunchAnimation(Action onComplete) override;
+
+    const EventPreparationWidgetProgress& Progress() const { return _progress; }
+    EventPreparationWidgetProgressBar* Bar() const { return _bar; }
+    bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
+    std::string ProgressText() const;
+
+private:
+    ui::Element Compose();
+    void UpdateState();
+    std::string ProgressTextFor(int32_t points, int32_t target) const;
+    void ShowCompleted();
+    void Stop();
+    void Complete();
+    void OnStateChanged(PreparationEventState state);
+
+    std::shared_ptr<EventPreparationWidgetContentData> _data;
+    LevelsMode _levelsMode = LevelsMode::Default;
+    EventPreparationWinScreenWidgetState _state = EventPreparationWinScreenWidgetState::Active;
+    EventPreparationWidgetProgress _progress;
+    bool _isWidgetCompleted = false;
+    bool _isSubscribed = false;
+    Sequence _sequence;
+    Action _pendingAnimationComplete;
+
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _giftBox;
+    Ref<Node> _active;
+    Ref<Node> _completed;
+    Ref<EventPreparationWidgetProgressBar> _bar;
+};
+
+/// The base widget of the holiday event: it hands its button and the gift's target to the content first.
+class EventPreparationBaseWidgetController final : public widgets::QuilBaseWidgetController {
+public:
+    static ui::Element Template();
+    void Initialize(widgets::WidgetDataPtr data) override;
+};
+
+/// The widget's builders for the event's packages.
+void RegisterPreparationWidgetTemplates();
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,156 @@
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+
+#include "core/extensions/DateTimeExt.h"
+#include "engine/assets/Bundle.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "localization/Localize.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using WidgetType = widgets::WidgetSelectionHelper::WidgetType;
+
+BundlePtr OpenResources(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const auto package = packages.GetDownloadedPackage(EventPackageType::Resources);
+    events::SubControllerPackages* framework = packages.Framework();
+    return package && framework ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
+                                : nullptr;
+}
+
+std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
+    return std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
+        .endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime)});
+}
+
+widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {
+    return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
+}
+
+}  // namespace
+
+// The data provider.
+
+std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDataProvider::Button(
+    PreparationEvent& event) {
+    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+    button->getText = {this, [] { return localization::Localize("um_holiday_widget_button_text"); }};
+    const uint32_t eventId = event.EventId();
+    button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData&) { OnClick(eventId); }};
+    return button;
+}
+
+void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId) {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    if (!event || event->IsGradualLocked()) return;
+    _controller.Sounds().PlayClickSound(eventId);
+    // Back from the event's screen returns to the win screen.
+    if (!_controller.Ui().OpenEventScreen(eventId, "widget", true)) {
+        events_ui::SubControllerUi::Instance().OpenStartScreen();
+    }
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetProgress(
+    PreparationEvent& event, int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    const BundlePtr bundle = data ? OpenResources(event) : nullptr;
+    if (!bundle) return std::nullopt;
+    RegisterPreparationWidgetTemplates();
+    const auto base = bundle->LoadTemplate(data->WinScreenWidgetBasePath);
+    const auto content = bundle->LoadTemplate(data->WinScreenWidgetContentPath);
+    bundle->Unload();
+    if (!base || !content) return std::nullopt;
+
+    auto contentData = std::make_shared<EventPreparationWidgetContentData>(event);
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        contentData->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<EventPreparationWidgetContent>(content),
+                                           contentData},
+        Timer(event), Button(event),
+        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode}));
+    widgetData->additionalData = Additional(event, WidgetType::Progress);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::FromBundle<EventPreparationBaseWidgetController>(base),
+                                       widgetData};
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(
+    PreparationEvent& event, int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return std::nullopt;
+    const auto look = event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
+        EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath);
+    const BundlePtr bundle = look ? OpenResources(event) : nullptr;
+    if (!bundle) return std::nullopt;
+
+    const widgets::QuilWidgetId id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight,
+                                                                       true);
+    promo->sprite = bundle->LoadSprite(look->Sprite);
+    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    bundle->Unload();
+    if (!promo->sprite) return std::nullopt;
+    promo->titleColor = look->TitleColor;
+    promo->textColor = look->TextColor;
+    promo->getContentTexts = {this, [] {
+                                  return widgets::QuilPromoWidgetContentData::Texts{
+                                      localization::Localize("um_holiday_title"),
+                                      localization::Localize("um_holiday_promo_widget_description_2")};
+                              }};
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
+        Timer(event), Button(event),
+        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode}));
+    widgetData->additionalData = Additional(event, WidgetType::Promo);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+}
+
+// The feature.
+
+const widgets::QuilWidgetSetup* PreparationEventFeatureWinScreenWidgets::SetupFor(LevelsMode mode) const {
+    const int wanted = static_cast<int>(ToEventLevelMode(mode));
+    const widgets::QuilWidgetSetup* found = nullptr;
+    for (const widgets::QuilWidgetSetup& setup : _setups) {
+        if (setup.setupMode == wanted) found = &setup;
+    }
+    return found;
+}
+
+bool PreparationEventFeatureWinScreenWidgets::IsLocked(PreparationEvent& event) {
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    if (!gradual || !gradual->IsConditionsExist()) return false;
+    EventDataController& record = event.EventData();
+    // Passed, it stays locked until its unlock animation has played.
+    if (record.HasFlag(EventFlags::GradualConditionsPassed)) return !record.HasFlag(EventFlags::GradualAnimationShown);
+    const auto [condition, target, count] = gradual->GetConditionCount(0);
+    (void)target;
+    const auto& shown = record.Fields().gradualLaunchShownValues;
+    const auto last = shown ? shown->find(condition) : decltype(shown->end()){};
+    const uint32_t lastShown = shown && last != shown->end() ? last->second : 0;
+    return count != lastShown;
+}
+
+std::vector<widgets::QuilWidgetDataPair> PreparationEventFeatureWinScreenWidgets::GetWidgetsList(
+    int32_t gameMode) const {
+    std::vector<widgets::QuilWidgetDataPair> pairs;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (!event || !event->CanShowWidget()) continue;
+        const widgets::QuilWidgetSetup* setup = SetupFor(event->EventData().GetLevelsMode());
+        if (!setup || !_controller.Screens().Popups().TryAddThemesAndLocalization(*event)) continue;
+        const WidgetType kind =
+            widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, event->Progress() > 0, IsLocked(*event));
+        std::optional<widgets::QuilWidgetDataPair> pair;
+        // The gradual launch's locked look is not offered: no launch gate holds these events back.
+        if (kind == WidgetType::Progress) pair = _widgetsProvider.GetProgress(*event, gameMode);
+        if (kind == WidgetType::Promo) pair = _widgetsProvider.GetPromo(*event, gameMode);
+        if (pair) pairs.push_back(std::move(*pair));
+    }
+    return pairs;
+}
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "liveops/events/EventTypeProviders.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/framework/WidgetSelectionHelper.h"
+
+namespace veltrix::preparation {
+
+/// Builds the holiday widgets' data for the widget kit and answers their taps.
+class PreparationEventFeatureWidgetsDataProvider final : public Object {
+public:
+    explicit PreparationEventFeatureWidgetsDataProvider(EventPreparationController& controller)
+        : _controller(controller) {}
+
+    std::optional<widgets::QuilWidgetDataPair> GetProgress(PreparationEvent& event, int32_t gameMode);
+    std::optional<widgets::QuilWidgetDataPair> GetPromo(PreparationEvent& event, int32_t gameMode);
+
+private:
+    std::shared_ptr<widgets::QuilWidgetButtonData> Button(PreparationEvent& event);
+    void OnClick(uint32_t eventId);
+
+    EventPreparationController& _controller;
+};
+
+/// The holiday event's widgets on the win screen: one a live event, chosen by the setup of its levels mode.
+class PreparationEventFeatureWinScreenWidgets final : public events::IEventTypeFeatureWinScreenWidgets {
+public:
+    explicit PreparationEventFeatureWinScreenWidgets(EventPreparationController& controller)
+        : _controller(controller), _widgetsProvider(controller) {}
+
+    void SetupWidgetLogic(const std::vector<widgets::QuilWidgetSetup>& setups) override { _setups = setups; }
+    std::vector<widgets::QuilWidgetDataPair> GetWidgetsList(int32_t gameMode) const override;
+    std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {}; }
+
+    /// The last setup of that level mode, or null.
+    const widgets::QuilWidgetSetup* SetupFor(LevelsMode mode) const;
+    static bool IsLocked(PreparationEvent& event);
+
+private:
+    EventPreparationController& _controller;
+    mutable PreparationEventFeatureWidgetsDataProvider _widgetsProvider;
+    std::vector<widgets::QuilWidgetSetup> _setups;
+};
+
+}  // namespace veltrix::preparation
