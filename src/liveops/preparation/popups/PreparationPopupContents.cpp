@@ -41,18 +41,18 @@ ui::Element FinishContent(const BundleTemplate& source) {
         .Add(ui::Circle(height, halo), std::move(inner));
 }
 
+// Views are composed when built, long after the template's parameters are read: they take copies.
 ui::Element PromoContent(const BundleTemplate& source) {
     const float height = source.GetNumber("height", EventPreparationPromoContent::kDefaultHeight);
     EventPreparationPromoColorKeys keys{source.GetText("colorKeyTop"), source.GetText("colorKeyBottom"),
                                         source.GetText("colorKeyFrame")};
+    const Color frame = source.GetColor("frame", palette::kGold);
+    const Color fill = source.GetColor("fill", palette::kPale);
+    ui::Element picture = Picture(source, height - 24);
     return ui::View<EventPreparationPromoContent>(
-               [&](EventPreparationPromoContent& content) {
-                   return ui::Box(
-                       ui::Panel({.color = source.GetColor("frame", palette::kGold), .radius = 24}).Into(content.frame),
-                       ui::Panel({.color = source.GetColor("fill", palette::kPale), .radius = 20})
-                           .Inset(4)
-                           .Into(content.gradient),
-                       Picture(source, height - 24));
+               [frame, fill, picture](EventPreparationPromoContent& content) {
+                   return ui::Box(ui::Panel({.color = frame, .radius = 24}).Into(content.frame),
+                                  ui::Panel({.color = fill, .radius = 20}).Inset(4).Into(content.gradient), picture);
                },
                std::move(keys), height)
         .Height(height);
@@ -60,11 +60,11 @@ ui::Element PromoContent(const BundleTemplate& source) {
 
 ui::Element PromoWithGradientContent(const BundleTemplate& source) {
     const float height = source.GetNumber("height", EventPreparationPromoWithGradientContent::kDefaultHeight);
+    const Color fill = source.GetColor("fill", Color::White().WithAlpha(0.2f));
+    ui::Element picture = Picture(source, height - 40);
     return ui::View<EventPreparationPromoWithGradientContent>(
-               [&](EventPreparationPromoWithGradientContent& content) {
-                   return ui::Box(ui::Circle(height - 20, source.GetColor("fill", Color::White().WithAlpha(0.2f)))
-                                      .Into(content.background),
-                                  Picture(source, height - 40));
+               [height, fill, picture](EventPreparationPromoWithGradientContent& content) {
+                   return ui::Box(ui::Circle(height - 20, fill).Into(content.background), picture);
                },
                source.GetText("backgroundColorKeyTop"), height)
         .Height(height);

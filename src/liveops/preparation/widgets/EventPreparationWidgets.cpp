@@ -73,7 +73,8 @@ Sequence EventPreparationWidgetProgressBar::GetProgressSequence(int32_t points, 
 
 const RewardInfo* EventPreparationWidgetProgress::StepFor(const std::vector<RewardInfo>& steps, int32_t progress) {
     if (steps.empty()) return nullptr;
-    const auto found = std::ranges::find_if(steps, [progress](const RewardInfo& s) { return s.eventProgressTo >= progress; });
+    const auto found =
+        std::ranges::find_if(steps, [progress](const RewardInfo& s) { return s.eventProgressTo >= progress; });
     return found == steps.end() ? &steps.back() : &*found;
 }
 
@@ -124,21 +125,22 @@ ui::Element EventPreparationWidgetContent::Template() {
 }
 
 ui::Element EventPreparationWidgetContent::Compose() {
-    const ui::TextOptions title{.size = 15, .weight = FontWeight::Bold, .color = Color::White(), .align = TextAlignment::Left, .wrap = false};
+    const ui::TextOptions title{
+        .size = 15, .weight = FontWeight::Bold, .color = Color::White(), .align = TextAlignment::Left, .wrap = false};
     const ui::TextOptions text{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
-    return ui::Box(
-               ui::Row({.spacing = 12, .padding = {16, 0}},
-                       ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
-                       ui::Column({.spacing = 6}, ui::Text("", title).Into(_title),
-                                  ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
-                                          ui::Text("", text).HugWidth().Into(_text)))
-                           .Flex())
-                   .Into(_active),
-               ui::Row({.spacing = 10, .padding = {16, 0}},
-                       ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White())),
-                       ui::Text(localization::Localize("um_holiday_widget_completed"), title).Flex())
-                   .Hidden()
-                   .Into(_completed))
+    return ui::Box(ui::Row({.spacing = 12, .padding = {16, 0}},
+                           ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
+                           ui::Column(
+                               {.spacing = 6}, ui::Text("", title).Into(_title),
+                               ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
+                                       ui::Text("", text).HugWidth().Into(_text)))
+                               .Flex())
+                       .Into(_active),
+                   ui::Row({.spacing = 10, .padding = {16, 0}},
+                           ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White())),
+                           ui::Text(localization::Localize("um_holiday_widget_completed"), title).Flex())
+                       .Hidden()
+                       .Into(_completed))
         .Height(kHeight);
 }
 
@@ -271,7 +273,8 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
     const EventPreparationWidgetProgress progress = _progress;
     const bool won = event->EventData().IsWin();
     Sequence sequence = Sequence::Create(this);
-    if (_bar) sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
+    if (_bar)
+        sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
     sequence.Join(tween::Float(this, static_cast<float>(progress.itemProgress),
                                static_cast<float>(progress.itemProgressNext), A::WidgetProgressBarFillingDuration,
                                [this, target = progress.itemTarget](float value) {
@@ -293,8 +296,8 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
             if (target) {
                 const float pulse = at + A::WidgetScaleButtonDelay;
                 const Vec2 scale = target->LocalScale();
-                sequence.Insert(pulse, tween::Scale(target, scale * A::WidgetButtonScale,
-                                                    A::WidgetScaleButtonDuration));
+                sequence.Insert(pulse,
+                                tween::Scale(target, scale * A::WidgetButtonScale, A::WidgetScaleButtonDuration));
                 sequence.Insert(pulse + A::WidgetScaleButtonDuration,
                                 tween::Scale(target, scale, A::WidgetScaleButtonDuration));
             }
@@ -323,9 +326,8 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
 // The base widget.
 
 ui::Element EventPreparationBaseWidgetController::Template() {
-    return ui::View<EventPreparationBaseWidgetController>([](EventPreparationBaseWidgetController& widget) {
-        return widget.Compose();
-    });
+    return ui::View<EventPreparationBaseWidgetController>(
+        [](EventPreparationBaseWidgetController& widget) { return widget.Compose(); });
 }
 
 void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr data) {

@@ -40,9 +40,7 @@ struct EventPreparationWidgetContentData final : widgets::QuilAbstractWidgetCont
     explicit EventPreparationWidgetContentData(PreparationEvent& event)
         : QuilAbstractWidgetContentData(ToWidgetId(event.WidgetId())), Ev(event) {}
 
-    static widgets::QuilWidgetId ToWidgetId(const core::QuilId& id) {
-        return {id.systemId, id.subsystemId, id.itemId};
-    }
+    static widgets::QuilWidgetId ToWidgetId(const core::QuilId& id) { return {id.systemId, id.subsystemId, id.itemId}; }
 
     Ref<PreparationEvent> Ev;
     Ref<Node> ButtonRect;

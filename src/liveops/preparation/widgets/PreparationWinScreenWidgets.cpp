@@ -20,13 +20,14 @@ BundlePtr OpenResources(PreparationEvent& event) {
     PackagesController& packages = event.Packages();
     const auto package = packages.GetDownloadedPackage(EventPackageType::Resources);
     events::SubControllerPackages* framework = packages.Framework();
-    return package && framework ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
-                                : nullptr;
+    return package && framework
+               ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
+               : nullptr;
 }
 
 std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
-    return std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
-        .endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime)});
+    return std::make_shared<widgets::QuilWidgetTimerData>(
+        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime)});
 }
 
 widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {
@@ -79,8 +80,8 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                                        widgetData};
 }
 
-std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(
-    PreparationEvent& event, int32_t gameMode) {
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(PreparationEvent& event,
+                                                                                                int32_t gameMode) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
     if (!data) return std::nullopt;
     const auto look = event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
@@ -89,8 +90,8 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     if (!bundle) return std::nullopt;
 
     const widgets::QuilWidgetId id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
-    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight,
-                                                                       true);
+    auto promo =
+        std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight, true);
     promo->sprite = bundle->LoadSprite(look->Sprite);
     promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
     bundle->Unload();
