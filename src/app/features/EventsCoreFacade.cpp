@@ -100,22 +100,21 @@ public:
         // core one; any-level and currency events fill it after any level; points fill it in the ordinary modes.
         using enum game_data::GameMode;
         using widgets::WidgetProviderMode;
-        widgetsConfig = {
-            {.levelMode = events::EventLevelMode::Self,
-             .gameModeForProgressWidget = std::vector{CorePreparation},
-             .gameModeForPromoWidget = std::vector{Default},
-             .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
-             .widgetProviderMode = WidgetProviderMode::CheckGameMode},
-            {.levelMode = events::EventLevelMode::Any,
-             .gameModeForProgressWidget = std::vector{Default, DailyChallenge, CorePreparation},
-             .gameModeForPromoWidget = std::vector{Default, DailyChallenge, CorePreparation},
-             .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
-             .widgetProviderMode = WidgetProviderMode::CheckEventProgress,
-             .enableRewardedForWalletWidget = true},
-            {.levelMode = events::EventLevelMode::ScorePoints,
-             .gameModeForProgressWidget = std::vector{Default, DailyChallenge},
-             .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
-             .widgetProviderMode = WidgetProviderMode::ForceProgress}};
+        widgetsConfig = {{.levelMode = events::EventLevelMode::Self,
+                          .gameModeForProgressWidget = std::vector{CorePreparation},
+                          .gameModeForPromoWidget = std::vector{Default},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::CheckGameMode},
+                         {.levelMode = events::EventLevelMode::Any,
+                          .gameModeForProgressWidget = std::vector{Default, DailyChallenge, CorePreparation},
+                          .gameModeForPromoWidget = std::vector{Default, DailyChallenge, CorePreparation},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::CheckEventProgress,
+                          .enableRewardedForWalletWidget = true},
+                         {.levelMode = events::EventLevelMode::ScorePoints,
+                          .gameModeForProgressWidget = std::vector{Default, DailyChallenge},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::ForceProgress}};
     }
 
     uint32_t EventTypeId() const override { return preparation::kEventTypeId; }
