@@ -112,6 +112,41 @@ bool PreparationPopups::IsTopBlocking(bool blockOnEventScreen) const {
 
 // Finish popups.
 
+events_ui::CommonFinishPopupSettings PreparationPopups::FinishSettings(bool win) {
+    events_ui::CommonFinishPopupSettings settings;
+    settings.localizedTitle = Localize(win ? "um_holiday_finish_title" : "um_holiday_title");
+    settings.localizedText = Localize(win ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
+    settings.localizedButton = Localize("um_holiday_ok");
+    settings.addTimerElapsed = !win;
+    if (!win) settings.localizedTimer = Localize("um_holiday_completed_title");
+    return settings;
+}
+
+events_ui::CommonPromoPopupSettings PreparationPopups::PromoSettings(DateTime finish) {
+    events_ui::CommonPromoPopupSettings settings;
+    settings.screenId = std::string(kPromoScreenId);
+    settings.eventType = kEventTypeId;
+    settings.localizedTitle = Localize("um_holiday_title");
+    settings.localizedText = Localize("um_holiday_promo_popup_text");
+    settings.localizedPlayButton = Localize("um_holiday_play_now");
+    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.timer = {.finishDateTime = finish,
+                      .locDKey = "um_holiday_timer_d",
+                      .locHKey = "um_holiday_timer_h",
+                      .locMKey = "um_holiday_timer_m",
+                      .locSKey = "um_holiday_timer_s"};
+    return settings;
+}
+
+events_ui::CommonTutorialPopupSettings PreparationPopups::TutorialSettings() {
+    events_ui::CommonTutorialPopupSettings settings;
+    settings.localizedTitle = Localize("um_holiday_tutorial_title");
+    settings.localizedButtonNext = Localize("um_holiday_tutorial_continue");
+    settings.localizedButtonDone = Localize("um_holiday_ok");
+    settings.translator = [](const std::string& key) { return Localize(key); };
+    return settings;
+}
+
 std::optional<PreparationPopups::Loaded> PreparationPopups::LoadFinish(PreparationEvent& event,
                                                                        const std::string& contentPath) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
@@ -170,12 +205,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     if (win) {
         opened = OpenFinishWinPopup(event, std::move(loaded->content), std::string(kStartScreen), {}, closed);
     } else if (!IsTopBlocking(true)) {
-        events_ui::CommonFinishPopupSettings settings;
-        settings.localizedTitle = Localize("um_holiday_title");
-        settings.localizedText = Localize("um_holiday_completed_time_is_up");
-        settings.localizedButton = Localize("um_holiday_ok");
-        settings.addTimerElapsed = true;
-        settings.localizedTimer = Localize("um_holiday_completed_title");
+        events_ui::CommonFinishPopupSettings settings = FinishSettings(false);
         settings.openPlacement = kStartScreen;
         settings.onClosed = closed;
         settings.popupContentTemplate = std::move(loaded->content);
@@ -198,10 +228,7 @@ bool PreparationPopups::OpenFinishWinPopup(PreparationEvent& event, ui::Element 
     const auto lowest = std::ranges::min_element(awards, {}, &events::MasterConfigEventAward::value);
     State_().firstAwardId = lowest == awards.end() ? std::nullopt : std::optional<uint32_t>(lowest->awardId);
 
-    events_ui::CommonFinishPopupSettings settings;
-    settings.localizedTitle = Localize("um_holiday_finish_title");
-    settings.localizedText = Localize("um_holiday_finish_text");
-    settings.localizedButton = Localize("um_holiday_ok");
+    events_ui::CommonFinishPopupSettings settings = FinishSettings(true);
     settings.openPlacement = placement;
     settings.onButtonPressed = std::move(onButtonPressed);
     settings.onClosed = std::move(onClosed);
@@ -321,21 +348,13 @@ bool PreparationPopups::OpenPromoPlain(PreparationEvent& event, const EventPrepa
     bundle->Unload();
     if (!content || !TryAddThemesAndLocalization(event)) return false;
 
-    events_ui::CommonPromoPopupSettings settings;
-    settings.screenId = std::string(kPromoScreenId);
-    settings.eventType = kEventTypeId;
-    settings.localizedTitle = Localize("um_holiday_title");
-    settings.localizedText = Localize("um_holiday_promo_popup_text");
+    events_ui::CommonPromoPopupSettings settings =
+        PromoSettings(core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()));
     SetPromoButtons(settings, _controller, this, event.EventId());
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.popupContentTemplate = std::move(content);
     settings.openPlacement = placement;
-    settings.timer = {.finishDateTime = core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()),
-                      .locDKey = "um_holiday_timer_d",
-                      .locHKey = "um_holiday_timer_h",
-                      .locMKey = "um_holiday_timer_m",
-                      .locSKey = "um_holiday_timer_s"};
     settings.needCloseButton = closeButton;
     FillCommon(event, settings, true);
     return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonPromoPopupVc>(std::move(settings),
@@ -421,10 +440,7 @@ bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, Action onClos
 
 bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
                                           Action onClosed) {
-    events_ui::CommonTutorialPopupSettings settings;
-    settings.localizedTitle = Localize("um_holiday_tutorial_title");
-    settings.localizedButtonNext = Localize("um_holiday_tutorial_continue");
-    settings.localizedButtonDone = Localize("um_holiday_ok");
+    events_ui::CommonTutorialPopupSettings settings = TutorialSettings();
     settings.pagesTemplates = std::move(pages);
     settings.startIndex = startIndex;
     const uint32_t eventId = event.EventId();
@@ -435,7 +451,6 @@ bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, std::vector<u
         if (PreparationEvent* live = _controller.GetEvent(eventId)) live->Onboarding().ChangeTutorialSlide(index);
     });
     settings.onClosed = std::move(onClosed);
-    settings.translator = [](const std::string& key) { return Localize(key); };
     FillCommon(event, settings, true);
     return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
 }

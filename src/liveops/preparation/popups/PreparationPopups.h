@@ -8,13 +8,10 @@
 #include "engine/assets/Settings.h"
 #include "engine/ui/Ui.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/PreparationResources.h"
-
-namespace veltrix::events_ui {
-struct CommonFinishPopupSettings;
-struct CommonPopupSettingsBase;
-}  // namespace veltrix::events_ui
 
 namespace veltrix::preparation {
 
@@ -59,6 +56,11 @@ public:
                            Action onClosed);
     /// The same with the pages of the event's levels mode from its Resources package.
     bool OpenTutorialPopup(PreparationEvent& event, Action onClosed = {});
+
+    /// The event's texts of each popup, for the module and for showing them on sample content.
+    static events_ui::CommonFinishPopupSettings FinishSettings(bool win);
+    static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish);
+    static events_ui::CommonTutorialPopupSettings TutorialSettings();
 
     /// (override flag, sorting index): the game's settings when they override, else the framework's.
     std::pair<bool, int32_t> GetPopupsOverrideSettings() const;

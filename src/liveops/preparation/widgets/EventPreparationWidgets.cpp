@@ -33,7 +33,7 @@ ui::Element EventPreparationWidgetProgressBar::Template(float height) {
                return ui::Pill(kTrack)
                    .Height(height)
                    .Clip()
-                   .Add(ui::Pill(kFill).Anchors({0, 0}, {0, 1}).Into(bar._fill))
+                   .Add(ui::Pill(kFill).Inset().Into(bar._fill))
                    .Into(bar._group);
            })
         .Height(height);
@@ -118,6 +118,13 @@ EventPreparationWidgetProgress EventPreparationWidgetProgress::ForAnimation(cons
     return result;
 }
 
+// The event.
+
+std::vector<RewardInfo> PreparationWidgetEvent::Steps() {
+    const SegmentBalance* segment = _event ? _event->GetSegmentBalance() : nullptr;
+    return segment ? segment->rewardsInfo : std::vector<RewardInfo>();
+}
+
 // The content.
 
 ui::Element EventPreparationWidgetContent::Template() {
@@ -146,26 +153,26 @@ ui::Element EventPreparationWidgetContent::Compose() {
 
 bool EventPreparationWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
     _data = std::dynamic_pointer_cast<EventPreparationWidgetContentData>(data);
-    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
-    if (!EventPreparationController::Instance() || !event) {
+    IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
+    if (!event || event->IsTerminated()) {
         _hasAnimation = _isNeedFocusForAnimation = false;
         return false;
     }
-    _levelsMode = event->EventData().GetLevelsMode();
+    _levelsMode = event->GetLevelsMode();
     UpdateState();
     _isInitialized = true;
     return true;
 }
 
 void EventPreparationWidgetContent::UpdateState() {
-    PreparationEvent& event = *_data->Ev;
-    _state = event.GetWidgetState();
+    IPreparationWidgetEvent& event = *_data->Ev;
+    _state = event.WidgetState();
     if (_data->ButtonGroup) _data->ButtonGroup->SetAlpha(1);
     const bool active = _state == WidgetState::Active || _state == WidgetState::Completed;
     if (_active) _active->SetActive(active);
-    if (_data->ButtonRect) _data->ButtonRect->SetActive(_state == WidgetState::Active && !event.EventData().IsWin());
+    if (_data->ButtonRect) _data->ButtonRect->SetActive(_state == WidgetState::Active && !event.IsWin());
     // The gradual launch's locked look is the kit's promo widget, which the provider picks for such an event.
-    _hasAnimation = _isNeedFocusForAnimation = active && event.EventData().NeedWidgetAnimation();
+    _hasAnimation = _isNeedFocusForAnimation = active && event.NeedWidgetAnimation();
 }
 
 std::string EventPreparationWidgetContent::ProgressTextFor(int32_t points, int32_t target) const {
@@ -180,22 +187,21 @@ std::string EventPreparationWidgetContent::ProgressText() const {
 }
 
 void EventPreparationWidgetContent::ShowLogic() {
-    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
+    IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
     if (!event) return;
-    if (event->IsRemoved() || event->IsFinishedByTime()) {
+    if (event->IsTerminated()) {
         HideLogic();
         return;
     }
-    EventDataController& record = event->EventData();
+    IPreparationWidgetEvent& record = *event;
     record.SetFlag(EventFlags::IsWidgetShown);
-    const SegmentBalance* segment = event->GetSegmentBalance();
-    const std::vector<RewardInfo> steps = segment ? segment->rewardsInfo : std::vector<RewardInfo>();
+    const std::vector<RewardInfo> steps = event->Steps();
     const int32_t progress = event->EventProgress();
     if (record.NeedWidgetAnimation()) {
         record.SetNeedWidgetAnimation(false);
-        int32_t& last = record.Fields().lastAwardedOnWidgetEventProgress;
-        _progress = EventPreparationWidgetProgress::ForAnimation(steps, progress, last, record.IsWin());
-        last = progress;
+        _progress =
+            EventPreparationWidgetProgress::ForAnimation(steps, progress, record.LastAwardedOnWidget(), record.IsWin());
+        record.SetLastAwardedOnWidget(progress);
         _isWidgetCompleted = false;
         _hasAnimation = true;
     } else {
@@ -230,7 +236,7 @@ void EventPreparationWidgetContent::ShowLogic() {
     }
     if (!_isSubscribed) {
         _isSubscribed = true;
-        event->StateChanged.Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
+        event->StateChanged().Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
     }
 }
 
@@ -246,7 +252,7 @@ void EventPreparationWidgetContent::ShowCompleted() {
 
 void EventPreparationWidgetContent::Stop() {
     if (_isSubscribed) {
-        if (PreparationEvent* event = _data ? _data->Ev.Get() : nullptr) event->StateChanged.UnsubscribeAll(this);
+        if (_data && _data->Ev) _data->Ev->StateChanged().UnsubscribeAll(this);
         _isSubscribed = false;
     }
     // A killed animation still ends what it promised, once.
@@ -260,7 +266,7 @@ void EventPreparationWidgetContent::Complete() {
 }
 
 void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
-    PreparationEvent* event = _data ? _data->Ev.Get() : nullptr;
+    IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
     if (!event || !_hasAnimation || _isWidgetCompleted) {
         onComplete();
         return;
@@ -271,7 +277,7 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
     _pendingAnimationComplete = std::move(onComplete);
 
     const EventPreparationWidgetProgress progress = _progress;
-    const bool won = event->EventData().IsWin();
+    const bool won = event->IsWin();
     Sequence sequence = Sequence::Create(this);
     if (_bar)
         sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
@@ -304,8 +310,8 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
         }
         if (won) {
             // Marked first, so that a kill before the end never plays the final look twice.
-            event->EventData().SetFlag(EventFlags::IsWidgetCompleted);
-            event->EventData().Save();
+            event->SetFlag(EventFlags::IsWidgetCompleted);
+            event->Save();
             sequence.InsertCallback(1.25f, {this, [this] { ShowCompleted(); }});
         } else {
             sequence.InsertCallback(1.45f, {this, [this, progress] {

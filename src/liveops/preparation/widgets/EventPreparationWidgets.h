@@ -35,14 +35,79 @@ private:
     int32_t _target = 0;
 };
 
+/// What the holiday widgets read and mark of their event.
+class IPreparationWidgetEvent {
+public:
+    virtual ~IPreparationWidgetEvent() = default;
+
+    virtual uint32_t EventId() const = 0;
+    /// Gone from the module, or ended by its time.
+    virtual bool IsTerminated() = 0;
+    virtual LevelsMode GetLevelsMode() = 0;
+    virtual EventPreparationWinScreenWidgetState WidgetState() = 0;
+    virtual std::vector<RewardInfo> Steps() = 0;
+    virtual int32_t EventProgress() = 0;
+    virtual uint32_t Stage() = 0;
+    virtual bool IsWin() = 0;
+    /// Of `EventFlags`.
+    virtual bool HasFlag(uint64_t flag) = 0;
+    virtual void SetFlag(uint64_t flag) = 0;
+    virtual bool NeedWidgetAnimation() = 0;
+    virtual void SetNeedWidgetAnimation(bool value) = 0;
+    virtual int32_t LastAwardedOnWidget() = 0;
+    virtual void SetLastAwardedOnWidget(int32_t progress) = 0;
+    virtual void Save() = 0;
+    virtual engine::Event<PreparationEventState>& StateChanged() = 0;
+};
+
+/// A live event as its widgets see it.
+class PreparationWidgetEvent final : public IPreparationWidgetEvent {
+public:
+    explicit PreparationWidgetEvent(PreparationEvent& event) : _event(event), _eventId(event.EventId()) {}
+
+    uint32_t EventId() const override { return _eventId; }
+    bool IsTerminated() override { return !_event || _event->IsRemoved() || _event->IsFinishedByTime(); }
+    LevelsMode GetLevelsMode() override { return _event ? _event->EventData().GetLevelsMode() : LevelsMode::Default; }
+    EventPreparationWinScreenWidgetState WidgetState() override {
+        return _event ? _event->GetWidgetState() : EventPreparationWinScreenWidgetState::Completed;
+    }
+    std::vector<RewardInfo> Steps() override;
+    int32_t EventProgress() override { return _event ? _event->EventProgress() : 0; }
+    uint32_t Stage() override { return _event ? _event->Stage() : 0; }
+    bool IsWin() override { return _event && _event->EventData().IsWin(); }
+    bool HasFlag(uint64_t flag) override { return _event && _event->EventData().HasFlag(flag); }
+    void SetFlag(uint64_t flag) override {
+        if (_event) _event->EventData().SetFlag(flag);
+    }
+    bool NeedWidgetAnimation() override { return _event && _event->EventData().NeedWidgetAnimation(); }
+    void SetNeedWidgetAnimation(bool value) override {
+        if (_event) _event->EventData().SetNeedWidgetAnimation(value);
+    }
+    int32_t LastAwardedOnWidget() override {
+        return _event ? _event->EventData().Fields().lastAwardedOnWidgetEventProgress : -1;
+    }
+    void SetLastAwardedOnWidget(int32_t progress) override {
+        if (_event) _event->EventData().Fields().lastAwardedOnWidgetEventProgress = progress;
+    }
+    void Save() override {
+        if (_event) _event->EventData().Save();
+    }
+    engine::Event<PreparationEventState>& StateChanged() override { return _event ? _event->StateChanged : _gone; }
+
+private:
+    Ref<PreparationEvent> _event;
+    uint32_t _eventId;
+    engine::Event<PreparationEventState> _gone;
+};
+
 /// What the widget kit hands the holiday widget's content: the event and, from the base widget, its button.
 struct EventPreparationWidgetContentData final : widgets::QuilAbstractWidgetContentData {
-    explicit EventPreparationWidgetContentData(PreparationEvent& event)
-        : QuilAbstractWidgetContentData(ToWidgetId(event.WidgetId())), Ev(event) {}
+    EventPreparationWidgetContentData(widgets::QuilWidgetId id, std::shared_ptr<IPreparationWidgetEvent> event)
+        : QuilAbstractWidgetContentData(id), Ev(std::move(event)) {}
 
     static widgets::QuilWidgetId ToWidgetId(const core::QuilId& id) { return {id.systemId, id.subsystemId, id.itemId}; }
 
-    Ref<PreparationEvent> Ev;
+    std::shared_ptr<IPreparationWidgetEvent> Ev;
     Ref<Node> ButtonRect;
     Ref<CanvasGroup> ButtonGroup;
     Ref<Node> ButtonBadge;

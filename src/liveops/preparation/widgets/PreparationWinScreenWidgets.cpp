@@ -68,7 +68,9 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     bundle->Unload();
     if (!base || !content) return std::nullopt;
 
-    auto contentData = std::make_shared<EventPreparationWidgetContentData>(event);
+    auto contentData = std::make_shared<EventPreparationWidgetContentData>(
+        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
+        std::make_shared<PreparationWidgetEvent>(event));
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         contentData->id,
         widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<EventPreparationWidgetContent>(content),
