@@ -7,6 +7,7 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "localization/Localize.h"
+#include "localization/Localized.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 
@@ -20,8 +21,9 @@ constexpr Color kTrack = Color::White().WithAlpha(0.22f);
 constexpr Color kFill = Color::Hex(0xFFC83D);
 constexpr float kGift = 48;
 
-std::string Format(const std::string& key, int32_t a, int32_t b) {
-    return localization::Localize(key, a, b);
+/// Shaped for the language, and following its changes.
+void Show(Label* label, const char* key, int32_t a, int32_t b) {
+    localization::ShowLocalized(label, key, a, b);
 }
 
 }  // namespace
@@ -135,19 +137,20 @@ ui::Element EventPreparationWidgetContent::Compose() {
     const ui::TextOptions title{
         .size = 15, .weight = FontWeight::Bold, .color = Color::White(), .align = TextAlignment::Left, .wrap = false};
     const ui::TextOptions text{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
-    return ui::Box(ui::Row({.spacing = 12, .padding = {16, 0}},
-                           ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
-                           ui::Column(
-                               {.spacing = 6}, ui::Text("", title).Into(_title),
-                               ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
-                                       ui::Text("", text).HugWidth().Into(_text)))
-                               .Flex())
-                       .Into(_active),
-                   ui::Row({.spacing = 10, .padding = {16, 0}},
-                           ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White())),
-                           ui::Text(localization::Localize("um_holiday_widget_completed"), title).Flex())
-                       .Hidden()
-                       .Into(_completed))
+    return ui::Box(
+               ui::Row(
+                   {.spacing = 12, .padding = {16, 0}},
+                   ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
+                   ui::Column({.spacing = 6}, ui::Text("", title).Into(_title),
+                              ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
+                                      ui::Text("", text).HugWidth().Into(_text)))
+                       .Flex())
+                   .Into(_active),
+               ui::Row({.spacing = 10, .padding = {16, 0}},
+                       ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White()).NeverMirrored()),
+                       ui::Text(ui::Localized("um_holiday_widget_completed"), title).Flex())
+                   .Hidden()
+                   .Into(_completed))
         .Height(kHeight);
 }
 
@@ -175,11 +178,11 @@ void EventPreparationWidgetContent::UpdateState() {
     _hasAnimation = _isNeedFocusForAnimation = active && event.NeedWidgetAnimation();
 }
 
-std::string EventPreparationWidgetContent::ProgressTextFor(int32_t points, int32_t target) const {
+void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t target) {
     const char* key = _levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
                       : _levelsMode == LevelsMode::Currency  ? "um_holiday_widget_currency_description"
                                                              : "um_holiday_widget_description";
-    return Format(key, points, target);
+    Show(_text, key, points, target);
 }
 
 std::string EventPreparationWidgetContent::ProgressText() const {
@@ -222,17 +225,16 @@ void EventPreparationWidgetContent::ShowLogic() {
     } else {
         if (_completed) _completed->SetActive(false);
         if (_active) _active->SetActive(true);
-        std::string heading = localization::Localize("um_holiday_widget_subtitle");
+        const auto count = static_cast<int32_t>(steps.size());
         if (_levelsMode == LevelsMode::Currency) {
-            heading = Format("um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()),
-                             static_cast<int32_t>(steps.size()));
+            Show(_title, "um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()), count);
         } else if (_levelsMode == LevelsMode::ScorePoints) {
-            heading = Format("um_holiday_widget_description_score_points", _progress.itemsCount,
-                             static_cast<int32_t>(steps.size()));
+            Show(_title, "um_holiday_widget_description_score_points", _progress.itemsCount, count);
+        } else {
+            localization::ShowLocalized(_title, "um_holiday_widget_subtitle");
         }
-        if (_title) _title->SetText(heading);
         if (_bar) _bar->Configure(_progress.itemProgress, _progress.itemTarget);
-        if (_text) _text->SetText(ProgressTextFor(_progress.itemProgress, _progress.itemTarget));
+        ShowProgressText(_progress.itemProgress, _progress.itemTarget);
     }
     if (!_isSubscribed) {
         _isSubscribed = true;
@@ -281,11 +283,10 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
     Sequence sequence = Sequence::Create(this);
     if (_bar)
         sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
-    sequence.Join(tween::Float(this, static_cast<float>(progress.itemProgress),
-                               static_cast<float>(progress.itemProgressNext), A::WidgetProgressBarFillingDuration,
-                               [this, target = progress.itemTarget](float value) {
-                                   if (_text) _text->SetText(ProgressTextFor(static_cast<int32_t>(value), target));
-                               }));
+    sequence.Join(tween::Float(
+        this, static_cast<float>(progress.itemProgress), static_cast<float>(progress.itemProgressNext),
+        A::WidgetProgressBarFillingDuration,
+        [this, target = progress.itemTarget](float value) { ShowProgressText(static_cast<int32_t>(value), target); }));
     if (progress.isNewAwards) {
         Node* gift = _giftBox;
         Node* target = _data->AnimationTarget ? _data->AnimationTarget.Get() : _data->ButtonRect.Get();
@@ -316,7 +317,7 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
         } else {
             sequence.InsertCallback(1.45f, {this, [this, progress] {
                                                 if (_bar) _bar->Configure(0, progress.itemTargetNext);
-                                                if (_text) _text->SetText(ProgressTextFor(0, progress.itemTargetNext));
+                                                ShowProgressText(0, progress.itemTargetNext);
                                             }});
             if (gift) sequence.Insert(1.45f, tween::Scale(gift, 1.f, 0.3f).SetEase(Ease::OutBack, 1.70158f));
         }

@@ -159,7 +159,7 @@ public:
 private:
     ui::Element Compose();
     void UpdateState();
-    std::string ProgressTextFor(int32_t points, int32_t target) const;
+    void ShowProgressText(int32_t points, int32_t target);
     void ShowCompleted();
     void Stop();
     void Complete();
