@@ -105,7 +105,8 @@ ui::Element EventPreparationAwardsPopupContent::Template(float size) {
     return ui::View<EventPreparationAwardsPopupContent>([size](EventPreparationAwardsPopupContent& content) {
                return ui::Box(ui::Picture(SpritePtr()).Size(size).NeverMirrored().Hidden().Into(content.image),
                               ui::Icon("hourglass_top", 40, palette::kSecondaryText).Hidden().Into(content.loading),
-                              ui::Icon("wifi_off", 40, palette::kSecondaryText).Hidden().Into(content.noInternet));
+                              ui::Icon("wifi_off", 40, palette::kSecondaryText).Hidden().Into(content.noInternet),
+                              ui::Icon("celebration", size * 0.5f, palette::kGold).Hidden().Into(content.noAward));
            })
         .Size(size)
         .Set<EventPreparationAwardsPopupContent>([](EventPreparationAwardsPopupContent& content) {
@@ -142,6 +143,8 @@ void EventPreparationAwardsPopupContent::OnEnable() {
     // Without an award the configuration names no picture to wait for.
     const bool hasAward = _awards && _awardId;
     if (loading) loading->SetActive(hasAward);
+    // Nothing to wait for: a festive mark instead of an empty frame.
+    if (noAward) noAward->SetActive(!_awardId);
     if (!hasAward || _isRequestRunning) return;
     _isRequestRunning = true;
     _request = CallNextFrame({this, &EventPreparationAwardsPopupContent::Request});

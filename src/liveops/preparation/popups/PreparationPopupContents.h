@@ -82,6 +82,7 @@ public:
 
     Ref<Node> loading;
     Ref<Node> noInternet;
+    Ref<Node> noAward;
     Ref<Image> image;
 
 protected:
