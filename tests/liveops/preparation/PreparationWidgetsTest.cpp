@@ -3,21 +3,58 @@
 #include "engine/ui/Ui.h"
 #include "liveops/events/SubControllerAwards.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
 
 namespace veltrix::test {
 namespace {
 
 using namespace preparation;
 
-std::vector<RewardInfo> Steps() {
+std::vector<RewardInfo> ThreeSteps() {
     return {{.index = 0, .eventProgressFrom = 0, .eventProgressTo = 4},
             {.index = 1, .eventProgressFrom = 5, .eventProgressTo = 9},
             {.index = 2, .eventProgressFrom = 10, .eventProgressTo = 14}};
 }
 
-using PreparationWidgetsTest = EngineTest;
+/// A points event at a chosen moment of its steps.
+struct PointsEvent final : IPreparationWidgetEvent {
+    PointsEvent(int32_t progress, int32_t lastShown, LevelsMode mode = LevelsMode::ScorePoints)
+        : progress(progress), lastShown(lastShown), mode(mode) {}
+
+    uint32_t EventId() const override { return 7; }
+    bool IsTerminated() override { return false; }
+    LevelsMode GetLevelsMode() override { return mode; }
+    EventPreparationWinScreenWidgetState WidgetState() override { return EventPreparationWinScreenWidgetState::Active; }
+    std::vector<RewardInfo> Steps() override { return steps; }
+    int32_t EventProgress() override { return progress; }
+    uint32_t Stage() override { return 0; }
+    bool IsWin() override { return progress > steps.back().eventProgressTo; }
+    bool HasFlag(uint64_t flag) override { return (flags & flag) == flag; }
+    void SetFlag(uint64_t flag) override { flags |= flag; }
+    bool NeedWidgetAnimation() override { return needAnimation; }
+    void SetNeedWidgetAnimation(bool value) override { needAnimation = value; }
+    int32_t LastAwardedOnWidget() override { return lastShown; }
+    void SetLastAwardedOnWidget(int32_t value) override { lastShown = value; }
+    void Save() override { ++saves; }
+    engine::Event<PreparationEventState>& StateChanged() override { return stateChanged; }
+
+    std::vector<RewardInfo> steps = ThreeSteps();
+    int32_t progress;
+    int32_t lastShown;
+    LevelsMode mode;
+    uint64_t flags = 0;
+    bool needAnimation = true;
+    int saves = 0;
+    engine::Event<PreparationEventState> stateChanged;
+};
+
+class PreparationWidgetsTest : public EngineTest {
+protected:
+    BuiltInStrings _strings;
+};
 
 TEST_F(PreparationWidgetsTest, TheBarFillsByItsRatioAndATargetOfZeroLeavesItEmpty) {
     const struct {
@@ -41,7 +78,7 @@ TEST_F(PreparationWidgetsTest, TheBarFillsByItsRatioAndATargetOfZeroLeavesItEmpt
 }
 
 TEST_F(PreparationWidgetsTest, ALevelsProgressLandsInItsStepAndCompletesItExactlyAtItsEnd) {
-    const std::vector<RewardInfo> steps = Steps();
+    const std::vector<RewardInfo> steps = ThreeSteps();
     using P = EventPreparationWidgetProgress;
     const struct {
         const char* name;
@@ -91,6 +128,65 @@ TEST_F(PreparationWidgetsTest, TheAwardBlockShowsNothingWithoutAnAwardAndAnswers
     EXPECT_FALSE(block->IsLoadingShown()) << "shown again, it hears its answer";
     EXPECT_TRUE(block->IsNoInternetShown());
     EXPECT_FALSE(block->IsImageShown());
+}
+
+TEST_F(PreparationWidgetsTest, TheGameScreenShowsEachStepThatThePointsEndedAndOnlyForPointsEvents) {
+    using Controller = EventPreparationGameScreenWidgetController;
+    const auto ends = [](std::vector<std::shared_ptr<IPreparationWidgetEvent>> events) {
+        std::vector<int32_t> result;
+        if (const auto choice = Controller::GetEventForAnimation(events)) {
+            for (const RewardInfo& step : choice->steps) result.push_back(step.eventProgressTo);
+        }
+        return result;
+    };
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 4)}), std::vector<int32_t>{9});
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(15, 4)}), (std::vector<int32_t>{9, 14})) << "a won event's last end";
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 12)}), std::vector<int32_t>{}) << "nothing since";
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 4, LevelsMode::Default), std::make_shared<PointsEvent>(7, 2)}),
+              std::vector<int32_t>{4})
+        << "only points events, the first that owes one";
+}
+
+TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksTheWidgetCompleted) {
+    auto event = std::make_shared<PointsEvent>(15, 4);
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Ref<Node> bubbles;
+    Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget),
+                        ui::Element("Bubbles").Inset().Into(bubbles)));
+    widget->Initialize(bubbles, bubbles->Position(),
+                       [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+    int done = 0;
+    ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    EXPECT_EQ(event->lastShown, 9) << "counted as shown when it starts";
+    ASSERT_NE(widget->Content(), nullptr);
+    // A show takes about six seconds.
+    RunFor(7);
+    EXPECT_EQ(event->lastShown, 14);
+    EXPECT_TRUE(event->HasFlag(EventFlags::IsWidgetCompleted));
+    EXPECT_EQ(done, 0) << "still on the second step";
+    RunFor(7);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(widget->Content(), nullptr);
+    EXPECT_FALSE(widget->TryStartAnimation({})) << "nothing more owed";
+
+    // Stopping midway ends the show silently.
+    auto again = std::make_shared<PointsEvent>(12, 4);
+    widget->Initialize(bubbles, {0, 0},
+                       [again] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{again}; });
+    ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    RunFor(0.5);
+    widget->StopAnimation();
+    RunFor(7);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(widget->Message(), nullptr);
+}
+
+TEST_F(PreparationWidgetsTest, TheBubbleKeepsItsNumberAtFullAlphaInEveryLanguage) {
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Show(*this, EventPreparationGameScreenWidgetController::Template().Into(widget));
+    const std::string text = widget->MessageText(5);
+    EXPECT_NE(text.find("<alpha=#FF>5<alpha=#CC>"), std::string::npos) << text;
+    EXPECT_EQ(text.rfind("<alpha=#CC>", 0), 0u) << "the words at 0xCC";
 }
 
 }  // namespace

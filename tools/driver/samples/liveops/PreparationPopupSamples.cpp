@@ -9,8 +9,12 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "localization/Localize.h"
+#include "themes/Palette.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/kit/Kit.h"
 
 // The holiday event's popups on each scene's own content, and its win-screen widget in each of its states.
 namespace veltrix::driver::preparation_sample {
@@ -194,6 +198,45 @@ void OpenWidgets(Driver& driver, std::vector<widgets::QuilWidgetDataPair> pairs,
     driver.Wait(wait);
 }
 
+/// A game screen's top as the points widget plays over it: the card comes down from under the top bar and the
+/// bubble rises from the board.
+class HolidayGameScreenWidgetPage final : public ui::AbstractWindowViewController,
+                                          public ui::IOpen<std::shared_ptr<SampleWidgetEvent>> {
+public:
+    static ui::Element Template() {
+        return ui::View<HolidayGameScreenWidgetPage>(&HolidayGameScreenWidgetPage::Compose);
+    }
+    std::string ScreenId() const override { return "holiday_game_screen_widget"; }
+    void Open(std::shared_ptr<SampleWidgetEvent> event) override { _event = std::move(event); }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(
+            ui::Fill(palette::kPale),
+            ui::InSafeArea(ui::Box(
+                EventPreparationGameScreenWidgetController::Template().Top(56).Height(110).Left(0).Right(0).Into(
+                    _widget),
+                ui::Element("Bubbles").Inset().Into(_bubbles))));
+    }
+    void AfterShow() override {
+        const Vec2 start = _bubbles->Position() + Vec2{0, -_bubbles->Height() * 0.15f};
+        auto event = _event;
+        _widget->Initialize(_bubbles, start,
+                            [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+        _widget->TryStartAnimation({});
+    }
+
+    std::shared_ptr<SampleWidgetEvent> _event;
+    Ref<EventPreparationGameScreenWidgetController> _widget;
+    Ref<Node> _bubbles;
+};
+
+void OpenGameScreenWidget(Driver& driver, int32_t progress, int32_t lastShown, double wait) {
+    Windows(driver).Open<HolidayGameScreenWidgetPage>(
+        std::make_shared<SampleWidgetEvent>(9101, WidgetSteps(), progress, lastShown, LevelsMode::ScorePoints));
+    driver.Wait(wait);
+}
+
 const Sample kWin("g_event_win", [](Driver& driver) { OpenFinish(driver, kWinter, true); });
 const Sample kWinSpring("g_event_win_spring", [](Driver& driver) { OpenFinish(driver, kSpring, true); });
 const Sample kWinOffline("g_event_win_offline",
@@ -238,6 +281,15 @@ const Sample kWidgetEmpty("holiday_widget_empty_step", [](Driver& driver) {
     event->SetWon(false);
     OpenWidgets(driver, {Widget(event, 1, 30)});
 });
+
+// The points widget at its moments: the bubble filling, the card taking the icon, and the last step's bar moving on
+// to a target of 0.
+const Sample kGameScreenBubble("holiday_game_screen_widget",
+                               [](Driver& driver) { OpenGameScreenWidget(driver, 12, 4, 1.2); });
+const Sample kGameScreenCard("holiday_game_screen_widget_card",
+                             [](Driver& driver) { OpenGameScreenWidget(driver, 12, 4, 2.8); });
+const Sample kGameScreenLast("holiday_game_screen_widget_last",
+                             [](Driver& driver) { OpenGameScreenWidget(driver, 25, 19, 5.2); });
 
 }  // namespace
 }  // namespace veltrix::driver::preparation_sample
