@@ -44,6 +44,8 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     data.WinScreenWidgetContentPath = "widgets/widget_content";
     data.WinScreenPromoWidgetScriptablePath = "widgets/promo_widget";
     data.promoPopupType = promo;
+    data.GradualLaunchLockedPopupContent = "popups/locked";
+    data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
     BundleWriter writer("resources");
     writer.AddSettings("EventPreparationData", SettingsTypes::ToText(data), "EventPreparationData")
         .AddData("placeholder", ByteView())
@@ -60,6 +62,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
         .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
         .AddTemplate("popups/finish_lose", "EventPreparationFinishPopupContent")
         .AddTemplate("popups/promo", "EventPreparationPromoContent")
+        .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
+        .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
+                     "EventPreparationPopupBackground")
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
         .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
         .AddSettings("widgets/promo_widget", R"({"Sprite": "common/gift"})", "EventPreparationPromoWidgetScriptable");
@@ -186,6 +191,31 @@ TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromo
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Param("message"),
               "event_id:1000266. error: promo popup. has no values for: gradient_bottom,button_shadow");
+}
+
+TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenTheEventFinishes) {
+    ASSERT_TRUE(Start());
+    PreparationEvent& event = *Event();
+    const auto data = event.Packages().GetResourcesData();
+    ASSERT_TRUE(data);
+    // The framework here holds no launch gate: no condition, no popup, and no report.
+    ClearEvents();
+    EXPECT_FALSE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, "g_event_banner_active", {}, {}));
+    EXPECT_TRUE(HandledFailures().empty());
+
+    int closed = 0;
+    ASSERT_TRUE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, {3, 10, 3}, "g_event_banner_active", {},
+                                                         {Owner::Forever(), [&] { ++closed; }}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "g_locked_popup");
+    const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->at(3), 3u) << "the count it showed, for the widget's slider to start from";
+
+    event.StateChanged.Raise(PreparationEventState::Finished);
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "g_locked_popup");
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PreparationPopupsTest, APromoOfLookNoneOpensNothingAndSetsNoFlag) {

@@ -24,18 +24,20 @@ constexpr std::string_view kFinishBuilder = "EventPreparationFinishPopupContent"
 constexpr std::string_view kPromoBuilder = "EventPreparationPromoContent";
 constexpr std::string_view kPromoWithGradientBuilder = "EventPreparationPromoWithGradientContent";
 constexpr std::string_view kTutorialPageBuilder = "EventPreparationTutorialSliderPage";
+constexpr std::string_view kGradualBuilder = "EventPreparationGradualLaunchLockedPopupContent";
 
 ui::Element Picture(const BundleTemplate& source, float size) {
     // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
     return ui::Picture(source.GetSprite("picture")).Size(size).NeverMirrored();
 }
 
+/// A picture on a soft disc, or the award's block: the finish popups' and the locked popup's content.
 ui::Element FinishContent(const BundleTemplate& source) {
     const float height = source.GetNumber("height", EventPreparationFinishPopupContent::kDefaultHeight);
     ui::Element inner = source.GetFlag("award") ? EventPreparationAwardsPopupContent::Template(height - 8)
                                                 : Picture(source, height - 8);
     const Color halo = source.GetColor("halo", palette::kGold.WithAlpha(0.16f));
-    return ui::Element("EventPreparationFinishPopupContent")
+    return ui::Element(source.BuilderName())
         .With<EventPreparationFinishPopupContent>(height)
         .Height(height)
         .Add(ui::Circle(height, halo), std::move(inner));
@@ -191,13 +193,14 @@ float EventPreparationTutorialSliderPage::ShowAndGetHeight(float width, const st
 void PreparationPopupTemplates::Register() {
     // The builders belong to the engine's run, which a restart begins anew.
     if (BundleTemplate::HasBuilder(std::string(kFinishBuilder))) return;
-    for (const std::string_view name : {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder})
+    for (const std::string_view name :
+         {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder, kGradualBuilder})
         BundleTemplate::RegisterBuilder(std::string(name), &Build);
 }
 
 ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source) {
     const std::string& builder = source.BuilderName();
-    if (builder == kFinishBuilder) return FinishContent(source);
+    if (builder == kFinishBuilder || builder == kGradualBuilder) return FinishContent(source);
     if (builder == kPromoBuilder) return PromoContent(source);
     if (builder == kPromoWithGradientBuilder) return PromoWithGradientContent(source);
     return {};

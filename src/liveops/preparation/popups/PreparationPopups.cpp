@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/container/ProjectContext.h"
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Engine.h"
@@ -14,6 +15,8 @@
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "sound/SoundEngineSettings.h"
 #include "themes/BundleThemesProvider.h"
 
@@ -63,6 +66,13 @@ ui::Element LoadContent(PreparationEvent& event, const Bundle& bundle, const std
     ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
     if (!content) ReportMissing(event, path);
     return content;
+}
+
+/// The key's text, none when the game lacks it.
+std::optional<std::string> TryText(const std::string& key) {
+    auto* strings = core::ProjectContext::TryGetInstance<localization::LocalizationControllerBase>();
+    const std::optional<std::string> text = strings ? strings->TryGetValue(key) : std::nullopt;
+    return text && !text->empty() ? text : std::nullopt;
 }
 
 template <class T>
@@ -453,6 +463,105 @@ bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, std::vector<u
     settings.onClosed = std::move(onClosed);
     FillCommon(event, settings, true);
     return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
+}
+
+// Gradual launch.
+
+std::string PreparationPopups::GradualTextKey(uint32_t condition, uint32_t target) {
+    return target == 1 ? fmt::format("um_holiday_gradual_{}_popup_text_1lvl", condition)
+                       : fmt::format("um_holiday_gradual_{}_popup_text", condition);
+}
+
+events_ui::CommonGradualLaunchLockedPopupSettings PreparationPopups::GradualLockedSettings(
+    std::tuple<uint32_t, uint32_t, uint32_t> conditionCount, DateTime finish) {
+    const auto [condition, target, actual] = conditionCount;
+    events_ui::CommonGradualLaunchLockedPopupSettings settings;
+    settings.screenId = std::string(events_ui::CommonGradualLaunchLockedPopupVc::kScreenId);
+    settings.eventType = kEventTypeId;
+    settings.localizedTitle = Localize("um_holiday_title");
+    settings.localizedText = Localize(GradualTextKey(condition, target), target);
+    settings.localizedSliderText = Localize("um_holiday_gradual_popup_criterion_mask", actual, target);
+    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.timer = PromoSettings(finish).timer;
+    settings.sliderValue = target > 0 ? static_cast<float>(actual) / static_cast<float>(target) : 0;
+    settings.buttonShadowThemeKey = "um_event_preparation_locked_popup_button_shadow";
+    return settings;
+}
+
+bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                                        const std::string& placement, Action onOpen, Action onClosed) {
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    return gradual && TryOpenGradualLaunchLockedPopup(event, data, gradual->GetConditionCount(0), placement,
+                                                      std::move(onOpen), std::move(onClosed));
+}
+
+bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                                        std::tuple<uint32_t, uint32_t, uint32_t> conditionCount,
+                                                        const std::string& placement, Action onOpen, Action onClosed) {
+    // Loaded without a report: a package without this popup is a package without this popup.
+    const BundlePtr bundle = OpenResources(event);
+    if (!bundle) return false;
+    PreparationPopupTemplates::Register();
+    const auto source = data.GradualLaunchLockedPopupContent.empty()
+                            ? nullptr
+                            : bundle->LoadTemplate(data.GradualLaunchLockedPopupContent);
+    ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
+    const auto background = data.GradualLaunchLockedPopupBackgroundSettingsPath.empty()
+                                ? nullptr
+                                : bundle->LoadSettings<EventPreparationPopupBackgroundSettings>(
+                                      data.GradualLaunchLockedPopupBackgroundSettingsPath);
+    bundle->Unload();
+    if (!content || !TryAddThemesAndLocalization(event) || !background) return false;
+
+    const auto [condition, target, actual] = conditionCount;
+    if (condition == 0) return false;
+    const std::optional<std::string> mask = TryText("um_holiday_gradual_popup_criterion_mask");
+    const std::optional<std::string> pattern = TryText(GradualTextKey(condition, target));
+    if (!mask || !pattern) return false;
+
+    const uint32_t eventId = event.EventId();
+    events_ui::CommonGradualLaunchLockedPopupSettings settings =
+        GradualLockedSettings(conditionCount, core::FromUnixTimestamp(event.EventData().Fields().finishTime));
+    settings.popupContentTemplate = std::move(content);
+    settings.openPlacement = placement;
+    settings.fastThemesAccess =
+        std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId);
+    settings.background.radius = background->Radius;
+    for (const auto& point : background->GradientPoints)
+        settings.background.points.push_back({point.ColorKey, point.Position});
+    FillCommon(event, settings, true);
+    // Above the framework's other popups, whatever the game's own order.
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    settings.isOverrideSorting = core && core->ui && core->ui->isOverrideSorting;
+    settings.sortingIndex = (core && core->ui ? core->ui->sortingIndex : 0) + 1;
+    settings.onOpen = Action(this, [this, eventId, condition, actual, onOpen] {
+        if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+            auto& shown = live->EventData().Fields().gradualLaunchShownValues;
+            if (!shown) shown.emplace();
+            (*shown)[condition] = actual;
+            live->EventData().Save();
+            _gradualEvent = live;
+            live->StateChanged.Subscribe({this, &PreparationPopups::OnGradualStateChanged});
+        }
+        onOpen();
+    });
+    settings.onClosed = Action(this, [this, onClosed] {
+        if (PreparationEvent* live = _gradualEvent.Get()) live->StateChanged.UnsubscribeAll(this);
+        _gradualEvent = nullptr;
+        onClosed();
+    });
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(
+        std::move(settings));
+}
+
+void PreparationPopups::OnGradualStateChanged(PreparationEventState state) {
+    using enum PreparationEventState;
+    if (state == Finished || state == FullyFinished || state == DisappearedFromConfig) CloseGradualLaunchPopup();
+}
+
+void PreparationPopups::CloseGradualLaunchPopup() {
+    events_ui::SubControllerUi::Instance().CloseCommon<events_ui::CommonGradualLaunchLockedPopupVc>();
 }
 
 }  // namespace veltrix::preparation

@@ -28,6 +28,28 @@ struct EventPreparationTutorialPages {
     static constexpr auto Schema() { return SettingsSchema{Setting("Pages", &EventPreparationTutorialPages::Pages)}; }
 };
 
+/// The painted background of the gradual launch's popup: the event's theme colours from bottom to top.
+struct EventPreparationPopupBackgroundSettings {
+    static constexpr std::string_view kSettingsType = "EventPreparationPopupBackground";
+
+    struct Point {
+        std::string ColorKey;
+        float Position = 0;
+
+        static constexpr auto Schema() {
+            return SettingsSchema{Setting("ColorKey", &Point::ColorKey), Setting("Position", &Point::Position)};
+        }
+    };
+
+    std::vector<Point> GradientPoints;
+    float Radius = 24;
+
+    static constexpr auto Schema() {
+        using S = EventPreparationPopupBackgroundSettings;
+        return SettingsSchema{Setting("GradientPoints", &S::GradientPoints), Setting("Radius", &S::Radius)};
+    }
+};
+
 /// The promo popup's colours from the event's theme; transparent black and no points when one is missing.
 struct EventPreparationPromoColors {
     Color top = Color{0, 0, 0, 0};
@@ -61,6 +83,21 @@ public:
     static events_ui::CommonFinishPopupSettings FinishSettings(bool win);
     static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish);
     static events_ui::CommonTutorialPopupSettings TutorialSettings();
+    /// For a condition as (id, target, actual).
+    static events_ui::CommonGradualLaunchLockedPopupSettings GradualLockedSettings(
+        std::tuple<uint32_t, uint32_t, uint32_t> condition, DateTime finish);
+    /// The locked popup's text of a condition; a target of 1 has a wording of its own.
+    static std::string GradualTextKey(uint32_t condition, uint32_t target);
+
+    /// The popup of an event that a gradual launch still holds back; false, silently, when its content, background,
+    /// texts or condition is missing.
+    bool TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                         const std::string& placement, Action onOpen, Action onClosed);
+    /// The same for a condition given as (id, target, actual).
+    bool TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                         std::tuple<uint32_t, uint32_t, uint32_t> condition,
+                                         const std::string& placement, Action onOpen, Action onClosed);
+    void CloseGradualLaunchPopup();
 
     /// (override flag, sorting index): the game's settings when they override, else the framework's.
     std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
@@ -83,7 +120,10 @@ private:
     void FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings, bool withAdditions);
     bool IsTopBlocking(bool blockOnEventScreen) const;
 
+    void OnGradualStateChanged(PreparationEventState state);
+
     EventPreparationController& _controller;
+    Ref<PreparationEvent> _gradualEvent;
 };
 
 }  // namespace veltrix::preparation

@@ -116,6 +116,15 @@ void OpenTutorial(Driver& driver, const Scene& scene, const std::string& pagesNa
     driver.Wait(1);
 }
 
+void OpenLocked(Driver& driver, const Scene& scene, uint32_t target, uint32_t actual) {
+    const BundlePtr bundle = LoadBundle(scene);
+    auto settings = Sampled(
+        PreparationPopups::GradualLockedSettings({3, target, actual}, core::KTime::Now().AddHours(77.5)), scene);
+    settings.popupContentTemplate = Content(*bundle, "popups/locked");
+    SubControllerUi::Instance().OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(std::move(settings));
+    driver.Wait(1);
+}
+
 // Widgets.
 
 /// An event as the widget sees it, at a chosen moment of its steps.
@@ -253,6 +262,8 @@ const Sample kPromoGradient("g_promo_popup_gradient", [](Driver& driver) {
 const Sample kPromoGradientSpring("g_promo_popup_gradient_spring", [](Driver& driver) {
     OpenGradientPromo(driver, kSpring, Color::Hex(0xF58BB0), Color::Hex(0xC84A78));
 });
+const Sample kLocked("g_locked_popup_holiday", [](Driver& driver) { OpenLocked(driver, kWinter, 10, 3); });
+const Sample kLockedOne("g_locked_popup_holiday_one", [](Driver& driver) { OpenLocked(driver, kSpring, 1, 0); });
 const Sample kTutorial("events_tutorial_holiday",
                        [](Driver& driver) { OpenTutorial(driver, kWinter, "popups/tutorials"); });
 const Sample kTutorialAny("events_tutorial_holiday_any",
