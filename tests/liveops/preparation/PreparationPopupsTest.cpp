@@ -28,6 +28,9 @@ using events::EventPackageType;
 const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
 constexpr uint32_t kDefaultEvent = 1000266;
 
+constexpr std::string_view kToken =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)";
+
 /// A Resources package with what the popups and widgets read, in place of the back end's.
 Bytes PopupResources(EventPreparationPromoPopupType promo) {
     EventPreparationData data;
@@ -43,6 +46,7 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     data.WinScreenWidgetBasePath = "widgets/widget_base";
     data.WinScreenWidgetContentPath = "widgets/widget_content";
     data.WinScreenPromoWidgetScriptablePath = "widgets/promo_widget";
+    data.WalletAnimationSettingsPath = "EventPreparationWalletAnimationSettings";
     data.promoPopupType = promo;
     data.GradualLaunchLockedPopupContent = "popups/locked";
     data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
@@ -65,6 +69,8 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
         .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
                      "EventPreparationPopupBackground")
+        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
+        .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
         .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
         .AddSettings("widgets/promo_widget", R"({"Sprite": "common/gift"})", "EventPreparationPromoWidgetScriptable");
@@ -97,10 +103,13 @@ protected:
         _adapters.completedLevels = 10;
         EventsFrameworkFixture::Start({_type.get()});
         if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
-        const auto package = Event()->Packages().GetDownloadedPackage(EventPackageType::Resources);
-        core::File::WriteAllBytes(
-            events::PackagesUtils::GetPackagePathSaveFull(EventPackageType::Resources, package->packageId),
-            PopupResources(promo));
+        for (PreparationEvent* event : _type->LiveEvents()) {
+            const auto package = event->Packages().GetDownloadedPackage(EventPackageType::Resources);
+            if (!package) continue;
+            core::File::WriteAllBytes(
+                events::PackagesUtils::GetPackagePathSaveFull(EventPackageType::Resources, package->packageId),
+                PopupResources(promo));
+        }
         ClearEvents();
         return true;
     }
@@ -262,6 +271,50 @@ TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
     EXPECT_FLOAT_EQ(content->Bar()->FillRatio(), 1.f / static_cast<float>(progress.itemTarget));
     EXPECT_EQ(Event()->EventData().Fields().lastAwardedOnWidgetEventProgress, 1) << "the fill plays once";
     Destroy(canvas);
+}
+
+TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
+    ASSERT_TRUE(Start());
+    PreparationEvent* currency = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (PreparationEvent* event : _type->LiveEvents()) {
+                if (event->IsCurrencyMode() && event->Packages().IsAllPackagesLoaded()) currency = event;
+            }
+            return currency != nullptr;
+        },
+        30))
+        << "the schedule runs a currency event beside the default one";
+    ASSERT_TRUE(Start()) << "again, so that the package above is in place for both";
+    currency = nullptr;
+    for (PreparationEvent* event : _type->LiveEvents()) {
+        if (event->IsCurrencyMode()) currency = event;
+    }
+    ASSERT_NE(currency, nullptr);
+
+    PreparationEventFeatureWinScreenWidgets feature(*_type);
+    EXPECT_TRUE(feature.GetWalletsList(0).empty()) << "no setup, no wallet";
+    feature.SetupWidgetLogic({{.setupMode = 1,
+                               .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress,
+                               .enableRewardedForWalletWidget = true}});
+    _type->GetFeature<events::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("level_1", 0, 1);
+    const uint32_t income = currency->Currency().LastAnyLevelIncome();
+    ASSERT_GT(income, 0u);
+    const auto wallets = feature.GetWalletsList(0);
+    ASSERT_EQ(wallets.size(), 1u);
+    EXPECT_EQ(wallets[0]->data->amount, static_cast<int>(income));
+    EXPECT_EQ(wallets[0]->data->startAmount + wallets[0]->data->amount,
+              static_cast<int>(currency->Currency().CurrentBalance()));
+    EXPECT_TRUE(wallets[0]->data->rewardedEnable);
+    EXPECT_EQ(currency->Currency().LastAnyLevelIncome(), 0u);
+    const auto again = feature.GetWalletsList(0);
+    ASSERT_EQ(again.size(), 1u) << "earned before, it still shows its balance";
+    EXPECT_EQ(again[0]->data->amount, 0) << "but no new income";
+
+    // A doubled reward adds as much again.
+    const uint32_t before = currency->Currency().CurrentBalance();
+    wallets[0]->data->OnWalletCollectReward(2);
+    EXPECT_EQ(currency->Currency().CurrentBalance(), before + income);
 }
 
 }  // namespace

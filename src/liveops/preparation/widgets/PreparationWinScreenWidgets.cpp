@@ -1,5 +1,7 @@
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 
+#include <cmath>
+
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -113,7 +115,68 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
 }
 
+std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataProvider::GetWallet(
+    PreparationEvent& event, const widgets::QuilWidgetSetup& setup, int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return nullptr;
+    const auto wallet = event.Packages().GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
+        EventPackageType::Resources, data->WalletAnimationSettingsPath);
+    const BundlePtr bundle = wallet ? OpenResources(event) : nullptr;
+    SpritePtr icon = bundle ? bundle->LoadSprite(wallet->CurrencyFlyIcon) : nullptr;
+    if (bundle) bundle->Unload();
+    if (!icon) return nullptr;
+
+    const uint32_t income = event.Currency().LastAnyLevelIncome();
+    const uint32_t balance = event.Currency().CurrentBalance();
+    const uint32_t eventId = event.EventId();
+    auto wallets = std::make_shared<widgets::QuilWalletData>();
+    wallets->id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
+    wallets->icon = std::move(icon);
+    wallets->startAmount = static_cast<int>(balance) - static_cast<int>(income);
+    wallets->amount = static_cast<int>(income);
+    wallets->rewardedEnable = setup.enableRewardedForWalletWidget && data->EnableRewardedForWalletWidget;
+    // A boost adds what the multiplier makes of the reward on top of it.
+    wallets->walletCollectReward = {this, [this, eventId, gameMode](widgets::QuilWalletData& collected) {
+                                        PreparationEvent* live = _controller.GetEvent(eventId);
+                                        if (!live) return;
+                                        int total = collected.amount;
+                                        for (const auto& modifier : collected.modifiersData) total += modifier.amount;
+                                        const auto extra = static_cast<uint32_t>(
+                                            std::ceil((collected.rewardedMultiplier - 1) * static_cast<float>(total)));
+                                        if (extra > 0)
+                                            live->Currency().AddCurrency(extra, std::to_string(gameMode), true);
+                                    }};
+    wallets->updateAmountRequest = {this, [this, eventId](widgets::QuilWalletData&) {
+                                        PreparationEvent* live = _controller.GetEvent(eventId);
+                                        return live ? static_cast<int>(live->Currency().CurrentBalance()) : -1;
+                                    }};
+    return widgets::QuilWalletDataPair::Standard(std::move(wallets));
+}
+
 // The feature.
+
+std::vector<std::shared_ptr<widgets::QuilWalletDataPair>> PreparationEventFeatureWinScreenWidgets::GetWalletsList(
+    int32_t gameMode) const {
+    std::vector<std::shared_ptr<widgets::QuilWalletDataPair>> wallets;
+    const widgets::QuilWidgetSetup* setup = SetupFor(LevelsMode::Currency);
+    if (!setup) return wallets;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (!event || !event->CanShowWidget() || !event->IsCurrencyMode() || event->EventData().IsWin()) continue;
+        events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
+        if (gradual && gradual->IsConditionsExist() && !event->EventData().HasFlag(EventFlags::GradualAnimationShown))
+            continue;
+        const uint32_t earned = std::get<1>(event->EventData().GetCurrencyData());
+        const bool hasProgress = earned != 0 || event->Currency().LastAnyLevelIncome() != 0;
+        if (widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, hasProgress, false) == WidgetType::None)
+            continue;
+        if (auto wallet = _widgetsProvider.GetWallet(*event, *setup, gameMode)) {
+            wallets.push_back(std::move(wallet));
+            // Offered once for each income: the next request shows none until the next level pays.
+            event->Currency().ResetLastAnyLevelIncome();
+        }
+    }
+    return wallets;
+}
 
 const widgets::QuilWidgetSetup* PreparationEventFeatureWinScreenWidgets::SetupFor(LevelsMode mode) const {
     const int wanted = static_cast<int>(ToEventLevelMode(mode));

@@ -7,6 +7,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
+#include "ui/widgets/wallet/QuilWalletData.h"
 
 namespace veltrix::preparation {
 
@@ -18,6 +19,9 @@ public:
 
     std::optional<widgets::QuilWidgetDataPair> GetProgress(PreparationEvent& event, int32_t gameMode);
     std::optional<widgets::QuilWidgetDataPair> GetPromo(PreparationEvent& event, int32_t gameMode);
+    /// The currency that the level just paid into the event, or none without its icon.
+    std::shared_ptr<widgets::QuilWalletDataPair> GetWallet(PreparationEvent& event,
+                                                           const widgets::QuilWidgetSetup& setup, int32_t gameMode);
 
 private:
     std::shared_ptr<widgets::QuilWidgetButtonData> Button(PreparationEvent& event);
@@ -34,6 +38,7 @@ public:
 
     void SetupWidgetLogic(const std::vector<widgets::QuilWidgetSetup>& setups) override { _setups = setups; }
     std::vector<widgets::QuilWidgetDataPair> GetWidgetsList(int32_t gameMode) const override;
+    std::vector<std::shared_ptr<widgets::QuilWalletDataPair>> GetWalletsList(int32_t gameMode) const override;
     std::vector<WinScreenWidgetPair> GetWidgets(int32_t) const override { return {}; }
 
     /// The last setup of that level mode, or null.
