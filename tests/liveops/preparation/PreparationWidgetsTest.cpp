@@ -181,7 +181,7 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     EXPECT_EQ(widget->Message(), nullptr);
 }
 
-TEST_F(PreparationWidgetsTest, TheBubbleKeepsItsNumberAtFullAlphaInEveryLanguage) {
+TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {
     Ref<EventPreparationGameScreenWidgetController> widget;
     Show(*this, EventPreparationGameScreenWidgetController::Template().Into(widget));
     const std::string text = widget->MessageText(5);

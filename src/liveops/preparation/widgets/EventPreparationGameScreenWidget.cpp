@@ -8,7 +8,6 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "localization/Localize.h"
-#include "localization/rtl/ArabicFixer.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 
@@ -414,14 +413,10 @@ void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent,
 }
 
 std::string EventPreparationGameScreenWidgetController::MessageText(int32_t points) const {
+    // The label joins right-to-left text in reading order itself, so the tags stay around the number in every
+    // language.
     const std::string number = _messageNumberTag + std::to_string(points) + _messageTextTag;
-    if (!localization::IsArabic())
-        return _messageTextTag + localization::Localize("um_holiday_widget_message_text", number);
-    // The shaping would turn the tags around: they go in after it.
-    std::string shaped = localization::ArabicFixer::Fix(localization::Localize("um_holiday_widget_message_text", "*"));
-    const size_t star = shaped.find('*');
-    if (star != std::string::npos) shaped.replace(star, 1, number);
-    return _messageTextTag + shaped;
+    return _messageTextTag + localization::Localize("um_holiday_widget_message_text", number);
 }
 
 void EventPreparationGameScreenWidgetController::DestroyViews() {
