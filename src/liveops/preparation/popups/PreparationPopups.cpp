@@ -37,17 +37,6 @@ Statics& State_() {
 constexpr std::string_view kStartScreen = "g_startscreen";
 constexpr std::string_view kPromoScreenId = "g_promo_popup";
 
-/// The Resources package's bundle, or null when it is not on disk.
-BundlePtr OpenResources(PreparationEvent& event) {
-    PackagesController& packages = event.Packages();
-    const std::optional<events::MasterConfigEventPackage> package =
-        packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    return package && framework
-               ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
-               : nullptr;
-}
-
 /// Reports a missing asset and drops the package, so that it is fetched again.
 void ReportMissing(PreparationEvent& event, const std::string& name) {
     PackagesController& packages = event.Packages();
@@ -88,6 +77,16 @@ struct PreparationPopups::Loaded {
     events_ui::EventThemesProviderPtr themes;
     sound::SoundEngineSettingsPtr sounds;
 };
+
+BundlePtr PreparationPopups::OpenResources(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    events::SubControllerPackages* framework = packages.Framework();
+    return package && framework
+               ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
+               : nullptr;
+}
 
 std::optional<uint32_t> PreparationPopups::FirstAwardId() {
     return State_().firstAwardId;

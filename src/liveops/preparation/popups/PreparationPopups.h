@@ -64,6 +64,8 @@ class PreparationPopups final : public Object {
 public:
     explicit PreparationPopups(EventPreparationController& controller) : _controller(controller) {}
 
+    /// The event's Resources package as a bundle, or null when it is not on disk; the caller unloads it.
+    static BundlePtr OpenResources(PreparationEvent& event);
     /// The award of the lowest value of the last win popup built; none when its configuration lists no award.
     static std::optional<uint32_t> FirstAwardId();
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Bundle.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
@@ -17,15 +18,6 @@ namespace {
 
 using events::EventPackageType;
 using WidgetType = widgets::WidgetSelectionHelper::WidgetType;
-
-BundlePtr OpenResources(PreparationEvent& event) {
-    PackagesController& packages = event.Packages();
-    const auto package = packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    return package && framework
-               ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
-               : nullptr;
-}
 
 std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
     return std::make_shared<widgets::QuilWidgetTimerData>(
@@ -62,7 +54,7 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId) {
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetProgress(
     PreparationEvent& event, int32_t gameMode) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const BundlePtr bundle = data ? OpenResources(event) : nullptr;
+    const BundlePtr bundle = data ? PreparationPopups::OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
     RegisterPreparationWidgetTemplates();
     const auto base = bundle->LoadTemplate(data->WinScreenWidgetBasePath);
@@ -90,7 +82,7 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     if (!data) return std::nullopt;
     const auto look = event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
         EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath);
-    const BundlePtr bundle = look ? OpenResources(event) : nullptr;
+    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
 
     const widgets::QuilWidgetId id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
@@ -121,7 +113,7 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
     if (!data) return nullptr;
     const auto wallet = event.Packages().GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
         EventPackageType::Resources, data->WalletAnimationSettingsPath);
-    const BundlePtr bundle = wallet ? OpenResources(event) : nullptr;
+    const BundlePtr bundle = wallet ? PreparationPopups::OpenResources(event) : nullptr;
     SpritePtr icon = bundle ? bundle->LoadSprite(wallet->CurrencyFlyIcon) : nullptr;
     if (bundle) bundle->Unload();
     if (!icon) return nullptr;
