@@ -256,7 +256,13 @@ TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
     ASSERT_NE(widget, nullptr);
     widget->Initialize(pairs[0].data);
     ASSERT_TRUE(widget->GetWidgetStateOnShow());
+    ClearEvents();
     widget->Show();
+    const auto shown = Events("lo_widget");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Param("type"), "progress");
+    EXPECT_EQ(shown[0].Param("state"), "active");
+    EXPECT_EQ(shown[0].Param("lo_type"), "holiday");
     auto* content = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
     ASSERT_NE(content, nullptr);
     ASSERT_TRUE(widget->HasAnimation());
@@ -310,6 +316,13 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     const auto again = feature.GetWalletsList(0);
     ASSERT_EQ(again.size(), 1u) << "earned before, it still shows its balance";
     EXPECT_EQ(again[0]->data->amount, 0) << "but no new income";
+
+    ClearEvents();
+    wallets[0]->data->analyticsData->showCollectWindow(*wallets[0]->data);
+    const auto shown = Events("lo_widget");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Param("type"), "currency");
+    EXPECT_EQ(shown[0].Param("value"), std::to_string(income));
 
     // A doubled reward adds as much again.
     const uint32_t before = currency->Currency().CurrentBalance();

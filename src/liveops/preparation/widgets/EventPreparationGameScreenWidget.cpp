@@ -488,6 +488,7 @@ bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComp
     }
     _content->GetNode()->SetActive(false);
     _message->GetNode()->SetActive(false);
+    event.SendDynamicProgressShown();
 
     _sequence1.Kill();
     _sequence2.Kill();

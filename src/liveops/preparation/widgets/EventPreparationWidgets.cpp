@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
 #include "themes/Palette.h"
@@ -125,6 +126,10 @@ EventPreparationWidgetProgress EventPreparationWidgetProgress::ForAnimation(cons
 std::vector<RewardInfo> PreparationWidgetEvent::Steps() {
     const SegmentBalance* segment = _event ? _event->GetSegmentBalance() : nullptr;
     return segment ? segment->rewardsInfo : std::vector<RewardInfo>();
+}
+
+void PreparationWidgetEvent::SendDynamicProgressShown() {
+    if (_event) PreparationWidgetAnalytics::WidgetShow(*_event, PreparationWidgetType::dynamic_progress, 0, -1, false);
 }
 
 // The content.

@@ -58,6 +58,8 @@ public:
     virtual void SetLastAwardedOnWidget(int32_t progress) = 0;
     virtual void Save() = 0;
     virtual engine::Event<PreparationEventState>& StateChanged() = 0;
+    /// "lo_widget" of the game screen's points widget.
+    virtual void SendDynamicProgressShown() {}
 };
 
 /// A live event as its widgets see it.
@@ -93,6 +95,7 @@ public:
         if (_event) _event->EventData().Save();
     }
     engine::Event<PreparationEventState>& StateChanged() override { return _event ? _event->StateChanged : _gone; }
+    void SendDynamicProgressShown() override;
 
 private:
     Ref<PreparationEvent> _event;

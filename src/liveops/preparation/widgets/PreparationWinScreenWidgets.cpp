@@ -10,6 +10,7 @@
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/Localize.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
 
@@ -37,14 +38,47 @@ std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDat
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->getText = {this, [] { return localization::Localize("um_holiday_widget_button_text"); }};
     const uint32_t eventId = event.EventId();
-    button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData&) { OnClick(eventId); }};
+    button->click = {this,
+                     [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data); }};
     return button;
 }
 
-void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId) {
+namespace {
+
+int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
+    return data.analyticsData ? data.analyticsData->widgetPosition : 0;
+}
+
+PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
+    if (event.IsGradualLocked()) return PreparationWidgetType::locked;
+    return data.additionalData.widgetType == WidgetType::Promo ? PreparationWidgetType::promo
+                                                               : PreparationWidgetType::progress;
+}
+
+/// "lo_widget" as the win screen shows the widget.
+std::shared_ptr<widgets::QuilWidgetAnalyticsData> ShowAnalytics(EventPreparationController& controller,
+                                                                PreparationEvent& event, int32_t gameMode) {
+    const uint32_t eventId = event.EventId();
+    auto analytics =
+        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode});
+    analytics->widgetShow = {&controller, [&controller, eventId](widgets::QuilAbstractWidgetControllerData& data) {
+                                 if (PreparationEvent* live = controller.GetEvent(eventId)) {
+                                     PreparationWidgetAnalytics::WidgetShow(*live, TypeOf(data, *live),
+                                                                            PositionOf(data), -1, false);
+                                 }
+                             }};
+    return analytics;
+}
+
+}  // namespace
+
+void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
+                                                         const widgets::QuilAbstractWidgetControllerData& data) {
     PreparationEvent* event = _controller.GetEvent(eventId);
     if (!event || event->IsGradualLocked()) return;
     _controller.Sounds().PlayClickSound(eventId);
+    PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
+                                             PositionOf(data), -1, false);
     // Back from the event's screen returns to the win screen.
     if (!_controller.Ui().OpenEventScreen(eventId, "widget", true)) {
         events_ui::SubControllerUi::Instance().OpenStartScreen();
@@ -69,8 +103,7 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
         contentData->id,
         widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<EventPreparationWidgetContent>(content),
                                            contentData},
-        Timer(event), Button(event),
-        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode}));
+        Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Progress);
     return widgets::QuilWidgetDataPair{ui::UiTemplate::FromBundle<EventPreparationBaseWidgetController>(base),
                                        widgetData};
@@ -101,8 +134,7 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                               }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
-        Timer(event), Button(event),
-        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode}));
+        Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Promo);
     return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
 }
@@ -142,6 +174,29 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
                                         PreparationEvent* live = _controller.GetEvent(eventId);
                                         return live ? static_cast<int>(live->Currency().CurrentBalance()) : -1;
                                     }};
+    const auto value = [](const widgets::QuilWalletData& wallet) {
+        int total = wallet.amount;
+        for (const auto& modifier : wallet.modifiersData) total += static_cast<int>(modifier.amount);
+        return total;
+    };
+    wallets->analyticsData = widgets::QuilWalletAnalyticsData{
+        .showCollectWindow = {this,
+                              [this, eventId, value](widgets::QuilWalletData& wallet) {
+                                  const auto& analytics = *wallet.analyticsData;
+                                  if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+                                      PreparationWidgetAnalytics::WidgetShow(
+                                          *live, PreparationWidgetType::currency, analytics.walletScreenPosition,
+                                          value(wallet), wallet.rewardedEnable && analytics.isRewardedEnableFromWidget);
+                                  }
+                              }},
+        .clickOnReward = {this, [this, eventId, value](widgets::QuilWalletData& wallet) {
+                              if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+                                  PreparationWidgetAnalytics::WidgetAction(*live, PreparationWidgetType::currency,
+                                                                           PreparationWidgetActionType::double_currency,
+                                                                           wallet.analyticsData->walletScreenPosition,
+                                                                           value(wallet), true);
+                              }
+                          }}};
     return widgets::QuilWalletDataPair::Standard(std::move(wallets));
 }
 

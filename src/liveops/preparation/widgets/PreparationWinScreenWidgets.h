@@ -25,7 +25,7 @@ public:
 
 private:
     std::shared_ptr<widgets::QuilWidgetButtonData> Button(PreparationEvent& event);
-    void OnClick(uint32_t eventId);
+    void OnClick(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data);
 
     EventPreparationController& _controller;
 };
