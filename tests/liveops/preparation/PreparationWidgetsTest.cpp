@@ -7,6 +7,8 @@
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
+#include "ui/kit/builders/Art.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
 
 namespace veltrix::test {
 namespace {
@@ -27,7 +29,7 @@ struct PointsEvent final : IPreparationWidgetEvent {
     uint32_t EventId() const override { return 7; }
     bool IsTerminated() override { return false; }
     LevelsMode GetLevelsMode() override { return mode; }
-    EventPreparationWinScreenWidgetState WidgetState() override { return EventPreparationWinScreenWidgetState::Active; }
+    EventPreparationWinScreenWidgetState WidgetState() override { return state; }
     std::vector<RewardInfo> Steps() override { return steps; }
     int32_t EventProgress() override { return progress; }
     uint32_t Stage() override { return 0; }
@@ -48,6 +50,7 @@ struct PointsEvent final : IPreparationWidgetEvent {
     uint64_t flags = 0;
     bool needAnimation = true;
     int saves = 0;
+    EventPreparationWinScreenWidgetState state = EventPreparationWinScreenWidgetState::Active;
     engine::Event<PreparationEventState> stateChanged;
 };
 
@@ -179,6 +182,47 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     RunFor(7);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(widget->Message(), nullptr);
+}
+
+TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackTheWidgetsOwnLook) {
+    using State = EventPreparationWinScreenWidgetState;
+    for (const State state : {State::Locked, State::Unlocking}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        auto event = std::make_shared<PointsEvent>(7, 7, LevelsMode::Default);
+        event->state = state;
+        const widgets::QuilWidgetId id{1000, 101, 1};
+        auto content = std::make_shared<EventPreparationWidgetContentData>(id, event);
+        content->PromoData = std::make_shared<widgets::QuilPromoWidgetContentData>(id, 66, true);
+        content->PromoData->sprite = ui::Art(kit::art::kGift).Load();
+        content->PromoData->lockedStateData.startSliderValue = 0.2f;
+        content->PromoData->lockedStateData.finalSliderValue = state == State::Locked ? 0.3f : 1.f;
+        auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+        button->text = "Go";
+        auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+            id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<EventPreparationWidgetContent>(), content},
+            nullptr, button);
+        Ref<Node> host;
+        Node* root = Show(*this, ui::Column({}, ui::Element("Host").Width(360).HugHeight().Into(host)));
+        auto* widget =
+            ui::UiTemplate::Of<EventPreparationBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(
+                host);
+        widget->Initialize(data);
+        widget->Show();
+        auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(widget->HasAnimation());
+        int done = 0;
+        widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+        RunFor(4);
+        EXPECT_EQ(done, 1) << "the tracked completion runs once";
+        if (state == State::Unlocking) {
+            EXPECT_FLOAT_EQ(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
+            EXPECT_TRUE(widget->Button()->GetNode()->IsActiveSelf());
+            EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 2.f / 5) << "the step's own bar after the unlock";
+        }
+        Destroy(root);
+        RunFrames(1);
+    }
 }
 
 TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {

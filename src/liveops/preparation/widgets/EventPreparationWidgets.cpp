@@ -11,6 +11,7 @@
 #include "localization/Localized.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -179,8 +180,16 @@ void EventPreparationWidgetContent::UpdateState() {
     const bool active = _state == WidgetState::Active || _state == WidgetState::Completed;
     if (_active) _active->SetActive(active);
     if (_data->ButtonRect) _data->ButtonRect->SetActive(_state == WidgetState::Active && !event.IsWin());
-    // The gradual launch's locked look is the kit's promo widget, which the provider picks for such an event.
     _hasAnimation = _isNeedFocusForAnimation = active && event.NeedWidgetAnimation();
+    const bool locked = _state == WidgetState::Locked || _state == WidgetState::Unlocking;
+    if (locked && _data->PromoData && !_locked) {
+        // The kit's locked view, over the widget until the launch lets the event through.
+        _locked = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
+            GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
+        _locked->widgetController = widgetController;
+        _locked->OnInit(_data->PromoData);
+        _hasAnimation = _isNeedFocusForAnimation = true;
+    }
 }
 
 void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t target) {
@@ -203,6 +212,22 @@ void EventPreparationWidgetContent::ShowLogic() {
     }
     IPreparationWidgetEvent& record = *event;
     record.SetFlag(EventFlags::IsWidgetShown);
+    if (!_isSubscribed) {
+        _isSubscribed = true;
+        event->StateChanged().Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
+    }
+    if (_locked) {
+        // The locked view shows the launch's progress; the step's bar waits for the unlock.
+        record.Save();
+        return;
+    }
+    ShowProgress();
+}
+
+void EventPreparationWidgetContent::ShowProgress() {
+    IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
+    if (!event) return;
+    IPreparationWidgetEvent& record = *event;
     const std::vector<RewardInfo> steps = event->Steps();
     const int32_t progress = event->EventProgress();
     if (record.NeedWidgetAnimation()) {
@@ -241,10 +266,6 @@ void EventPreparationWidgetContent::ShowLogic() {
         if (_bar) _bar->Configure(_progress.itemProgress, _progress.itemTarget);
         ShowProgressText(_progress.itemProgress, _progress.itemTarget);
     }
-    if (!_isSubscribed) {
-        _isSubscribed = true;
-        event->StateChanged().Subscribe({this, &EventPreparationWidgetContent::OnStateChanged});
-    }
 }
 
 void EventPreparationWidgetContent::OnStateChanged(PreparationEventState state) {
@@ -282,6 +303,10 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
     if (_sequence) _sequence.Kill(true);
     Complete();
     _pendingAnimationComplete = std::move(onComplete);
+    if (_locked && _data->PromoData) {
+        LaunchLockedAnimation();
+        return;
+    }
 
     const EventPreparationWidgetProgress progress = _progress;
     const bool won = event->IsWin();
@@ -333,6 +358,55 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
                                  Complete();
                              }});
     _sequence = sequence;
+}
+
+void EventPreparationWidgetContent::LaunchLockedAnimation() {
+    const widgets::QuilPromoWidgetLockedStateContentData& locked = _data->PromoData->lockedStateData;
+    if (_state == WidgetState::Locked) {
+        _sequence = _locked->AnimateSlider(locked, {this, [this] {
+                                                        _sequence = nullptr;
+                                                        Complete();
+                                                    }});
+        return;
+    }
+    // Unlocking: the slider fills and the locked view fades, then the widget shrinks to its own look.
+    Sequence sequence = Sequence::Create(this);
+    sequence.Append(_locked->AnimateChangeState(locked));
+    sequence.AppendCallback({this, [this] {
+                                 const float lockedHeight = _locked ? _locked->GetContentHeight() : kHeight;
+                                 if (_locked) Destroy(_locked->GetNode());
+                                 _locked = nullptr;
+                                 _unlockExtraHeight = _animatedAdditionalHeight = std::max(0.f, lockedHeight - kHeight);
+                                 _state = WidgetState::Active;
+                                 ShowProgress();
+                                 RestoreCard();
+                             }});
+    sequence.Append(tween::Float(this, 1, 0, A::WidgetStateChangeLayoutDuration, [this](float share) {
+                        _animatedAdditionalHeight = _unlockExtraHeight * share;
+                        if (_data->contentHeightUpdate) _data->contentHeightUpdate();
+                    }).SetEase(A::DefaultCurve()));
+    sequence.AppendCallback({this, [this] {
+                                 _animatedAdditionalHeight = 0;
+                                 if (_data->contentHeightUpdate) _data->contentHeightUpdate();
+                                 _sequence = nullptr;
+                                 Complete();
+                             }});
+    _sequence = sequence;
+}
+
+void EventPreparationWidgetContent::RestoreCard() {
+    // The locked view took the card's backing and button for its own look; the widget's look has them back.
+    widgets::QuilBaseWidgetController* widget = widgetController.Get();
+    if (!widget) return;
+    if (Node* backing = widget->Card() ? widget->Card()->Find("Backing") : nullptr) backing->SetActive(true);
+    if (widgets::QuilWidgetButton* button = widget->Button()) {
+        button->GetNode()->SetActive(true);
+        button->UpdateText();
+    }
+}
+
+float EventPreparationWidgetContent::GetContentHeight() const {
+    return _locked ? _locked->GetContentHeight() : kHeight + _animatedAdditionalHeight;
 }
 
 // The base widget.

@@ -7,6 +7,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::preparation {
 
@@ -147,7 +148,7 @@ public:
 
     static ui::Element Template();
 
-    float GetContentHeight() const override { return kHeight; }
+    float GetContentHeight() const override;
     bool OnInit(widgets::WidgetContentDataPtr data) override;
     void ShowLogic() override;
     void HideLogic() override { Stop(); }
@@ -164,6 +165,9 @@ private:
     void UpdateState();
     void ShowProgressText(int32_t points, int32_t target);
     void ShowCompleted();
+    void ShowProgress();
+    void LaunchLockedAnimation();
+    void RestoreCard();
     void Stop();
     void Complete();
     void OnStateChanged(PreparationEventState state);
@@ -183,6 +187,9 @@ private:
     Ref<Node> _active;
     Ref<Node> _completed;
     Ref<EventPreparationWidgetProgressBar> _bar;
+    Ref<widgets::QuilPromoWidgetLockedStateContent> _locked;
+    float _animatedAdditionalHeight = 0;
+    float _unlockExtraHeight = 0;
 };
 
 /// The base widget of the holiday event: it hands its button and the gift's target to the content first.

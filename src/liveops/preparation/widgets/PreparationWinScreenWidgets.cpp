@@ -99,6 +99,10 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
     auto contentData = std::make_shared<EventPreparationWidgetContentData>(
         EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
         std::make_shared<PreparationWidgetEvent>(event));
+    if (PreparationEventFeatureWinScreenWidgets::IsLocked(event)) {
+        contentData->PromoData = LockedPromo(event);
+        if (!contentData->PromoData) return std::nullopt;
+    }
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         contentData->id,
         widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<EventPreparationWidgetContent>(content),
@@ -198,6 +202,55 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
                               }
                           }}};
     return widgets::QuilWalletDataPair::Standard(std::move(wallets));
+}
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::LockedPromo(
+    PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
+                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
+                           : nullptr;
+    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
+    if (!bundle) return nullptr;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
+        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle->LoadSprite(look->Sprite);
+    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    bundle->Unload();
+    if (!promo->sprite) return nullptr;
+    promo->titleColor = look->TitleColor;
+    promo->textColor = look->TextColor;
+
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    const auto [condition, target, count] =
+        gradual ? gradual->GetConditionCount(0) : std::tuple<uint32_t, uint32_t, uint32_t>{};
+    const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
+    const uint32_t last = shown && shown->contains(condition) ? shown->at(condition) : 0;
+    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
+    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    widgets::QuilPromoWidgetLockedStateContentData& locked = promo->lockedStateData;
+    locked.lockedTitle = localization::Localize(fmt::format("um_holiday_gradual_{}_widget_text", condition));
+    const uint32_t goal = target;
+    locked.getLockedText = {this, [goal](float value) {
+                                const auto done =
+                                    static_cast<int32_t>(std::nearbyint(static_cast<float>(goal) * value));
+                                return localization::Localize("um_holiday_widget_description", done, goal);
+                            }};
+    locked.startSliderValue = target ? static_cast<float>(last) / static_cast<float>(target) : 0;
+    locked.finalSliderValue = target ? static_cast<float>(count) / static_cast<float>(target) : 0;
+    locked.animateToPromoState = false;
+    // What the slider reached is where it starts next time; the unlock plays once.
+    const uint32_t eventId = event.EventId();
+    locked.onAnimate = {this, [this, eventId, condition, count, unlocking] {
+                            PreparationEvent* live = _controller.GetEvent(eventId);
+                            if (!live) return;
+                            auto& values = live->EventData().Fields().gradualLaunchShownValues;
+                            if (!values) values.emplace();
+                            (*values)[condition] = count;
+                            if (unlocking) live->EventData().SetFlag(EventFlags::GradualAnimationShown);
+                            live->EventData().Save();
+                        }};
+    return promo;
 }
 
 // The feature.

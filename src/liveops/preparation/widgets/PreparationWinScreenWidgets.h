@@ -7,6 +7,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 #include "ui/widgets/wallet/QuilWalletData.h"
 
 namespace veltrix::preparation {
@@ -22,6 +23,9 @@ public:
     /// The currency that the level just paid into the event, or none without its icon.
     std::shared_ptr<widgets::QuilWalletDataPair> GetWallet(PreparationEvent& event,
                                                            const widgets::QuilWidgetSetup& setup, int32_t gameMode);
+
+    /// The locked view's data for an event that a gradual launch holds back or has just let through.
+    std::shared_ptr<widgets::QuilPromoWidgetContentData> LockedPromo(PreparationEvent& event);
 
 private:
     std::shared_ptr<widgets::QuilWidgetButtonData> Button(PreparationEvent& event);

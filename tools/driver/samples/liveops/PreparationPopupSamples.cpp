@@ -141,9 +141,12 @@ public:
     bool IsTerminated() override { return false; }
     LevelsMode GetLevelsMode() override { return _mode; }
     EventPreparationWinScreenWidgetState WidgetState() override {
+        if (_launch) return *_launch;
         return _won && !_needAnimation ? EventPreparationWinScreenWidgetState::Completed
                                        : EventPreparationWinScreenWidgetState::Active;
     }
+    /// Held back by a gradual launch, or just let through.
+    void SetLaunchState(EventPreparationWinScreenWidgetState state) { _launch = state; }
     std::vector<RewardInfo> Steps() override { return _steps; }
     int32_t EventProgress() override { return _progress; }
     uint32_t Stage() override {
@@ -173,6 +176,7 @@ private:
     bool _won = false;
     bool _needAnimation = false;
     uint64_t _flags = 0;
+    std::optional<EventPreparationWinScreenWidgetState> _launch;
     engine::Event<PreparationEventState> _stateChanged;
 };
 
@@ -195,6 +199,30 @@ widgets::QuilWidgetDataPair Widget(std::shared_ptr<SampleWidgetEvent> event, uin
             std::make_shared<widgets::QuilBaseWidgetData>(
                 id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<EventPreparationWidgetContent>(), content},
                 timer, button)};
+}
+
+/// A widget that a gradual launch holds back at 3 of 10 levels, or has just let through.
+widgets::QuilWidgetDataPair LockedWidget(bool unlocking) {
+    auto event = std::make_shared<SampleWidgetEvent>(9101, WidgetSteps(), 7, 7, LevelsMode::Default);
+    event->SetLaunchState(unlocking ? EventPreparationWinScreenWidgetState::Unlocking
+                                    : EventPreparationWinScreenWidgetState::Locked);
+    widgets::QuilWidgetDataPair pair = Widget(event, unlocking ? 5 : 4, 30);
+    auto& base = static_cast<widgets::QuilBaseWidgetData&>(*pair.data);
+    auto& content = static_cast<EventPreparationWidgetContentData&>(*base.contentData.data);
+    auto promo =
+        std::make_shared<widgets::QuilPromoWidgetContentData>(content.id, EventPreparationWidgetContent::kHeight, true);
+    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    promo->sprite = ui::Art(kit::art::kGift).Load();
+    promo->lockedStateData.lockedTitle = localization::Localize("um_holiday_gradual_3_widget_text");
+    promo->lockedStateData.getLockedText = {Owner::Forever(), [](float value) {
+                                                return localization::Localize("um_holiday_widget_description",
+                                                                              RoundToInt(value * 10), 10);
+                                            }};
+    promo->lockedStateData.startSliderValue = unlocking ? 0.8f : 0.2f;
+    promo->lockedStateData.finalSliderValue = unlocking ? 1.f : 0.3f;
+    promo->lockedStateData.animateToPromoState = false;
+    content.PromoData = std::move(promo);
+    return pair;
 }
 
 std::shared_ptr<SampleWidgetEvent> WidgetEvent(int32_t progress, int32_t lastShown,
@@ -282,6 +310,11 @@ const Sample kWidgetFilling("holiday_widget_filling",
 const Sample kWidgetNewStep("holiday_widget_new_step", [](Driver& driver) {
     OpenWidgets(driver, {Widget(WidgetEvent(10, 7, LevelsMode::AnyLevel), 1, 30)});
 });
+const Sample kWidgetLocked("holiday_widget_locked", [](Driver& driver) { OpenWidgets(driver, {LockedWidget(false)}); });
+const Sample kWidgetUnlocking("holiday_widget_unlocking",
+                              [](Driver& driver) { OpenWidgets(driver, {LockedWidget(true)}, 1.6); });
+const Sample kWidgetUnlocked("holiday_widget_unlocked",
+                             [](Driver& driver) { OpenWidgets(driver, {LockedWidget(true)}, 4); });
 const Sample kWidgetWon("holiday_widget_won",
                         [](Driver& driver) { OpenWidgets(driver, {Widget(WidgetEvent(25, 22), 1, 30)}); });
 // A step that ends before it starts has nothing to fill: the bar stays empty.
