@@ -22,6 +22,8 @@
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 #include "net/client/KNetwork.h"
 #include "net/kvr/HashValue.h"
@@ -126,6 +128,8 @@ public:
             services.appController, services.configController, services.localStorage,
             core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
+        preparation::PreparationUiBanners::Attach(*controller);
+        preparation::PreparationPopups::Attach(*controller);
         controller->AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
             std::make_shared<preparation::PreparationEventFeatureWinScreenWidgets>(*controller));
         return controller;

@@ -59,12 +59,10 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
                      "ThemesProvider")
         .AddSettings("EventPreparation_SoundEngineSettingsScriptable", R"({"priority": 127, "sounds": []})")
-        .AddSettings("popups/tutorials", R"({"Pages": ["popups/page_1", "popups/page_2"]})",
-                     "EventPreparationTutorialPages")
-        .AddTemplate("popups/page_1", "EventPreparationTutorialSliderPage", R"({"text": "common_ok"})")
-        .AddTemplate("popups/page_2", "EventPreparationTutorialSliderPage", R"({"text": "common_ok"})")
+        .AddSettings("popups/tutorials", R"({"pages": [{"text": "common_ok"}, {"text": "common_ok"}]})",
+                     "CommonTutorialSliderPagesScriptable")
         .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
-        .AddTemplate("popups/finish_lose", "EventPreparationFinishPopupContent")
+        .AddSettings("popups/finish_lose", R"({"title": "um_holiday_title"})", "CommonFinishPopupContent")
         .AddTemplate("popups/promo", "EventPreparationPromoContent")
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
         .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
@@ -100,6 +98,7 @@ protected:
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
             test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        PreparationPopups::Attach(*_type);
         _adapters.completedLevels = 10;
         EventsFrameworkFixture::Start({_type.get()});
         if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
@@ -140,7 +139,7 @@ protected:
     }
 
     PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
-    PreparationPopups& Popups() { return _type->Screens().Popups(); }
+    PreparationPopups& Popups() { return *_type->GetFeature<PreparationPopups>(); }
     std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
 
     std::optional<test::BuiltInStrings> _strings{std::in_place};

@@ -31,16 +31,11 @@ ui::Element Picture(const BundleTemplate& source, float size) {
     return ui::Picture(source.GetSprite("picture")).Size(size).NeverMirrored();
 }
 
-/// A picture on a soft disc, or the award's block: the finish popups' and the locked popup's content.
+/// The finish popups' and the locked popup's content.
 ui::Element FinishContent(const BundleTemplate& source) {
-    const float height = source.GetNumber("height", EventPreparationFinishPopupContent::kDefaultHeight);
-    ui::Element inner = source.GetFlag("award") ? EventPreparationAwardsPopupContent::Template(height - 8)
-                                                : Picture(source, height - 8);
-    const Color halo = source.GetColor("halo", palette::kGold.WithAlpha(0.16f));
-    return ui::Element(source.BuilderName())
-        .With<EventPreparationFinishPopupContent>(height)
-        .Height(height)
-        .Add(ui::Circle(height, halo), std::move(inner));
+    return PreparationPopupTemplates::FinishBlock(
+        source.GetSprite("picture"), source.GetNumber("height", EventPreparationFinishPopupContent::kDefaultHeight),
+        source.GetFlag("award"), source.GetColor("halo", palette::kGold.WithAlpha(0.16f)));
 }
 
 // Views are composed when built, long after the template's parameters are read: they take copies.
@@ -208,11 +203,24 @@ ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source
 
 ui::Element PreparationPopupTemplates::TutorialPage(const BundleTemplate& source) {
     if (source.BuilderName() != kTutorialPageBuilder) return {};
-    const float size = source.GetNumber("size", 160);
-    ui::Element picture =
-        ui::Circle(size, source.GetColor("halo", palette::kBlue.WithAlpha(0.12f))).Add(Picture(source, size - 24));
-    return events_ui::CommonSliderPage::Template<EventPreparationTutorialSliderPage>(std::move(picture), size,
-                                                                                     source.GetText("text"));
+    return TutorialPage(source.GetText("text"), source.GetSprite("picture"), source.GetNumber("size", 150),
+                        source.GetColor("halo", palette::kBlue.WithAlpha(0.12f)));
+}
+
+ui::Element PreparationPopupTemplates::TutorialPage(std::string text, SpritePtr picture, float size, Color halo) {
+    // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
+    ui::Element disc = ui::Circle(size, halo).Add(ui::Picture(std::move(picture)).Size(size - 24).NeverMirrored());
+    return events_ui::CommonSliderPage::Template<EventPreparationTutorialSliderPage>(std::move(disc), size,
+                                                                                     std::move(text));
+}
+
+ui::Element PreparationPopupTemplates::FinishBlock(SpritePtr picture, float height, bool award, Color halo) {
+    ui::Element inner = award ? EventPreparationAwardsPopupContent::Template(height - 8)
+                              : ui::Picture(std::move(picture)).Size(height - 8).NeverMirrored();
+    return ui::Element("EventPreparationFinishPopupContent")
+        .With<EventPreparationFinishPopupContent>(height)
+        .Height(height)
+        .Add(ui::Circle(height, halo), std::move(inner));
 }
 
 }  // namespace veltrix::preparation

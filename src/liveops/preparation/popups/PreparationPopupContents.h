@@ -116,6 +116,9 @@ struct PreparationPopupTemplates {
     static ui::Element PopupContent(const BundleTemplate& source);
     /// The tutorial page that the template describes; none for another builder.
     static ui::Element TutorialPage(const BundleTemplate& source);
+    static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo);
+    /// A picture on a soft disc, or the award's block, `height` high.
+    static ui::Element FinishBlock(SpritePtr picture, float height, bool award, Color halo);
 };
 
 }  // namespace veltrix::preparation

@@ -14,11 +14,13 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "sound/SoundEngineSettings.h"
 #include "themes/BundleThemesProvider.h"
+#include "themes/Palette.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -48,11 +50,18 @@ void ReportMissing(PreparationEvent& event, const std::string& name) {
     packages.RemovePackage(*package);
 }
 
-/// The popup block of a content template; none, reported, when it is missing or of another kind.
+/// The popup block that the path names: a content template, or a finish block's settings; none, reported, when it
+/// is missing or of another kind.
 ui::Element LoadContent(PreparationEvent& event, const Bundle& bundle, const std::string& path) {
     PreparationPopupTemplates::Register();
-    const auto source = path.empty() ? nullptr : bundle.LoadTemplate(path);
-    ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
+    ui::Element content;
+    if (const auto source = path.empty() ? nullptr : bundle.LoadTemplate(path)) {
+        content = PreparationPopupTemplates::PopupContent(*source);
+    } else if (const auto block =
+                   path.empty() ? nullptr : bundle.LoadSettings<EventPreparationFinishContentSettings>(path)) {
+        content = PreparationPopupTemplates::FinishBlock(bundle.LoadSprite(block->picture), block->height, block->award,
+                                                         palette::kGold.WithAlpha(0.16f));
+    }
     if (!content) ReportMissing(event, path);
     return content;
 }
@@ -77,6 +86,13 @@ struct PreparationPopups::Loaded {
     events_ui::EventThemesProviderPtr themes;
     sound::SoundEngineSettingsPtr sounds;
 };
+
+void PreparationPopups::Attach(EventPreparationController& controller) {
+    auto popups = std::make_shared<PreparationPopups>(controller);
+    // The controller's features outlive its screens, which hold the popups only to call them.
+    controller.Screens().SetPopups(popups.get());
+    controller.AddFeature<PreparationPopups>(std::move(popups));
+}
 
 BundlePtr PreparationPopups::OpenResources(PreparationEvent& event) {
     PackagesController& packages = event.Packages();
@@ -426,17 +442,10 @@ std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(Pre
         event.Packages().GetObjectWithValidation<EventPreparationTutorialPages>(EventPackageType::Resources, *path);
     const BundlePtr bundle = pages ? OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
-    PreparationPopupTemplates::Register();
     std::vector<ui::Element> elements;
-    for (const std::string& name : pages->Pages) {
-        const auto source = bundle->LoadTemplate(name);
-        ui::Element page = source ? PreparationPopupTemplates::TutorialPage(*source) : ui::Element();
-        if (!page) {
-            bundle->Unload();
-            ReportMissing(event, name);
-            return std::nullopt;
-        }
-        elements.push_back(std::move(page));
+    for (const EventPreparationTutorialPages::Page& page : pages->pages) {
+        elements.push_back(PreparationPopupTemplates::TutorialPage(page.text, bundle->LoadSprite(page.picture),
+                                                                   page.size, palette::kBlue.WithAlpha(0.12f)));
     }
     bundle->Unload();
     return elements;

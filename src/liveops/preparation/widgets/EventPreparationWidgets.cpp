@@ -431,9 +431,12 @@ void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr dat
 
 void RegisterPreparationWidgetTemplates() {
     if (BundleTemplate::HasBuilder("EventPreparationBaseWidgetController")) return;
-    BundleTemplate::RegisterBuilder("EventPreparationBaseWidgetController", [](const BundleTemplate&, Node* parent) {
-        return EventPreparationBaseWidgetController::Template().Build(parent);
-    });
+    // Both names serve the base widget: packages use either.
+    for (const char* name : {"EventPreparationBaseWidgetController", "EventPreparationBaseWidget"}) {
+        BundleTemplate::RegisterBuilder(name, [](const BundleTemplate&, Node* parent) {
+            return EventPreparationBaseWidgetController::Template().Build(parent);
+        });
+    }
     BundleTemplate::RegisterBuilder("EventPreparationWidgetContent", [](const BundleTemplate&, Node* parent) {
         return EventPreparationWidgetContent::Template().Build(parent);
     });

@@ -307,7 +307,7 @@ std::vector<widgets::QuilWidgetDataPair> PreparationEventFeatureWinScreenWidgets
     for (PreparationEvent* event : _controller.LiveEvents()) {
         if (!event || !event->CanShowWidget()) continue;
         const widgets::QuilWidgetSetup* setup = SetupFor(event->EventData().GetLevelsMode());
-        if (!setup || !_controller.Screens().Popups().TryAddThemesAndLocalization(*event)) continue;
+        if (!setup || !PreparationPopups::TryAddThemesAndLocalization(*event)) continue;
         const WidgetType kind =
             widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, event->Progress() > 0, IsLocked(*event));
         std::optional<widgets::QuilWidgetDataPair> pair;

@@ -31,12 +31,10 @@ T Sampled(T settings, const Scene& scene) {
 }
 
 /// The scene's content block of that name, as the module makes it.
-ui::Element Content(const Bundle& bundle, const std::string& name, bool page = false) {
+ui::Element Content(const Bundle& bundle, const std::string& name) {
     PreparationPopupTemplates::Register();
     const auto source = bundle.LoadTemplate(name);
-    ui::Element element = !source ? ui::Element()
-                          : page  ? PreparationPopupTemplates::TutorialPage(*source)
-                                  : PreparationPopupTemplates::PopupContent(*source);
+    ui::Element element = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
     if (!element) throw std::runtime_error("The scene has no " + name);
     return element;
 }
@@ -108,8 +106,9 @@ void OpenTutorial(Driver& driver, const Scene& scene, const std::string& pagesNa
     const auto pages = bundle->LoadSettings<EventPreparationTutorialPages>(pagesName);
     if (!pages) throw std::runtime_error("The scene has no " + pagesName);
     auto settings = Sampled(PreparationPopups::TutorialSettings(), scene);
-    for (const std::string& page : pages->Pages) {
-        settings.pagesTemplates.push_back(Content(*bundle, page, true));
+    for (const EventPreparationTutorialPages::Page& page : pages->pages) {
+        settings.pagesTemplates.push_back(PreparationPopupTemplates::TutorialPage(
+            page.text, bundle->LoadSprite(page.picture), page.size, Color::Hex(0x2E87ED).WithAlpha(0.12f)));
     }
     settings.startIndex = startIndex;
     SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
@@ -293,11 +292,11 @@ const Sample kPromoGradientSpring("g_promo_popup_gradient_spring", [](Driver& dr
 const Sample kLocked("g_locked_popup_holiday", [](Driver& driver) { OpenLocked(driver, kWinter, 10, 3); });
 const Sample kLockedOne("g_locked_popup_holiday_one", [](Driver& driver) { OpenLocked(driver, kSpring, 1, 0); });
 const Sample kTutorial("events_tutorial_holiday",
-                       [](Driver& driver) { OpenTutorial(driver, kWinter, "popups/tutorials"); });
+                       [](Driver& driver) { OpenTutorial(driver, kWinter, "tutorial_default"); });
 const Sample kTutorialAny("events_tutorial_holiday_any",
-                          [](Driver& driver) { OpenTutorial(driver, kSpring, "popups/tutorials_any", 1); });
+                          [](Driver& driver) { OpenTutorial(driver, kSpring, "tutorial_any_level", 1); });
 const Sample kTutorialCurrency("events_tutorial_holiday_currency",
-                               [](Driver& driver) { OpenTutorial(driver, kSpring, "popups/tutorials_currency"); });
+                               [](Driver& driver) { OpenTutorial(driver, kSpring, "tutorial_currency"); });
 
 const Sample kWidgetStates("holiday_widgets", [](Driver& driver) {
     auto completed = WidgetEvent(26, 26);
