@@ -228,9 +228,9 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
 TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {
     Ref<EventPreparationGameScreenWidgetController> widget;
     Show(*this, EventPreparationGameScreenWidgetController::Template().Into(widget));
-    const std::string text = widget->MessageText(5);
-    EXPECT_NE(text.find("<alpha=#FF>5<alpha=#CC>"), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("<alpha=#CC>", 0), 0u) << "the words at 0xCC";
+    EXPECT_EQ(widget->MessageText("{0} points!", 5), "<alpha=#CC><alpha=#FF>5<alpha=#CC> points!");
+    EXPECT_EQ(widget->MessageText("نقاط {0}!", 12), "<alpha=#CC>نقاط <alpha=#FF>12<alpha=#CC>!");
+    EXPECT_EQ(widget->MessageText("A new decoration!", 5), "<alpha=#CC>A new decoration!") << "a text without a number";
 }
 
 }  // namespace

@@ -413,10 +413,16 @@ void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent,
 }
 
 std::string EventPreparationGameScreenWidgetController::MessageText(int32_t points) const {
+    return MessageText(localization::Localize("um_holiday_widget_message_text", "{0}"), points);
+}
+
+std::string EventPreparationGameScreenWidgetController::MessageText(const std::string& pattern, int32_t points) const {
     // The label joins right-to-left text in reading order itself, so the tags stay around the number in every
     // language.
     const std::string number = _messageNumberTag + std::to_string(points) + _messageTextTag;
-    return _messageTextTag + localization::Localize("um_holiday_widget_message_text", number);
+    std::string text = pattern;
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
+    return _messageTextTag + text;
 }
 
 void EventPreparationGameScreenWidgetController::DestroyViews() {

@@ -153,6 +153,8 @@ public:
     EventPreparationGameScreenWidgetMessage* Message() const { return _message; }
     /// The bubble's text for that many points.
     std::string MessageText(int32_t points) const;
+    /// The same for a pattern with "{0}" where the number goes.
+    std::string MessageText(const std::string& pattern, int32_t points) const;
 
 protected:
     void OnDisable() override { StopAnimation(); }
