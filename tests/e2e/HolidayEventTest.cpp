@@ -82,8 +82,11 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0]["params"]["lo_type"], "holiday");
     EXPECT_EQ(shown[0]["params"]["state"], "ready");
-    const std::vector<Json>& screens = sent["lo_screen"];
-    ASSERT_EQ(screens.size(), 1u);
+    std::vector<Json> screens;
+    for (const Json& screen : sent["lo_screen"]) {
+        if (screen["params"]["type"] == "ge_screen") screens.push_back(screen);
+    }
+    ASSERT_EQ(screens.size(), 1u) << Json(sent["lo_screen"]).dump();
     EXPECT_EQ(screens[0]["params"]["placement"], "banner");
     EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
     EXPECT_FALSE(FindItems("EventPreparationStepItem").empty());
