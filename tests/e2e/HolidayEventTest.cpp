@@ -56,6 +56,16 @@ protected:
         Do("until ge_screen");
     }
 
+    /// The event's tutorial opens over its screen by itself the first time: step through it as a player would.
+    void PassTheTutorial() {
+        Do("until events_tutorial_common");
+        for (int page = 0; page < 8 && Screen() == "events_tutorial_common"; ++page) {
+            TapAt("CommonTutorialPopupVc/Card/Button");
+            Do("wait 1");
+        }
+        ASSERT_EQ(Screen(), "ge_screen");
+    }
+
     std::string Screen() { return Do("state")["screen"]; }
 
     void TapText(const std::string& text) {
@@ -91,6 +101,7 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
     EXPECT_FALSE(FindItems("EventPreparationStepItem").empty());
 
+    PassTheTutorial();
     // Any won level counts in this mode: Play starts the next level of the game.
     Do("wait 3");
     TapText("Play");
