@@ -108,7 +108,9 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     Do("until game_screen");
     Do("solve");
     Do("until win_screen");
+    // It takes input again once its widgets, the holidays' among them, have played.
     Do("wait 3");
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
     TapAt("Buttons/Main");
     OpenFromBanner(kSpring);
     Do("wait 6");
