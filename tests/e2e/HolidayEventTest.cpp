@@ -108,7 +108,8 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     Do("until game_screen");
     Do("solve");
     Do("until win_screen");
-    // It takes input again once its widgets, the holidays' among them, have played.
+    // The wallets' collect screen stands over it for a while; once it has gone, one tap on Main is enough, even while
+    // the holidays' widgets still play.
     Do("wait 3");
     for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
     TapAt("Buttons/Main");
