@@ -1,6 +1,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
@@ -18,6 +19,11 @@ namespace veltrix::tournaments {
 namespace {
 
 constexpr std::string_view kPlaceholderDefault = "Me";
+// The popup frame's card: its top and bottom padding, its spacing, and the clearance of a title beside the cross.
+constexpr float kCardPadding = 32 + 24;
+constexpr float kCardSpacing = 16;
+constexpr float kCrossClearance = 16;
+constexpr float kFieldHeight = 52;
 
 bool OnMaintenance() {
     const TournamentsController* controller = TournamentsController::Instance();
@@ -70,9 +76,9 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                .padding = {16, 12}})
                       .Name("Nickname")
                       .Into(_nicknameInputField))
-            .Height(52);
+            .Height(kFieldHeight);
     const ui::Element save = ui::Pill(ui::Themed("tn_main"))
-                                 .Height(52)
+                                 .Height(kFieldHeight)
                                  .Name("Save")
                                  .Add(ui::Text("", {.size = 17,
                                                     .weight = FontWeight::Bold,
@@ -80,8 +86,11 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                           .Into(_saveButtonText))
                                  .With<TournamentsThemedStatesButton>()
                                  .Into(_saveButton);
+    // The room that the card's height rule leaves above the field, so that the field and the button keep to the
+    // bottom.
+    const ui::Element field = ui::Column({}, ui::Element("Slack").MinHeight(0).Into(_slack), input);
     return kit::PopupFrame({.title = kit::PopupTitle().Into(_title), .close = kit::CloseCross().Into(_closeButton)},
-                           kit::PopupText().Into(_description), input, save)
+                           kit::PopupText().Into(_description), field, save)
         .Apply([this](Node& root) {
             if (Node* card = FindByName(root, "Card")) _card = card;
         });
@@ -128,10 +137,22 @@ void TournamentsChangeNicknamePopupVc::ShowLogic(Action onComplete) {
 
 void TournamentsChangeNicknamePopupVc::UpdateLayout() {
     if (!_card) return;
-    // The card hugs its content in height; only its width follows the screen.
-    if (LayoutElement* element = _card->GetComponent<LayoutElement>()) {
-        element->SetPreferredWidth(_layout.ContentWidth(GetNode()->Width()));
-    }
+    const float width = _layout.ContentWidth(GetNode()->Width());
+    if (LayoutElement* element = _card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
+    // The card is as high as its rule asks, from the lines of its title and description, and never lower than what
+    // it holds.
+    const float textWidth = width - 2 * kit::kPopupSideInset;
+    const float titleWidth = textWidth - 2 * kCrossClearance;
+    const float titleHeight = _title->PreferredSize(titleWidth).y;
+    const float descriptionHeight = _description->PreferredSize(textWidth).y;
+    const auto lines = [](const Label& label, float height) {
+        const float line = label.PreferredSize("A").y;
+        return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
+    };
+    const float ruled = _layout.Heights(lines(*_title, titleHeight), lines(*_description, descriptionHeight)).first;
+    const float held = kCardPadding + 3 * kCardSpacing + titleHeight + descriptionHeight + 2 * kFieldHeight;
+    if (LayoutElement* slack = _slack ? _slack->GetOrAddComponent<LayoutElement>() : nullptr)
+        slack->SetMinHeight(std::max(0.f, ruled - held));
 }
 
 void TournamentsChangeNicknamePopupVc::OnSubscribe() {

@@ -29,7 +29,7 @@ public:
 
     /// The card's width for a root of that width.
     float ContentWidth(float rootWidth) const;
-    /// The card's height, and how far the inner content moves up.
+    /// The card's height, and what the description's extra lines add to it.
     std::pair<float, float> Heights(int titleLines, int descriptionLines) const;
 };
 
@@ -66,7 +66,7 @@ private:
     TournamentsChangeNicknamePopupSettings _settings;
     TournamentsChangeNicknamePopupLayoutConfigurator _layout;
     Ref<Node> _card;
-    Ref<Node> _inner;
+    Ref<Node> _slack;
     Ref<Label> _title;
     Ref<Label> _description;
     Ref<InputField> _nicknameInputField;

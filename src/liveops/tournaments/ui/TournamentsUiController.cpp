@@ -13,6 +13,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
@@ -132,7 +133,7 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
         std::make_unique<AlertPopUpHandler>(controller, Alert::LeaderboardUpdateFail);
     _popUpTypeHandlers[PopUpType::SmthWrong] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
     _popUpTypeHandlers[PopUpType::NoEvent] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
-    // The gradual launch's locked popup joins through `SetPopUpHandler`.
+    _popUpTypeHandlers[PopUpType::GradualLaunchLocked] = std::make_unique<GradualLockedPopUpHandler>(controller);
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
     _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
@@ -141,10 +142,6 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
 TournamentsUiController::~TournamentsUiController() {
     if (&ITournamentsScreensHost::Get() == this) ITournamentsScreensHost::Set(nullptr);
     Data.AppController.SessionStateChanged.UnsubscribeAll(this);
-}
-
-void TournamentsUiController::SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler) {
-    _popUpTypeHandlers[type] = std::move(handler);
 }
 
 ui::IWindowsManager* TournamentsUiController::WindowsManager() {
@@ -230,11 +227,16 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiController::GetWinScre
     if (!CanShowUi() || tournament->State != TournamentState::Active || !Data.WidgetSetup) return nullptr;
     const bool hasProgress =
         tournament->GetCalibratedScore() > 0 || tournament->GetCalibrationScoreForOneLeaderboard() != 0;
-    // The game has no gradual-launch gate, so the widget is never locked.
+    const TournamentsEventProgressData& progress = tournament->Data->Progress();
+    const bool showLocked = Controller.EventController()->GradualLaunchController().IsConditionsExist() &&
+                            !progress.HasFlag(static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed) |
+                                              static_cast<uint64_t>(TournamentFlags::GradualAnimationShown));
     using Type = widgets::WidgetSelectionHelper::WidgetType;
-    const Type kind = widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, false);
+    const Type kind =
+        widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, showLocked);
     std::shared_ptr<widgets::QuilWidgetDataPair> pair;
     if (kind == Type::Progress) pair = _widgetsProvider->GetProgressWidgetDataPair(gameMode);
+    if (kind == Type::Locked) pair = _widgetsProvider->GetLockedWidgetDataPair(gameMode);
     if (kind == Type::Promo) pair = _widgetsProvider->GetPromoWidgetDataPair(gameMode);
     if (pair && pair->data) {
         pair->data->additionalData = {.startDataUnix = static_cast<uint32_t>(tournament->StartDate),

@@ -117,8 +117,6 @@ public:
     void DisableAutorotation() override;
     void EnableAutorotation() override;
     void OnBannerFocusChanged(bool focus);
-    /// For a handler that the gradual launch or another screen brings.
-    void SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler);
 
     Event<> OnBannerHasBeenShown;
 

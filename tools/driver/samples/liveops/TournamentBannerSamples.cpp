@@ -13,6 +13,8 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 
 // The tournament's banner and win-screen widget in each of their looks, on the running tournament of the local back
@@ -141,7 +143,8 @@ const Sample kLockedPopup("tn_gradual_locked_popup", [](Driver& driver) {
 
 /// The widget on the blue page of the widgets' host, in the look asked for.
 void OpenWidget(Driver& driver, std::optional<TournamentsWidgetStateId> state) {
-    const std::shared_ptr<widgets::QuilWidgetDataPair> pair = TournamentsWidgetsProvider::CreateWidgetData(0);
+    const std::shared_ptr<widgets::QuilWidgetDataPair> pair =
+        TournamentsController::Instance()->UiController()->WidgetsProvider().GetProgressWidgetDataPair(0);
     if (!pair) throw std::runtime_error("no tournament widget");
     const Ref<WidgetsHost> host = Windows(driver).Open<WidgetsHost>(std::vector{*pair});
     driver.Wait(0.5);
