@@ -13,6 +13,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localized.h"
 #include "ui/kit/builders/Buttons.h"
@@ -234,6 +235,8 @@ bool GradualLockedPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action
     const std::shared_ptr<TournamentsBundleData> data = bundle.CurrentBundleData();
     if (!windows || !data || !bundle.HasGradualPopup() || !data->GradualLockedPopupContent) return false;
     const std::shared_ptr<const engine::BundleTemplate> content = data->GradualLockedPopupContent;
+    // The block is one of the bundle's pictures, whose builders join on first use.
+    TournamentsUiAssets::RegisterTemplates();
 
     const auto [condition, target, current] = events.GradualLaunchController().GetConditionCount(0);
     const uint32_t id = condition;
