@@ -6,6 +6,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
@@ -469,12 +470,53 @@ void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const Tou
     } else {
         return;
     }
-    if (PromotionPopupOpener) {
-        PromotionPopupOpener(type, avatar, std::move(onClose));
-    } else if (onClose) {
+    ui::IWindowsManager* windows = WindowsManager();
+    if (!windows) {
         // Without the window the screen that waits for it goes on at once.
-        onClose();
+        if (onClose) onClose();
+        return;
     }
+    const TournamentsSettings& settings = Controller.Settings();
+    windows->Open<TournamentsAvatarsPromotionPopup>(
+        TournamentsAvatarsPromotionPopupSettings{
+            .OverrideSorting = settings.PopUpSortingOrder >= 0,
+            .SortingOrder = settings.PopUpSortingOrder,
+            .AvatarInfo = avatar,
+            .CurrentTournament = tournament,
+            .Placement = type == LeaderboardType::max_score ? "max_score" : "total_score",
+            .OnCloseClicked = std::move(onClose)},
+        true);
+}
+
+bool TournamentsUiController::HasAvatars() {
+    return Controller.AvatarController() && Controller.AvatarController()->HasAvatars();
+}
+
+namespace {
+
+/// Holds the rows' shared picture of one avatar.
+struct GiftAvatars final : Object, ITournamentsAvatarSubscriber {
+    bool WasDestroyed() const override { return false; }
+};
+
+}  // namespace
+
+void TournamentsUiController::LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<engine::Sprite>> onLoaded,
+                                         Action onFailure) {
+    if (!HasAvatars()) {
+        if (onFailure) onFailure();
+        return;
+    }
+    std::unique_ptr<ITournamentsAvatarSubscriber>& holder = _giftAvatars[avatarId];
+    if (!holder) holder = std::make_unique<GiftAvatars>();
+    Controller.AvatarController()->LoadAvatar(avatarId, std::move(onLoaded), holder.get(), std::move(onFailure));
+}
+
+void TournamentsUiController::CloseTournamentsScreen() {
+    _isOnTournamentsScreen = false;
+    if (!HasAvatars()) return;
+    Controller.AvatarController()->UnloadAllAvatars();
+    _giftAvatars.clear();
 }
 
 // ---- Popups ------------------------------------------------------------------------------------------------------
