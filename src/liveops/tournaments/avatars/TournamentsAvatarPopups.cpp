@@ -34,8 +34,7 @@ bool OnMaintenance() {
 
 /// The avatar's place: a loader until the picture comes.
 ui::Element AvatarFrame(float size, Ref<Image>& image, Ref<Node>& loader) {
-    return ui::Box(ui::Circle(size, ui::Themed("tn_player_avatar_background")),
-                   ui::Picture().Size(size).Name("Avatar").Into(image),
+    return ui::Box(ui::Circle(size, ui::Themed("tn_main")), ui::Picture().Size(size).Name("Avatar").Into(image),
                    ui::Icon("hourglass_empty", size / 3, ui::Themed("tn_loader_color")).Name("Loader").Into(loader))
         .Size(size);
 }
@@ -211,18 +210,14 @@ ui::Element TournamentsAvatarsPromotionPopup::Template() {
 ui::Element TournamentsAvatarsPromotionPopup::Compose() {
     constexpr float kAvatarSize = 140;
     return kit::PopupFrame(
-               {.title = kit::PopupTitle(ui::Localized("tournaments_avatars_promotion_title")).Into(_title)},
-               ui::Column({.align = Align::Center}, AvatarFrame(kAvatarSize, _avatarImage, _loader)),
-               kit::PopupText().Into(_description),
-               ui::Column(
-                   {.align = Align::Center},
+        {.title = kit::PopupTitle(ui::Localized("tournaments_avatars_promotion_title")).Into(_title)},
+        ui::Column({.align = Align::Center}, AvatarFrame(kAvatarSize, _avatarImage, _loader)),
+        kit::PopupText().Into(_description),
+        ui::Column({.align = Align::Center},
                    TournamentsTimer::Template({.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("tn_main")})
                        .Into(_timer)),
-               ui::Element("Slack").MinHeight(0).Into(_slack),
-               kit::Button("tournaments_ok").Height(kButtonHeight).Name("Ok").Into(_okButton))
-        .Apply([this](Node& root) {
-            if (Node* card = root.Find("Card")) _card = card;
-        });
+        ui::Element("Slack").With<LayoutElement>().Into(_slack),
+        kit::Button("tournaments_ok").Height(kButtonHeight).Name("Ok").Into(_okButton));
 }
 
 void TournamentsAvatarsPromotionPopup::Open(TournamentsAvatarsPromotionPopupSettings settings) {
@@ -256,6 +251,7 @@ void TournamentsAvatarsPromotionPopup::ShowLogic(Action onComplete) {
 }
 
 void TournamentsAvatarsPromotionPopup::UpdateLayout() {
+    if (!_card) _card = GetNode()->Find("Card");
     if (!_card) return;
     const float width = _layout.ContentWidth(GetNode()->Width());
     if (LayoutElement* element = _card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
@@ -267,8 +263,10 @@ void TournamentsAvatarsPromotionPopup::UpdateLayout() {
     const float ruled = _layout.Heights(LinesOf(*_title, titleHeight), LinesOf(*_description, descriptionHeight)).first;
     const float held =
         kCardPadding + 5 * kCardSpacing + titleHeight + 140 + descriptionHeight + timerHeight + kButtonHeight;
-    if (LayoutElement* slack = _slack ? _slack->GetOrAddComponent<LayoutElement>() : nullptr)
+    if (LayoutElement* slack = _slack ? _slack->GetComponent<LayoutElement>() : nullptr) {
         slack->SetMinHeight(std::max(0.f, ruled - held));
+        slack->SetPreferredHeight(slack->MinHeight());
+    }
 }
 
 void TournamentsAvatarsPromotionPopup::AfterHide() {

@@ -35,14 +35,6 @@ TournamentEvent* Current() {
     return controller ? controller->CurrentTournament() : nullptr;
 }
 
-Node* FindByName(Node& node, std::string_view name) {
-    if (node.Name() == name) return &node;
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        if (Node* found = FindByName(*node.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 float TournamentsChangeNicknamePopupLayoutConfigurator::ContentWidth(float rootWidth) const {
@@ -88,12 +80,9 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                  .Into(_saveButton);
     // The room that the card's height rule leaves above the field, so that the field and the button keep to the
     // bottom.
-    const ui::Element field = ui::Column({}, ui::Element("Slack").MinHeight(0).Into(_slack), input);
+    const ui::Element field = ui::Column({}, ui::Element("Slack").With<LayoutElement>().Into(_slack), input);
     return kit::PopupFrame({.title = kit::PopupTitle().Into(_title), .close = kit::CloseCross().Into(_closeButton)},
-                           kit::PopupText().Into(_description), field, save)
-        .Apply([this](Node& root) {
-            if (Node* card = FindByName(root, "Card")) _card = card;
-        });
+                           kit::PopupText().Into(_description), field, save);
 }
 
 void TournamentsChangeNicknamePopupVc::OnInit() {
@@ -136,6 +125,7 @@ void TournamentsChangeNicknamePopupVc::ShowLogic(Action onComplete) {
 }
 
 void TournamentsChangeNicknamePopupVc::UpdateLayout() {
+    if (!_card) _card = GetNode()->Find("Card");
     if (!_card) return;
     const float width = _layout.ContentWidth(GetNode()->Width());
     if (LayoutElement* element = _card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
@@ -151,8 +141,10 @@ void TournamentsChangeNicknamePopupVc::UpdateLayout() {
     };
     const float ruled = _layout.Heights(lines(*_title, titleHeight), lines(*_description, descriptionHeight)).first;
     const float held = kCardPadding + 3 * kCardSpacing + titleHeight + descriptionHeight + 2 * kFieldHeight;
-    if (LayoutElement* slack = _slack ? _slack->GetOrAddComponent<LayoutElement>() : nullptr)
+    if (LayoutElement* slack = _slack ? _slack->GetComponent<LayoutElement>() : nullptr) {
         slack->SetMinHeight(std::max(0.f, ruled - held));
+        slack->SetPreferredHeight(slack->MinHeight());
+    }
 }
 
 void TournamentsChangeNicknamePopupVc::OnSubscribe() {
