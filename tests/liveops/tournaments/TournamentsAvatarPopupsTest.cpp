@@ -5,6 +5,7 @@
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
@@ -171,6 +172,25 @@ TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntil
     EXPECT_FALSE(Ui().HasAvatars());
     Ui().LoadAvatar(7, {this, [](std::shared_ptr<Sprite>) { ADD_FAILURE(); }}, {this, [&failures] { ++failures; }});
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(TournamentsAvatarPopupsTest, TheNicknameAndPromotionCardsAreAsHighAsTheirRulesAsk) {
+    // The nickname's description takes two lines on a phone: 13 more than the base.
+    TournamentsChangeNicknamePopupVc::OpenPopup(Windows(), "tr_screen");
+    Settle();
+    const Node* nickname = Top<TournamentsChangeNicknamePopupVc>()->GetNode()->Find("Card");
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_FLOAT_EQ(nickname->Width(), 327);
+    EXPECT_FLOAT_EQ(nickname->Height(), 288);
+    Windows().OnEscape()();
+    Settle();
+
+    Ui().ShowPromotionPopup(LeaderboardType::max_score, {.Id = 5, .GiveType = TournamentsAvatarGiveType::FirstPlace},
+                            {});
+    Settle();
+    const Node* promotion = Top<TournamentsAvatarsPromotionPopup>()->GetNode()->Find("Card");
+    ASSERT_NE(promotion, nullptr);
+    EXPECT_GE(promotion->Height(), 448);
 }
 
 }  // namespace
