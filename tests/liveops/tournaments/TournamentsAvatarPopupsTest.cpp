@@ -39,10 +39,7 @@ class TournamentsAvatarPopupsTest : public test::TournamentsScreensFixture {
 protected:
     void SetUp() override {
         TournamentsScreensFixture::SetUp();
-        RunUntil([this] {
-            return Controller().CurrentTournament() &&
-                   Controller().EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
+        WaitForTournament();
         ASSERT_NE(Controller().CurrentTournament(), nullptr);
         Controller().AvatarController()->ReplaceService(&_avatars);
     }

@@ -21,10 +21,7 @@ class TournamentsGradualWiringTest : public test::TournamentsScreensFixture {
 protected:
     void SetUp() override {
         TournamentsScreensFixture::SetUp();
-        RunUntil([this] {
-            return Controller().CurrentTournament() &&
-                   Controller().EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
+        WaitForTournament();
         ASSERT_NE(Controller().CurrentTournament(), nullptr);
         // The module started without a gradual launch, which opened the gate; this one closes it again.
         Tournament().Data->Progress().Flags = 0;

@@ -1,7 +1,6 @@
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
@@ -46,11 +45,7 @@ constexpr const char* kLaterButton = "Later";
 constexpr float kCardPadding = 32 + 24;
 constexpr float kCardSpacing = 16;
 constexpr float kButtonHeight = 52;
-
-int LinesOf(const Label& label, float height) {
-    const float line = label.PreferredSize("A").y;
-    return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
-}
+constexpr float kAvatarSize = 140;
 
 }  // namespace
 
@@ -60,11 +55,7 @@ TournamentAvatarsPopUpSettings TournamentAvatarsPopUpSettings::Create(Tournament
                                                                       std::vector<uint32_t> avatars, Action onClose,
                                                                       Callback<uint32_t> onApply) {
     TournamentAvatarsPopUpSettings settings;
-    settings.Tournament = controller.CurrentTournament();
-    settings.Placement = controller.UiController()->TopScreenId();
-    settings.SortingOrder = controller.Settings().PopUpSortingOrder;
-    settings.OverrideSorting = settings.SortingOrder >= 0;
-    settings.OnClose = std::move(onClose);
+    settings.Prepare(controller, controller.UiController()->TopScreenId(), std::move(onClose));
     settings.OnAvatarApply = std::move(onApply);
     for (const uint32_t id : avatars) {
         settings.pages.pages.push_back(
@@ -179,18 +170,6 @@ void TournamentsFinishedWithAvatars::AfterHide() {
 
 // ---- Avatars promotion popup -------------------------------------------------------------------------------------
 
-float TournamentsAvatarsPromotionPopupLayoutConfigurator::ContentWidth(float rootWidth) const {
-    const float available = rootWidth - 2 * paddingLeftRight;
-    return preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
-}
-
-std::pair<float, float> TournamentsAvatarsPromotionPopupLayoutConfigurator::Heights(int titleLines,
-                                                                                    int descriptionLines) const {
-    const float shift = descriptionLines >= 2 ? oneLineHeight * static_cast<float>(descriptionLines - 1) : 0;
-    const float title = titleLines > 1 ? oneLineHeight * static_cast<float>(titleLines - 1) : 0;
-    return {baseHeight + shift + title, shift};
-}
-
 std::string TournamentsAvatarsPromotionPopup::DescriptionText(
     const TournamentsAvatarsPromotionPopupSettings& settings) {
     if (!settings.CustomDescriptionKey.empty()) return ui_helpers::Translate(settings.CustomDescriptionKey);
@@ -208,7 +187,6 @@ ui::Element TournamentsAvatarsPromotionPopup::Template() {
 }
 
 ui::Element TournamentsAvatarsPromotionPopup::Compose() {
-    constexpr float kAvatarSize = 140;
     return kit::PopupFrame(
         {.title = kit::PopupTitle(ui::Localized("tournaments_avatars_promotion_title")).Into(_title)},
         ui::Column({.align = Align::Center}, AvatarFrame(kAvatarSize, _avatarImage, _loader)),
@@ -216,7 +194,7 @@ ui::Element TournamentsAvatarsPromotionPopup::Compose() {
         ui::Column({.align = Align::Center},
                    TournamentsTimer::Template({.size = 15, .weight = FontWeight::Bold, .color = ui::Themed("tn_main")})
                        .Into(_timer)),
-        ui::Element("Slack").With<LayoutElement>().Into(_slack),
+        ui::Element("Slack").Into(_slack),
         kit::Button("tournaments_ok").Height(kButtonHeight).Name("Ok").Into(_okButton));
 }
 
@@ -251,22 +229,9 @@ void TournamentsAvatarsPromotionPopup::ShowLogic(Action onComplete) {
 }
 
 void TournamentsAvatarsPromotionPopup::UpdateLayout() {
-    if (!_card) _card = GetNode()->Find("Card");
-    if (!_card) return;
-    const float width = _layout.ContentWidth(GetNode()->Width());
-    if (LayoutElement* element = _card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
-    // As high as the rule asks, and never lower than what it holds.
-    const float textWidth = width - 2 * kit::kPopupSideInset;
-    const float titleHeight = _title->PreferredSize(textWidth).y;
-    const float descriptionHeight = _description->PreferredSize(textWidth).y;
-    const float timerHeight = _timer->Text() ? _timer->Text()->PreferredSize().y : 0;
-    const float ruled = _layout.Heights(LinesOf(*_title, titleHeight), LinesOf(*_description, descriptionHeight)).first;
-    const float held =
-        kCardPadding + 5 * kCardSpacing + titleHeight + 140 + descriptionHeight + timerHeight + kButtonHeight;
-    if (LayoutElement* slack = _slack ? _slack->GetComponent<LayoutElement>() : nullptr) {
-        slack->SetMinHeight(std::max(0.f, ruled - held));
-        slack->SetPreferredHeight(slack->MinHeight());
-    }
+    const float timer = _timer->Text() ? _timer->Text()->PreferredSize().y : 0;
+    _layout.Apply(*GetNode(), *_slack, *_title, *_description,
+                  kCardPadding + 5 * kCardSpacing + kAvatarSize + timer + kButtonHeight);
 }
 
 void TournamentsAvatarsPromotionPopup::AfterHide() {

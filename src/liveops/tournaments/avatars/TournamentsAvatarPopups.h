@@ -7,7 +7,8 @@
 
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/avatars/TournamentsAvatars.h"
-#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
 
 namespace veltrix::engine {
 class Button;
@@ -21,13 +22,8 @@ class TournamentEvent;
 class TournamentsTimer;
 
 /// What the finish window of won avatars opens with: one page per avatar, and what applying one does.
-struct TournamentAvatarsPopUpSettings : kit::PagesSettings {
-    TournamentEvent* Tournament = nullptr;
+struct TournamentAvatarsPopUpSettings : TournamentAwardsPopUpSettings {
     std::vector<uint32_t> Avatars;
-    std::string Placement;
-    bool OverrideSorting = false;
-    int32_t SortingOrder = 0;
-    Action OnClose;
     Callback<uint32_t> OnAvatarApply;
 
     bool HasAwards() const { return !Avatars.empty(); }
@@ -97,17 +93,9 @@ struct TournamentsAvatarsPromotionPopupSettings {
     Action OnCloseClicked;
 };
 
-/// The card's height: a base, and a line height for each further line of its description and title.
-struct TournamentsAvatarsPromotionPopupLayoutConfigurator {
-    float preferredWidth = 327;
-    float minWidth = 288;
-    float paddingLeftRight = 16;
-    float baseHeight = 448;
-    float oneLineHeight = 20;
-
-    float ContentWidth(float rootWidth) const;
-    /// The card's height, and what the description's extra lines add to it.
-    std::pair<float, float> Heights(int titleLines, int descriptionLines) const;
+/// Sizes the card to the screen and grows it with the lines of its description and title.
+struct TournamentsAvatarsPromotionPopupLayoutConfigurator : TournamentsPopupCardLayout {
+    TournamentsAvatarsPromotionPopupLayoutConfigurator() : TournamentsPopupCardLayout{327, 288, 16, 448, 20, 20} {}
 };
 
 /// Announces the avatar that a board gives as a prize, to whom, and the time left.
@@ -140,7 +128,6 @@ private:
 
     TournamentsAvatarsPromotionPopupSettings _settings;
     TournamentsAvatarsPromotionPopupLayoutConfigurator _layout;
-    Ref<Node> _card;
     Ref<Node> _slack;
     Ref<Label> _title;
     Ref<Label> _description;

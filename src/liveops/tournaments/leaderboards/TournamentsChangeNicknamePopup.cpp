@@ -1,7 +1,6 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
@@ -37,19 +36,6 @@ TournamentEvent* Current() {
 
 }  // namespace
 
-float TournamentsChangeNicknamePopupLayoutConfigurator::ContentWidth(float rootWidth) const {
-    const float available = rootWidth - 2 * paddingLeftRight;
-    return preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
-}
-
-std::pair<float, float> TournamentsChangeNicknamePopupLayoutConfigurator::Heights(int titleLines,
-                                                                                  int descriptionLines) const {
-    float height = baseHeight;
-    if (titleLines > 1) height += titleLineHeight * static_cast<float>(titleLines - 1);
-    const float shift = descriptionLines >= 2 ? descriptionLineHeight * static_cast<float>(descriptionLines - 1) : 0;
-    return {height + shift, shift};
-}
-
 ui::Element TournamentsChangeNicknamePopupVc::Template() {
     return ui::View<TournamentsChangeNicknamePopupVc>(&TournamentsChangeNicknamePopupVc::Compose);
 }
@@ -80,7 +66,7 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                  .Into(_saveButton);
     // The room that the card's height rule leaves above the field, so that the field and the button keep to the
     // bottom.
-    const ui::Element field = ui::Column({}, ui::Element("Slack").With<LayoutElement>().Into(_slack), input);
+    const ui::Element field = ui::Column({}, ui::Element("Slack").Into(_slack), input);
     return kit::PopupFrame({.title = kit::PopupTitle().Into(_title), .close = kit::CloseCross().Into(_closeButton)},
                            kit::PopupText().Into(_description), field, save);
 }
@@ -125,26 +111,9 @@ void TournamentsChangeNicknamePopupVc::ShowLogic(Action onComplete) {
 }
 
 void TournamentsChangeNicknamePopupVc::UpdateLayout() {
-    if (!_card) _card = GetNode()->Find("Card");
-    if (!_card) return;
-    const float width = _layout.ContentWidth(GetNode()->Width());
-    if (LayoutElement* element = _card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
-    // The card is as high as its rule asks, from the lines of its title and description, and never lower than what
-    // it holds.
-    const float textWidth = width - 2 * kit::kPopupSideInset;
-    const float titleWidth = textWidth - 2 * kCrossClearance;
-    const float titleHeight = _title->PreferredSize(titleWidth).y;
-    const float descriptionHeight = _description->PreferredSize(textWidth).y;
-    const auto lines = [](const Label& label, float height) {
-        const float line = label.PreferredSize("A").y;
-        return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
-    };
-    const float ruled = _layout.Heights(lines(*_title, titleHeight), lines(*_description, descriptionHeight)).first;
-    const float held = kCardPadding + 3 * kCardSpacing + titleHeight + descriptionHeight + 2 * kFieldHeight;
-    if (LayoutElement* slack = _slack ? _slack->GetComponent<LayoutElement>() : nullptr) {
-        slack->SetMinHeight(std::max(0.f, ruled - held));
-        slack->SetPreferredHeight(slack->MinHeight());
-    }
+    // The field and the button keep to the bottom; the card's height follows its rule.
+    _layout.Apply(*GetNode(), *_slack, *_title, *_description, kCardPadding + 3 * kCardSpacing + 2 * kFieldHeight,
+                  kCrossClearance);
 }
 
 void TournamentsChangeNicknamePopupVc::OnSubscribe() {
