@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "core/files/File.h"
+#include "liveops/daily_challenge/model/DailyChallengeBackendApi.h"
 #include "liveops/daily_challenge/model/DailyChallengeCacheManager.h"
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "net/kvr/HashValue.h"
@@ -21,7 +22,7 @@ const std::string& PackPath() {
 }  // namespace
 
 /// The first byte picks the input: 0 a catalogue body from the content service, else a month pack. Neither may crash
-/// its reader, and a catalogue that decodes must build its tables and sort.
+/// its reader, and a catalogue that decodes must pass the client's checks, build its tables and sort.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const ByteView input(data + 1, size - 1);
@@ -29,6 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         DailyChallengeBackendResponseModel response;
         std::string error;
         if (!DailyChallengeSerializer::TryDeserialize(input, response, error)) return 0;
+        if (Validator::ValidateBackendResponse(response, false)) {
+            // What the client keeps names a month and a pack, with a delivery network to fetch it from.
+            for (const DailyChallengeBackendContentModel& content : response.Content) {
+                if (content.Date == 0 || content.FileId == 0) std::abort();
+            }
+            if (response.Content.empty() || response.Cdn.empty() || response.Files.empty()) std::abort();
+        }
         response.PrepareDictionary();
         std::ranges::stable_sort(response.Content, [](const auto& a, const auto& b) { return a.CompareTo(&b) < 0; });
         // Without files the tables stay empty: such a catalogue serves nothing.

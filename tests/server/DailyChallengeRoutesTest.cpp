@@ -32,6 +32,13 @@ TEST_F(DailyChallengeRoutesTest, TheMonthsAskedForUpToNextMonthEachWithItsPackAn
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->status, 200);
     EXPECT_EQ(answer->get_header_value("X-Quil-Time"), std::to_string(DateTime::UtcNow().ToUnixSeconds()));
+    // A catalogue container: version 1, payload type 100, and the root marker 101 after its 33 bytes of descriptions.
+    const std::string& body = answer->body;
+    ASSERT_GT(body.size(), 19u + 33u);
+    EXPECT_EQ(body[0], 1);
+    EXPECT_EQ(static_cast<uint8_t>(body[1]) | static_cast<uint8_t>(body[2]) << 8, 100);
+    EXPECT_EQ(static_cast<uint8_t>(body[9]) | static_cast<uint8_t>(body[10]) << 8, 33);
+    EXPECT_EQ(static_cast<uint8_t>(body[19 + 33]), 101);
     const auto catalogue = storage::DeserializeContainer<DailyChallengeBackendResponseModel>(AsBytes(answer->body));
     std::vector<uint32_t> cups;
     for (const DailyChallengeBackendContentModel& month : catalogue.Content) cups.push_back(month.AwardId);

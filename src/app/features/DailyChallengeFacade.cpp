@@ -326,6 +326,7 @@ DailyChallengeFacade::~DailyChallengeFacade() {
         DailyChallengeContext::Unbind<DailyChallengeUiController>();
         DailyChallengeContext::Unbind<DailyChallengeCalendarScreens>();
     }
+    if (_controllerObject) Destroy(_controllerObject.Get());
 }
 
 DailyChallengeCalendarUiSettings DailyChallengeFacade::CalendarUiSettingsFor(bool isInApp, bool isTablet,
@@ -341,7 +342,11 @@ void DailyChallengeFacade::OnInitialize() {
     auto& configGroups = ProjectContext::Require<game_data::ConfigGroups>();
     auto* awardsInitializer = ProjectContext::GetInstance<game_services::IAwardsInitializer>();
 
-    _controller = std::make_unique<daily_challenge::DailyChallengeController>();
+    _controller = std::make_shared<daily_challenge::DailyChallengeController>();
+    Node* object = Node::Create(DailyChallengeControllerObject::kName);
+    object->KeepAcrossScenes();
+    object->AddComponent<DailyChallengeControllerObject>()->_controller = _controller;
+    _controllerObject = object;
     _notifications = std::make_unique<DailyChallengeNotificationAdapter>();
     ProjectContext::Require<game_services::LocalNotificationScheduler>().Add(_notifications.get());
 

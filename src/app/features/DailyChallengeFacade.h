@@ -8,6 +8,7 @@
 
 #include "app/modes/IDailyChallengeScreens.h"
 #include "core/container/KInitializeBase.h"
+#include "engine/scene/Component.h"
 #include "game_services/features/IDailyChallengeFacade.h"
 #include "game_services/modes/GameDataPtr.h"
 #include "game_services/notifications/LocalNotificationData.h"
@@ -157,6 +158,20 @@ private:
     std::map<std::string, Cached> _cache;
 };
 
+/// The scene object named after the daily challenge's controller, kept across scene loads, which holds the controller
+/// for as long as the run or the facade lasts.
+class DailyChallengeControllerObject final : public Component {
+public:
+    static constexpr const char* kName = "DailyChallengeController";
+
+    daily_challenge::DailyChallengeController* Controller() const { return _controller.get(); }
+
+private:
+    friend class DailyChallengeFacade;
+
+    std::shared_ptr<daily_challenge::DailyChallengeController> _controller;
+};
+
 /// Starts the daily challenge with the game's adapters, registers its windows, banners and game mode, and answers
 /// the awards screen's request to open a month.
 class DailyChallengeFacade final : public core::KInitializeBase,
@@ -201,6 +216,7 @@ public:
     daily_challenge::DailyChallengeUiController* UiController() const { return _uiController.get(); }
     DailyChallengeNotificationAdapter* NotificationAdapter() const { return _notifications.get(); }
     DailyChallengeLevelPreviewProvider* PreviewProvider() const { return _previews.get(); }
+    Node* ControllerObject() const { return _controllerObject; }
 
     /// The calendar's layout for this screen and this game's purchases.
     static daily_challenge::DailyChallengeCalendarUiSettings CalendarUiSettingsFor(bool isInApp, bool isTablet,
@@ -211,7 +227,8 @@ private:
     void OnPopUpProviderDisposed(screens::DcPopUpProvider& provider);
 
     DailyChallengeFeatureConfig _config;
-    std::unique_ptr<daily_challenge::DailyChallengeController> _controller;
+    std::shared_ptr<daily_challenge::DailyChallengeController> _controller;
+    Ref<Node> _controllerObject;
     std::unique_ptr<DailyChallengeLevelsProvider> _levelsProvider;
     std::unique_ptr<app::DailyChallengeAppStateSender> _appStateSender;
     std::unique_ptr<DailyChallengeAdapterUi> _adapterUi;

@@ -53,6 +53,8 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
     if (IsInitialized()) return;
     _data = std::move(data);
+    if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
+    if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
     _registry = std::make_unique<BannersRegistry>(_data.bannerComparer);
     _markup = std::make_unique<LayoutApiMarkup>(_layoutSettings, *_registry, _scrollController->Viewport());
     _scrollController->Initialize(*_markup);
@@ -75,7 +77,7 @@ void ClientBannersController::Dispose() {
     }
     for (QuilBannerHolder* holder : _scrollController->Content().GetComponentsInChildren<QuilBannerHolder>(true)) {
         holder->OnBeforeDestroy.UnsubscribeAll(this);
-        Destroy(holder->GetNode());
+        DestroyHolderNode(*holder);
     }
     _banners.clear();
     _pendingShowRequests.clear();
@@ -146,11 +148,11 @@ void ClientBannersController::OnOrientationChanged() {
 }
 
 void ClientBannersController::OnEnable() {
-    _data.animator->TryResumeRequestsProcessing();
+    if (_data.animator) _data.animator->TryResumeRequestsProcessing();
 }
 
 void ClientBannersController::OnDisable() {
-    _data.animator->PauseRequestsProcessing();
+    if (_data.animator) _data.animator->PauseRequestsProcessing();
 }
 
 void ClientBannersController::ShowRequest(const BannerCreationData& request) {
@@ -217,6 +219,11 @@ void ClientBannersController::OnHideRequest(core::QuilId id) {
 void ClientBannersController::OnCompleteBannerHide(QuilBannerHolder& holder) {
     UpdateFocusStates();
     OnHolderDestroy(holder);
+    DestroyHolderNode(holder);
+}
+
+void ClientBannersController::DestroyHolderNode(QuilBannerHolder& holder) {
+    if (IBannerView* view = holder.BannerView()) view->OnHolderLeaving();
     Destroy(holder.GetNode());
 }
 
@@ -227,8 +234,13 @@ void ClientBannersController::OnHolderDestroy(QuilBannerHolder& holder) {
         view->SetFocus(false);
         view->Hide();
     }
-    // The banner may have been shown again, in a new holder, while this one was leaving.
-    if (IsCurrent(holder)) _banners.erase(holder.CreationData().bannerData->quilId);
+    // The banner may have been shown again, in a new holder, while this one was leaving: only this holder's entry
+    // goes, with any whose holder is already gone.
+    std::vector<core::QuilId> gone;
+    for (const auto& [id, entry] : _banners) {
+        if (!entry || entry == &holder) gone.push_back(id);
+    }
+    for (const core::QuilId& id : gone) _banners.erase(id);
     UpdateScrollEnable();
     BeforeHolderDestroy.Raise(holder);
 }

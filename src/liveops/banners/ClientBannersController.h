@@ -6,6 +6,7 @@
 
 namespace veltrix::banners {
 
+/// A missing animator or comparer is replaced by the default one.
 struct ClientBannersControllerData {
     std::vector<Ref<IBannersProvider>> providers;
     std::shared_ptr<BannerAnimator> animator = std::make_shared<BannerAnimator>();
@@ -60,6 +61,7 @@ private:
     void OnHideRequest(core::QuilId id);
     void OnCompleteBannerHide(QuilBannerHolder& holder);
     void OnHolderDestroy(QuilBannerHolder& holder);
+    void DestroyHolderNode(QuilBannerHolder& holder);
     void UpdateScrollEnable();
     void UpdateFocusStates();
     bool IsCurrent(const QuilBannerHolder& holder) const;

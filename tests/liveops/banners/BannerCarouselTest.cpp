@@ -137,6 +137,18 @@ TEST_F(BannerCarouselTest, OnlyTheFirstBatchOfARunMakesAnEntrance) {
     }
 }
 
+TEST_F(BannerCarouselTest, AMissingAnimatorOrComparerIsTheDefaultOne) {
+    SetScreen(360, 700);
+    provider.visible = {Banner(2), Banner(1)};
+    Show(*this, ClientBannersController::Template(BannersLayoutSettings{.preferredSize = {160, 200}}).Into(carousel));
+    carousel->Initialize({{provider}, nullptr, nullptr});
+    carousel->OnScreenShown();
+    carousel->ShowBanners();
+    RunFor(1);
+    EXPECT_EQ(Holder(1).index, 0) << "newer first";
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+}
+
 TEST_F(BannerCarouselTest, RequestsWaitWhileTheScreenIsHiddenAndADestroyedViewFreesItsSlot) {
     Start({Banner(1)});
     carousel->OnScreenHidden();

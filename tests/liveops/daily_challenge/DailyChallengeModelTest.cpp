@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
@@ -5,11 +7,16 @@
 #include "core/files/File.h"
 #include "core/hashing/CrcCalculator.h"
 #include "core/json/JsonProvider.h"
+#include "core/textures/PVRImage.h"
+#include "engine/assets/ImageCodec.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
+#include "liveops/daily_challenge/model/DailyChallengeUtils.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -153,6 +160,16 @@ TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
     EXPECT_FALSE(Validator::ValidateBackendResponse(local, true));
 }
 
+TEST(DailyChallengeRecordsTest, AFailedPackTellsItsFileAndWhy) {
+    PackageFallbackData package;
+    package.FileId = 105;
+    EXPECT_EQ(package.Code(), 0);
+    EXPECT_EQ(package.ToString(), R"({"Code": 0,"FileId":105,"InternalFallBackData":null})");
+    package.InternalFallBackData = std::make_shared<ServerFallbackData>("http://cdn.test/105", 503, "ServerError");
+    EXPECT_EQ(package.ToString(), R"({"Code": 0,"FileId":105,"InternalFallBackData":{"Code": 10005,"Message":)"
+                                  R"("ServerError","ServerCode":503,"Url":"http://cdn.test/105"}})");
+}
+
 TEST(DailyChallengeNotificationsTest, SevenRemindersOutOfTheNightWithStableIds) {
     EXPECT_EQ(DailyChallengeNotificationController::GetNotificationTime(DateTime::From(2026, 5, 1, 14, 30, 15)),
               DateTime::From(2026, 5, 1, 14, 30, 15));
@@ -185,6 +202,100 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     ASSERT_EQ(again.size(), 1u);
     EXPECT_TRUE(again[0].headers.Contains("If-None-Match"));
     EXPECT_TRUE(Events("dc_download_pack_start").empty());
+
+    // The stored tag is answered "not modified": no catalogue, and the tag stays as it was.
+    const std::string etag = _controller->DataController()->BackendDataWrapper().Data().ResponseEtag;
+    ASSERT_FALSE(etag.empty());
+    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(), nullptr, Network());
+    std::optional<bool> isModified;
+    std::string answeredTag;
+    const auto [from, to] = _controller->ResourceManager()->GetDatesForContentPacks();
+    api.RequestContent(_settings->Url, etag, "1.0", DateTimeExtensions::ToUnixTimestamp(from),
+                       DateTimeExtensions::ToUnixTimestamp(to), {}, {},
+                       {Owner::Forever(), [&](const std::shared_ptr<DailyChallengeBackendResponseModel>& response,
+                                              uint32_t serverTime, const std::string& tag) {
+                            isModified = response != nullptr;
+                            answeredTag = tag;
+                            EXPECT_NE(serverTime, 0u);
+                        }});
+    RunUntil([&] { return isModified.has_value(); });
+    EXPECT_FALSE(*isModified);
+    EXPECT_EQ(answeredTag, etag);
+}
+
+TEST_F(DailyChallengeTest, TheCatalogueIsTriedFiveTimesOnTheRetryScheduleAndEachTryIsReported) {
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    DailyChallengeController& controller = Start();
+    int attempts = 0;
+    int failures = 0;
+    controller.ResourceManager()->OnDownloadAttemptError.Subscribe(
+        Owner::Forever(), [&](const DailyChallengeQuilPopupData&, const FallbackPtr&) { ++attempts; });
+    controller.ResourceManager()->OnDownloadError.Subscribe(
+        Owner::Forever(), [&](const DailyChallengeQuilPopupData& popup, const FallbackPtr& fallback) {
+            ++failures;
+            EXPECT_EQ(popup.screenId, "dc_download_error");
+            EXPECT_TRUE(dynamic_cast<const ServerFallbackData*>(fallback.get()));
+        });
+    RunUntil([&] { return !CatalogueRequests().empty(); });
+    RunFrames(10);
+    ASSERT_EQ(CatalogueRequests().size(), 1u);
+    for (const int delay : {60, 120, 240, 300}) {
+        const size_t before = CatalogueRequests().size();
+        FastForward(delay - 2);
+        EXPECT_EQ(CatalogueRequests().size(), before) << delay;
+        FastForward(2);
+        RunFrames(10);
+        EXPECT_EQ(CatalogueRequests().size(), before + 1) << delay;
+    }
+    FastForward(400);
+    EXPECT_EQ(CatalogueRequests().size(), 5u);
+    EXPECT_EQ(attempts, 5);
+    EXPECT_EQ(failures, 1);
+    // One event for each try, and the last one's final failure after it.
+    const std::vector<desktop::AnalyticsEvent> finished = Events("dc_download_catalog_finish");
+    ASSERT_EQ(finished.size(), 6u);
+    for (const desktop::AnalyticsEvent& event : finished) {
+        EXPECT_EQ(event.Param("success"), "0");
+        EXPECT_EQ(event.Param("from"), "2026_02");
+        EXPECT_EQ(event.Param("to"), "2026_05");
+    }
+}
+
+TEST_F(DailyChallengeTest, TheRequestsCarryTheirHeadersInOrder) {
+    const platform::IQuilAppController& app = Service<platform::IQuilAppController>();
+    DailyChallengeBackendApi api(*_settings, Service<platform::IQuilAppController>(),
+                                 &Service<platform::IQuilAbController>(), Network());
+    const auto names = [](const net::HttpHeaders& headers) {
+        std::vector<std::string> list;
+        for (const auto& [name, value] : headers) list.push_back(name);
+        return list;
+    };
+    const net::HttpHeaders plain =
+        api.GetContentHeaders("2.1", "", DateTimeExtensions::ToUnixTimestamp(Day(2024, 1, 1)),
+                              DateTimeExtensions::ToUnixTimestamp(Day(2024, 3, 31)));
+    EXPECT_THAT(names(plain),
+                ElementsAre("x-quil-from", "x-quil-to", "x-quil-status", "Content-Type", "x-quil-platform",
+                            "x-quil-ram", "x-quil-kaid", "x-quil-kuid", "x-quil-app-version", "x-quil-module-version",
+                            "x-quil-screen-resolution", "x-quil-ab", "user-agent"));
+    EXPECT_EQ(plain.Get("x-quil-from"), "1_2024");
+    EXPECT_EQ(plain.Get("x-quil-to"), "3_2024");
+    EXPECT_EQ(plain.Get("x-quil-status"), "published");
+    EXPECT_EQ(plain.Get("Content-Type"), "application/octet-stream");
+    EXPECT_EQ(plain.Get("x-quil-platform"), "android");
+    EXPECT_EQ(plain.Get("x-quil-kaid"), std::to_string(_settings->AppId));
+    EXPECT_EQ(plain.Get("x-quil-kuid"), app.Kuid());
+    EXPECT_EQ(plain.Get("x-quil-module-version"), "3.6.0");
+    EXPECT_THAT(plain.Get("x-quil-screen-resolution"), MatchesRegex("[0-9]+x[0-9]+"));
+    EXPECT_EQ(plain.Get("user-agent"), app.Kaid() + "/2.1");
+
+    const net::HttpHeaders tagged = api.GetContentHeaders("2.1", "\"v1\"", 0, 0);
+    const std::vector<std::string> taggedNames = names(tagged);
+    EXPECT_EQ(taggedNames.at(11), "If-None-Match");
+    EXPECT_EQ(tagged.Get("If-None-Match"), "\"v1\"");
+
+    const net::HttpHeaders pack = api.GetResourceHeaders("2.1");
+    EXPECT_THAT(names(pack), ElementsAre("keep-alive", "user-agent"));
+    EXPECT_EQ(pack.Get("keep-alive"), fmt::format("timeout={}, max=1000", _settings->RequestTimeoutContent));
 }
 
 TEST_F(DailyChallengeTest, FromThe20thTheNextMonthIsAskedForToo) {
@@ -208,8 +319,18 @@ TEST_F(DailyChallengeTest, WithTheServerDownTheShippedPacksPlay) {
 }
 
 TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
+    // Both delivery networks are asked at once; the second one's damaged answer comes after the good one.
+    Server().Break("/cdn/b/", test::Fault::Corrupt());
     DailyChallengeController& controller = Start();
     Settle();
+    for (const uint32_t id : {102u, 103u, 104u, 105u}) {
+        const std::string pack = controller.CacheManager()->GetPath(std::to_string(id));
+        ASSERT_TRUE(core::File::Exists(pack)) << id;
+        EXPECT_EQ(core::CrcCalculator::GetCrc(core::File::ReadAllBytes(pack)),
+                  controller.DataController()->CacheManagerDataWrapper().Data().CachedFiles.at(id).Crc);
+    }
+    EXPECT_THAT(HandledFailures(), Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("crc is invalid"))));
+    Server().Mend();
     DailyChallengeCacheManager& cache = *controller.CacheManager();
     const DailyChallengeBackendFileModel* file = controller.DataController()->GetFileByDate(Day(2026, 5, 1));
     ASSERT_TRUE(file);
@@ -223,8 +344,49 @@ TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
     ClearEvents();
     EXPECT_FALSE(controller.ResourcesProvider()->GetResourceString(Day(2026, 5, 3), "3").has_value());
     EXPECT_THAT(HandledFailures(), Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("crc is invalid"))));
+    EXPECT_FALSE(core::File::Exists(path));
     Settle();
     EXPECT_EQ(core::File::ReadAllBytes(path), good);
+}
+
+TEST_F(DailyChallengeTest, ANewerPackOnDiskKeepsItsMonthWhenTheShippedOneIsGone) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    // A served pack replaced May 2024's shipped one, which was then removed as unused.
+    const uint32_t may2024 = DateTimeExtensions::GetMonthUnixDate(Day(2024, 5, 1));
+    DailyChallengeCacheManagerDataModel& cache = controller.DataController()->CacheManagerDataWrapper().Data();
+    const DailyChallengeBackendContentModel shipped = cache.CachedContent.at(may2024);
+    ASSERT_TRUE(cache.CachedFiles.contains(105));
+    cache.CachedContent[may2024] = {.Date = may2024, .FileId = 105, .AwardId = shipped.AwardId, .UpdatedAt = 9};
+    const DailyChallengeBackendFileModel old = cache.CachedFiles.at(shipped.FileId);
+    controller.CacheManager()->DeleteFile(old);
+    controller.CacheManager()->DeleteFileData(old);
+    controller.DataController()->SaveCacheManagerData();
+
+    Server().Break("/api/v1/dc-content", test::Fault::Status(503));
+    Restart();
+    RunFor(3);
+    const auto served = [&] {
+        return _controller->DataController()->CacheManagerDataWrapper().Data().CachedContent.at(may2024).FileId;
+    };
+    EXPECT_EQ(served(), 105u) << "offline, the month keeps its newer levels";
+    // Without its pack on disk the month falls back to the shipped one.
+    core::File::Delete(_controller->CacheManager()->GetPath("105"));
+    Restart();
+    RunFor(3);
+    EXPECT_EQ(served(), shipped.FileId);
+}
+
+TEST_F(DailyChallengeTest, AMonthWithoutACupIsNeverClaimed) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    const uint32_t march = DateTimeExtensions::GetMonthUnixDate(Day(2026, 3, 1));
+    data.CacheManagerDataWrapper().Data().CachedContent[march].AwardId = 0;
+    data.UpdateProgressForDay(Day(2026, 3, 2), 1);
+    data.OnMigrationCompleted();
+    EXPECT_EQ(_awards->DataManager()->FindChallenge(0), nullptr);
+    ASSERT_TRUE(_awards->DataManager()->FindChallenge(202604));
 }
 
 TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges) {
@@ -296,6 +458,89 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     EXPECT_NE(first[0].Id, first[1].Id);
 }
 
+TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {
+    DailyChallengeController controller;
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 0);
+    EXPECT_EQ(controller.GetAvailableDays(), 0);
+    EXPECT_TRUE(controller.GetAllAvailableMonthsDates().empty());
+    EXPECT_TRUE(controller.GetCompletedMonthsDates().empty());
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 1));
+    controller.RestartLevelFromLoseScreen();
+    controller.ResetProgressForAllIncompleteDays();
+    EXPECT_FALSE(controller.IsInitialized());
+}
+
+TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsItBack) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::ready);
+    const std::string pack = controller.CacheManager()->GetPath("105");
+    core::File::Delete(pack);
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::loading);
+    ClearEvents();
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
+    EXPECT_TRUE(controller.ResourceManager()->IsDownloadingContent());
+    Settle();
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::ready);
+    EXPECT_EQ(Events("dc_download_pack_start").size(), 2u);
+    controller.CalendarDataController()->OpeningMonthIndex = 99;
+    EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::error);
+
+    // Offline, nothing is asked for.
+    core::File::Delete(pack);
+    Application::SetOnline(false);
+    controller.ForceUpdateContentForMonth(Day(2026, 5, 10));
+    EXPECT_FALSE(controller.ResourceManager()->IsDownloadingContent());
+    Application::SetOnline(true);
+}
+
+TEST_F(DailyChallengeTest, ResettingKeepsCompletedDaysAndClearingTakesEveryPack) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    data.UpdateProgressForDay(Day(2026, 5, 3), 0.4f);
+    data.UpdateProgressForDay(Day(2026, 5, 4), 1);
+    int rebuilds = 0;
+    data.MigrationCompleted.Subscribe(Owner::Forever(), [&] { ++rebuilds; });
+    controller.ResetProgressForAllIncompleteDays();
+    controller.ResetProgressForAllIncompleteDays();
+    EXPECT_EQ(rebuilds, 1) << "the second reset changes nothing";
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0);
+    EXPECT_EQ(controller.GetProgressForDay(Day(2026, 5, 4)), 1);
+
+    std::vector<uint32_t> ids;
+    for (const auto& [id, file] : data.CacheManagerDataWrapper().Data().CachedFiles) ids.push_back(id);
+    ASSERT_FALSE(ids.empty());
+    Stop();
+    DailyChallengeController::ClearCacheManagerData(test::StorageFixture::Storage(), *_settings);
+    const std::vector<std::string> left = test::StorageFixture::FileNames(PackFolder());
+    for (const uint32_t id : ids) EXPECT_THAT(left, Not(Contains(std::to_string(id))));
+    EXPECT_THAT(left, Not(Contains(HasSubstr("CacheManagerData"))));
+    EXPECT_THAT(left, Not(Contains(HasSubstr("ResourcesManagerData"))));
+}
+
+TEST(DailyChallengeResourceManagerTest, AWindowsMonthsAreMatchedWhateverTheYear) {
+    const struct {
+        DateTime from;
+        DateTime to;
+        int month;
+        bool isInside;
+    } cases[] = {
+        {DateTime::From(2025, 2, 1), DateTime::From(2025, 5, 1), 4, true},
+        {DateTime::From(2025, 2, 1), DateTime::From(2025, 5, 1), 6, false},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 12, true},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 1, true},
+        {DateTime::From(2024, 11, 1), DateTime::From(2025, 2, 1), 3, false},
+        {DateTime::From(2024, 1, 1), DateTime::From(2025, 12, 1), 7, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(DailyChallengeResourceManager::IsBetweenDatesRepeatable(each.from, each.to,
+                                                                          DateTime::From(2030, each.month, 1)),
+                  each.isInside)
+            << each.from.ToString() << " " << each.month;
+    }
+}
+
 TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     DailyChallengeController& controller = Start();
     controller.DataController()->UpdateProgressForDay(Day(2026, 5, 1), 1);
@@ -315,6 +560,42 @@ TEST_F(DailyChallengeTest, SyncMergesWithoutLosingEitherSide) {
     EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 3)), 0.25f);
     EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2026, 1, 1));
     EXPECT_FALSE(controller.Sync()->SetSyncData(AsBytes(std::string_view("no container"))));
+
+    // Progress in the oldest form merges the same way.
+    DailyChallengeCommonData legacy{.InstallDateRaw = std::to_string(Day(2026, 1, 3).ticks),
+                                    .FirstMonthRaw = std::to_string(Day(2025, 12, 1).ticks)};
+    legacy.Months["5_2026"] = {.Key = "5_2026", ._days = std::vector<float>{0, 0, 0, 1}};
+    controller.Sync()->SetLegacyModuleData(legacy);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 1)), 1);
+    EXPECT_FLOAT_EQ(controller.GetProgressForDay(Day(2026, 5, 4)), 1);
+    EXPECT_EQ(controller.CalendarDataController()->GetMonthsData().front()->MonthDate, DateTime::From(2025, 12, 1));
+}
+
+TEST(DailyChallengeUtilsTest, PicturesDecodeOrGiveNothingAndTimesLoseTheirColons) {
+    const SpritePtr png = DailyChallengeUtils::ToSprite(EncodePng(Bitmap(6, 4, {255, 0, 0, 255})), false, 50);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Size(), Vec2(6, 4));
+    EXPECT_EQ(png->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(png->PixelsPerUnit(), 50);
+    EXPECT_EQ(DailyChallengeUtils::ToTexture(AsBytes(std::string_view("not a picture")))->Size(), Vec2(1, 1));
+
+    // An 8x4 ETC2 picture, then the same with too little data.
+    core::PVRHeader header{.version = core::PVRImage::kHeaderVersion,
+                           .pixelFormat = core::PixelFormat::ETC2_RGB,
+                           .height = 4,
+                           .width = 8,
+                           .mipMapCount = 1};
+    Bytes pvr(core::PVRImage::kHeaderSize + 16);
+    std::memcpy(pvr.data(), &header, sizeof header);
+    const TexturePtr texture = DailyChallengeUtils::ToTexturePvr(pvr, FilterMode::Point);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Filter(), FilterMode::Point);
+    EXPECT_EQ(DailyChallengeUtils::ToSprite(pvr, true, 100)->Size(), Vec2(8, 4));
+    pvr.resize(pvr.size() - 1);
+    EXPECT_EQ(DailyChallengeUtils::ToTexturePvr(pvr, FilterMode::Bilinear), nullptr);
+    EXPECT_EQ(DailyChallengeUtils::ToSprite(pvr, true, 100), nullptr);
+
+    EXPECT_EQ(DailyChallengeUtils::ToDateTimeStringNormalized("2026-05-10 12:30:05"), "2026-05-10 12_30_05");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Problems.h"
 #include "engine/ui/Ui.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
@@ -65,6 +66,15 @@ TEST_F(DailyChallengePopupsTest, InArabicTheTutorialsTextsAreShapedOnce) {
     const auto button = FindItem("Button");
     ASSERT_TRUE(button.has_value());
     EXPECT_EQ(button->text, shaped("dc_tutorial_continue"));
+}
+
+TEST_F(DailyChallengePopupsTest, AKeyTheLanguageLacksFormatsAsNothingRatherThanFailing) {
+    EXPECT_EQ(FormatKey("month_03_day", 14), "March 14");
+    EXPECT_EQ(FormatKey("dc_no_such_key", 14), "");
+    EXPECT_EQ(LocalizedText("dc_no_such_key"), "");
+    // The missing key is reported, as it should be; here it is the point.
+    EXPECT_THAT(Problems::All(), testing::Each(testing::HasSubstr("dc_no_such_key")));
+    Problems::Clear();
 }
 
 TEST_F(DailyChallengePopupsTest, TheTutorialsStartIsClampedToItsSlides) {

@@ -8,6 +8,7 @@
 #include "localization/Localize.h"
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
+#include "ui/framework/effects/gradients/LinearGradients.h"
 
 namespace veltrix::test {
 namespace {
@@ -115,6 +116,32 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
     EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
 }
 
+TEST_F(EventsUiTest, AReusedPromoTakesTheNextEventsButtonColoursAndKeepsThemThroughAThemeSwitch) {
+    for (const auto& [eventId, color] : {std::pair{1u, Color::Hex(0xFF0000)}, std::pair{2u, Color::Hex(0x00FF00)}}) {
+        Themes().AddThemesProvider(
+            101, eventId,
+            std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", color}}));
+    }
+    const auto playColor = [](const ui::IWindowController& popup) {
+        return popup.GetView()->GetComponentInChildren<kit::QuilAnimatedButton>()->parts.background->GetColor();
+    };
+    auto settings = Promo();
+    settings.analyticsEventMeta.eventId = 1;
+    auto& first = Open<CommonPromoPopupVc>(std::move(settings), true);
+    EXPECT_EQ(playColor(first), Color::Hex(0xFF0000));
+    PressBack();
+    RunFor(0.5);
+
+    settings = Promo();
+    settings.analyticsEventMeta.eventId = 2;
+    auto& second = Open<CommonPromoPopupVc>(std::move(settings), true);
+    ASSERT_EQ(&second, &first) << "one cached view serves both events";
+    EXPECT_EQ(playColor(second), Color::Hex(0x00FF00));
+    themes::ThemeManager::OnThemeChanged().Raise();
+    Settle();
+    EXPECT_EQ(playColor(second), Color::Hex(0x00FF00));
+}
+
 TEST_F(EventsUiTest, PopupWidthIsTheMaxOrTheParentLessItsMargins) {
     const PopupWidthRule rule;
     EXPECT_FLOAT_EQ(rule.Width(300.0f), 268);
@@ -138,6 +165,47 @@ TEST_F(EventsUiTest, PromoHeightsFollowTheButtons) {
     EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, false, 0).text, 32 + 30 + 24 + 100 + 24);
     EXPECT_FLOAT_EQ(finish.ConfigureHeight(30, 100, 40, true, 24).text, 32 + 30 + 24 + 100 + 20 + 20 + 24);
     EXPECT_FLOAT_EQ(CommonGradualLaunchLockedPopupScaler{}.SliderBlockWidth(40, 120), 186);
+}
+
+TEST_F(EventsUiTest, TheGradientPromoPaintsAngledOrPlainAndPlacesItsBackdropAndItsFullScreenPicture) {
+    const CommonPromoPopupWithGradientScaler scaler;
+    const auto noTimer = scaler.ConfigureHeight(30, 220, std::nullopt, 40, false, true);
+    EXPECT_FLOAT_EQ(noTimer.title, 34 + 220 + 22) << "the title follows the block";
+    EXPECT_FLOAT_EQ(scaler.ConfigureHeight(30, 220, std::nullopt, 40, true, false).title, 30 + 220 + 30);
+
+    for (const bool angled : {true, false}) {
+        SCOPED_TRACE(angled);
+        CommonPromoPopupWithGradientSettings settings;
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.localizedTitle = "Festival";
+        if (angled) {
+            settings.gradientPoints = {{0, Color::Hex(0xFF0000)}, {1, Color::Hex(0x0000FF)}};
+            settings.gradientAngle = 30;
+            settings.popupBackgroundTemplate = ui::Fill(Color::Black()).Name("Backdrop").Size(400, 10);
+            settings.popupContentTemplate = SimplePopupContent::Template(ui::Fill(Color::Black()), 150);
+            settings.useFullScreenImage = true;
+        }
+        auto& popup = Open<CommonPromoPopupWithGradientVc>(std::move(settings), true);
+        Node& card = *popup.GetView()->Find("Card");
+        EXPECT_EQ(card.GetComponent<ui::QuilLinearGradient>()->IsEnabled(), angled);
+        EXPECT_FALSE(IsVisible("OK")) << "a close button, as it is built";
+        EXPECT_FALSE(popup.GetView()->GetComponentInChildren<CommonUiTimer>(true)->GetNode()->IsActiveInHierarchy());
+        if (angled) {
+            ASSERT_NE(popup.BackgroundBlock(), nullptr);
+            EXPECT_EQ(popup.BackgroundBlock()->SiblingIndex(), 0);
+            EXPECT_FLOAT_EQ(popup.BackgroundBlock()->Width(), 400);
+            EXPECT_FLOAT_EQ(popup.BackgroundBlock()->Height(), card.Height());
+            const Node& block = *popup.Content()->GetNode()->Parent();
+            EXPECT_FLOAT_EQ(block.Width(), card.Width()) << "the picture spans the card";
+            EXPECT_FLOAT_EQ(popup.Placement().content, 0);
+        } else {
+            EXPECT_EQ(popup.BackgroundBlock(), nullptr) << "the reused view lost the last one's backdrop";
+            EXPECT_EQ(popup.Content(), nullptr);
+            EXPECT_FLOAT_EQ(popup.Placement().title, 34 + CommonPromoPopupWithGradientScaler::kNoContentHeight + 22);
+        }
+        PressBack();
+        RunFor(0.5);
+    }
 }
 
 TEST_F(EventsUiTest, AReopenedPopupShowsOneBlockAndReportsClosedOnlyWhenReallyClosed) {

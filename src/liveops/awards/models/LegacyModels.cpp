@@ -1,21 +1,15 @@
 #include "liveops/awards/models/LegacyModels.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/base/JsonFields.h"
 
 namespace veltrix::awards {
 
 namespace {
 
-template <class T>
-void Read(const Json& json, const char* key, T& value) {
-    const auto found = json.find(key);
-    if (found != json.end() && !found->is_null()) found->get_to(value);
-}
-
 template <class E>
 void ReadEnum(const Json& json, const char* key, E& value) {
     std::underlying_type_t<E> number{};
-    Read(json, key, number);
+    ReadJsonField(json, key, number);
     value = E{number};
 }
 
@@ -30,13 +24,13 @@ void WriteAward(Json& json, const Award& award) {
 }
 
 void ReadAward(const Json& json, Award& award) {
-    Read(json, "id", award.id);
+    ReadJsonField(json, "id", award.id);
     ReadEnum(json, "award_type", award.award_type);
     ReadEnum(json, "state", award.state);
-    Read(json, "received_timestamp", award.received_timestamp);
-    Read(json, "is_watched", award.is_watched);
-    Read(json, "award_id", award.award_id);
-    Read(json, "is_migrated", award.is_migrated);
+    ReadJsonField(json, "received_timestamp", award.received_timestamp);
+    ReadJsonField(json, "is_watched", award.is_watched);
+    ReadJsonField(json, "award_id", award.award_id);
+    ReadJsonField(json, "is_migrated", award.is_migrated);
 }
 
 }  // namespace
@@ -51,10 +45,10 @@ void to_json(Json& json, const AwardChallenge& award) {
 
 void from_json(const Json& json, AwardChallenge& award) {
     ReadAward(json, award);
-    Read(json, "RequiredValue", award.RequiredValue);
-    Read(json, "CurrentValue", award.CurrentValue);
-    Read(json, "Month", award.Month);
-    Read(json, "Year", award.Year);
+    ReadJsonField(json, "RequiredValue", award.RequiredValue);
+    ReadJsonField(json, "CurrentValue", award.CurrentValue);
+    ReadJsonField(json, "Month", award.Month);
+    ReadJsonField(json, "Year", award.Year);
 }
 
 void to_json(Json& json, const AwardEvent& award) {
@@ -70,13 +64,13 @@ void to_json(Json& json, const AwardEvent& award) {
 
 void from_json(const Json& json, AwardEvent& award) {
     ReadAward(json, award);
-    Read(json, "IsPostcard", award.IsPostcard);
-    Read(json, "StartDateLong", award.StartDateLong);
-    Read(json, "EndDateLong", award.EndDateLong);
-    Read(json, "EventId", award.EventId);
-    Read(json, "FrameType", award.FrameType);
-    Read(json, "EventState", award.EventState);
-    Read(json, "EventType", award.EventType);
+    ReadJsonField(json, "IsPostcard", award.IsPostcard);
+    ReadJsonField(json, "StartDateLong", award.StartDateLong);
+    ReadJsonField(json, "EndDateLong", award.EndDateLong);
+    ReadJsonField(json, "EventId", award.EventId);
+    ReadJsonField(json, "FrameType", award.FrameType);
+    ReadJsonField(json, "EventState", award.EventState);
+    ReadJsonField(json, "EventType", award.EventType);
 }
 
 void to_json(Json& json, const AwardsManagerData& data) {
@@ -91,14 +85,14 @@ void to_json(Json& json, const AwardsManagerData& data) {
 }
 
 void from_json(const Json& json, AwardsManagerData& data) {
-    Read(json, "VersionStr", data.VersionStr);
-    Read(json, "MedalsChallenges", data.MedalsChallenges);
-    Read(json, "MedalsEvents", data.MedalsEvents);
+    ReadJsonField(json, "VersionStr", data.VersionStr);
+    ReadJsonField(json, "MedalsChallenges", data.MedalsChallenges);
+    ReadJsonField(json, "MedalsEvents", data.MedalsEvents);
     ReadEnum(json, "Options", data.Options);
-    Read(json, "IsChallengesMigrated", data.IsChallengesMigrated);
-    Read(json, "IsEventsMigrated", data.IsEventsMigrated);
-    Read(json, "TotalUnwatched", data.TotalUnwatched);
-    Read(json, "IsMigratedTo200", data.IsMigratedTo200);
+    ReadJsonField(json, "IsChallengesMigrated", data.IsChallengesMigrated);
+    ReadJsonField(json, "IsEventsMigrated", data.IsEventsMigrated);
+    ReadJsonField(json, "TotalUnwatched", data.TotalUnwatched);
+    ReadJsonField(json, "IsMigratedTo200", data.IsMigratedTo200);
 }
 
 }  // namespace veltrix::awards

@@ -27,6 +27,9 @@ public:
     virtual void Unsubscribe() = 0;
     virtual void OnScreenShown() {}
     virtual void OnScreenHidden() {}
+    /// The carousel is about to destroy the holder. Destruction takes the holder's whole subtree, so a view that
+    /// frames content the carousel does not own hands it back now.
+    virtual void OnHolderLeaving() {}
 
     Event<IBannerView&> OnBeforeDestroy;
 };

@@ -328,8 +328,12 @@ void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
     ClearCupSprite();
 }
 
-void DailyChallengeCalendarMonthBehaviour::SetData(MonthDataPtr data) {
-    if (!data) return;
+void DailyChallengeCalendarMonthBehaviour::SetData(const CellDataPtr& cell) {
+    MonthDataPtr data = std::dynamic_pointer_cast<DailyChallengeCalendarMonthData>(cell);
+    if (!data) {
+        WillRecycle();
+        return;
+    }
     Init(data->CalendarUiSettings);
     if (_data) _data->OnCupImageRequiredChanged.UnsubscribeAll(this);
     _data = std::move(data);

@@ -5,8 +5,8 @@
 
 #include "engine/scene/Routine.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarDay.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeScrollController.h"
 #include "localization/fonts/RichFontsControllerBase.h"
-#include "ui/kit/scroll/RecyclingScrollView.h"
 
 namespace veltrix::localization {
 class ILocalizationController;
@@ -112,16 +112,17 @@ private:
 
 /// One page of the calendar's carousel: the cup, the month's title, the weekday header and the day cells. The
 /// carousel reuses a page for many months.
-class DailyChallengeCalendarMonthBehaviour final : public kit::RecyclingCell {
+class DailyChallengeCalendarMonthBehaviour final : public DailyChallengeAbstractScrollElement {
 public:
     static constexpr int kDaysInMonth = 31;
     static constexpr int kDaysPerRow = 7;
 
     static ui::Element Template();
 
-    void SetData(MonthDataPtr data);
+    /// Anything but a month empties the page.
+    void SetData(const CellDataPtr& data) override;
     /// The carousel is about to give the page another month.
-    void WillRecycle();
+    void WillRecycle() override;
     void Init(const DailyChallengeCalendarUiSettings& settings);
 
     const MonthDataPtr& Data() const { return _data; }

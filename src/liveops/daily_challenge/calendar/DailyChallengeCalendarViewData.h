@@ -10,6 +10,7 @@
 #include "engine/base/Event.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "liveops/daily_challenge/model/DailyChallengeSettings.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeScrollController.h"
 
 namespace veltrix::daily_challenge {
 
@@ -71,7 +72,7 @@ struct DailyChallengeCalendarDayData {
 using DailyChallengeUpdateLayout = Callback<float, float, float>;
 
 /// One month of the calendar: the model's part, then what the calendar window adds before the month goes on screen.
-struct DailyChallengeCalendarMonthData {
+struct DailyChallengeCalendarMonthData final : ICellData {
     static constexpr int kTemplateId = 1;
 
     /// A zero date is the minimum date.
@@ -109,8 +110,8 @@ struct DailyChallengeCalendarMonthData {
     void SetCupImageRequired(bool required);
     Event<bool> OnCupImageRequiredChanged;
 
-    float GetCellSize() const { return ElementWidth; }
-    int GetTemplateId() const { return kTemplateId; }
+    float GetCellSize() const override { return ElementWidth; }
+    int GetTemplateId() const override { return kTemplateId; }
 
 private:
     bool _cupImageRequired = false;

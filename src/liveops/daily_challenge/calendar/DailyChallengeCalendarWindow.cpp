@@ -172,8 +172,12 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
     ui::Element carousel =
         kit::RecyclingList({.axis = Axis::Horizontal, .elastic = true, .inertia = false, .margin = 8})
             .With<kit::DragListener>()
+            .With<DailyChallengeScrollController>()
+            .With<DailyChallengeScrollHelper>()
             .Into(_dragListener)
             .Into(_scroll)
+            .Into(_scrollController)
+            .Into(_scrollHelper)
             .Into(_scrollCanvasGroup)
             .Name("Months");
     return ui::Box(ui::Panel({.color = Color::White(),
@@ -221,30 +225,12 @@ void DailyChallengeCalendarWindow::OnInit() {
     _tabBar = ui::Build<kit::TabBarController>(_tabBarRoot, kit::TabBarController::Template());
     _dynamicFlaresDefaultValues.clear();
     for (const Ref<CanvasGroup>& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
-    _scroll->SetDataSource(this);
-    _scroll->cellViewWillRecycle = {this, &DailyChallengeCalendarWindow::OnCellWillRecycle};
+    _scrollController->_templates = {
+        {DailyChallengeCalendarMonthData::kTemplateId, DailyChallengeCalendarMonthBehaviour::Template()}};
+    _scrollController->ScrollHelper = _scrollHelper;
+    _scrollHelper->ScrollController = _scrollController;
     _scroll->Scrolled.Subscribe(this, &DailyChallengeCalendarWindow::OnScrolled);
     UpdateScrollData();
-}
-
-int DailyChallengeCalendarWindow::GetNumberOfCells(const kit::RecyclingScrollView&) {
-    return static_cast<int>(_scrollData.size());
-}
-
-float DailyChallengeCalendarWindow::GetCellViewSize(const kit::RecyclingScrollView& list, int dataIndex) {
-    const float width = _scrollData.at(dataIndex)->GetCellSize();
-    return width > 0 ? width : list.GetNode()->Width();
-}
-
-kit::RecyclingCell* DailyChallengeCalendarWindow::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
-    auto* page = static_cast<DailyChallengeCalendarMonthBehaviour*>(list.GetCellView(
-        {DailyChallengeCalendarMonthData::kTemplateId, DailyChallengeCalendarMonthBehaviour::Template()}));
-    page->SetData(_scrollData.at(dataIndex));
-    return page;
-}
-
-void DailyChallengeCalendarWindow::OnCellWillRecycle(kit::RecyclingCell& cell) {
-    if (auto* page = dynamic_cast<DailyChallengeCalendarMonthBehaviour*>(&cell)) page->WillRecycle();
 }
 
 int DailyChallengeCalendarWindow::OpeningMonthIndex() const {
@@ -341,8 +327,7 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clear) {
     UpdateArrowPrevViewState(i, false);
     UpdateArrowNextViewState(i, false);
     UpdateBackFlaresAlpha(i, true);
-    if (clear) _scroll->ClearAll();
-    _scroll->ReloadData(factor);
+    _scrollController->SetData({_scrollData.begin(), _scrollData.end()}, factor, clear);
     if (i < n) {
         MarkCupRequired(i);
         DailyChallengeAnalytics::DailyChallengeMonthShow(_scrollData[i]->MonthDate, CalendarMoving::show_calendar);
@@ -413,8 +398,7 @@ void DailyChallengeCalendarWindow::BeginJump(int target, CalendarMoving reason) 
 }
 
 void DailyChallengeCalendarWindow::JumpToDataIndex(int index) {
-    _scroll->JumpToDataIndex(index, animation::kCalendarPagesMovingDuration,
-                             {this, &DailyChallengeCalendarWindow::JumpCompleted}, 0, 0, Ease::Linear);
+    _scrollHelper->JumpToDataIndex(index, {this, &DailyChallengeCalendarWindow::JumpCompleted});
 }
 
 void DailyChallengeCalendarWindow::JumpCompleted(int index) {

@@ -90,8 +90,7 @@ public:
 class DailyChallengeCalendarWindow final : public ui::AbstractWindowViewController,
                                            public ui::IOpen<DailyChallengeCalendarWindowSettings>,
                                            public ui::IShowAnimation,
-                                           public ui::IHideAnimation,
-                                           public kit::IRecyclingDataSource {
+                                           public ui::IHideAnimation {
 public:
     static constexpr const char* kScreenId = "dc_calendar";
 
@@ -103,10 +102,6 @@ public:
     void Open(DailyChallengeCalendarWindowSettings settings) override;
     void PlayShow(Action showLogic, Action onComplete) override;
     void PlayHide(Action hideLogic, Action onComplete) override;
-
-    int GetNumberOfCells(const kit::RecyclingScrollView& list) override;
-    float GetCellViewSize(const kit::RecyclingScrollView& list, int dataIndex) override;
-    kit::RecyclingCell* GetCellView(kit::RecyclingScrollView& list, int dataIndex) override;
 
     int OpeningMonthIndex() const;
     void SetOpeningMonthIndex(int index);
@@ -187,7 +182,6 @@ private:
     void UpdateArrowNextViewState(int index, bool needAnimation);
     void FadeArrow(CanvasGroup& group, Tween& fade, float alpha, bool needAnimation);
     void OnUpdateButtonPosition(float topContentSize, float bottomContentSize, float positionY);
-    void OnCellWillRecycle(kit::RecyclingCell& cell);
     void OnCalendarDataChanged();
     void SubscribeCalendarData();
     void UnsubscribeCalendarData();
@@ -239,6 +233,8 @@ private:
     // Template references.
     Ref<Node> _content;
     Ref<kit::RecyclingScrollView> _scroll;
+    Ref<DailyChallengeScrollController> _scrollController;
+    Ref<DailyChallengeScrollHelper> _scrollHelper;
     Ref<CanvasGroup> _scrollCanvasGroup;
     Ref<kit::DragListener> _dragListener;
     Ref<engine::Button> _prevButton;

@@ -1,7 +1,7 @@
 #include "engine/scene/Application.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
-#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/entry/DailyChallengeToastColors.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -9,7 +9,6 @@
 #include "localization/controller/ILocalizationController.h"
 #include "themes/ThemeManager.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
-#include "ui/kit/settings/ThemeKeys.h"
 #include "ui/kit/toast/ToastController.h"
 
 // The calendar's play button, the content download behind it and the toast about a missing cup picture.
@@ -197,19 +196,11 @@ void DailyChallengeCalendarWindow::OnToastAutoClose() {
 
 kit::ToastControllerSettings DailyChallengeCalendarWindow::GetToastSettings() {
     const bool online = Application::IsOnline();
-    using Key = kit::UiElementsThemeColorKey;
     return {.titleText = GetLocalization(online ? constants::kToastTitleError : constants::kToastTitleOffline),
             .descriptionText =
                 GetLocalization(online ? constants::kToastDescriptionError : constants::kToastDescriptionOffline),
             .onClickEvent = {this, &DailyChallengeCalendarWindow::OnClickOnToastCloseButton},
-            .overrideColors = kit::ToastColors{
-                .background = themes::ColorOf(Key::toast_background),
-                .backgroundIcon = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon_background),
-                .iconOffline = themes::ColorOf(DailyThemeColorKey::dc_toast_offline_icon),
-                .title = themes::ColorOf(Key::toast_title_text),
-                .description = themes::ColorOf(Key::toast_description_text),
-                .closeButtonBackground = themes::ColorOf(Key::toast_cross_icon_background),
-                .closeButtonCrossIcon = themes::ColorOf(Key::toast_cross_icon)}};
+            .overrideColors = DailyChallengeToastColors()};
 }
 
 void DailyChallengeCalendarWindow::OnClickOnToastCloseButton() {

@@ -17,6 +17,7 @@
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "localization/Localized.h"
 #include "localization/controller/ILocalizationController.h"
 #include "themes/ThemeManager.h"
@@ -160,10 +161,11 @@ void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
 void DailyChallengeCupWindow::SetRectByCorners(Node& rect, const std::array<Vec2, 2>& corners, Vec2 canvasSize,
                                                bool mirrored) {
     rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    const float x = canvasSize.x * (corners[0].x + corners[1].x) / 2 - canvasSize.x / 2;
-    const float y = canvasSize.y * (corners[0].y + corners[1].y) / 2 - canvasSize.y / 2;
-    rect.SetAnchoredPosition({mirrored ? -x : x, y});
-    rect.SetSizeDelta({canvasSize.x * (corners[1].x - corners[0].x), canvasSize.y * (corners[1].y - corners[0].y)});
+    Vec2 position, size;
+    DailyChallengeUiUtils::SetRectByCorners(corners[0], corners[1], position, size, canvasSize);
+    // In a mirrored window the local x runs the other way.
+    rect.SetAnchoredPosition({mirrored ? -position.x : position.x, position.y});
+    rect.SetSizeDelta(size);
 }
 
 Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {

@@ -2,15 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/JsonFields.h"
+
 namespace veltrix::daily_challenge {
 
 namespace {
 
-/// A missing or null field keeps its default.
 template <class T>
 void Read(const Json& json, const char* key, T& value) {
-    const auto found = json.find(key);
-    if (found != json.end() && !found->is_null()) found->get_to(value);
+    engine::ReadJsonField(json, key, value);
 }
 
 template <class T>

@@ -45,6 +45,11 @@ bool IsWebAddress(const std::string& base) {
 
 }  // namespace
 
+std::string PackageFallbackData::ToString() const {
+    return fmt::format(R"({{"Code": {},"FileId":{},"InternalFallBackData":{}}})", Code(), FileId,
+                       InternalFallBackData ? InternalFallBackData->ToString() : "null");
+}
+
 std::string JoinAddress(std::string_view base, std::string_view path) {
     while (base.ends_with('/')) base.remove_suffix(1);
     while (path.starts_with('/')) path.remove_prefix(1);
@@ -149,12 +154,9 @@ void DailyChallengeBackendApi::RequestContent(const std::string& baseLink, const
 
 std::shared_ptr<ServerFallbackData> DailyChallengeBackendApi::MakeServerFallback(
     const PendingContent& pending, const net::KNetworkRequestFailedResult& result) const {
-    auto fallback = std::make_shared<ServerFallbackData>();
-    fallback->Url = pending.url;
-    fallback->Message = EnumName(result.reason);
-    fallback->ServerCode = std::max<int64_t>(result.responseCode, 0);
-    fallback->Time1s = DailyChallengeTimeManager::GetTime1S(pending.start);
-    return fallback;
+    return std::make_shared<ServerFallbackData>(
+        pending.url, static_cast<int32_t>(std::max<int64_t>(result.responseCode, 0)), EnumName(result.reason),
+        DailyChallengeTimeManager::GetTime1S(pending.start));
 }
 
 void DailyChallengeBackendApi::OnContentSuccess(const std::shared_ptr<PendingContent>& pending,
@@ -192,9 +194,7 @@ DailyChallengeBackendApi::ParseResult DailyChallengeBackendApi::TryParseContent(
         DailyChallengeAnalytics::DailyChallengeError(
             ErrorCode::CantParseContent,
             fmt::format("{}::{}", typeid(exception).name(), result.downloadHandler->Text()), ErrorType::dc_content);
-        auto fallback = std::make_shared<ExceptionFallbackData>();
-        fallback->Exception = exception.what();
-        parsed.fallback = std::move(fallback);
+        parsed.fallback = std::make_shared<ExceptionFallbackData>(std::current_exception());
         parsed.response = nullptr;
     }
     return parsed;

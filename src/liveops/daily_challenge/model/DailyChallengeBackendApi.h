@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/diagnostics/FallbackData.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Object.h"
 #include "liveops/daily_challenge/model/DailyChallengeRecords.h"
@@ -22,34 +23,21 @@ namespace veltrix::daily_challenge {
 
 struct DailyChallengeSettings;
 
-/// What the game receives when a request fails.
-struct IFallbackData {
-    virtual ~IFallbackData() = default;
-    virtual int Code() const { return 0; }
-};
-using FallbackPtr = std::shared_ptr<const IFallbackData>;
+// What the game receives when a request fails: the service core's records, and a failed pack of this module's own.
+using core::ExceptionFallbackData;
+using core::IFallbackData;
+using core::NetworkFallbackData;
+using core::ServerFallbackData;
+using core::StorageFallbackData;
+using FallbackPtr = core::FallbackDataPtr;
 
-struct ServerFallbackData final : IFallbackData {
-    std::string Url;
-    int64_t ServerCode = 0;
-    std::string Message;
-    int Time1s = 0;
-};
-struct ExceptionFallbackData final : IFallbackData {
-    /// Empty when the body merely failed to decode or validate.
-    std::string Exception;
-};
-struct StorageFallbackData final : IFallbackData {
-    int64_t RequiredStorageSpace = 0;
-    int64_t AvailableSpace = 0;
-};
-struct NetworkFallbackData final : IFallbackData {
-    int Code() const override { return 10002; }
-};
 /// A pack that failed, and why.
 struct PackageFallbackData final : IFallbackData {
     FallbackPtr InternalFallBackData;
     uint32_t FileId = 0;
+
+    int32_t Code() const override { return 0; }
+    std::string ToString() const override;
 };
 
 /// The base, one "/" and the path: a path never replaces the base.

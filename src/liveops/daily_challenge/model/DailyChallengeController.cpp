@@ -42,7 +42,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
                                                                                          *_data.LocalizationController);
     }
     _today = DailyChallengeTimeManager::Today();
-    _syncController = std::make_unique<DailyChallengeSyncController>(*_dataController);
+    _syncController = std::make_unique<DailyChallengeSyncController>(*_dataController, settings);
 
     if (_cupsProvider) DailyChallengeContext::Bind<DailyChallengeCupsProvider>(_cupsProvider.get());
     if (_notificationController) {

@@ -307,10 +307,8 @@ void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFile
         const auto failed = [file, address, onFailure](bool isAttempt) {
             return [file, address, onFailure, isAttempt](const net::KNetworkRequestFailedResult& result) {
                 const std::string error = EnumName(result.reason);
-                auto server = std::make_shared<ServerFallbackData>();
-                server->Url = address;
-                server->Message = error;
-                server->ServerCode = std::max<int64_t>(result.responseCode, 0);
+                auto server = std::make_shared<ServerFallbackData>(
+                    address, static_cast<int32_t>(std::max<int64_t>(result.responseCode, 0)), error);
                 auto package = std::make_shared<PackageFallbackData>();
                 package->InternalFallBackData = server;
                 package->FileId = file.FileId;
@@ -327,7 +325,7 @@ void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFile
                  if (_cacheManager.SaveFile(bytes, file)) {
                      onSuccess(file);
                  } else {
-                     onFailure(file, std::make_shared<StorageFallbackData>(), false);
+                     onFailure(file, std::make_shared<StorageFallbackData>(0, 0), false);
                  }
              }},
             {this, failed(false)}, {this, failed(true)});

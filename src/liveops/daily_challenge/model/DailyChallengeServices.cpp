@@ -1,5 +1,6 @@
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 
+#include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "liveops/daily_challenge/model/DailyChallengeDataController.h"
@@ -77,6 +78,13 @@ bool DailyChallengeSyncController::SetSyncData(ByteView bytes) {
 void DailyChallengeSyncController::SetModuleData(const DailyChallengeModuleDataModel& record) {
     const std::optional<DailyChallengeModuleDataModel> merged = MergeData(&record);
     _dataController.SetModuleData(merged ? &*merged : nullptr);
+}
+
+void DailyChallengeSyncController::SetLegacyModuleData(const DailyChallengeCommonData& data) {
+    if (const std::optional<DailyChallengeModuleDataModel> record =
+            DailyChallengeMigrator::MigrateModuleData(&data, _settings)) {
+        SetModuleData(*record);
+    }
 }
 
 std::optional<DailyChallengeModuleDataModel> DailyChallengeSyncController::MergeData(

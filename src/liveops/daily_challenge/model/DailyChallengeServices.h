@@ -16,6 +16,7 @@ class ILocalizationController;
 namespace veltrix::daily_challenge {
 
 class DailyChallengeDataController;
+struct DailyChallengeCommonData;
 struct DailyChallengeSettings;
 
 /// Seven daily reminders, with ids that stay the same from one request to the next.
@@ -55,12 +56,14 @@ private:
 /// the tutorial flag of either side.
 class DailyChallengeSyncController {
 public:
-    explicit DailyChallengeSyncController(DailyChallengeDataController& dataController)
-        : _dataController(dataController) {}
+    DailyChallengeSyncController(DailyChallengeDataController& dataController, const DailyChallengeSettings& settings)
+        : _dataController(dataController), _settings(settings) {}
 
     std::optional<Bytes> GetSyncData();
     bool SetSyncData(ByteView bytes);
     void SetModuleData(const DailyChallengeModuleDataModel& record);
+    /// Progress that comes back in the oldest generation's form.
+    void SetLegacyModuleData(const DailyChallengeCommonData& data);
 
     std::optional<DailyChallengeModuleDataModel> MergeData(const DailyChallengeModuleDataModel* external);
     static MonthsTable CreateMonthsDictionary(const MonthsTable& local, const MonthsTable& external);
@@ -69,6 +72,7 @@ public:
 
 private:
     DailyChallengeDataController& _dataController;
+    const DailyChallengeSettings& _settings;
 };
 
 }  // namespace veltrix::daily_challenge

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/UiMesh.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "themes/Themed.h"
 
 namespace veltrix::daily_challenge {
@@ -44,7 +45,11 @@ void FillStar(UiMesh& mesh, Vec2 center, float outer, Color color) {
 }  // namespace
 
 ui::Element DailyChallengeRays::Template() {
-    return ui::Element("Fan").With<DailyChallengeRays>();
+    return ui::Element("Fan")
+        .With<DailyChallengeRays>()
+        .With<DailyChallengeRotatingScript>()
+        .Set<DailyChallengeRotatingScript>(
+            [](DailyChallengeRotatingScript& turn) { turn._degreePerSecond = kRaysDegreesPerSecond; });
 }
 
 void DailyChallengeRays::OnPopulateMesh(UiMesh& mesh) {
@@ -59,15 +64,6 @@ void DailyChallengeRays::OnPopulateMesh(UiMesh& mesh) {
         const uint32_t b = mesh.AddVertex({hub + Polar(radius, to), {0, 0}, lit.WithAlpha(0)});
         mesh.AddTriangle(center, a, b);
     }
-}
-
-void DailyChallengeRays::OnEnable() {
-    Graphic::OnEnable();
-    if (!_turn) {
-        _turn = tween::Rotate(GetNode(), kRaysDegreesPerSecond, 1).SetEase(Ease::Linear);
-        _turn.SetLoops(-1, LoopType::Incremental);
-    }
-    _turn.Play();
 }
 
 ui::Element DailyChallengeStar::Template(float size) {

@@ -20,10 +20,6 @@ public:
 
 private:
     void OnPopulateMesh(UiMesh& mesh) override;
-    void OnEnable() override;
-    void OnDisable() override { _turn.Pause(); }
-
-    Tween _turn;
 };
 
 /// A five-pointed star with rounded weight: a gold body and a lighter inner face.

@@ -85,6 +85,10 @@ void EventBannerAdapter::OnScreenHidden() {
     if (EventBannerBase* view = _view.Get()) view->OnScreenHidden();
 }
 
+void EventBannerAdapter::OnHolderLeaving() {
+    if (EventBannerBase* view = _view.Get(); view && view->Holder() == this) view->Detach();
+}
+
 banners::IBannerView* EventBannerUiAdapter::View() const {
     return GetNode()->GetComponent<banners::IBannerView>();
 }

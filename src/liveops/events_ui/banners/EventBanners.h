@@ -80,6 +80,8 @@ public:
     void Unsubscribe() override;
     void OnScreenShown() override;
     void OnScreenHidden() override;
+    /// The event type keeps its banner for the next time it is shown.
+    void OnHolderLeaving() override;
 
     Node* ContentParent() const override { return GetNode(); }
     void DoAnimationShow(bool, Action) override {}

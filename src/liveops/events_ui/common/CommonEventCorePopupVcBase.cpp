@@ -1,8 +1,12 @@
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 
+#include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localized.h"
+#include "themes/Themed.h"
+#include "ui/kit/Kit.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
 #include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::events_ui {
@@ -13,6 +17,27 @@ ui::Element SimplePopupContent::Template(ui::Element content, float height) {
 
 ui::Element CommonEventCorePopupVcBase::Frame(ui::Element card) {
     return kit::AnimatedPopup(std::move(card));
+}
+
+ui::Element CommonEventCorePopupVcBase::Card() {
+    return ui::Element("Card")
+        .Background({.color = ui::Themed(EventsCoreThemeColorKey::um_ev_core_popup_bg),
+                     .radius = kit::kPopupRadius,
+                     .shadow = ui::kSoftShadow})
+        .Size(kit::kPopupMaxWidth, 400);
+}
+
+ui::Element CommonEventCorePopupVcBase::Title(EventsCoreThemeColorKey color) {
+    return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(color)});
+}
+
+ui::Element CommonEventCorePopupVcBase::EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys) {
+    return kit::Button("", kit::Primary)
+        .Set<kit::QuilAnimatedButton>([keys](kit::QuilAnimatedButton& button) {
+            button.overrideStyle = true;
+            button.styleSettings = std::make_shared<CommonEventsButtonStyle>(keys);
+        })
+        .Into(into);
 }
 
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
@@ -64,6 +89,25 @@ float CommonEventCorePopupVcBase::ShowContent(const ui::Element& contentTemplate
     if (!_content) return 0;
     _content->SetEventId(_base ? _base->EventId() : 0);
     return _content->ShowAndGetHeight(innerWidth);
+}
+
+CommonEventCorePopupVcBase::BodyHeights CommonEventCorePopupVcBase::ShowBody(Label* title, const std::string& titleText,
+                                                                             Label* text, const std::string& bodyText,
+                                                                             const ui::Element& contentTemplate,
+                                                                             Node& holder) {
+    const float inner = InnerWidth();
+    return {.title = SetText(title, titleText, inner),
+            .text = SetText(text, bodyText, inner),
+            .content = ShowContent(contentTemplate, holder, inner)};
+}
+
+void CommonEventCorePopupVcBase::BindEventButton(kit::QuilAnimatedButton* button,
+                                                 const CommonPopupSettingsBase& settings) {
+    if (!button) return;
+    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(button->styleSettings.get())) {
+        style->Initialize(settings.eventType, settings.EventId());
+        button->UpdateStyle();
+    }
 }
 
 void CommonEventCorePopupVcBase::Press(std::string_view action, const Action& callback) {

@@ -5,8 +5,14 @@
 
 #include "engine/ui/Ui.h"
 #include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events_ui/common/CommonEventsButtonStyle.h"
+#include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "ui/framework/windows/AbstractWindowViewController.h"
+
+namespace veltrix::kit {
+class QuilAnimatedButton;
+}
 
 namespace veltrix::events_ui {
 
@@ -70,6 +76,9 @@ struct PopupWidthRule {
 /// content block, the width rule and the button press.
 class CommonEventCorePopupVcBase : public ui::AbstractWindowViewController {
 public:
+    /// Texts and buttons keep this far from the card's sides.
+    static constexpr float kSideInset = 24;
+
     bool IsRealHide() const { return _isRealHide; }
     float Width() const { return _width; }
     CommonPopupContentBase* Content() const { return _content; }
@@ -77,6 +86,11 @@ public:
 protected:
     /// The one popup look of the project: the dimmer and this card, under the kit's popup animation.
     static ui::Element Frame(ui::Element card);
+    /// The card in the events' popup colour, which the width rule sizes.
+    static ui::Element Card();
+    static ui::Element Title(EventsCoreThemeColorKey color = EventsCoreThemeColorKey::um_ev_core_popup_title);
+    /// A pill button whose colours come from the event's theme once it is bound to the event.
+    static ui::Element EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys);
 
     void InitShowHideAnimations() override;
     void HideLogic(Action onComplete) override;
@@ -88,6 +102,15 @@ protected:
     void EndOpen() const;
     /// Replaces the content block with one made from the template; its height for the popup's inner width.
     float ShowContent(const ui::Element& contentTemplate, Node& holder, float innerWidth);
+    struct BodyHeights {
+        float title, text, content;
+    };
+    /// The title, the text and the content block, each laid out across the card inside its margins.
+    BodyHeights ShowBody(Label* title, const std::string& titleText, Label* text, const std::string& bodyText,
+                         const ui::Element& contentTemplate, Node& holder);
+    float InnerWidth() const { return _width - 2 * kSideInset; }
+    /// Gives an event button the colours of the popup's event.
+    static void BindEventButton(kit::QuilAnimatedButton* button, const CommonPopupSettingsBase& settings);
     /// Analytics, the click sound, the callback, then back, which closes the popup.
     void Press(std::string_view action, const Action& callback);
     void SetBackKey(Action action);

@@ -15,22 +15,12 @@ namespace {
 
 using enum EventsCoreThemeColorKey;
 
-constexpr float kSideInset = 24;
+constexpr float kSideInset = CommonEventCorePopupVcBase::kSideInset;
 constexpr float kButtonsSpacing = 10;
-
-ui::Element Card() {
-    return ui::Element("Card")
-        .Background({.color = ui::Themed(um_ev_core_popup_bg), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
-        .Size(kit::kPopupMaxWidth, 400);
-}
 
 /// Pinned under the card's top, across its inner width; code places it.
 ui::Element Pinned(ui::Element element, float inset = kSideInset) {
     return std::move(element).Top(0).Left(inset).Right(inset).Height(0);
-}
-
-ui::Element Title(EventsCoreThemeColorKey color = um_ev_core_popup_title) {
-    return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(color)});
 }
 
 ui::Element Body(EventsCoreThemeColorKey color = um_ev_core_popup_text) {
@@ -45,24 +35,6 @@ ui::Element Timer(Ref<CommonUiTimer>& into, EventsCoreThemeColorKey background =
         .Add(ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = ui::Themed(text)}).HugWidth())
         .With<CommonUiTimer>(std::optional<float>(24))
         .Into(into);
-}
-
-/// A pill button whose colours come from the event's theme once it is bound to the event.
-ui::Element EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys) {
-    return kit::Button("", kit::Primary)
-        .Set<kit::QuilAnimatedButton>([keys](kit::QuilAnimatedButton& button) {
-            button.overrideStyle = true;
-            button.styleSettings = std::make_shared<CommonEventsButtonStyle>(keys);
-        })
-        .Into(into);
-}
-
-void BindButton(kit::QuilAnimatedButton* button, const CommonPopupSettingsBase& settings) {
-    if (!button) return;
-    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(button->styleSettings.get())) {
-        style->Initialize(settings.eventType, settings.EventId());
-        button->UpdateStyle();
-    }
 }
 
 void Place(Node* node, float y, std::optional<float> height = {}) {
@@ -91,30 +63,80 @@ void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& setti
 
 // --- Promo ---
 
-void PromoButtons::Show(const PromoButtonsSettings& settings) const {
-    play->SetText(settings.localizedPlayButton);
-    ok->GetNode()->SetActive(!settings.needCloseButton);
-    close->GetNode()->SetActive(settings.needCloseButton);
-    if (!settings.needCloseButton) ok->SetText(settings.localizedOkButton);
+void CommonPromoPopupVcBase::OpenPromo() {
+    BeginOpen(PromoSettings(), AnalyticsScreenOr(PromoSettings().screenId, "g_promo_popup"));
+    EndOpen();
 }
 
-void PromoButtons::Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const {
-    const auto on = [owner, press, &settings](engine::Button& button, std::string_view action,
-                                              Action PromoButtonsSettings::* callback) {
-        button.Clicked.Subscribe(owner, [press, &settings, action, callback] { press(action, settings.*callback); });
-    };
-    on(*play, "play", &PromoButtonsSettings::onPlayPressed);
-    if (settings.needCloseButton) {
-        on(*close, "close", &PromoButtonsSettings::onClosePressed);
+ui::Element CommonPromoPopupVcBase::ButtonsColumn(ui::Element play, ui::Element ok) {
+    return ui::Column({.spacing = kButtonsSpacing}, std::move(play), std::move(ok))
+        .Bottom(0)
+        .Left(kSideInset)
+        .Right(kSideInset)
+        .Into(_buttons);
+}
+
+void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+    const CommonPromoPopupSettingsBase& settings = PromoSettings();
+    Paint();
+    const float title = SetText(_title, settings.localizedTitle, InnerWidth());
+    const float text = SetText(_text, settings.localizedText, InnerWidth());
+    const float content = settings.popupContentTemplate
+                              ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
+                              : _traits.noContentHeight;
+    if (const CommonUiTimerSettings* timer = TimerSettings()) {
+        StartCommonUiTimer(*_timer, *timer);
     } else {
-        on(*ok, "ok", &PromoButtonsSettings::onOkPressed);
+        _timer->StopTimer(true);
     }
+
+    BindEventButton(_buttonPlay, settings);
+    BindEventButton(_buttonOk, settings);
+    _buttonPlay->SetText(settings.localizedPlayButton);
+    _buttonOk->GetNode()->SetActive(!settings.needCloseButton);
+    _buttonClose->GetNode()->SetActive(settings.needCloseButton);
+    if (!settings.needCloseButton) _buttonOk->SetText(settings.localizedOkButton);
+
+    _placement = ConfigureHeight(title, content, text);
+    Place(_title, _placement.title, title);
+    Place(_contentHolder, _placement.content, content);
+    Place(_timer->GetNode(), _placement.timer);
+    Place(_text, _placement.text, text);
+    SetButtonsInset(_buttons, _placement.buttonsInset);
+    _card->SetHeight(_placement.popupHeight);
 }
 
-void PromoButtons::Unsubscribe(Object* owner) const {
-    play->Clicked.UnsubscribeAll(owner);
-    ok->Clicked.UnsubscribeAll(owner);
-    close->Clicked.UnsubscribeAll(owner);
+void CommonPromoPopupVcBase::HideLogic(Action onComplete) {
+    if (TimerSettings()) _timer->StopTimer(false);
+    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+}
+
+void CommonPromoPopupVcBase::AfterHide() {
+    if (TimerSettings() && (IsRealHide() || _traits.timerStopsWhenCovered)) _timer->StopTimer(true);
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+void CommonPromoPopupVcBase::OnSubscribe() {
+    const auto on = [this](engine::Button& button, std::string_view action,
+                           Action CommonPromoPopupSettingsBase::* callback) {
+        button.Clicked.Subscribe(this, [this, action, callback] { Press(action, PromoSettings().*callback); });
+    };
+    on(*_buttonPlay, "play", &CommonPromoPopupSettingsBase::onPlayPressed);
+    if (PromoSettings().needCloseButton) {
+        on(*_buttonClose, "close", &CommonPromoPopupSettingsBase::onClosePressed);
+    } else {
+        on(*_buttonOk, "ok", &CommonPromoPopupSettingsBase::onOkPressed);
+    }
+    // The back key counts as close even when the close button is hidden.
+    SetBackKey({this, [this] { Press("close", PromoSettings().onClosePressed); }});
+}
+
+void CommonPromoPopupVcBase::OnUnsubscribe() {
+    _buttonPlay->Clicked.UnsubscribeAll(this);
+    _buttonOk->Clicked.UnsubscribeAll(this);
+    _buttonClose->Clicked.UnsubscribeAll(this);
+    SetBackKey({});
 }
 
 CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float title, float content, float timer,
@@ -134,73 +156,32 @@ CommonPromoPopupScaler::Placement CommonPromoPopupScaler::ConfigureHeight(float 
     return placement;
 }
 
+CommonPromoPopupVc::CommonPromoPopupVc()
+    : CommonPromoPopupVcBase({.noContentHeight = 0, .timerStopsWhenCovered = true}) {}
+
 ui::Element CommonPromoPopupVc::Template() {
     return ui::View<CommonPromoPopupVc>(&CommonPromoPopupVc::Compose);
 }
 
 ui::Element CommonPromoPopupVc::Compose() {
-    const ui::Element buttons =
-        ui::Column({.spacing = kButtonsSpacing},
-                   EventButton(_promoButtons.play,
-                               {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
-                   EventButton(_promoButtons.ok, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}))
-            .Bottom(0)
-            .Left(kSideInset)
-            .Right(kSideInset)
-            .Into(_buttons);
+    const ui::Element buttons = ButtonsColumn(
+        EventButton(_buttonPlay, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow}),
+        EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}));
     return Frame(Card()
                      .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
-                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
-                          kit::CloseCross().Into(_promoButtons.close))
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons, kit::CloseCross().Into(_buttonClose))
                      .Into(_card));
 }
 
 void CommonPromoPopupVc::Open(CommonPromoPopupSettings settings) {
     _settings = std::move(settings);
-    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
-    EndOpen();
+    OpenPromo();
 }
 
-void CommonPromoPopupVc::ShowLogic(Action onComplete) {
-    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
-    StartCommonUiTimer(*_timer, _settings.timer);
-    BindButton(_promoButtons.play, _settings);
-    BindButton(_promoButtons.ok, _settings);
-    _promoButtons.Show(_settings);
-
-    _placement = _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
-                                         _settings.needCloseButton);
-    Place(_title, _placement.title, title);
-    Place(_contentHolder, _placement.content, content);
-    Place(_timer->GetNode(), _placement.timer);
-    Place(_text, _placement.text, text);
-    SetButtonsInset(_buttons, _placement.buttonsInset);
-    _card->SetHeight(_placement.popupHeight);
-}
-
-void CommonPromoPopupVc::HideLogic(Action onComplete) {
-    _timer->StopTimer(false);
-    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
-}
-
-void CommonPromoPopupVc::AfterHide() {
-    _timer->StopTimer(true);
-    CommonEventCorePopupVcBase::AfterHide();
-}
-
-void CommonPromoPopupVc::OnSubscribe() {
-    _promoButtons.Subscribe(
-        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
-    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
-}
-
-void CommonPromoPopupVc::OnUnsubscribe() {
-    _promoButtons.Unsubscribe(this);
-    SetBackKey({});
+CommonPromoPopupScaler::Placement CommonPromoPopupVc::ConfigureHeight(float title, float content, float text) const {
+    // The timer's rectangle counts whether or not a timer shows.
+    return _scaler.ConfigureHeight(title, content, _timer->GetNode()->Height(), text, !_settings.needCloseButton,
+                                   _settings.needCloseButton);
 }
 
 // --- Promo with gradient ---
@@ -227,6 +208,10 @@ CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientScaler::ConfigureH
     return placement;
 }
 
+CommonPromoPopupWithGradientVc::CommonPromoPopupWithGradientVc()
+    : CommonPromoPopupVcBase(
+          {.noContentHeight = CommonPromoPopupWithGradientScaler::kNoContentHeight, .timerStopsWhenCovered = false}) {}
+
 ui::Element CommonPromoPopupWithGradientVc::Template() {
     return ui::View<CommonPromoPopupWithGradientVc>(&CommonPromoPopupWithGradientVc::Compose);
 }
@@ -235,88 +220,69 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
     // The Play button's shadow is a pill under it, in the caller's colour.
     const ui::Element play =
         ui::Box(ui::Pill(Color::Clear()).Inset({0, 4, 0, -4}).Into(_buttonShadow),
-                EventButton(_promoButtons.play, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
+                EventButton(_buttonPlay, {um_ev_core_promo_popup_btn_bg, um_ev_core_promo_popup_btn_text, {}}))
             .Height(52);
-    const ui::Element buttons =
-        ui::Column(
-            {.spacing = kButtonsSpacing}, play,
-            EventButton(_promoButtons.ok, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}))
-            .Bottom(0)
-            .Left(kSideInset)
-            .Right(kSideInset)
-            .Into(_buttons);
+    const ui::Element buttons = ButtonsColumn(
+        play, EventButton(_buttonOk, {um_ev_core_promo_popup_btn_ok_bg, um_ev_core_promo_popup_btn_ok_text, {}}));
     const ui::Element card =
         ui::Element("Card")
             .Background({.color = Color::White(), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
             .Size(kit::kPopupMaxWidth, 400)
-            .Add(Pinned(ui::Element("Content"), CommonPromoPopupWithGradientScaler{}.contentHorizontalInset / 2)
-                     .Into(_contentHolder),
+            .Add(Pinned(ui::Element("Content")).Into(_contentHolder),
                  Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
                  Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
                  Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
-                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_promoButtons.close))
+                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
+            .With<ui::QuilLinearGradient>()
+            .Into(_linearGradient)
             .Into(_card);
     return Frame(card);
 }
 
 void CommonPromoPopupWithGradientVc::Open(CommonPromoPopupWithGradientSettings settings) {
     _settings = std::move(settings);
-    BeginOpen(_settings, AnalyticsScreenOr(_settings.screenId, "g_promo_popup"));
-    EndOpen();
+    OpenPromo();
 }
 
-void CommonPromoPopupWithGradientVc::ShowLogic(Action onComplete) {
-    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    if (auto* background = _card->GetComponent<RoundedImage>()) {
+void CommonPromoPopupWithGradientVc::Paint() {
+    // The angled gradient colours the card by itself, so the plain one is set to leave it as it is.
+    auto* background = _card->GetComponent<RoundedImage>();
+    const bool isAngled = _linearGradient && !_settings.gradientPoints.empty();
+    if (isAngled) {
+        _linearGradient->SetData({_settings.gradientPoints, _settings.gradientAngle});
+        if (background) background->SetGradient(Color::White(), Color::White());
+    } else if (background) {
         background->SetGradient(_settings.gradientColorTop, _settings.gradientColorBottom);
     }
+    if (_linearGradient) _linearGradient->SetEnabled(isAngled);
     _buttonShadow->SetColor(_settings.buttonShadowColor);
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = _settings.popupContentTemplate ? ShowContent(_settings.popupContentTemplate, *_contentHolder,
-                                                                       Width() - _scaler.contentHorizontalInset)
-                                                         : CommonPromoPopupWithGradientScaler::kNoContentHeight;
-    const bool needTimer = _settings.timerSettings.has_value();
-    if (needTimer) {
-        StartCommonUiTimer(*_timer, *_settings.timerSettings);
-    } else {
-        _timer->StopTimer(true);
-    }
-    BindButton(_promoButtons.play, _settings);
-    BindButton(_promoButtons.ok, _settings);
-    _promoButtons.Show(_settings);
 
-    _placement =
-        _scaler.ConfigureHeight(title, content, needTimer ? std::optional(_timer->GetNode()->Height()) : std::nullopt,
-                                text, !_settings.needCloseButton, _settings.needCloseButton);
-    Place(_contentHolder, _placement.content, content);
-    Place(_timer->GetNode(), _placement.timer);
-    Place(_title, _placement.title, title);
-    Place(_text, _placement.text, text);
-    SetButtonsInset(_buttons, _placement.buttonsInset);
-    _card->SetHeight(_placement.popupHeight);
+    // The content block keeps the layout's margins from the card's sides.
+    const float inset = Scaler().contentHorizontalInset / 2;
+    _contentHolder->SetOffsets({inset, _contentHolder->OffsetMin().y}, {-inset, _contentHolder->OffsetMax().y});
+    ShowBackgroundBlock();
 }
 
-void CommonPromoPopupWithGradientVc::HideLogic(Action onComplete) {
-    if (_settings.timerSettings) _timer->StopTimer(false);
-    CommonEventCorePopupVcBase::HideLogic(std::move(onComplete));
+void CommonPromoPopupWithGradientVc::ShowBackgroundBlock() {
+    // A reused view shows one block, made anew for these settings.
+    if (_backgroundBlock) Destroy(_backgroundBlock);
+    _backgroundBlock = nullptr;
+    if (!_settings.popupBackgroundTemplate) return;
+    Node* block = _settings.popupBackgroundTemplate.Build(_card);
+    if (!block) return;
+    const float width = block->Width();
+    block->SetAsFirstSibling();
+    block->SetAnchors({0.5f, 0}, {0.5f, 1});
+    block->SetSizeDelta({width, 0});
+    block->SetAnchoredPosition({0, 0});
+    _backgroundBlock = block;
 }
 
-void CommonPromoPopupWithGradientVc::AfterHide() {
-    if (IsRealHide() && _settings.timerSettings) _timer->StopTimer(true);
-    CommonEventCorePopupVcBase::AfterHide();
-}
-
-void CommonPromoPopupWithGradientVc::OnSubscribe() {
-    _promoButtons.Subscribe(
-        this, _settings, {this, [this](std::string_view action, const Action& callback) { Press(action, callback); }});
-    SetBackKey({this, [this] { Press("close", _settings.onClosePressed); }});
-}
-
-void CommonPromoPopupWithGradientVc::OnUnsubscribe() {
-    _promoButtons.Unsubscribe(this);
-    SetBackKey({});
+CommonPromoPopupScaler::Placement CommonPromoPopupWithGradientVc::ConfigureHeight(float title, float content,
+                                                                                  float text) const {
+    const std::optional<float> timer =
+        _settings.timerSettings ? std::optional(_timer->GetNode()->Height()) : std::nullopt;
+    return Scaler().ConfigureHeight(title, content, timer, text, !_settings.needCloseButton, _settings.needCloseButton);
 }
 
 // --- Finish ---
@@ -375,17 +341,15 @@ void CommonFinishPopupVc::Open(CommonFinishPopupSettings settings) {
 
 void CommonFinishPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
+                                                 _settings.popupContentTemplate, *_contentHolder);
     float timer = 0;
     _timerLine->SetActive(_settings.addTimerElapsed);
     if (_settings.addTimerElapsed) {
         localization::ShowText(_timerText, _settings.localizedTimer);
         timer = std::max(_timerText->PreferredHeight(), kTimerLineMinHeight);
     }
-    BindButton(_button, _settings);
+    BindEventButton(_button, _settings);
     _button->SetText(_settings.localizedButton);
 
     _placement = _scaler.ConfigureHeight(title, content, text, _settings.addTimerElapsed, timer);
@@ -469,10 +433,8 @@ void CommonGradualLaunchLockedPopupVc::Open(CommonGradualLaunchLockedPopupSettin
 
 void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    const float inner = Width() - 2 * kSideInset;
-    const float title = SetText(_title, _settings.localizedTitle, inner);
-    const float text = SetText(_text, _settings.localizedText, inner);
-    const float content = ShowContent(_settings.popupContentTemplate, *_contentHolder, inner);
+    const auto [title, text, content] = ShowBody(_title, _settings.localizedTitle, _text, _settings.localizedText,
+                                                 _settings.popupContentTemplate, *_contentHolder);
     localization::ShowText(_sliderText, _settings.localizedSliderText);
     const float sliderTextWidth = _sliderText->PreferredWidth();
     auto themes = _settings.fastThemesAccess
@@ -486,7 +448,7 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     // A progress bar, which the player does not drag.
     if (Node* handle = _slider->Handle()) handle->SetActive(false);
     _slider->SetInteractable(false);
-    BindButton(_buttonOk, _settings);
+    BindEventButton(_buttonOk, _settings);
     if (!_settings.buttonShadowThemeKey.empty()) {
         if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
             style->SetShadowKey(_settings.buttonShadowThemeKey);

@@ -3,6 +3,7 @@
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
+#include "ui/framework/effects/gradients/LinearGradients.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::events_ui {
@@ -21,8 +22,10 @@ struct CommonUiTimerSettings {
 using CommonUiTimer = banners::QuilBannerTimer;
 void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings);
 
-/// What both promo popups say of their buttons.
-struct PromoButtonsSettings {
+/// What both promo popups' settings carry.
+struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {
+    std::string localizedTitle;
+    std::string localizedText;
     std::string localizedPlayButton;
     std::string localizedOkButton;
     Action onPlayPressed;
@@ -31,25 +34,10 @@ struct PromoButtonsSettings {
     Action onClosePressed;
     /// A close button in the corner instead of the Ok button.
     bool needCloseButton = false;
-};
-
-/// Play, and Ok or a corner close button, of both promo popups; the back key counts as close.
-struct PromoButtons {
-    using PressDelegate = Callback<std::string_view, const Action&>;
-
-    void Show(const PromoButtonsSettings& settings) const;
-    void Subscribe(Object* owner, const PromoButtonsSettings& settings, PressDelegate press) const;
-    void Unsubscribe(Object* owner) const;
-
-    Ref<kit::QuilAnimatedButton> play;
-    Ref<kit::QuilAnimatedButton> ok;
-    Ref<engine::Button> close;
-};
-
-struct CommonPromoPopupSettings : CommonPopupSettingsBase, PromoButtonsSettings {
-    std::string localizedTitle;
-    std::string localizedText;
     ui::Element popupContentTemplate;
+};
+
+struct CommonPromoPopupSettings : CommonPromoPopupSettingsBase {
     CommonUiTimerSettings timer;
 };
 
@@ -72,49 +60,93 @@ struct CommonPromoPopupScaler {
                               bool closeButton) const;
 };
 
-/// Announces an event: title, the event's block, the time left, a text, Play, and Ok or a corner close button.
-class CommonPromoPopupVc : public CommonEventCorePopupVcBase, public ui::IOpen<CommonPromoPopupSettings> {
+/// Both promo popups: a title, the event's block, a countdown, a text, Play, and Ok or a corner close button, with
+/// the back key counting as close. Each one paints its card and orders its parts.
+class CommonPromoPopupVcBase : public CommonEventCorePopupVcBase {
 public:
     static constexpr std::string_view kScreenId = "events_promo_common";
-    static ui::Element Template();
 
-    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, kScreenId); }
-    void Open(CommonPromoPopupSettings settings) override;
+    std::string ScreenId() const override { return ScreenIdOr(PromoSettings().screenId, kScreenId); }
     const CommonPromoPopupScaler::Placement& Placement() const { return _placement; }
 
 protected:
+    /// Where the two differ beside their layout.
+    struct Traits {
+        /// The height given to a missing content block.
+        float noContentHeight;
+        /// The countdown also stops and hides when the popup is merely covered.
+        bool timerStopsWhenCovered;
+    };
+
+    explicit CommonPromoPopupVcBase(Traits traits) : _traits(traits) {}
+
+    virtual const CommonPromoPopupSettingsBase& PromoSettings() const = 0;
+    /// None: no countdown.
+    virtual const CommonUiTimerSettings* TimerSettings() const = 0;
+    /// Colours the card before its texts are measured.
+    virtual void Paint() {}
+    /// The content block's width: the card's inside its margins, unless a layout says otherwise.
+    virtual float ContentWidth() const { return InnerWidth(); }
+    /// Where the parts go, from the measured heights.
+    virtual CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, float text) const = 0;
+
+    /// Plays the common opening with the promo's analytics screen.
+    void OpenPromo();
+    /// The Play and Ok buttons in a column at the card's foot.
+    ui::Element ButtonsColumn(ui::Element play, ui::Element ok);
     void ShowLogic(Action onComplete) override;
     void HideLogic(Action onComplete) override;
     void AfterHide() override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
 
-private:
-    ui::Element Compose();
-
-    CommonPromoPopupSettings _settings;
-    CommonPromoPopupScaler _scaler;
-    CommonPromoPopupScaler::Placement _placement{};
     Ref<Label> _title;
     Ref<Label> _text;
     Ref<Node> _contentHolder;
     Ref<CommonUiTimer> _timer;
+    Ref<kit::QuilAnimatedButton> _buttonPlay;
+    Ref<kit::QuilAnimatedButton> _buttonOk;
+    Ref<engine::Button> _buttonClose;
+
+private:
+    Traits _traits;
     Ref<Node> _buttons;
-    PromoButtons _promoButtons;
+    CommonPromoPopupScaler::Placement _placement{};
 };
 
-struct CommonPromoPopupWithGradientSettings : CommonPopupSettingsBase, PromoButtonsSettings {
+/// Announces an event: title, the event's block, the time left, a text, Play, and Ok or a corner close button.
+class CommonPromoPopupVc final : public CommonPromoPopupVcBase, public ui::IOpen<CommonPromoPopupSettings> {
+public:
+    static ui::Element Template();
+
+    CommonPromoPopupVc();
+    void Open(CommonPromoPopupSettings settings) override;
+
+private:
+    ui::Element Compose();
+    const CommonPromoPopupSettingsBase& PromoSettings() const override { return _settings; }
+    const CommonUiTimerSettings* TimerSettings() const override { return &_settings.timer; }
+    CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, float text) const override;
+
+    CommonPromoPopupSettings _settings;
+    CommonPromoPopupScaler _scaler;
+};
+
+struct CommonPromoPopupWithGradientSettings : CommonPromoPopupSettingsBase {
     CommonPromoPopupWithGradientSettings() { needCloseButton = true; }
 
-    std::string localizedTitle;
-    std::string localizedText;
     Color gradientColorTop = Color::Hex(0x4B9BF5);
     Color gradientColorBottom = Color::Hex(0x1F6FD8);
     Color buttonShadowColor = Color::Black().WithAlpha(0.14f);
-    /// Optional: without one the block is 220 high and empty.
-    ui::Element popupContentTemplate;
+    /// Optional: placed behind the popup's parts, as high as the popup and as wide as its template.
+    ui::Element popupBackgroundTemplate;
+    /// The stops of an angled gradient, which then replaces the two plain colours.
+    ui::GradientPoints gradientPoints;
+    float gradientAngle = 0;
     /// None: no timer.
     std::optional<CommonUiTimerSettings> timerSettings;
+    /// The layout of a picture across the card's whole width at its top.
+    bool useFullScreenImage = false;
 };
 
 struct CommonPromoPopupWithGradientScaler {
@@ -135,36 +167,40 @@ struct CommonPromoPopupWithGradientScaler {
                                                       float text, bool twoButtons, bool closeButton) const;
 };
 
-/// The promo popup on a coloured gradient: content, timer, title, text, buttons.
-class CommonPromoPopupWithGradientVc : public CommonEventCorePopupVcBase,
-                                       public ui::IOpen<CommonPromoPopupWithGradientSettings> {
+/// The promo popup on a coloured gradient: content, timer, title, text, buttons. Its block and its timer may be
+/// missing.
+class CommonPromoPopupWithGradientVc final : public CommonPromoPopupVcBase,
+                                             public ui::IOpen<CommonPromoPopupWithGradientSettings> {
 public:
     static ui::Element Template();
 
-    std::string ScreenId() const override { return ScreenIdOr(_settings.screenId, CommonPromoPopupVc::kScreenId); }
+    CommonPromoPopupWithGradientVc();
     void Open(CommonPromoPopupWithGradientSettings settings) override;
-    const CommonPromoPopupScaler::Placement& Placement() const { return _placement; }
-
-protected:
-    void ShowLogic(Action onComplete) override;
-    void HideLogic(Action onComplete) override;
-    void AfterHide() override;
-    void OnSubscribe() override;
-    void OnUnsubscribe() override;
+    /// The full-screen layout's when the settings ask for it.
+    const CommonPromoPopupWithGradientScaler& Scaler() const {
+        return _settings.useFullScreenImage ? _scalerFullScreen : _scalerDefault;
+    }
+    Node* BackgroundBlock() const { return _backgroundBlock; }
 
 private:
     ui::Element Compose();
+    const CommonPromoPopupSettingsBase& PromoSettings() const override { return _settings; }
+    const CommonUiTimerSettings* TimerSettings() const override {
+        return _settings.timerSettings ? &*_settings.timerSettings : nullptr;
+    }
+    void Paint() override;
+    float ContentWidth() const override { return Width() - Scaler().contentHorizontalInset; }
+    CommonPromoPopupScaler::Placement ConfigureHeight(float title, float content, float text) const override;
+    void ShowBackgroundBlock();
 
     CommonPromoPopupWithGradientSettings _settings;
-    CommonPromoPopupWithGradientScaler _scaler;
-    CommonPromoPopupScaler::Placement _placement{};
-    Ref<Label> _title;
-    Ref<Label> _text;
-    Ref<Node> _contentHolder;
-    Ref<CommonUiTimer> _timer;
-    Ref<Node> _buttons;
+    CommonPromoPopupWithGradientScaler _scalerDefault;
+    /// The picture meets the card's top and sides.
+    CommonPromoPopupWithGradientScaler _scalerFullScreen{
+        .contentHorizontalInset = 0, .heightBeforeContent = 0, .heightBeforeContentWithCloseButton = 0};
     Ref<RoundedImage> _buttonShadow;
-    PromoButtons _promoButtons;
+    Ref<ui::QuilLinearGradient> _linearGradient;
+    Ref<Node> _backgroundBlock;
 };
 
 struct CommonFinishPopupSettings : CommonPopupSettingsBase {

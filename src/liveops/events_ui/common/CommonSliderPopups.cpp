@@ -15,7 +15,7 @@ namespace {
 
 using enum EventsCoreThemeColorKey;
 
-constexpr float kSideInset = 24;
+constexpr float kSideInset = CommonEventCorePopupVcBase::kSideInset;
 
 }  // namespace
 
@@ -58,32 +58,18 @@ SliderPlacement ConfigureHeight(const CommonTutorialPopupScaler& scaler, float t
 template <class TSettings, class TScaler>
 ui::Element CommonSliderPopupVc<TSettings, TScaler>::Compose() {
     const ui::Element card =
-        ui::Element("Card")
-            .Background(
-                {.color = ui::Themed(um_ev_core_popup_bg), .radius = kit::kPopupRadius, .shadow = ui::kSoftShadow})
-            .Size(kit::kPopupMaxWidth, 400)
-            .Add(ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = ui::Themed(um_ev_core_popup_title)})
-                     .Top(0)
-                     .Left(kSideInset)
-                     .Right(kSideInset)
-                     .Height(0)
-                     .Into(_title),
+        Card()
+            .Add(Title().Top(0).Left(kSideInset).Right(kSideInset).Height(0).Into(_title),
                  kit::PageArea(kit::PageStrip().Into(_strip)).Inset().Into(_dragListener).Into(_viewer),
                  kit::QuilPaginator::Template({.activeColorKey = um_ev_core_popup_dots_on,
                                                .inactiveColorKey = um_ev_core_popup_dots_off,
                                                .hidesForOnePage = true})
                      .Bottom(92)
                      .Into(_paginator),
-                 kit::Button("", kit::Primary)
-                     .Set<kit::QuilAnimatedButton>([](kit::QuilAnimatedButton& button) {
-                         button.overrideStyle = true;
-                         button.styleSettings = std::make_shared<CommonEventsButtonStyle>(CommonEventsButtonKeys{
-                             um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow});
-                     })
+                 EventButton(_button, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
                      .Bottom(24)
                      .Left(kSideInset)
-                     .Right(kSideInset)
-                     .Into(_button))
+                     .Right(kSideInset))
             .Into(_card);
     return Frame(card);
 }
@@ -101,10 +87,7 @@ void CommonSliderPopupVc<TSettings, TScaler>::Open(TSettings settings) {
 template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
-    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_button->styleSettings.get())) {
-        style->Initialize(_settings.eventType, _settings.EventId());
-        _button->UpdateStyle();
-    }
+    BindEventButton(_button, _settings);
     _row.ClearPages();
     _row = kit::PageRow(_strip);
     const int count = static_cast<int>(_settings.pagesTemplates.size());
@@ -133,7 +116,7 @@ void CommonSliderPopupVc<TSettings, TScaler>::ShowLogic(Action onComplete) {
     _mover->Move(first, false, true);
     ShowSlide(first);
 
-    const float title = SetText(_title, _settings.localizedTitle, Width() - 2 * kSideInset);
+    const float title = SetText(_title, _settings.localizedTitle, InnerWidth());
     _placement = ConfigureHeight(_scaler, title, pages, _slidesCount > 1);
     _title->GetNode()->SetAnchoredPosition({0, -_placement.title});
     _title->GetNode()->SetHeight(title);

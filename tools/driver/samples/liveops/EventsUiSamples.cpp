@@ -21,6 +21,7 @@
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/Kit.h"
 #include "ui/kit/loading/LoadingPage.h"
+#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::driver {
 namespace {
@@ -78,6 +79,32 @@ void OpenGradientPromo() {
     SubControllerUi::Instance().OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings));
 }
 
+/// A festival's poster across the card's top, on an angled sunset, with confetti at the card's edges.
+void OpenPosterPromo() {
+    auto settings = SampleSettings<CommonPromoPopupWithGradientSettings>();
+    settings.localizedTitle = Localize("um_sample_promo_title");
+    settings.localizedText = Localize("um_sample_promo_text");
+    settings.localizedPlayButton = Localize("um_sample_play");
+    settings.gradientPoints = {{0, palette::kPurpleBottom}, {0.55f, palette::kPink}, {1, palette::kOrange}};
+    settings.gradientAngle = 20;
+    settings.buttonShadowColor = palette::kPurpleBottom.WithAlpha(0.5f);
+    settings.useFullScreenImage = true;
+    const Corners top{kit::kPopupRadius, kit::kPopupRadius, 0, 0};
+    settings.popupContentTemplate =
+        SimplePopupContent::Template(ui::Element("Poster")
+                                         .Inset()
+                                         .Background({.color = palette::kWhite.WithAlpha(0.18f), .radius = top})
+                                         .Add(ui::Picture(kit::art::kGift).Size(112)),
+                                     170);
+    settings.popupBackgroundTemplate = ui::Element("Confetti")
+                                           .Width(312)
+                                           .Add(ui::Circle(14, palette::kGold).At(Align::TopLeft, {0, -60}),
+                                                ui::Circle(10, palette::kWhite).At(Align::TopRight, {0, -130}),
+                                                ui::Circle(12, palette::kGold).At(Align::BottomRight, {0, 150}));
+    settings.timerSettings = EndsIn(3 * 86400 + 7 * 3600);
+    SubControllerUi::Instance().OpenCommon<CommonPromoPopupWithGradientVc>(std::move(settings));
+}
+
 void OpenFinish(bool timedOut) {
     auto settings = SampleSettings<CommonFinishPopupSettings>();
     settings.localizedTitle = Localize(timedOut ? "um_sample_finish_timeout_title" : "um_sample_finish_win_title");
@@ -90,8 +117,10 @@ void OpenFinish(bool timedOut) {
 }
 
 template <class TPopup, class TSettings>
-void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, const char*>>& pages) {
+void OpenSlider(const char* titleKey, const std::vector<std::pair<const char*, const char*>>& pages,
+                int startIndex = 0) {
     auto settings = SampleSettings<TSettings>();
+    settings.startIndex = startIndex;
     settings.localizedTitle = Localize(titleKey);
     settings.localizedButtonNext = Localize("um_sample_next");
     settings.localizedButtonDone = Localize("um_sample_done");
@@ -239,17 +268,35 @@ const Sample kWidgets("events_widgets", [](Driver& driver) {
 const Sample kPromo("events_promo_common", [](Driver&) { OpenPromo(false); });
 const Sample kPromoClose("events_promo_common_close", [](Driver&) { OpenPromo(true); });
 const Sample kGradientPromo("events_promo_gradient", [](Driver&) { OpenGradientPromo(); });
+const Sample kPosterPromo("events_promo_gradient_poster", [](Driver&) { OpenPosterPromo(); });
 const Sample kFinish("events_finish_common", [](Driver&) { OpenFinish(false); });
 const Sample kFinishTimedOut("events_finish_timed_out", [](Driver&) { OpenFinish(true); });
 const Sample kReward("events_reward_common", [](Driver&) {
     OpenSlider<CommonRewardPopupVc, CommonRewardPopupSettings>(
         "um_sample_reward_title", {{"um_sample_reward_page_1", "redeem"}, {"um_sample_reward_page_2", "stars"}});
 });
-const Sample kTutorial("events_tutorial_common", [](Driver&) {
+void OpenTutorial(int startIndex = 0) {
     OpenSlider<CommonTutorialPopupVc, CommonTutorialPopupSettings>("um_sample_tutorial_title",
                                                                    {{"um_sample_tutorial_page_1", "touch_app"},
                                                                     {"um_sample_tutorial_page_2", "timer"},
-                                                                    {"um_sample_tutorial_page_3", "emoji_events"}});
+                                                                    {"um_sample_tutorial_page_3", "emoji_events"}},
+                                                                   startIndex);
+}
+
+const Sample kTutorial("events_tutorial_common", [](Driver&) { OpenTutorial(); });
+// Opened on its last page, the back key turns one page back and leaves the popup open.
+const Sample kTutorialBack("events_tutorial_back", [](Driver& driver) {
+    OpenTutorial(2);
+    Run(driver, "wait 0.6");
+    Run(driver, "back");
+});
+// Closed and opened again, the cached popup shows one block and counts down afresh.
+const Sample kPromoReopened("events_promo_reopened", [](Driver& driver) {
+    OpenPromo(false);
+    Run(driver, "wait 0.6");
+    Run(driver, "back");
+    Run(driver, "wait 0.4");
+    OpenPromo(false);
 });
 const Sample kLocked("g_locked_popup", [](Driver&) { OpenLocked(false); });
 const Sample kLockedPainted("g_locked_popup_painted", [](Driver&) { OpenLocked(true); });
