@@ -216,7 +216,7 @@ SpecialIconType TournamentsUiController::GetSpecialIconSprite(std::shared_ptr<en
     if (Controller.Settings().UseStars) {
         if ((sprite = loader.GetSpecialSpriteStar(withBorder))) return SpecialIconType::Star;
     }
-    // The game hands the module no income modifiers, so a cup tournament has none to draw.
+    if (Data.ModifierController && (sprite = loader.GetSpecialSpriteCup())) return SpecialIconType::Cup;
     sprite = nullptr;
     return SpecialIconType::None;
 }
