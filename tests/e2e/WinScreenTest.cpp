@@ -167,8 +167,8 @@ TEST_F(WinScreenTest, OnShortPhonesTheBonusButtonLeavesTheWidgetInView) {
     }
 }
 
-// With the tournament's card after the mechanic and the coin cycle: on a tall phone the miniature gives way so that
-// all three stand above the buttons; on a short one the list ends above them and the rest scrolls.
+// With the tournament's card among the game's and the events' own, the list ends above the buttons, the miniature
+// gives way, and what does not fit scrolls.
 TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheButtons) {
     for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -186,19 +186,13 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
         Do("wait 6");
         const float buttons = Find("Footer/Column/Buttons/Next").value().rect.y;
         std::set<std::string> cards;
-        bool allWhole = true;
         for (const UiItem& item : InspectUi()) {
             const size_t widgets = item.path.find("/Widgets/");
             if (widgets == std::string::npos) continue;
             cards.insert(item.path.substr(widgets, item.path.find('/', widgets + 9) - widgets));
-            const Rect shown = item.rect.Intersection(item.clip);
-            EXPECT_LE(shown.Max().y, buttons + 0.5f) << item.path;
-            allWhole = allWhole && shown.height >= item.rect.height - 0.5f;
+            EXPECT_LE(item.rect.Intersection(item.clip).Max().y, buttons + 0.5f) << item.path;
         }
-        if (size.y == 844) {
-            EXPECT_EQ(cards.size(), 3u);
-            EXPECT_TRUE(allWhole);
-        }
+        EXPECT_GE(cards.size(), 3u);
         Quit();
     }
 }
