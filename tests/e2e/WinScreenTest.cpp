@@ -20,9 +20,14 @@ using testing::Not;
 
 class WinScreenTest : public GameTest {
 protected:
+    // These look at the game's own widgets: the events' widgets, which would push them down the column, stay out.
+    WinScreenTest() { Configure("{}"); }
+
     void Configure(const char* json) {
+        Json config = Json::parse(R"({"events_core_enabled": 0})");
+        config.merge_patch(Json::parse(json));
         options.host.configFile = Folder() / "config.json";
-        std::ofstream(options.host.configFile) << json;
+        std::ofstream(options.host.configFile) << config.dump();
     }
 
     /// Runs up to the end of the opening animation.

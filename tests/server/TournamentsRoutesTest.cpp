@@ -117,10 +117,13 @@ TEST_F(TournamentsRoutesTest, APlayerCalibratesClimbsAndFinishesWithATrophyThenT
     ASSERT_NE(next.body.Tournament(), nullptr);
     EXPECT_NE(next.body.Tournament()->Uuid, joined->Uuid);
 
-    // A tournament that the server no longer knows ends by force.
-    const Answer unknown = Post(*server, "player", "tn-999");
-    ASSERT_NE(unknown.body.TournamentResult(), nullptr);
-    EXPECT_TRUE(unknown.body.IsForceKill());
+    // A tournament that the server no longer knows, or never ran, ends by force.
+    const uint64_t nextId = std::stoull(next.body.Tournament()->Uuid.substr(3));
+    for (const std::string& state : {std::string("tn-999"), "tn-" + std::to_string(nextId + (uint64_t{1} << 32))}) {
+        const Answer unknown = Post(*server, "player", state);
+        ASSERT_NE(unknown.body.TournamentResult(), nullptr) << state;
+        EXPECT_TRUE(unknown.body.IsForceKill()) << state;
+    }
     server.reset();
     std::filesystem::remove_all(folder);
 }

@@ -100,7 +100,7 @@ void TournamentsAnalytics::TournamentScreen(const std::string& name, PopupType t
                                             .AddParam("screen", std::string(EnumName(type)))
                                             .AddParam("placement", placement)
                                             .AddParam("mode", ModeOf(onMaintenance));
-    if (type == PopupType::tr_calibration) event.AddParam("number", number);
+    if (type == PopupType::tr_calibration) event.AddParam("number", std::to_string(number));
     event.Send();
 }
 
@@ -184,7 +184,7 @@ platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& na
         .AddParam("place_best", Place(placeBest))
         .AddParam("place_sum", Place(placeSum))
         .AddParam("state", EnumName(state))
-        .AddParam("position", position);
+        .AddParam("position", std::to_string(position));
 }
 
 }  // namespace

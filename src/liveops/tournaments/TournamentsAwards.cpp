@@ -3,6 +3,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/ClaimAwardModel.h"
 #include "liveops/awards/models/LegacyModels.h"
+#include "liveops/tournaments/avatars/TournamentsAvatars.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -45,7 +46,13 @@ void TournamentsAwardsController::ApplyAchievements(const std::vector<Achievemen
     }
 }
 
-void TournamentsAwardsController::ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>&) {}
+void TournamentsAwardsController::ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>& avatars) {
+    TournamentsAvatarController* service = Controller.AvatarController();
+    if (!service) return;
+    for (const TournamentsAchievementAvatarInfo& avatar : avatars) {
+        if (avatar.Id != 0 && avatar.GiveType != TournamentsAvatarGiveType::None) service->ClaimAvatar(avatar.Id);
+    }
+}
 
 void TournamentsAwardsController::TryLoadTrophyAssets(const TournamentsResponseTournamentData* record) {
     if (!record || !record->Info() || record->Info()->Trophies.empty()) return;
@@ -73,13 +80,23 @@ void TournamentsNicknameProvider::SaveNickname(const std::string& nickname) {
 
 // ---- TournamentsModifiersApplier ---------------------------------------------------------------------------------
 
-int32_t TournamentsModifiersApplier::CalculateScore(int32_t score, const core::QuilId&) const {
-    return score;
+std::optional<events::ModifierApplyResult> TournamentsModifiersApplier::Modified(int32_t score,
+                                                                                 const core::QuilId& moduleId) const {
+    if (!_canCountExtraScores || !_modifierController || score < 0) return std::nullopt;
+    return events::ModifiersApplier::ApplyModifiers(static_cast<uint32_t>(score),
+                                                    _modifierController->GetModifiers(moduleId));
+}
+
+int32_t TournamentsModifiersApplier::CalculateScore(int32_t score, const core::QuilId& moduleId) const {
+    const std::optional<events::ModifierApplyResult> result = Modified(score, moduleId);
+    return result ? static_cast<int32_t>(result->resultAmount) : score;
 }
 
 int32_t TournamentsModifiersApplier::ApplyScore(int32_t score, const core::QuilId& moduleId) {
+    std::optional<events::ModifierApplyResult> result = Modified(score, moduleId);
     _lastInitial = score;
-    _lastModified = CalculateScore(score, moduleId);
+    _lastModified = result ? static_cast<int32_t>(result->resultAmount) : score;
+    if (result) _lastWalletModifiers = std::move(result->modifierDataList);
     return _lastModified;
 }
 

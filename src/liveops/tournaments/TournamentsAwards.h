@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/ids/QuilId.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 
@@ -23,7 +25,7 @@ public:
 
     void Initialize(Callback<const awards::AwardEvent&> rewardApplied) { _rewardApplied = std::move(rewardApplied); }
     void ApplyAchievements(const std::vector<AchievementInfo>& achievements);
-    /// Avatars stay with the game's avatar service, which this game does not give the module.
+    /// Claimed through the game's avatar service, when the game gives the module one.
     void ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>& avatars);
     void TryLoadTrophyAssets(const TournamentsResponseTournamentData* record);
 
@@ -52,20 +54,28 @@ private:
     bool _enabled;
 };
 
-/// Income modifiers on a won level's score. The game hands the module none, so the score passes as it is and is still
-/// remembered for the win screen's wallet.
+/// Income modifiers on a won level's score, with what each added for the win screen's wallet. The game hands the
+/// module no modifier controller, so there the score passes as it is and is still remembered.
 class TournamentsModifiersApplier {
 public:
-    explicit TournamentsModifiersApplier(bool canCountExtraScores) : _canCountExtraScores(canCountExtraScores) {}
+    TournamentsModifiersApplier(events::IModifierController* modifiers, bool canCountExtraScores)
+        : _modifierController(modifiers), _canCountExtraScores(canCountExtraScores) {}
 
     int32_t ApplyScore(int32_t score, const core::QuilId& moduleId);
+    /// As `ApplyScore`, remembering nothing.
     int32_t CalculateScore(int32_t score, const core::QuilId& moduleId) const;
+    const std::vector<widgets::QuilWalletModifierData>& GetWalletModifiersData() const { return _lastWalletModifiers; }
     /// (initial, modified) of the last `ApplyScore`.
     std::pair<int32_t, int32_t> GetLastEarnedScore() const { return {_lastInitial, _lastModified}; }
     bool CanCountExtraScores() const { return _canCountExtraScores; }
 
 private:
+    /// None when the modifiers do not apply.
+    std::optional<events::ModifierApplyResult> Modified(int32_t score, const core::QuilId& moduleId) const;
+
+    events::IModifierController* _modifierController;
     bool _canCountExtraScores;
+    std::vector<widgets::QuilWalletModifierData> _lastWalletModifiers;
     int32_t _lastInitial = 0;
     int32_t _lastModified = 0;
 };

@@ -1,11 +1,12 @@
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 
@@ -33,7 +34,10 @@ std::vector<banners::BannerCreationData> TournamentsBannersProvider::GetVisibleB
 void TournamentsBannersProvider::RequestBannerShow() {
     TournamentEvent* tournament = Controller.CurrentTournament();
     if (!tournament || tournament->State != TournamentState::Active) return;
-    if (!Controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData()) return;
+    TournamentsEventController& events = *Controller.EventController();
+    if (!events.ResourcesLoader().BundleDataController().CurrentBundleData()) return;
+    // A gradual launch that still holds the banner back lets it show only where it was shown before.
+    if (!events.GradualLaunchController().IsBannerCanShow() && !tournament->Data->IsBannerShown()) return;
     if (OnBannerShowRequest.HasSubscribers()) OnBannerShowRequest.Raise(CreationData(*tournament));
 }
 
@@ -49,8 +53,18 @@ void TournamentsBannersProvider::RequestBannerHide(const std::optional<std::stri
 // ---- BaseDeepLink ------------------------------------------------------------------------------------------------
 
 bool BaseDeepLink::IsDeepLink(const std::string& text) {
-    static const std::regex pattern(R"((?![https?])\w+:\/\/.+)");
-    return !text.empty() && std::regex_search(text, pattern);
+    // The pattern "(?![https?])\w+:\/\/.+" searched by hand, since a regular expression's recursion overflows the
+    // stack on a long link: some "://" with a character after it that ends no line, right after a run of word
+    // characters of which one at least is none of h, t, p and s (so "http://" and "https://" are no deep links).
+    const auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t at = text.find(kUrlSplitter); at != std::string::npos; at = text.find(kUrlSplitter, at + 1)) {
+        const size_t next = at + kUrlSplitter.size();
+        if (next >= text.size() || text[next] == '\n' || text[next] == '\r') continue;
+        for (size_t i = at; i > 0 && isWord(text[i - 1]); --i) {
+            if (std::string_view("htps").find(text[i - 1]) == std::string_view::npos) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<BaseDeepLink> BaseDeepLink::ParseDeepLink(const std::string& text,

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "liveops/banners/IBannersProvider.h"
@@ -35,7 +36,8 @@ public:
     static constexpr char kValueDelimiter = '=';
     static constexpr char kSchemeDivider = ':';
     static constexpr char kParametersStart = '?';
-    static constexpr size_t kUrlSplitterLength = 3;
+    static constexpr std::string_view kUrlSplitter = "://";
+    static constexpr size_t kUrlSplitterLength = kUrlSplitter.size();
 
     static bool IsDeepLink(const std::string& text);
     /// None when the text is no link, or its target is not supported.

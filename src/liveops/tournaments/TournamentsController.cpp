@@ -47,7 +47,7 @@ void TournamentsController::CreateControllers() {
     const TournamentsInitializationData& data = *_data;
     _appInfoProvider =
         std::make_unique<AppInfoProvider>(data.AppController, data.AbController, data.ConfigController, _settings);
-    _modifiersApplier = std::make_unique<TournamentsModifiersApplier>(CanCountExtraScores());
+    _modifiersApplier = std::make_unique<TournamentsModifiersApplier>(data.ModifierController, CanCountExtraScores());
     data.AppStateSender.OnLevelCompleted.Subscribe(this, &TournamentsController::OnLevelCompleted);
     _statsEventsController = std::make_unique<TournamentsStatsEventsController>();
     _timeStampController = std::make_unique<TimeStampController>();
@@ -91,8 +91,7 @@ TournamentEvent* TournamentsController::CurrentTournament() const {
 }
 
 bool TournamentsController::CanCountExtraScores() const {
-    // The game hands the module no modifier controller, so only the settings decide.
-    return _settings.UseStars;
+    return _settings.UseStars || (_data && _data->ModifierController);
 }
 
 bool TournamentsController::GetIsRankOnBannerEnabled() const {
@@ -101,6 +100,29 @@ bool TournamentsController::GetIsRankOnBannerEnabled() const {
 
 bool TournamentsController::OpenTournamentsScreenFromDeeplink(const std::string& link) {
     return _deepLinkController && _deepLinkController->OpenTournamentsScreenFromDeeplink(link);
+}
+
+bool TournamentsController::TryShowPendingPopUp(Action onClose) {
+    return _uiController && _uiController->TryShowPendingPopUp(std::move(onClose));
+}
+
+std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsController::GetWinScreenWidget(int32_t gameMode) {
+    return _isEnabled ? _uiController->GetWinScreenWidget(gameMode) : nullptr;
+}
+
+std::shared_ptr<widgets::QuilWalletDataPair> TournamentsController::GetWallet() {
+    return _isEnabled ? _uiController->GetWallet() : nullptr;
+}
+
+void TournamentsController::MigrateToTournamentsModule(const TournamentsMigrationData* data,
+                                                       storage::LocalStorage& storage) {
+    MigrateToTournamentModuleCommand::Execute(data, storage);
+}
+
+std::optional<TournamentsEventProgressData> TournamentsController::GetProgressDataFromLegacy(
+    const std::string& tournamentId) const {
+    return _data ? TournamentsLegacyProgressDataExtractor::Extract(_data->LegacyProgressGetter, tournamentId)
+                 : std::nullopt;
 }
 
 void TournamentsController::IsBannerActive(bool isActive) {

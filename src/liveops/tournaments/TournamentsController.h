@@ -12,6 +12,10 @@
 namespace veltrix::awards {
 struct AwardEvent;
 }
+namespace veltrix::widgets {
+struct QuilWidgetDataPair;
+struct QuilWalletDataPair;
+}  // namespace veltrix::widgets
 
 namespace veltrix::tournaments {
 
@@ -35,6 +39,7 @@ class TournamentsStatsEventsController;
 class TournamentsThemesController;
 class TournamentsUiController;
 struct TournamentFinishedInfo;
+struct TournamentsMigrationData;
 
 /// The root of the tournaments: decides whether the module runs, creates its parts in a fixed order and turns each won
 /// level into a score. Screens reach the module through `Instance`.
@@ -59,7 +64,16 @@ public:
     bool GetIsRankOnBannerEnabled() const;
 
     bool OpenTournamentsScreenFromDeeplink(const std::string& link);
+    /// False while off.
+    bool TryShowPendingPopUp(Action onClose = {});
+    /// Null while off; the game asks with game mode 0.
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
+    std::shared_ptr<widgets::QuilWalletDataPair> GetWallet();
     void IsBannerActive(bool isActive);
+    /// Moves the tournaments of a game that ran its own into the module's files; `Initialize` does not.
+    static void MigrateToTournamentsModule(const TournamentsMigrationData* data, storage::LocalStorage& storage);
+    /// The legacy store's progress of a tournament, for a progress record that is not on disk yet.
+    std::optional<TournamentsEventProgressData> GetProgressDataFromLegacy(const std::string& tournamentId) const;
     void RequestSeenLeaderboardsUpdate() { SeenLeaderboardsUpdate.Raise(); }
 
     // The parts, null while off.

@@ -30,7 +30,8 @@ class AwardsManager;
 }
 namespace veltrix::events {
 class IGradualController;
-}
+class IModifierController;
+}  // namespace veltrix::events
 
 namespace veltrix::tournaments {
 
@@ -62,6 +63,8 @@ struct TournamentsInitializationData {
         events::IGradualController* gradualController = nullptr;
         /// Without it the avatar features are off.
         IPlayerAvatarController* playerAvatarController = nullptr;
+        /// Income modifiers on level scores; without it scores pass as they are.
+        events::IModifierController* modifierController = nullptr;
         std::string bannerType;
         TournamentPromoPopupShowMode promoPopupShowMode = TournamentPromoPopupShowMode::Disabled;
         /// Without one there is no win-screen widget.
@@ -86,6 +89,7 @@ struct TournamentsInitializationData {
     GetLegacyProgress LegacyProgressGetter;
     events::IGradualController* GradualController;
     IPlayerAvatarController* PlayerAvatarController;
+    events::IModifierController* ModifierController;
     bool EnabledAutorotation;
     std::string BannerType;
     TournamentPromoPopupShowMode PromoPopupShowMode;

@@ -36,7 +36,10 @@ std::optional<Occurrence> RunOf(const Backend& backend, std::string_view uuid) {
     if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos) {
         return std::nullopt;
     }
-    std::optional<Occurrence> run = backend.schedule.Find(static_cast<uint32_t>(std::stoull(digits)));
+    // A state beyond the ids names no run, rather than the one that its lower bits would.
+    const uint64_t id = std::stoull(digits);
+    if (id > UINT32_MAX) return std::nullopt;
+    std::optional<Occurrence> run = backend.schedule.Find(static_cast<uint32_t>(id));
     return run && run->kind == kKind ? run : std::nullopt;
 }
 

@@ -23,7 +23,9 @@ namespace veltrix::events {
 namespace {
 
 using test::Fault;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -294,7 +296,11 @@ TEST_F(EventsFrameworkTest, ANewerVersionWaitsInTheUpdateSlotAndTakesOverAfterAR
     SubControllerPackages& after = _controller->Packages();
     EXPECT_TRUE(after.IsPackageDownloaded(&second, true));
     EXPECT_FALSE(after.IsPackageDownloaded(&first, true));
-    EXPECT_THAT(after.Caching().Data().registry, SizeIs(1));
+    // One entry for the levels package: the new version's, the old one's gone with its file.
+    EXPECT_THAT(after.Caching().Data().registry,
+                Contains(Field(&CachedPackageMeta::packageType, EventPackageType::Levels)).Times(1));
+    EXPECT_THAT(after.Caching().Data().registry,
+                Contains(CachedPackageMeta{EventPackageType::Levels, second.packageId, second.updatedAtUnix}));
     EXPECT_THAT(after.Caching().Data().toUpdate, IsEmpty());
     EXPECT_EQ(after.GetKvrResourceString(EventPackageType::Levels, second.packageId, "level_1"), "second");
 }

@@ -109,6 +109,21 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksF
     EXPECT_EQ(banner.CurrentBannerState(), State::Active);
 }
 
+TEST_F(TournamentsBannerTest, AGradualLaunchHoldsTheShowRequestBackUnlessTheBannerWasShownBefore) {
+    _gradual.personal.bannerReached = false;
+    Start(&_gradual);
+    TournamentEvent& tournament = WaitForTournament();
+    ASSERT_EQ(tournament.State, TournamentState::Active);
+    int requests = 0;
+    _controller->BannersProvider()->OnBannerShowRequest.Subscribe(
+        this, [&requests](const banners::BannerCreationData&) { ++requests; });
+    _controller->BannersProvider()->RequestBannerShow();
+    EXPECT_EQ(requests, 0);
+    tournament.Data->SetBannerShown();
+    _controller->BannersProvider()->RequestBannerShow();
+    EXPECT_EQ(requests, 1);
+}
+
 TEST_F(TournamentsBannerTest, AHostsOwnSlotsFollowTheBannerSourceWhileShown) {
     Start();
     WaitForTournament();

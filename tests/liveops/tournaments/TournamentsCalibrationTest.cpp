@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/controls/InputField.h"
 #include "liveops/tournaments/TournamentsAwards.h"
@@ -54,7 +55,8 @@ TEST_F(TournamentsCalibrationTest, WithGamesLeftTheScreenOnlyWaitsForPlayAfterTh
     TournamentsCalibrationScreenController& screen = Open(tournament);
     ASSERT_EQ(Events("tournaments_screen").size(), 1u);
     EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_calibration");
-    EXPECT_EQ(Events("tournaments_screen")[0].Param("number"), "3");
+    // The count goes out as text.
+    EXPECT_EQ(Events("tournaments_screen")[0].Params()["number"], "3");
     EXPECT_TRUE(tournament.Data->VisitedTournamentScreen());
     EXPECT_NE(screen.WindowView()->Description()->Text().find(">3 more levels<"), std::string::npos);
     EXPECT_EQ(TopScreen(), "tournaments_tutorial_popup");

@@ -131,13 +131,81 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
 }
 
 TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBanner) {
-    Server().Publish(TournamentsSettings().DefaultBundleDataName, std::string_view("not a bundle"));
+    const std::string bundleId = TournamentsSettings().DefaultBundleDataName;
+    Server().Publish(bundleId, std::string_view("not a bundle"));
+    Resources().InvalidateResource(bundleId);
     TournamentsController& controller = Start();
     RunUntil([this] { return !Events("tournaments_content_error").empty(); });
     RunFrames(3);
     EXPECT_EQ(controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData(), nullptr);
     EXPECT_TRUE(controller.BannersProvider()->GetVisibleBanners().empty());
     EXPECT_EQ(Events("tournaments_content_error")[0].Param("content"), "resources");
+}
+
+TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {
+    TournamentsController* controller = &Start();
+    TournamentEvent& tournament = WaitForTournament();
+    for (const int32_t arrows : {20, 22, 24, 5000}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    ASSERT_EQ(tournament.GetPlayerRank(0), 0);
+    const int64_t finish = tournament.FinishDate;
+
+    // The end comes while the game has no slot for its popup: the result waits, stored.
+    Clock::SetManual(DateTime::FromUnixSeconds(finish + 10));
+    controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([this] { return !Events("tournaments_finish").empty(); });
+    ASSERT_EQ(Events("tournaments_finish").size(), 1u);
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("award_sum"), "gold");
+    EXPECT_EQ(Events("tournaments_finish")[0].Param("place_sum"), "1");
+    ASSERT_NE(controller->BackendController()->ManagerData().SingleResponse().TournamentResult(), nullptr);
+
+    // The next start cannot open the bundle: no popup can show, yet the trophy is the player's, and only once.
+    const std::string bundleId = TournamentsSettings().DefaultBundleDataName;
+    Server().Publish(bundleId, std::string_view("not a bundle"));
+    Resources().InvalidateResource(bundleId);
+    int claimed = 0;
+    const auto count = [&claimed](const awards::AwardEvent&) { ++claimed; };
+    controller = &Restart();
+    controller->ApplyReward.Subscribe(this, count);
+    RunUntil(
+        [&] { return controller->BackendController()->ManagerData().SingleResponse().TournamentResult() == nullptr; });
+    RunFrames(5);
+    EXPECT_FALSE(Events("tournaments_content_error").empty());
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+    EXPECT_TRUE(Events("tournaments_finish").empty());
+    EXPECT_EQ(controller->CurrentTournament(), nullptr);
+
+    controller = &Restart();
+    controller->ApplyReward.Subscribe(this, count);
+    RunFrames(10);
+    EXPECT_EQ(claimed, 1);
+    EXPECT_TRUE(Events("tournaments_finish").empty());
+}
+
+TEST_F(TournamentsControllerTest, ATournamentTheServerNoLongerKnowsTakesItsBannerWithoutAPopup) {
+    TournamentsController& controller = Start();
+    const TournamentEvent& tournament = WaitForTournament();
+    ASSERT_EQ(controller.BannersProvider()->GetVisibleBanners().size(), 1u);
+    std::vector<banners::QuilBannerId> hidden;
+    controller.BannersProvider()->OnBannerHideRequest.Subscribe(
+        this, [&hidden](banners::QuilBannerId id) { hidden.push_back(id); });
+    const banners::QuilBannerId banner = banners::QuilBannerId::FromQuilId(tournament.QuilBannerId);
+
+    // Between two tournaments the server answers a state it never ran with "not.found" alone.
+    TournamentsManagerData& data = controller.BackendController()->ManagerData();
+    data.GetLastRequestData().ServerState = "tn-999999";
+    data.SaveLastRequest();
+    Clock::SetManual(DateTime::FromUnixSeconds(tournament.FinishDate + 60));
+    controller.BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&controller] { return controller.CurrentTournament() == nullptr; });
+    RunFrames(5);
+    EXPECT_TRUE(controller.BannersProvider()->GetVisibleBanners().empty());
+    EXPECT_NE(std::ranges::find(hidden, banner), hidden.end());
+    EXPECT_EQ(std::ranges::find(_ui.requested, TournamentsRequestedPopupType::EventEnded), _ui.requested.end());
+    EXPECT_TRUE(Events("tournaments_finish").empty());
+    EXPECT_EQ(data.SingleResponse().Tournament(), nullptr);
+    EXPECT_EQ(data.SingleResponse().TournamentResult(), nullptr);
 }
 
 TEST(TournamentsDeepLinkTest, ParsesLowerCasedLinksOfTheSupportedTargetsOnly) {
@@ -158,9 +226,16 @@ TEST(TournamentsDeepLinkTest, ParsesLowerCasedLinksOfTheSupportedTargetsOnly) {
     ASSERT_TRUE(bare);
     EXPECT_FALSE(bare->TryGetParameter("from", value));
 
-    for (const char* text : {"game://shop", "https://tournaments", "", "game?x://tournaments", "g?://tournaments"}) {
+    for (const char* text : {"game://shop", "https://tournaments", "", "game?x://tournaments", "g?://tournaments",
+                             "ssh://tournaments", "game://", "game://\ntournaments"}) {
         EXPECT_FALSE(BaseDeepLink::ParseDeepLink(text, targets)) << text;
     }
+    EXPECT_TRUE(BaseDeepLink::IsDeepLink("see 1https://tournaments"));
+    // A link from outside may be of any length.
+    const auto longLink = BaseDeepLink::ParseDeepLink("game://tournaments?from=" + std::string(200000, 'a'), targets);
+    ASSERT_TRUE(longLink);
+    EXPECT_TRUE(longLink->TryGetParameter("from", value));
+    EXPECT_EQ(value->size(), 200000u);
 
     BaseDeepLink written{.UrlScheme = "game", .Target = "tournaments", .Parameters = {{{"a", "1"}, {"b", "2"}}}};
     EXPECT_EQ(written.ToString(), "game://tournaments?a=1&b=2");

@@ -1,13 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Bundle.h"
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 #include "liveops/tournaments/data/SavedResultsProviders.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
+#include "liveops/tournaments/resources/TournamentsBundleData.h"
+#include "localization/files/LocalizationFiles.h"
 #include "storage/Serializer.h"
+#include "support/engine/EngineTest.h"
 #include "support/storage/Hex.h"
 #include "support/storage/StorageFixture.h"
 
@@ -50,6 +55,7 @@ TEST(TournamentsRecordsTest, AnAnswerIsValidByItsRules) {
     const std::vector<std::function<void(TournamentsResponseTournamentData&)>> breaks = {
         [](auto& t) { t.Uuid.clear(); },
         [](auto& t) { t.TimeZone = 13; },
+        [](auto& t) { t.TimeZone = std::numeric_limits<int32_t>::min(); },
         [](auto& t) { t.Scores[1].P = false; },
         [](auto& t) { t.Scores[0].Ts = -1; },
         [](auto& t) { t.InfoOptionalField[0].EndTime = 10; },
@@ -188,6 +194,60 @@ TEST_F(TournamentsSavedResultsTest, DeviceTimesAreCorrectedOnceWhenTheServerTime
     EXPECT_TRUE(games.GetGameResultsToSendPerUser(true, true)->empty());
     games.RemoveFromPending(true, perUser->at("k"));
     EXPECT_FALSE(games.HasSavedGameResults());
+}
+
+class TournamentsBundleDataTest : public test::EngineTest {};
+
+TEST_F(TournamentsBundleDataTest, TheShippedBundleIsValidAndEachMissingPartMakesItInvalid) {
+    const auto bytes = engine::BuiltInAssets::ReadBytes("server/liveops/tournaments/tournaments_default.bundle");
+    ASSERT_TRUE(bytes);
+    const engine::BundlePtr bundle = engine::Bundle::LoadFromBytes(*bytes);
+    ASSERT_TRUE(bundle);
+    const std::shared_ptr<TournamentsBundleData> shipped = TournamentsBundleData::Load(*bundle);
+    ASSERT_TRUE(shipped);
+    EXPECT_TRUE(shipped->IsValid(""));
+
+    using Break = std::function<void(TournamentsBundleData&)>;
+    const std::vector<std::pair<const char*, Break>> breaks = {
+        {"screen settings", [](auto& d) { d.Settings.UiScreenSettings.reset(); }},
+        {"tutorial pages", [](auto& d) { d.TutorialPages.clear(); }},
+        {"award page", [](auto& d) { d.AwardPageTemplate = nullptr; }},
+        {"avatar award page", [](auto& d) { d.AwardPageTemplateAvatar = nullptr; }},
+        {"texts", [](auto& d) { d.Localization = nullptr; }},
+        {"empty texts", [](auto& d) { d.Localization = std::make_shared<localization::LocalizationTextFiles>(); }},
+        {"themes", [](auto& d) { d.ThemesProvider = nullptr; }},
+        {"promo widget", [](auto& d) { d.Settings.PromoWidgetScriptable->Background.clear(); }},
+        {"promo content",
+         [](auto& d) {
+             d.Settings.PromoPopupType = TournamentsPromoPopupType::DefaultWithCloseButton;
+             d.Settings.PromoPopupContentPath.clear();
+         }},
+        {"gradient promo",
+         [](auto& d) {
+             d.Settings.PromoPopupType = TournamentsPromoPopupType::Gradient;
+             d.Settings.PromoPopupContentGradient.clear();
+         }},
+        {"unknown promo", [](auto& d) { d.Settings.PromoPopupType = static_cast<TournamentsPromoPopupType>(5); }},
+        {"locked popup content", [](auto& d) { d.GradualLockedPopupContent = nullptr; }},
+        {"tutorial scriptable", [](auto& d) { d.Settings.TutorialScriptablePath.clear(); }},
+        {"popups scriptable", [](auto& d) { d.Settings.PopupsScriptablePath.clear(); }},
+        {"maintenance content", [](auto& d) { d.MaintenancePopupContent = nullptr; }},
+    };
+    for (const auto& [name, breakIt] : breaks) {
+        TournamentsBundleData broken = *shipped;
+        breakIt(broken);
+        EXPECT_FALSE(broken.IsValid("")) << name;
+    }
+
+    // A required banner type needs a valid entry of its type before any invalid one.
+    TournamentsBundleData typed = *shipped;
+    typed.Settings.BannersUi = {{{.BannerType = "Main", .BannerPath = "banner"}}};
+    EXPECT_TRUE(typed.IsValid("Main"));
+    EXPECT_FALSE(typed.IsValid("Other"));
+    typed.Settings.BannersUi->insert(typed.Settings.BannersUi->begin(), {.BannerType = "Main"});
+    EXPECT_FALSE(typed.IsValid("Main"));
+    typed.Settings.BannersUi.reset();
+    EXPECT_FALSE(typed.IsValid("Main"));
 }
 
 TEST(TournamentsTimeTest, CountdownsFollowTheServerWhenTheDeviceRunsAhead) {

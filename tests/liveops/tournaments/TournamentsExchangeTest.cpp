@@ -32,7 +32,42 @@ struct NoScoreGroup final : ITournamentsAppStateSender {
     void PlayLevelRequested() override {}
 };
 
-/// The module's exchange as the root builds it, against the real back end.
+/// The back end's answers as from a server whose clock runs 120 s behind the device's.
+class ServerBehind final : public net::IWebRequestProvider, public Object {
+public:
+    static constexpr int64_t kBehind = 120;
+
+    explicit ServerBehind(net::IWebRequestProvider& requests) : _requests(requests) {}
+
+    Handle Request(net::RequestType type, const std::string& url, int timeOut, const net::HttpHeaders& headers,
+                   std::optional<Bytes> data, Completion callback, const net::WebRequestOptions& options) override {
+        if (std::exchange(refuseNext, false)) {
+            // As the transport refuses a request: it answers at once and gives no handle.
+            callback(net::WebRequestResponse{});
+            return std::nullopt;
+        }
+        return _requests.Request(type, url, timeOut, headers, std::move(data),
+                                 {this,
+                                  [callback](const net::WebRequestResponse& response) {
+                                      net::WebRequestResponse behind = response;
+                                      for (const std::string_view name : {"X-Quil-Time", "X-Quil-Update-Time"}) {
+                                          if (const std::string* time = response.headers.Find(name))
+                                              behind.headers.Set(name, std::to_string(std::stoll(*time) - kBehind));
+                                      }
+                                      callback(behind);
+                                  }},
+                                 options);
+    }
+    void Abort(int64_t requestId) override { _requests.Abort(requestId); }
+    void AbortAll() override { _requests.AbortAll(); }
+
+    bool refuseNext = false;
+
+private:
+    net::IWebRequestProvider& _requests;
+};
+
+/// The module's exchange as the root builds it, against the real back end, on a device whose clock runs ahead.
 class TournamentsExchangeTest : public test::BackendFixture {
 protected:
     TournamentsExchangeTest() {
@@ -43,6 +78,7 @@ protected:
 
     void Start() {
         storage::LocalStorage& storage = test::StorageFixture::Storage();
+        _serverBehind.emplace(WebRequests());
         _appInfo.emplace(Service<platform::IQuilAppController>(), Service<platform::IQuilAbController>(),
                          Service<platform::IConfigController>(), _settings);
         _persistent = CommonPersistentDataWrapper::Create(storage);
@@ -51,7 +87,7 @@ protected:
         _games = std::make_unique<SavedGamesProvider>(storage, *_timeStamps, *_maintenance);
         _extraScores = std::make_unique<SavedExtraScoresProvider>(storage, *_timeStamps);
         _backend = std::make_unique<TournamentsBackendController>(
-            TournamentsBackendServices{storage, WebRequests(), _scoreGroup, Service<platform::IQuilAppController>(),
+            TournamentsBackendServices{storage, *_serverBehind, _scoreGroup, Service<platform::IQuilAppController>(),
                                        *_appInfo, *_timeStamps},
             *_persistent, *_maintenance, *_games, *_extraScores);
         _backend->Initialize();
@@ -86,6 +122,7 @@ protected:
 
     TournamentsSettings _settings;
     NoScoreGroup _scoreGroup;
+    std::optional<ServerBehind> _serverBehind;
     std::optional<AppInfoProvider> _appInfo;
     std::unique_ptr<CommonPersistentDataWrapper> _persistent;
     std::unique_ptr<TournamentsMaintenanceController> _maintenance;
@@ -105,6 +142,9 @@ TEST_F(TournamentsExchangeTest, FirstStartSignsInAndTheNextRequestEchoesTheServe
     EXPECT_EQ(Body(posts[0]).ScoreGroup, -100);
     ASSERT_NE(_backend->ManagerData().SingleResponse().Tournament(), nullptr);
     EXPECT_FALSE(_maintenance->IsOnMaintenance());
+    // Countdowns run on the server's clock, not the device's.
+    EXPECT_NEAR(static_cast<double>(_timeStamps->ServerTimeStamp()),
+                static_cast<double>(TimeStampController::DeviceUnixTime() - ServerBehind::kBehind), 1);
 
     _backend->OnLevelCompleted(12);
     Settle();
@@ -125,32 +165,66 @@ TEST_F(TournamentsExchangeTest, FirstStartSignsInAndTheNextRequestEchoesTheServe
 
 TEST_F(TournamentsExchangeTest, ALevelWonOfflineSurvivesARestartAndIsUploadedOnceWithServerTime) {
     Settle();
-    Server().Break(std::string(kPost), Fault::Cut());
+    // A run that does not reach the server: the level keeps the device's time.
+    Restart();
+    Server().Break(std::string(kPost), Fault::Stall());
+    const int64_t wonAt = TimeStampController::DeviceUnixTime();
     _backend->OnLevelCompleted(31);
-    Settle();
+    FastForward(6);
     Restart();
     Server().Mend();
     Server().ForgetRequests();
+    ASSERT_EQ(_games->Stored().size(), 1u);
+    EXPECT_FALSE(_games->Stored()[0].Result.HasServerTimeStamp);
+    EXPECT_EQ(_games->Stored()[0].Result.GameInfo.Time, wonAt);
 
-    // The device clock runs 120 s ahead of the server from now on.
-    Clock::Skip(TimeSpan::FromSeconds(120));
-    _timeStamps->UpdateTimeStamp(TimeStampController::DeviceUnixTime() - 120);
-    const int64_t wonAt = _games->Stored().at(0).Result.GameInfo.Time;
-    _backend->TrySendRequestToServer(RequestReason::game);
-    Settle();
-    _backend->TrySendRequestToServer(RequestReason::click);
-    Settle();
-
-    int uploads = 0;
-    for (const server::Request& post : Posts()) {
-        for (const TournamentsRequestGameData& game : Body(post).Games) {
-            ++uploads;
-            EXPECT_EQ(game.Score, 31);
-            EXPECT_LE(game.Time, wonAt);
-        }
+    // The first answer brings the server's time; the level goes up with it, once.
+    for (const RequestReason reason : {RequestReason::game, RequestReason::click, RequestReason::click}) {
+        _backend->TrySendRequestToServer(reason);
+        Settle();
     }
-    EXPECT_EQ(uploads, 1);
+    std::vector<TournamentsRequestGameData> uploaded;
+    for (const server::Request& post : Posts()) {
+        for (const TournamentsRequestGameData& game : Body(post).Games) uploaded.push_back(game);
+    }
+    ASSERT_EQ(uploaded.size(), 1u);
+    EXPECT_EQ(uploaded[0].Score, 31);
+    EXPECT_NEAR(static_cast<double>(uploaded[0].Time), static_cast<double>(wonAt - ServerBehind::kBehind), 1);
     EXPECT_FALSE(_games->HasSavedGameResults());
+}
+
+TEST_F(TournamentsExchangeTest, AnEarlierPlayersLevelsGoUpUnderTheirOwnIdWhenAnotherSignsIn) {
+    Settle();
+    platform::IQuilAppController& app = Service<platform::IQuilAppController>();
+    const std::string earlier = app.Kuid();
+    Server().Break(std::string(kPost), Fault::Stall());
+    _backend->OnLevelCompleted(7);
+    FastForward(6);
+    Server().Mend();
+    Settle();
+    Server().ForgetRequests();
+
+    app.SetKuid("another-player");
+    Restart();
+    Settle();
+    std::vector<server::Request> theirs;
+    std::vector<server::Request> mine;
+    for (const server::Request& post : Posts()) {
+        (post.headers.Get("X-Quil-Kuid") == earlier ? theirs : mine).push_back(post);
+    }
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_EQ(theirs[0].headers.Get("X-Quil-Action"), "game");
+    EXPECT_FALSE(theirs[0].headers.Contains("X-Quil-State"));
+    const TournamentsRequestData body = Body(theirs[0]);
+    EXPECT_EQ(body.TimeZone, -100);
+    EXPECT_EQ(body.ScoreGroup, -100);
+    ASSERT_EQ(body.Games.size(), 1u);
+    EXPECT_EQ(body.Games[0].Score, 7);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].headers.Get("X-Quil-Action"), "session");
+    EXPECT_TRUE(Body(mine[0]).Games.empty());
+    EXPECT_FALSE(_games->HasSavedGameResults());
+    EXPECT_EQ(_backend->ManagerData().GetUserTokenData().Value, "another-player");
 }
 
 TEST_F(TournamentsExchangeTest, FailuresRetryOnTheLadderThenStopAndMaintenanceOutlivesARestart) {
@@ -226,7 +300,10 @@ TEST_F(TournamentsExchangeTest, InfoRequestsAlwaysHearAnOutcome) {
     Server().Break(std::string(kPost), Fault::Status(500).Times(1));
     _backend->RequestTournamentInfo(RequestReason::click, record);
     Settle();
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
+    _serverBehind->refuseNext = true;
+    _backend->RequestTournamentInfo(RequestReason::click, record);
+    Settle();
+    EXPECT_EQ(outcomes, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(TournamentsExchangeTest, TheUserIdIsKeptOwnerOnly) {

@@ -27,6 +27,28 @@ void PreparationBannerOpener::OnClick() {
     _controller.Sounds().PlayClickSound(_eventId);
     events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), event->EventData().Fields().contentSegment,
                                             _bannerType, event->GetAdditions());
+    EventDataController& data = event->EventData();
+    events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
+    const bool locked =
+        gradual && gradual->IsConditionsExist() && !data.Fields().needSkipFinishPopup &&
+        (!data.HasFlag(EventFlags::GradualConditionsPassed) || !data.HasFlag(EventFlags::GradualBannerAnimationShown));
+    if (locked) {
+        PackagesController& packages = event->Packages();
+        // Reading the resources descriptor tells whether the package brings a locked popup.
+        const std::shared_ptr<EventPreparationData> resources = packages.GetResourcesData();
+        if (packages.HasGradualPopup() == false) {
+            // Nothing to explain the lock with, so the event opens for good.
+            for (const uint64_t flag : {EventFlags::GradualConditionsPassed, EventFlags::GradualAnimationShown,
+                                        EventFlags::GradualBannerAnimationShown}) {
+                data.SetFlag(flag, true);
+            }
+            data.Save();
+        } else if (IPreparationPopups* popups = _controller.Screens().Popups();
+                   resources && popups &&
+                   popups->TryOpenGradualLaunchLockedPopup(*event, *resources, "g_event_banner_active")) {
+            return;
+        }
+    }
     TryOpenEvent();
 }
 

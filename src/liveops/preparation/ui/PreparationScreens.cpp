@@ -2,13 +2,17 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::preparation {
@@ -23,7 +27,11 @@ public:
     PreparationScreenServices(EventPreparationController& controller, PreparationEvent& event, SpritePtr widgetIcon)
         : _controller(controller), _event(event), _widgetIcon(std::move(widgetIcon)) {}
 
-    bool OpenTutorialPopup() override { return false; }
+    bool OpenTutorialPopup() override {
+        PreparationEvent* event = _event.Get();
+        IPreparationPopups* popups = _controller.Screens().Popups();
+        return event && popups && popups->OpenTutorialPopup(*event);
+    }
     bool OpenFinishWinPopup() override {
         PreparationEvent* event = _event.Get();
         IPreparationScreens* screens = _controller.Ui().Screens();
@@ -72,19 +80,20 @@ private:
 };
 
 /// Loads the items' pictures of the groups that cover the items visible now; none when a group is missing.
-std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(PackagesController& packages,
-                                                                           const Bundle& bundle,
-                                                                           const IPreparationScreenEvent& event,
-                                                                           const EventPreparationFieldSettings& field) {
+std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(
+    PackagesController& packages, const Bundle& bundle, const events::MasterConfigEventPackage& package,
+    const IPreparationScreenEvent& event, const EventPreparationFieldSettings& field) {
     const auto groups = packages.GetObjectWithValidation<EventPreparationSpritesGroupsSettings>(
         EventPackageType::Resources, std::string(Constants::Common::ItemsSpritesGroupsSettings));
-    if (!groups) return std::nullopt;
-    const std::vector<uint32_t> ids = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(
-        event, field.ItemsSettings().value_or(EventPreparationItemsSettings{}));
-    const std::optional<std::vector<std::string>> names = groups->GetGroupsNames(ids);
-    if (!names) return std::nullopt;
+    const EventPreparationItemsSettings items = field.ItemsSettings().value_or(EventPreparationItemsSettings{});
+    if (!PackagesValidator::IsDataValid(items, groups.get(), event.EventId(), package)) return std::nullopt;
+    const std::vector<uint32_t> ids = EventPreparationScreenHelper::GetCurrentItemsWithSpritesIds(event, items);
+    std::vector<std::string> names;
+    if (!PackagesValidator::IsDataValidAndGetGroupsNames(ids, *groups, event.EventId(), package, names)) {
+        return std::nullopt;
+    }
     std::vector<EventPreparationLoadedSprites> loadedGroups;
-    for (const std::string& name : *names) {
+    for (const std::string& name : names) {
         const auto sprites =
             packages.GetObjectWithValidation<EventPreparationSpritesSettings>(EventPackageType::Resources, name);
         if (!sprites) return std::nullopt;
@@ -98,6 +107,16 @@ std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(Packa
     return loadedGroups;
 }
 
+/// The tutorial pages of the event's levels mode.
+const std::string& TutorialsPath(const EventPreparationData& data, PreparationScreenLevelsMode mode) {
+    switch (mode) {
+        case PreparationScreenLevelsMode::AnyLevel: return data.TutorialsAnyLevelPath;
+        case PreparationScreenLevelsMode::ScorePoints: return data.TutorialsScorePointsPath;
+        case PreparationScreenLevelsMode::Currency: return data.TutorialsCurrencyPath;
+        default: return data.TutorialsPath;
+    }
+}
+
 }  // namespace
 
 PreparationScreens::PreparationScreens(EventPreparationController& controller)
@@ -108,21 +127,30 @@ PreparationScreens::~PreparationScreens() = default;
 
 std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(PreparationEvent& event,
                                                                              const std::string& placement,
-                                                                             bool isBackToWinScreen) {
+                                                                             bool isBackToWinScreen,
+                                                                             bool* balanceMismatch) {
     PackagesController& packages = event.Packages();
-    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
     const std::optional<events::MasterConfigEventPackage> package =
         packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    if (!data || !package || !framework) return std::nullopt;
-    const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
-    if (!bundle) return std::nullopt;
+    if (!bundle || !package) return std::nullopt;
+    const auto mode = static_cast<PreparationScreenLevelsMode>(event.EventData().GetLevelsMode());
 
+    const auto scene = bundle->LoadSettings<EventPreparationSceneSettings>(data->UiSceneSettingsPath);
     const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
                                                                                        data->FieldSettingsPath);
+    const auto texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
     const auto themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
-    if (!field || !themes || !sounds) return std::nullopt;
+    // The popups read the tutorial pages and the win content themselves; the screen only needs them to be there.
+    const bool hasPopupContent =
+        bundle->Contains(TutorialsPath(*data, mode)) && bundle->Contains(data->FinishContentWinPath);
+    if (!scene || !field || !texts || !themes || !sounds || !hasPopupContent) return std::nullopt;
+    if (!PackagesValidator::IsScreenViewValid(scene->HasView("EventPreparationScreenView"), event.EventId(),
+                                              *package)) {
+        return std::nullopt;
+    }
 
     EventPreparationScreenSettings settings;
     settings.FieldSettings = *field;
@@ -137,23 +165,34 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         settings.RightSide = bundle->LoadSprite(tablet->RightSide());
     }
 
+    // A balance that does not fit the field is the Levels package's fault: that one is fetched again.
+    if (const auto levels = packages.GetDownloadedPackage(EventPackageType::Levels);
+        !levels || !PackagesValidator::IsDataValid(event.GetSegmentBalance(),
+                                                   field->ItemsSettings().value_or(EventPreparationItemsSettings{}),
+                                                   field->Lighting(), event.EventId(), *levels)) {
+        packages.Balance().ResetState();
+        if (levels) packages.RemovePackage(*levels);
+        if (balanceMismatch) *balanceMismatch = true;
+        return std::nullopt;
+    }
+
     auto screenEvent = std::make_unique<PreparationScreenEvent>(event);
     std::optional<std::vector<EventPreparationLoadedSprites>> sprites =
-        LoadItemsSprites(packages, *bundle, *screenEvent, *field);
+        LoadItemsSprites(packages, *bundle, *package, *screenEvent, *field);
     if (!sprites) return std::nullopt;
     settings.ItemsSpritesSettings = std::move(*sprites);
 
-    SpritePtr widgetIcon;
     if (screenEvent->IsCurrencyMode()) {
         if (const auto wallet = packages.GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
                 EventPackageType::Resources, data->WalletAnimationSettingsPath)) {
             settings.WalletAnimationSettings = *wallet;
-            widgetIcon = bundle->LoadSprite(wallet->CurrencyFlyIcon);
         }
     }
+    SpritePtr widgetIcon = GetWidgetIcon(event);
 
     event.AddThemeSettings(themes, EventPackageType::Resources);
     event.AddSoundSettings(sounds, EventPackageType::Resources);
+    AddLocalization(event, texts, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     settings.Event = screenEvent.get();
@@ -161,7 +200,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     settings.Services = std::make_shared<PreparationScreenServices>(_controller, event, std::move(widgetIcon));
     settings.Placement = placement;
     settings.ReturnToWinScreen = isBackToWinScreen;
-    settings.ScorePointsStepsPanel = screenEvent->LevelsMode() == PreparationScreenLevelsMode::ScorePoints;
+    settings.ScorePointsStepsPanel = mode == PreparationScreenLevelsMode::ScorePoints;
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
@@ -172,12 +211,90 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     return settings;
 }
 
+void PreparationScreens::AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
+                                         EventPackageType source) {
+    events::EventsController* events = events::EventsController::Instance();
+    localization::LocalizationControllerBase* game = localization::LocalizationControllerBase::Instance();
+    if (!texts || !events || !game) return;
+    events::SubControllerLocalization& strings = events->Localization();
+    // The Banner package's texts are the event's main part; the Resources package's go with them.
+    const std::string part(source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
+                                                              : std::string_view("resources"));
+    // The mark alone does not tell: the download marks the Banner's texts before anything loads them.
+    if (!game->HasProvider(strings.GetProviderName(kEventTypeId, event.EventId()), part)) {
+        const localization::AdditionalProviderPtr provider =
+            strings.CreateAdditionalProvider(kEventTypeId, event.EventId(), texts, part, 0, true);
+        if (!strings.TryAddLocalizationEvent(provider)) return;
+    }
+    event.AddSettings(SettingsType::Localization, source);
+}
+
+BundlePtr PreparationScreens::OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data) {
+    PackagesController& packages = event.Packages();
+    data = packages.GetResourcesData();
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    events::SubControllerPackages* framework = packages.Framework();
+    if (!data || !package || !framework) return nullptr;
+    return framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+}
+
+SpritePtr PreparationScreens::LoadSpriteHolder(PreparationEvent& event, const std::string& path) {
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
+    if (!bundle || path.empty()) return nullptr;
+    const auto holder = event.Packages().GetObject<EventPreparationSpriteScriptable>(EventPackageType::Resources, path);
+    return holder ? bundle->LoadSprite(holder->Sprite) : nullptr;
+}
+
+SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    return data ? LoadSpriteHolder(event, data->WidgetIconScriptablePath) : nullptr;
+}
+
+SpritePtr PreparationScreens::GetAppIcon(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data || !data->useCustomPopupIconFromBundle) return nullptr;
+    return LoadSpriteHolder(event, data->AppIconScriptablePath);
+}
+
+std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> PreparationScreens::GetWidgetTemplates(
+    PreparationEvent& event) {
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
+    if (!bundle) return {};
+    // A missing template is the package's fault: reported, and the package fetched again.
+    const auto load = [&](const std::string& path) -> engine::BundleTemplatePtr {
+        engine::BundleTemplatePtr found = path.empty() ? nullptr : bundle->LoadTemplate(path);
+        const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+        if (!found && package) {
+            events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package,
+                                                         events::ExceptionReason::no_data, path,
+                                                         "event_id:" + std::to_string(event.EventId()));
+            event.Packages().RemovePackage(*package);
+        }
+        return found;
+    };
+    return {load(data->WinScreenWidgetBasePath), load(data->WinScreenWidgetContentPath)};
+}
+
+std::shared_ptr<EventPreparationPromoWidgetScriptable> PreparationScreens::GetPromoWidgetScriptable(
+    PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data || data->WinScreenPromoWidgetScriptablePath.empty()) return nullptr;
+    return event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(EventPackageType::Resources,
+                                                                             data->WinScreenPromoWidgetScriptablePath);
+}
+
 bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::string& placement,
                                          bool isBackToWinScreen) {
     ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager();
     if (!windows) return false;
-    std::optional<EventPreparationScreenSettings> settings = LoadScreen(event, placement, isBackToWinScreen);
+    bool balanceMismatch = false;
+    std::optional<EventPreparationScreenSettings> settings =
+        LoadScreen(event, placement, isBackToWinScreen, &balanceMismatch);
     if (!settings) {
+        if (balanceMismatch) return false;
         // A package whose assets did not load is fetched again; the player meets it on a later tap.
         if (const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources)) {
             event.Packages().RemovePackage(*package);
@@ -227,13 +344,8 @@ bool PreparationScreens::ShowAlert(EventsAlertPopupType type, PreparationEvent* 
 
 bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {
     if (event.HasSettings(SettingsType::Theme, EventPackageType::Resources)) return true;
-    PackagesController& packages = event.Packages();
-    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
-    const std::optional<events::MasterConfigEventPackage> package =
-        packages.GetDownloadedPackage(EventPackageType::Resources);
-    events::SubControllerPackages* framework = packages.Framework();
-    if (!data || !package || !framework) return false;
-    const BundlePtr bundle = framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+    std::shared_ptr<EventPreparationData> data;
+    const BundlePtr bundle = OpenResources(event, data);
     const auto themes = bundle ? themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath) : nullptr;
     if (!themes) return false;
     event.AddThemeSettings(themes, EventPackageType::Resources);

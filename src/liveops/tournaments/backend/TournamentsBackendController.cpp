@@ -180,6 +180,12 @@ void TournamentsBackendController::RequestTournamentInfo(RequestReason reason, C
     }
     if (done) _infoListeners.push_back(std::move(done));
     TrySendRequestToServer(reason);
+    // A body that could not be written sent nothing, and nothing will answer.
+    if (!_requestManager->HasActiveRequest()) AnswerInfoListeners(false);
+}
+
+void TournamentsBackendController::AnswerInfoListeners(bool success) {
+    for (Callback<bool>& listener : std::exchange(_infoListeners, {})) listener(success);
 }
 
 void TournamentsBackendController::FinishCurrentTournament() {
@@ -226,10 +232,8 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
     _maintenance.SetMaintenanceState(false);
     FinishMigration();
     TournamentsResponseData& stored = _managerData.SingleResponse();
-    const auto dropped = [this] {
-        // The answer does not fit the stored one; whoever waits for an outcome hears a failure.
-        for (Callback<bool>& listener : std::exchange(_infoListeners, {})) listener(false);
-    };
+    // An answer that does not fit the stored one: whoever waits for an outcome hears a failure.
+    const auto dropped = [this] { AnswerInfoListeners(false); };
     if (const TournamentsResponseTournamentData* result = response.TournamentResult()) {
         if (response.IsForceKill()) {
             stored.SetTournamentResult(result);
@@ -252,13 +256,13 @@ void TournamentsBackendController::OnTournamentResponse(const TournamentsRespons
     stored.IsUpdatedFromServer = true;
     _managerData.SaveSingleResponse();
     OnResponseUpdated.Raise(stored);
-    for (Callback<bool>& listener : std::exchange(_infoListeners, {})) listener(true);
+    AnswerInfoListeners(true);
 }
 
 void TournamentsBackendController::OnTournamentFail(const TournamentsResponseFailData& fail) {
     if (fail.ShouldUpdateMaintenance) _maintenance.SetMaintenanceState(fail.IsMaintenance);
     OnTournamentSingleUpdatedFailed.Raise();
-    for (Callback<bool>& listener : std::exchange(_infoListeners, {})) listener(false);
+    AnswerInfoListeners(false);
 }
 
 void TournamentsBackendController::OnRetry(const TournamentsResponseData& response) {

@@ -1,6 +1,5 @@
 #include "liveops/tournaments/data/TournamentsRecords.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "liveops/tournaments/TournamentsConstants.h"
@@ -67,7 +66,8 @@ bool TournamentsResponseAchievementAvatarData::IsValid() const {
 }
 
 bool TournamentsResponseTournamentData::IsValid() const {
-    if (Uuid.empty() || std::abs(TimeZone) > 12) return false;
+    // Compared without `abs`, which the lowest int overflows.
+    if (Uuid.empty() || TimeZone < -12 || TimeZone > 12) return false;
     if (Info() && !Info()->IsValid()) return false;
     if (Scores.empty()) return true;
     bool hasPlayer = false;

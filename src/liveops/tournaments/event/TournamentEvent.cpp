@@ -17,7 +17,8 @@ namespace veltrix::tournaments {
 TournamentEventData::TournamentEventData(const TournamentEvent& tournament, TournamentsController& controller)
     : _tournament(tournament) {
     storage::LocalStorage& storage = controller.Data()->LocalStorage;
-    GetEventProgressData legacy = controller.Data()->LegacyProgressGetter;
+    const TournamentsController* root = &controller;
+    const GetEventProgressData legacy = [root](const std::string& id) { return root->GetProgressDataFromLegacy(id); };
     _wrapper = TournamentsEventProgressDataWrapper::Create(storage, tournament.Id, legacy);
     // Only one tournament's progress is kept: another's record makes room for a new one.
     if (_wrapper->IsExistsOnDisk() && _wrapper->Data().TournamentId != tournament.Id) {
@@ -61,10 +62,7 @@ void TournamentEventData::SetVisitedLeaderboards(bool value) {
     if (Progress().VisitedLeaderboards == value) return;
     Progress().VisitedLeaderboards = value;
     if (value && _tournament.Leaderboards) {
-        for (size_t i = 0; i < _tournament.Leaderboards->size(); ++i) {
-            Progress().SeenPlayerRanks.push_back(-1);
-            Progress().SeenPlayerScores.push_back(-1);
-        }
+        Progress().CreateSeenData(static_cast<int32_t>(_tournament.Leaderboards->size()));
     }
     OnProgressChanged();
 }

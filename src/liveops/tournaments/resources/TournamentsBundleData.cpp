@@ -57,9 +57,10 @@ bool TournamentsBundleData::IsValid(const std::string& requiredBannerType) const
     }
     if (!Localization || Localization->Files().empty()) return false;
     if (!ThemesProvider) return false;
-    // A gradual launch of this game has no conditions that its settings could get wrong.
+    // Gradual-launch settings are valid when their locked popup's content is there.
+    const bool gradualValid = !Settings.GradualLaunchSettings || GradualLockedPopupContent != nullptr;
     return AreBannersValid(requiredBannerType) && IsPromoWidgetScriptableValid() && IsPromoPopupValid() &&
-           Is280PopupsValid();
+           gradualValid && Is280PopupsValid();
 }
 
 bool TournamentsBundleData::AreBannersValid(const std::string& requiredBannerType) const {

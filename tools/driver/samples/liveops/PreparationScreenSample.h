@@ -12,14 +12,14 @@
 
 namespace veltrix::driver::preparation_sample {
 
-/// A drawn scene: its package and the event that shows it.
+/// A drawn scene: its package, under the packed live-ops modules, and the event that shows it.
 struct Scene {
     const char* bundle;
     uint32_t eventId;
     uint32_t firstItem;
 };
-inline constexpr Scene kWinter{"preparation_winter_resources", 9101, 1};
-inline constexpr Scene kSpring{"preparation_spring_resources", 9102, 11};
+inline constexpr Scene kWinter{"events/101_resources", 9101, 1};
+inline constexpr Scene kSpring{"events/101_resources_spring", 9102, 11};
 
 /// The sample event of the scene at a moment: `lastShown` is the progress shown before, `progress` the progress now.
 preparation::PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown,

@@ -107,7 +107,7 @@ std::vector<PreparationScreenRewardStep> Steps(uint32_t first) {
 }  // namespace
 
 BundlePtr LoadBundle(const Scene& scene) {
-    const auto bytes = BuiltInAssets::ReadBytes("server/liveops/preparation/" + std::string(scene.bundle) + ".bundle");
+    const auto bytes = BuiltInAssets::ReadBytes("server/liveops/" + std::string(scene.bundle) + ".bundle");
     if (!bytes) throw std::runtime_error("The scene's package is not built");
     BundlePtr bundle = Bundle::LoadFromBytes(*bytes);
     if (!bundle) throw std::runtime_error("The scene's package does not open");

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "liveops/events_ui/banners/EventBannerViews.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/preparation/PreparationRecords.h"
+#include "liveops/preparation/ui/PreparationBannerOpener.h"
+
+namespace veltrix::engine {
+class BundleTemplate;
+class CanvasGroup;
+class Image;
+}  // namespace veltrix::engine
+
+namespace veltrix::preparation {
+
+class PreparationEvent;
+
+/// The small counter of the event's currency, on the banner and on the event screen.
+class PreparationEventUiWallet final : public Component {
+public:
+    static constexpr float kAdditionalWidth = 40;
+
+    static ui::Element Template();
+
+    void Configure(SpritePtr currencyIcon);
+    void SetActive(bool active);
+    void SetValue(uint32_t count);
+    uint32_t CurrentValue() const { return _currentValue; }
+
+private:
+    void Awake() override;
+
+    Ref<Label> _keyValueText;
+    Ref<Image> _currencyIconImage;
+    uint32_t _currentValue = 0;
+};
+
+/// The look of an event that can be played: its picture, title, text and Play.
+class EventPreparationBannerStateActive final : public events_ui::CommonEventBannerStateBase {
+public:
+    static constexpr std::string_view kName = "Active";
+
+    /// The bundle's parameters give the picture and the texts' keys.
+    static ui::Element Template(std::shared_ptr<const engine::BundleTemplate> source);
+
+    explicit EventPreparationBannerStateActive(std::shared_ptr<const engine::BundleTemplate> source)
+        : CommonEventBannerStateBase(std::string(kName)), _source(std::move(source)) {}
+
+    Graphic* ButtonTargetGraphic() const override { return _targetGraphic.Get(); }
+    void Configure(events_ui::EventUiBannerBase& banner, const banners::QuilBannerId& bannerId) override;
+    void UpdateWallet();
+    /// The appearance after an unlock: the title and Play come in from nothing.
+    void PlayAppearance();
+    PreparationEventUiWallet* Wallet() const { return _wallet.Get(); }
+
+private:
+    ui::Element Compose();
+    void OnDestroy() override;
+
+    std::shared_ptr<const engine::BundleTemplate> _source;
+    Ref<Graphic> _targetGraphic;
+    Ref<PreparationEventUiWallet> _wallet;
+    Ref<CanvasGroup> _buttonGroup;
+    Ref<Node> _button;
+    Ref<Label> _titleText;
+    engine::Sequence _sequence;
+    uint32_t _eventId = 0;
+};
+
+/// The look of an event still held back by its gradual launch: what unlocks it and how far the player is.
+class EventPreparationBannerStateLocked final : public events_ui::CommonEventBannerStateBase {
+public:
+    static constexpr std::string_view kName = "Locked";
+
+    static ui::Element Template(std::shared_ptr<const engine::BundleTemplate> source);
+
+    explicit EventPreparationBannerStateLocked(std::shared_ptr<const engine::BundleTemplate> source)
+        : CommonEventBannerStateBase(std::string(kName)), _source(std::move(source)) {}
+
+    Graphic* ButtonTargetGraphic() const override { return _targetGraphic.Get(); }
+    void Configure(events_ui::EventUiBannerBase& banner, const banners::QuilBannerId& bannerId) override;
+    /// What unlocks the event, with the progress shown so far: `shown` of `target`.
+    void Show(uint32_t conditionId, uint32_t shown, uint32_t target, const std::string& bannerType);
+    void SetFocus(bool isFocus);
+    void SetReadyForAnimation();
+    /// The slider's text and fill for `value` of `target`.
+    void SetSlider(float value, uint32_t target);
+    const std::string& SliderText() const;
+
+    /// Raised when the unlock has gone far enough for the Active look to come in.
+    Event<> UnlockStarted;
+
+private:
+    ui::Element Compose();
+    void DoAnimationIfNeeded();
+    void PlaySlider(uint32_t conditionId, uint32_t from, uint32_t to, uint32_t target);
+    void PlayUnlock(uint32_t from, uint32_t target);
+    void OnDestroy() override;
+
+    std::shared_ptr<const engine::BundleTemplate> _source;
+    Ref<Graphic> _targetGraphic;
+    Ref<Label> _titleText;
+    Ref<events_ui::CommonEventsLocalizedRichText> _titleKey;
+    Ref<Label> _sliderText;
+    Ref<Node> _sliderFill;
+    Ref<Node> _sliderButton;
+    Ref<CanvasGroup> _sliderGroup;
+    Ref<Node> _locker;
+    Ref<CanvasGroup> _lockerGroup;
+    Ref<CanvasGroup> _titleGroup;
+    engine::Sequence _sequence;
+    uint32_t _eventId = 0;
+    bool _isFocus = false;
+    bool _isReadyForAnimation = false;
+};
+
+/// The preparation event's banner in the main menu's carousel: Locked while its gradual launch holds it back, then
+/// Active for good, with a countdown to the finish and, in currency mode, the event's balance.
+class EventPreparationUiBanner final : public events_ui::EventUiBannerBase {
+public:
+    enum class BannerState : uint8_t { Active, Locked };
+
+    static ui::Element Template(std::shared_ptr<const engine::BundleTemplate> source);
+    /// Makes the banner from the Banner package's "EventPreparationBanner" templates.
+    static void RegisterBuilder();
+
+    explicit EventPreparationUiBanner(std::shared_ptr<const engine::BundleTemplate> source);
+
+    bool IsFirstShow() const override;
+    BannerState CurrentBannerState() const { return _currentBannerState; }
+    events_ui::CommonUiTimer* Timer() const { return _timer.Get(); }
+    PreparationBannerOpener* Opener() const { return _opener.get(); }
+
+protected:
+    std::string GetCurrentStateName() const override;
+    void SetState() override;
+    void OnInitialize(banners::BannerData& data) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnFocusChanged(bool isFocus) override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void OnClick() override;
+    void OnDestroy() override;
+
+private:
+    ui::Element Compose();
+    PreparationEvent* Event() const;
+    void SetupCountdown();
+    void StopCountdown();
+    void OnEventStateChanged(PreparationEventState state);
+    /// Builds the Active look under the Locked one and takes it over while the Locked look leaves.
+    void SwitchToActive();
+    void TryShowPromo();
+    Routine ShowPromoNextFrame();
+
+    std::shared_ptr<const engine::BundleTemplate> _source;
+    Ref<events_ui::CommonUiTimer> _timer;
+    std::unique_ptr<PreparationBannerOpener> _opener;
+    std::unique_ptr<events_ui::CommonEventBannerAnalytics> _analytics;
+    BannerState _currentBannerState = BannerState::Active;
+    engine::Sequence _sequence;
+    Ref<events_ui::CommonEventBannerStateBase> _previousState;
+    uint32_t _eventId = 0;
+    bool _isEventSubscribed = false;
+    bool _isSubscribed = false;
+    bool _requestToShowPomoPopup = false;
+};
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,173 @@
+#include <filesystem>
+#include <map>
+
+#include "GameTest.h"
+
+namespace veltrix::test {
+namespace {
+
+/// The driver's phone, in points.
+constexpr float kScreenWidth = 390;
+constexpr const char* kSpring = "Spring Festival";
+
+/// The holiday event as the local back end serves it: on this date its spring scene runs in the any-level mode.
+class HolidayEventTest : public GameTest {
+protected:
+    HolidayEventTest() { options.date = DateTime::From(2026, 12, 29, 10); }
+
+    /// The analytics sent since the last call, by name.
+    std::map<std::string, std::vector<Json>> Sent() {
+        std::map<std::string, std::vector<Json>> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) found[event["name"]].push_back(event);
+        return found;
+    }
+
+    /// Brings the holiday banner of that title into view and taps its Play.
+    void TapBanner(const std::string& title) {
+        Do("until main_screen");
+        Do("wait 2");
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            const std::optional<Rect> banner = BannerRect(title);
+            ASSERT_TRUE(banner.has_value()) << "no banner reads " << title;
+            if (banner->x >= 0 && banner->Max().x <= kScreenWidth) {
+                const Vec2 centre{banner->x + banner->width / 2, banner->Max().y - 27};
+                Do("tap " + std::to_string(centre.x) + " " + std::to_string(centre.y));
+                return;
+            }
+            Do(banner->x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+            Do("wait 2");
+        }
+        FAIL() << "the banner of " << title << " never came into view";
+    }
+
+    std::optional<Rect> BannerRect(const std::string& title) {
+        for (const Json& item : FindItems("EventPreparationUiBanner")) {
+            const std::string path = item["path"];
+            if (!path.ends_with("EventPreparationUiBanner") || item["text"] != title) continue;
+            const auto rect = item["rect"];
+            return Rect{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+        }
+        return std::nullopt;
+    }
+
+    void OpenFromBanner(const std::string& title) {
+        TapBanner(title);
+        Do("until ge_screen");
+    }
+
+    /// The event's tutorial opens over its screen by itself the first time: step through it as a player would.
+    void PassTheTutorial() {
+        Do("until events_tutorial_common");
+        for (int page = 0; page < 8 && Screen() == "events_tutorial_common"; ++page) {
+            TapAt("CommonTutorialPopupVc/Card/Button");
+            Do("wait 1");
+        }
+        ASSERT_EQ(Screen(), "ge_screen");
+    }
+
+    std::string Screen() { return Do("state")["screen"]; }
+
+    void TapText(const std::string& text) {
+        const Json answer = Do("ui");
+        for (const Json& item : answer["items"]) {
+            if (item["text"] == text && item["tappable"] == true) {
+                const auto rect = item["rect"];
+                Do("tap " + std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
+                   std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2));
+                return;
+            }
+        }
+        FAIL() << "nothing to tap reads " << text;
+    }
+};
+
+TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) {
+    Do("progress 3");
+    Do("wait 5");
+    OpenFromBanner(kSpring);
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    // The banner in focus was reported once, as ready to open.
+    const std::vector<Json>& shown = sent["lo_show_banner"];
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0]["params"]["lo_type"], "holiday");
+    EXPECT_EQ(shown[0]["params"]["state"], "ready");
+    std::vector<Json> screens;
+    for (const Json& screen : sent["lo_screen"]) {
+        if (screen["params"]["type"] == "ge_screen") screens.push_back(screen);
+    }
+    ASSERT_EQ(screens.size(), 1u) << Json(sent["lo_screen"]).dump();
+    EXPECT_EQ(screens[0]["params"]["placement"], "banner");
+    EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
+    EXPECT_FALSE(FindItems("EventPreparationStepItem").empty());
+
+    PassTheTutorial();
+    // Any won level counts in this mode: Play starts the next level of the game.
+    Do("wait 3");
+    TapText("Play");
+    Do("until game_screen");
+    Do("solve");
+    Do("until win_screen");
+    // It takes input again once its widgets, the holidays' among them, have played.
+    Do("wait 3");
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+    TapAt("Buttons/Main");
+    OpenFromBanner(kSpring);
+    Do("wait 6");
+    bool stepProgressShown = false;
+    for (const Json& item : FindItems("EventPreparationStepItem/Progress/Text"))
+        stepProgressShown |= item["text"] == "1/2";
+    EXPECT_TRUE(stepProgressShown);
+    sent = Sent();
+    for (const Json& event : sent["game_handled_exception"]) ADD_FAILURE() << event.dump();
+}
+
+TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFailureLeadsBackToTheMenu) {
+    Do("progress 3");
+    Do("wait 5");
+    Do("until main_screen");
+    Quit();
+    // The scenes' packages are gone from the device, while their events keep the banners they showed.
+    const std::filesystem::path saved =
+        options.host.dataFolder / "TolvaneData/resources/ops/com.tolvane.events.core/packages-save";
+    int removed = 0;
+    for (const auto& file : std::filesystem::directory_iterator(saved)) {
+        if (file.path().filename().string().starts_with("2_")) removed += std::filesystem::remove(file.path());
+    }
+    ASSERT_GT(removed, 0);
+    Launch();
+    Do("server break /cdn corrupt");
+
+    struct Case {
+        std::vector<std::string> setup;
+        bool loads;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {{}, true, "smth_wrong_popup"},
+        {{"online off"}, false, "no_internet_popup"},
+        {{"online on", R"(native Stability {"free_bytes": 0})"}, true, "storage_full_popup"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.alert);
+        for (const std::string& line : each.setup) Do(line);
+        TapBanner(kSpring);
+        Do("wait 0.5");
+        // The loading screen stands for at least a second, and not at all offline.
+        EXPECT_EQ(Screen(), each.loads ? "loading_screen" : each.alert);
+        Do(std::string("until ") + each.alert);
+        Do("wait 1");
+        TapAt("QuilPopupView/Card/Button1");
+        Do("until main_screen");
+    }
+
+    Do(R"(native Stability {"free_bytes": 100000000000})");
+    Do("server mend");
+    TapBanner(kSpring);
+    Do("wait 0.5");
+    EXPECT_EQ(Screen(), "loading_screen");
+    Do("until ge_screen");
+}
+
+}  // namespace
+}  // namespace veltrix::test
