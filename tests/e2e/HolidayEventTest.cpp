@@ -136,8 +136,8 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
 }
 
 TEST_F(HolidayEventTest, TheWinterPromoOnTheWinScreenKeepsItsIconInsideItsCardAndClearOfItsTexts) {
-    // Late in the game the winter scene runs in the currency mode, which a core level does not fill: it shows its
-    // promo.
+    // On this date the winter scene runs too, in the currency mode: a core win brings it currency but no step, so
+    // its card is the promo.
     Do("progress 30");
     Do("wait 5");
     Do("start");
