@@ -453,12 +453,6 @@ void TournamentsUiController::ShowTutorialPopUp() {
     std::make_shared<TournamentsUiPopupWrapperTutorial>(Controller)->Show(WindowsManager(), 0);
 }
 
-bool TournamentsUiController::TryShowTutorialPopUp() {
-    if (IsTutorialPopUpShown() || !CanShowUi() || !WindowsManager()) return false;
-    ShowTutorialPopUp();
-    return true;
-}
-
 void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,
                                                  Action onClose) {
     TournamentEvent* tournament = Controller.CurrentTournament();
