@@ -283,6 +283,30 @@ TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAnd
     EXPECT_EQ(claimed, 1);
 }
 
+TEST_F(TournamentsUiControllerTest, AnEndWhileTheBoardIsOpenShowsTheAwardsFromTheBoardWithTheTrophyClaimedOnce) {
+    TournamentEvent& tournament = Calibrated();
+    for (int i = 0; i < 30; ++i) Win(400);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    int claimed = 0;
+    _controller->ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+    Ui().OnBannerClicked();
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    WaitFor("tournaments_tutorial_popup");
+    _ui.windows->Back();
+    WaitFor("tournaments_leaderboards");
+
+    Clock::SetManual(DateTime::FromUnixSeconds(tournament.FinishDate + 10));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return Top() != "tournaments_leaderboards"; });
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_finish_awards");
+    EXPECT_TRUE(_ui.requested.empty() || _ui.requested.back() != TournamentsRequestedPopupType::EventEnded)
+        << "the open board shows the end itself";
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+}
+
 TEST_F(TournamentsUiControllerTest, WithThreeGamesLeftTheBannerOpensCalibrationAndTheTutorialOpensByItselfOnceEver) {
     TournamentEvent& tournament = WaitForTournament();
     ASSERT_EQ(tournament.GetLocalCalibrationGamesLeft(), 3);
