@@ -159,7 +159,12 @@ TEST_P(LookTest, TheScreensOfAFirstGameFit) {
 
     Launch();
     // A live event greets the player over the menu once: look at it, then close it as a player would.
-    GetDriver().WaitUntil([] { return driver::IsTopScreenReady(); }, "the menu or its greeting");
+    GetDriver().WaitUntil(
+        [this] {
+            const Json stack = Do("state")["stack"];
+            return driver::IsTopScreenReady() && !stack.empty() && stack[0] == "main_screen";
+        },
+        "the menu or its greeting");
     Do("wait 1");
     if (driver::TopScreen() != "main_screen") {
         Look("greeting");
