@@ -127,9 +127,10 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
 }
 
 void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package) {
-    if (const RequestPtr request = Find(package); request && request->requestId != 0) {
-        _network->ForceRunLastAttempt(request->requestId);
-    }
+    const RequestPtr request = Find(package);
+    if (!request) return;
+    request->isForcedLastAttempt = true;
+    if (request->requestId != 0) _network->ForceRunLastAttempt(request->requestId);
 }
 
 void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
@@ -149,6 +150,18 @@ void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
     RequestAborted.Raise(request);
 }
 
+void PackagesDownloader::HurryWhile(std::function<bool()> isWatching) {
+    _isWatching = std::move(isWatching);
+    for (const RequestPtr& request : std::vector(_inProcess)) {
+        if (request->isStarted) ForceRunLastAttempt(request->config);
+    }
+}
+
+bool PackagesDownloader::IsWatched() {
+    if (_isWatching && !_isWatching()) _isWatching = nullptr;
+    return static_cast<bool>(_isWatching);
+}
+
 void PackagesDownloader::OnSessionChanged() {
     if (!_isCdnCorrect) return _cdn.OnSessionChanged();
     for (const RequestPtr& request : _inProcess) request->isDeferred = false;
@@ -166,6 +179,7 @@ void PackagesDownloader::Start(const RequestPtr& request) {
     const int64_t freeBytes = _utils ? _utils->GetAvailableDiskMemoryBytes() : INT64_MAX;
     if (freeBytes < static_cast<int64_t>(package.sizeBytes)) {
         request->isStarted = false;
+        request->isForcedLastAttempt = false;
         Invoke(request, request->callbacks, PackageCallbackReason::NoSpace);
         EventsCoreAnalytics::DownloadError(
             request->analyticsMeta, PackageObjectName(package), "NoSpace",
@@ -173,11 +187,13 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         return;
     }
     request->isStarted = true;
+    if (IsWatched()) request->isForcedLastAttempt = true;
     request->startTime = core::KTime::Now();
     const std::string savePath =
         PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
     std::weak_ptr<PackageRequest> weak = request;
-    request->requestId = _network->RequestPackage(
+    const uint32_t start = ++request->starts;
+    const uint64_t id = _network->RequestPackage(
         package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath,
         {this,
          [this, weak](PackageCallbackReason reason, const std::string& text, const std::string& message,
@@ -187,6 +203,10 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         {this, [this, weak](PackageCallbackReason reason, const std::string&, const std::string&, const std::string&) {
              if (const RequestPtr request = weak.lock()) OnAttemptFailed(request, reason);
          }});
+    // A refusal can come back before the id does, and move the request to the next base or end it.
+    if (request->starts != start || !request->isStarted || request->isAborted) return;
+    request->requestId = id;
+    if (request->isForcedLastAttempt) _network->ForceRunLastAttempt(id);
 }
 
 void PackagesDownloader::StartAllWaiting() {
@@ -242,6 +262,7 @@ void PackagesDownloader::OnResult(const RequestPtr& request, PackageCallbackReas
                                        errorText, url.empty() ? request->analyticsMeta.url : url);
     if (++request->cdnIndex < static_cast<int32_t>(request->cdn.size())) return Start(request);
     request->isStarted = false;
+    request->isForcedLastAttempt = false;
     // Tried again from the first base at the next session.
     request->isDeferred = true;
     Invoke(request, request->callbacks, reason);
