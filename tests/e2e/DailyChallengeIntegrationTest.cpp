@@ -51,6 +51,22 @@ protected:
         return _openings;
     }
 
+    // The carousel may lead with the events' banners: swipe to the daily one as a player would.
+    void SwipeToTheBanner() {
+        const auto button = [&] { return FindItems("DailyChallengeBannerView/Content/ButtonArea"); };
+        for (int swipes = 0; swipes < 6; ++swipes) {
+            const std::vector<Json> found = button();
+            const std::vector<Json> banner = FindItems("DailyChallengeBannerView");
+            ASSERT_FALSE(banner.empty()) << "no daily banner in the carousel";
+            const std::vector<float> rect = banner.at(0)["rect"];
+            if (!found.empty() && rect[0] >= 0 && rect[0] + rect[2] <= float(options.host.size.x)) return;
+            const float y = rect[1] + rect[3] / 2;
+            Do(fmt::format("drag 300 {0} 90 {0} 0.4", y));
+            Do("wait 1");
+        }
+        FAIL() << "the daily banner never came into view";
+    }
+
     std::string BannerDate() {
         const std::vector<Json> dates = FindItems("DailyChallengeBannerView/Content/Date");
         return dates.empty() ? std::string() : dates[0]["text"].get<std::string>();
@@ -156,6 +172,7 @@ TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeads
     // Done for today: the tap leads to the calendar, without playing.
     Controller().DataController()->UpdateProgressForDay(DailyChallengeTimeManager::Today(), 1);
     Do("wait 1");
+    SwipeToTheBanner();
     TapAt("DailyChallengeBannerView/Content/ButtonArea");
     Do("wait 1");
     ASSERT_THAT(openings, SizeIs(1));

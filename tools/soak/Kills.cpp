@@ -1,5 +1,6 @@
 #include "soak/Kills.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "driver/BoardPlay.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
+#include "soak/Holiday.h"
 #include "soak/Monkey.h"
 #include "soak/Playthrough.h"
 
@@ -29,8 +31,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What every child runs first, before it reports what it found.
-constexpr std::array kStartLines = {"start", "wait 1"};
+/// What a child runs first, before it reports what it found: every other child goes to the running holiday event's
+/// level, where there is one to play, so that kills land in its levels as often as in the core ones.
+std::array<const char*, 2> StartLines(uint64_t childSeed) {
+    return {childSeed % 2 == 0 ? "start" : "holiday start", "wait 1"};
+}
 
 /// What the game has shown to be done. A purchase counts once the player has paid.
 struct Progress {
@@ -40,6 +45,7 @@ struct Progress {
     int solved = 0;
     /// The virtual clock, so that the next run carries on from there.
     int64_t ticks = 0;
+    HolidayState holiday;
 
     /// The action that led there; empty on start-up.
     std::string action;
@@ -53,7 +59,16 @@ struct Progress {
             return std::nullopt;
         }
         progress.ticks = ticks;
-        progress.action = Trim(std::string_view(line).substr(end));
+        // Then the holiday's five numbers.
+        std::string_view rest = std::string_view(line).substr(end);
+        const std::optional<HolidayState> holiday = HolidayState::Parse(std::string(rest));
+        if (!holiday) return std::nullopt;
+        progress.holiday = *holiday;
+        for (int field = 0; field < 5; ++field) {
+            rest = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+            rest = rest.substr(std::min(rest.find(' '), rest.size()));
+        }
+        progress.action = Trim(rest);
         return progress;
     }
 };
@@ -64,15 +79,17 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
     if (after.coins < before.coins) return fmt::format("{} coins after {}", after.coins, before.coins);
     if (after.levels == before.levels && after.solved >= 0 && after.solved < before.solved)
         return fmt::format("{} arrows solved after {}", after.solved, before.solved);
-    return std::nullopt;
+    // The level that the kill cut short may have been won before the game went.
+    return HolidayShortfall(before.holiday, after.holiday, 1);
 }
 
-/// `what levels coins solved ticks action`: the action that led there, so that the parent can record the run.
+/// `what levels coins solved ticks holiday action`: the action that led there, so that the parent can record the
+/// run.
 void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0,
             const std::string& action = {}) {
-    std::cout << fmt::format("{} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
+    std::cout << fmt::format("{} {} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
                              playthrough.Coins().value_or(0) + extraCoins, playthrough.SolvedArrows(),
-                             DateTime::UtcNow().ticks, action)
+                             DateTime::UtcNow().ticks, HolidayState::Read().Text(), action)
               << std::endl;
 }
 
@@ -142,6 +159,9 @@ int RunKills(const KillOptions& options) {
     // The lines that the children reported done, as a recording from the empty data folder.
     std::vector<std::string> history;
     std::string doing;
+    int holidaySteps = 0;
+    bool holidayWon = false;
+    uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
     const auto fault = [&](const std::string& text) {
@@ -172,7 +192,8 @@ int RunKills(const KillOptions& options) {
             doing.clear();
             if (line->starts_with("restored")) {
                 ++restarts;
-                history.insert(history.end(), kStartLines.begin(), kStartLines.end());
+                const auto startLines = StartLines(childSeed);
+                history.insert(history.end(), startLines.begin(), startLines.end());
                 if (const auto shortfall = Shortfall(finished, *progress)) {
                     fault(fmt::format("after kill {}: {}", kills, *shortfall));
                 }
@@ -181,17 +202,24 @@ int RunKills(const KillOptions& options) {
             }
             // A report that shows no level keeps the one that was shown.
             const Progress before = std::exchange(finished, *progress);
+            // A report in start-up may come before the events have settled; the holiday's last state stands.
+            if (progress->holiday.eventId == 0) finished.holiday = before.holiday;
+            if (finished.holiday.eventId == before.holiday.eventId &&
+                finished.holiday.progress > before.holiday.progress)
+                holidaySteps += finished.holiday.progress - before.holiday.progress;
+            holidayWon = holidayWon || finished.holiday.isWon;
             if (progress->solved < 0 && progress->levels == before.levels) finished.solved = before.solved;
             ++seen;
         }
     };
     const auto start = [&](int actions) {
-        doing = kStartLines[0];
+        childSeed = options.seed * 1000 + kills + cleanExits;
+        doing = StartLines(childSeed)[0];
         hasChildFaulted = false;
         return std::make_unique<Child>(
             std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
-                                     std::to_string(options.seed * 1000 + kills + cleanExits),
-                                     std::to_string(finished.ticks), std::to_string(actions)},
+                                     std::to_string(childSeed), std::to_string(finished.ticks),
+                                     std::to_string(actions)},
             log);
     };
     while (kills < options.kills) {
@@ -225,9 +253,15 @@ int RunKills(const KillOptions& options) {
         history.emplace_back("kill");
         ++kills;
     }
+    const auto holidayActions = std::ranges::count_if(history, [](const std::string& line) {
+        return line.starts_with("holiday") || line.starts_with("# killed in: holiday");
+    });
     std::cout << fmt::format(
-        "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} faults\n",
-        kills, cleanExits, restarts, finished.levels, finished.coins, faults);
+        "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} holiday "
+        "actions, {} holiday levels won{}, holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
+        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, holidaySteps,
+        holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
+        finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
 }
 
@@ -238,14 +272,18 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     Playthrough playthrough(options);
     Monkey monkey(seed, Temper::Careful);
     driver::WaitForStartUp(playthrough.Game());
-    for (const char* line : kStartLines) playthrough.Run(line);
+    for (const char* line : StartLines(seed)) playthrough.Run(line);
     Report("restored", playthrough);
     for (int action = 0; actions <= 0 || action < actions; ++action) {
         const std::string line = monkey.Next();
         std::cout << "doing " << line << std::endl;
         const std::optional<int> coinsBefore = playthrough.Coins();
+        const HolidayState holidayBefore = HolidayState::Read();
         const Json answer = playthrough.Run(line);
-        if (const auto fault = playthrough.Look()) {
+        std::optional<std::string> fault = playthrough.Look();
+        // One action wins one level at most.
+        if (!fault) fault = HolidayShortfall(holidayBefore, HolidayState::Read(), 1);
+        if (fault) {
             std::cerr << "FAULT in the child: " << line << ": " << *fault << "\n";
             std::cout << "fault " << line << ": " << *fault << std::endl;
             return 1;

@@ -11,6 +11,8 @@
 #include "driver/Windows.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiInspector.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "soak/Holiday.h"
 
 namespace veltrix::soak {
 namespace {
@@ -144,7 +146,15 @@ std::string Monkey::NextCareful() {
     }
     if (!driver::IsTopScreenReady()) return "wait 0.25";
     const std::string screen = driver::TopScreen();
-    if (screen == "main_screen") return "start";
+    // The holiday's levels between the core ones, and now and then its screen, where new steps are animated. From the
+    // main screen and the win screen alike, as its banner and its win-screen widget lead there.
+    if (screen == "main_screen" || screen == "win_screen") {
+        preparation::PreparationEvent* holiday = PlayableHoliday();
+        if (holiday && !holiday->EventData().IsWin() && Chance(0.6))
+            return Chance(0.2) ? "holiday open" : "holiday play";
+    }
+    // The events settle a moment after start-up; a player does not always hurry to the next level either.
+    if (screen == "main_screen") return Chance(0.3) ? "wait 0.5" : "start";
     if (const auto next = driver::FindTappable({"/Next", "/Close"})) return fmt::format("tap {}", Point(*next));
     return Chance(0.5) ? "back" : "wait 0.5";
 }

@@ -22,9 +22,12 @@
 #include "engine/scene/Time.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
+#include "game_services/modes/GameModeController.h"
 #include "levels/rules/BoardState.h"
+#include "liveops/preparation/PreparationEvent.h"
 #include "screens/store/StoreFrontController.h"
 #include "soak/Damage.h"
+#include "soak/Holiday.h"
 
 namespace veltrix::soak {
 namespace {
@@ -141,6 +144,8 @@ Json Playthrough::Run(const std::string& line) {
             // A lost save may take progress with it; that is the damage, not a fault.
             _levels = -1;
             Launch();
+        } else if (command == "holiday") {
+            PlayHoliday(arguments.Word("play or open"));
         } else if (command == "full-disk") {
             SetFullDisk(arguments.Word("on or off") == "on");
         } else if (command.empty() || command.starts_with('#')) {
@@ -167,6 +172,35 @@ void Playthrough::Purchase(const std::string& item) {
     const std::optional<Vec2> buy = driver::FindTappable({"/Buy"});
     if (!buy) throw std::runtime_error("no purchase sheet for " + item);
     game.Tap(*buy);
+}
+
+void Playthrough::PlayHoliday(const std::string& what) {
+    driver::Driver& game = Game();
+    driver::WaitForStartUp(game);
+    if (what == "start") {
+        // The event's level when there is one to play once the events have settled, else the core level.
+        try {
+            game.WaitUntil([] { return PlayableHoliday() != nullptr; }, "the holiday", 3);
+        } catch (const std::exception&) {
+        }
+        preparation::PreparationEvent* holiday = PlayableHoliday();
+        if (!holiday || holiday->EventData().IsWin()) {
+            game.Execute("start");
+            return;
+        }
+        PlayHoliday("play");
+        return;
+    }
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) throw std::runtime_error("a module's screen is up");
+    RunHolidayCommand(what);
+    if (what != "play") return;
+    // As `start` does: a popup over the level is the caller's to close.
+    game.WaitUntil(
+        [] {
+            return driver::IsBoardReady() ||
+                   (driver::IsTopScreenReady() && ui::WindowsManager::Current()->IsTopPopup());
+        },
+        "the holiday's level");
 }
 
 void Playthrough::SetFullDisk(bool isFull) {
@@ -199,6 +233,12 @@ std::optional<int> Playthrough::LevelsCompleted() const {
 
 int Playthrough::SolvedArrows() const {
     if (!driver::IsBoardReady()) return -1;
+    // A restart takes up the next core level again, not an event's level.
+    using game_data::GameMode;
+    const auto* modes = ProjectContext::TryGetInstance<game_services::GameModeController>();
+    const GameMode mode = modes ? modes->ActualGameMode() : GameMode::Default;
+    if (mode == GameMode::CorePreparation || mode == GameMode::CorePostcards || mode == GameMode::CoreMapsSimple)
+        return -1;
     const board::GameBoard& board = driver::RequireBoard();
     return board.State().TotalArrows() - board.RemainingArrows();
 }

@@ -18,7 +18,8 @@ driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
 ///
 /// Besides the driver's commands it takes `restart` (quits and starts again), `kill` (ends the game with nothing more
 /// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
-/// folder) and `full-disk on|off`.
+/// folder), `full-disk on|off` and `holiday play|open|start` (the running holiday event's next level or its screen, or
+/// its level when there is one to play and else `start`).
 class Playthrough {
 public:
     explicit Playthrough(driver::DriverOptions options);
@@ -38,7 +39,7 @@ public:
     /// Empty until the game has read its profile.
     std::optional<int> Coins() const;
     std::optional<int> LevelsCompleted() const;
-    /// Arrows solved on the open level while it takes input, else -1.
+    /// Arrows solved on the open level while it takes input, else -1; -1 also on an event's level.
     int SolvedArrows() const;
     /// The analytics events that the last look took, as `name {params}`.
     const std::vector<std::string>& LookedAtEvents() const { return _events; }
@@ -50,6 +51,7 @@ private:
     void Quit();
     void Kill();
     void Purchase(const std::string& item);
+    void PlayHoliday(const std::string& what);
     void SetFullDisk(bool isFull);
     void ResetWatch();
     void WatchFrame();

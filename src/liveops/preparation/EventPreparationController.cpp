@@ -104,7 +104,12 @@ void EventPreparationController::OnSessionStateChanged(platform::QuilSessionStat
         _storage->SaveAll();
         return;
     }
-    if (IsEnabled()) _processor->OnSessionStateChanged(state);
+    if (!IsEnabled()) return;
+    // A banner in focus reports its show of the new session at once, any other at its next focus.
+    if (state == platform::QuilSessionState::started) {
+        for (PreparationEvent* event : LiveEvents()) event->BannerAnalytics().ResetSessionFlag();
+    }
+    _processor->OnSessionStateChanged(state);
 }
 
 events::SubControllerPackages* EventPreparationController::Packages() const {
@@ -278,11 +283,11 @@ bool SubControllerDeepLink::TryOpen(PreparationEvent& event) {
 }
 
 bool SubControllerDeepLink::TryOpenByDeeplink(const events::EventDeeplink& link) {
-    if (!link.IsValid() || !link.HasTarget(kTarget)) return false;
+    if (!link.isValid || link.target != kTarget) return false;
     PreparationEvent* subject = nullptr;
     bool result = false;
-    if (const std::optional<uint32_t> id = link.GetNumber("eventid")) {
-        subject = _controller.GetEvent(*id);
+    if (uint32_t id = 0; link.IsEventIdParameter(id)) {
+        subject = _controller.GetEvent(id);
         result = subject && TryOpen(*subject);
     } else {
         for (PreparationEvent* event : _controller.LiveEvents()) {
@@ -294,7 +299,7 @@ bool SubControllerDeepLink::TryOpenByDeeplink(const events::EventDeeplink& link)
         }
     }
     events::EventTypeAnalytics::Deeplink(subject ? &subject->AnalyticsMeta() : nullptr, kTypeName, kModuleVersion,
-                                         link.originalText, result,
+                                         link.originalDeeplink, result,
                                          subject ? subject->GetAdditions() : platform::AnalyticsParams());
     return result;
 }

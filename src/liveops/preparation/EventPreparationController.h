@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventDeadlineTracker.h"
-#include "liveops/events/types/EventDeeplink.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/SubControllerSounds.h"

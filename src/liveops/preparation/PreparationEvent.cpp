@@ -35,6 +35,8 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
       _quilId(controller.Ui().GetSystemId(), kEventTypeId, _config.meta.eventId),
       _widgetId(controller.Ui().GetSystemId(), kEventTypeId, _config.meta.eventId),
       _currency(*this) {
+    _bannerAnalytics = std::make_unique<events_ui::CommonEventBannerAnalytics>(
+        _meta, [this] { return _data.Fields().contentSegment; }, [this] { return GetAdditions(); });
     if (events::IGradualController* gradual = controller.GradualController()) {
         _gradual = std::make_unique<events::CommonEventGradualLaunch>(*gradual, kEventTypeId, EventId());
     }
@@ -384,6 +386,7 @@ void PreparationEvent::OnGradualReached() {
         _data.SetFlag(EventFlags::GradualAnimationShown | EventFlags::GradualBannerAnimationShown);
     }
     _data.Save();
+    _bannerAnalytics->ResetSessionFlag();
 }
 
 void PreparationEvent::RemoveData() {

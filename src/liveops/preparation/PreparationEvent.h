@@ -13,6 +13,7 @@
 #include "liveops/events/states/CommonEventGradualLaunch.h"
 #include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
+#include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/preparation/EventPreparationEmptyTransition.h"
 #include "liveops/preparation/PreparationData.h"
@@ -86,6 +87,8 @@ public:
     PackagesController& Packages() { return *_packages; }
     const events::AnalyticsEventMeta& AnalyticsMeta() const { return _meta; }
     events::CommonEventOnboardingController& Onboarding() { return *_onboarding; }
+    /// The banner's show reports: its view tells it of focus, and a new session or an unlock arms it again.
+    events_ui::CommonEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
     events::CommonEventGradualLaunch* GradualLaunch() { return _gradual.get(); }
     PreparationEventProgressCurrencyController& Currency() { return _currency; }
     BaseProgressStrategy& ProgressStrategy() { return *_progressStrategy; }
@@ -145,6 +148,7 @@ private:
     core::QuilId _quilId;
     core::QuilId _widgetId;
     std::set<std::pair<SettingsType, events::EventPackageType>> _addedSettings;
+    std::unique_ptr<events_ui::CommonEventBannerAnalytics> _bannerAnalytics;
     std::unique_ptr<events::CommonEventGradualLaunch> _gradual;
     std::unique_ptr<PackagesController> _packages;
     std::unique_ptr<events::CommonEventOnboardingController> _onboarding;

@@ -10,6 +10,7 @@
 #include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/SubControllerProcessor.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::preparation {
@@ -484,6 +485,7 @@ void PackagesController::Clear() {
     if (events::SubControllerPackages* packages = Framework()) {
         for (const auto* list : {&_data.PackagesCurrent(), &_data.PackagesUpdate()}) {
             for (const MasterConfigEventPackage& package : *list) {
+                if (_controller.Processor().IsPackageShared(package, EventId())) continue;
                 packages->AbortDownloadPackage(&package);
                 packages->RemovePackage(&package);
                 packages->RemovePackageUpdate(&package);

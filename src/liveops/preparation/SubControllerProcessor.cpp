@@ -4,6 +4,7 @@
 #include <array>
 
 #include "liveops/events/types/EventConfigValidation.h"
+#include "liveops/events/types/EventModuleVersion.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 
@@ -18,24 +19,6 @@ namespace {
 constexpr std::array kRequiredPackages = {EventPackageType::Banner, EventPackageType::Resources,
                                           EventPackageType::Levels};
 
-/// Dotted numbers, up to four; none when a part is not a number.
-std::optional<std::array<uint32_t, 4>> ParseVersion(std::string_view text) {
-    std::array<uint32_t, 4> parts{};
-    size_t index = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t dot = std::min(text.find('.', start), text.size());
-        const std::string_view part = text.substr(start, dot - start);
-        if (part.empty() || index == parts.size() || part.size() > 9 ||
-            !std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; })) {
-            return std::nullopt;
-        }
-        parts[index++] = static_cast<uint32_t>(std::stoul(std::string(part)));
-        start = dot + 1;
-    }
-    return parts;
-}
-
 bool IsLive(State state) {
     return state != State::FullyFinished && state != State::DisappearedFromConfig;
 }
@@ -44,19 +27,11 @@ bool IsLive(State state) {
 
 SubControllerProcessor::~SubControllerProcessor() = default;
 
-bool SubControllerProcessor::IsVersionAtLeast(std::string_view stored, std::string_view minimum) {
-    const auto have = ParseVersion(stored);
-    const auto need = ParseVersion(minimum);
-    return have && need && *have >= *need;
-}
-
 void SubControllerProcessor::Initialize() {
     EventsDataController& module = _controller.Storage().Module();
-    const bool isNew = module.IsNew();
     const std::string stored = module.Version();
     if (stored == kModuleVersion) return;
-    // An unreadable stored version counts as too old: its packages are cleared, which only costs a download.
-    _needClearResources = !isNew && !IsVersionAtLeast(stored, kMinCompatibleVersion);
+    _needClearResources = events::NeedClearPackages(module.IsNew(), stored, kModuleVersion, kMinCompatibleVersion);
     module.SetVersion(std::string(kModuleVersion));
     module.Save();
 }
@@ -78,6 +53,7 @@ PreparationEvent* SubControllerProcessor::GetEvent(uint32_t eventId) const {
 
 void SubControllerProcessor::SetEvents(const std::vector<MasterConfigEvent>* events) {
     _dropped.clear();
+    _lastConfigEvents = events ? *events : std::vector<MasterConfigEvent>();
     PreparationStorage& storage = _controller.Storage();
     std::vector<const MasterConfigEvent*> config;
     if (events) {
@@ -147,6 +123,8 @@ void SubControllerProcessor::RemoveCachedPackages(uint32_t eventId, bool deleteR
     EventPackagesDataController& record = _controller.Storage().Packages(eventId);
     if (events::SubControllerPackages* packages = _controller.Packages()) {
         for (const events::MasterConfigEventPackage& package : record.PackagesCurrent()) {
+            // After an upgrade every stale copy goes; an event that went keeps what others still use.
+            if (deleteRecord && IsPackageShared(package, eventId)) continue;
             packages->RemovePackage(&package);
             packages->RemovePackageUpdate(&package);
         }
@@ -227,6 +205,21 @@ void SubControllerProcessor::Drop(PreparationEvent& event) {
     if (found == _events.end()) return;
     _dropped.push_back(std::move(*found));
     _events.erase(found);
+}
+
+bool SubControllerProcessor::IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const {
+    const auto same = [&](const events::MasterConfigEventPackage& other) {
+        return other.packageType == package.packageType && other.packageId == package.packageId;
+    };
+    for (const auto& event : _events) {
+        if (event->EventId() == eventId || event->IsRemoved()) continue;
+        EventPackagesDataController& record = event->Packages().DataController();
+        if (std::ranges::any_of(record.PackagesCurrent(), same) || std::ranges::any_of(record.PackagesUpdate(), same))
+            return true;
+    }
+    return std::ranges::any_of(_lastConfigEvents, [&](const MasterConfigEvent& config) {
+        return config.meta.eventId != eventId && std::ranges::any_of(config.packages, same);
+    });
 }
 
 void SubControllerProcessor::TryFireEventLaunched(PreparationEvent& event) {

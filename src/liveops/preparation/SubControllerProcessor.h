@@ -37,9 +37,9 @@ public:
     uint32_t GetFinishedEventsCount(events::EventFinishFilter filter) const override;
 
     void TryFireEventLaunched(PreparationEvent& event);
-
-    /// Whether `stored` is a dotted version no lower than `minimum`; an unreadable one is not.
-    static bool IsVersionAtLeast(std::string_view stored, std::string_view minimum);
+    /// Events of the type may share a package: one that another live event holds, or that another event of the last
+    /// configuration lists, must stay in the cache when this event lets its packages go.
+    bool IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const;
 
 private:
     void RemoveDisappearedCachedEvents(const std::vector<const events::MasterConfigEvent*>& config);
@@ -55,6 +55,7 @@ private:
     std::vector<std::unique_ptr<PreparationEvent>> _events;
     /// Events dropped while they were inside a call of their own; freed at the next safe point.
     std::vector<std::unique_ptr<PreparationEvent>> _dropped;
+    std::vector<events::MasterConfigEvent> _lastConfigEvents;
     bool _isFirstSetEvents = true;
     bool _needClearResources = false;
 };

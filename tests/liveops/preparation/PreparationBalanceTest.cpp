@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "liveops/events/types/EventModuleVersion.h"
 #include "liveops/preparation/PreparationRecords.h"
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/SubControllerProcessor.h"
@@ -169,12 +170,24 @@ TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDec
     EXPECT_FALSE(data.HasGradualPopup());
 }
 
-TEST(PreparationBalanceTest, StoredVersionsCompareAsDottedNumbers) {
-    EXPECT_TRUE(SubControllerProcessor::IsVersionAtLeast("2.8.0", "2.8.0"));
-    EXPECT_TRUE(SubControllerProcessor::IsVersionAtLeast("2.10.1", "2.8.0"));
-    EXPECT_FALSE(SubControllerProcessor::IsVersionAtLeast("2.7.9", "2.8.0"));
-    EXPECT_FALSE(SubControllerProcessor::IsVersionAtLeast("", "2.8.0"));
-    EXPECT_FALSE(SubControllerProcessor::IsVersionAtLeast("2.x", "2.8.0"));
+TEST(PreparationBalanceTest, StoredVersionsCompareAsDottedNumbersAndOnlyAnOldOneClearsThePackages) {
+    EXPECT_TRUE(events::IsModuleVersionAtLeast("2.8.0", "2.8.0"));
+    EXPECT_TRUE(events::IsModuleVersionAtLeast("2.10.1", "2.8.0"));
+    EXPECT_FALSE(events::IsModuleVersionAtLeast("2.7.9", "2.8.0"));
+    EXPECT_FALSE(events::IsModuleVersionAtLeast("", "2.8.0"));
+    EXPECT_FALSE(events::IsModuleVersionAtLeast("2.x", "2.8.0"));
+
+    struct Case {
+        bool isNew;
+        const char* stored;
+        bool needClear;
+    };
+    for (const Case& test : {Case{true, "", false}, Case{false, "2.12.7", false}, Case{false, "2.8.0", false},
+                             Case{false, "2.7.9", true}, Case{false, "", true}}) {
+        EXPECT_EQ(events::NeedClearPackages(test.isNew, test.stored, kModuleVersion, kMinCompatibleVersion),
+                  test.needClear)
+            << test.stored;
+    }
 }
 
 }  // namespace

@@ -6,16 +6,12 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
-#include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
-#include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
-#include "platform/helpdesk/IQuilZendesk.h"
-#include "platform/utils/IQuilUtils.h"
 #include "server/LiveOpsPackages.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
-#include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::preparation {
@@ -36,37 +32,6 @@ constexpr uint32_t kDefaultEvent = 1000266;
 constexpr uint32_t kCurrencyEvent = 5000266;
 /// The any-level event that ended two hours ago.
 constexpr uint32_t kEndedEvent = 4000265;
-
-struct Adapters : events::IEventsAdapterUi,
-                  events::IEventsAdapterLevels,
-                  events::IEventsAdapterTutorial,
-                  events::IEventsAdapterBannerType,
-                  events::IEventsAdapterRewards,
-                  events::IGradualController {
-    ui::IWindowsManager* GetWindowsManager() override { return nullptr; }
-    void OpenStartScreen() override {}
-    void ReturnToWinScreen() override {}
-    uint32_t CompletedLevelsCount() const override { return 10; }
-    int32_t GetSegment() const override { return segment; }
-    int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
-    uint32_t GetActiveVariant(uint32_t) const override { return 0; }
-    void RequestLevelStart(const events::EventPlayRequest&) override {}
-    bool IsTutorialCompleted() const override { return true; }
-    std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(events::EventsRewardType) const override { return true; }
-    void ClaimRewards(const std::vector<events::EventsReward>&) override {}
-    bool IsRewardSupported(const events::EventsReward&) const override { return true; }
-    bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
-    bool IsUniqueReward(const events::EventsReward&) const override { return false; }
-    bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
-
-    bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
-        return false;
-    }
-
-    int32_t segment = 0;
-};
 
 /// Screens that open whatever they are asked to, and say so.
 struct Screens : IPreparationScreens {
@@ -93,9 +58,12 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-class PreparationEventTest : public test::BackendFixture {
+class PreparationEventTest : public test::EventsFrameworkFixture {
 protected:
-    PreparationEventTest() { Clock::SetManual(kDefaultRunning); }
+    PreparationEventTest() {
+        Clock::SetManual(kDefaultRunning);
+        _adapters.completedLevels = 10;
+    }
     ~PreparationEventTest() override { Stop(); }
 
     void Start() {
@@ -105,29 +73,11 @@ protected:
             test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
         _type->Ui().SetScreens(&_screens);
-        _events = std::make_unique<events::EventsController>();
-        events::EventsControllerInitializationManagers managers;
-        managers.eventTypeControllers = {_type.get()};
-        managers.settings = std::make_shared<events::EventCoreSettings>();
-        managers.adapterUi = &_adapters;
-        managers.adapterLevels = &_adapters;
-        managers.adapterTutorial = &_adapters;
-        managers.adapterBanner = &_adapters;
-        managers.adapterRewards = &_adapters;
-        managers.gradualController = &_adapters;
-        managers.appController = &Service<platform::IQuilAppController>();
-        managers.configController = &Service<platform::IConfigController>();
-        managers.abController = &Service<platform::IQuilAbController>();
-        managers.quilUtils = &Service<platform::IQuilUtils>();
-        managers.network = &Network();
-        managers.localStorage = &test::StorageFixture::Storage();
-        managers.zendesk = &Service<platform::IQuilZendesk>();
-        managers.widgetSetup = &_widgets;
-        _events->Initialize(managers);
+        EventsFrameworkFixture::Start({_type.get()});
     }
 
     void Stop() {
-        _events.reset();
+        _controller.reset();
         _type.reset();
     }
 
@@ -177,10 +127,7 @@ protected:
 
     test::BuiltInStrings _strings;
     std::unique_ptr<EventPreparationController> _type;
-    std::unique_ptr<events::EventsController> _events;
-    Adapters _adapters;
     Screens _screens;
-    std::map<uint32_t, std::vector<widgets::QuilWidgetSetup>> _widgets;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -212,6 +159,26 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, ABannerReportsItsShowOncePerSessionAndAtOnceWhenANewOneFindsItInFocus) {
+    ASSERT_TRUE(StartDefaultEvent());
+    events_ui::CommonEventBannerAnalytics& banner = Event()->BannerAnalytics();
+    banner.OnFocusChanged(true);
+    banner.OnFocusChanged(false);
+    banner.OnFocusChanged(true);
+    ASSERT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(1));
+    EXPECT_EQ(Sent("lo_show_banner", kDefaultEvent)[0].Param("mode"), "active");
+    _type->OnSessionStateChanged(platform::QuilSessionState::merged);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(1));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(2));
+    // Out of focus, the new session's report waits for the next focus.
+    banner.OnFocusChanged(false);
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(2));
+    banner.OnFocusChanged(true);
+    EXPECT_THAT(Sent("lo_show_banner", kDefaultEvent), SizeIs(3));
+}
+
 TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeaturesNorEvents) {
     for (const char* value : {"0", "2"}) {
         SCOPED_TRACE(value);
@@ -229,6 +196,8 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
 }
 
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
+    // A segment that the balance lacks plays the first one's, and is still the event's segment.
+    _adapters.segment = 2;
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
@@ -250,7 +219,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     EXPECT_EQ(finishes[0].Param("reason"), "win");
     // Four rewards, all passed.
     EXPECT_EQ(finishes[0].Param("stage"), "4");
-    EXPECT_EQ(finishes[0].Param("segment_id"), "0");
+    EXPECT_EQ(finishes[0].Param("segment_id"), "2");
     EXPECT_EQ(Event(), nullptr);
 
     // The session's save after the end makes no record of the finished event again.
@@ -289,6 +258,23 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
     ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
+}
+
+TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
+    // The two share the type's banner and resources; only the currency event's own levels go with it.
+    const MasterConfigEvent kept = Event()->Config();
+    const MasterConfigEvent gone = Event(kCurrencyEvent)->Config();
+    const std::vector<MasterConfigEvent> config = {kept};
+    _type->SetEvents(&config);
+    EXPECT_EQ(Event(kCurrencyEvent), nullptr);
+    EXPECT_TRUE(Event()->Packages().IsAllPackagesLoaded());
+    events::SubControllerPackages& packages = *_type->Packages();
+    const auto* levels = gone.FindPackage(EventPackageType::Levels);
+    ASSERT_NE(levels->packageId, kept.FindPackage(EventPackageType::Levels)->packageId);
+    EXPECT_FALSE(packages.IsPackageDownloaded(levels, false));
 }
 
 TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyForGood) {
@@ -387,9 +373,9 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
 
 TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     ASSERT_TRUE(StartDefaultEvent());
+    // Through the framework, as the game hands links on.
     const auto open = [&](const std::string& link) {
-        return _type->GetFeature<events::IEventTypeFeatureDeeplink>()->TryOpenByDeeplink(
-            events::EventDeeplink::Parse(link));
+        return _controller->PublicApi().Events().TryOpenByDeeplink(link);
     };
     EXPECT_TRUE(open("veltrix://preparation?eventid=" + std::to_string(kDefaultEvent)));
     EXPECT_FALSE(open("veltrix://preparation?eventid=0"));

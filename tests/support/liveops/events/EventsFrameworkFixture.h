@@ -21,7 +21,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     void OpenStartScreen() override {}
     void ReturnToWinScreen() override {}
     uint32_t CompletedLevelsCount() const override { return completedLevels; }
-    int32_t GetSegment() const override { return 0; }
+    int32_t GetSegment() const override { return segment; }
     int32_t GetSegmentationParameter(uint32_t) const override { return 0; }
     uint32_t GetActiveVariant(uint32_t) const override { return 0; }
     void RequestLevelStart(const events::EventPlayRequest&) override {}
@@ -40,6 +40,8 @@ struct EventsAdapters : events::IEventsAdapterUi,
 
     /// For events whose start asks for levels played.
     uint32_t completedLevels = 0;
+    /// The player's segment, as the game's segmentation gives it.
+    int32_t segment = 0;
 };
 
 /// The events framework over the local back end, started as the game starts it.
