@@ -185,16 +185,24 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
         }
         Do("until smth_wrong_popup " + std::to_string(each.timeout + 20));
 
-        std::vector<Json> reports;
+        // Each scene's resources package was tried once on each base, in the list's order, and then the player
+        // heard of it.
+        std::map<std::string, std::vector<std::string>> basesTried;
         std::map<std::string, std::vector<Json>> sent = Sent();
         for (const Json& report : sent["lo_download_error"]) {
-            if (std::string(report["params"]["object"]).starts_with("package_2_")) reports.push_back(report);
+            const std::string object = report["params"]["object"];
+            if (!object.starts_with("package_2_")) continue;
+            EXPECT_EQ(report["params"]["reason"], each.reason);
+            const std::string url = report["params"]["url"];
+            basesTried[object].push_back(url.substr(0, url.find("/liveops/")));
         }
-        // The package was tried once on each base, in the list's order, and then the player heard of it.
-        ASSERT_EQ(reports.size(), 2u);
-        for (const Json& report : reports) EXPECT_EQ(report["params"]["reason"], each.reason);
-        EXPECT_NE(std::string(reports[0]["params"]["url"]).find("/cdn/a/"), std::string::npos);
-        EXPECT_NE(std::string(reports[1]["params"]["url"]).find("/cdn/b/"), std::string::npos);
+        EXPECT_FALSE(basesTried.empty());
+        for (const auto& [object, bases] : basesTried) {
+            SCOPED_TRACE(object);
+            ASSERT_EQ(bases.size(), 2u);
+            EXPECT_TRUE(bases[0].ends_with("/cdn/a")) << bases[0];
+            EXPECT_TRUE(bases[1].ends_with("/cdn/b")) << bases[1];
+        }
         Do("wait 1");
         TapAt("QuilPopupView/Card/Button1");
         Do("until main_screen");

@@ -533,6 +533,35 @@ TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTh
     Server().Faults().Clear();
 }
 
+TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnEachBase) {
+    Server().Break("/cdn/", Fault::Status(500));
+    SubControllerPackages& packages = _controller->Packages();
+    const auto ask = [&](uint32_t id, Asker& asker) {
+        const MasterConfigEventPackage package = Package(EventPackageType::Levels, id, 1, Levels().url, 1);
+        packages.RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    };
+    Asker running;
+    ask(31, running);
+    // Its first attempt failed, and it waits out the network's retry delay.
+    FastForward(1);
+    bool watching = true;
+    packages.Caching().Downloader().HurryWhile([&] { return watching; });
+    Asker started;
+    ask(32, started);
+    FastForward(3);
+    EXPECT_THAT(running.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(started.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(DownloadErrors(), SizeIs(4));
+
+    // Nobody watches any more: the network retries on its own schedule again.
+    watching = false;
+    Asker later;
+    ask(33, later);
+    FastForward(30);
+    EXPECT_THAT(later.results, IsEmpty());
+    Server().Faults().Clear();
+}
+
 TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {
     SubControllerPackages& packages = _controller->Packages();
     Fetch(Levels(1));
