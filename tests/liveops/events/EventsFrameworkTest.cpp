@@ -339,6 +339,24 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
     EXPECT_THAT(second.results, ElementsAre(PackageCallbackReason::Success));
 }
 
+TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    Asker asker;
+    _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    FastForward(1);
+    EXPECT_THAT(asker.results, IsEmpty());
+
+    _controller->Packages().Caching().Downloader().HurryWhile([] { return true; });
+    FastForward(1);
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Error));
+    const auto errors = DownloadErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].Param("object"), "cdn");
+    EXPECT_EQ(errors[0].Param("reason"), "ResponseCode");
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");

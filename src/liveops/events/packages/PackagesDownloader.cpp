@@ -28,7 +28,13 @@ void CdnController::RequestCdn() {
     if (_isCdnCorrect || (_isCdnRequested && !_isCdnReceived)) return;
     _isCdnRequested = true;
     _isCdnReceived = false;
-    _network->RequestCdn({this, &CdnController::OnCdnReceived});
+    const uint64_t id = _network->RequestCdn({this, &CdnController::OnCdnReceived});
+    // A refusal may have answered before the id came back.
+    if (!_isCdnReceived) _requestId = id;
+}
+
+void CdnController::ForceRunLastAttempt() {
+    if (_isCdnRequested && !_isCdnReceived && _requestId != 0) _network->ForceRunLastAttempt(_requestId);
 }
 
 void CdnController::OnSessionChanged() {
@@ -41,6 +47,7 @@ void CdnController::OnSessionChanged() {
 void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::string& reason, const std::string& error,
                                   const std::string& url) {
     _isCdnReceived = true;
+    _requestId = 0;
     if (!success) {
         EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", reason, error, url, kModuleVersion);
         return Fail();
@@ -103,7 +110,7 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
             if (_isCdnCorrect) {
                 PrepareAndStart(request);
             } else {
-                _cdn.RequestCdn();
+                RequestCdn();
             }
         }
         return;
@@ -122,8 +129,13 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
     if (_isCdnCorrect) {
         PrepareAndStart(request);
     } else if (_cdn.IsCdnReceived()) {
-        _cdn.RequestCdn();
+        RequestCdn();
     }
+}
+
+void PackagesDownloader::RequestCdn() {
+    _cdn.RequestCdn();
+    if (IsWatched()) _cdn.ForceRunLastAttempt();
 }
 
 void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package) {
@@ -152,6 +164,8 @@ void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
 
 void PackagesDownloader::HurryWhile(std::function<bool()> isWatching) {
     _isWatching = std::move(isWatching);
+    // Requests that wait for the list hear of its failure.
+    _cdn.ForceRunLastAttempt();
     for (const RequestPtr& request : std::vector(_inProcess)) {
         if (request->isStarted) ForceRunLastAttempt(request->config);
     }

@@ -29,6 +29,8 @@ public:
     void RequestCdn();
     /// A new app session: asks again when the last attempt failed.
     void OnSessionChanged();
+    /// An outstanding request makes its current or next attempt its last.
+    void ForceRunLastAttempt();
     /// Null while no list is accepted.
     const std::vector<std::string>* GetApi() const { return _isCdnCorrect ? &_cdn.api : nullptr; }
 
@@ -45,6 +47,7 @@ private:
     void Fail();
 
     SubControllerNetwork* _network = nullptr;
+    uint64_t _requestId = 0;
     CdnContent _cdn;
     bool _isCdnRequested = false;
     bool _isCdnReceived = false;
@@ -100,6 +103,8 @@ public:
 
 private:
     RequestPtr Find(const MasterConfigEventPackage& package) const;
+    /// Asks for the CDN list again, in a hurry when someone watches.
+    void RequestCdn();
     void PrepareAndStart(const RequestPtr& request);
     void Start(const RequestPtr& request);
     void StartAllWaiting();
