@@ -185,8 +185,8 @@ bool TournamentsUiController::IsTutorialPopUpShown() {
 
 bool TournamentsUiController::CanOpenLeaderboardFromDeeplink() const {
     const TournamentEvent* tournament = Controller.CurrentTournament();
-    // The game has no gradual-launch gate, so its banner may always show.
     return CanShowUi() && tournament->Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed) &&
+           Controller.EventController()->GradualLaunchController().IsBannerCanShow() &&
            (!tournament->IsCalibrated() || tournament->HasLeaderboards());
 }
 
