@@ -265,6 +265,23 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
 }
 
+TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    for (int level = 0; level < 8; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    // The currency event, seen, runs out while the won one still runs.
+    Event(kCurrencyEvent)->OnShowBanner();
+    Clock::Skip(TimeSpan::FromHours(23));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event(kCurrencyEvent)->EventData().State(), State::Finished);
+    // The currency event comes first in the list: offered per event, its lose would come first.
+
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win", "lose"));
+}
+
 TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     ASSERT_TRUE(StartDefaultEvent());
     WinLevel();
@@ -399,6 +416,37 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
     EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+}
+
+TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
+    ASSERT_TRUE(StartDefaultEvent());
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival") << "the scene's own title";
+    EXPECT_EQ(_type->Ui().GetEventTitle(77), "");
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Resources));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, ABannerWithoutItsTextsIsReportedAndFetchedAgain) {
+    // A winter banner packed without them.
+    Server().Publish("liveops/events/101_banner.bundle",
+                     engine::BundleWriter("101_banner")
+                         .AddSettings("EventPreparationBannerData", R"({"UiBannerPhonePath": "banner"})")
+                         .Finish());
+    Start();
+    const auto noTexts = [&] {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& failure : HandledFailures()) {
+            if (failure.Param("object") == "EventPreparation_LocalizationFiles") found.push_back(failure);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !noTexts().empty(); }, 30));
+    EXPECT_EQ(noTexts()[0].Param("reason"), "no_data");
+    EXPECT_THAT(noTexts()[0].Param("source"), testing::StartsWith("package_1_"));
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Banner));
 }
 
 TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {

@@ -198,6 +198,36 @@ TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForA
     EXPECT_EQ(TopScreen(), "ge_screen");
 }
 
+TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
+    ASSERT_TRUE(StartDefaultEvent());
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    for (int level = 0; level < 8; ++level) _type->Levels().EventLevelCompleted(request, 30, {});
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    _type->Screens().OpenEventScreenFromBanner(PackageCallbackReason::Success, kDefaultEvent);
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    ASSERT_EQ(TopScreen(), "ge_screen");
+
+    // Popups that open whenever asked: only the slot's own check holds the win back.
+    struct Popups : IPreparationScreens {
+        bool OpenEventScreen(PreparationEvent&, const std::string&, bool) override { return false; }
+        bool OpenFinishWinPopup(PreparationEvent&, Action) override { return ++wins, true; }
+        bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
+        bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+        int wins = 0;
+    } popups;
+    _type->Ui().SetScreens(&popups);
+    EXPECT_FALSE(_type->Ui().TryShowPopup({}));
+    EXPECT_EQ(popups.wins, 0);
+    EXPECT_NE(Event(), nullptr);
+    _windows->Back();
+    RunUntil([this] { return !_windows->GetTop(); }, 5);
+    EXPECT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_EQ(popups.wins, 1);
+    _type->Ui().SetScreens(&_type->Screens());
+}
+
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {
     ASSERT_TRUE(StartDefaultEvent());
     ClearEvents();
