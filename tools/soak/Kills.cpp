@@ -161,6 +161,7 @@ int RunKills(const KillOptions& options) {
     std::string doing;
     int holidaySteps = 0;
     bool holidayWon = false;
+    int killsInStepAnimation = 0;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -249,6 +250,8 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
+        // A screen opened on progress whose items it has not shown yet is playing the step animation.
+        if (doing == "holiday open" && finished.holiday.progress > finished.holiday.shown) ++killsInStepAnimation;
         if (!doing.empty()) history.push_back("# killed in: " + std::exchange(doing, {}));
         history.emplace_back("kill");
         ++kills;
@@ -258,9 +261,10 @@ int RunKills(const KillOptions& options) {
     });
     std::cout << fmt::format(
         "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} holiday "
-        "actions, {} holiday levels won{}, holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
-        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, holidaySteps,
-        holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
+        "actions ({} kills in the step animation), {} holiday levels won{}, holiday {} at progress {} (items shown to "
+        "{}, award held {}), {} faults\n",
+        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
+        holidaySteps, holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
 }
