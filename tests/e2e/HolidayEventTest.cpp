@@ -56,6 +56,16 @@ protected:
         Do("until ge_screen");
     }
 
+    /// The event's tutorial opens over its screen by itself the first time: step through it as a player would.
+    void PassTheTutorial() {
+        Do("until events_tutorial_common");
+        for (int page = 0; page < 8 && Screen() == "events_tutorial_common"; ++page) {
+            TapAt("CommonTutorialPopupVc/Card/Button");
+            Do("wait 1");
+        }
+        ASSERT_EQ(Screen(), "ge_screen");
+    }
+
     std::string Screen() { return Do("state")["screen"]; }
 
     void TapText(const std::string& text) {
@@ -82,19 +92,25 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[0]["params"]["lo_type"], "holiday");
     EXPECT_EQ(shown[0]["params"]["state"], "ready");
-    const std::vector<Json>& screens = sent["lo_screen"];
-    ASSERT_EQ(screens.size(), 1u);
+    std::vector<Json> screens;
+    for (const Json& screen : sent["lo_screen"]) {
+        if (screen["params"]["type"] == "ge_screen") screens.push_back(screen);
+    }
+    ASSERT_EQ(screens.size(), 1u) << Json(sent["lo_screen"]).dump();
     EXPECT_EQ(screens[0]["params"]["placement"], "banner");
     EXPECT_EQ(screens[0]["params"]["lo_type"], "holiday");
     EXPECT_FALSE(FindItems("EventPreparationStepItem").empty());
 
+    PassTheTutorial();
     // Any won level counts in this mode: Play starts the next level of the game.
     Do("wait 3");
     TapText("Play");
     Do("until game_screen");
     Do("solve");
     Do("until win_screen");
+    // It takes input again once its widgets, the holidays' among them, have played.
     Do("wait 3");
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
     TapAt("Buttons/Main");
     OpenFromBanner(kSpring);
     Do("wait 6");

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -10,6 +11,9 @@
 #include "driver/Windows.h"
 #include "engine/ui/UiInspector.h"
 #include "game_services/features/IRateUs.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "ui/kit/loading/LoadingScreen.h"
 
 namespace veltrix::test {
@@ -20,9 +24,14 @@ using testing::Not;
 
 class WinScreenTest : public GameTest {
 protected:
+    // These look at the game's own widgets: the events' widgets, which would push them down the column, stay out.
+    WinScreenTest() { Configure("{}"); }
+
     void Configure(const char* json) {
+        Json config = Json::parse(R"({"events_core_enabled": 0})");
+        config.merge_patch(Json::parse(json));
         options.host.configFile = Folder() / "config.json";
-        std::ofstream(options.host.configFile) << json;
+        std::ofstream(options.host.configFile) << config.dump();
     }
 
     /// Runs up to the end of the opening animation.
@@ -160,6 +169,36 @@ TEST_F(WinScreenTest, OnShortPhonesTheBonusButtonLeavesTheWidgetInView) {
         Do("wait 3");
         const Rect widget = Find("MechanicProgressWidgetController_[0.0.0]/Card/Box/Panel").value().rect;
         EXPECT_LT(widget.Max().y, Find("GetMoreCoins").value().rect.y) << size.x << "x" << size.y;
+    }
+}
+
+// With the tournament's card among the game's and the events' own, the list ends above the buttons, the miniature
+// gives way, and what does not fit scrolls.
+TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheButtons) {
+    for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        options.host.size = size;
+        Launch();
+        Do("progress 13");
+        GetDriver().WaitUntil(
+            [] {
+                const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+                return controller && controller->CurrentTournament() &&
+                       controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+            },
+            "the tournament");
+        Win(14);
+        Do("wait 6");
+        const float buttons = Find("Footer/Column/Buttons/Next").value().rect.y;
+        std::set<std::string> cards;
+        for (const UiItem& item : InspectUi()) {
+            const size_t widgets = item.path.find("/Widgets/");
+            if (widgets == std::string::npos) continue;
+            cards.insert(item.path.substr(widgets, item.path.find('/', widgets + 9) - widgets));
+            EXPECT_LE(item.rect.Intersection(item.clip).Max().y, buttons + 0.5f) << item.path;
+        }
+        EXPECT_GE(cards.size(), 3u);
+        Quit();
     }
 }
 

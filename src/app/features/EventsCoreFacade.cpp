@@ -23,6 +23,8 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 #include "net/client/KNetwork.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
@@ -95,6 +97,28 @@ namespace {
 /// The preparation event, type 101: any won level of the ordinary modes counts in its any-level and currency modes.
 class PreparationSubFeature final : public EventsCoreSubFeatureBase {
 public:
+    PreparationSubFeature() {
+        // One setup a levels mode: its own levels fill the widget after an event level and announce it after a
+        // core one; any-level and currency events fill it after any level; points fill it in the ordinary modes.
+        using enum game_data::GameMode;
+        using widgets::WidgetProviderMode;
+        widgetsConfig = {{.levelMode = events::EventLevelMode::Self,
+                          .gameModeForProgressWidget = std::vector{CorePreparation},
+                          .gameModeForPromoWidget = std::vector{Default},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::CheckGameMode},
+                         {.levelMode = events::EventLevelMode::Any,
+                          .gameModeForProgressWidget = std::vector{Default, DailyChallenge, CorePreparation},
+                          .gameModeForPromoWidget = std::vector{Default, DailyChallenge, CorePreparation},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::CheckEventProgress,
+                          .enableRewardedForWalletWidget = true},
+                         {.levelMode = events::EventLevelMode::ScorePoints,
+                          .gameModeForProgressWidget = std::vector{Default, DailyChallenge},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::ForceProgress}};
+    }
+
     uint32_t EventTypeId() const override { return preparation::kEventTypeId; }
     game_data::GameMode GameMode() const override { return game_data::GameMode::CorePreparation; }
     std::unique_ptr<events::IEventTypeController> CreateController(
@@ -105,6 +129,9 @@ public:
             core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
         preparation::PreparationUiBanners::Attach(*controller);
+        preparation::PreparationPopups::Attach(*controller);
+        controller->AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
+            std::make_shared<preparation::PreparationEventFeatureWinScreenWidgets>(*controller));
         return controller;
     }
 };

@@ -28,7 +28,8 @@ namespace veltrix::app {
 struct TournamentsFeatureConfig {
     tournaments::TournamentsSettings Settings;
     std::string BannerType;
-    int32_t WidgetPriority = 0;
+    /// After the coin cycle (1), as every feature's own.
+    int32_t WidgetPriority = 2;
     /// Every game mode: the progress widget once the tournament has points, its promo before.
     widgets::QuilWidgetSetup WidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress};
 };

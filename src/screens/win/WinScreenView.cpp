@@ -217,8 +217,17 @@ void WinScreenView::LateUpdate() {
 void WinScreenView::UpdateLayout() {
     if (!SafeArea()->IsApplied()) SafeArea()->Apply();
     ScrollView& scroll = Scroll().ScrollRect();
-    _roomForButtons->SetMinHeight(Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode()));
+    // The list ends above the buttons, so that no card lies under them; the miniature makes way for the widgets
+    // first, and what still does not fit scrolls.
+    Node* scrollNode = scroll.GetNode();
+    scrollNode->SetOffsetMin(
+        {scrollNode->OffsetMin().x, Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode())});
+    _previewArea->SetRoomGiven(0);
     Layout::RebuildNow(SafeArea()->GetNode());
+    if (const float overflow = Layout::PreferredHeight(*scroll.Content()) - scroll.Viewport()->Height(); overflow > 0) {
+        _previewArea->SetRoomGiven(overflow);
+        Layout::RebuildNow(SafeArea()->GetNode());
+    }
 
     const bool reachesButtons = Layout::PreferredHeight(*scroll.Content()) > scroll.Viewport()->Height();
     _uiElements.overlay->BottomCanvasGroup()->SetAlpha(reachesButtons ? 1 : 0);

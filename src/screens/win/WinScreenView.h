@@ -5,6 +5,7 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "screens/win/WinScreenDisplayConfig.h"
 #include "screens/win/WinScreenUiElements.h"
+#include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 #include "ui/framework/windows/AbstractWindowView.h"
 #include "ui/kit/layout/AnchorPoint.h"
 
@@ -80,7 +81,7 @@ private:
     Ref<WinScreenAnimator> _animator;
     Ref<kit::AnchorPoint> _actionSheetAnchorPoint;
     /// Lets the last widget scroll clear of the buttons.
-    Ref<LayoutElement> _roomForButtons;
+    Ref<WinScreenLayoutElementGamePreviewArea> _previewArea;
     Ref<CoinsWalletController> _coinsWallet;
     Action _arrowsAppearCallback;
     Stage _stage = Stage::Opening;

@@ -98,10 +98,12 @@ ui::Element WinScreenView::ComposeContent(const ui::Element& previewDecoration, 
     return ui::Column({.padding = {kSidePadding, 0}, .align = Align::Top},
                       space(GapFor(68, 40, core::ScreenUtils::IsLandscape() ? 64 : 168), 1),
                       WinScreenLayoutElementTitle::Template().Into(_uiElements.title), space(GapFor(24, 6, 32), 0),
-                      ui::Element("PreviewArea").With<WinScreenLayoutElementGamePreviewArea>(previewSizes).Add(card),
+                      ui::Element("PreviewArea")
+                          .With<WinScreenLayoutElementGamePreviewArea>(previewSizes)
+                          .Into(_previewArea)
+                          .Add(card),
                       message, space(GapFor(32, 12, 40), 2),
-                      WinScreenWidgetsController::Template().Into(_uiElements.widgetsController),
-                      ui::Element("RoomForButtons").MinHeight(0).Into(_roomForButtons));
+                      WinScreenWidgetsController::Template().Into(_uiElements.widgetsController));
 }
 
 }  // namespace veltrix::screens

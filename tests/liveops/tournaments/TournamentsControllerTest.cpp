@@ -9,7 +9,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
-#include "liveops/tournaments/TournamentsTestModule.h"
+#include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -69,7 +69,7 @@ protected:
     std::vector<server::Request> Posts() { return Server().Requests(std::string(kPost)); }
 
     UiAdapter _ui;
-    testing_module::TournamentsTestModule _module;
+    test_support::TournamentsTestModule _module;
 };
 
 TEST_F(TournamentsControllerTest, AnAnswerBecomesATournamentWithItsBundleAndWonLevelsClimbSortedBoards) {

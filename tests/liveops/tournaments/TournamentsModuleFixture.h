@@ -82,51 +82,83 @@ struct Sounds final : ITournamentsSoundsAdapter {
     int clicks = 0;
 };
 
-/// The module as the game starts it, against the real back end, with a gradual launch of the test's own when asked.
+/// The tournaments module as the game starts it, on a fixture's back end, with the awards it grants into and a
+/// gradual launch of the test's own when asked.
+struct TournamentsTestModule {
+    TournamentsController& Start(test::BackendFixture& fixture, ITournamentsUiAdapter& ui,
+                                 std::optional<widgets::QuilWidgetSetup> widgetSetup = {},
+                                 events::IGradualController* gradual = nullptr) {
+        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
+        if (!strings) strings.emplace();
+        json = std::make_shared<core::EngineJsonProvider>();
+        prefs = std::make_unique<core::PreferencesDataProvider>(json);
+        awards = std::make_unique<awards::AwardsManager>();
+        awards->Init(awards::AwardsManagerSetup(*prefs, *json, fixture.Service<platform::IQuilAppController>(),
+                                                fixture.Network(), *strings->controller,
+                                                fixture.Service<platform::IQuilAbController>(),
+                                                test::StorageFixture::Storage(), nullptr),
+                     {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
+        controller = std::make_unique<TournamentsController>();
+        controller->Initialize(
+            TournamentsInitializationData({.appStateSender = &appState,
+                                           .uiAdapter = &ui,
+                                           .soundsAdapter = &sounds,
+                                           .dataProvider = prefs.get(),
+                                           .localStorage = &test::StorageFixture::Storage(),
+                                           .requestsProvider = &fixture.WebRequests(),
+                                           .abController = &fixture.Service<platform::IQuilAbController>(),
+                                           .resourcesProvider = &fixture.Resources(),
+                                           .awardsManager = awards.get(),
+                                           .appController = &fixture.Service<platform::IQuilAppController>(),
+                                           .configController = &fixture.Service<platform::IConfigController>(),
+                                           .zendesk = &fixture.Service<platform::IQuilZendesk>(),
+                                           .gradualController = gradual,
+                                           .widgetSetup = std::move(widgetSetup)}),
+            {});
+        return *controller;
+    }
+
+    /// The answer's tournament is there with its bundle.
+    bool HasTournament() const {
+        return controller && controller->CurrentTournament() &&
+               controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    }
+
+    /// In the order that lets each part go before what it uses.
+    void Stop() {
+        controller.reset();
+        awards.reset();
+        prefs.reset();
+        strings.reset();
+    }
+
+    AppState appState;
+    Sounds sounds;
+    std::optional<test::BuiltInStrings> strings;
+    std::shared_ptr<core::EngineJsonProvider> json;
+    std::unique_ptr<core::PreferencesDataProvider> prefs;
+    std::unique_ptr<awards::AwardsManager> awards;
+    std::unique_ptr<TournamentsController> controller;
+};
+
+/// The module on the real back end, with the test's own gradual launch when asked.
 class TournamentsModuleFixture : public test::BackendFixture {
 protected:
     TournamentsModuleFixture() { Clock::SetManual(DateTime::From(2026, 3, 14, 12)); }
 
     TournamentsController& Start(events::IGradualController* gradual = nullptr) {
-        net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
-        _strings.emplace();
-        _json = std::make_shared<core::EngineJsonProvider>();
-        _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
-        _awards = std::make_unique<awards::AwardsManager>();
-        _awards->Init(awards::AwardsManagerSetup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
-                                                 *_strings->controller, Service<platform::IQuilAbController>(),
-                                                 test::StorageFixture::Storage(), nullptr),
-                      {.options = awards::ActiveOptions::Events, .showNewAwardsBadges = true});
-        _controller = std::make_unique<TournamentsController>();
-        _controller->Initialize(
-            TournamentsInitializationData({.appStateSender = &_appState,
-                                           .uiAdapter = &_ui,
-                                           .soundsAdapter = &_sounds,
-                                           .dataProvider = _prefs.get(),
-                                           .localStorage = &test::StorageFixture::Storage(),
-                                           .requestsProvider = &WebRequests(),
-                                           .abController = &Service<platform::IQuilAbController>(),
-                                           .resourcesProvider = &Resources(),
-                                           .awardsManager = _awards.get(),
-                                           .appController = &Service<platform::IQuilAppController>(),
-                                           .configController = &Service<platform::IConfigController>(),
-                                           .zendesk = &Service<platform::IQuilZendesk>(),
-                                           .gradualController = gradual}),
-            {});
+        _controller = &_module.Start(*this, _ui, {}, gradual);
         return *_controller;
     }
 
     TournamentEvent& WaitForTournament() {
-        RunUntil([this] {
-            return _controller->CurrentTournament() &&
-                   _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        });
+        RunUntil([this] { return _module.HasTournament(); });
         EXPECT_NE(_controller->CurrentTournament(), nullptr);
         return *_controller->CurrentTournament();
     }
 
     void Win(int32_t arrows) {
-        _appState.OnLevelCompleted.Raise(arrows);
+        _module.appState.OnLevelCompleted.Raise(arrows);
         RunFrames(3);
     }
 
@@ -137,14 +169,9 @@ protected:
 
     /// Outlives the module, which listens to it.
     FakeGradual _gradual;
-    AppState _appState;
     UiAdapter _ui;
-    Sounds _sounds;
-    std::optional<test::BuiltInStrings> _strings;
-    std::shared_ptr<core::EngineJsonProvider> _json;
-    std::unique_ptr<core::PreferencesDataProvider> _prefs;
-    std::unique_ptr<awards::AwardsManager> _awards;
-    std::unique_ptr<TournamentsController> _controller;
+    TournamentsTestModule _module;
+    TournamentsController* _controller = nullptr;
 };
 
 }  // namespace veltrix::tournaments::test_support

@@ -9,7 +9,7 @@
 #include "engine/ui/UiInspector.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/tournaments/TournamentsController.h"
-#include "liveops/tournaments/TournamentsTestModule.h"
+#include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
@@ -127,7 +127,7 @@ protected:
     UiAdapter _ui;
     std::optional<test::BuiltInSounds> _soundEngine;
     std::optional<test::UiKit> _kit;
-    testing_module::TournamentsTestModule _module;
+    test_support::TournamentsTestModule _module;
     TournamentsController* _controller = nullptr;
     size_t OpenWindows() { return dynamic_cast<ui::WindowsManager&>(*_ui.windows).ScreenIds().size(); }
 
@@ -363,10 +363,9 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     EXPECT_EQ(Events("tournaments_widget_action")[0].Param("state"), "calibraion");
     EXPECT_EQ(Events("tournaments_widget_action")[0].Param("place_sum"), "");
 
-    // Once there are points the widget is the progress one, which its screen makes.
+    // Once there are points the widget is the progress one.
     Ui().CloseTournamentsScreen();
     Win(20);
-    EXPECT_EQ(Ui().GetWinScreenWidget(0), nullptr);
     TournamentsWidgetTemplates& templates = Ui().WidgetsProvider().Templates;
     templates.ProgressWidgetTemplate = templates.BaseWidgetTemplate;
     templates.ProgressWidgetContentTemplate = templates.PromoWidgetContentTemplate;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Application.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "support/engine/UiTest.h"
 
@@ -16,7 +18,8 @@ protected:
 
     /// As the win screen hosts it.
     TournamentsWidgetController& ShowWidget() {
-        const std::shared_ptr<widgets::QuilWidgetDataPair> pair = TournamentsWidgetsProvider::CreateWidgetData(0);
+        const std::shared_ptr<widgets::QuilWidgetDataPair> pair =
+            TournamentsController::Instance()->UiController()->WidgetsProvider().GetProgressWidgetDataPair(0);
         EXPECT_NE(pair, nullptr);
         Node* node = test::Show(*this, ui::Column({}, ui::Element("Slot").Width(358)));
         auto* widget = pair->widgetTemplate.Instantiate<TournamentsWidgetController>(node->Child(0));

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/base/Callback.h"
+
 namespace veltrix::preparation {
 
 class PreparationEvent;
@@ -13,6 +15,11 @@ class IPreparationPopups {
 public:
     virtual ~IPreparationPopups() = default;
 
+    virtual bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) = 0;
+    virtual bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) = 0;
+    virtual bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) = 0;
+    /// With the pages of the event's levels mode.
+    virtual bool OpenTutorialPopup(PreparationEvent& event) = 0;
     /// The gradual launch's locked popup, which tells what still unlocks the event; false when it did not open.
     virtual bool TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
                                                  const std::string& placement) = 0;

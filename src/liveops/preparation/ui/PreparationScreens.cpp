@@ -27,7 +27,11 @@ public:
     PreparationScreenServices(EventPreparationController& controller, PreparationEvent& event, SpritePtr widgetIcon)
         : _controller(controller), _event(event), _widgetIcon(std::move(widgetIcon)) {}
 
-    bool OpenTutorialPopup() override { return false; }
+    bool OpenTutorialPopup() override {
+        PreparationEvent* event = _event.Get();
+        IPreparationPopups* popups = _controller.Screens().Popups();
+        return event && popups && popups->OpenTutorialPopup(*event);
+    }
     bool OpenFinishWinPopup() override {
         PreparationEvent* event = _event.Get();
         IPreparationScreens* screens = _controller.Ui().Screens();

@@ -48,10 +48,16 @@ public:
     ~PreparationScreens() override;
 
     bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool isBackToWinScreen) override;
-    // The finish and promo popups are not offered yet: the logic then shows none and keeps them due.
-    bool OpenFinishWinPopup(PreparationEvent&, Action) override { return false; }
-    bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
-    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+    // Until the popups are bound, none opens: the logic then shows none and keeps them due.
+    bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) override {
+        return _popups && _popups->OpenFinishWinPopup(event, std::move(onClosed));
+    }
+    bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) override {
+        return _popups && _popups->OpenFinishLosePopup(event, std::move(onClosed));
+    }
+    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) override {
+        return _popups && _popups->OpenPromoPopup(event, placement, std::move(onClosed));
+    }
 
     /// Binds the event's popups; null unbinds them.
     void SetPopups(IPreparationPopups* popups) { _popups = popups; }

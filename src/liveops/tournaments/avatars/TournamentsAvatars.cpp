@@ -68,6 +68,13 @@ void TournamentsAvatarController::Initialize() {
     _tournamentsController.TournamentUpdated.Subscribe(this, &TournamentsAvatarController::CacheSpecialAvatars);
 }
 
+void TournamentsAvatarController::ReplaceService(IPlayerAvatarController* service) {
+    _loadedAvatarsRepository.UnloadAll();
+    _loadedAvatarsRepository = TournamentsLoadedAvatarsRepository(service);
+    _playerAvatarController = service;
+    _cachedSpecialAvatars.clear();
+}
+
 bool TournamentsAvatarController::HasAvatars() const {
     return _playerAvatarController && _playerAvatarController->AreAvatarsEnabled() &&
            _playerAvatarController->AreSpecialAvatarsEnabled();

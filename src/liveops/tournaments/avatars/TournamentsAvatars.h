@@ -78,6 +78,8 @@ public:
     TournamentsAvatarController(TournamentsController& controller, IPlayerAvatarController* service);
 
     void Initialize();
+    /// For a host whose avatar service comes after the module's start; the pictures loaded so far are let go.
+    void ReplaceService(IPlayerAvatarController* service);
     bool HasAvatars() const;
     /// Hands the service every special avatar that the current tournament offers, once each in a run.
     void CacheSpecialAvatars();

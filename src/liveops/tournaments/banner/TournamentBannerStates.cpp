@@ -329,10 +329,8 @@ void TournamentUiBannerStateLocked::Configure(TournamentUiBannerView& banner) {
     if (!_ev) return;
     const auto [condition, target, current] =
         TournamentsController->EventController()->GradualLaunchController().GetConditionCount(0);
-    const auto& shown = _ev->Data->Progress().GradualLaunchShownValues;
-    const uint32_t start = shown && shown->contains(condition) ? shown->at(condition) : 0;
     SetTitle(condition);
-    slider.Configure(start, target);
+    slider.Configure(GradualShownValue(*_ev, condition), target);
 }
 
 void TournamentUiBannerStateLocked::SetTitle(uint32_t conditionId) {
@@ -355,9 +353,7 @@ void TournamentUiBannerStateLocked::DoShowAnimation() {
     TournamentsGradualLaunchController& gradual = TournamentsController->EventController()->GradualLaunchController();
     const auto [condition, target, current] = gradual.GetConditionCount(0);
     const TournamentsEventProgressData& progress = _ev->Data->Progress();
-    const uint32_t start = progress.GradualLaunchShownValues && progress.GradualLaunchShownValues->contains(condition)
-                               ? progress.GradualLaunchShownValues->at(condition)
-                               : 0;
+    const uint32_t start = GradualShownValue(*_ev, condition);
     if (gradual.IsConditionsExist() && progress.HasFlag(TournamentFlags::GradualConditionsPassed) &&
         !progress.HasFlag(TournamentFlags::GradualBannerAnimationShown)) {
         DoStateChangeAnimation(target, start);
@@ -375,10 +371,7 @@ void TournamentUiBannerStateLocked::ShowValue(float value, uint32_t target) {
 void TournamentUiBannerStateLocked::DoSliderAnimation(uint32_t conditionId, uint32_t target, uint32_t actual,
                                                       uint32_t start) {
     // The value is stored at once, so that the slider runs from it only once.
-    auto& shown = _ev->Data->Progress().GradualLaunchShownValues;
-    if (!shown) shown.emplace();
-    (*shown)[conditionId] = actual;
-    _ev->Data->OnProgressChanged();
+    RememberGradualShownValue(*_ev, conditionId, actual);
     _sequence.Kill();
     _sequence = Sequence::Create(this);
     _sequence.Append(tween::Float(this, static_cast<float>(start), static_cast<float>(actual), kSliderProgressDuration,

@@ -1,8 +1,23 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 
 #include "liveops/events/states/CommonEventGradualLaunch.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 
 namespace veltrix::tournaments {
+
+uint32_t GradualShownValue(const TournamentEvent& tournament, uint32_t conditionId) {
+    const auto& shown = tournament.Data->Progress().GradualLaunchShownValues;
+    if (!shown) return 0;
+    const auto found = shown->find(conditionId);
+    return found != shown->end() ? found->second : 0;
+}
+
+void RememberGradualShownValue(TournamentEvent& tournament, uint32_t conditionId, uint32_t value) {
+    auto& shown = tournament.Data->Progress().GradualLaunchShownValues;
+    if (!shown) shown.emplace();
+    (*shown)[conditionId] = value;
+    tournament.Data->OnProgressChanged();
+}
 
 TournamentsGradualLaunchController::TournamentsGradualLaunchController(events::IGradualController* service)
     : _service(service) {}

@@ -14,6 +14,14 @@ class IGradualController;
 
 namespace veltrix::tournaments {
 
+class TournamentEvent;
+
+/// The value of a gradual-launch condition that the player was last shown, from which the next slider starts; 0
+/// before any.
+uint32_t GradualShownValue(const TournamentEvent& tournament, uint32_t conditionId);
+/// Stores and saves it.
+void RememberGradualShownValue(TournamentEvent& tournament, uint32_t conditionId, uint32_t value);
+
 /// The current tournament's two gradual-launch gates, on the events' gate of one event: when its banner may show and
 /// when it unlocks. Without a gradual service, or without conditions for the tournament, both are open at once.
 class TournamentsGradualLaunchController final : public Object {

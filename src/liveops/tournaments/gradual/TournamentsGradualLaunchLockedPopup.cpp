@@ -13,6 +13,8 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopupsContent.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localized.h"
 #include "ui/kit/builders/Buttons.h"
 #include "ui/kit/popups/PopupFrame.h"
@@ -227,12 +229,14 @@ std::string GradualLockedPopUpHandler::TextKey(uint32_t conditionId, uint32_t ta
 }
 
 bool GradualLockedPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action closeAction) {
-    ui::IWindowsManager* windows = _controller.Data() ? _controller.Data()->UiAdapter.GetWindowsManager() : nullptr;
+    ui::IWindowsManager* windows = _controller.UiController()->WindowsManager();
     TournamentsEventController& events = *_controller.EventController();
     const TournamentsBundleDataController& bundle = events.ResourcesLoader().BundleDataController();
     const std::shared_ptr<TournamentsBundleData> data = bundle.CurrentBundleData();
     if (!windows || !data || !bundle.HasGradualPopup() || !data->GradualLockedPopupContent) return false;
     const std::shared_ptr<const engine::BundleTemplate> content = data->GradualLockedPopupContent;
+    // The block is one of the bundle's pictures, whose builders join on first use.
+    TournamentsUiAssets::RegisterTemplates();
 
     const auto [condition, target, current] = events.GradualLaunchController().GetConditionCount(0);
     const uint32_t id = condition;
@@ -241,11 +245,7 @@ bool GradualLockedPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action
     TournamentEvent* opened = &tournament;
     TournamentsController* controller = &_controller;
     Action onOpen{controller, [controller, opened, id, shown] {
-                      if (controller->CurrentTournament() != opened) return;
-                      auto& values = opened->Data->Progress().GradualLaunchShownValues;
-                      if (!values) values.emplace();
-                      (*values)[id] = shown;
-                      opened->Data->OnProgressChanged();
+                      if (controller->CurrentTournament() == opened) RememberGradualShownValue(*opened, id, shown);
                   }};
     GradualLaunchLockedPopupSettings settings{
         .TextKey = TextKey(condition, target),
@@ -256,8 +256,8 @@ bool GradualLockedPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action
         .SliderValue = target ? static_cast<float>(current) / static_cast<float>(target) : 0.f,
         .PopupContentTemplate = ui::Element("Content").Finish([content](Node& node) { content->Instantiate(&node); }),
         .FinishDateTime = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate),
-        .IsOverrideSorting = SortingOrder >= 0,
-        .SortingIndex = SortingOrder};
+        .IsOverrideSorting = _overrideSorting,
+        .SortingIndex = _sortingOrder};
     return windows->Open<TournamentsGradualLaunchLockedPopupVc>(std::move(settings), true) != nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/ui/Ui.h"
+#include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "ui/framework/Windows.h"
 
 namespace veltrix::kit {
@@ -13,8 +14,6 @@ class QuilAnimatedButton;
 
 namespace veltrix::tournaments {
 
-class TournamentEvent;
-class TournamentsController;
 class TournamentsTimer;
 
 /// The tournament's own picture block in the locked popup. A block without it is as high as its node.
@@ -117,19 +116,13 @@ private:
 };
 
 /// Opens the locked popup for the current tournament, when the bundle gives it a picture block.
-class GradualLockedPopUpHandler {
+class GradualLockedPopUpHandler final : public PopUpTypeHandlerBase {
 public:
-    explicit GradualLockedPopUpHandler(TournamentsController& controller) : _controller(controller) {}
+    using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
 
-    /// Whether the popup opened.
-    bool ProceedPopUp(TournamentEvent& tournament, Action closeAction);
+    bool ProceedPopUp(TournamentEvent& tournament, Action closeAction) override;
     /// "_1lvl" for a single level.
     static std::string TextKey(uint32_t conditionId, uint32_t target);
-
-    int32_t SortingOrder = -1;
-
-private:
-    TournamentsController& _controller;
 };
 
 }  // namespace veltrix::tournaments

@@ -18,6 +18,11 @@ namespace veltrix::tournaments {
 namespace {
 
 constexpr std::string_view kPlaceholderDefault = "Me";
+// The popup frame's card: its top and bottom padding, its spacing, and the clearance of a title beside the cross.
+constexpr float kCardPadding = 32 + 24;
+constexpr float kCardSpacing = 16;
+constexpr float kCrossClearance = 16;
+constexpr float kFieldHeight = 52;
 
 bool OnMaintenance() {
     const TournamentsController* controller = TournamentsController::Instance();
@@ -29,28 +34,7 @@ TournamentEvent* Current() {
     return controller ? controller->CurrentTournament() : nullptr;
 }
 
-Node* FindByName(Node& node, std::string_view name) {
-    if (node.Name() == name) return &node;
-    for (int i = 0; i < node.ChildCount(); ++i) {
-        if (Node* found = FindByName(*node.Child(i), name)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-float TournamentsChangeNicknamePopupLayoutConfigurator::ContentWidth(float rootWidth) const {
-    const float available = rootWidth - 2 * paddingLeftRight;
-    return preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
-}
-
-std::pair<float, float> TournamentsChangeNicknamePopupLayoutConfigurator::Heights(int titleLines,
-                                                                                  int descriptionLines) const {
-    float height = baseHeight;
-    if (titleLines > 1) height += titleLineHeight * static_cast<float>(titleLines - 1);
-    const float shift = descriptionLines >= 2 ? descriptionLineHeight * static_cast<float>(descriptionLines - 1) : 0;
-    return {height + shift, shift};
-}
 
 ui::Element TournamentsChangeNicknamePopupVc::Template() {
     return ui::View<TournamentsChangeNicknamePopupVc>(&TournamentsChangeNicknamePopupVc::Compose);
@@ -70,9 +54,9 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                .padding = {16, 12}})
                       .Name("Nickname")
                       .Into(_nicknameInputField))
-            .Height(52);
+            .Height(kFieldHeight);
     const ui::Element save = ui::Pill(ui::Themed("tn_main"))
-                                 .Height(52)
+                                 .Height(kFieldHeight)
                                  .Name("Save")
                                  .Add(ui::Text("", {.size = 17,
                                                     .weight = FontWeight::Bold,
@@ -80,11 +64,11 @@ ui::Element TournamentsChangeNicknamePopupVc::Compose() {
                                           .Into(_saveButtonText))
                                  .With<TournamentsThemedStatesButton>()
                                  .Into(_saveButton);
+    // The room that the card's height rule leaves above the field, so that the field and the button keep to the
+    // bottom.
+    const ui::Element field = ui::Column({}, ui::Element("Slack").Into(_slack), input);
     return kit::PopupFrame({.title = kit::PopupTitle().Into(_title), .close = kit::CloseCross().Into(_closeButton)},
-                           kit::PopupText().Into(_description), input, save)
-        .Apply([this](Node& root) {
-            if (Node* card = FindByName(root, "Card")) _card = card;
-        });
+                           kit::PopupText().Into(_description), field, save);
 }
 
 void TournamentsChangeNicknamePopupVc::OnInit() {
@@ -127,11 +111,9 @@ void TournamentsChangeNicknamePopupVc::ShowLogic(Action onComplete) {
 }
 
 void TournamentsChangeNicknamePopupVc::UpdateLayout() {
-    if (!_card) return;
-    // The card hugs its content in height; only its width follows the screen.
-    if (LayoutElement* element = _card->GetComponent<LayoutElement>()) {
-        element->SetPreferredWidth(_layout.ContentWidth(GetNode()->Width()));
-    }
+    // The field and the button keep to the bottom; the card's height follows its rule.
+    _layout.Apply(*GetNode(), *_slack, *_title, *_description, kCardPadding + 3 * kCardSpacing + 2 * kFieldHeight,
+                  kCrossClearance);
 }
 
 void TournamentsChangeNicknamePopupVc::OnSubscribe() {

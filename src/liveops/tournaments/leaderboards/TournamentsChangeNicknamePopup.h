@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "ui/framework/Windows.h"
 
 namespace veltrix::engine {
@@ -18,19 +19,8 @@ struct TournamentsChangeNicknamePopupSettings {
 };
 
 /// Sizes the card to the screen and grows it with the lines of its title and description.
-class TournamentsChangeNicknamePopupLayoutConfigurator {
-public:
-    float preferredWidth = 327;
-    float minWidth = 288;
-    float paddingLeftRight = 16;
-    float baseHeight = 275;
-    float descriptionLineHeight = 13;
-    float titleLineHeight = 28;
-
-    /// The card's width for a root of that width.
-    float ContentWidth(float rootWidth) const;
-    /// The card's height, and how far the inner content moves up.
-    std::pair<float, float> Heights(int titleLines, int descriptionLines) const;
+struct TournamentsChangeNicknamePopupLayoutConfigurator : TournamentsPopupCardLayout {
+    TournamentsChangeNicknamePopupLayoutConfigurator() : TournamentsPopupCardLayout{327, 288, 16, 275, 28, 13} {}
 };
 
 /// The player types the nickname of the own row. It is kept on the device only.
@@ -65,8 +55,7 @@ private:
 
     TournamentsChangeNicknamePopupSettings _settings;
     TournamentsChangeNicknamePopupLayoutConfigurator _layout;
-    Ref<Node> _card;
-    Ref<Node> _inner;
+    Ref<Node> _slack;
     Ref<Label> _title;
     Ref<Label> _description;
     Ref<InputField> _nicknameInputField;

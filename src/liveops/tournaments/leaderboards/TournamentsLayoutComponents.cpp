@@ -1,10 +1,16 @@
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/kit/popups/PopupFrame.h"
 
 namespace veltrix::tournaments {
 
@@ -116,6 +122,40 @@ void TournamentsQuilThemedRadialGradientMeshEffect::UpdateGradientPointsList() {
 void TournamentsQuilThemedRadialGradientMeshEffect::OnDestroy() {
     if (_isSubscribed) themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
     QuilBaseRadialGradientMeshEffect::OnDestroy();
+}
+
+// ---- TournamentsPopupCardLayout ----------------------------------------------------------------------------------
+
+float TournamentsPopupCardLayout::ContentWidth(float rootWidth) const {
+    const float available = rootWidth - 2 * paddingLeftRight;
+    return preferredWidth <= available ? preferredWidth : std::max(available, minWidth);
+}
+
+std::pair<float, float> TournamentsPopupCardLayout::Heights(int titleLines, int descriptionLines) const {
+    float height = baseHeight;
+    if (titleLines > 1) height += titleLineHeight * static_cast<float>(titleLines - 1);
+    const float shift = descriptionLines >= 2 ? descriptionLineHeight * static_cast<float>(descriptionLines - 1) : 0;
+    return {height + shift, shift};
+}
+
+void TournamentsPopupCardLayout::Apply(Node& window, Node& slack, const Label& title, const Label& description,
+                                       float held, float titleInset) const {
+    Node* card = window.Find("Card");
+    if (!card) return;
+    const float width = ContentWidth(window.Width());
+    if (auto* element = card->GetComponent<LayoutElement>()) element->SetPreferredWidth(width);
+    const float textWidth = width - 2 * kit::kPopupSideInset;
+    const float titleHeight = title.PreferredSize(textWidth - 2 * titleInset).y;
+    const float descriptionHeight = description.PreferredSize(textWidth).y;
+    const auto lines = [](const Label& label, float height) {
+        const float line = label.PreferredSize("A").y;
+        return line > 0 ? std::max(1, static_cast<int>(std::lround(height / line))) : 1;
+    };
+    const float ruled = Heights(lines(title, titleHeight), lines(description, descriptionHeight)).first;
+    const float room = std::max(0.f, ruled - held - titleHeight - descriptionHeight);
+    auto* element = slack.GetOrAddComponent<LayoutElement>();
+    element->SetMinHeight(room);
+    element->SetPreferredHeight(room);
 }
 
 }  // namespace veltrix::tournaments

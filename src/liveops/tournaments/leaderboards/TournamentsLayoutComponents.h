@@ -1,12 +1,38 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "ui/framework/effects/gradients/RadialGradients.h"
 #include "ui/kit/device/DeviceSpecificComponent.h"
 
+namespace veltrix::engine {
+class Label;
+class Node;
+}  // namespace veltrix::engine
+
 namespace veltrix::tournaments {
+
+/// A popup card of the kit's frame: as wide as its screen allows within its limits, and as high as a base and a line
+/// height for each further line of its title and description, never lower than what it holds.
+struct TournamentsPopupCardLayout {
+    float preferredWidth = 327;
+    float minWidth = 288;
+    float paddingLeftRight = 16;
+    float baseHeight = 0;
+    float titleLineHeight = 0;
+    float descriptionLineHeight = 0;
+
+    /// The card's width for a root of that width.
+    float ContentWidth(float rootWidth) const;
+    /// The card's height, and what the description's extra lines add to it.
+    std::pair<float, float> Heights(int titleLines, int descriptionLines) const;
+    /// Sizes the window's "Card", and gives `slack` the room that makes it as high as the rule asks. `held` is what
+    /// the card holds besides its title and description; the title is `titleInset` narrower on each side.
+    void Apply(engine::Node& window, engine::Node& slack, const engine::Label& title, const engine::Label& description,
+               float held, float titleInset = 0) const;
+};
 
 /// On phones, narrows its node to the root canvas's width less the two margins, when the canvas is narrower.
 class LeadebroardsDeviceSpecificComponent final : public kit::DeviceSpecificComponent {

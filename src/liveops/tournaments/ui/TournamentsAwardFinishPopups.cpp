@@ -12,15 +12,20 @@
 
 namespace veltrix::tournaments {
 
+void TournamentAwardsPopUpSettings::Prepare(const TournamentsController& controller, std::string placement,
+                                            Action onClose) {
+    Tournament = controller.CurrentTournament();
+    Placement = std::move(placement);
+    SortingOrder = controller.Settings().PopUpSortingOrder;
+    OverrideSorting = SortingOrder >= 0;
+    OnClose = std::move(onClose);
+}
+
 TournamentMedalsPopUpSettings TournamentMedalsPopUpSettings::Create(TournamentsController& controller,
                                                                     std::vector<uint32_t> medals, std::string placement,
                                                                     Action onClose) {
     TournamentMedalsPopUpSettings settings;
-    settings.Tournament = controller.CurrentTournament();
-    settings.Placement = std::move(placement);
-    settings.SortingOrder = controller.Settings().PopUpSortingOrder;
-    settings.OverrideSorting = settings.SortingOrder >= 0;
-    settings.OnClose = std::move(onClose);
+    settings.Prepare(controller, std::move(placement), std::move(onClose));
     const auto pages = TournamentsUiAssets::PopupsPages(controller);
     const ui::UiTemplate card =
         pages ? TournamentsUiAssets::Template<TournamentsAwardSliderPage>(controller, pages->AwardPage)

@@ -9,14 +9,23 @@
 
 namespace veltrix::tournaments {
 
-/// What the finish window of won medals opens with: one page per medal.
-struct TournamentMedalsPopUpSettings : kit::PagesSettings {
+/// What the finish windows of won awards share: the tournament, where they opened, their sorting and what follows
+/// their close.
+struct TournamentAwardsPopUpSettings : kit::PagesSettings {
     TournamentEvent* Tournament = nullptr;
-    std::vector<uint32_t> Medals;
     std::string Placement;
     bool OverrideSorting = false;
     int32_t SortingOrder = 0;
     Action OnClose;
+
+protected:
+    /// The current tournament and the module's popup sorting.
+    void Prepare(const TournamentsController& controller, std::string placement, Action onClose);
+};
+
+/// What the finish window of won medals opens with: one page per medal.
+struct TournamentMedalsPopUpSettings : TournamentAwardsPopUpSettings {
+    std::vector<uint32_t> Medals;
 
     bool HasAwards() const { return !Medals.empty(); }
     int32_t GetAwardsCount() const { return static_cast<int32_t>(Medals.size()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/RequestHeaders.h"
@@ -135,11 +136,23 @@ bool EventFinishedPopUpHandler::ShowRewardsPopup(TournamentEvent& tournament, Ac
     return true;
 }
 
-void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>&, Action onClose) {
-    // Won avatars need the game's avatar service, which this game does not hand the module: the flow ends as if their
-    // popup had closed.
-    Events(_controller).OnAwardPopUpClosed(_controller.CurrentTournament());
-    if (onClose) onClose();
+void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>& avatars, Action onClose) {
+    TournamentsController* controller = &_controller;
+    const Action closed{controller, [controller, onClose] {
+                            controller->EventController()->OnAwardPopUpClosed(controller->CurrentTournament());
+                            if (onClose) onClose();
+                        }};
+    // Without the game's avatar service the flow ends as if the avatars' popup had closed.
+    ui::IWindowsManager* windows = _controller.UiController()->WindowsManager();
+    if (avatars.empty() || !_controller.UiController()->HasAvatars() || !windows) return closed();
+    windows->Open<TournamentsFinishedWithAvatars>(
+        TournamentAvatarsPopUpSettings::Create(_controller, avatars, closed,
+                                               {controller,
+                                                [controller](uint32_t id) {
+                                                    if (controller->AvatarController())
+                                                        controller->AvatarController()->SetAvatar(id);
+                                                }}),
+        true);
 }
 
 // ---- Promo -------------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Screen.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
@@ -13,6 +14,7 @@
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
@@ -132,7 +134,7 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
         std::make_unique<AlertPopUpHandler>(controller, Alert::LeaderboardUpdateFail);
     _popUpTypeHandlers[PopUpType::SmthWrong] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
     _popUpTypeHandlers[PopUpType::NoEvent] = std::make_unique<AlertPopUpHandler>(controller, Alert::SmthWrong);
-    // The gradual launch's locked popup joins through `SetPopUpHandler`.
+    _popUpTypeHandlers[PopUpType::GradualLaunchLocked] = std::make_unique<GradualLockedPopUpHandler>(controller);
     _uiDataWrapper = TournamentsUiDataWrapper::Create(data.LocalStorage);
     _widgetsProvider = std::make_unique<TournamentsUiWidgetsProvider>(controller, data, *controller.ExtraScores());
     data.AppController.SessionStateChanged.Subscribe(this, &TournamentsUiController::OnSessionStateChanged);
@@ -141,10 +143,6 @@ TournamentsUiController::TournamentsUiController(TournamentsController& controll
 TournamentsUiController::~TournamentsUiController() {
     if (&ITournamentsScreensHost::Get() == this) ITournamentsScreensHost::Set(nullptr);
     Data.AppController.SessionStateChanged.UnsubscribeAll(this);
-}
-
-void TournamentsUiController::SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler) {
-    _popUpTypeHandlers[type] = std::move(handler);
 }
 
 ui::IWindowsManager* TournamentsUiController::WindowsManager() {
@@ -218,7 +216,7 @@ SpecialIconType TournamentsUiController::GetSpecialIconSprite(std::shared_ptr<en
     if (Controller.Settings().UseStars) {
         if ((sprite = loader.GetSpecialSpriteStar(withBorder))) return SpecialIconType::Star;
     }
-    // The game hands the module no income modifiers, so a cup tournament has none to draw.
+    if (Data.ModifierController && (sprite = loader.GetSpecialSpriteCup())) return SpecialIconType::Cup;
     sprite = nullptr;
     return SpecialIconType::None;
 }
@@ -230,11 +228,16 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiController::GetWinScre
     if (!CanShowUi() || tournament->State != TournamentState::Active || !Data.WidgetSetup) return nullptr;
     const bool hasProgress =
         tournament->GetCalibratedScore() > 0 || tournament->GetCalibrationScoreForOneLeaderboard() != 0;
-    // The game has no gradual-launch gate, so the widget is never locked.
+    const TournamentsEventProgressData& progress = tournament->Data->Progress();
+    const bool showLocked = Controller.EventController()->GradualLaunchController().IsConditionsExist() &&
+                            !progress.HasFlag(static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed) |
+                                              static_cast<uint64_t>(TournamentFlags::GradualAnimationShown));
     using Type = widgets::WidgetSelectionHelper::WidgetType;
-    const Type kind = widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, false);
+    const Type kind =
+        widgets::WidgetSelectionHelper::GetWidgetType(&*Data.WidgetSetup, gameMode, hasProgress, showLocked);
     std::shared_ptr<widgets::QuilWidgetDataPair> pair;
     if (kind == Type::Progress) pair = _widgetsProvider->GetProgressWidgetDataPair(gameMode);
+    if (kind == Type::Locked) pair = _widgetsProvider->GetLockedWidgetDataPair(gameMode);
     if (kind == Type::Promo) pair = _widgetsProvider->GetPromoWidgetDataPair(gameMode);
     if (pair && pair->data) {
         pair->data->additionalData = {.startDataUnix = static_cast<uint32_t>(tournament->StartDate),
@@ -467,12 +470,53 @@ void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const Tou
     } else {
         return;
     }
-    if (PromotionPopupOpener) {
-        PromotionPopupOpener(type, avatar, std::move(onClose));
-    } else if (onClose) {
+    ui::IWindowsManager* windows = WindowsManager();
+    if (!windows) {
         // Without the window the screen that waits for it goes on at once.
-        onClose();
+        if (onClose) onClose();
+        return;
     }
+    const TournamentsSettings& settings = Controller.Settings();
+    windows->Open<TournamentsAvatarsPromotionPopup>(
+        TournamentsAvatarsPromotionPopupSettings{
+            .OverrideSorting = settings.PopUpSortingOrder >= 0,
+            .SortingOrder = settings.PopUpSortingOrder,
+            .AvatarInfo = avatar,
+            .CurrentTournament = tournament,
+            .Placement = type == LeaderboardType::max_score ? "max_score" : "total_score",
+            .OnCloseClicked = std::move(onClose)},
+        true);
+}
+
+bool TournamentsUiController::HasAvatars() {
+    return Controller.AvatarController() && Controller.AvatarController()->HasAvatars();
+}
+
+namespace {
+
+/// Holds the rows' shared picture of one avatar.
+struct GiftAvatars final : Object, ITournamentsAvatarSubscriber {
+    bool WasDestroyed() const override { return false; }
+};
+
+}  // namespace
+
+void TournamentsUiController::LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<engine::Sprite>> onLoaded,
+                                         Action onFailure) {
+    if (!HasAvatars()) {
+        if (onFailure) onFailure();
+        return;
+    }
+    std::unique_ptr<ITournamentsAvatarSubscriber>& holder = _giftAvatars[avatarId];
+    if (!holder) holder = std::make_unique<GiftAvatars>();
+    Controller.AvatarController()->LoadAvatar(avatarId, std::move(onLoaded), holder.get(), std::move(onFailure));
+}
+
+void TournamentsUiController::CloseTournamentsScreen() {
+    _isOnTournamentsScreen = false;
+    if (!HasAvatars()) return;
+    Controller.AvatarController()->UnloadAllAvatars();
+    _giftAvatars.clear();
 }
 
 // ---- Popups ------------------------------------------------------------------------------------------------------

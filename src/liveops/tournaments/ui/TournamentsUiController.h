@@ -37,6 +37,7 @@ class TournamentsUiWidgetsProvider;
 class TournamentEvent;
 class TournamentsUiDataWrapper;
 struct TournamentsAvatarInfo;
+class ITournamentsAvatarSubscriber;
 
 enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
 
@@ -80,6 +81,9 @@ public:
     }
     bool IsPromotionPopupOnTop() override { return IsShowingPromotionPopup(); }
     bool CanShowCalibrationPassedPopup(TournamentEvent* tournament) override;
+    /// The game's avatar service, through the module's avatar controller.
+    bool HasAvatars() override;
+    void LoadAvatar(uint32_t avatarId, Callback<std::shared_ptr<engine::Sprite>> onLoaded, Action onFailure) override;
     /// The widget that the win screen shows for the game mode, or null.
     std::shared_ptr<widgets::QuilWidgetDataPair> GetWinScreenWidget(int32_t gameMode);
     /// The wallet of the last level's points, or null.
@@ -112,20 +116,16 @@ public:
     void ProceedEventFinish(bool forceShow);
     void ShowFinishPopUp();
     void ReturnToPreviousScreen(bool returnToWinScreen, ui::TransitionPtr transition = {}) override;
-    void CloseTournamentsScreen() override { _isOnTournamentsScreen = false; }
+    void CloseTournamentsScreen() override;
     void OnBannerShown();
     void DisableAutorotation() override;
     void EnableAutorotation() override;
     void OnBannerFocusChanged(bool focus);
-    /// For a handler that the gradual launch or another screen brings.
-    void SetPopUpHandler(PopUpType type, std::unique_ptr<PopUpTypeHandlerBase> handler);
 
     Event<> OnBannerHasBeenShown;
 
     // Set by the screens when they join.
     std::function<ui::Element()> BannerViewFactory;
-    /// The avatars promotion window; the game has no avatars, so nothing sets it yet.
-    std::function<void(LeaderboardType, const TournamentsAvatarInfo&, Action)> PromotionPopupOpener;
 
 private:
     class LoadingScreenRequest;
@@ -149,6 +149,8 @@ private:
     TournamentsMaintenanceController& _maintenanceController;
     std::unique_ptr<LoadingScreenRequest> _loading;
     std::unique_ptr<TournamentsUiWidgetsProvider> _widgetsProvider;
+    /// The rows' gifts share a picture for each avatar, kept until the screens close.
+    std::map<uint32_t, std::unique_ptr<ITournamentsAvatarSubscriber>> _giftAvatars;
     /// Set while a screen opens from the loading screen's answer, which must not open the loading screen again.
     bool _openingFromLoading = false;
 };

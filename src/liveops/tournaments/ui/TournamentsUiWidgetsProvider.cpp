@@ -7,13 +7,18 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/banner/TournamentsTimer.h"
+#include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/data/SavedResultsProviders.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "themes/ThemeManager.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -28,6 +33,14 @@ widgets::QuilWidgetId WidgetIdOf(const TournamentEvent& tournament) {
     return {tournament.WidgetId.systemId, tournament.WidgetId.subsystemId, tournament.WidgetId.itemId};
 }
 
+const TournamentsGradualLaunchController& Gradual(const TournamentsController& controller) {
+    return controller.EventController()->GradualLaunchController();
+}
+
+bool HasFlag(const TournamentEvent& tournament, TournamentFlags flag) {
+    return tournament.Data->Progress().HasFlag(flag);
+}
+
 TournamentStateAnalytics AnalyticsState(const TournamentEvent& tournament) {
     if (!core::ApplicationUtils::IsInternetConnection()) return TournamentStateAnalytics::no_internet;
     if (tournament.IsFinished) return TournamentStateAnalytics::time_out;
@@ -40,8 +53,13 @@ TournamentStateAnalytics AnalyticsState(const TournamentEvent& tournament) {
 TournamentsWidgetTemplates TournamentsWidgetTemplates::Standard() {
     return {.BaseWidgetTemplate = ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(),
             .PromoWidgetContentTemplate = ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(),
+            .ProgressWidgetTemplate = ui::UiTemplate::Of<TournamentsWidgetController>(),
+            .ProgressWidgetContentTemplate = ui::UiTemplate::Of<TournamentsWidgetContent>(),
             .WalletChipsTemplate = ui::UiTemplate::Of<widgets::QuilWalletChipsBehaviour>(),
-            .RewardBadgeTemplate = ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>()};
+            .RewardBadgeTemplate = ui::UiTemplate::Of<widgets::QuilRewardBadgeBehaviour>(),
+            .CreateProgressContentData = [](const widgets::QuilWidgetId& id) -> widgets::WidgetContentDataPtr {
+                return std::make_shared<TournamentsWidgetContentData>(id);
+            }};
 }
 
 TournamentsUiWidgetsProvider::TournamentsUiWidgetsProvider(TournamentsController& controller,
@@ -55,6 +73,7 @@ std::shared_ptr<widgets::QuilWidgetTimerData> TournamentsUiWidgetsProvider::Time
     const int64_t offset = Controller.TimeStamps() ? Controller.TimeStamps()->LocalOffset() : 0;
     auto timer = std::make_shared<widgets::QuilWidgetTimerData>();
     timer->endDate = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate + offset);
+    timer->timerFormatter = std::make_shared<TournamentsTimerFormatter>();
     return timer;
 }
 
@@ -66,24 +85,98 @@ widgets::WidgetAnalyticsDataPtr TournamentsUiWidgetsProvider::Analytics(int32_t 
     return analytics;
 }
 
-std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvider::CreatePromoContentData(
-    const TournamentEvent& tournament) {
+const TournamentsPromoWidgetScriptable* TournamentsUiWidgetsProvider::PromoScriptable() const {
     const auto& bundle = Controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-    if (!bundle || !bundle->Settings.PromoWidgetScriptable) return nullptr;
-    const TournamentsPromoWidgetScriptable& promo = *bundle->Settings.PromoWidgetScriptable;
+    return bundle && bundle->Settings.PromoWidgetScriptable ? &*bundle->Settings.PromoWidgetScriptable : nullptr;
+}
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvider::CreatePromoFace(
+    const TournamentEvent& tournament, const TournamentsPromoWidgetScriptable& promo) const {
     const TournamentsLocalizationController& texts = *Controller.LocalizationController();
     auto content =
         std::make_shared<widgets::QuilPromoWidgetContentData>(WidgetIdOf(tournament), kPromoContentHeight, false);
-    content->title = texts.GetTranslation("tournaments_promo_widget_title");
-    content->text = texts.GetTranslation("tournaments_promo_widget_description");
-    content->titleColor = promo.TitleColor;
-    content->textColor = promo.TextColor;
     content->sprite =
         TournamentsUiAssets::Sprite(Controller, texts.IsArabic() ? promo.SpriteArabicPath : promo.SpritePath);
     content->background = TournamentsUiAssets::Sprite(Controller, promo.Background);
-    // The game gives the module no gradual-launch gate, so the card is never locked.
-    content->type = widgets::QuilPromoWidgetType::DefaultPromo;
     return content;
+}
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvider::CreatePromoContentData(
+    TournamentEvent& tournament) {
+    const TournamentsPromoWidgetScriptable* promo = PromoScriptable();
+    if (!promo) return nullptr;
+    const TournamentsLocalizationController& texts = *Controller.LocalizationController();
+    auto content = CreatePromoFace(tournament, *promo);
+    content->title = texts.GetTranslation("tournaments_promo_widget_title");
+    content->text = texts.GetTranslation("tournaments_promo_widget_description");
+    content->titleColor = promo->TitleColor;
+    content->textColor = promo->TextColor;
+    const bool passed = HasFlag(tournament, TournamentFlags::GradualConditionsPassed);
+    using Type = widgets::QuilPromoWidgetType;
+    if (!Gradual(Controller).IsConditionsExist() || passed) {
+        content->type = passed && !HasFlag(tournament, TournamentFlags::GradualAnimationShown) ? Type::UnlockAnimation
+                                                                                               : Type::DefaultPromo;
+    } else {
+        content->type = Type::Locked;
+    }
+    if (content->type != Type::DefaultPromo)
+        content->lockedStateData = CreateLockedStateContentData(tournament, content->type == Type::UnlockAnimation);
+    return content;
+}
+
+widgets::QuilPromoWidgetLockedStateContentData TournamentsUiWidgetsProvider::CreateLockedStateContentData(
+    TournamentEvent& tournament, bool unlockAnimation) {
+    const TournamentsGradualLaunchController& gradual = Gradual(Controller);
+    const auto [condition, target, current] = gradual.GetConditionCount(0);
+    widgets::QuilPromoWidgetLockedStateContentData locked;
+    // A condition without a target has nothing to count: its slider stays empty.
+    const auto fraction = [target](uint32_t value) {
+        return target ? static_cast<float>(value) / static_cast<float>(target) : 0.f;
+    };
+    locked.finalSliderValue = fraction(current);
+    locked.startSliderValue = fraction(GradualShownValue(tournament, condition));
+    TournamentsController* controller = &Controller;
+    TournamentEvent* owner = &tournament;
+    locked.onAnimate = {this, [controller, owner, unlockAnimation, condition, current] {
+                            if (controller->CurrentTournament() != owner) return;
+                            if (unlockAnimation)
+                                owner->Data->Progress().SetFlag(TournamentFlags::GradualAnimationShown);
+                            RememberGradualShownValue(*owner, condition, current);
+                        }};
+    locked.getLockedTitle = {this, [controller] {
+                                 const auto [id, target, current] = Gradual(*controller).GetConditionCount(0);
+                                 return controller->LocalizationController()->GetTranslation(
+                                     fmt::format("tournaments_gradual_{}_widget_text", id));
+                             }};
+    locked.getLockedText = {
+        this, [controller](float value) {
+            constexpr std::string_view kMask = "tournaments_widget_levels_mask";
+            const std::string mask = controller->LocalizationController()->GetTranslation(std::string(kMask));
+            if (!TournamentsTextUtils::CheckMaskArguments(mask, 2)) {
+                TournamentsAnalytics::GameHandledException(
+                    "TournamentsUiWidgetsProvider", ExceptionReason::invalid_value, "localization",
+                    fmt::format("Invalid localization for key {}, args needed {}", kMask, 2));
+                return mask;
+            }
+            const auto [id, target, current] = Gradual(*controller).GetConditionCount(0);
+            const auto reached = static_cast<int64_t>(std::nearbyint(static_cast<float>(target) * value));
+            return ui_helpers::FormatText(mask, std::to_string(reached), std::to_string(target));
+        }};
+    const auto themed = [controller](const char* key, Color fallback) {
+        Color color;
+        return controller->ThemesController()->GetColor(key, color, true) ? color : fallback;
+    };
+    const Color icon = locked.lockerIconColor, back = locked.lockerBgColor;
+    locked.getLockerColors = {this, [themed, icon, back] {
+                                  return widgets::ColorPair{themed("tn_widget_locked_locker_icon", icon),
+                                                            themed("tn_widget_locked_locker_bg", back)};
+                              }};
+    const Color sliderBack = locked.sliderBgColor, sliderFill = locked.sliderFillColor;
+    locked.getSliderColors = {this, [themed, sliderBack, sliderFill] {
+                                  return widgets::ColorPair{themed("tn_widget_locked_slider_back", sliderBack),
+                                                            themed("tn_widget_locked_slider_fill", sliderFill)};
+                              }};
+    return locked;
 }
 
 std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPromoWidgetDataPair(int32_t gameMode) {
@@ -102,13 +195,22 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
             return widgets::ColorPair{background, text};
         }};
     button->click = {this, [this](widgets::QuilAbstractWidgetControllerData& data) {
-                         if (Controller.CurrentTournament()) OnTap(TournamentWidgetType::promo, data);
+                         if (IsGateOpen()) OnTap(TournamentWidgetType::promo, data);
                      }};
+    const TournamentWidgetType shown = content->type == widgets::QuilPromoWidgetType::Locked
+                                           ? TournamentWidgetType::locked
+                                           : TournamentWidgetType::promo;
     auto data = std::make_shared<widgets::QuilBaseWidgetData>(
         WidgetIdOf(*tournament), widgets::QuilWidgetContentDataPair{Templates.PromoWidgetContentTemplate, content},
-        Timer(*tournament), button, Analytics(gameMode, TournamentWidgetType::promo));
+        Timer(*tournament), button, Analytics(gameMode, shown));
     return std::make_shared<widgets::QuilWidgetDataPair>(
         widgets::QuilWidgetDataPair{Templates.BaseWidgetTemplate, data});
+}
+
+bool TournamentsUiWidgetsProvider::IsGateOpen() const {
+    const TournamentEvent* tournament = Controller.CurrentTournament();
+    return tournament &&
+           (!Gradual(Controller).IsConditionsExist() || HasFlag(*tournament, TournamentFlags::GradualConditionsPassed));
 }
 
 std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetProgressWidgetDataPair(int32_t gameMode) {
@@ -117,20 +219,46 @@ std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetPr
         !Templates.CreateProgressContentData) {
         return nullptr;
     }
+    const bool gated = Gradual(Controller).IsConditionsExist();
+    const bool passed = HasFlag(*tournament, TournamentFlags::GradualConditionsPassed);
+    const bool locked = gated && !passed;
+    const bool unlockDue = gated && passed && !HasFlag(*tournament, TournamentFlags::GradualAnimationShown);
     const widgets::QuilWidgetId id = WidgetIdOf(*tournament);
+    widgets::WidgetContentDataPtr content = Templates.CreateProgressContentData(id);
+    // The progress widget keeps the locked face that it opens from.
+    const TournamentsPromoWidgetScriptable* promo = PromoScriptable();
+    if (auto* own = dynamic_cast<TournamentsWidgetContentData*>(content.get()); own && (locked || unlockDue) && promo) {
+        own->PromoData = CreatePromoFace(*tournament, *promo);
+        own->PromoData->type =
+            locked ? widgets::QuilPromoWidgetType::Locked : widgets::QuilPromoWidgetType::UnlockAnimation;
+        own->PromoData->lockedStateData = CreateLockedStateContentData(*tournament, unlockDue);
+    }
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->click = {this, [this](widgets::QuilAbstractWidgetControllerData& data) {
-                         if (!Controller.CurrentTournament()) return;
+                         if (!IsGateOpen()) return;
                          Data.SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
                          OnTap(TournamentWidgetType::progress, data);
                      }};
     auto data = std::make_shared<widgets::QuilBaseWidgetData>(
-        id,
-        widgets::QuilWidgetContentDataPair{Templates.ProgressWidgetContentTemplate,
-                                           Templates.CreateProgressContentData(id)},
-        Timer(*tournament), button, Analytics(gameMode, TournamentWidgetType::progress));
+        id, widgets::QuilWidgetContentDataPair{Templates.ProgressWidgetContentTemplate, content}, Timer(*tournament),
+        button, Analytics(gameMode, locked ? TournamentWidgetType::locked : TournamentWidgetType::progress));
     return std::make_shared<widgets::QuilWidgetDataPair>(
         widgets::QuilWidgetDataPair{Templates.ProgressWidgetTemplate, data});
+}
+
+std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsUiWidgetsProvider::GetLockedWidgetDataPair(int32_t gameMode) {
+    TournamentEvent* tournament = Controller.CurrentTournament();
+    const TournamentsPromoWidgetScriptable* promo = PromoScriptable();
+    if (!tournament || !Templates.BaseWidgetTemplate || !Templates.PromoWidgetContentTemplate || !promo) return nullptr;
+    const bool passed = HasFlag(*tournament, TournamentFlags::GradualConditionsPassed);
+    auto content = CreatePromoFace(*tournament, *promo);
+    content->type = passed ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    content->lockedStateData = CreateLockedStateContentData(*tournament, passed);
+    auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+        WidgetIdOf(*tournament), widgets::QuilWidgetContentDataPair{Templates.PromoWidgetContentTemplate, content},
+        Timer(*tournament), nullptr, Analytics(gameMode, TournamentWidgetType::locked));
+    return std::make_shared<widgets::QuilWidgetDataPair>(
+        widgets::QuilWidgetDataPair{Templates.BaseWidgetTemplate, data});
 }
 
 std::shared_ptr<widgets::QuilWalletDataPair> TournamentsUiWidgetsProvider::GetWalletWidgetDataPair(
@@ -142,6 +270,8 @@ std::shared_ptr<widgets::QuilWalletDataPair> TournamentsUiWidgetsProvider::GetWa
         return nullptr;
     }
     if (!tournament->HasLeaderboards() || !tournament->HasTotalScore() || !tournament->IsCalibrated()) return nullptr;
+    if (Gradual(Controller).IsConditionsExist() && !HasFlag(*tournament, TournamentFlags::GradualConditionsPassed))
+        return nullptr;
     const auto [initial, modified] = Controller.ModifiersApplier()->GetLastEarnedScore();
     if (initial == 0 || modified == 0) return nullptr;
     auto wallet = std::make_shared<widgets::QuilWalletData>();

@@ -10,16 +10,17 @@
 
 namespace veltrix::widgets {
 struct QuilPromoWidgetContentData;
+struct QuilPromoWidgetLockedStateContentData;
 struct QuilWidgetTimerData;
 }  // namespace veltrix::widgets
 
 namespace veltrix::tournaments {
 
 class SavedExtraScoresProvider;
+struct TournamentsPromoWidgetScriptable;
 enum class TournamentWidgetType : int32_t;
 
-/// The widget templates that the win screen builds the tournament's widgets from. The progress widget's own
-/// templates and content come with its screen.
+/// The widget templates that the win screen builds the tournament's widgets from.
 struct TournamentsWidgetTemplates {
     ui::UiTemplate BaseWidgetTemplate;
     ui::UiTemplate PromoWidgetContentTemplate;
@@ -46,13 +47,25 @@ public:
     /// Null when a template or the bundle's promo widget asset is missing.
     std::shared_ptr<widgets::QuilWidgetDataPair> GetPromoWidgetDataPair(int32_t gameMode);
     std::shared_ptr<widgets::QuilWidgetDataPair> GetProgressWidgetDataPair(int32_t gameMode);
+    /// The promo card behind the gradual-launch lock, or opening it.
+    std::shared_ptr<widgets::QuilWidgetDataPair> GetLockedWidgetDataPair(int32_t gameMode);
     /// Null when there is nothing to show.
     std::shared_ptr<widgets::QuilWalletDataPair> GetWalletWidgetDataPair(bool enableRewarded);
 
     TournamentsWidgetTemplates Templates = TournamentsWidgetTemplates::Standard();
 
 private:
-    std::shared_ptr<widgets::QuilPromoWidgetContentData> CreatePromoContentData(const TournamentEvent& tournament);
+    const TournamentsPromoWidgetScriptable* PromoScriptable() const;
+    /// The promo card's picture and background.
+    std::shared_ptr<widgets::QuilPromoWidgetContentData> CreatePromoFace(
+        const TournamentEvent& tournament, const TournamentsPromoWidgetScriptable& promo) const;
+    std::shared_ptr<widgets::QuilPromoWidgetContentData> CreatePromoContentData(TournamentEvent& tournament);
+    /// How far the player is towards the first gradual-launch condition. Its slider starts where the last one ended,
+    /// and the unlock plays once.
+    widgets::QuilPromoWidgetLockedStateContentData CreateLockedStateContentData(TournamentEvent& tournament,
+                                                                                bool unlockAnimation);
+    /// No gradual-launch gate, or it was passed: taps open the tournament.
+    bool IsGateOpen() const;
     widgets::WidgetAnalyticsDataPtr Analytics(int32_t gameMode, TournamentWidgetType type);
     void OnShow(TournamentWidgetType type, const widgets::QuilAbstractWidgetControllerData& data);
     void OnTap(TournamentWidgetType type, const widgets::QuilAbstractWidgetControllerData& data);

@@ -5,8 +5,6 @@
 #include "engine/tween/Tweens.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
-#include "liveops/tournaments/backend/Optimize.h"
-#include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -397,67 +395,6 @@ void TournamentsWidgetController::OnClick(widgets::QuilAbstractWidgetControllerD
 void TournamentsWidgetController::OnDestroy() {
     QuilBaseWidgetController::OnDestroy();
     DropTournamentSubscriptions();
-}
-
-// ---- TournamentsWidgetsProvider ----------------------------------------------------------------------------------
-
-namespace {
-
-void OpenTournament(widgets::QuilAbstractWidgetControllerData&) {
-    TournamentsController* controller = Root();
-    // Back from the board returns to the win screen.
-    if (TournamentsUiController* ui = controller ? controller->UiController() : nullptr)
-        ui->OnWidgetClicked(TournamentWidgetType::progress);
-}
-
-}  // namespace
-
-std::shared_ptr<widgets::QuilWidgetDataPair> TournamentsWidgetsProvider::CreateWidgetData(int32_t gameMode) {
-    TournamentsController* controller = Root();
-    if (!controller || !controller->IsEnabled() || !controller->EventController()->HasActiveAndVisibleTournament())
-        return nullptr;
-    TournamentEvent& tournament = *controller->CurrentTournament();
-    const widgets::QuilWidgetId id{tournament.WidgetId.systemId, tournament.WidgetId.subsystemId,
-                                   tournament.WidgetId.itemId};
-    auto content = std::make_shared<TournamentsWidgetContentData>(id);
-    const TournamentsGradualLaunchController& gradual = controller->EventController()->GradualLaunchController();
-    if (WidgetStateResolver::IsWidgetLocked(tournament, gradual)) {
-        auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(id, kWidgetHeight);
-        promo->type = widgets::QuilPromoWidgetType::Locked;
-        const auto [condition, target, current] = gradual.GetConditionCount(0);
-        auto& shown = tournament.Data->Progress().GradualLaunchShownValues;
-        const uint32_t start = shown && shown->contains(condition) ? shown->at(condition) : 0;
-        widgets::QuilPromoWidgetLockedStateContentData& locked = promo->lockedStateData;
-        locked.lockedTitle = ui_helpers::Translate("tournaments_widget_title");
-        locked.lockedText = ui_helpers::FormatText(
-            ui_helpers::Translate(fmt::format("tournaments_gradual_{}_popup_text", condition)), std::to_string(target));
-        locked.startSliderValue = target ? static_cast<float>(start) / static_cast<float>(target) : 0.f;
-        locked.finalSliderValue = target ? static_cast<float>(current) / static_cast<float>(target) : 0.f;
-        // The value the slider reaches is the one shown from now on.
-        TournamentEvent* owner = &tournament;
-        locked.onAnimate = {controller, [controller, owner, condition, current] {
-                                TournamentEvent* now = controller->CurrentTournament();
-                                if (now != owner) return;
-                                auto& values = now->Data->Progress().GradualLaunchShownValues;
-                                if (!values) values.emplace();
-                                (*values)[condition] = current;
-                                if (now->Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed))
-                                    now->Data->Progress().SetFlag(TournamentFlags::GradualAnimationShown);
-                                now->Data->OnProgressChanged();
-                            }};
-        content->PromoData = std::move(promo);
-    }
-    auto timer = std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
-        .endDate = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate + controller->TimeStamps()->LocalOffset()),
-        .timerFormatter = std::make_shared<TournamentsTimerFormatter>()});
-    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-    button->text = ui_helpers::Translate("tournaments_widget_see_all");
-    button->click = {controller, &OpenTournament};
-    auto data = std::make_shared<widgets::QuilBaseWidgetData>(
-        id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<TournamentsWidgetContent>(), content}, timer, button,
-        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode}));
-    return std::make_shared<widgets::QuilWidgetDataPair>(
-        widgets::QuilWidgetDataPair{ui::UiTemplate::Of<TournamentsWidgetController>(), data});
 }
 
 }  // namespace veltrix::tournaments

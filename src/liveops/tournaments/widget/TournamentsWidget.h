@@ -125,11 +125,4 @@ private:
     bool _isSubscribedForTournamentUpdate = false;
 };
 
-/// The widget as the module hands it to the win screen; none while no tournament is active and visible.
-struct TournamentsWidgetsProvider {
-    static constexpr float kWidgetHeight = 88;
-
-    static std::shared_ptr<widgets::QuilWidgetDataPair> CreateWidgetData(int32_t gameMode);
-};
-
 }  // namespace veltrix::tournaments

@@ -1,5 +1,7 @@
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 
+#include <algorithm>
+
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Node.h"
 #include "ui/framework/windows/layout/SafeAreaBase.h"
@@ -11,13 +13,19 @@ LayoutSizes WinScreenLayoutElementGamePreviewArea::GetLayoutSizes(Axis axis) con
     if (axis == Axis::Horizontal || !safeArea) return {};
 
     const Vec2 room = safeArea->GetNode()->Size();
-    if (core::ScreenUtils::IsTablet()) {
-        const float height = room.y * _settings.safeAreaHeightRatio;
-        return {.min = height, .preferred = height};
-    }
     const float wideness = InverseLerp(kSmallWidth, kDefaultWidth, room.x);
-    return {.min = _settings.minHeightPhone,
-            .preferred = Lerp(_settings.minHeightPhone, _settings.maxHeightPhone, wideness)};
+    const float height = core::ScreenUtils::IsTablet()
+                             ? room.y * _settings.safeAreaHeightRatio
+                             : Lerp(_settings.minHeightPhone, _settings.maxHeightPhone, wideness);
+    const float least = std::min(height, _settings.minHeightPhone);
+    const float given = std::max(least, height - _roomGiven);
+    return {.min = core::ScreenUtils::IsTablet() ? given : least, .preferred = given};
+}
+
+void WinScreenLayoutElementGamePreviewArea::SetRoomGiven(float height) {
+    if (height == _roomGiven) return;
+    _roomGiven = height;
+    MarkLayoutDirty();
 }
 
 }  // namespace veltrix::screens

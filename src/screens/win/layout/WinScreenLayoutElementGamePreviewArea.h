@@ -20,9 +20,13 @@ public:
 
     LayoutSizes GetLayoutSizes(Axis axis) const override;
     int LayoutPriority() const override { return 1; }
+    /// Gives up that much of its height, down to the phone's least, so that the widgets below stay above the
+    /// buttons; 0 takes it back.
+    void SetRoomGiven(float height);
 
 private:
     Settings _settings;
+    float _roomGiven = 0;
 };
 
 }  // namespace veltrix::screens

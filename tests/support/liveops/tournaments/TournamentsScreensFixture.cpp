@@ -5,7 +5,9 @@
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -69,6 +71,15 @@ void TournamentsScreensFixture::TearDown() {
     _samples.clear();
     _controller.reset();
     BackendFixture::TearDown();
+}
+
+TournamentEvent& TournamentsScreensFixture::WaitForTournament() {
+    RunUntil([this] {
+        return _controller->CurrentTournament() &&
+               _controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+    });
+    EXPECT_NE(_controller->CurrentTournament(), nullptr);
+    return *_controller->CurrentTournament();
 }
 
 LeaderboardsSampleData TournamentsScreensFixture::SampleData(int32_t place, int32_t rows) const {

@@ -52,6 +52,8 @@ public:
     /// A tournament of made-up rivals; the player last saw the total board from `seenPlace`.
     tournaments::TournamentEvent& Sample(tournaments::LeaderboardsSampleData data, int32_t seenPlace);
     tournaments::LeaderboardsSampleData SampleData(int32_t place, int32_t rows = 300) const;
+    /// Runs until the server's tournament is there with its bundle.
+    tournaments::TournamentEvent& WaitForTournament();
     /// Runs until the top window takes input.
     void Settle();
     std::string TopScreen() const;

@@ -13,6 +13,8 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 
 // The tournament's banner and win-screen widget in each of their looks, on the running tournament of the local back
@@ -113,35 +115,19 @@ const Sample kUnlock("tn_banner_unlock", [](Driver& driver) {
     OpenMenuWithNewBanner(driver);
 });
 
-/// The tournament's picture for the locked popup, as a bundle would give it.
-ui::Element SampleLockedContent() {
-    return ui::Element("LockedContent")
-        .Add(ui::Panel({.color = Color::Hex(0xA35CF0),
-                        .radius = {24, 24, 0, 0},
-                        .gradient = {Color::White(), Color::Hex(0xB9A4F2)}}),
-             ui::Circle(72, Color::White().WithAlpha(0.2f)).Add(ui::Icon("emoji_events", 44, Color::White())))
-        .With<TournamentsGradualLaunchLockedPopupContent>(120.f);
-}
-
+// Through the popup table, with the bundle's picture block, as a tap on the locked banner opens it.
 const Sample kLockedPopup("tn_gradual_locked_popup", [](Driver& driver) {
-    TournamentEvent& tournament = WaitForTournament(driver);
-    Gate(tournament, false);
-    const auto [condition, target, current] =
-        TournamentsController::Instance()->EventController()->GradualLaunchController().GetConditionCount(0);
-    Windows(driver).Open<TournamentsGradualLaunchLockedPopupVc>(
-        GradualLaunchLockedPopupSettings{.TextKey = GradualLockedPopUpHandler::TextKey(condition, target),
-                                         .TargetValue = target,
-                                         .ActualValue = current,
-                                         .SliderValue = static_cast<float>(current) / static_cast<float>(target),
-                                         .PopupContentTemplate = SampleLockedContent(),
-                                         .FinishDateTime = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate)},
-        true);
+    Gate(WaitForTournament(driver), false);
+    OpenMainMenu(driver);
+    if (!TournamentsController::Instance()->UiController()->ShowPopUp_Internal(PopUpType::GradualLaunchLocked))
+        throw std::runtime_error("no locked popup");
     WaitForScreen(driver, "g_locked_popup");
 });
 
 /// The widget on the blue page of the widgets' host, in the look asked for.
 void OpenWidget(Driver& driver, std::optional<TournamentsWidgetStateId> state) {
-    const std::shared_ptr<widgets::QuilWidgetDataPair> pair = TournamentsWidgetsProvider::CreateWidgetData(0);
+    const std::shared_ptr<widgets::QuilWidgetDataPair> pair =
+        TournamentsController::Instance()->UiController()->WidgetsProvider().GetProgressWidgetDataPair(0);
     if (!pair) throw std::runtime_error("no tournament widget");
     const Ref<WidgetsHost> host = Windows(driver).Open<WidgetsHost>(std::vector{*pair});
     driver.Wait(0.5);
@@ -186,6 +172,22 @@ const Sample kWidgetLoading("tn_widget_loading", [](Driver& driver) {
 const Sample kWidgetLocked("tn_widget_locked", [](Driver& driver) {
     Gate(WaitForTournament(driver), false);
     OpenWidget(driver, std::nullopt);
+});
+
+// A won level's win screen with the tournament's card among the game's own.
+const Sample kWinScreen("tn_win_screen", [](Driver& driver) {
+    WaitForTournament(driver);
+    Run(driver, "start");
+    Run(driver, "solve");
+    WaitForScreen(driver, "win_screen");
+});
+
+// The card locked behind the gradual launch, as the win screen gets it.
+const Sample kWinScreenLocked("tn_win_screen_locked", [](Driver& driver) {
+    Gate(WaitForTournament(driver), false);
+    Run(driver, "start");
+    Run(driver, "solve");
+    WaitForScreen(driver, "win_screen");
 });
 
 }  // namespace

@@ -2,8 +2,11 @@
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Icons.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -144,6 +147,44 @@ const Sample kPromoWidget("tournaments_promo_widget", [](Driver& driver) {
 const Sample kPanel("tournaments_maintenance_panel", [](Driver& driver) {
     Ready(driver);
     Windows(driver).Open<MaintenancePanelPage>();
+});
+
+/// A game with an avatar service, which this one does not have: every avatar is the same face.
+struct SampleAvatars final : Object, IPlayerAvatarController {
+    bool AreAvatarsEnabled() const override { return true; }
+    bool AreSpecialAvatarsEnabled() const override { return true; }
+    ui::Element AvatarViewTemplate() const override { return {}; }
+    AvatarSprite DefaultAvatarSprite() const override { return nullptr; }
+    void LoadAvatar(uint32_t, Loaded done) override { done(true, engine::IconSprite("face")); }
+    void LoadAvatar(const std::string&, bool, uint32_t, Loaded done) override {
+        done(true, engine::IconSprite("face"));
+    }
+    int32_t GetUserStage(const std::string&, bool) const override { return 0; }
+    void ReleaseAvatar(const AvatarSprite&) override {}
+    void CacheAvatars(const std::vector<uint32_t>&) override {}
+    void ClaimAvatar(uint32_t, const std::string&) override {}
+    void SetAvatar(uint32_t) override {}
+};
+
+TournamentsController& WithAvatars(Driver& driver) {
+    TournamentsController& controller = Ready(driver);
+    controller.AvatarController()->ReplaceService(&Engine::State<SampleAvatars>());
+    return controller;
+}
+
+// The board's prize for its first ten places, as the leaderboards screen offers it once.
+const Sample kAvatarsPromotion("tournaments_avatars_promotion_pop_up", [](Driver& driver) {
+    WithAvatars(driver).UiController()->ShowPromotionPopup(
+        LeaderboardType::total_score, {.Id = 5, .MaxPlace = 10, .GiveType = TournamentsAvatarGiveType::PrizePlace}, {});
+    WaitForScreen(driver, TournamentsAvatarsPromotionPopup::kScreenId);
+});
+
+// Two won avatars after the tournament's end, each to apply or leave.
+const Sample kFinishedWithAvatars("tournaments_finished_with_avatars", [](Driver& driver) {
+    TournamentsController& controller = WithAvatars(driver);
+    Windows(driver).Open<TournamentsFinishedWithAvatars>(
+        TournamentAvatarsPopUpSettings::Create(controller, {11, 12}, {}, {}), true);
+    WaitForScreen(driver, "tournaments_finish_awards");
 });
 
 }  // namespace

@@ -85,6 +85,11 @@ void SlidedPopUpVcBase::OnPageChange(int from, int to) {
 }
 
 void SlidedPopUpVcBase::OnButtonClick() {
+    OnMainButtonPressed();
+    NextPageOrClose();
+}
+
+void SlidedPopUpVcBase::NextPageOrClose() {
     if (!_mover->IsLastPage()) return _mover->MoveToNextSlide();
     RequestButtonSound();
     ClosePopUp();

@@ -38,6 +38,10 @@ protected:
     /// Both count from 1.
     virtual void SendOnBoardingStep(int step, int fromPage) = 0;
     virtual void ClosePopUp() { _manager->Back(); }
+    /// Before the button turns the page or closes the popup.
+    virtual void OnMainButtonPressed() {}
+    /// The next page, or the close after the last one.
+    void NextPageOrClose();
     /// Shows a page at once, and leaves the current index as it is.
     void Snap(int target);
 

@@ -1,0 +1,226 @@
+#include "liveops/preparation/popups/PreparationPopupContents.h"
+
+#include "liveops/events/EventsController.h"
+#include "liveops/events/SubControllerAwards.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
+#include "themes/Palette.h"
+#include "ui/kit/Kit.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+
+/// Only the event's own colours count: a colour borrowed from the app would paint the block half in each.
+std::optional<Color> OwnColor(uint32_t eventId, const std::string& key) {
+    EventPreparationController* controller = EventPreparationController::Instance();
+    if (!controller || key.empty()) return std::nullopt;
+    const events_ui::ThemeLookup own{.globalFallback = false, .otherFallback = false};
+    return controller->Themes().GetColor(eventId, key, own, static_cast<uint32_t>(EventPackageType::Resources));
+}
+
+constexpr std::string_view kFinishBuilder = "EventPreparationFinishPopupContent";
+constexpr std::string_view kPromoBuilder = "EventPreparationPromoContent";
+constexpr std::string_view kPromoWithGradientBuilder = "EventPreparationPromoWithGradientContent";
+constexpr std::string_view kTutorialPageBuilder = "EventPreparationTutorialSliderPage";
+constexpr std::string_view kGradualBuilder = "EventPreparationGradualLaunchLockedPopupContent";
+
+ui::Element Picture(const BundleTemplate& source, float size) {
+    // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
+    return ui::Picture(source.GetSprite("picture")).Size(size).NeverMirrored();
+}
+
+/// The finish popups' and the locked popup's content.
+ui::Element FinishContent(const BundleTemplate& source) {
+    return PreparationPopupTemplates::FinishBlock(
+        source.GetSprite("picture"), source.GetNumber("height", EventPreparationFinishPopupContent::kDefaultHeight),
+        source.GetFlag("award"), source.GetColor("halo", palette::kGold.WithAlpha(0.16f)));
+}
+
+// Views are composed when built, long after the template's parameters are read: they take copies.
+ui::Element PromoContent(const BundleTemplate& source) {
+    const float height = source.GetNumber("height", EventPreparationPromoContent::kDefaultHeight);
+    EventPreparationPromoColorKeys keys{source.GetText("colorKeyTop"), source.GetText("colorKeyBottom"),
+                                        source.GetText("colorKeyFrame")};
+    const Color frame = source.GetColor("frame", palette::kGold);
+    const Color fill = source.GetColor("fill", palette::kPale);
+    ui::Element picture = Picture(source, height - 24);
+    return ui::View<EventPreparationPromoContent>(
+               [frame, fill, picture](EventPreparationPromoContent& content) {
+                   return ui::Box(ui::Panel({.color = frame, .radius = 24}).Into(content.frame),
+                                  ui::Panel({.color = fill, .radius = 20}).Inset(4).Into(content.gradient), picture);
+               },
+               std::move(keys), height)
+        .Height(height);
+}
+
+ui::Element PromoWithGradientContent(const BundleTemplate& source) {
+    const float height = source.GetNumber("height", EventPreparationPromoWithGradientContent::kDefaultHeight);
+    const Color fill = source.GetColor("fill", Color::White().WithAlpha(0.2f));
+    ui::Element picture = Picture(source, height - 40);
+    return ui::View<EventPreparationPromoWithGradientContent>(
+               [height, fill, picture](EventPreparationPromoWithGradientContent& content) {
+                   return ui::Box(ui::Circle(height - 20, fill).Into(content.background), picture);
+               },
+               source.GetText("backgroundColorKeyTop"), height)
+        .Height(height);
+}
+
+Node* Build(const BundleTemplate& source, Node* parent) {
+    ui::Element element = PreparationPopupTemplates::PopupContent(source);
+    if (!element) element = PreparationPopupTemplates::TutorialPage(source);
+    return element.Build(parent);
+}
+
+}  // namespace
+
+float EventPreparationPromoContent::ShowAndGetHeight(float) {
+    const std::optional<Color> top = OwnColor(EventId(), _keys.top);
+    const std::optional<Color> bottom = OwnColor(EventId(), _keys.bottom);
+    const std::optional<Color> frameColor = OwnColor(EventId(), _keys.frame);
+    if (top && bottom && frameColor) {
+        if (frame) frame->SetColor(*frameColor);
+        if (gradient) {
+            gradient->SetColor(Color::White());
+            gradient->SetGradient(*top, *bottom);
+        }
+    }
+    return _height;
+}
+
+float EventPreparationPromoWithGradientContent::ShowAndGetHeight(float) {
+    if (const std::optional<Color> color = OwnColor(EventId(), _backgroundColorKeyTop); color && background) {
+        background->SetColor(*color);
+    }
+    return _height;
+}
+
+// The awards block.
+
+ui::Element EventPreparationAwardsPopupContent::Template(float size) {
+    return ui::View<EventPreparationAwardsPopupContent>([size](EventPreparationAwardsPopupContent& content) {
+               return ui::Box(ui::Picture(SpritePtr()).Size(size).NeverMirrored().Hidden().Into(content.image),
+                              ui::Icon("hourglass_top", 40, palette::kSecondaryText).Hidden().Into(content.loading),
+                              ui::Icon("wifi_off", 40, palette::kSecondaryText).Hidden().Into(content.noInternet),
+                              ui::Icon("celebration", size * 0.5f, palette::kGold).Hidden().Into(content.noAward));
+           })
+        .Size(size)
+        .Set<EventPreparationAwardsPopupContent>([](EventPreparationAwardsPopupContent& content) {
+            EventPreparationController* controller = EventPreparationController::Instance();
+            const events::EventInitializationData* data = controller ? controller->CoreInitializationData() : nullptr;
+            content.Configure(data ? data->awards : nullptr, PreparationPopups::FirstAwardId());
+        });
+}
+
+void EventPreparationAwardsPopupContent::Configure(events::SubControllerAwards* awards,
+                                                   std::optional<uint32_t> awardId) {
+    _awards = awards;
+    _awardId = awardId;
+    _isConfigured = true;
+    if (GetNode()->IsActiveInHierarchy()) OnEnable();
+}
+
+bool EventPreparationAwardsPopupContent::IsLoadingShown() const {
+    return loading && loading->IsActiveSelf();
+}
+bool EventPreparationAwardsPopupContent::IsImageShown() const {
+    return image && image->GetNode()->IsActiveSelf();
+}
+bool EventPreparationAwardsPopupContent::IsNoInternetShown() const {
+    return noInternet && noInternet->IsActiveSelf();
+}
+
+void EventPreparationAwardsPopupContent::OnEnable() {
+    if (!_isConfigured) return;
+    // Shown again after a hide, the block listens for its answer anew; a stale mark would leave it spinning.
+    _isDisabled = false;
+    if (noInternet) noInternet->SetActive(false);
+    if (image) image->GetNode()->SetActive(false);
+    // Without an award the configuration names no picture to wait for.
+    const bool hasAward = _awards && _awardId;
+    if (loading) loading->SetActive(hasAward);
+    // Nothing to wait for: a festive mark instead of an empty frame.
+    if (noAward) noAward->SetActive(!_awardId);
+    if (!hasAward || _isRequestRunning) return;
+    _isRequestRunning = true;
+    _request = CallNextFrame({this, &EventPreparationAwardsPopupContent::Request});
+}
+
+void EventPreparationAwardsPopupContent::Request() {
+    if (!_awards || !_awardId) {
+        _isRequestRunning = false;
+        return;
+    }
+    _awards->GetAwardSprite(*_awardId, {this, &EventPreparationAwardsPopupContent::OnAnswer});
+}
+
+void EventPreparationAwardsPopupContent::OnAnswer(bool success, const SpritePtr& sprite) {
+    _isRequestRunning = false;
+    if (_isDisabled) return;
+    if (loading) loading->SetActive(false);
+    if (success && sprite) {
+        if (noInternet) noInternet->SetActive(false);
+        if (image) {
+            image->SetSprite(sprite);
+            image->GetNode()->SetActive(true);
+        }
+    } else {
+        if (noInternet) noInternet->SetActive(true);
+        if (image) image->GetNode()->SetActive(false);
+    }
+}
+
+// Tutorial pages.
+
+float EventPreparationTutorialSliderPage::ShowAndGetHeight(float width, const std::any& data) {
+    // The page's own colours follow the event's theme while it shows.
+    if (_description) {
+        if (const std::optional<Color> color = OwnColor(EventId(), "um_event_preparation_tutorial_text")) {
+            _description->SetColor(*color);
+        }
+    }
+    return CommonSliderPage::ShowAndGetHeight(width, data);
+}
+
+// Templates.
+
+void PreparationPopupTemplates::Register() {
+    // The builders belong to the engine's run, which a restart begins anew.
+    if (BundleTemplate::HasBuilder(std::string(kFinishBuilder))) return;
+    for (const std::string_view name :
+         {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder, kGradualBuilder})
+        BundleTemplate::RegisterBuilder(std::string(name), &Build);
+}
+
+ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source) {
+    const std::string& builder = source.BuilderName();
+    if (builder == kFinishBuilder || builder == kGradualBuilder) return FinishContent(source);
+    if (builder == kPromoBuilder) return PromoContent(source);
+    if (builder == kPromoWithGradientBuilder) return PromoWithGradientContent(source);
+    return {};
+}
+
+ui::Element PreparationPopupTemplates::TutorialPage(const BundleTemplate& source) {
+    if (source.BuilderName() != kTutorialPageBuilder) return {};
+    return TutorialPage(source.GetText("text"), source.GetSprite("picture"), source.GetNumber("size", 150),
+                        source.GetColor("halo", palette::kBlue.WithAlpha(0.12f)));
+}
+
+ui::Element PreparationPopupTemplates::TutorialPage(std::string text, SpritePtr picture, float size, Color halo) {
+    // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
+    ui::Element disc = ui::Circle(size, halo).Add(ui::Picture(std::move(picture)).Size(size - 24).NeverMirrored());
+    return events_ui::CommonSliderPage::Template<EventPreparationTutorialSliderPage>(std::move(disc), size,
+                                                                                     std::move(text));
+}
+
+ui::Element PreparationPopupTemplates::FinishBlock(SpritePtr picture, float height, bool award, Color halo) {
+    ui::Element inner = award ? EventPreparationAwardsPopupContent::Template(height - 8)
+                              : ui::Picture(std::move(picture)).Size(height - 8).NeverMirrored();
+    return ui::Element("EventPreparationFinishPopupContent")
+        .With<EventPreparationFinishPopupContent>(height)
+        .Height(height)
+        .Add(ui::Circle(height, halo), std::move(inner));
+}
+
+}  // namespace veltrix::preparation

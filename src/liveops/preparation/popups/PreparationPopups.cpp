@@ -1,0 +1,575 @@
+#include "liveops/preparation/popups/PreparationPopups.h"
+
+#include <algorithm>
+
+#include "core/container/ProjectContext.h"
+#include "core/extensions/DateTimeExt.h"
+#include "engine/assets/Bundle.h"
+#include "engine/scene/Engine.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "localization/Localize.h"
+#include "localization/controller/LocalizationControllerBase.h"
+#include "localization/rtl/ArabicFixer.h"
+#include "sound/SoundEngineSettings.h"
+#include "themes/BundleThemesProvider.h"
+#include "themes/Palette.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using localization::Localize;
+
+struct Statics {
+    std::optional<uint32_t> firstAwardId;
+};
+
+Statics& State_() {
+    return Engine::State<Statics>();
+}
+
+constexpr std::string_view kStartScreen = "g_startscreen";
+constexpr std::string_view kPromoScreenId = "g_promo_popup";
+
+/// Reports a missing asset and drops the package, so that it is fetched again.
+void ReportMissing(PreparationEvent& event, const std::string& name) {
+    PackagesController& packages = event.Packages();
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    if (!package) return;
+    events::EventTypeAnalytics::PackageException(PreparationIdentity(), *package, events::ExceptionReason::no_data,
+                                                 name, "event_id:" + std::to_string(event.EventId()));
+    packages.RemovePackage(*package);
+}
+
+/// The popup block that the path names: a content template, or a finish block's settings; none, reported, when it
+/// is missing or of another kind.
+ui::Element LoadContent(PreparationEvent& event, const Bundle& bundle, const std::string& path) {
+    PreparationPopupTemplates::Register();
+    ui::Element content;
+    if (const auto source = path.empty() ? nullptr : bundle.LoadTemplate(path)) {
+        content = PreparationPopupTemplates::PopupContent(*source);
+    } else if (const auto block =
+                   path.empty() ? nullptr : bundle.LoadSettings<EventPreparationFinishContentSettings>(path)) {
+        content = PreparationPopupTemplates::FinishBlock(bundle.LoadSprite(block->picture), block->height, block->award,
+                                                         palette::kGold.WithAlpha(0.16f));
+    }
+    if (!content) ReportMissing(event, path);
+    return content;
+}
+
+/// The key's text, none when the game lacks it.
+std::optional<std::string> TryText(const std::string& key) {
+    auto* strings = core::ProjectContext::TryGetInstance<localization::LocalizationControllerBase>();
+    const std::optional<std::string> text = strings ? strings->TryGetValue(key) : std::nullopt;
+    return text && !text->empty() ? text : std::nullopt;
+}
+
+template <class T>
+bool IsTop(ui::IWindowsManager& windows) {
+    return dynamic_cast<T*>(windows.GetTop()) != nullptr;
+}
+
+}  // namespace
+
+/// The shared settings that one finish popup keeps registered, and its block.
+struct PreparationPopups::Loaded {
+    ui::Element content;
+    events_ui::EventThemesProviderPtr themes;
+    sound::SoundEngineSettingsPtr sounds;
+};
+
+void PreparationPopups::Attach(EventPreparationController& controller) {
+    auto popups = std::make_shared<PreparationPopups>(controller);
+    // The controller's features outlive its screens, which hold the popups only to call them.
+    controller.Screens().SetPopups(popups.get());
+    controller.AddFeature<PreparationPopups>(std::move(popups));
+}
+
+BundlePtr PreparationPopups::OpenResources(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const std::optional<events::MasterConfigEventPackage> package =
+        packages.GetDownloadedPackage(EventPackageType::Resources);
+    events::SubControllerPackages* framework = packages.Framework();
+    return package && framework
+               ? framework->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId())
+               : nullptr;
+}
+
+std::optional<uint32_t> PreparationPopups::FirstAwardId() {
+    return State_().firstAwardId;
+}
+
+std::pair<bool, int32_t> PreparationPopups::GetPopupsOverrideSettings() const {
+    const EventPreparationSettings& settings = _controller.Settings();
+    if (settings.isOverridePopupsSorting) return {true, settings.popupsSortingIndex};
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    if (!core || !core->ui) return {false, 0};
+    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+}
+
+void PreparationPopups::FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings,
+                                   bool withAdditions) {
+    settings.analyticsEventMeta = event.AnalyticsMeta();
+    settings.segment = event.EventData().Fields().contentSegment;
+    if (withAdditions) settings.additions = event.GetAdditions();
+    std::tie(settings.isOverrideSorting, settings.sortingIndex) = GetPopupsOverrideSettings();
+    const uint32_t eventId = event.EventId();
+    settings.soundClick = Action(this, [this, eventId] { _controller.Sounds().PlayClickSound(eventId); });
+}
+
+bool PreparationPopups::IsTopBlocking(bool blockOnEventScreen) const {
+    ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager();
+    if (!windows) return true;
+    if (IsTop<events_ui::CommonFinishPopupVc>(*windows) || IsTop<events_ui::CommonTutorialPopupVc>(*windows))
+        return true;
+    return blockOnEventScreen && IsTop<EventPreparationScreenController>(*windows);
+}
+
+// Finish popups.
+
+events_ui::CommonFinishPopupSettings PreparationPopups::FinishSettings(bool win) {
+    events_ui::CommonFinishPopupSettings settings;
+    settings.localizedTitle = Localize(win ? "um_holiday_finish_title" : "um_holiday_title");
+    settings.localizedText = Localize(win ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
+    settings.localizedButton = Localize("um_holiday_ok");
+    settings.addTimerElapsed = !win;
+    if (!win) settings.localizedTimer = Localize("um_holiday_completed_title");
+    return settings;
+}
+
+events_ui::CommonPromoPopupSettings PreparationPopups::PromoSettings(DateTime finish) {
+    events_ui::CommonPromoPopupSettings settings;
+    settings.screenId = std::string(kPromoScreenId);
+    settings.eventType = kEventTypeId;
+    settings.localizedTitle = Localize("um_holiday_title");
+    settings.localizedText = Localize("um_holiday_promo_popup_text");
+    settings.localizedPlayButton = Localize("um_holiday_play_now");
+    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.timer = {.finishDateTime = finish,
+                      .locDKey = "um_holiday_timer_d",
+                      .locHKey = "um_holiday_timer_h",
+                      .locMKey = "um_holiday_timer_m",
+                      .locSKey = "um_holiday_timer_s"};
+    return settings;
+}
+
+events_ui::CommonTutorialPopupSettings PreparationPopups::TutorialSettings() {
+    events_ui::CommonTutorialPopupSettings settings;
+    settings.localizedTitle = Localize("um_holiday_tutorial_title");
+    settings.localizedButtonNext = Localize("um_holiday_tutorial_continue");
+    settings.localizedButtonDone = Localize("um_holiday_ok");
+    settings.translator = [](const std::string& key) { return Localize(key); };
+    return settings;
+}
+
+std::optional<PreparationPopups::Loaded> PreparationPopups::LoadFinish(PreparationEvent& event,
+                                                                       const std::string& contentPath) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return std::nullopt;
+    const BundlePtr bundle = OpenResources(event);
+    if (!bundle) return std::nullopt;
+    Loaded loaded;
+    loaded.content = LoadContent(event, *bundle, contentPath);
+    if (!loaded.content) return std::nullopt;
+    if (!bundle->Contains(data->LocalizationTextFilesPath)) {
+        ReportMissing(event, data->LocalizationTextFilesPath);
+        return std::nullopt;
+    }
+    loaded.themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
+    if (!loaded.themes) {
+        ReportMissing(event, data->ThemesProviderPath);
+        return std::nullopt;
+    }
+    loaded.sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
+    if (!loaded.sounds) {
+        ReportMissing(event, data->SoundEngineSettingsPath);
+        return std::nullopt;
+    }
+    // What was loaded keeps its content; the bundle itself is not needed any more.
+    bundle->Unload();
+    return loaded;
+}
+
+bool PreparationPopups::OpenFinishWinPopup(PreparationEvent& event, Action onClosed) {
+    return OpenFinish(event, true, std::move(onClosed));
+}
+
+bool PreparationPopups::OpenFinishLosePopup(PreparationEvent& event, Action onClosed) {
+    return OpenFinish(event, false, std::move(onClosed));
+}
+
+bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onClosed) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return false;
+    std::optional<Loaded> loaded = LoadFinish(event, win ? data->FinishContentWinPath : data->FinishContentLosePath);
+    if (!loaded) return false;
+    event.AddThemeSettings(loaded->themes, EventPackageType::Resources);
+    event.AddSettings(SettingsType::Localization, EventPackageType::Resources);
+    event.AddSoundSettings(loaded->sounds, EventPackageType::Resources);
+
+    const uint32_t eventId = event.EventId();
+    const Action closed(this, [this, eventId, win, onClosed] {
+        if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+            live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+            win ? live->FinishWinPopupClosed() : live->FinishLosePopupClosed();
+        }
+        onClosed();
+    });
+
+    bool opened = false;
+    if (win) {
+        opened = OpenFinishWinPopup(event, std::move(loaded->content), std::string(kStartScreen), {}, closed);
+    } else if (!IsTopBlocking(true)) {
+        events_ui::CommonFinishPopupSettings settings = FinishSettings(false);
+        settings.openPlacement = kStartScreen;
+        settings.onClosed = closed;
+        settings.popupContentTemplate = std::move(loaded->content);
+        FillCommon(event, settings, true);
+        opened = events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonFinishPopupVc>(std::move(settings));
+    }
+    if (!opened) {
+        event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+        return false;
+    }
+    win ? event.FinishWinPopupOpened() : event.FinishLosePopupOpened();
+    return true;
+}
+
+bool PreparationPopups::OpenFinishWinPopup(PreparationEvent& event, ui::Element content, const std::string& placement,
+                                           Action onButtonPressed, Action onClosed) {
+    if (IsTopBlocking(false)) return false;
+    // The first of the lowest value, in the configuration's order; a configuration without awards names none.
+    const auto& awards = event.Config().awards;
+    const auto lowest = std::ranges::min_element(awards, {}, &events::MasterConfigEventAward::value);
+    State_().firstAwardId = lowest == awards.end() ? std::nullopt : std::optional<uint32_t>(lowest->awardId);
+
+    events_ui::CommonFinishPopupSettings settings = FinishSettings(true);
+    settings.openPlacement = placement;
+    settings.onButtonPressed = std::move(onButtonPressed);
+    settings.onClosed = std::move(onClosed);
+    settings.popupContentTemplate = std::move(content);
+    FillCommon(event, settings, true);
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonFinishPopupVc>(std::move(settings));
+}
+
+// Promo popups.
+
+bool PreparationPopups::TryAddThemesAndLocalization(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return false;
+    if (!event.HasSettings(SettingsType::Theme, EventPackageType::Resources)) {
+        const BundlePtr bundle = OpenResources(event);
+        const auto themes = bundle ? themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath) : nullptr;
+        if (!themes) return false;
+        event.AddThemeSettings(themes, EventPackageType::Resources);
+    }
+    event.AddSettings(SettingsType::Localization, EventPackageType::Resources);
+    return true;
+}
+
+EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEvent& event) {
+    EventPreparationPromoColors colors;
+    std::string error;
+    if (!TryAddThemesAndLocalization(event)) {
+        error = "themes_provider_null";
+    } else {
+        std::vector<std::string> missing;
+        const events_ui::ThemeLookup own{.globalFallback = false, .otherFallback = false};
+        const std::pair<const char*, Color EventPreparationPromoColors::*> keys[] = {
+            {"gradient_top", &EventPreparationPromoColors::top},
+            {"gradient_bottom", &EventPreparationPromoColors::bottom},
+            {"button_shadow", &EventPreparationPromoColors::buttonShadow}};
+        for (const auto& [name, field] : keys) {
+            const std::optional<Color> color =
+                _controller.Themes().GetColor(event.EventId(), std::string("um_event_preparation_promopopup_") + name,
+                                              own, static_cast<uint32_t>(EventPackageType::Resources));
+            if (color) {
+                colors.*field = *color;
+            } else {
+                missing.emplace_back(name);
+            }
+        }
+        if (!missing.empty()) {
+            error = "promo popup. has no values for: ";
+            for (size_t i = 0; i < missing.size(); ++i) error += (i ? "," : "") + missing[i];
+        }
+    }
+    if (error.empty()) return colors;
+    events::EventTypeAnalytics::PackageTypeException(
+        PreparationIdentity(), EventPackageType::Resources, events::ExceptionReason::invalid_value,
+        "CommonEventThemesProviderSimpleScriptableStrings",
+        "event_id:" + std::to_string(event.EventId()) + ". error: " + error);
+    return {};
+}
+
+bool PreparationPopups::OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen,
+                                       Action onClosed, bool animated) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return false;
+    using enum EventPreparationPromoPopupType;
+    bool opened = false;
+    switch (data->promoPopupType) {
+        case None: return false;
+        case Default:
+        case DefaultWithCloseButton:
+            opened = OpenPromoPlain(event, *data, placement, std::move(onOpen), std::move(onClosed), animated,
+                                    data->promoPopupType == DefaultWithCloseButton);
+            break;
+        case WithGradientAndCloseButton:
+        case WithGradient:
+            opened = OpenPromoWithGradient(event, *data, placement, std::move(onOpen), std::move(onClosed), animated,
+                                           data->promoPopupType == WithGradientAndCloseButton);
+            break;
+    }
+    if (!opened) {
+        event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+        return false;
+    }
+    EventsDataController& module = _controller.Storage().Module();
+    module.SetAdditionalFlags(module.AdditionalFlags() | ModuleFlags::IsPromoPopupShown);
+    event.EventData().SetFlag(EventFlags::IsPromoPopupShown);
+    event.EventData().Save();
+    module.Save();
+    return true;
+}
+
+namespace {
+
+/// Play hands over to the event screen, which registers its own settings; the other buttons let them go.
+template <class TSettings>
+void SetPromoButtons(TSettings& settings, EventPreparationController& controller, Object* owner, uint32_t eventId) {
+    settings.localizedPlayButton = Localize("um_holiday_play_now");
+    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.onPlayPressed = Action(owner, [&controller, eventId] {
+        if (controller.GetEvent(eventId)) controller.Ui().OpenEventScreen(eventId, std::string(kPromoScreenId));
+    });
+    const Action release(owner, [&controller, eventId] {
+        if (PreparationEvent* live = controller.GetEvent(eventId)) {
+            live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
+        }
+    });
+    settings.onOkPressed = release;
+    settings.onClosePressed = release;
+}
+
+}  // namespace
+
+bool PreparationPopups::OpenPromoPlain(PreparationEvent& event, const EventPreparationData& data,
+                                       const std::string& placement, Action onOpen, Action onClosed, bool animated,
+                                       bool closeButton) {
+    const BundlePtr bundle = OpenResources(event);
+    if (!bundle) return false;
+    ui::Element content = LoadContent(event, *bundle, data.PromoContentPath);
+    bundle->Unload();
+    if (!content || !TryAddThemesAndLocalization(event)) return false;
+
+    events_ui::CommonPromoPopupSettings settings =
+        PromoSettings(core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()));
+    SetPromoButtons(settings, _controller, this, event.EventId());
+    settings.onOpen = std::move(onOpen);
+    settings.onClosed = std::move(onClosed);
+    settings.popupContentTemplate = std::move(content);
+    settings.openPlacement = placement;
+    settings.needCloseButton = closeButton;
+    FillCommon(event, settings, true);
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonPromoPopupVc>(std::move(settings),
+                                                                                            animated);
+}
+
+bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const EventPreparationData& data,
+                                              const std::string& placement, Action onOpen, Action onClosed,
+                                              bool animated, bool closeButton) {
+    using enum EventPreparationPromoPopupWithGradientContentType;
+    const auto kind = data.promoPopupWithGradientContentType;
+    ui::Element content;
+    ui::Element background;
+    if (const BundlePtr bundle = OpenResources(event)) {
+        // A missing block or background is left out; the popup opens without it.
+        PreparationPopupTemplates::Register();
+        const auto load = [&](const std::string& path) {
+            const auto source = path.empty() ? nullptr : bundle->LoadTemplate(path);
+            return source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
+        };
+        if (kind == Content || kind == ContentAndBackground) content = load(data.PromoWithGradientContentPath);
+        if (kind == Background || kind == ContentAndBackground) background = load(data.PromoWithGradientBackgroundPath);
+        bundle->Unload();
+    }
+    if (!TryAddThemesAndLocalization(event)) return false;
+    const EventPreparationPromoColors colors = GetPromoPopupColors(event);
+
+    events_ui::CommonPromoPopupWithGradientSettings settings;
+    settings.screenId = std::string(kPromoScreenId);
+    settings.localizedTitle = Localize("um_holiday_title");
+    settings.localizedText = Localize("um_holiday_promo_popup_text");
+    SetPromoButtons(settings, _controller, this, event.EventId());
+    settings.onOpen = std::move(onOpen);
+    settings.onClosed = std::move(onClosed);
+    settings.gradientColorTop = colors.top;
+    settings.gradientColorBottom = colors.bottom;
+    settings.buttonShadowColor = colors.buttonShadow;
+    // The framework's popup has one slot: the block when there is one, else the background.
+    settings.popupContentTemplate = content ? std::move(content) : std::move(background);
+    settings.openPlacement = placement;
+    settings.needCloseButton = closeButton;
+    FillCommon(event, settings, false);
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonPromoPopupWithGradientVc>(
+        std::move(settings), animated);
+}
+
+// Tutorial.
+
+std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return std::nullopt;
+    const std::string* path = &data->TutorialsPath;
+    switch (event.EventData().GetLevelsMode()) {
+        case LevelsMode::Default: break;
+        case LevelsMode::AnyLevel: path = &data->TutorialsAnyLevelPath; break;
+        case LevelsMode::ScorePoints: path = &data->TutorialsScorePointsPath; break;
+        case LevelsMode::Currency: path = &data->TutorialsCurrencyPath; break;
+    }
+    const auto pages =
+        event.Packages().GetObjectWithValidation<EventPreparationTutorialPages>(EventPackageType::Resources, *path);
+    const BundlePtr bundle = pages ? OpenResources(event) : nullptr;
+    if (!bundle) return std::nullopt;
+    std::vector<ui::Element> elements;
+    for (const EventPreparationTutorialPages::Page& page : pages->pages) {
+        elements.push_back(PreparationPopupTemplates::TutorialPage(page.text, bundle->LoadSprite(page.picture),
+                                                                   page.size, palette::kBlue.WithAlpha(0.12f)));
+    }
+    bundle->Unload();
+    return elements;
+}
+
+bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, Action onClosed) {
+    std::optional<std::vector<ui::Element>> pages = LoadTutorialPages(event);
+    return pages && OpenTutorialPopup(event, std::move(*pages), 0, std::move(onClosed));
+}
+
+bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
+                                          Action onClosed) {
+    events_ui::CommonTutorialPopupSettings settings = TutorialSettings();
+    settings.pagesTemplates = std::move(pages);
+    settings.startIndex = startIndex;
+    const uint32_t eventId = event.EventId();
+    settings.onOpen = Action(this, [this, eventId] {
+        if (PreparationEvent* live = _controller.GetEvent(eventId)) live->Onboarding().OpenTutorial();
+    });
+    settings.onPageChanged = Callback<int>(this, [this, eventId](int index) {
+        if (PreparationEvent* live = _controller.GetEvent(eventId)) live->Onboarding().ChangeTutorialSlide(index);
+    });
+    settings.onClosed = std::move(onClosed);
+    FillCommon(event, settings, true);
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
+}
+
+// Gradual launch.
+
+std::string PreparationPopups::GradualTextKey(uint32_t condition, uint32_t target) {
+    return target == 1 ? fmt::format("um_holiday_gradual_{}_popup_text_1lvl", condition)
+                       : fmt::format("um_holiday_gradual_{}_popup_text", condition);
+}
+
+events_ui::CommonGradualLaunchLockedPopupSettings PreparationPopups::GradualLockedSettings(
+    std::tuple<uint32_t, uint32_t, uint32_t> conditionCount, DateTime finish) {
+    const auto [condition, target, actual] = conditionCount;
+    events_ui::CommonGradualLaunchLockedPopupSettings settings;
+    settings.screenId = std::string(events_ui::CommonGradualLaunchLockedPopupVc::kScreenId);
+    settings.eventType = kEventTypeId;
+    settings.localizedTitle = Localize("um_holiday_title");
+    settings.localizedText = Localize(GradualTextKey(condition, target), target);
+    settings.localizedSliderText = Localize("um_holiday_gradual_popup_criterion_mask", actual, target);
+    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.timer = PromoSettings(finish).timer;
+    settings.sliderValue = target > 0 ? static_cast<float>(actual) / static_cast<float>(target) : 0;
+    settings.buttonShadowThemeKey = "um_event_preparation_locked_popup_button_shadow";
+    return settings;
+}
+
+bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                                        const std::string& placement, Action onOpen, Action onClosed) {
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    return gradual && TryOpenGradualLaunchLockedPopup(event, data, gradual->GetConditionCount(0), placement,
+                                                      std::move(onOpen), std::move(onClosed));
+}
+
+bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event, const EventPreparationData& data,
+                                                        std::tuple<uint32_t, uint32_t, uint32_t> conditionCount,
+                                                        const std::string& placement, Action onOpen, Action onClosed) {
+    // Loaded without a report: a package without this popup is a package without this popup.
+    const BundlePtr bundle = OpenResources(event);
+    if (!bundle) return false;
+    PreparationPopupTemplates::Register();
+    const auto source = data.GradualLaunchLockedPopupContent.empty()
+                            ? nullptr
+                            : bundle->LoadTemplate(data.GradualLaunchLockedPopupContent);
+    ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
+    const auto background = data.GradualLaunchLockedPopupBackgroundSettingsPath.empty()
+                                ? nullptr
+                                : bundle->LoadSettings<EventPreparationPopupBackgroundSettings>(
+                                      data.GradualLaunchLockedPopupBackgroundSettingsPath);
+    bundle->Unload();
+    if (!content || !TryAddThemesAndLocalization(event) || !background) return false;
+
+    const auto [condition, target, actual] = conditionCount;
+    if (condition == 0) return false;
+    const std::optional<std::string> mask = TryText("um_holiday_gradual_popup_criterion_mask");
+    const std::optional<std::string> pattern = TryText(GradualTextKey(condition, target));
+    if (!mask || !pattern) return false;
+
+    const uint32_t eventId = event.EventId();
+    events_ui::CommonGradualLaunchLockedPopupSettings settings =
+        GradualLockedSettings(conditionCount, core::FromUnixTimestamp(event.EventData().Fields().finishTime));
+    settings.popupContentTemplate = std::move(content);
+    settings.openPlacement = placement;
+    settings.fastThemesAccess =
+        std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId);
+    settings.background.radius = background->Radius;
+    for (const auto& point : background->GradientPoints)
+        settings.background.points.push_back({point.ColorKey, point.Position});
+    FillCommon(event, settings, true);
+    // Above the framework's other popups, whatever the game's own order.
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    settings.isOverrideSorting = core && core->ui && core->ui->isOverrideSorting;
+    settings.sortingIndex = (core && core->ui ? core->ui->sortingIndex : 0) + 1;
+    settings.onOpen = Action(this, [this, eventId, condition, actual, onOpen] {
+        if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+            auto& shown = live->EventData().Fields().gradualLaunchShownValues;
+            if (!shown) shown.emplace();
+            (*shown)[condition] = actual;
+            live->EventData().Save();
+            _gradualEvent = live;
+            live->StateChanged.Subscribe({this, &PreparationPopups::OnGradualStateChanged});
+        }
+        onOpen();
+    });
+    settings.onClosed = Action(this, [this, onClosed] {
+        if (PreparationEvent* live = _gradualEvent.Get()) live->StateChanged.UnsubscribeAll(this);
+        _gradualEvent = nullptr;
+        onClosed();
+    });
+    return events_ui::SubControllerUi::Instance().OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(
+        std::move(settings));
+}
+
+void PreparationPopups::OnGradualStateChanged(PreparationEventState state) {
+    using enum PreparationEventState;
+    if (state == Finished || state == FullyFinished || state == DisappearedFromConfig) CloseGradualLaunchPopup();
+}
+
+void PreparationPopups::CloseGradualLaunchPopup() {
+    events_ui::SubControllerUi::Instance().CloseCommon<events_ui::CommonGradualLaunchLockedPopupVc>();
+}
+
+}  // namespace veltrix::preparation

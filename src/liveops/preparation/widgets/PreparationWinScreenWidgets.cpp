@@ -1,0 +1,322 @@
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+
+#include <cmath>
+
+#include "core/extensions/DateTimeExt.h"
+#include "engine/assets/Bundle.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
+#include "localization/Localize.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using WidgetType = widgets::WidgetSelectionHelper::WidgetType;
+
+std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
+    return std::make_shared<widgets::QuilWidgetTimerData>(
+        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime)});
+}
+
+widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {
+    return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
+}
+
+}  // namespace
+
+// The data provider.
+
+std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDataProvider::Button(
+    PreparationEvent& event) {
+    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+    button->getText = {this, [] { return localization::Localize("um_holiday_widget_button_text"); }};
+    const uint32_t eventId = event.EventId();
+    button->click = {this,
+                     [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data); }};
+    return button;
+}
+
+namespace {
+
+int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
+    return data.analyticsData ? data.analyticsData->widgetPosition : 0;
+}
+
+PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
+    if (event.IsGradualLocked()) return PreparationWidgetType::locked;
+    return data.additionalData.widgetType == WidgetType::Promo ? PreparationWidgetType::promo
+                                                               : PreparationWidgetType::progress;
+}
+
+/// "lo_widget" as the win screen shows the widget.
+std::shared_ptr<widgets::QuilWidgetAnalyticsData> ShowAnalytics(EventPreparationController& controller,
+                                                                PreparationEvent& event, int32_t gameMode) {
+    const uint32_t eventId = event.EventId();
+    auto analytics =
+        std::make_shared<widgets::QuilWidgetAnalyticsData>(widgets::QuilWidgetAnalyticsData{.gameMode = gameMode});
+    analytics->widgetShow = {&controller, [&controller, eventId](widgets::QuilAbstractWidgetControllerData& data) {
+                                 if (PreparationEvent* live = controller.GetEvent(eventId)) {
+                                     PreparationWidgetAnalytics::WidgetShow(*live, TypeOf(data, *live),
+                                                                            PositionOf(data), -1, false);
+                                 }
+                             }};
+    return analytics;
+}
+
+}  // namespace
+
+void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
+                                                         const widgets::QuilAbstractWidgetControllerData& data) {
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    if (!event || event->IsGradualLocked()) return;
+    _controller.Sounds().PlayClickSound(eventId);
+    PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
+                                             PositionOf(data), -1, false);
+    // Back from the event's screen returns to the win screen.
+    if (!_controller.Ui().OpenEventScreen(eventId, "widget", true)) {
+        events_ui::SubControllerUi::Instance().OpenStartScreen();
+    }
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetProgress(
+    PreparationEvent& event, int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    const BundlePtr bundle = data ? PreparationPopups::OpenResources(event) : nullptr;
+    if (!bundle) return std::nullopt;
+    RegisterPreparationWidgetTemplates();
+    const auto base = bundle->LoadTemplate(data->WinScreenWidgetBasePath);
+    const auto content = bundle->LoadTemplate(data->WinScreenWidgetContentPath);
+    bundle->Unload();
+    if (!base || !content) return std::nullopt;
+
+    auto contentData = std::make_shared<EventPreparationWidgetContentData>(
+        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
+        std::make_shared<PreparationWidgetEvent>(event));
+    if (PreparationEventFeatureWinScreenWidgets::IsLocked(event)) {
+        contentData->PromoData = LockedPromo(event);
+        if (!contentData->PromoData) return std::nullopt;
+    }
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        contentData->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<EventPreparationWidgetContent>(content),
+                                           contentData},
+        Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
+    widgetData->additionalData = Additional(event, WidgetType::Progress);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::FromBundle<EventPreparationBaseWidgetController>(base),
+                                       widgetData};
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(PreparationEvent& event,
+                                                                                                int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return std::nullopt;
+    const auto look = event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
+        EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath);
+    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
+    if (!bundle) return std::nullopt;
+
+    const widgets::QuilWidgetId id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
+    auto promo =
+        std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle->LoadSprite(look->Sprite);
+    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    bundle->Unload();
+    if (!promo->sprite) return std::nullopt;
+    promo->titleColor = look->TitleColor;
+    promo->textColor = look->TextColor;
+    promo->getContentTexts = {this, [] {
+                                  return widgets::QuilPromoWidgetContentData::Texts{
+                                      localization::Localize("um_holiday_title"),
+                                      localization::Localize("um_holiday_promo_widget_description_2")};
+                              }};
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
+        Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
+    widgetData->additionalData = Additional(event, WidgetType::Promo);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+}
+
+std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataProvider::GetWallet(
+    PreparationEvent& event, const widgets::QuilWidgetSetup& setup, int32_t gameMode) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    if (!data) return nullptr;
+    const auto wallet = event.Packages().GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
+        EventPackageType::Resources, data->WalletAnimationSettingsPath);
+    const BundlePtr bundle = wallet ? PreparationPopups::OpenResources(event) : nullptr;
+    SpritePtr icon = bundle ? bundle->LoadSprite(wallet->CurrencyFlyIcon) : nullptr;
+    if (bundle) bundle->Unload();
+    if (!icon) return nullptr;
+
+    const uint32_t income = event.Currency().LastAnyLevelIncome();
+    const uint32_t balance = event.Currency().CurrentBalance();
+    const uint32_t eventId = event.EventId();
+    auto wallets = std::make_shared<widgets::QuilWalletData>();
+    wallets->id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
+    wallets->icon = std::move(icon);
+    wallets->startAmount = static_cast<int>(balance) - static_cast<int>(income);
+    wallets->amount = static_cast<int>(income);
+    wallets->rewardedEnable = setup.enableRewardedForWalletWidget && data->EnableRewardedForWalletWidget;
+    // A boost adds what the multiplier makes of the reward on top of it.
+    wallets->walletCollectReward = {this, [this, eventId, gameMode](widgets::QuilWalletData& collected) {
+                                        PreparationEvent* live = _controller.GetEvent(eventId);
+                                        if (!live) return;
+                                        int total = collected.amount;
+                                        for (const auto& modifier : collected.modifiersData) total += modifier.amount;
+                                        const auto extra = static_cast<uint32_t>(
+                                            std::ceil((collected.rewardedMultiplier - 1) * static_cast<float>(total)));
+                                        if (extra > 0)
+                                            live->Currency().AddCurrency(extra, std::to_string(gameMode), true);
+                                    }};
+    wallets->updateAmountRequest = {this, [this, eventId](widgets::QuilWalletData&) {
+                                        PreparationEvent* live = _controller.GetEvent(eventId);
+                                        return live ? static_cast<int>(live->Currency().CurrentBalance()) : -1;
+                                    }};
+    const auto value = [](const widgets::QuilWalletData& wallet) {
+        int total = wallet.amount;
+        for (const auto& modifier : wallet.modifiersData) total += static_cast<int>(modifier.amount);
+        return total;
+    };
+    wallets->analyticsData = widgets::QuilWalletAnalyticsData{
+        .showCollectWindow = {this,
+                              [this, eventId, value](widgets::QuilWalletData& wallet) {
+                                  const auto& analytics = *wallet.analyticsData;
+                                  if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+                                      PreparationWidgetAnalytics::WidgetShow(
+                                          *live, PreparationWidgetType::currency, analytics.walletScreenPosition,
+                                          value(wallet), wallet.rewardedEnable && analytics.isRewardedEnableFromWidget);
+                                  }
+                              }},
+        .clickOnReward = {this, [this, eventId, value](widgets::QuilWalletData& wallet) {
+                              if (PreparationEvent* live = _controller.GetEvent(eventId)) {
+                                  PreparationWidgetAnalytics::WidgetAction(*live, PreparationWidgetType::currency,
+                                                                           PreparationWidgetActionType::double_currency,
+                                                                           wallet.analyticsData->walletScreenPosition,
+                                                                           value(wallet), true);
+                              }
+                          }}};
+    return widgets::QuilWalletDataPair::Standard(std::move(wallets));
+}
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::LockedPromo(
+    PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
+                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
+                           : nullptr;
+    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
+    if (!bundle) return nullptr;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
+        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle->LoadSprite(look->Sprite);
+    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    bundle->Unload();
+    if (!promo->sprite) return nullptr;
+    promo->titleColor = look->TitleColor;
+    promo->textColor = look->TextColor;
+
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    const auto [condition, target, count] =
+        gradual ? gradual->GetConditionCount(0) : std::tuple<uint32_t, uint32_t, uint32_t>{};
+    const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
+    const uint32_t last = shown && shown->contains(condition) ? shown->at(condition) : 0;
+    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
+    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    widgets::QuilPromoWidgetLockedStateContentData& locked = promo->lockedStateData;
+    locked.lockedTitle = localization::Localize(fmt::format("um_holiday_gradual_{}_widget_text", condition));
+    const uint32_t goal = target;
+    locked.getLockedText = {this, [goal](float value) {
+                                const auto done =
+                                    static_cast<int32_t>(std::nearbyint(static_cast<float>(goal) * value));
+                                return localization::Localize("um_holiday_widget_description", done, goal);
+                            }};
+    locked.startSliderValue = target ? static_cast<float>(last) / static_cast<float>(target) : 0;
+    locked.finalSliderValue = target ? static_cast<float>(count) / static_cast<float>(target) : 0;
+    locked.animateToPromoState = false;
+    // What the slider reached is where it starts next time; the unlock plays once.
+    const uint32_t eventId = event.EventId();
+    locked.onAnimate = {this, [this, eventId, condition, count, unlocking] {
+                            PreparationEvent* live = _controller.GetEvent(eventId);
+                            if (!live) return;
+                            auto& values = live->EventData().Fields().gradualLaunchShownValues;
+                            if (!values) values.emplace();
+                            (*values)[condition] = count;
+                            if (unlocking) live->EventData().SetFlag(EventFlags::GradualAnimationShown);
+                            live->EventData().Save();
+                        }};
+    return promo;
+}
+
+// The feature.
+
+std::vector<std::shared_ptr<widgets::QuilWalletDataPair>> PreparationEventFeatureWinScreenWidgets::GetWalletsList(
+    int32_t gameMode) const {
+    std::vector<std::shared_ptr<widgets::QuilWalletDataPair>> wallets;
+    const widgets::QuilWidgetSetup* setup = SetupFor(LevelsMode::Currency);
+    if (!setup) return wallets;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (!event || !event->CanShowWidget() || !event->IsCurrencyMode() || event->EventData().IsWin()) continue;
+        events::CommonEventGradualLaunch* gradual = event->GradualLaunch();
+        if (gradual && gradual->IsConditionsExist() && !event->EventData().HasFlag(EventFlags::GradualAnimationShown))
+            continue;
+        const uint32_t earned = std::get<1>(event->EventData().GetCurrencyData());
+        const bool hasProgress = earned != 0 || event->Currency().LastAnyLevelIncome() != 0;
+        if (widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, hasProgress, false) == WidgetType::None)
+            continue;
+        if (auto wallet = _widgetsProvider.GetWallet(*event, *setup, gameMode)) {
+            wallets.push_back(std::move(wallet));
+            // Offered once for each income: the next request shows none until the next level pays.
+            event->Currency().ResetLastAnyLevelIncome();
+        }
+    }
+    return wallets;
+}
+
+const widgets::QuilWidgetSetup* PreparationEventFeatureWinScreenWidgets::SetupFor(LevelsMode mode) const {
+    const int wanted = static_cast<int>(ToEventLevelMode(mode));
+    const widgets::QuilWidgetSetup* found = nullptr;
+    for (const widgets::QuilWidgetSetup& setup : _setups) {
+        if (setup.setupMode == wanted) found = &setup;
+    }
+    return found;
+}
+
+bool PreparationEventFeatureWinScreenWidgets::IsLocked(PreparationEvent& event) {
+    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
+    if (!gradual || !gradual->IsConditionsExist()) return false;
+    EventDataController& record = event.EventData();
+    // Passed, it stays locked until its unlock animation has played.
+    if (record.HasFlag(EventFlags::GradualConditionsPassed)) return !record.HasFlag(EventFlags::GradualAnimationShown);
+    const auto [condition, target, count] = gradual->GetConditionCount(0);
+    (void)target;
+    const auto& shown = record.Fields().gradualLaunchShownValues;
+    const auto last = shown ? shown->find(condition) : decltype(shown->end()){};
+    const uint32_t lastShown = shown && last != shown->end() ? last->second : 0;
+    return count != lastShown;
+}
+
+std::vector<widgets::QuilWidgetDataPair> PreparationEventFeatureWinScreenWidgets::GetWidgetsList(
+    int32_t gameMode) const {
+    std::vector<widgets::QuilWidgetDataPair> pairs;
+    for (PreparationEvent* event : _controller.LiveEvents()) {
+        if (!event || !event->CanShowWidget()) continue;
+        const widgets::QuilWidgetSetup* setup = SetupFor(event->EventData().GetLevelsMode());
+        if (!setup || !PreparationPopups::TryAddThemesAndLocalization(*event)) continue;
+        const WidgetType kind =
+            widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, event->Progress() > 0, IsLocked(*event));
+        std::optional<widgets::QuilWidgetDataPair> pair;
+        // The gradual launch's locked look is not offered: no launch gate holds these events back.
+        if (kind == WidgetType::Progress) pair = _widgetsProvider.GetProgress(*event, gameMode);
+        if (kind == WidgetType::Promo) pair = _widgetsProvider.GetPromo(*event, gameMode);
+        if (pair) pairs.push_back(std::move(*pair));
+    }
+    return pairs;
+}
+
+}  // namespace veltrix::preparation

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "liveops/tournaments/TournamentsAnalytics.h"
+#include "liveops/tournaments/avatars/TournamentsAvatars.h"
+#include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+
+namespace veltrix::engine {
+class Button;
+class Image;
+class Label;
+}  // namespace veltrix::engine
+
+namespace veltrix::tournaments {
+
+class TournamentEvent;
+class TournamentsTimer;
+
+/// What the finish window of won avatars opens with: one page per avatar, and what applying one does.
+struct TournamentAvatarsPopUpSettings : TournamentAwardsPopUpSettings {
+    std::vector<uint32_t> Avatars;
+    Callback<uint32_t> OnAvatarApply;
+
+    bool HasAwards() const { return !Avatars.empty(); }
+    int32_t GetAwardsCount() const { return static_cast<int32_t>(Avatars.size()); }
+    bool IsValid() const { return Tournament && HasAwards(); }
+
+    /// A page for each avatar; the placement is the window on top.
+    static TournamentAvatarsPopUpSettings Create(TournamentsController& controller, std::vector<uint32_t> avatars,
+                                                 Action onClose, Callback<uint32_t> onApply);
+};
+
+/// One avatar's picture on a page; the loader shows until it comes, and a picture that comes after the page has
+/// gone is let go.
+class TournamentsAwardPageAvatarView final : public Component, public ITournamentsAvatarSubscriber {
+public:
+    static constexpr float kSize = 120;
+
+    static ui::Element Template(uint32_t avatarId);
+
+    explicit TournamentsAwardPageAvatarView(uint32_t avatarId) : AwardId(avatarId) {}
+
+    bool WasDestroyed() const override { return _destroyed; }
+    bool HasSprite() const;
+
+    const uint32_t AwardId;
+
+private:
+    ui::Element Compose();
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Release();
+
+    Ref<Image> _award;
+    Ref<Node> _loader;
+    bool _destroyed = false;
+};
+
+/// The won avatars as a window of pages: apply one, or leave it for later.
+class TournamentsFinishedWithAvatars final : public TournamentsSlidedPopUpVcBase<TournamentAvatarsPopUpSettings> {
+public:
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return "tournaments_finish_awards"; }
+    bool IsSettingsValid() const override;
+    void OnLaterPressed();
+
+protected:
+    void OnOpen() override;
+    void AfterHide() override;
+    void OnMainButtonPressed() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+    void SendOnBoardingStep(int step, int fromPage) override {
+        SendStepAction(PopupType::tr_avatar_reward, step, fromPage);
+    }
+};
+
+struct TournamentsAvatarsPromotionPopupSettings {
+    bool OverrideSorting = false;
+    int32_t SortingOrder = 0;
+    TournamentsAvatarInfo AvatarInfo;
+    std::string CustomDescriptionKey;
+    TournamentEvent* CurrentTournament = nullptr;
+    /// "total_score" or "max_score".
+    std::string Placement;
+    /// After the popup closed.
+    Action OnCloseClicked;
+};
+
+/// Sizes the card to the screen and grows it with the lines of its description and title.
+struct TournamentsAvatarsPromotionPopupLayoutConfigurator : TournamentsPopupCardLayout {
+    TournamentsAvatarsPromotionPopupLayoutConfigurator() : TournamentsPopupCardLayout{327, 288, 16, 448, 20, 20} {}
+};
+
+/// Announces the avatar that a board gives as a prize, to whom, and the time left.
+class TournamentsAvatarsPromotionPopup final : public ui::AbstractWindowViewController,
+                                               public ui::IOpen<TournamentsAvatarsPromotionPopupSettings>,
+                                               public ITournamentsAvatarSubscriber {
+public:
+    static constexpr const char* kScreenId = "tournaments_avatars_promotion_pop_up";
+
+    static ui::Element Template();
+    /// The key, or the text for the give type; empty for another type.
+    static std::string DescriptionText(const TournamentsAvatarsPromotionPopupSettings& settings);
+
+    std::string ScreenId() const override { return kScreenId; }
+    bool WasDestroyed() const override { return _destroyed; }
+    bool IsSettingsValid() const { return _settings.CurrentTournament != nullptr; }
+    void Open(TournamentsAvatarsPromotionPopupSettings settings) override;
+    void OnCloseClicked();
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    void UpdateLayout();
+    void OnDestroy() override;
+
+    TournamentsAvatarsPromotionPopupSettings _settings;
+    TournamentsAvatarsPromotionPopupLayoutConfigurator _layout;
+    Ref<Node> _slack;
+    Ref<Label> _title;
+    Ref<Label> _description;
+    Ref<Image> _avatarImage;
+    Ref<Node> _loader;
+    Ref<TournamentsTimer> _timer;
+    Ref<engine::Button> _okButton;
+    bool _destroyed = false;
+};
+
+}  // namespace veltrix::tournaments

@@ -1,0 +1,333 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/files/File.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/base/Clock.h"
+#include "liveops/events/packages/PackagesUtils.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "platform/config/IConfigController.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+
+constexpr std::string_view kToken =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)";
+
+/// A Resources package with what the popups and widgets read, in place of the back end's.
+Bytes PopupResources(EventPreparationPromoPopupType promo) {
+    EventPreparationData data;
+    for (std::string* path : {&data.UiSceneSettingsPath, &data.FieldSettingsPath}) *path = "placeholder";
+    data.TutorialsPath = data.TutorialsAnyLevelPath = data.TutorialsScorePointsPath = "popups/tutorials";
+    data.TutorialsCurrencyPath = "popups/tutorials";
+    data.FinishContentWinPath = "popups/finish_win";
+    data.FinishContentLosePath = "popups/finish_lose";
+    data.PromoContentPath = "popups/promo";
+    data.LocalizationTextFilesPath = "EventPreparation_LocalizationFiles";
+    data.ThemesProviderPath = "EventPreparation_ThemesProvider";
+    data.SoundEngineSettingsPath = "EventPreparation_SoundEngineSettingsScriptable";
+    data.WinScreenWidgetBasePath = "widgets/widget_base";
+    data.WinScreenWidgetContentPath = "widgets/widget_content";
+    data.WinScreenPromoWidgetScriptablePath = "widgets/promo_widget";
+    data.WalletAnimationSettingsPath = "EventPreparationWalletAnimationSettings";
+    data.promoPopupType = promo;
+    data.GradualLaunchLockedPopupContent = "popups/locked";
+    data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
+    BundleWriter writer("resources");
+    writer.AddSettings("EventPreparationData", SettingsTypes::ToText(data), "EventPreparationData")
+        .AddData("placeholder", ByteView())
+        .AddData("EventPreparation_LocalizationFiles", ByteView())
+        .AddSettings("EventPreparation_ThemesProvider",
+                     R"({"themes": [{"Key": "light", "IsDefault": true, "Theme": {"colors": {
+                         "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
+                     "ThemesProvider")
+        .AddSettings("EventPreparation_SoundEngineSettingsScriptable", R"({"priority": 127, "sounds": []})")
+        .AddSettings("popups/tutorials", R"({"pages": [{"text": "common_ok"}, {"text": "common_ok"}]})",
+                     "CommonTutorialSliderPagesScriptable")
+        .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
+        .AddSettings("popups/finish_lose", R"({"title": "um_holiday_title"})", "CommonFinishPopupContent")
+        .AddTemplate("popups/promo", "EventPreparationPromoContent")
+        .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
+        .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
+                     "EventPreparationPopupBackground")
+        .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
+        .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
+        .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
+        .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
+        .AddSettings("widgets/promo_widget", R"({"Sprite": "common/gift"})", "EventPreparationPromoWidgetScriptable");
+    return writer.Finish();
+}
+
+class PreparationPopupsTest : public test::EventsFrameworkFixture {
+protected:
+    PreparationPopupsTest() { Clock::SetManual(kDefaultRunning); }
+
+    void SetUp() override {
+        EventsFrameworkFixture::SetUp();
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    }
+    void TearDown() override {
+        if (_windows) _windows->Unload();
+        Stop();
+        EventsFrameworkFixture::TearDown();
+    }
+
+    /// The default-mode event, running, with the package above in place of its Resources.
+    bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default) {
+        Stop();
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        PreparationPopups::Attach(*_type);
+        _adapters.completedLevels = 10;
+        EventsFrameworkFixture::Start({_type.get()});
+        if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
+        for (PreparationEvent* event : _type->LiveEvents()) {
+            const auto package = event->Packages().GetDownloadedPackage(EventPackageType::Resources);
+            if (!package) continue;
+            core::File::WriteAllBytes(
+                events::PackagesUtils::GetPackagePathSaveFull(EventPackageType::Resources, package->packageId),
+                PopupResources(promo));
+        }
+        ClearEvents();
+        return true;
+    }
+    /// The framework goes first: it still speaks to the type while it stops.
+    void Stop() {
+        _controller.reset();
+        _type.reset();
+    }
+    bool Restart() {
+        Stop();
+        RestartGame();
+        ClearEvents();
+        // The kill took the strings and the windows with it.
+        _strings.emplace();
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        return Start();
+    }
+    bool Opened() {
+        return RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    }
+    void CloseAll() {
+        while (_windows->GetTop()) {
+            _windows->Back();
+            RunFor(0.6);
+        }
+    }
+
+    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
+    PreparationPopups& Popups() { return *_type->GetFeature<PreparationPopups>(); }
+    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
+
+    std::optional<test::BuiltInStrings> _strings{std::in_place};
+    std::optional<test::UiKit> _kit;
+    Ref<ui::WindowsManager> _windows;
+    std::unique_ptr<EventPreparationController> _type;
+    Ref<Node> _host;
+};
+
+TEST_F(PreparationPopupsTest, TheWinPopupShowsOnceEvenAcrossAKillAndKeepsTheEventsSettingsOnlyWhileOpen) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(_type->Screens().OpenFinishWinPopup(*Event(), {}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Sound, EventPackageType::Resources));
+    EXPECT_TRUE(Event()->EventData().Fields().needSkipFinishPopup) << "marked as it opens";
+    EXPECT_EQ(PreparationPopups::FirstAwardId(), std::optional<uint32_t>(1101)) << "the schedule's only award";
+    EXPECT_FALSE(_type->Screens().OpenFinishLosePopup(*Event(), {})) << "never one finish popup over another";
+
+    // Killed while it shows, the game never shows it again.
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(Event()->TryShowFinishWinPopup({}));
+    CloseAll();
+
+    int closed = 0;
+    ASSERT_TRUE(_type->Screens().OpenFinishWinPopup(*Event(), {Owner::Forever(), [&] { ++closed; }}));
+    ASSERT_TRUE(Opened());
+    CloseAll();
+    EXPECT_EQ(closed, 1);
+    // Closing ends the event's finish, which hides it; what stays of it holds none of the package's settings.
+    if (PreparationEvent* event = Event()) {
+        EXPECT_FALSE(event->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    }
+}
+
+TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromoMarksBothRecords) {
+    ASSERT_TRUE(Start());
+    PreparationEvent& event = *Event();
+    ASSERT_TRUE(Popups().OpenTutorialPopup(event));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "events_tutorial_common");
+    CloseAll();
+
+    ASSERT_TRUE(_type->Screens().OpenPromoPopup(event, "g_startscreen", {}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "g_promo_popup");
+    EXPECT_TRUE(event.EventData().HasFlag(EventFlags::IsPromoPopupShown));
+    EXPECT_NE(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
+    CloseAll();
+
+    // The package's theme has one of the three promo colours: one report names the two missing.
+    ClearEvents();
+    const EventPreparationPromoColors colors = Popups().GetPromoPopupColors(event);
+    EXPECT_EQ(colors.top, Color(0, 0, 0, 0)) << "a missing colour leaves all at the defaults";
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"),
+              "event_id:1000266. error: promo popup. has no values for: gradient_bottom,button_shadow");
+}
+
+TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenTheEventFinishes) {
+    ASSERT_TRUE(Start());
+    PreparationEvent& event = *Event();
+    const auto data = event.Packages().GetResourcesData();
+    ASSERT_TRUE(data);
+    // The framework here holds no launch gate: no condition, no popup, and no report.
+    ClearEvents();
+    EXPECT_FALSE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, "g_event_banner_active", {}, {}));
+    EXPECT_TRUE(HandledFailures().empty());
+
+    int closed = 0;
+    ASSERT_TRUE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, {3, 10, 3}, "g_event_banner_active", {},
+                                                         {Owner::Forever(), [&] { ++closed; }}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "g_locked_popup");
+    const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->at(3), 3u) << "the count it showed, for the widget's slider to start from";
+
+    event.StateChanged.Raise(PreparationEventState::Finished);
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "g_locked_popup");
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PreparationPopupsTest, APromoOfLookNoneOpensNothingAndSetsNoFlag) {
+    ASSERT_TRUE(Start(EventPreparationPromoPopupType::None));
+    EXPECT_FALSE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
+    EXPECT_FALSE(Event()->EventData().HasFlag(EventFlags::IsPromoPopupShown));
+    EXPECT_EQ(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
+}
+
+TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
+    ASSERT_TRUE(Start());
+    PreparationEventFeatureWinScreenWidgets feature(*_type);
+    const int32_t eventMode = 3;
+    EXPECT_TRUE(feature.GetWidgetsList(eventMode).empty()) << "no setup, no widget";
+    feature.SetupWidgetLogic({{.setupMode = 0,
+                               .gameModeForProgressWidget = std::vector{eventMode},
+                               .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress}});
+
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    _type->Levels().EventLevelCompleted(request, 30, {});
+    const std::vector<widgets::QuilWidgetDataPair> pairs = feature.GetWidgetsList(eventMode);
+    ASSERT_EQ(pairs.size(), 1u);
+
+    // Hosted as the win screen hosts it.
+    Node* canvas = ui::Layer(0, ui::Column({}, ui::Element("Host").Width(360).Into(_host))).Build(nullptr);
+    auto* widget = pairs[0].widgetTemplate.Instantiate<widgets::QuilBaseWidgetController>(_host);
+    ASSERT_NE(widget, nullptr);
+    widget->Initialize(pairs[0].data);
+    ASSERT_TRUE(widget->GetWidgetStateOnShow());
+    ClearEvents();
+    widget->Show();
+    const auto shown = Events("lo_widget");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Param("type"), "progress");
+    EXPECT_EQ(shown[0].Param("state"), "active");
+    EXPECT_EQ(shown[0].Param("lo_type"), "holiday");
+    auto* content = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(widget->HasAnimation());
+    const EventPreparationWidgetProgress progress = content->Progress();
+    EXPECT_EQ(progress.itemProgress, 0);
+    EXPECT_EQ(progress.itemProgressNext, 1);
+    EXPECT_FLOAT_EQ(content->Bar()->FillRatio(), 0);
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(content->Bar()->FillRatio(), 1.f / static_cast<float>(progress.itemTarget));
+    EXPECT_EQ(Event()->EventData().Fields().lastAwardedOnWidgetEventProgress, 1) << "the fill plays once";
+    Destroy(canvas);
+}
+
+TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
+    ASSERT_TRUE(Start());
+    PreparationEvent* currency = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (PreparationEvent* event : _type->LiveEvents()) {
+                if (event->IsCurrencyMode() && event->Packages().IsAllPackagesLoaded()) currency = event;
+            }
+            return currency != nullptr;
+        },
+        30))
+        << "the schedule runs a currency event beside the default one";
+    ASSERT_TRUE(Start()) << "again, so that the package above is in place for both";
+    currency = nullptr;
+    for (PreparationEvent* event : _type->LiveEvents()) {
+        if (event->IsCurrencyMode()) currency = event;
+    }
+    ASSERT_NE(currency, nullptr);
+
+    PreparationEventFeatureWinScreenWidgets feature(*_type);
+    EXPECT_TRUE(feature.GetWalletsList(0).empty()) << "no setup, no wallet";
+    feature.SetupWidgetLogic({{.setupMode = 1,
+                               .widgetProviderMode = widgets::WidgetProviderMode::ForceProgress,
+                               .enableRewardedForWalletWidget = true}});
+    _type->GetFeature<events::IEventTypeFeatureAnyLevels>()->AnyLevelCompleted("level_1", 0, 1);
+    const uint32_t income = currency->Currency().LastAnyLevelIncome();
+    ASSERT_GT(income, 0u);
+    const auto wallets = feature.GetWalletsList(0);
+    ASSERT_EQ(wallets.size(), 1u);
+    EXPECT_EQ(wallets[0]->data->amount, static_cast<int>(income));
+    EXPECT_EQ(wallets[0]->data->startAmount + wallets[0]->data->amount,
+              static_cast<int>(currency->Currency().CurrentBalance()));
+    EXPECT_TRUE(wallets[0]->data->rewardedEnable);
+    EXPECT_EQ(currency->Currency().LastAnyLevelIncome(), 0u);
+    const auto again = feature.GetWalletsList(0);
+    ASSERT_EQ(again.size(), 1u) << "earned before, it still shows its balance";
+    EXPECT_EQ(again[0]->data->amount, 0) << "but no new income";
+
+    ClearEvents();
+    wallets[0]->data->analyticsData->showCollectWindow(*wallets[0]->data);
+    const auto shown = Events("lo_widget");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Param("type"), "currency");
+    EXPECT_EQ(shown[0].Param("value"), std::to_string(income));
+
+    // A doubled reward adds as much again.
+    const uint32_t before = currency->Currency().CurrentBalance();
+    wallets[0]->data->OnWalletCollectReward(2);
+    EXPECT_EQ(currency->Currency().CurrentBalance(), before + income);
+}
+
+}  // namespace
+}  // namespace veltrix::preparation

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Ui.h"
+#include "liveops/events/SubControllerAwards.h"
+#include "liveops/preparation/popups/PreparationPopupContents.h"
+#include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
+#include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "support/engine/UiTest.h"
+#include "support/localization/BuiltInStrings.h"
+#include "ui/kit/builders/Art.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+
+namespace veltrix::test {
+namespace {
+
+using namespace preparation;
+
+std::vector<RewardInfo> ThreeSteps() {
+    return {{.index = 0, .eventProgressFrom = 0, .eventProgressTo = 4},
+            {.index = 1, .eventProgressFrom = 5, .eventProgressTo = 9},
+            {.index = 2, .eventProgressFrom = 10, .eventProgressTo = 14}};
+}
+
+/// A points event at a chosen moment of its steps.
+struct PointsEvent final : IPreparationWidgetEvent {
+    PointsEvent(int32_t progress, int32_t lastShown, LevelsMode mode = LevelsMode::ScorePoints)
+        : progress(progress), lastShown(lastShown), mode(mode) {}
+
+    uint32_t EventId() const override { return 7; }
+    bool IsTerminated() override { return false; }
+    LevelsMode GetLevelsMode() override { return mode; }
+    EventPreparationWinScreenWidgetState WidgetState() override { return state; }
+    std::vector<RewardInfo> Steps() override { return steps; }
+    int32_t EventProgress() override { return progress; }
+    uint32_t Stage() override { return 0; }
+    bool IsWin() override { return progress > steps.back().eventProgressTo; }
+    bool HasFlag(uint64_t flag) override { return (flags & flag) == flag; }
+    void SetFlag(uint64_t flag) override { flags |= flag; }
+    bool NeedWidgetAnimation() override { return needAnimation; }
+    void SetNeedWidgetAnimation(bool value) override { needAnimation = value; }
+    int32_t LastAwardedOnWidget() override { return lastShown; }
+    void SetLastAwardedOnWidget(int32_t value) override { lastShown = value; }
+    void Save() override { ++saves; }
+    engine::Event<PreparationEventState>& StateChanged() override { return stateChanged; }
+
+    std::vector<RewardInfo> steps = ThreeSteps();
+    int32_t progress;
+    int32_t lastShown;
+    LevelsMode mode;
+    uint64_t flags = 0;
+    bool needAnimation = true;
+    int saves = 0;
+    EventPreparationWinScreenWidgetState state = EventPreparationWinScreenWidgetState::Active;
+    engine::Event<PreparationEventState> stateChanged;
+};
+
+class PreparationWidgetsTest : public EngineTest {
+protected:
+    BuiltInStrings _strings;
+};
+
+TEST_F(PreparationWidgetsTest, TheBarFillsByItsRatioAndATargetOfZeroLeavesItEmpty) {
+    const struct {
+        int32_t points, target;
+        float ratio;
+    } cases[] = {{0, 5, 0}, {2, 5, 0.4f}, {5, 5, 1}, {7, 5, 1}, {-1, 5, 0}, {3, 0, 0}, {0, 0, 0}, {3, -2, 0}};
+    Ref<EventPreparationWidgetProgressBar> bar;
+    Show(*this, ui::Box(EventPreparationWidgetProgressBar::Template().Width(200).Into(bar)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << " of " << c.target);
+        EXPECT_FLOAT_EQ(EventPreparationWidgetProgressBar::Ratio(c.points, c.target), c.ratio);
+        bar->Configure(c.points, c.target);
+        EXPECT_FLOAT_EQ(bar->FillRatio(), c.ratio);
+    }
+    // The last step's closing cross-fade aims at a target of 0: the fill runs to empty, not to a fault.
+    bar->Configure(4, 5);
+    bar->Configure(0, 0);
+    bar->GetProgressSequence(3, 0.3f);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(bar->FillRatio(), 0);
+}
+
+TEST_F(PreparationWidgetsTest, ALevelsProgressLandsInItsStepAndCompletesItExactlyAtItsEnd) {
+    const std::vector<RewardInfo> steps = ThreeSteps();
+    using P = EventPreparationWidgetProgress;
+    const struct {
+        const char* name;
+        P got;
+        int32_t from, to, target, targetNext, items;
+        bool award;
+    } cases[] = {
+        // Last shown 4 is clamped up to the step's start.
+        {"7 after 4", P::ForAnimation(steps, 7, 4, false), 0, 2, 5, 0, 1, false},
+        {"10 after 7", P::ForAnimation(steps, 10, 7, false), 2, 5, 5, 5, 1, true},
+        {"won", P::ForAnimation(steps, 15, 12, true), 2, 5, 5, 0, 2, true},
+        {"at rest", P::AtRest(steps, 7, false), 2, 2, 5, 0, 1, false},
+        {"at rest, won", P::AtRest(steps, 15, true), 5, 5, 5, 0, 3, false},
+        {"no steps", P::ForAnimation({}, 3, 0, false), 0, 0, 0, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.got.itemProgress, c.from);
+        EXPECT_EQ(c.got.itemProgressNext, c.to);
+        EXPECT_EQ(c.got.itemTarget, c.target);
+        EXPECT_EQ(c.got.itemTargetNext, c.targetNext);
+        EXPECT_EQ(c.got.itemsCount, c.items);
+        EXPECT_EQ(c.got.isNewAwards, c.award);
+    }
+}
+
+TEST_F(PreparationWidgetsTest, TheAwardBlockShowsNothingWithoutAnAwardAndAnswersEveryShowing) {
+    Ref<EventPreparationAwardsPopupContent> block;
+    Node* root = Show(*this, ui::Box(EventPreparationAwardsPopupContent::Template(120).Into(block)));
+    // A configuration that lists no award names no picture to wait for.
+    block->Configure(nullptr, std::nullopt);
+    RunFrames(2);
+    EXPECT_FALSE(block->IsLoadingShown());
+    EXPECT_FALSE(block->IsImageShown());
+    EXPECT_FALSE(block->IsRequestRunning());
+
+    // Without the awards' service every answer is a failure, a frame after the showing.
+    events::SubControllerAwards awards;
+    block->Configure(&awards, 1101);
+    EXPECT_TRUE(block->IsLoadingShown());
+    root->SetActive(false);
+    RunFrames(2);
+    EXPECT_TRUE(block->IsLoadingShown()) << "a hidden block leaves its look alone";
+    root->SetActive(true);
+    EXPECT_TRUE(block->IsLoadingShown());
+    RunFrames(2);
+    EXPECT_FALSE(block->IsLoadingShown()) << "shown again, it hears its answer";
+    EXPECT_TRUE(block->IsNoInternetShown());
+    EXPECT_FALSE(block->IsImageShown());
+}
+
+TEST_F(PreparationWidgetsTest, TheGameScreenShowsEachStepThatThePointsEndedAndOnlyForPointsEvents) {
+    using Controller = EventPreparationGameScreenWidgetController;
+    const auto ends = [](std::vector<std::shared_ptr<IPreparationWidgetEvent>> events) {
+        std::vector<int32_t> result;
+        if (const auto choice = Controller::GetEventForAnimation(events)) {
+            for (const RewardInfo& step : choice->steps) result.push_back(step.eventProgressTo);
+        }
+        return result;
+    };
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 4)}), std::vector<int32_t>{9});
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(15, 4)}), (std::vector<int32_t>{9, 14})) << "a won event's last end";
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 12)}), std::vector<int32_t>{}) << "nothing since";
+    EXPECT_EQ(ends({std::make_shared<PointsEvent>(12, 4, LevelsMode::Default), std::make_shared<PointsEvent>(7, 2)}),
+              std::vector<int32_t>{4})
+        << "only points events, the first that owes one";
+}
+
+TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksTheWidgetCompleted) {
+    auto event = std::make_shared<PointsEvent>(15, 4);
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Ref<Node> bubbles;
+    Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget),
+                        ui::Element("Bubbles").Inset().Into(bubbles)));
+    widget->Initialize(bubbles, bubbles->Position(),
+                       [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
+    int done = 0;
+    ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    EXPECT_EQ(event->lastShown, 9) << "counted as shown when it starts";
+    ASSERT_NE(widget->Content(), nullptr);
+    // A show takes about six seconds.
+    RunFor(7);
+    EXPECT_EQ(event->lastShown, 14);
+    EXPECT_TRUE(event->HasFlag(EventFlags::IsWidgetCompleted));
+    EXPECT_EQ(done, 0) << "still on the second step";
+    RunFor(7);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(widget->Content(), nullptr);
+    EXPECT_FALSE(widget->TryStartAnimation({})) << "nothing more owed";
+
+    // Stopping midway ends the show silently.
+    auto again = std::make_shared<PointsEvent>(12, 4);
+    widget->Initialize(bubbles, {0, 0},
+                       [again] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{again}; });
+    ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    RunFor(0.5);
+    widget->StopAnimation();
+    RunFor(7);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(widget->Message(), nullptr);
+}
+
+TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackTheWidgetsOwnLook) {
+    using State = EventPreparationWinScreenWidgetState;
+    for (const State state : {State::Locked, State::Unlocking}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        auto event = std::make_shared<PointsEvent>(7, 7, LevelsMode::Default);
+        event->state = state;
+        const widgets::QuilWidgetId id{1000, 101, 1};
+        auto content = std::make_shared<EventPreparationWidgetContentData>(id, event);
+        content->PromoData = std::make_shared<widgets::QuilPromoWidgetContentData>(id, 66, true);
+        content->PromoData->sprite = ui::Art(kit::art::kGift).Load();
+        content->PromoData->lockedStateData.startSliderValue = 0.2f;
+        content->PromoData->lockedStateData.finalSliderValue = state == State::Locked ? 0.3f : 1.f;
+        auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+        button->text = "Go";
+        auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+            id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<EventPreparationWidgetContent>(), content},
+            nullptr, button);
+        Ref<Node> host;
+        Node* root = Show(*this, ui::Column({}, ui::Element("Host").Width(360).HugHeight().Into(host)));
+        auto* widget =
+            ui::UiTemplate::Of<EventPreparationBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(
+                host);
+        widget->Initialize(data);
+        widget->Show();
+        auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(widget->HasAnimation());
+        int done = 0;
+        widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+        RunFor(4);
+        EXPECT_EQ(done, 1) << "the tracked completion runs once";
+        if (state == State::Unlocking) {
+            EXPECT_FLOAT_EQ(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
+            EXPECT_TRUE(widget->Button()->GetNode()->IsActiveSelf());
+            EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 2.f / 5) << "the step's own bar after the unlock";
+        }
+        Destroy(root);
+        RunFrames(1);
+    }
+}
+
+TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Show(*this, EventPreparationGameScreenWidgetController::Template().Into(widget));
+    EXPECT_EQ(widget->MessageText("{0} points!", 5), "<alpha=#CC><alpha=#FF>5<alpha=#CC> points!");
+    EXPECT_EQ(widget->MessageText("نقاط {0}!", 12), "<alpha=#CC>نقاط <alpha=#FF>12<alpha=#CC>!");
+    EXPECT_EQ(widget->MessageText("A new decoration!", 5), "<alpha=#CC>A new decoration!") << "a text without a number";
+}
+
+}  // namespace
+}  // namespace veltrix::test

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/Icons.h"
+#include "engine/ui/controls/Button.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "support/liveops/tournaments/TournamentsScreensFixture.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+/// An avatar service that answers at once, and keeps what it was asked.
+struct InstantAvatars final : IPlayerAvatarController {
+    bool AreAvatarsEnabled() const override { return true; }
+    bool AreSpecialAvatarsEnabled() const override { return true; }
+    ui::Element AvatarViewTemplate() const override { return {}; }
+    AvatarSprite DefaultAvatarSprite() const override { return nullptr; }
+    void LoadAvatar(uint32_t id, Loaded done) override {
+        loads.push_back(id);
+        done(true, engine::IconSprite("person"));
+    }
+    void LoadAvatar(const std::string&, bool, uint32_t id, Loaded done) override { LoadAvatar(id, std::move(done)); }
+    int32_t GetUserStage(const std::string&, bool) const override { return 0; }
+    void ReleaseAvatar(const AvatarSprite&) override { ++released; }
+    void CacheAvatars(const std::vector<uint32_t>&) override {}
+    void ClaimAvatar(uint32_t, const std::string&) override {}
+    void SetAvatar(uint32_t id) override { applied.push_back(id); }
+
+    std::vector<uint32_t> loads;
+    std::vector<uint32_t> applied;
+    int released = 0;
+};
+
+class TournamentsAvatarPopupsTest : public test::TournamentsScreensFixture {
+protected:
+    void SetUp() override {
+        TournamentsScreensFixture::SetUp();
+        WaitForTournament();
+        ASSERT_NE(Controller().CurrentTournament(), nullptr);
+        Controller().AvatarController()->ReplaceService(&_avatars);
+    }
+
+    TournamentsUiController& Ui() { return *Controller().UiController(); }
+
+    template <class T>
+    T* Top() {
+        return dynamic_cast<T*>(Windows().GetTop());
+    }
+
+    static std::vector<std::string> ShownTexts(Node& root) {
+        std::vector<std::string> texts;
+        for (const Label* label : root.GetComponentsInChildren<Label>())
+            if (label->GetNode()->IsActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->Text());
+        return texts;
+    }
+
+    static Node* Named(Node& root, std::string_view name) {
+        if (root.Name() == name) return &root;
+        for (int i = 0; i < root.ChildCount(); ++i)
+            if (Node* found = Named(*root.Child(i), name)) return found;
+        return nullptr;
+    }
+
+    static void Press(Node& root, std::string_view name) {
+        for (engine::Button* button : root.GetComponentsInChildren<engine::Button>()) {
+            if (button->GetNode()->Name() == name && button->GetNode()->IsActiveInHierarchy()) {
+                button->Clicked.Raise();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    InstantAvatars _avatars;
+};
+
+TEST_F(TournamentsAvatarPopupsTest, TheDescriptionNamesWhoWinsTheAvatar) {
+    using Give = TournamentsAvatarGiveType;
+    const struct {
+        Give give;
+        std::string customKey;
+        std::string text;
+    } cases[] = {
+        {Give::PrizePlace, "", "Finish in the top 10 to win this avatar"},
+        {Give::FirstPlace, "", "Finish first to win this avatar"},
+        {Give::PrizePlace, "tournaments_promo_description_first", "Finish first to win this avatar"},
+        {Give::MinScore, "", ""},
+    };
+    for (const auto& [give, key, text] : cases) {
+        const TournamentsAvatarsPromotionPopupSettings settings{
+            .AvatarInfo = {.Id = 5, .MaxPlace = 10, .GiveType = give}, .CustomDescriptionKey = key};
+        EXPECT_EQ(TournamentsAvatarsPromotionPopup::DescriptionText(settings), text) << static_cast<int>(give);
+    }
+}
+
+TEST_F(TournamentsAvatarPopupsTest, ThePromotionShowsTheBoardsAvatarOnceAndTheBackKeyGoesOn) {
+    int closed = 0;
+    ASSERT_TRUE(Ui().CanShowPromotionPopup(LeaderboardType::total_score));
+    Ui().ShowPromotionPopup(LeaderboardType::total_score,
+                            {.Id = 5, .MaxPlace = 10, .GiveType = TournamentsAvatarGiveType::PrizePlace},
+                            {this, [&closed] { ++closed; }});
+    Settle();
+    auto* popup = Top<TournamentsAvatarsPromotionPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(Ui().IsShowingPromotionPopup());
+    EXPECT_EQ(_avatars.loads, std::vector<uint32_t>{5});
+    EXPECT_NE(Named(*popup->GetNode(), "Avatar")->GetComponent<Image>()->GetSprite(), nullptr);
+    EXPECT_FALSE(Named(*popup->GetNode(), "Loader")->IsActiveSelf());
+    const std::vector<std::string> texts = ShownTexts(*popup->GetNode());
+    EXPECT_NE(std::ranges::find(texts, "Finish in the top 10 to win this avatar"), texts.end());
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_avatar_prom");
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("placement"), "total_score");
+    // Once per board: the other board still has its own.
+    EXPECT_FALSE(Ui().CanShowPromotionPopup(LeaderboardType::total_score));
+    EXPECT_TRUE(Ui().CanShowPromotionPopup(LeaderboardType::max_score));
+
+    Windows().OnEscape()();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Top<TournamentsAvatarsPromotionPopup>(), nullptr);
+}
+
+TEST_F(TournamentsAvatarPopupsTest, TheWonAvatarsAreAppliedOrLeftPageByPageAndTheCloseComesOnce) {
+    int closed = 0;
+    Windows().Open<TournamentsFinishedWithAvatars>(
+        TournamentAvatarsPopUpSettings::Create(
+            Controller(), {11, 12}, {this, [&closed] { ++closed; }},
+            {this, [this](uint32_t id) { Controller().AvatarController()->SetAvatar(id); }}),
+        true);
+    Settle();
+    auto* popup = Top<TournamentsFinishedWithAvatars>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(_avatars.loads, (std::vector<uint32_t>{11, 12}));
+    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_avatar_reward");
+
+    Press(*popup->GetNode(), "Button");
+    Settle();
+    EXPECT_EQ(_avatars.applied, std::vector<uint32_t>{11});
+    EXPECT_EQ(popup->CurrentSlideIndex(), 1);
+    Press(*popup->GetNode(), "Later");
+    Settle();
+    RunFrames(2);
+    EXPECT_EQ(_avatars.applied, std::vector<uint32_t>{11});
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Top<TournamentsFinishedWithAvatars>(), nullptr);
+    std::vector<std::string> actions;
+    for (const auto& event : Events("tournaments_screen_action")) actions.push_back(event.Param("action"));
+    EXPECT_NE(std::ranges::find(actions, "apply_avatar"), actions.end());
+    EXPECT_NE(std::ranges::find(actions, "later_avatar"), actions.end());
+}
+
+TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntilTheScreensClose) {
+    std::shared_ptr<Sprite> shown;
+    ASSERT_TRUE(Ui().HasAvatars());
+    Ui().LoadAvatar(7, {this, [&shown](std::shared_ptr<Sprite> sprite) { shown = std::move(sprite); }}, {});
+    EXPECT_NE(shown, nullptr);
+    Ui().CloseTournamentsScreen();
+    EXPECT_EQ(_avatars.released, 1);
+
+    // Without the service the gift hears its failure.
+    Controller().AvatarController()->ReplaceService(nullptr);
+    int failures = 0;
+    EXPECT_FALSE(Ui().HasAvatars());
+    Ui().LoadAvatar(7, {this, [](std::shared_ptr<Sprite>) { ADD_FAILURE(); }}, {this, [&failures] { ++failures; }});
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(TournamentsAvatarPopupsTest, TheNicknameAndPromotionCardsAreAsHighAsTheirRulesAsk) {
+    // The nickname's description takes two lines on a phone: 13 more than the base.
+    TournamentsChangeNicknamePopupVc::OpenPopup(Windows(), "tr_screen");
+    Settle();
+    const Node* nickname = Top<TournamentsChangeNicknamePopupVc>()->GetNode()->Find("Card");
+    ASSERT_NE(nickname, nullptr);
+    EXPECT_FLOAT_EQ(nickname->Width(), 327);
+    EXPECT_FLOAT_EQ(nickname->Height(), 288);
+    Windows().OnEscape()();
+    Settle();
+
+    Ui().ShowPromotionPopup(LeaderboardType::max_score, {.Id = 5, .GiveType = TournamentsAvatarGiveType::FirstPlace},
+                            {});
+    Settle();
+    const Node* promotion = Top<TournamentsAvatarsPromotionPopup>()->GetNode()->Find("Card");
+    ASSERT_NE(promotion, nullptr);
+    EXPECT_GE(promotion->Height(), 448);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments

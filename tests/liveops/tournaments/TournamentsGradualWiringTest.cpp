@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
+#include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
+#include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "support/liveops/tournaments/TournamentsScreensFixture.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
+
+namespace veltrix::tournaments {
+namespace {
+
+/// The module in a phone's windows, with the tournament behind condition 7 at three of ten levels.
+class TournamentsGradualWiringTest : public test::TournamentsScreensFixture {
+protected:
+    void SetUp() override {
+        TournamentsScreensFixture::SetUp();
+        WaitForTournament();
+        ASSERT_NE(Controller().CurrentTournament(), nullptr);
+        // The module started without a gradual launch, which opened the gate; this one closes it again.
+        Tournament().Data->Progress().Flags = 0;
+        Controller().EventController()->GradualLaunchController().ReplaceService(&_gradual);
+        Controller().EventController()->CheckGradualConditionsFlags();
+    }
+
+    TournamentEvent& Tournament() { return *Controller().CurrentTournament(); }
+    TournamentsUiWidgetsProvider& Widgets() { return Controller().UiController()->WidgetsProvider(); }
+
+    static const widgets::QuilPromoWidgetContentData& PromoOf(const widgets::QuilWidgetDataPair& pair) {
+        const auto& data = dynamic_cast<const widgets::QuilBaseWidgetData&>(*pair.data);
+        return dynamic_cast<const widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
+    }
+
+    test_support::FakeGradual _gradual;
+};
+
+TEST_F(TournamentsGradualWiringTest, TheLockedPopupOpensThroughItsTableAndRemembersWhatItShowed) {
+    ASSERT_FALSE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed));
+    ASSERT_TRUE(Controller().UiController()->ShowPopUp_Internal(PopUpType::GradualLaunchLocked));
+    Settle();
+    EXPECT_EQ(TopScreen(), "g_locked_popup");
+    EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
+}
+
+TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownValueOnce) {
+    RememberGradualShownValue(Tournament(), 7, 1);
+    const auto pair = Widgets().GetLockedWidgetDataPair(0);
+    ASSERT_NE(pair, nullptr);
+    const widgets::QuilPromoWidgetContentData& promo = PromoOf(*pair);
+    EXPECT_EQ(promo.type, widgets::QuilPromoWidgetType::Locked);
+    const widgets::QuilPromoWidgetLockedStateContentData& locked = promo.lockedStateData;
+    EXPECT_FLOAT_EQ(locked.startSliderValue, 0.1f);
+    EXPECT_FLOAT_EQ(locked.finalSliderValue, 0.3f);
+    EXPECT_EQ(locked.GetLockedStateTitle(), "Win levels to join the tournament");
+    EXPECT_EQ(locked.GetLockedStateText(0.3f), "3 of 10 levels");
+    EXPECT_TRUE(HandledFailures().empty());
+
+    locked.onAnimate();
+    EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
+    EXPECT_FALSE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));
+    EXPECT_FLOAT_EQ(PromoOf(*Widgets().GetLockedWidgetDataPair(0)).lockedStateData.startSliderValue, 0.3f);
+}
+
+TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlockOnce) {
+    // The player has seen the lock, so its opening is still to be shown.
+    RememberGradualShownValue(Tournament(), 7, 3);
+    _gradual.personal.Reach();
+    ASSERT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed));
+    const auto pair = Widgets().GetProgressWidgetDataPair(0);
+    ASSERT_NE(pair, nullptr);
+    EXPECT_TRUE(pair->widgetTemplate.Type() == ui::UiTemplate::Of<TournamentsWidgetController>().Type());
+    const auto& data = dynamic_cast<const widgets::QuilBaseWidgetData&>(*pair->data);
+    const auto* content = dynamic_cast<const TournamentsWidgetContentData*>(data.contentData.data.get());
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->PromoData, nullptr);
+    EXPECT_EQ(content->PromoData->type, widgets::QuilPromoWidgetType::UnlockAnimation);
+
+    content->PromoData->lockedStateData.onAnimate();
+    EXPECT_TRUE(Tournament().Data->Progress().HasFlag(TournamentFlags::GradualAnimationShown));
+    const auto again = Widgets().GetProgressWidgetDataPair(0);
+    const auto& next = dynamic_cast<const widgets::QuilBaseWidgetData&>(*again->data);
+    EXPECT_EQ(dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data).PromoData, nullptr);
+}
+
+}  // namespace
+}  // namespace veltrix::tournaments
