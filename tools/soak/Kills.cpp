@@ -161,7 +161,12 @@ int RunKills(const KillOptions& options) {
     std::string doing;
     int holidaySteps = 0;
     bool holidayWon = false;
+    // From a screen opened on progress whose items it has not shown until they are stored as shown, the step
+    // animation runs; a kill in it must leave them to be played again at the next opening.
+    bool inStepAnimation = false;
+    bool killedInStepAnimation = false;
     int killsInStepAnimation = 0;
+    int stepAnimationsLeftToReplay = 0;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -191,6 +196,13 @@ int RunKills(const KillOptions& options) {
             const std::optional<Progress> progress = Progress::Parse(*line);
             if (!progress) continue;
             doing.clear();
+            const bool unshown = progress->holiday.progress > progress->holiday.shown;
+            if (line->starts_with("restored")) {
+                if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
+                inStepAnimation = false;
+            } else {
+                inStepAnimation = (inStepAnimation || progress->action.starts_with("holiday open")) && unshown;
+            }
             if (line->starts_with("restored")) {
                 ++restarts;
                 const auto startLines = StartLines(childSeed);
@@ -250,8 +262,8 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
-        // A screen opened on progress whose items it has not shown yet is playing the step animation.
-        if (doing == "holiday open" && finished.holiday.progress > finished.holiday.shown) ++killsInStepAnimation;
+        if (inStepAnimation) ++killsInStepAnimation;
+        killedInStepAnimation = std::exchange(inStepAnimation, false);
         if (!doing.empty()) history.push_back("# killed in: " + std::exchange(doing, {}));
         history.emplace_back("kill");
         ++kills;
@@ -261,11 +273,12 @@ int RunKills(const KillOptions& options) {
     });
     std::cout << fmt::format(
         "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} holiday "
-        "actions ({} kills in the step animation), {} holiday levels won{}, holiday {} at progress {} (items shown to "
+        "actions ({} kills in the step animation, {} of them leaving it to play again), {} holiday levels won{}, "
+        "holiday {} at progress {} (items shown to "
         "{}, award held {}), {} faults\n",
         kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
-        holidaySteps, holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
-        finished.holiday.shown, finished.holiday.awards, faults);
+        stepAnimationsLeftToReplay, holidaySteps, holidayWon ? " and the holiday won" : "", finished.holiday.eventId,
+        finished.holiday.progress, finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
 }
 
