@@ -5,6 +5,8 @@
 #include "app/features/DailyChallengeFacade.h"
 #include "core/container/ProjectContext.h"
 #include "core/files/File.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/model/DailyChallengeCacheManager.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -113,6 +115,10 @@ TEST_F(DailyChallengeCalendarPlayTest, AWonDaysStarOpensTheMaskThenFliesBeforeIt
         if (started < 0 && calendar->IsStarFlyAnimationPlaying()) {
             started = now;
             EXPECT_FALSE(completed());
+            // It sets out from the win screen's star, on the screen and of about its size.
+            const Rect star = ScreenRectOf(*calendar->FlyingObject());
+            EXPECT_TRUE((Rect{0, 0, Screen::Size().x, Screen::Size().y}).Contains(star.Center()));
+            EXPECT_LT(star.width, 100);
         }
         if (started >= 0 && !calendar->IsStarFlyAnimationPlaying()) landed = now;
         if (started >= 0 && landed < 0) EXPECT_FALSE(completed()) << now - started;

@@ -47,7 +47,8 @@ TEST_F(MainRoadTest, AFreshStartShowsLevelOneAndAfterAWinTheMenuOnlineOrNot) {
         Do("until win_screen");
 
         Launch();
-        Do("until main_screen");
+        // Online, a live event may greet the player over the menu; they close it.
+        DismissUntil(GetDriver(), "main_screen", [] { return IsTopScreenReady() && TopScreen() == "main_screen"; });
         EXPECT_EQ(Do("state")["levelsCompleted"], 1);
     }
 }

@@ -480,7 +480,8 @@ TEST_F(RewardedTest, TheTenthWinsCoinsAreDoubledOnlyByAWholeVideo) {
 }
 
 TEST_F(RewardedTest, TheSoftBonusCountsUpAndClosesByItself) {
-    Configure(R"({"inapps": {"ab_soft_enable": 1}})");
+    // Without the events, whose currency would be collected over the win screen first.
+    Configure(R"({"inapps": {"ab_soft_enable": 1}, "events_core_enabled": 0})");
     Do("open win_screen_early");
     Do("wait 3");
     const int coins = Coins();

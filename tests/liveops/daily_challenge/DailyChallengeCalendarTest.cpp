@@ -11,6 +11,7 @@
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
+#include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "net/client/KNetwork.h"
@@ -19,6 +20,7 @@
 #include "platform/config/IConfigController.h"
 #include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
+#include "themes/ThemeManager.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
 namespace veltrix::daily_challenge {
@@ -561,6 +563,10 @@ TEST_F(CalendarTest, TheCupGlowKeepsItsShapeThroughEveryLayout) {
     const Node* glow = window.Flares().front()->GetNode()->Parent();
     const Vec2 wide = glow->Size();
     ASSERT_GT(wide.x, wide.y);
+    // Its colours come from the daily theme's keys.
+    const auto* circle = glow->Find("CupGlow")->GetComponent<DailyChallengeCircleMeshEffect>();
+    EXPECT_EQ(circle->TopColor, themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite1));
+    EXPECT_EQ(circle->BottomColor, themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite4));
     // A landing star lays the page out once more, an odd number of reports in all.
     for (int report = 0; report < 3; ++report) {
         Page(window).UpdateDayStateAfterStarAnimation(Day(2026, 5, 10));

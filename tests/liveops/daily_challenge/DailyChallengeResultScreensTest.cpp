@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -158,6 +160,10 @@ TEST_F(DailyChallengeResultScreensTest, TheCanvasesSortAboveTheSettingsIndexByTh
 }
 
 TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensTheCalendarWithTheStar) {
+    // The game scene's board camera draws the screen too; the star's place must not go through it.
+    Camera* board = Node::Create("BoardCamera")->AddComponent<Camera>();
+    board->SetOrthographicSize(9);
+    ASSERT_EQ(Camera::Main(), board);
     auto& screen = OpenWin(Settings({{1, 0}}));
     RunFor(2);
     ASSERT_TRUE(screen.IsSubscribed());
@@ -168,8 +174,18 @@ TEST_F(DailyChallengeResultScreensTest, CollectHidesAfterTheFadesAndThenOpensThe
     EXPECT_FALSE(calendarCorners.has_value()) << "the hide takes 0.68 s";
     RunFor(0.2);
     ASSERT_TRUE(calendarCorners.has_value());
-    EXPECT_TRUE(calendarCorners->has_value());
+    ASSERT_TRUE(calendarCorners->has_value());
     EXPECT_FALSE(screen.IsShown());
+    // Fractions of the screen around the bar's star, which is as wide as it is tall.
+    const StarCorners& corners = **calendarCorners;
+    for (const Vec2& corner : {corners[0], corners[1]}) {
+        EXPECT_THAT(corner.x, AllOf(Ge(0), Le(1)));
+        EXPECT_THAT(corner.y, AllOf(Ge(0), Le(1)));
+    }
+    const Vec2 side = glm::abs(corners[1] - corners[0]) * Screen::Size();
+    EXPECT_GT(side.x, 20);
+    EXPECT_NEAR(side.x, side.y, 0.5f);
+    Destroy(board->GetNode());
 }
 
 TEST_F(DailyChallengeResultScreensTest, InputWaitsForTheIsolatedAnimationsInTurn) {

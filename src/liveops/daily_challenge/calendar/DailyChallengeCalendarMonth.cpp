@@ -8,15 +8,14 @@
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
 #include "localization/controller/ILocalizationController.h"
@@ -568,9 +567,7 @@ void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPositio
 
 std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetRectTransformCornersForCameraCanvasRender(
     const Node& rect) {
-    const Rect screen = ScreenRectOf(rect);
-    const Vec2 size = Screen::Size();
-    return {Vec2(screen.x, screen.y) / size, Vec2(screen.x + screen.width, screen.y + screen.height) / size};
+    return DailyChallengeUiUtils::GetScreenCorners(rect);
 }
 
 std::array<Vec2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorners(DateTime date) const {

@@ -12,6 +12,7 @@
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
@@ -78,10 +79,10 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
     ui::Element flares =
         ui::Box(ui::Box(ui::Fill(Color::White())
                             .With<DailyChallengeCircleMeshEffect>()
-                            .Set<DailyChallengeCircleMeshEffect>([](DailyChallengeCircleMeshEffect& glow) {
-                                glow.TopColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite1);
-                                glow.BottomColor = themes::ColorOf(DailyThemeColorKey::calendar_cup_back_sprite4);
-                                glow.SetVerticesDirty();
+                            .With<DailyThemedMeshEffectColor>()
+                            .Set<DailyThemedMeshEffectColor>([](DailyThemedMeshEffectColor& glow) {
+                                glow.ColorKeyTop = EnumName(DailyThemeColorKey::calendar_cup_back_sprite1);
+                                glow.ColorKeyBottom = EnumName(DailyThemeColorKey::calendar_cup_back_sprite4);
                             })
                             .Name("CupGlow"),
                         Flare({0, 10}, 300, 0.5f).Into(_flares), Flare({-90, 30}, 140, 0.35f).Into(_flares))

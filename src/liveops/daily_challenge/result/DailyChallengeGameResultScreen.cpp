@@ -4,7 +4,6 @@
 
 #include "core/extensions/ComponentExt.h"
 #include "core/screen/ScreenUtils.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -20,6 +19,7 @@
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultLayout.h"
+#include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "localization/controller/ILocalizationController.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
@@ -501,13 +501,11 @@ void DailyChallengeGameResultScreen::CalculateLevelPreviewScale() {
 }
 
 StarCorners DailyChallengeGameResultScreen::GetStarRectTransformCorners() const {
-    StarCorners corners{};
-    const Camera* camera = Camera::Main();
-    if (!camera || !_parts.progressBarRect) return corners;
-    const Rect rect = _parts.progressBarRect->WorldRect();
-    corners[0] = camera->WorldToViewportPoint(rect.Min());
-    corners[1] = camera->WorldToViewportPoint(rect.Max());
-    return corners;
+    // The screen is drawn on a screen-space canvas: a camera's projection (the board's, in the game scene) would put
+    // the star far off the calendar and give its mask a hole wider than the screen.
+    if (!_parts.progressBarRect) return StarCorners{};
+    const std::array<Vec2, 2> corners = DailyChallengeUiUtils::GetScreenCorners(*_parts.progressBarRect);
+    return {corners[0], corners[1]};
 }
 
 // ---- Texts and analytics --------------------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
 #include "themes/ThemeManager.h"
@@ -114,6 +116,13 @@ std::array<Vec2, 2> DailyChallengeUiUtils::GetRectCorners(const Node& rect, cons
         return {Vec2(x, 0), Vec2(x, 0)};
     }
     return widgets::UiUtils::GetRectCorners(rect, camera, isArabic);
+}
+
+std::array<Vec2, 2> DailyChallengeUiUtils::GetScreenCorners(const Node& rect) {
+    const Vec2 size = Screen::Size();
+    if (size.x <= 0 || size.y <= 0) return {Vec2(0, 0), Vec2(0, 0)};
+    const Rect screen = ScreenRectOf(rect);
+    return {Vec2(screen.x, screen.y) / size, Vec2(screen.x + screen.width, screen.y + screen.height) / size};
 }
 
 void DailyChallengeUiUtils::SetRectByCorners(Vec2 corner0, Vec2 corner1, Vec2& position, Vec2& size, Vec2 canvasSize) {

@@ -91,6 +91,9 @@ protected:
 struct DailyChallengeUiUtils {
     /// The bottom left and top right corners in viewport fractions, x mirrored in Arabic; zeros without a camera.
     static std::array<Vec2, 2> GetRectCorners(const Node& rect, const Camera* camera, bool isArabic);
+    /// The same fractions for a rectangle on a screen-space canvas, which no camera draws: through the canvas to
+    /// the screen. Zeros before the screen has a size.
+    static std::array<Vec2, 2> GetScreenCorners(const Node& rect);
     /// The centre from the canvas's centre and the size, positive whichever way the corners run.
     static void SetRectByCorners(Vec2 corner0, Vec2 corner1, Vec2& position, Vec2& size, Vec2 canvasSize);
 };
