@@ -32,9 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What a child runs first, before it reports what it found: every other child goes to the running holiday event's
-/// level, where there is one to play, so that kills land in its levels as often as in the core ones.
+/// level, where there is one to play, so that kills land in its levels as often as in the core ones; one in four of
+/// those opens the event's screen instead when it has new steps to show, so that kills land in their animation.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
-    return {childSeed % 2 == 0 ? "start" : "holiday start", "wait 1"};
+    if (childSeed % 2 == 0) return {"start", "wait 1"};
+    return {childSeed % 8 == 3 ? "holiday look" : "holiday start", "wait 1"};
 }
 
 /// What the game has shown to be done. A purchase counts once the player has paid.
@@ -199,7 +201,7 @@ int RunKills(const KillOptions& options) {
             const bool unshown = progress->holiday.progress > progress->holiday.shown;
             if (line->starts_with("restored")) {
                 if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
-                inStepAnimation = false;
+                inStepAnimation = unshown && std::string_view(StartLines(childSeed)[0]) == "holiday look";
             } else {
                 inStepAnimation = (inStepAnimation || progress->action.starts_with("holiday open")) && unshown;
             }
