@@ -187,6 +187,8 @@ void EventPreparationWidgetContent::UpdateState() {
         _locked = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
             GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
         _locked->widgetController = widgetController;
+        // Its height is this content's: a title that wraps must grow the card, not run into the count below it.
+        _data->PromoData->contentHeightUpdate = {this, &EventPreparationWidgetContent::OnLockedHeightChanged};
         _locked->OnInit(_data->PromoData);
         _hasAnimation = _isNeedFocusForAnimation = true;
     }
@@ -403,6 +405,11 @@ void EventPreparationWidgetContent::RestoreCard() {
         button->GetNode()->SetActive(true);
         button->UpdateText();
     }
+}
+
+void EventPreparationWidgetContent::OnLockedHeightChanged() {
+    GetNode()->SetHeight(GetContentHeight());
+    if (_data && _data->contentHeightUpdate) _data->contentHeightUpdate();
 }
 
 float EventPreparationWidgetContent::GetContentHeight() const {

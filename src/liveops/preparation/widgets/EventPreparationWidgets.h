@@ -167,6 +167,7 @@ private:
     void ShowCompleted();
     void ShowProgress();
     void LaunchLockedAnimation();
+    void OnLockedHeightChanged();
     void RestoreCard();
     void Stop();
     void Complete();
