@@ -2,6 +2,9 @@
 #include <map>
 
 #include "GameTest.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 
 namespace veltrix::test {
 namespace {
@@ -68,6 +71,23 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// Back to the menu from the win screen, once it takes input again after its widgets, the holidays' among
+    /// them, have played.
+    void LeaveTheWinScreen() {
+        Do("until win_screen");
+        // A currency event offers what the level earned some seconds in: a tap collects it.
+        for (int second = 0; second < 12; ++second) {
+            Do("wait 1");
+            if (!FindItems("QuilWalletsCollectScreenView").empty()) {
+                TapAt("QuilWalletsCollectScreenView");
+                Do("wait 3");
+                break;
+            }
+        }
+        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+        TapAt("Buttons/Main");
+    }
+
     void TapText(const std::string& text) {
         const Json answer = Do("ui");
         for (const Json& item : answer["items"]) {
@@ -107,11 +127,7 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     TapText("Play");
     Do("until game_screen");
     Do("solve");
-    Do("until win_screen");
-    // It takes input again once its widgets, the holidays' among them, have played.
-    Do("wait 3");
-    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-    TapAt("Buttons/Main");
+    LeaveTheWinScreen();
     OpenFromBanner(kSpring);
     Do("wait 6");
     bool stepProgressShown = false;
@@ -167,6 +183,64 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
     Do("wait 0.5");
     EXPECT_EQ(Screen(), "loading_screen");
     Do("until ge_screen");
+}
+
+TEST_F(HolidayEventTest, ItsTutorialOpensByItselfOnceAndAFreshSceneThenPointsAtPlayAfterTwoSeconds) {
+    Do("progress 3");
+    Do("wait 5");
+    OpenFromBanner(kSpring);
+    PassTheTutorial();
+    Do("back");
+    Do("until main_screen");
+    Quit();
+    Launch();
+
+    OpenFromBanner(kSpring);
+    Do("wait 1");
+    EXPECT_EQ(Screen(), "ge_screen");
+    EXPECT_TRUE(FindItems("TutorialHand").empty());
+    Do("wait 1.5");
+    EXPECT_EQ(Screen(), "ge_screen");
+    EXPECT_FALSE(FindItems("TutorialHand").empty());
+}
+
+TEST_F(HolidayEventTest, ALinkNamingTheEventOpensItsSceneAndReportsThatItDid) {
+    Do("progress 3");
+    Do("wait 5");
+    Do("until main_screen");
+    Json uid;
+    const std::map<std::string, std::vector<Json>> before = Sent();
+    for (const Json& shown : before.at("lo_show_banner")) {
+        if (shown["params"]["lo_type"] == "holiday") uid = shown["params"]["uid"];
+    }
+    ASSERT_TRUE(uid.is_number());
+    Do("link veltrix://preparation?eventid=" + uid.dump());
+    Do("until events_tutorial_common");
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    ASSERT_TRUE(sent.contains("lo_deeplink"));
+    ASSERT_EQ(sent.at("lo_deeplink").size(), 1u);
+    EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["result"]), Json(1));
+    EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["uid"]), uid);
+}
+
+TEST_F(HolidayEventTest, TheServedScenesWinPopupShowsTheAward) {
+    Do("progress 3");
+    Do("wait 5");
+    Do("until main_screen");
+    auto* controller = preparation::EventPreparationController::Instance();
+    ASSERT_NE(controller, nullptr);
+    preparation::PreparationEvent* live = nullptr;
+    for (preparation::PreparationEvent* event : controller->LiveEvents()) {
+        if (event && event->IsBalancePrepared() && event->Packages().GetResourcesData()) live = event;
+    }
+    ASSERT_NE(live, nullptr);
+    // Through the package's own descriptor, as the finish of the event opens it.
+    ASSERT_TRUE(controller->GetFeature<preparation::PreparationPopups>()->OpenFinishWinPopup(*live, {}));
+    Do("until events_finish_common");
+    Do("wait 2");
+    EXPECT_FALSE(FindItems("EventPreparationAwardsPopupContent").empty());
+    TapAt("CommonFinishPopupVc/Card/Button");
+    Do("until main_screen");
 }
 
 }  // namespace
