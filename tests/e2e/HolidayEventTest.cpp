@@ -2,9 +2,8 @@
 #include <map>
 
 #include "GameTest.h"
-#include "liveops/preparation/EventPreparationController.h"
-#include "liveops/preparation/PreparationEvent.h"
-#include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -12,6 +11,8 @@ namespace {
 /// The driver's phone, in points.
 constexpr float kScreenWidth = 390;
 constexpr const char* kSpring = "Spring Festival";
+/// The award that every holiday scene of the schedule gives.
+constexpr uint32_t kHolidayAward = 1101;
 
 /// The holiday event as the local back end serves it: on this date its spring scene runs in the any-level mode.
 class HolidayEventTest : public GameTest {
@@ -75,17 +76,23 @@ protected:
     /// them, have played.
     void LeaveTheWinScreen() {
         Do("until win_screen");
-        // A currency event offers what the level earned some seconds in: a tap collects it.
-        for (int second = 0; second < 12; ++second) {
-            Do("wait 1");
+        Do("wait 3");
+        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+        // A currency event offers what the level earned some seconds in, over the screen: a tap collects it.
+        // Other modules' popups over it, such as the tournaments', close by their button, the coins' by
+        // collecting; their flying coins take a moment.
+        for (int attempt = 0; attempt < 10 && Do("state")["stack"][0] == "win_screen"; ++attempt) {
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
                 TapAt("QuilWalletsCollectScreenView");
-                Do("wait 3");
-                break;
+            } else if (Screen() == "win_screen") {
+                TapAt("Buttons/Main");
+            } else if (!FindItems("/Card/Button").empty()) {
+                TapAt("/Card/Button");
+            } else if (!FindItems("/Buttons/Collect").empty()) {
+                TapAt("/Buttons/Collect");
             }
+            Do("wait 2");
         }
-        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-        TapAt("Buttons/Main");
     }
 
     void TapText(const std::string& text) {
@@ -223,24 +230,43 @@ TEST_F(HolidayEventTest, ALinkNamingTheEventOpensItsSceneAndReportsThatItDid) {
     EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["uid"]), uid);
 }
 
-TEST_F(HolidayEventTest, TheServedScenesWinPopupShowsTheAward) {
+TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     Do("progress 3");
     Do("wait 5");
-    Do("until main_screen");
-    auto* controller = preparation::EventPreparationController::Instance();
-    ASSERT_NE(controller, nullptr);
-    preparation::PreparationEvent* live = nullptr;
-    for (preparation::PreparationEvent* event : controller->LiveEvents()) {
-        if (event && event->IsBalancePrepared() && event->Packages().GetResourcesData()) live = event;
+    // Any won level counts in this mode; seven fill the spring scene.
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE(level);
+        Do("until main_screen");
+        Do("start");
+        Do("solve");
+        LeaveTheWinScreen();
     }
-    ASSERT_NE(live, nullptr);
-    // Through the package's own descriptor, as the finish of the event opens it.
-    ASSERT_TRUE(controller->GetFeature<preparation::PreparationPopups>()->OpenFinishWinPopup(*live, {}));
+    // Back on the menu, the win popup shows the award.
     Do("until events_finish_common");
     Do("wait 2");
     EXPECT_FALSE(FindItems("EventPreparationAwardsPopupContent").empty());
     TapAt("CommonFinishPopupVc/Card/Button");
     Do("until main_screen");
+    Do("wait 3");
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    int winShown = 0;
+    for (const Json& screen : sent["lo_screen"]) winShown += screen["params"]["type"] == "g_event_win";
+    EXPECT_EQ(winShown, 1) << Json(sent["lo_screen"]).dump();
+    // The events that the schedule skipped finish too, but only this one with a win, at its true stage.
+    std::vector<Json> wins;
+    for (const Json& finish : sent["lo_finish"]) {
+        if (finish["params"]["reason"] == "win") wins.push_back(finish["params"]);
+    }
+    ASSERT_EQ(wins.size(), 1u) << Json(sent["lo_finish"]).dump();
+    EXPECT_EQ(wins[0]["stage"], 3);
+    EXPECT_NE(awards::AwardsManager::Instance()->DataManager()->FindEvent(kHolidayAward), nullptr);
+
+    // Never again, not even after a restart.
+    Quit();
+    Launch();
+    Do("until main_screen");
+    Do("wait 5");
+    EXPECT_EQ(Screen(), "main_screen");
 }
 
 }  // namespace
