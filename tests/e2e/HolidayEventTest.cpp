@@ -95,6 +95,22 @@ protected:
         }
     }
 
+    /// A second run, with the scenes' packages gone from the device while their events keep the banners they showed.
+    void LaunchWithoutResources() {
+        Do("progress 3");
+        Do("wait 5");
+        Do("until main_screen");
+        Quit();
+        const std::filesystem::path saved =
+            options.host.dataFolder / "TolvaneData/resources/ops/com.tolvane.events.core/packages-save";
+        int removed = 0;
+        for (const auto& file : std::filesystem::directory_iterator(saved)) {
+            if (file.path().filename().string().starts_with("2_")) removed += std::filesystem::remove(file.path());
+        }
+        ASSERT_GT(removed, 0);
+        Launch();
+    }
+
     void TapText(const std::string& text) {
         const Json answer = Do("ui");
         for (const Json& item : answer["items"]) {
@@ -146,19 +162,7 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
 }
 
 TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFailureLeadsBackToTheMenu) {
-    Do("progress 3");
-    Do("wait 5");
-    Do("until main_screen");
-    Quit();
-    // The scenes' packages are gone from the device, while their events keep the banners they showed.
-    const std::filesystem::path saved =
-        options.host.dataFolder / "TolvaneData/resources/ops/com.tolvane.events.core/packages-save";
-    int removed = 0;
-    for (const auto& file : std::filesystem::directory_iterator(saved)) {
-        if (file.path().filename().string().starts_with("2_")) removed += std::filesystem::remove(file.path());
-    }
-    ASSERT_GT(removed, 0);
-    Launch();
+    LaunchWithoutResources();
     Do("server break /cdn corrupt");
 
     struct Case {
@@ -267,6 +271,62 @@ TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     Do("until main_screen");
     Do("wait 5");
     EXPECT_EQ(Screen(), "main_screen");
+}
+
+TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReportPerBase) {
+    LaunchWithoutResources();
+    // The package time-out of the events' network settings.
+    constexpr int kTimeout = 180;
+    struct Case {
+        const char* fault;
+        const char* reason;
+        /// A stalled base holds the player until its time-out.
+        int timeout;
+    };
+    const Case cases[] = {
+        {"status", "ResponseCode", 0}, {"status:404", "ResponseCode", 0}, {"maintenance", "ResponseCode", 0},
+        {"empty", "Bad File", 0},      {"cut", "ConnectionError", 0},     {"stall", "TimeOut", kTimeout},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        Do("server mend");
+        Do(std::string("server break /cdn ") + each.fault);
+        Sent();
+        TapBanner(kSpring);
+        Do("wait 0.5");
+        EXPECT_EQ(Screen(), "loading_screen");
+        if (each.timeout > 0) {
+            Do("wait " + std::to_string(each.timeout - 2));
+            EXPECT_EQ(Screen(), "loading_screen");
+        }
+        Do("until smth_wrong_popup " + std::to_string(each.timeout + 20));
+
+        // Each scene's resources package was tried once on each base, in the list's order, and then the player
+        // heard of it.
+        std::map<std::string, std::vector<std::string>> basesTried;
+        std::map<std::string, std::vector<Json>> sent = Sent();
+        for (const Json& report : sent["lo_download_error"]) {
+            const std::string object = report["params"]["object"];
+            if (!object.starts_with("package_2_")) continue;
+            EXPECT_EQ(report["params"]["reason"], each.reason);
+            const std::string url = report["params"]["url"];
+            basesTried[object].push_back(url.substr(0, url.find("/liveops/")));
+        }
+        EXPECT_FALSE(basesTried.empty());
+        for (const auto& [object, bases] : basesTried) {
+            SCOPED_TRACE(object);
+            ASSERT_EQ(bases.size(), 2u);
+            EXPECT_TRUE(bases[0].ends_with("/cdn/a")) << bases[0];
+            EXPECT_TRUE(bases[1].ends_with("/cdn/b")) << bases[1];
+        }
+        Do("wait 1");
+        TapAt("QuilPopupView/Card/Button1");
+        Do("until main_screen");
+    }
+
+    Do("server mend");
+    TapBanner(kSpring);
+    Do("until ge_screen");
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ protected:
                 const std::string b = (*texts[j])["path"];
                 if (a.starts_with(b) || b.starts_with(a) || OwnerOf(a) != OwnerOf(b)) continue;
                 if (Covers(kTextExhibits, a)) continue;
+                // A list scrolls its texts under the window's fixed bars by design.
+                if ((*texts[i])["scrolls"] != (*texts[j])["scrolls"]) continue;
                 if (OverlapOf(RectOf((*texts[i])["rect"]), RectOf((*texts[j])["rect"])) > kMostShared) {
                     ADD_FAILURE() << "texts overlap: " << a << " \"" << (*texts[i])["text"].get<std::string>()
                                   << "\" and " << b << " \"" << (*texts[j])["text"].get<std::string>() << '"';
@@ -156,7 +158,19 @@ TEST_P(LookTest, TheScreensOfAFirstGameFit) {
     ExpectNoHandledException();
 
     Launch();
-    Do("until main_screen");
+    // A live event greets the player over the menu once: look at it, then close it as a player would.
+    GetDriver().WaitUntil(
+        [this] {
+            const Json stack = Do("state")["stack"];
+            return driver::IsTopScreenReady() && !stack.empty() && stack[0] == "main_screen";
+        },
+        "the menu or its greeting");
+    Do("wait 1");
+    if (driver::TopScreen() != "main_screen") {
+        Look("greeting");
+        driver::DismissUntil(GetDriver(), "main_screen",
+                             [] { return driver::IsTopScreenReady() && driver::TopScreen() == "main_screen"; });
+    }
     Do("wait 1");
     Look("main menu");
     const std::optional<Vec2> store = driver::FindTappable({"kit_tab_store"});

@@ -32,9 +32,11 @@ namespace {
 namespace fs = std::filesystem;
 
 /// What a child runs first, before it reports what it found: every other child goes to the running holiday event's
-/// level, where there is one to play, so that kills land in its levels as often as in the core ones.
+/// level, where there is one to play, so that kills land in its levels as often as in the core ones; one in four of
+/// those opens the event's screen instead when it has new steps to show, so that kills land in their animation.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
-    return {childSeed % 2 == 0 ? "start" : "holiday start", "wait 1"};
+    if (childSeed % 2 == 0) return {"start", "wait 1"};
+    return {childSeed % 8 == 3 ? "holiday look" : "holiday start", "wait 1"};
 }
 
 /// What the game has shown to be done. A purchase counts once the player has paid.
@@ -161,6 +163,12 @@ int RunKills(const KillOptions& options) {
     std::string doing;
     int holidaySteps = 0;
     bool holidayWon = false;
+    // From a screen opened on progress whose items it has not shown until they are stored as shown, the step
+    // animation runs; a kill in it must leave them to be played again at the next opening.
+    bool inStepAnimation = false;
+    bool killedInStepAnimation = false;
+    int killsInStepAnimation = 0;
+    int stepAnimationsLeftToReplay = 0;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -190,6 +198,13 @@ int RunKills(const KillOptions& options) {
             const std::optional<Progress> progress = Progress::Parse(*line);
             if (!progress) continue;
             doing.clear();
+            const bool unshown = progress->holiday.progress > progress->holiday.shown;
+            if (line->starts_with("restored")) {
+                if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
+                inStepAnimation = unshown && std::string_view(StartLines(childSeed)[0]) == "holiday look";
+            } else {
+                inStepAnimation = (inStepAnimation || progress->action.starts_with("holiday open")) && unshown;
+            }
             if (line->starts_with("restored")) {
                 ++restarts;
                 const auto startLines = StartLines(childSeed);
@@ -249,6 +264,8 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
+        if (inStepAnimation) ++killsInStepAnimation;
+        killedInStepAnimation = std::exchange(inStepAnimation, false);
         if (!doing.empty()) history.push_back("# killed in: " + std::exchange(doing, {}));
         history.emplace_back("kill");
         ++kills;
@@ -258,10 +275,12 @@ int RunKills(const KillOptions& options) {
     });
     std::cout << fmt::format(
         "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} holiday "
-        "actions, {} holiday levels won{}, holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
-        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, holidaySteps,
-        holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
-        finished.holiday.shown, finished.holiday.awards, faults);
+        "actions ({} kills in the step animation, {} of them leaving it to play again), {} holiday levels won{}, "
+        "holiday {} at progress {} (items shown to "
+        "{}, award held {}), {} faults\n",
+        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
+        stepAnimationsLeftToReplay, holidaySteps, holidayWon ? " and the holiday won" : "", finished.holiday.eventId,
+        finished.holiday.progress, finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
 }
 

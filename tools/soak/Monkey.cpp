@@ -155,6 +155,12 @@ std::string Monkey::NextCareful() {
     }
     // The events settle a moment after start-up; a player does not always hurry to the next level either.
     if (screen == "main_screen") return Chance(0.3) ? "wait 0.5" : "start";
+    // The holiday's tutorial opens over its screen the first time, and the step animation waits behind it: a player
+    // steps through it, then watches the new steps fill the scene before leaving.
+    if (screen == "events_tutorial_common") {
+        if (const auto next = driver::FindTappable({"/Card/Button"})) return fmt::format("tap {}", Point(*next));
+    }
+    if (screen == "ge_screen") return Chance(0.75) ? "wait 0.5" : "back";
     if (const auto next = driver::FindTappable({"/Next", "/Close"})) return fmt::format("tap {}", Point(*next));
     return Chance(0.5) ? "back" : "wait 0.5";
 }

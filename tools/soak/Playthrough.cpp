@@ -177,13 +177,21 @@ void Playthrough::Purchase(const std::string& item) {
 void Playthrough::PlayHoliday(const std::string& what) {
     driver::Driver& game = Game();
     driver::WaitForStartUp(game);
-    if (what == "start") {
-        // The event's level when there is one to play once the events have settled, else the core level.
+    if (what == "start" || what == "look") {
+        // Once the events have settled, if they bring one.
         try {
             game.WaitUntil([] { return PlayableHoliday() != nullptr; }, "the holiday", 3);
         } catch (const std::exception&) {
         }
         preparation::PreparationEvent* holiday = PlayableHoliday();
+        if (what == "look") {
+            // The event's screen when it has steps whose items it has not shown, as its banner opens it.
+            if (holiday && holiday->EventProgress() > holiday->EventData().GetLastAwardedEventProgress()) {
+                RunHolidayCommand("open");
+            }
+            return;
+        }
+        // The event's level when there is one to play, else the core level.
         if (!holiday || holiday->EventData().IsWin()) {
             game.Execute("start");
             return;

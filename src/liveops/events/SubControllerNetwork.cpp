@@ -94,19 +94,19 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
          .disposeDownloadHandlerAfterSuccess = false});
 }
 
-void SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
-    _network->Get({.url = _settings->cdnUrl,
-                   .downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
-                   .onSuccess = {this,
-                                 [callback](const KNetworkRequestSucceedResult& result) {
-                                     callback(true, result.downloadHandler->Data(), {}, {}, result.url);
-                                 }},
-                   .onFailed = {this,
-                                [callback](const KNetworkRequestFailedResult& result) {
-                                    callback(false, {}, ReasonName(result.reason), result.message, result.url);
-                                }},
-                   .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
-                   .disposeDownloadHandlerAfterSuccess = false});
+uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
+    return _network->Get({.url = _settings->cdnUrl,
+                          .downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
+                          .onSuccess = {this,
+                                        [callback](const KNetworkRequestSucceedResult& result) {
+                                            callback(true, result.downloadHandler->Data(), {}, {}, result.url);
+                                        }},
+                          .onFailed = {this,
+                                       [callback](const KNetworkRequestFailedResult& result) {
+                                           callback(false, {}, ReasonName(result.reason), result.message, result.url);
+                                       }},
+                          .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
+                          .disposeDownloadHandlerAfterSuccess = false});
 }
 
 std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, const std::string& packageUrl) {

@@ -44,7 +44,8 @@ public:
 
     /// Nothing, and no callback, without an enabled event type. A newer request aborts the outstanding one.
     void RequestMasterConfig(MasterConfigRequestCallback callback);
-    void RequestCdn(CdnRequestCallback callback);
+    /// The client's request id, for forcing its last attempt.
+    uint64_t RequestCdn(CdnRequestCallback callback);
     /// The package's path is always joined under the base; gives the request's id, or 0 for an address refused.
     uint64_t RequestPackage(const std::string& packageUrl, const std::string& cdnBase, const std::string& savePath,
                             PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed);

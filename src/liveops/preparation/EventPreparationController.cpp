@@ -5,10 +5,15 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/scene/Engine.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventNotificationPlanner.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/common/CommonPopups.h"
+#include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
 #include "platform/config/IConfigController.h"
@@ -164,18 +169,38 @@ void SubControllerUi::RequestShowPopup(PreparationEvent& event) {
 }
 
 std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
-    return _controller.GetEvent(eventId) ? localization::Localize("um_holiday_title") : std::string();
+    PreparationEvent* event = _controller.GetEvent(eventId);
+    if (!event) return {};
+    const std::string key(Constants::Localization::UmHolidayTitle);
+    // The scene's own title from its Resources texts, the game's when they are missing.
+    event->Packages().TryAddLocalizationSettings(events::EventPackageType::Resources);
+    events::EventsController* events = events::EventsController::Instance();
+    if (!events) return localization::Localize(key);
+    return events->Localization().GetTranslation(key, kEventTypeId, eventId, true, true).value_or(std::string());
 }
 
 bool SubControllerUi::TryShowPopup(Action onClosed) {
+    // Nothing over the event screen, a finish popup or a tutorial popup, and nothing is hidden behind them.
+    if (ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager()) {
+        ui::IWindowController* top = windows->GetTop();
+        if (dynamic_cast<EventPreparationScreenController*>(top) ||
+            dynamic_cast<events_ui::CommonFinishPopupVc*>(top) || dynamic_cast<events_ui::CommonTutorialPopupVc*>(top))
+            return false;
+    }
     for (PreparationEvent* event : _controller.LiveEvents()) {
         const State state = event->EventData().State();
         if (state != State::New && state != State::Wait && event->IsAutoFinishedByTime()) event->HideEvent(false);
     }
-    for (PreparationEvent* event : _controller.LiveEvents()) {
-        if (event->TryShowPromoPopupFromStartScreen(onClosed)) return true;
-        if (event->TryShowFinishWinPopup(onClosed)) return true;
-        if (event->TryShowFinishLosePopup(onClosed)) return true;
+    // Every event's promo comes before any event's win, and every win before any lose.
+    const std::function<bool(PreparationEvent&)> offers[] = {
+        [&](PreparationEvent& event) { return event.TryShowPromoPopupFromStartScreen(onClosed); },
+        [&](PreparationEvent& event) { return event.TryShowFinishWinPopup(onClosed); },
+        [&](PreparationEvent& event) { return event.TryShowFinishLosePopup(onClosed); },
+    };
+    for (const auto& offer : offers) {
+        for (PreparationEvent* event : _controller.LiveEvents()) {
+            if (offer(*event)) return true;
+        }
     }
     return false;
 }
@@ -388,10 +413,13 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
         {Priority::DayUntil5, "holiday_notiffication_5daysleft_", "um_holiday_notiffication_5left_title",
          "um_holiday_notiffication_5left_body"},
     };
+    events::EventsController* events = events::EventsController::Instance();
+    events::SubControllerLocalization* strings = events ? &events->Localization() : nullptr;
     for (const auto& event : _controller.Events()) {
         EventDataController& data = event->EventData();
         if (!event->IsBalancePrepared() || !event->Packages().IsAllPackagesLoaded() || event->IsRemoved() ||
-            event->IsFinishedByTime() || data.IsWin()) {
+            event->IsFinishedByTime() || data.IsWin() ||
+            !event->Packages().TryAddLocalizationSettings(events::EventPackageType::Banner)) {
             continue;
         }
         const DateTime start = core::FromUnixTimestamp(data.Fields().startTime);
@@ -402,8 +430,14 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
             EventNotificationData notification;
             notification.notificationId = kind.id;
             notification.timeUnixSec = core::ToUnixTimestamp(time);
-            notification.title = localization::Localize(kind.title);
-            notification.text = localization::Localize(kind.text);
+            // The event's own texts only: a reminder names this holiday, not the game's generic one.
+            const auto text = [&](std::string_view key) {
+                return strings ? strings->GetTranslation(key, kEventTypeId, event->EventId(), false, false)
+                                     .value_or(std::string())
+                               : std::string();
+            };
+            notification.title = text(kind.title);
+            notification.text = text(kind.text);
             notification.eventType = kEventTypeId;
             notification.eventId = event->EventId();
             return notification;

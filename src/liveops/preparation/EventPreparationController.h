@@ -64,7 +64,8 @@ public:
     void RequestShowPopup();
     /// The same for an event once its three packages are on disk.
     void RequestShowPopup(PreparationEvent& event);
-    /// The answer to a slot: events past their end go first, then each event offers its promo, win and lose popups.
+    /// The answer to a slot: none over the event's own windows; events past their end go first, then every event's
+    /// promo, then every win, then every lose.
     bool TryShowPopup(Action onClosed) override;
     bool OpenEventScreen(uint32_t eventId, const std::string& placement) override {
         return OpenEventScreen(eventId, placement, false);

@@ -11,6 +11,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "localization/controller/LocalizationControllerBase.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::preparation {
@@ -404,6 +405,23 @@ void PreparationEvent::AddSoundSettings(const sound::SoundEngineSettingsPtr& sou
     if (HasSettings(SettingsType::Sound, source)) return;
     _controller.Sounds().AddSettings(EventId(), source, sounds);
     AddSettings(SettingsType::Sound, source);
+}
+
+void PreparationEvent::AddLocalizationSettings(const localization::LocalizationFilesPtr& texts,
+                                               EventPackageType source) {
+    events::EventsController* events = events::EventsController::Instance();
+    localization::LocalizationControllerBase* game = localization::LocalizationControllerBase::Instance();
+    if (!texts || !events || !game || HasSettings(SettingsType::Localization, source)) return;
+    events::SubControllerLocalization& strings = events->Localization();
+    const std::string part(source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
+                                                              : std::string_view("resources"));
+    // A provider left from an earlier opening still serves; a second one of the same part would be refused.
+    if (!game->HasProvider(strings.GetProviderName(kEventTypeId, EventId()), part)) {
+        if (!strings.TryAddLocalizationEvent(
+                strings.CreateAdditionalProvider(kEventTypeId, EventId(), texts, part, 0, true)))
+            return;
+    }
+    AddSettings(SettingsType::Localization, source);
 }
 
 void PreparationEvent::RemoveThemeLocalizationAndSoundSettings(EventPackageType source) {

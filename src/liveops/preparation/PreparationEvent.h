@@ -19,6 +19,7 @@
 #include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/PreparationPackages.h"
 #include "liveops/preparation/PreparationStrategies.h"
+#include "localization/files/LocalizationFiles.h"
 #include "sound/SoundEngineSettings.h"
 #include "ui/framework/windows/WindowContracts.h"
 
@@ -74,6 +75,8 @@ public:
     void AddThemeSettings(events_ui::EventThemesProviderPtr provider, events::EventPackageType source);
     void AddSettings(SettingsType type, events::EventPackageType source) { _addedSettings.insert({type, source}); }
     void AddSoundSettings(const sound::SoundEngineSettingsPtr& sounds, events::EventPackageType source);
+    /// Registers the package's texts with the framework's localization: the Banner's as the event's main part.
+    void AddLocalizationSettings(const localization::LocalizationFilesPtr& texts, events::EventPackageType source);
     void RemoveThemeLocalizationAndSoundSettings(events::EventPackageType source);
 
     void SetLevelsStrategy();

@@ -6,11 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Bundle.h"
 #include "liveops/events/packages/BalanceVariantsUtils.h"
 #include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "liveops/preparation/screen/Constants.h"
+#include "localization/files/LocalizationFiles.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::preparation {
@@ -234,6 +237,26 @@ std::shared_ptr<EventPreparationBannerData> PackagesController::GetBannerData() 
                                                                std::string(EventPreparationBannerData::kSettingsType));
 }
 
+bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
+    if (_event.HasSettings(SettingsType::Localization, source)) return true;
+    const std::optional<MasterConfigEventPackage> package = GetDownloadedPackage(source);
+    events::SubControllerPackages* framework = Framework();
+    if (!package || !framework) return false;
+    const std::string name(Constants::Common::LocalizationFilesName);
+    localization::LocalizationFilesPtr texts;
+    if (const BundlePtr bundle = framework->OpenBundle(source, package->packageId, EventId())) {
+        texts = localization::LocalizationTextFiles::Load(*bundle, name);
+        bundle->Unload();
+    }
+    if (!texts) {
+        Report(*package, ExceptionReason::no_data, name, "event_id:" + std::to_string(EventId()));
+        RemovePackage(*package);
+        return false;
+    }
+    _event.AddLocalizationSettings(texts, source);
+    return _event.HasSettings(SettingsType::Localization, source);
+}
+
 std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {
     if (!_event.IsBalancePrepared()) return nullptr;
     std::shared_ptr<EventPreparationData> data = GetObjectWithValidation<EventPreparationData>(
@@ -345,7 +368,7 @@ void PackagesController::OnBannerDownloaded(PackageCallbackReason reason) {
     if (reason != PackageCallbackReason::Success || _event.IsRemoved()) return;
     MarkLoaded(PackagesFlags::BannerLoaded);
     _event.TryFireLaunched();
-    _event.AddSettings(SettingsType::Localization, EventPackageType::Banner);
+    TryAddLocalizationSettings(EventPackageType::Banner);
     _event.CheckGradualConditionsFlags();
     ApplyBannerRule();
     DownloadResources();

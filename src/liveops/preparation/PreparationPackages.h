@@ -92,6 +92,9 @@ public:
     std::shared_ptr<EventPreparationData> GetResourcesData();
     /// The banner descriptor, once the balance is in place.
     std::shared_ptr<EventPreparationBannerData> GetBannerData();
+    /// Registers the package's "EventPreparation_LocalizationFiles" with the event once; false when the package lacks
+    /// them, which is reported and fetches the package again.
+    bool TryAddLocalizationSettings(events::EventPackageType source);
 
     void RemovePackage(const events::MasterConfigEventPackage& package);
     void Clear();

@@ -339,6 +339,24 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
     EXPECT_THAT(second.results, ElementsAre(PackageCallbackReason::Success));
 }
 
+TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    Asker asker;
+    _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    FastForward(1);
+    EXPECT_THAT(asker.results, IsEmpty());
+
+    _controller->Packages().Caching().Downloader().HurryWhile([] { return true; });
+    FastForward(1);
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Error));
+    const auto errors = DownloadErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_EQ(errors[0].Param("object"), "cdn");
+    EXPECT_EQ(errors[0].Param("reason"), "ResponseCode");
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
@@ -470,6 +488,96 @@ TEST_F(EventPackagesTest, RetryForgetsTheFailuresAndFetchesOnceATap) {
     ASSERT_TRUE(RunUntil([&] { return controller.IsAllDownloaded(); }, 900));
     EXPECT_FALSE(controller.DownloadHasOtherError());
     EXPECT_THAT(failures, SizeIs(2));
+}
+
+TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTheFault) {
+    // The package time-out of the default settings.
+    constexpr double kPackageTimeout = 180;
+    struct Case {
+        const char* name;
+        Fault fault;
+        PackageCallbackReason result;
+        const char* reason;
+        /// Game time from the ask to the outcome.
+        double atLeast;
+        double within;
+    };
+    const Case cases[] = {
+        {"server error", Fault::Status(500), PackageCallbackReason::Error, "ResponseCode", 0, 5},
+        {"maintenance", Fault::Maintenance(30), PackageCallbackReason::Error, "ResponseCode", 0, 5},
+        {"not found", Fault::Status(404), PackageCallbackReason::Error, "ResponseCode", 0, 5},
+        {"cut", Fault::Cut(), PackageCallbackReason::Error, "ConnectionError", 0, 5},
+        {"empty", Fault::Empty(), PackageCallbackReason::BadFile, "Bad File", 0, 5},
+        {"stall", Fault::Stall(), PackageCallbackReason::Error, "TimeOut", 2 * kPackageTimeout - 1,
+         2 * kPackageTimeout + 5},
+    };
+    uint32_t id = 20;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Server().Faults().Clear();
+        Server().Break("/cdn/", each.fault);
+        ClearEvents();
+        const MasterConfigEventPackage package =
+            Package(EventPackageType::Levels, ++id, 1, Levels().url, Levels().sizeBytes);
+        CommonEventPackagesController packages;
+        packages.Initialize(_controller->Packages(), {}, {package}, {}, {}, std::nullopt, nullptr);
+        std::vector<PackageCallbackReason> failures;
+        packages.DownloadFailReceived.Subscribe(&_owner,
+                                                [&](PackageCallbackReason reason) { failures.push_back(reason); });
+        packages.StartDownload();
+        // The first attempt fails, and the network would wait a minute before the next.
+        FastForward(1);
+        packages.ForceRunLastAttempt();
+        double waited = 1;
+        while (!packages.IsAllDownloadRequestFinished() && waited < each.within) {
+            FastForward(0.25);
+            waited += 0.25;
+        }
+
+        ASSERT_TRUE(packages.IsAllDownloadRequestFinished()) << "still waiting after " << waited << " s";
+        EXPECT_GE(waited, each.atLeast);
+        EXPECT_THAT(failures, ElementsAre(each.result));
+        EXPECT_TRUE(packages.DownloadHasOtherError());
+        // One report for each base given up, in the order of the list.
+        const std::vector<desktop::AnalyticsEvent> errors = DownloadErrors();
+        ASSERT_THAT(errors, SizeIs(2));
+        for (const desktop::AnalyticsEvent& error : errors) {
+            EXPECT_EQ(error.Param("object"), PackageObjectName(package));
+            EXPECT_EQ(error.Param("reason"), each.reason);
+        }
+        EXPECT_THAT(errors[0].Param("url"), testing::HasSubstr("/cdn/a/"));
+        EXPECT_THAT(errors[1].Param("url"), testing::HasSubstr("/cdn/b/"));
+    }
+    Server().Faults().Clear();
+}
+
+TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnEachBase) {
+    Server().Break("/cdn/", Fault::Status(500));
+    SubControllerPackages& packages = _controller->Packages();
+    const auto ask = [&](uint32_t id, Asker& asker) {
+        const MasterConfigEventPackage package = Package(EventPackageType::Levels, id, 1, Levels().url, 1);
+        packages.RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    };
+    Asker running;
+    ask(31, running);
+    // Its first attempt failed, and it waits out the network's retry delay.
+    FastForward(1);
+    bool watching = true;
+    packages.Caching().Downloader().HurryWhile([&] { return watching; });
+    Asker started;
+    ask(32, started);
+    FastForward(3);
+    EXPECT_THAT(running.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(started.results, ElementsAre(PackageCallbackReason::Error));
+    EXPECT_THAT(DownloadErrors(), SizeIs(4));
+
+    // Nobody watches any more: the network retries on its own schedule again.
+    watching = false;
+    Asker later;
+    ask(33, later);
+    FastForward(30);
+    EXPECT_THAT(later.results, IsEmpty());
+    Server().Faults().Clear();
 }
 
 TEST_F(EventPackagesTest, SelectingKeepsARunningVersionAndReplacesAnotherPackageAtOnce) {

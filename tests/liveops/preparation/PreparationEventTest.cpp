@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
@@ -125,6 +129,23 @@ protected:
         return found;
     }
 
+    /// Publishes a new version of one of the running event's packages and adds an event of that id which names it,
+    /// as a configuration update would. False when the published file is not a new version.
+    bool StartWithNewVersion(uint32_t id, EventPackageType type, const std::string& file, ByteView bytes) {
+        MasterConfigEvent config = Event()->Config();
+        auto& package = *std::ranges::find(config.packages, type, &events::MasterConfigEventPackage::packageType);
+        Server().Publish("liveops/events/" + file, bytes);
+        const auto files = server::LiveOpsPackages(Server().Content(), "events");
+        const auto published = std::ranges::find(files, file, &server::LiveOpsPackage::file);
+        if (published == files.end() || published->crc == package.updatedAtUnix) return false;
+        package.updatedAtUnix = package.crc = published->crc;
+        package.sizeBytes = static_cast<uint32_t>(published->sizeBytes);
+        config.meta.eventId = id;
+        const std::vector<MasterConfigEvent> both = {Event()->Config(), config};
+        _type->SetEvents(&both);
+        return true;
+    }
+
     test::BuiltInStrings _strings;
     std::unique_ptr<EventPreparationController> _type;
     Screens _screens;
@@ -139,11 +160,28 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_EQ(states[1], "wait:wait_condition,download_banner,download_packs,download_levels");
     EXPECT_EQ(states.back(), "active:");
 
-    // The events share the type's banner and resources; each link of a chain waits for the one before.
-    std::vector<std::string> downloads;
-    for (const auto& event : Events("lo_package_download_success")) downloads.push_back(event.Param("category"));
-    ASSERT_THAT(downloads, SizeIs(5));
-    EXPECT_THAT(downloads, ElementsAre("banner", "resources", "levels", "levels", "levels"));
+    // Each event waits for Banner, Resources and Levels strictly in turn...
+    EXPECT_THAT(states, ElementsAre("new:", "wait:wait_condition,download_banner,download_packs,download_levels",
+                                    "wait:download_banner,download_packs,download_levels",
+                                    "wait:download_packs,download_levels", "wait:download_levels", "active:"));
+    // ...and fetches them in that order. The winter and spring scenes each bring a Banner and Resources, each mode its
+    // Levels; an event whose packages another already fetched finds them on disk, so every package comes once.
+    const std::map<std::string, int> rank = {{"banner", 0}, {"resources", 1}, {"levels", 2}};
+    std::map<std::string, std::vector<int>> perEvent;
+    std::set<std::string> urls;
+    std::map<std::string, int> categories;
+    for (const auto& event : Events("lo_package_download_success")) {
+        perEvent[event.Param("uid")].push_back(rank.at(event.Param("category")));
+        urls.insert(event.Param("url"));
+        ++categories[event.Param("category")];
+    }
+    EXPECT_THAT(Events("lo_package_download_success"), SizeIs(7));
+    EXPECT_THAT(urls, SizeIs(7)) << "no package is fetched twice";
+    EXPECT_THAT(categories, ElementsAre(std::pair("banner", 2), std::pair("levels", 3), std::pair("resources", 2)));
+    for (const auto& [id, order] : perEvent) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(std::ranges::is_sorted(order) && std::ranges::adjacent_find(order) == order.end());
+    }
 
     // The banner's first show starts the event; later shows do not.
     Event()->OnShowBanner();
@@ -225,6 +263,23 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     // The session's save after the end makes no record of the finished event again.
     _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+}
+
+TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    for (int level = 0; level < 8; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    // The currency event, seen, runs out while the won one still runs.
+    Event(kCurrencyEvent)->OnShowBanner();
+    Clock::Skip(TimeSpan::FromHours(23));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event(kCurrencyEvent)->EventData().State(), State::Finished);
+    // The currency event comes first in the list: offered per event, its lose would come first.
+
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win", "lose"));
 }
 
 TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
@@ -318,19 +373,8 @@ TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlaye
 
 TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) {
     ASSERT_TRUE(StartDefaultEvent());
-    MasterConfigEvent config = Event()->Config();
-    auto& levels =
-        *std::ranges::find(config.packages, EventPackageType::Levels, &events::MasterConfigEventPackage::packageType);
-    Server().Publish("liveops/events/101_levels.kvr",
-                     Server().Content().Find("liveops/events/101_levels_any.kvr")->bytes);
-    const auto files = server::LiveOpsPackages(Server().Content(), "events");
-    const auto file = std::ranges::find(files, "101_levels.kvr", &server::LiveOpsPackage::file);
-    ASSERT_NE(file->crc, levels.updatedAtUnix);
-    levels.updatedAtUnix = levels.crc = file->crc;
-    levels.sizeBytes = static_cast<uint32_t>(file->sizeBytes);
-    config.meta.eventId = 903;
-    const std::vector<MasterConfigEvent> both = {Event()->Config(), config};
-    _type->SetEvents(&both);
+    ASSERT_TRUE(StartWithNewVersion(903, EventPackageType::Levels, "101_levels.kvr",
+                                    Server().Content().Find("liveops/events/101_levels_any.kvr")->bytes));
     ASSERT_TRUE(RunUntil([&] { return Event(903) && Event(903)->IsBalancePrepared(); }, 30));
     // The new version's balance, not the old one's.
     EXPECT_EQ(Event(903)->GetBalance()->levelsMode, LevelsMode::AnyLevel);
@@ -359,6 +403,9 @@ TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegm
 }
 
 TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndFetchedAgain) {
+    // The back end serves a winter scene that was packed without its descriptor.
+    Server().Publish("liveops/events/101_resources.bundle",
+                     engine::BundleWriter("101_resources").AddSettings("EventPreparationSceneSettings", "{}").Finish());
     ASSERT_TRUE(StartDefaultEvent());
     ClearEvents();
     EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
@@ -369,6 +416,37 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
     EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+}
+
+TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
+    ASSERT_TRUE(StartDefaultEvent());
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival") << "the scene's own title";
+    EXPECT_EQ(_type->Ui().GetEventTitle(77), "");
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Resources));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationEventTest, ABannerWithoutItsTextsIsReportedAndFetchedAgain) {
+    // A winter banner packed without them.
+    Server().Publish("liveops/events/101_banner.bundle",
+                     engine::BundleWriter("101_banner")
+                         .AddSettings("EventPreparationBannerData", R"({"UiBannerPhonePath": "banner"})")
+                         .Finish());
+    Start();
+    const auto noTexts = [&] {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& failure : HandledFailures()) {
+            if (failure.Param("object") == "EventPreparation_LocalizationFiles") found.push_back(failure);
+        }
+        return found;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !noTexts().empty(); }, 30));
+    EXPECT_EQ(noTexts()[0].Param("reason"), "no_data");
+    EXPECT_THAT(noTexts()[0].Param("source"), testing::StartsWith("package_1_"));
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Banner));
 }
 
 TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {

@@ -141,17 +141,23 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
 
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // The back end's resources lack the scene, so even a download that succeeded ends in the alert.
-    const std::pair<PackageCallbackReason, const char*> cases[] = {
-        {PackageCallbackReason::Success, "smth_wrong_popup"},
-        {PackageCallbackReason::NoInternet, "no_internet_popup"},
-        {PackageCallbackReason::NoSpace, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, "smth_wrong_popup"},
-        {PackageCallbackReason::Error, "smth_wrong_popup"},
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
+    struct Case {
+        PackageCallbackReason reason;
+        uint32_t eventId;
+        const char* screen;
     };
-    for (const auto& [reason, screen] : cases) {
+    const Case cases[] = {
+        {PackageCallbackReason::Success, kDefaultEvent, "ge_screen"},
+        {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
+        {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
+        {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
+        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
+        {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
+    };
+    for (const auto& [reason, eventId, screen] : cases) {
         SCOPED_TRACE(screen);
-        _type->Screens().OpenEventScreenFromBanner(reason, kDefaultEvent);
+        _type->Screens().OpenEventScreenFromBanner(reason, eventId);
         RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
         EXPECT_EQ(TopScreen(), screen);
         _windows->Back();
@@ -189,20 +195,48 @@ TEST_F(PreparationUiTest, ATapWithoutTheResourcesWaitsBehindTheLoadingScreenForA
     EXPECT_EQ(TopScreen(), loading);
     RunFor(0.7);
     RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
-    // The back end's resources lack the scene, so the screen does not open and the wait ends in the alert.
-    EXPECT_EQ(TopScreen(), "smth_wrong_popup");
+    EXPECT_EQ(TopScreen(), "ge_screen");
+}
+
+TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
+    ASSERT_TRUE(StartDefaultEvent());
+    events::EventPlayRequest request;
+    request.eventType = kEventTypeId;
+    request.eventId = kDefaultEvent;
+    for (int level = 0; level < 8; ++level) _type->Levels().EventLevelCompleted(request, 30, {});
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    _type->Screens().OpenEventScreenFromBanner(PackageCallbackReason::Success, kDefaultEvent);
+    RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    ASSERT_EQ(TopScreen(), "ge_screen");
+
+    // Popups that open whenever asked: only the slot's own check holds the win back.
+    struct Popups : IPreparationScreens {
+        bool OpenEventScreen(PreparationEvent&, const std::string&, bool) override { return false; }
+        bool OpenFinishWinPopup(PreparationEvent&, Action) override { return ++wins, true; }
+        bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
+        bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+        int wins = 0;
+    } popups;
+    _type->Ui().SetScreens(&popups);
+    EXPECT_FALSE(_type->Ui().TryShowPopup({}));
+    EXPECT_EQ(popups.wins, 0);
+    EXPECT_NE(Event(), nullptr);
+    _windows->Back();
+    RunUntil([this] { return !_windows->GetTop(); }, 5);
+    EXPECT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_EQ(popups.wins, 1);
+    _type->Ui().SetScreens(&_type->Screens());
 }
 
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {
     ASSERT_TRUE(StartDefaultEvent());
     ClearEvents();
     EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent + 1), std::nullopt) << "an unknown event";
-    // The back end's resources carry no theme of the scene.
-    EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt);
-    // The loader reports the missing descriptor, and the colours their missing theme.
-    auto failures = Failures();
-    ASSERT_EQ(failures.size(), 2u);
-    EXPECT_THAT(failures[1].Param("message"), testing::HasSubstr("themes_provider_null"));
+    // The served scene's theme carries all seven.
+    const std::optional<events::EventWinScreenData> served = _type->Ui().GetWinScreenData(kDefaultEvent);
+    ASSERT_TRUE(served);
+    EXPECT_NE(served->gradientTop, served->gradientBottom);
+    EXPECT_THAT(Failures(), testing::IsEmpty());
 
     const char* keys[] = {
         "um_event_preparation_win_screen_gradient_top",    "um_event_preparation_win_screen_gradient_center",
@@ -213,10 +247,12 @@ TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsM
     for (size_t i = 0; i < std::size(keys); ++i) colors[keys[i]] = Color::Hex(0x101010 * uint32_t(i + 1));
     auto theme = std::make_shared<test::FixedTheme>(colors);
     theme->colors.erase("um_event_preparation_win_screen_shadow");
+    // In place of the served theme, as a package whose theme lacks the colour would be.
+    Event()->RemoveThemeLocalizationAndSoundSettings(events::EventPackageType::Resources);
     Event()->AddThemeSettings(theme, events::EventPackageType::Resources);
     EXPECT_EQ(_type->Ui().GetWinScreenData(kDefaultEvent), std::nullopt)
         << "the app's own shadow does not stand in for the event's";
-    failures = Failures();
+    auto failures = Failures();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].Param("message"), "event_id:1000266. error: um_event_preparation_win_screen_shadow,");
 

@@ -56,6 +56,14 @@ TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSe
     EXPECT_FALSE(banner.Timer()->GetNode()->IsActiveSelf());
 }
 
+TEST_F(TournamentsBannerTest, ALongerTournamentReadsInDaysAndHours) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    tournament.FinishDate += 53 * 3600 + 30 - SecondsLeft(tournament);
+    TournamentUiBannerView& banner = ShowBanner();
+    EXPECT_EQ(Text(banner.Timer()->Text()), "2d 05h");
+}
+
 TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn) {
     SetRemoteConfig(R"({"tournaments_rank_on_banner_enabled": 1})");
     Start();

@@ -48,6 +48,17 @@ TEST_F(TournamentsGradualWiringTest, TheLockedPopupOpensThroughItsTableAndRememb
     EXPECT_EQ(GradualShownValue(Tournament(), 7), 3u);
 }
 
+TEST_F(TournamentsGradualWiringTest, ALinkOpensTheBoardOnlyOnceTheBannerMayShow) {
+    _gradual.personal.bannerReached = false;
+    Controller().EventController()->GradualLaunchController().ReplaceService(&_gradual);
+    Controller().EventController()->CheckGradualConditionsFlags();
+    Tournament().Data->Progress().SetFlag(TournamentFlags::GradualConditionsPassed);
+    EXPECT_FALSE(Controller().UiController()->CanOpenLeaderboardFromDeeplink());
+    _gradual.personal.bannerReached = true;
+    _gradual.personal.BannerShowConditionReached.Raise();
+    EXPECT_TRUE(Controller().UiController()->CanOpenLeaderboardFromDeeplink());
+}
+
 TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownValueOnce) {
     RememberGradualShownValue(Tournament(), 7, 1);
     const auto pair = Widgets().GetLockedWidgetDataPair(0);

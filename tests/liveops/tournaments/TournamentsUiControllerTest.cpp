@@ -13,6 +13,7 @@
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
@@ -24,11 +25,13 @@
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiPopupWrappers.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
+#include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/sound/BuiltInSounds.h"
@@ -280,17 +283,53 @@ TEST_F(TournamentsUiControllerTest, TheEndClaimsTheTrophyOnceInTheAwardsPopupAnd
     EXPECT_EQ(claimed, 1);
 }
 
-TEST_F(TournamentsUiControllerTest, TheTutorialOpensByItselfOnceEver) {
-    WaitForTournament();
-    ASSERT_TRUE(Ui().TryShowTutorialPopUp());
+TEST_F(TournamentsUiControllerTest, AnEndWhileTheBoardIsOpenShowsTheAwardsFromTheBoardWithTheTrophyClaimedOnce) {
+    TournamentEvent& tournament = Calibrated();
+    for (int i = 0; i < 30; ++i) Win(400);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    int claimed = 0;
+    _controller->ApplyReward.Subscribe(this, [&claimed](const awards::AwardEvent&) { ++claimed; });
+    Ui().OnBannerClicked();
     RunFor(0.6);
-    EXPECT_EQ(Top(), "tournaments_tutorial_popup");
-    ASSERT_EQ(Events("tournaments_screen").size(), 1u);
-    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_onboarding1");
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsScreenController>());
+    WaitFor("tournaments_tutorial_popup");
+    _ui.windows->Back();
+    WaitFor("tournaments_leaderboards");
+
+    Clock::SetManual(DateTime::FromUnixSeconds(tournament.FinishDate + 10));
+    _controller->BackendController()->TrySendRequestToServer(RequestReason::session);
+    RunUntil([&] { return Top() != "tournaments_leaderboards"; });
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_finish_awards");
+    EXPECT_TRUE(_ui.requested.empty() || _ui.requested.back() != TournamentsRequestedPopupType::EventEnded)
+        << "the open board shows the end itself";
+    EXPECT_EQ(claimed, 1);
+    EXPECT_EQ(_module.awards->GetAwards(awards::AwardsTabType::Events).size(), 1u);
+}
+
+TEST_F(TournamentsUiControllerTest, WithThreeGamesLeftTheBannerOpensCalibrationAndTheTutorialOpensByItselfOnceEver) {
+    TournamentEvent& tournament = WaitForTournament();
+    ASSERT_EQ(tournament.GetLocalCalibrationGamesLeft(), 3);
+    Ui().OnBannerClicked();
+    WaitFor("tournaments_tutorial_popup");
+    EXPECT_TRUE(IsOpened<TournamentsCalibrationScreenController>());
+    ASSERT_EQ(Events("tournaments_screen").size(), 2u);
+    EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), "tr_calibration");
+    EXPECT_EQ(Events("tournaments_screen")[1].Param("screen"), "tr_onboarding1");
+    _ui.windows->Back();
+    WaitFor("tournaments_calibration");
+    EXPECT_TRUE(Ui().IsTutorialPopUpShown());
+    // Written at once, so a restart does not show it again.
+    EXPECT_TRUE(TournamentsUiDataWrapper::Create(_controller->Data()->LocalStorage)->Data().IsTutorialShown);
+
+    // Back on the screen later: no tutorial over it.
     _ui.windows->Back();
     RunFor(0.6);
-    EXPECT_FALSE(Ui().TryShowTutorialPopUp());
-    EXPECT_TRUE(Ui().IsTutorialPopUpShown());
+    Ui().CloseTournamentsScreen();
+    Ui().OnBannerClicked();
+    WaitFor("tournaments_calibration");
+    RunFor(0.6);
+    EXPECT_EQ(Top(), "tournaments_calibration");
 }
 
 TEST_F(TournamentsUiControllerTest, TheTutorialCountsItsStepsFromThePageItOpensOn) {
@@ -375,6 +414,36 @@ TEST_F(TournamentsUiControllerTest, TheWinScreenGetsThePromoUntilThereArePointsT
     const auto progress = Ui().GetWinScreenWidget(0);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
+}
+
+TEST_F(TournamentsUiControllerTest, TheWidgetsButtonOpensTheModalBoardWhoseBackReturnsToTheWinScreen) {
+    Calibrated();
+    const auto pair = Ui().GetWinScreenWidget(0);
+    ASSERT_NE(pair, nullptr);
+    ASSERT_EQ(pair->data->additionalData.widgetType, widgets::WidgetSelectionHelper::WidgetType::Progress);
+    Node* slot = test::Show(*this, ui::Column({}, ui::Element("Slot").Width(358)));
+    auto* widget = pair->widgetTemplate.Instantiate<TournamentsWidgetController>(slot->Child(0));
+    widget->Initialize(pair->data);
+    widget->OnScreenShow();
+    widget->Subscribe();
+    widget->Show();
+    RunFrames(2);
+    ASSERT_EQ(widget->WidgetContent()->CurrentState()->Id(), TournamentsWidgetStateId::Active);
+    ASSERT_TRUE(widget->WidgetButton().IsActive());
+
+    test::Tap(*this, widget->WidgetButton().View());
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpened<TournamentsLeaderboardsModalScreenController>());
+    EXPECT_FALSE(IsOpened<TournamentsLeaderboardsScreenController>());
+    if (Top() == "tournaments_tutorial_popup") PressBack();
+    WaitFor("tournaments_leaderboards");
+
+    PressBack();
+    EXPECT_EQ(_ui.winScreens, 1);
+    EXPECT_EQ(_ui.startScreens, 0);
+    EXPECT_FALSE(IsOpened<TournamentsLeaderboardsModalScreenController>());
+    // The screen let go of its slot, so the next tap opens the board again.
+    EXPECT_FALSE(Ui().IsOnTournamentsScreen());
 }
 
 TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndCollectsOnceAtTheEnd) {

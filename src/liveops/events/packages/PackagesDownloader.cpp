@@ -28,7 +28,13 @@ void CdnController::RequestCdn() {
     if (_isCdnCorrect || (_isCdnRequested && !_isCdnReceived)) return;
     _isCdnRequested = true;
     _isCdnReceived = false;
-    _network->RequestCdn({this, &CdnController::OnCdnReceived});
+    const uint64_t id = _network->RequestCdn({this, &CdnController::OnCdnReceived});
+    // A refusal may have answered before the id came back.
+    if (!_isCdnReceived) _requestId = id;
+}
+
+void CdnController::ForceRunLastAttempt() {
+    if (_isCdnRequested && !_isCdnReceived && _requestId != 0) _network->ForceRunLastAttempt(_requestId);
 }
 
 void CdnController::OnSessionChanged() {
@@ -41,6 +47,7 @@ void CdnController::OnSessionChanged() {
 void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::string& reason, const std::string& error,
                                   const std::string& url) {
     _isCdnReceived = true;
+    _requestId = 0;
     if (!success) {
         EventsCoreAnalytics::DownloadError(0, kModuleName, "cdn", reason, error, url, kModuleVersion);
         return Fail();
@@ -103,7 +110,7 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
             if (_isCdnCorrect) {
                 PrepareAndStart(request);
             } else {
-                _cdn.RequestCdn();
+                RequestCdn();
             }
         }
         return;
@@ -122,14 +129,20 @@ void PackagesDownloader::Download(const MasterConfigEventPackage& package, const
     if (_isCdnCorrect) {
         PrepareAndStart(request);
     } else if (_cdn.IsCdnReceived()) {
-        _cdn.RequestCdn();
+        RequestCdn();
     }
 }
 
+void PackagesDownloader::RequestCdn() {
+    _cdn.RequestCdn();
+    if (IsWatched()) _cdn.ForceRunLastAttempt();
+}
+
 void PackagesDownloader::ForceRunLastAttempt(const MasterConfigEventPackage& package) {
-    if (const RequestPtr request = Find(package); request && request->requestId != 0) {
-        _network->ForceRunLastAttempt(request->requestId);
-    }
+    const RequestPtr request = Find(package);
+    if (!request) return;
+    request->isForcedLastAttempt = true;
+    if (request->requestId != 0) _network->ForceRunLastAttempt(request->requestId);
 }
 
 void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
@@ -149,6 +162,20 @@ void PackagesDownloader::AbortDownload(const MasterConfigEventPackage& package,
     RequestAborted.Raise(request);
 }
 
+void PackagesDownloader::HurryWhile(std::function<bool()> isWatching) {
+    _isWatching = std::move(isWatching);
+    // Requests that wait for the list hear of its failure.
+    _cdn.ForceRunLastAttempt();
+    for (const RequestPtr& request : std::vector(_inProcess)) {
+        if (request->isStarted) ForceRunLastAttempt(request->config);
+    }
+}
+
+bool PackagesDownloader::IsWatched() {
+    if (_isWatching && !_isWatching()) _isWatching = nullptr;
+    return static_cast<bool>(_isWatching);
+}
+
 void PackagesDownloader::OnSessionChanged() {
     if (!_isCdnCorrect) return _cdn.OnSessionChanged();
     for (const RequestPtr& request : _inProcess) request->isDeferred = false;
@@ -166,6 +193,7 @@ void PackagesDownloader::Start(const RequestPtr& request) {
     const int64_t freeBytes = _utils ? _utils->GetAvailableDiskMemoryBytes() : INT64_MAX;
     if (freeBytes < static_cast<int64_t>(package.sizeBytes)) {
         request->isStarted = false;
+        request->isForcedLastAttempt = false;
         Invoke(request, request->callbacks, PackageCallbackReason::NoSpace);
         EventsCoreAnalytics::DownloadError(
             request->analyticsMeta, PackageObjectName(package), "NoSpace",
@@ -173,11 +201,13 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         return;
     }
     request->isStarted = true;
+    if (IsWatched()) request->isForcedLastAttempt = true;
     request->startTime = core::KTime::Now();
     const std::string savePath =
         PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
     std::weak_ptr<PackageRequest> weak = request;
-    request->requestId = _network->RequestPackage(
+    const uint32_t start = ++request->starts;
+    const uint64_t id = _network->RequestPackage(
         package.url, request->cdn[static_cast<size_t>(request->cdnIndex)], savePath,
         {this,
          [this, weak](PackageCallbackReason reason, const std::string& text, const std::string& message,
@@ -187,6 +217,10 @@ void PackagesDownloader::Start(const RequestPtr& request) {
         {this, [this, weak](PackageCallbackReason reason, const std::string&, const std::string&, const std::string&) {
              if (const RequestPtr request = weak.lock()) OnAttemptFailed(request, reason);
          }});
+    // A refusal can come back before the id does, and move the request to the next base or end it.
+    if (request->starts != start || !request->isStarted || request->isAborted) return;
+    request->requestId = id;
+    if (request->isForcedLastAttempt) _network->ForceRunLastAttempt(id);
 }
 
 void PackagesDownloader::StartAllWaiting() {
@@ -242,6 +276,7 @@ void PackagesDownloader::OnResult(const RequestPtr& request, PackageCallbackReas
                                        errorText, url.empty() ? request->analyticsMeta.url : url);
     if (++request->cdnIndex < static_cast<int32_t>(request->cdn.size())) return Start(request);
     request->isStarted = false;
+    request->isForcedLastAttempt = false;
     // Tried again from the first base at the next session.
     request->isDeferred = true;
     Invoke(request, request->callbacks, reason);

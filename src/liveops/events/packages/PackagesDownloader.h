@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     void RequestCdn();
     /// A new app session: asks again when the last attempt failed.
     void OnSessionChanged();
+    /// An outstanding request makes its current or next attempt its last.
+    void ForceRunLastAttempt();
     /// Null while no list is accepted.
     const std::vector<std::string>* GetApi() const { return _isCdnCorrect ? &_cdn.api : nullptr; }
 
@@ -44,6 +47,7 @@ private:
     void Fail();
 
     SubControllerNetwork* _network = nullptr;
+    uint64_t _requestId = 0;
     CdnContent _cdn;
     bool _isCdnRequested = false;
     bool _isCdnReceived = false;
@@ -64,10 +68,15 @@ public:
         /// Waits for the next app session.
         bool isDeferred = false;
         bool isAborted = false;
+        /// Someone waits on it: each base gets a single attempt, without the network's retry delays, until the
+        /// request ends.
+        bool isForcedLastAttempt = false;
         std::vector<std::string> cdn;
         int32_t cdnIndex = 0;
         DateTime startTime;
         uint64_t requestId = 0;
+        /// Counts the starts, so that a start can tell whether its request moved on before the network answered.
+        uint32_t starts = 0;
     };
     using RequestPtr = std::shared_ptr<PackageRequest>;
 
@@ -77,11 +86,16 @@ public:
     void Download(const MasterConfigEventPackage& package, const AnalyticsEventMeta& meta,
                   EventPackageDownloadCallback onDone, bool useColdUpdate, bool isOnNewSession,
                   EventPackageDownloadCallback onAttemptFailed);
+    /// The running or next attempt is the last on its base, and so is the one attempt on each base still to try.
     void ForceRunLastAttempt(const MasterConfigEventPackage& package);
     /// One asker leaves: its callbacks are dropped, and the download stops only when no asker is left. Without an
     /// asker, every asker leaves.
     void AbortDownload(const MasterConfigEventPackage& package, const EventPackageDownloadCallback& asker = {});
     void OnSessionChanged();
+    /// Someone watches the downloads while `isWatching` holds, as the player does behind a loading screen: a
+    /// running request makes its current attempt its last, and so does every request that starts meanwhile, on each
+    /// base it tries. The network's retry delays are minutes long; a watched request ends within its time-outs.
+    void HurryWhile(std::function<bool()> isWatching);
 
     const std::vector<RequestPtr>& InProcess() const { return _inProcess; }
 
@@ -89,6 +103,8 @@ public:
 
 private:
     RequestPtr Find(const MasterConfigEventPackage& package) const;
+    /// Asks for the CDN list again, in a hurry when someone watches.
+    void RequestCdn();
     void PrepareAndStart(const RequestPtr& request);
     void Start(const RequestPtr& request);
     void StartAllWaiting();
@@ -100,6 +116,7 @@ private:
     /// Empty when the file is good.
     std::optional<std::string> CheckFile(const MasterConfigEventPackage& package) const;
     void Remove(const RequestPtr& request);
+    bool IsWatched();
     /// Tells each callback in turn; stops when the request is aborted meanwhile.
     void Invoke(const RequestPtr& request, std::vector<EventPackageDownloadCallback> callbacks,
                 PackageCallbackReason reason);
@@ -110,6 +127,7 @@ private:
     platform::IQuilUtils* _utils = nullptr;
     PackageCallback _addToRegistry;
     PackageCallback _addToUpdate;
+    std::function<bool()> _isWatching;
     bool _isCdnCorrect = false;
 };
 

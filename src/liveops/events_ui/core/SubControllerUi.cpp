@@ -2,6 +2,8 @@
 
 #include "core/runtime/RoutineManager.h"
 #include "engine/scene/Engine.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "platform/helpdesk/IQuilZendesk.h"
 #include "ui/framework/windows/WindowsManager.h"
@@ -121,6 +123,14 @@ bool SubControllerUi::ShowAlertPopup(const AlertPopupRequest& request) {
 bool SubControllerUi::ShowLoadingScreen(Action closed, const events::AnalyticsEventMeta& meta) {
     ui::IWindowsManager* windows = GetWindowsManager();
     if (!windows || !windows->Open<kit::LoadingScreen>(std::move(closed), false)) return false;
+    // The player waits for the event's packages now, and must hear of a failure within the download time-outs.
+    if (events::EventsController* controller = events::EventsController::Instance();
+        controller && events::EventsController::IsInitialized()) {
+        controller->Packages().Caching().Downloader().HurryWhile([] {
+            const ui::IWindowsManager* current = SubControllerUi::Instance().GetWindowsManager();
+            return current && current->IsOpened<kit::LoadingScreen>();
+        });
+    }
     EventsUiAnalytics::ShowLoading(meta);
     return true;
 }

@@ -185,8 +185,8 @@ bool TournamentsUiController::IsTutorialPopUpShown() {
 
 bool TournamentsUiController::CanOpenLeaderboardFromDeeplink() const {
     const TournamentEvent* tournament = Controller.CurrentTournament();
-    // The game has no gradual-launch gate, so its banner may always show.
     return CanShowUi() && tournament->Data->Progress().HasFlag(TournamentFlags::GradualConditionsPassed) &&
+           Controller.EventController()->GradualLaunchController().IsBannerCanShow() &&
            (!tournament->IsCalibrated() || tournament->HasLeaderboards());
 }
 
@@ -451,12 +451,6 @@ void TournamentsUiController::ShowTutorialPopUp() {
     _uiDataWrapper->Data().IsTutorialShown = true;
     _uiDataWrapper->Write();
     std::make_shared<TournamentsUiPopupWrapperTutorial>(Controller)->Show(WindowsManager(), 0);
-}
-
-bool TournamentsUiController::TryShowTutorialPopUp() {
-    if (IsTutorialPopUpShown() || !CanShowUi() || !WindowsManager()) return false;
-    ShowTutorialPopUp();
-    return true;
 }
 
 void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar,

@@ -99,8 +99,6 @@ public:
     void OnWidgetClicked(TournamentWidgetType type);
     void OpenChangeNicknamePopup(const std::string& placement) override;
     void ShowTutorialPopUp() override;
-    /// The tutorial by itself, once ever; the tournament screens offer it when they take input.
-    bool TryShowTutorialPopUp();
     /// Once per board type; marks the promotion shown before it opens.
     void ShowPromotionPopup(LeaderboardType type, const TournamentsAvatarInfo& avatar, Action onClose) override;
     /// At once, without the slot; true when a popup opened.

@@ -113,6 +113,8 @@ const Sample kLocked("tn_banner_locked", [](Driver& driver) {
 const Sample kUnlock("tn_banner_unlock", [](Driver& driver) {
     Gate(WaitForTournament(driver), true);
     OpenMenuWithNewBanner(driver);
+    // Looked at once it has landed: mid-way the two looks cross-fade over each other by design.
+    driver.Wait(2);
 });
 
 // Through the popup table, with the bundle's picture block, as a tap on the locked banner opens it.
