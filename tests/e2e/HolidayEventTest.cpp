@@ -49,8 +49,20 @@ protected:
         for (const Json& item : FindItems("EventPreparationUiBanner")) {
             const std::string path = item["path"];
             if (!path.ends_with("EventPreparationUiBanner") || item["text"] != title) continue;
-            const auto rect = item["rect"];
-            return Rect{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+            return RectOf(item);
+        }
+        return std::nullopt;
+    }
+
+    static Rect RectOf(const Json& item) {
+        const auto rect = item["rect"];
+        return Rect{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
+    }
+
+    /// Where the first item whose path ends so lies on the screen.
+    std::optional<Rect> Place(const std::string& pathEnd) {
+        for (const Json& item : FindItems(pathEnd)) {
+            if (item["path"].get<std::string>().ends_with(pathEnd)) return RectOf(item);
         }
         return std::nullopt;
     }
@@ -159,6 +171,26 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     EXPECT_TRUE(stepProgressShown);
     sent = Sent();
     for (const Json& event : sent["game_handled_exception"]) ADD_FAILURE() << event.dump();
+}
+
+TEST_F(HolidayEventTest, TheWinterPromoOnTheWinScreenKeepsItsIconInsideItsCardAndClearOfItsTexts) {
+    // On this date the winter scene runs too, in the currency mode: a core win brings it currency but no step, so
+    // its card is the promo.
+    Do("progress 30");
+    Do("wait 5");
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    Do("wait 8");
+    const std::optional<Rect> card = Place("QuilPromoWidgetContent/Picture");
+    const std::optional<Rect> icon = Place("QuilPromoWidgetContent/Picture/Picture");
+    const std::optional<Rect> title = Place("QuilPromoWidgetContent/Texts/Title");
+    const std::optional<Rect> text = Place("QuilPromoWidgetContent/Texts/Text");
+    ASSERT_TRUE(card && icon && title && text) << "no winter promo on the win screen";
+    EXPECT_GE(icon->x, card->x);
+    EXPECT_GE(icon->y, card->y);
+    EXPECT_LE(icon->Max().y, card->Max().y);
+    for (const Rect& words : {*title, *text}) EXPECT_LE(icon->Max().x, words.x);
 }
 
 TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFailureLeadsBackToTheMenu) {

@@ -14,7 +14,10 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "screens/game/popups/PopupHelper.h"
+#include "screens/win/WinScreenView.h"
 #include "ui/kit/loading/LoadingScreen.h"
+#include "ui/kit/popups/text/QuilPopupController.h"
 
 namespace veltrix::test {
 namespace {
@@ -132,6 +135,22 @@ TEST_F(WinScreenTest, AScreenHiddenWhileItsWidgetsAppearFinishesWhenItReturns) {
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"8 of 10", "8 of 14"}));
     TapOn("win_screen_main");
     Do("until main_screen");
+}
+
+TEST_F(WinScreenTest, APopupOverItWhileItsWidgetsPlayLeavesMainTappableWhenItCloses) {
+    Win(8);
+    const auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
+    ASSERT_TRUE(view);
+    GetDriver().WaitUntil([view] { return view->HasShownButtons(); }, "the buttons");
+    ASSERT_FALSE(view->HasPlayedInitialAnimation()) << "the widgets no longer play";
+    // A popup leaves the screen shown under it, unlike a screen.
+    Windows().Open<kit::QuilPopupController>(screens::PopupHelper::CreateNoInternetPopupData(), true);
+    Do("until no_internet");
+    Windows().Back();
+    Do("until win_screen");
+    ASSERT_FALSE(view->HasPlayedInitialAnimation()) << "the widgets no longer play";
+    TapOn("win_screen_main");
+    Do("until main_screen 2");
 }
 
 TEST_F(WinScreenTest, ReachingAMechanicSendsItsIconToNextAndTurnsToTheOneAfter) {

@@ -136,6 +136,8 @@ void WinScreenController::OnSubscribe() {
     // A popup that has come and gone has cleared it.
     IgnoreBackKey();
     _view->OnWindowSubscribe();
+    // A screen that opened over the widgets while they played, such as the wallets' collect, took the controls.
+    if (_view->HasShownButtons()) SubscribeInternal();
     if (_view->HasPlayedInitialAnimation()) OnShowCompleted();
 }
 

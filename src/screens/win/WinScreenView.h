@@ -47,6 +47,8 @@ public:
     /// Null unless the configuration shows coins.
     CoinsWalletController* CoinsWallet() const;
     bool HasPlayedInitialAnimation() const { return _stage == Stage::Complete; }
+    /// From the landing on, the buttons are there to be tapped, though the widgets may still be playing.
+    bool HasShownButtons() const { return _stage >= Stage::ShowingWidgets; }
 
     /// The opening is over: the moment for a rating dialog or an ad.
     Event<> InterPlacementReached;

@@ -1,9 +1,11 @@
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
+#include "engine/render/Sprite.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -27,6 +29,34 @@ std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
 
 widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {
     return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
+}
+
+/// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.
+constexpr float kPromoIconSide = 56;
+
+/// The promo card as the package draws it: icon, backdrop and text colours. Null without an icon.
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent& event) {
+    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
+    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
+                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
+                           : nullptr;
+    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
+    if (!bundle) return nullptr;
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
+        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle->LoadSprite(look->Sprite);
+    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    bundle->Unload();
+    if (!promo->sprite) return nullptr;
+    promo->titleColor = look->TitleColor;
+    promo->textColor = look->TextColor;
+
+    const Vec2 drawn = promo->sprite->Size();
+    if (drawn.x > 0 && drawn.y > 0) {
+        promo->overrideSpriteSize = true;
+        promo->customSpriteSize = drawn * (kPromoIconSide / std::max(drawn.x, drawn.y));
+    }
+    return promo;
 }
 
 }  // namespace
@@ -115,22 +145,9 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(PreparationEvent& event,
                                                                                                 int32_t gameMode) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    if (!data) return std::nullopt;
-    const auto look = event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
-        EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath);
-    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
-    if (!bundle) return std::nullopt;
-
-    const widgets::QuilWidgetId id = EventPreparationWidgetContentData::ToWidgetId(event.WidgetId());
-    auto promo =
-        std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight, true);
-    promo->sprite = bundle->LoadSprite(look->Sprite);
-    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
-    bundle->Unload();
-    if (!promo->sprite) return std::nullopt;
-    promo->titleColor = look->TitleColor;
-    promo->textColor = look->TextColor;
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    if (!promo) return std::nullopt;
+    const widgets::QuilWidgetId id = promo->id;
     promo->getContentTexts = {this, [] {
                                   return widgets::QuilPromoWidgetContentData::Texts{
                                       localization::Localize("um_holiday_title"),
@@ -206,20 +223,8 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
 
 std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::LockedPromo(
     PreparationEvent& event) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
-                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
-                           : nullptr;
-    const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
-    if (!bundle) return nullptr;
-    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
-        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
-    promo->sprite = bundle->LoadSprite(look->Sprite);
-    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
-    bundle->Unload();
-    if (!promo->sprite) return nullptr;
-    promo->titleColor = look->TitleColor;
-    promo->textColor = look->TextColor;
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    if (!promo) return nullptr;
 
     events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
     const auto [condition, target, count] =
