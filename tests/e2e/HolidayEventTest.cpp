@@ -91,12 +91,15 @@ protected:
         Do("wait 3");
         for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
         // A currency event offers what the level earned some seconds in, over the screen: a tap collects it.
-        // Other modules' popups over it, such as the tournaments', close by their button, the coins' by
+        // Other modules' popups over it or the menu, such as the tournaments', close by their button, the coins' by
         // collecting; their flying coins take a moment.
-        for (int attempt = 0; attempt < 10 && Do("state")["stack"][0] == "win_screen"; ++attempt) {
+        // The event's own win popup stays for the test to look at.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::string screen = Screen();
+            if (screen == "main_screen" || screen == "events_finish_common") break;
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
                 TapAt("QuilWalletsCollectScreenView");
-            } else if (Screen() == "win_screen") {
+            } else if (screen == "win_screen") {
                 TapAt("Buttons/Main");
             } else if (!FindItems("/Card/Button").empty()) {
                 TapAt("/Card/Button");
