@@ -2,6 +2,8 @@
 #include <map>
 
 #include "GameTest.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 
 namespace veltrix::test {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 /// The driver's phone, in points.
 constexpr float kScreenWidth = 390;
 constexpr const char* kSpring = "Spring Festival";
+/// The award that every holiday scene of the schedule gives.
+constexpr uint32_t kHolidayAward = 1101;
 
 /// The holiday event as the local back end serves it: on this date its spring scene runs in the any-level mode.
 class HolidayEventTest : public GameTest {
@@ -80,6 +84,32 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// Back to the menu from the win screen, once it takes input again after its widgets, the holidays' among
+    /// them, have played.
+    void LeaveTheWinScreen() {
+        Do("until win_screen");
+        Do("wait 3");
+        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+        // A currency event offers what the level earned some seconds in, over the screen: a tap collects it.
+        // Other modules' popups over it or the menu, such as the tournaments', close by their button, the coins' by
+        // collecting; their flying coins take a moment.
+        // The event's own win popup stays for the test to look at.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            const std::string screen = Screen();
+            if (screen == "main_screen" || screen == "events_finish_common") break;
+            if (!FindItems("QuilWalletsCollectScreenView").empty()) {
+                TapAt("QuilWalletsCollectScreenView");
+            } else if (screen == "win_screen") {
+                TapAt("Buttons/Main");
+            } else if (!FindItems("/Card/Button").empty()) {
+                TapAt("/Card/Button");
+            } else if (!FindItems("/Buttons/Collect").empty()) {
+                TapAt("/Buttons/Collect");
+            }
+            Do("wait 2");
+        }
+    }
+
     /// A second run, with the scenes' packages gone from the device while their events keep the banners they showed.
     void LaunchWithoutResources() {
         Do("progress 3");
@@ -135,12 +165,7 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     TapText("Play");
     Do("until game_screen");
     Do("solve");
-    Do("until win_screen");
-    // The wallets' collect screen stands over it for a while; once it has gone, one tap on Main is enough, even while
-    // the holidays' widgets still play.
-    Do("wait 3");
-    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-    TapAt("Buttons/Main");
+    LeaveTheWinScreen();
     OpenFromBanner(kSpring);
     Do("wait 6");
     bool stepProgressShown = false;
@@ -204,6 +229,83 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
     Do("wait 0.5");
     EXPECT_EQ(Screen(), "loading_screen");
     Do("until ge_screen");
+}
+
+TEST_F(HolidayEventTest, ItsTutorialOpensByItselfOnceAndAFreshSceneThenPointsAtPlayAfterTwoSeconds) {
+    Do("progress 3");
+    Do("wait 5");
+    OpenFromBanner(kSpring);
+    PassTheTutorial();
+    Do("back");
+    Do("until main_screen");
+    Quit();
+    Launch();
+
+    OpenFromBanner(kSpring);
+    Do("wait 1");
+    EXPECT_EQ(Screen(), "ge_screen");
+    EXPECT_TRUE(FindItems("TutorialHand").empty());
+    Do("wait 1.5");
+    EXPECT_EQ(Screen(), "ge_screen");
+    EXPECT_FALSE(FindItems("TutorialHand").empty());
+}
+
+TEST_F(HolidayEventTest, ALinkNamingTheEventOpensItsSceneAndReportsThatItDid) {
+    Do("progress 3");
+    Do("wait 5");
+    Do("until main_screen");
+    Json uid;
+    const std::map<std::string, std::vector<Json>> before = Sent();
+    for (const Json& shown : before.at("lo_show_banner")) {
+        if (shown["params"]["lo_type"] == "holiday") uid = shown["params"]["uid"];
+    }
+    ASSERT_TRUE(uid.is_number());
+    Do("link veltrix://preparation?eventid=" + uid.dump());
+    Do("until events_tutorial_common");
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    ASSERT_TRUE(sent.contains("lo_deeplink"));
+    ASSERT_EQ(sent.at("lo_deeplink").size(), 1u);
+    EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["result"]), Json(1));
+    EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["uid"]), uid);
+}
+
+TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
+    Do("progress 3");
+    Do("wait 5");
+    // Any won level counts in this mode; seven fill the spring scene.
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE(level);
+        Do("until main_screen");
+        Do("start");
+        Do("solve");
+        LeaveTheWinScreen();
+    }
+    // Back on the menu, the win popup shows the award.
+    Do("until events_finish_common");
+    Do("wait 2");
+    EXPECT_FALSE(FindItems("EventPreparationAwardsPopupContent").empty());
+    TapAt("CommonFinishPopupVc/Card/Button");
+    Do("until main_screen");
+    Do("wait 3");
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    int winShown = 0;
+    for (const Json& screen : sent["lo_screen"]) winShown += screen["params"]["type"] == "g_event_win";
+    EXPECT_EQ(winShown, 1) << Json(sent["lo_screen"]).dump();
+    // The events that the schedule skipped finish too, but only this one with a win, at its true stage.
+    std::vector<Json> wins;
+    for (const Json& finish : sent["lo_finish"]) {
+        if (finish["params"]["reason"] == "win") wins.push_back(finish["params"]);
+    }
+    ASSERT_EQ(wins.size(), 1u) << Json(sent["lo_finish"]).dump();
+    EXPECT_EQ(wins[0]["stage"], 3);
+    EXPECT_NE(awards::AwardsManager::Instance()->DataManager()->FindEvent(kHolidayAward), nullptr);
+
+    // Never again, not even after a restart.
+    Quit();
+    Launch();
+    Do("until main_screen");
+    Do("wait 5");
+    EXPECT_EQ(Screen(), "main_screen");
 }
 
 TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReportPerBase) {
