@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
+#include "liveops/banners/views/SimpleBannerHolder.h"
 #include "liveops/events_ui/banners/EventBanners.h"
 
 namespace veltrix::engine {
@@ -13,37 +14,7 @@ class LayoutElement;
 
 namespace veltrix::events_ui {
 
-/// A ready holder for a screen's own event banners: it fades its banner in and out, and takes the width it is given.
-class SimpleBannerHolder final : public Component, public IEventBannerHolder {
-public:
-    static constexpr float kFadeDuration = 0.5f;
-
-    /// A holder whose banner goes on the "Content" child.
-    static ui::Element Template();
-
-    /// Before a banner is placed: invisible, at that width.
-    void PreConfigure(float width);
-    Node* ContentParent() const override { return _contentParent.Get(); }
-    bool IsFocus() const override { return _isFocus; }
-    void DoAnimationShow(bool isFirstShow, Action done) override;
-    void DoAnimationHide(Action done) override;
-    void DoDestroy() override;
-    /// Raised even when the value stays; the screen that owns the holders calls it.
-    void FocusChanged(bool isFocus);
-
-    float Alpha() const;
-
-private:
-    void Awake() override;
-    void OnDestroy() override;
-    void Fade(float alpha, Action done);
-
-    Ref<CanvasGroup> _canvasGroup;
-    Ref<LayoutElement> _layoutElement;
-    Ref<Node> _contentParent;
-    engine::Tween _tween;
-    bool _isFocus = false;
-};
+using banners::SimpleBannerHolder;
 
 /// Shows the framework's banners in holders that its screen supplies, without the carousel.
 class ClientEventsBannersController final : public Component {

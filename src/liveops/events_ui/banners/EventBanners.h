@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "liveops/banners/IBannersProvider.h"
+#include "liveops/banners/views/IBannerHolder.h"
 #include "liveops/banners/views/IBannerView.h"
 #include "liveops/banners/views/QuilBannerViewBase.h"
 #include "liveops/events/EventTypeProviders.h"
@@ -20,17 +21,7 @@ class EventsController;
 namespace veltrix::events_ui {
 
 /// What frames an older-form event banner: the host's holder, or the carousel adapter.
-class IEventBannerHolder {
-public:
-    virtual ~IEventBannerHolder() = default;
-    virtual Node* ContentParent() const = 0;
-    virtual bool IsFocus() const = 0;
-    virtual void DoAnimationShow(bool isFirstShow, Action done) = 0;
-    virtual void DoAnimationHide(Action done) = 0;
-    virtual void DoDestroy() = 0;
-
-    Event<bool> OnFocusChanged;
-};
+using IEventBannerHolder = banners::IBannerHolder;
 
 /// An event's banner in the older form: the event type hands the live view over, and a host frames it.
 class EventBannerBase : public Component {

@@ -63,61 +63,6 @@ void BannerUiAdapter::Unsubscribe() {
     if (_bannerView) _bannerView->Unsubscribe();
 }
 
-// ---- SimpleBannerHolder ------------------------------------------------------------------------------------------
-
-ui::Element SimpleBannerHolder::Template() {
-    return ui::View<SimpleBannerHolder>(&SimpleBannerHolder::Compose);
-}
-
-ui::Element SimpleBannerHolder::Compose() {
-    return ui::Element("BannerHolder")
-        .Add(ui::Element("Content").Into(_contentParent))
-        .Into(_canvasGroup)
-        .Into(_layoutElement);
-}
-
-void SimpleBannerHolder::PreConfigure(float requiredWidth) {
-    _canvasGroup->SetAlpha(0);
-    _layoutElement->SetMinWidth(requiredWidth);
-    _layoutElement->SetPreferredWidth(requiredWidth);
-}
-
-void SimpleBannerHolder::DoAnimationShow(bool isFirstShow, Action done) {
-    _tween.Kill();
-    if (!isFirstShow) {
-        _canvasGroup->SetAlpha(1);
-        done();
-        return;
-    }
-    _tween = tween::Fade(_canvasGroup, 1, kFadeDuration).OnComplete({this, [this, done] {
-                                                                         _tween = {};
-                                                                         done();
-                                                                     }});
-}
-
-void SimpleBannerHolder::DoAnimationHide(Action done) {
-    _tween.Kill();
-    _tween = tween::Fade(_canvasGroup, 0, kFadeDuration).OnComplete({this, [this, done] {
-                                                                         _tween = {};
-                                                                         done();
-                                                                     }});
-}
-
-void SimpleBannerHolder::DoDestroy() {
-    _tween.Kill();
-    Destroy(GetNode());
-}
-
-void SimpleBannerHolder::FocusChanged(bool focus) {
-    _isFocus = focus;
-    OnFocusChanged.Raise(focus);
-}
-
-void SimpleBannerHolder::OnDestroy() {
-    FocusChanged(false);
-    _tween.Kill();
-}
-
 // ---- ClientTournamentsBannersController --------------------------------------------------------------------------
 
 void ClientTournamentsBannersController::Initialize(GetBannerHolderDelegate holderProvider) {

@@ -9,6 +9,7 @@
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/banners/views/IBannerHolder.h"
 #include "liveops/banners/views/IBannerView.h"
+#include "liveops/banners/views/SimpleBannerHolder.h"
 
 namespace veltrix::tournaments {
 
@@ -41,31 +42,7 @@ private:
     bool _isSubscribed = false;
 };
 
-/// A ready slot: it fades its banner in over half a second on its first show.
-class SimpleBannerHolder : public Component, public banners::IBannerHolder {
-public:
-    static constexpr float kFadeDuration = 0.5f;
-
-    static ui::Element Template();
-
-    void PreConfigure(float requiredWidth);
-    Node* ContentParent() const override { return _contentParent; }
-    bool IsFocus() const override { return _isFocus; }
-    void DoAnimationShow(bool isFirstShow, Action done) override;
-    void DoAnimationHide(Action done) override;
-    void DoDestroy() override;
-    virtual void FocusChanged(bool focus);
-
-private:
-    ui::Element Compose();
-    void OnDestroy() override;
-
-    Ref<CanvasGroup> _canvasGroup;
-    Ref<LayoutElement> _layoutElement;
-    Ref<Node> _contentParent;
-    Tween _tween;
-    bool _isFocus = false;
-};
+using banners::SimpleBannerHolder;
 
 /// Shows the tournament's banners in slots that the host makes itself, rather than in the shared carousel. The host
 /// gives the slot maker; the banners follow the module's banner source while shown.
