@@ -6,6 +6,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
+#include "liveops/preparation/PreparationRecords.h"
 
 namespace veltrix::preparation {
 
@@ -24,14 +25,7 @@ enum class PreparationScreenLevelsMode : int32_t { Default = 0, AnyLevel = 1, Sc
 
 /// One reward step of the player's segment balance: its progress range and the item ids it hides, shows and hides
 /// at the end of its animation.
-struct PreparationScreenRewardStep {
-    int32_t index = 0;
-    int32_t eventProgressFrom = 0;
-    int32_t eventProgressTo = 0;
-    std::vector<uint32_t> hideItemIds;
-    std::vector<uint32_t> showItemIds;
-    std::vector<uint32_t> finalHideItemIds;
-};
+using PreparationScreenRewardStep = RewardInfo;
 
 /// What the event screen reads of an event and does to it. The event type's controller implements it over its event,
 /// its record and its segment balance; the screen sees nothing else of them.

@@ -7,10 +7,7 @@ namespace veltrix::preparation {
 PreparationScreenEvent::PreparationScreenEvent(PreparationEvent& event) : _event(event) {
     if (const SegmentBalance* segment = event.GetSegmentBalance()) {
         _startItemIds = segment->preparedStartItemIds;
-        for (const RewardInfo& info : segment->rewardsInfo) {
-            _steps.push_back({info.index, info.eventProgressFrom, info.eventProgressTo, info.hideItemIds,
-                              info.showItemIds, info.finalHideItemIds});
-        }
+        _steps = segment->rewardsInfo;
     }
     event.StateChanged.Subscribe(this, &PreparationScreenEvent::OnStateChanged);
 }
