@@ -167,6 +167,9 @@ private:
     void ShowCompleted();
     void ShowProgress();
     void LaunchLockedAnimation();
+    void LaunchActiveAnimation(IPreparationWidgetEvent& event);
+    /// Puts every part where the animation leaves it, also when it is killed midway.
+    void FinishActiveAnimation();
     void OnLockedHeightChanged();
     void RestoreCard();
     void Stop();
@@ -179,6 +182,7 @@ private:
     EventPreparationWidgetProgress _progress;
     bool _isWidgetCompleted = false;
     bool _isSubscribed = false;
+    bool _isTerminated = false;
     Sequence _sequence;
     Action _pendingAnimationComplete;
 
@@ -187,6 +191,8 @@ private:
     Ref<Node> _giftBox;
     Ref<Node> _active;
     Ref<Node> _completed;
+    Ref<Node> _checkbox;
+    Ref<Node> _clone;
     Ref<EventPreparationWidgetProgressBar> _bar;
     Ref<widgets::QuilPromoWidgetLockedStateContent> _locked;
     float _animatedAdditionalHeight = 0;
@@ -198,6 +204,9 @@ class EventPreparationBaseWidgetController final : public widgets::QuilBaseWidge
 public:
     static ui::Element Template();
     void Initialize(widgets::WidgetDataPtr data) override;
+
+private:
+    Ref<Node> _buttonBadge;
 };
 
 /// The widget's builders for the event's packages.

@@ -5,7 +5,9 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
+#include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -29,6 +31,13 @@ std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
 
 widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {
     return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
+}
+
+/// The event's own text, unshaped: the widget kit shapes what it shows. Empty when missing.
+std::string Translate(std::string_view key, uint32_t eventId) {
+    events::EventsController* events = events::EventsController::Instance();
+    if (!events) return localization::Localize(std::string(key));
+    return events->Localization().GetTranslation(key, kEventTypeId, eventId, false).value_or("");
 }
 
 /// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.
@@ -66,8 +75,8 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent&
 std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDataProvider::Button(
     PreparationEvent& event) {
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-    button->getText = {this, [] { return localization::Localize("um_holiday_widget_button_text"); }};
     const uint32_t eventId = event.EventId();
+    button->getText = {this, [eventId] { return Translate("um_holiday_widget_button_text", eventId); }};
     button->click = {this,
                      [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data); }};
     return button;
@@ -80,7 +89,8 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 }
 
 PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
-    if (event.IsGradualLocked()) return PreparationWidgetType::locked;
+    if (event.IsGradualLocked() || data.additionalData.widgetType == WidgetType::Locked)
+        return PreparationWidgetType::locked;
     return data.additionalData.widgetType == WidgetType::Promo ? PreparationWidgetType::promo
                                                                : PreparationWidgetType::progress;
 }
@@ -109,6 +119,7 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
     _controller.Sounds().PlayClickSound(eventId);
     PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
                                              PositionOf(data), -1, false);
+    event->Onboarding().WidgetClick();
     // Back from the event's screen returns to the win screen.
     if (!_controller.Ui().OpenEventScreen(eventId, "widget", true)) {
         events_ui::SubControllerUi::Instance().OpenStartScreen();
@@ -147,16 +158,38 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                                                                                                 int32_t gameMode) {
     const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
     if (!promo) return std::nullopt;
+    EventDataController& record = event.EventData();
+    if (event.IsGradualLocked()) {
+        promo->type = widgets::QuilPromoWidgetType::Locked;
+    } else if (record.HasFlag(EventFlags::GradualConditionsPassed) &&
+               !record.HasFlag(EventFlags::GradualAnimationShown)) {
+        promo->type = widgets::QuilPromoWidgetType::UnlockAnimation;
+    }
+    if (promo->type != widgets::QuilPromoWidgetType::DefaultPromo) SetLockedState(*promo, event);
     const widgets::QuilWidgetId id = promo->id;
-    promo->getContentTexts = {this, [] {
+    const uint32_t eventId = event.EventId();
+    promo->getContentTexts = {this, [eventId] {
                                   return widgets::QuilPromoWidgetContentData::Texts{
-                                      localization::Localize("um_holiday_title"),
-                                      localization::Localize("um_holiday_promo_widget_description_2")};
+                                      Translate("um_holiday_title", eventId),
+                                      Translate("um_holiday_promo_widget_description_2", eventId)};
                               }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
         Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Promo);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetLocked(
+    PreparationEvent& event, int32_t gameMode) {
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = LockedPromo(event);
+    if (!promo) return std::nullopt;
+    // The locked card has nothing to open: no button until the launch lets the event through.
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        promo->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>(), promo},
+        Timer(event), nullptr, ShowAnalytics(_controller, event, gameMode));
+    widgetData->additionalData = Additional(event, WidgetType::Locked);
     return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
 }
 
@@ -225,27 +258,38 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
     PreparationEvent& event) {
     const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
     if (!promo) return nullptr;
+    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
+    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    SetLockedState(*promo, event);
+    return promo;
+}
 
+void PreparationEventFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPromoWidgetContentData& promo,
+                                                                PreparationEvent& event) {
     events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
     const auto [condition, target, count] =
         gradual ? gradual->GetConditionCount(0) : std::tuple<uint32_t, uint32_t, uint32_t>{};
     const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
     const uint32_t last = shown && shown->contains(condition) ? shown->at(condition) : 0;
-    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
-    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
-    widgets::QuilPromoWidgetLockedStateContentData& locked = promo->lockedStateData;
-    locked.lockedTitle = localization::Localize(fmt::format("um_holiday_gradual_{}_widget_text", condition));
-    const uint32_t goal = target;
-    locked.getLockedText = {this, [goal](float value) {
-                                const auto done =
-                                    static_cast<int32_t>(std::nearbyint(static_cast<float>(goal) * value));
-                                return localization::Localize("um_holiday_widget_description", done, goal);
-                            }};
+    const bool unlocking = promo.type == widgets::QuilPromoWidgetType::UnlockAnimation;
+    const uint32_t eventId = event.EventId();
+    widgets::QuilPromoWidgetLockedStateContentData& locked = promo.lockedStateData;
+    locked.lockedTitle = Translate(fmt::format("um_holiday_gradual_{}_widget_text", condition), eventId);
+    locked.getLockedText = {
+        this, [eventId, target](float value) { return LockedText(eventId, static_cast<int32_t>(target), value); }};
     locked.startSliderValue = target ? static_cast<float>(last) / static_cast<float>(target) : 0;
     locked.finalSliderValue = target ? static_cast<float>(count) / static_cast<float>(target) : 0;
     locked.animateToPromoState = false;
+    // The event's own colours, once its themes are in.
+    PreparationPopups::TryAddThemesAndLocalization(event);
+    const auto color = [this, eventId](const char* key, Color fallback) {
+        return _controller.Themes().GetColor(eventId, key).value_or(fallback);
+    };
+    locked.sliderBgColor = color("um_event_preparation_widget_locked_slider_back", locked.sliderBgColor);
+    locked.sliderFillColor = color("um_event_preparation_widget_locked_slider_fill", locked.sliderFillColor);
+    locked.lockerIconColor = color("um_event_preparation_widget_locked_locker_icon", locked.lockerIconColor);
+    locked.lockerBgColor = color("um_event_preparation_widget_locked_locker_bg", locked.lockerBgColor);
     // What the slider reached is where it starts next time; the unlock plays once.
-    const uint32_t eventId = event.EventId();
     locked.onAnimate = {this, [this, eventId, condition, count, unlocking] {
                             PreparationEvent* live = _controller.GetEvent(eventId);
                             if (!live) return;
@@ -255,7 +299,14 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
                             if (unlocking) live->EventData().SetFlag(EventFlags::GradualAnimationShown);
                             live->EventData().Save();
                         }};
-    return promo;
+}
+
+std::string PreparationEventFeatureWidgetsDataProvider::LockedText(uint32_t eventId, int32_t target, float value) {
+    // Halves round to even, as the slider's count always has.
+    const auto done = static_cast<int32_t>(std::nearbyint(static_cast<float>(target) * value));
+    const std::string format = Translate("um_holiday_widget_description", eventId);
+    if (format.empty()) return {};
+    return Format(format, done, target);
 }
 
 // The feature.
@@ -316,9 +367,9 @@ std::vector<widgets::QuilWidgetDataPair> PreparationEventFeatureWinScreenWidgets
         const WidgetType kind =
             widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, event->Progress() > 0, IsLocked(*event));
         std::optional<widgets::QuilWidgetDataPair> pair;
-        // The gradual launch's locked look is not offered: no launch gate holds these events back.
         if (kind == WidgetType::Progress) pair = _widgetsProvider.GetProgress(*event, gameMode);
         if (kind == WidgetType::Promo) pair = _widgetsProvider.GetPromo(*event, gameMode);
+        if (kind == WidgetType::Locked) pair = _widgetsProvider.GetLocked(*event, gameMode);
         if (pair) pairs.push_back(std::move(*pair));
     }
     return pairs;
