@@ -207,11 +207,17 @@ void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t tar
     const char* key = _levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
                       : _levelsMode == LevelsMode::Currency  ? "um_holiday_widget_currency_description"
                                                              : "um_holiday_widget_description";
-    Show(_text, key, points, target);
+    Show(ProgressLabel(), key, points, target);
 }
 
 std::string EventPreparationWidgetContent::ProgressText() const {
-    return _text ? _text->Text() : std::string();
+    const Label* label = ProgressLabel();
+    return label ? label->Text() : std::string();
+}
+
+std::string EventPreparationWidgetContent::HeadingText() const {
+    const Label* label = HeadingLabel();
+    return label ? label->Text() : std::string();
 }
 
 void EventPreparationWidgetContent::ShowLogic() {
@@ -273,7 +279,7 @@ void EventPreparationWidgetContent::ShowProgress() {
         if (_levelsMode == LevelsMode::Currency) {
             Show(_title, "um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()), count);
         } else if (_levelsMode == LevelsMode::ScorePoints) {
-            Show(_title, "um_holiday_widget_description_score_points", _progress.itemsCount, count);
+            Show(HeadingLabel(), "um_holiday_widget_description_score_points", _progress.itemsCount, count);
         } else {
             localization::ShowLocalized(_title, "um_holiday_widget_subtitle");
         }
@@ -447,7 +453,7 @@ void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEven
                                            if (_bar) _bar->Configure(0, progress.itemTargetNext);
                                            ShowProgressText(0, progress.itemTargetNext);
                                            if (_levelsMode == LevelsMode::ScorePoints && _data && _data->Ev) {
-                                               Show(_title, "um_holiday_widget_description_score_points",
+                                               Show(HeadingLabel(), "um_holiday_widget_description_score_points",
                                                     progress.itemsCount + 1,
                                                     static_cast<int32_t>(_data->Ev->Steps().size()));
                                            }

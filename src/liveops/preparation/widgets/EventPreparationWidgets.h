@@ -159,11 +159,15 @@ public:
     EventPreparationWidgetProgressBar* Bar() const { return _bar; }
     bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
     std::string ProgressText() const;
+    std::string HeadingText() const;
 
 private:
     ui::Element Compose();
     void UpdateState();
     void ShowProgressText(int32_t points, int32_t target);
+    /// Points events count their points in the title and their steps beside the bar; the others the other way round.
+    Label* ProgressLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _title.Get() : _text.Get(); }
+    Label* HeadingLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _text.Get() : _title.Get(); }
     void ShowCompleted();
     void ShowProgress();
     void LaunchLockedAnimation();
@@ -204,6 +208,7 @@ class EventPreparationBaseWidgetController final : public widgets::QuilBaseWidge
 public:
     static ui::Element Template();
     void Initialize(widgets::WidgetDataPtr data) override;
+    Node* ButtonBadge() const { return _buttonBadge; }
 
 private:
     Ref<Node> _buttonBadge;
