@@ -11,6 +11,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
@@ -51,15 +52,25 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent&
                            : nullptr;
     const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
     if (!bundle) return nullptr;
-    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
-        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
-    promo->sprite = bundle->LoadSprite(look->Sprite);
-    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    auto promo = PreparationEventFeatureWidgetsDataProvider::PromoCard(
+        *bundle, *look, EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()));
     bundle->Unload();
-    if (!promo->sprite) return nullptr;
-    promo->titleColor = look->TitleColor;
-    promo->textColor = look->TextColor;
+    return promo;
+}
 
+}  // namespace
+
+// The data provider.
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::PromoCard(
+    const Bundle& bundle, const EventPreparationPromoWidgetScriptable& look, widgets::QuilWidgetId id) {
+    auto promo =
+        std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle.LoadSprite(look.Sprite);
+    promo->background = look.Background.empty() ? nullptr : bundle.LoadSprite(look.Background);
+    if (!promo->sprite) return nullptr;
+    promo->titleColor = look.TitleColor;
+    promo->textColor = look.TextColor;
     const Vec2 drawn = promo->sprite->Size();
     if (drawn.x > 0 && drawn.y > 0) {
         promo->overrideSpriteSize = true;
@@ -67,10 +78,6 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent&
     }
     return promo;
 }
-
-}  // namespace
-
-// The data provider.
 
 std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDataProvider::Button(
     PreparationEvent& event) {
@@ -282,13 +289,8 @@ void PreparationEventFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPro
     locked.animateToPromoState = false;
     // The event's own colours, once its themes are in.
     PreparationPopups::TryAddThemesAndLocalization(event);
-    const auto color = [this, eventId](const char* key, Color fallback) {
-        return _controller.Themes().GetColor(eventId, key).value_or(fallback);
-    };
-    locked.sliderBgColor = color("um_event_preparation_widget_locked_slider_back", locked.sliderBgColor);
-    locked.sliderFillColor = color("um_event_preparation_widget_locked_slider_fill", locked.sliderFillColor);
-    locked.lockerIconColor = color("um_event_preparation_widget_locked_locker_icon", locked.lockerIconColor);
-    locked.lockerBgColor = color("um_event_preparation_widget_locked_locker_bg", locked.lockerBgColor);
+    ApplyLockedColors(locked,
+                      [this, eventId](const std::string& key) { return _controller.Themes().GetColor(eventId, key); });
     // What the slider reached is where it starts next time; the unlock plays once.
     locked.onAnimate = {this, [this, eventId, condition, count, unlocking] {
                             PreparationEvent* live = _controller.GetEvent(eventId);
@@ -299,6 +301,19 @@ void PreparationEventFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPro
                             if (unlocking) live->EventData().SetFlag(EventFlags::GradualAnimationShown);
                             live->EventData().Save();
                         }};
+}
+
+void PreparationEventFeatureWidgetsDataProvider::ApplyLockedColors(
+    widgets::QuilPromoWidgetLockedStateContentData& locked,
+    const std::function<std::optional<Color>(const std::string&)>& color) {
+    const auto take = [&color](const std::string_view key, Color& value) {
+        if (const std::optional<Color> found = color(std::string(key))) value = *found;
+    };
+    using Themes = Constants::Themes::GradualLaunch;
+    take(Themes::LockedWidgetSliderBack, locked.sliderBgColor);
+    take(Themes::LockedWidgetSliderFill, locked.sliderFillColor);
+    take(Themes::LockedWidgetLockerIcon, locked.lockerIconColor);
+    take(Themes::LockedWidgetLockerBg, locked.lockerBgColor);
 }
 
 std::string PreparationEventFeatureWidgetsDataProvider::LockedText(uint32_t eventId, int32_t target, float value) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/assets/Bundle.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/preparation/PreparationEvent.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
@@ -28,6 +31,12 @@ public:
 
     /// The locked view's data for an event that a gradual launch holds back or has just let through.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> LockedPromo(PreparationEvent& event);
+    /// The promo card in a package's look; null without its icon.
+    static std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoCard(
+        const Bundle& bundle, const EventPreparationPromoWidgetScriptable& look, widgets::QuilWidgetId id);
+    /// The locked view's slider and locker in the colours that `color` finds for their theme keys.
+    static void ApplyLockedColors(widgets::QuilPromoWidgetLockedStateContentData& locked,
+                                  const std::function<std::optional<Color>(const std::string&)>& color);
     /// The locked slider's line for a slider value: "{done} of {target}" in the event's words.
     static std::string LockedText(uint32_t eventId, int32_t target, float value);
 
