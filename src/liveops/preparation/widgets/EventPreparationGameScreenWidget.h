@@ -151,8 +151,8 @@ public:
 
     EventPreparationGameScreenWidgetContent* Content() const { return _content; }
     EventPreparationGameScreenWidgetMessage* Message() const { return _message; }
-    /// The bubble's text for that many points.
-    std::string MessageText(int32_t points) const;
+    /// The bubble's text for that many points, in the event's words.
+    std::string MessageText(uint32_t eventId, int32_t points) const;
     /// The same for a pattern with "{0}" where the number goes.
     std::string MessageText(const std::string& pattern, int32_t points) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/assets/BundleTemplate.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
@@ -614,6 +615,12 @@ void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr dat
         }
     }
     QuilBaseWidgetController::Initialize(std::move(data));
+}
+
+std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback) {
+    events::EventsController* events = events::EventsController::Instance();
+    if (!events) return localization::Localize(std::string(key));
+    return events->Localization().GetTranslation(key, kEventTypeId, eventId, false, generalFallback).value_or("");
 }
 
 void RegisterPreparationWidgetTemplates() {

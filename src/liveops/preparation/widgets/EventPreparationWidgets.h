@@ -214,6 +214,9 @@ private:
     Ref<Node> _buttonBadge;
 };
 
+/// The event's own text for the key, else the game's; unshaped, and empty when neither has it.
+std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback = true);
+
 /// The widget's builders for the event's packages.
 void RegisterPreparationWidgetTemplates();
 

@@ -7,7 +7,6 @@
 #include "engine/assets/Bundle.h"
 #include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
-#include "liveops/events/EventsController.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -36,9 +35,7 @@ widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType
 
 /// The event's own text, unshaped: the widget kit shapes what it shows. Empty when missing.
 std::string Translate(std::string_view key, uint32_t eventId) {
-    events::EventsController* events = events::EventsController::Instance();
-    if (!events) return localization::Localize(std::string(key));
-    return events->Localization().GetTranslation(key, kEventTypeId, eventId, false).value_or("");
+    return PreparationEventText(key, eventId, false);
 }
 
 /// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.
@@ -219,6 +216,11 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
     wallets->icon = std::move(icon);
     wallets->startAmount = static_cast<int>(balance) - static_cast<int>(income);
     wallets->amount = static_cast<int>(income);
+    // An income that modifiers raised shows what the level paid and each modifier's share on top of it.
+    if (const auto& modified = event.Currency().LastModifierApplyResult(); modified && income != 0) {
+        wallets->amount = static_cast<int>(modified->startAmount);
+        wallets->modifiersData = modified->modifierDataList;
+    }
     wallets->rewardedEnable = setup.enableRewardedForWalletWidget && data->EnableRewardedForWalletWidget;
     // A boost adds what the multiplier makes of the reward on top of it.
     wallets->walletCollectReward = {this, [this, eventId, gameMode](widgets::QuilWalletData& collected) {
