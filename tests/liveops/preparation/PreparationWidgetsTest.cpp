@@ -313,6 +313,24 @@ TEST_F(PreparationWidgetsTest, AWonEventPlaysItsCompletedLookOnceAndAHiddenWidge
     Unhost();
 }
 
+TEST_F(PreparationWidgetsTest, TheRotatingDecorationTurnsOnlyWhileEnabledAndResumesWhereItStopped) {
+    Ref<Node> node;
+    Node* root = Show(*this, ui::Box(ui::Box().Size(40).With<EventPreparationRotatingObject>().Into(node)));
+    auto* rotating = node->GetComponent<EventPreparationRotatingObject>();
+    const float speed = rotating->_degreePerSecond;
+    RunFor(2.5);
+    EXPECT_NEAR(node->LocalRotation(), 2.5f * speed, 1) << "one even turn, second after second";
+    node->SetActive(false);
+    EXPECT_FALSE(rotating->IsRotating());
+    RunFor(3);
+    node->SetActive(true);
+    EXPECT_NEAR(node->LocalRotation(), 2.5f * speed, 1) << "it held still";
+    RunFor(1);
+    EXPECT_NEAR(node->LocalRotation(), 3.5f * speed, 1);
+    Destroy(root);
+    RunFrames(1);
+}
+
 TEST_F(PreparationWidgetsTest, TheLockedSliderCountsTheTargetsShareWithHalvesToEven) {
     const struct {
         int32_t target;

@@ -26,6 +26,16 @@ constexpr Color kFill = Color::Hex(0xFFC83D);
 constexpr float kGift = 48;
 constexpr float kBadge = 14;
 
+/// Soft light that turns slowly behind the widget's gift.
+ui::Element Rays() {
+    constexpr float kSpan = kGift * 1.3f;
+    ui::Element rays = ui::Box(ui::Circle(kGift, Color::White().WithAlpha(0.1f))).Size(kSpan).IgnoreInput();
+    for (int i = 0; i < 6; ++i) {
+        rays.Add(ui::Pill(Color::White().WithAlpha(0.12f)).Size(kSpan, 4).Rotation(30.f * static_cast<float>(i)));
+    }
+    return rays.With<EventPreparationRotatingObject>();
+}
+
 /// The new gift's growth: an under-damped spring that settles over two seconds.
 const Easing& GiftSpring() {
     static const Easing spring(PreparationEventAnimationUtils::CreateSpringCurve(381.47f, 20.17f, 120, 2));
@@ -80,6 +90,29 @@ Sequence EventPreparationWidgetProgressBar::GetProgressSequence(int32_t points, 
                         .SetEase(Ease::InOutSine, 0));
     sequence.SetEase(A::DefaultCurve());
     return sequence;
+}
+
+// The rotating decoration.
+
+void EventPreparationRotatingObject::OnEnable() {
+    if (_rotation) {
+        _rotation.Play();
+        return;
+    }
+    // One second's turn at a time, each picking up where the last ended.
+    _rotation = tween::Rotate(GetNode(), _degreePerSecond, 1)
+                    .SetRelative()
+                    .SetEase(Ease::Linear, 0)
+                    .SetLoops(-1, LoopType::Incremental)
+                    .SetLink(GetNode(), LinkBehaviour::PauseWhileDisabled);
+}
+
+void EventPreparationRotatingObject::OnDisable() {
+    if (_rotation) _rotation.Pause();
+}
+
+void EventPreparationRotatingObject::OnDestroy() {
+    if (_rotation) _rotation.Kill();
 }
 
 // The progress of the current step.
@@ -152,21 +185,22 @@ ui::Element EventPreparationWidgetContent::Compose() {
     const ui::TextOptions title{
         .size = 15, .weight = FontWeight::Bold, .color = Color::White(), .align = TextAlignment::Left, .wrap = false};
     const ui::TextOptions text{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
-    return ui::Box(ui::Row({.spacing = 12, .padding = {16, 0}},
-                           ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
-                           ui::Column(
-                               {.spacing = 6}, ui::Text("", title).Into(_title),
-                               ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
-                                       ui::Text("", text).HugWidth().Into(_text)))
-                               .Flex())
-                       .Into(_active),
-                   ui::Row({.spacing = 10, .padding = {16, 0}},
-                           ui::Circle(kGift, palette::kGreen)
-                               .Add(ui::Icon("check", 32, Color::White()).NeverMirrored())
-                               .Into(_checkbox),
-                           ui::Text(ui::Localized("um_holiday_widget_completed"), title).Flex())
-                       .Hidden()
-                       .Into(_completed))
+    return ui::Box(
+               ui::Row(
+                   {.spacing = 12, .padding = {16, 0}},
+                   ui::Box(Rays(), ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox)).Size(kGift),
+                   ui::Column({.spacing = 6}, ui::Text("", title).Into(_title),
+                              ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
+                                      ui::Text("", text).HugWidth().Into(_text)))
+                       .Flex())
+                   .Into(_active),
+               ui::Row({.spacing = 10, .padding = {16, 0}},
+                       ui::Circle(kGift, palette::kGreen)
+                           .Add(ui::Icon("check", 32, Color::White()).NeverMirrored())
+                           .Into(_checkbox),
+                       ui::Text(ui::Localized("um_holiday_widget_completed"), title).Flex())
+                   .Hidden()
+                   .Into(_completed))
         .Height(kHeight);
 }
 

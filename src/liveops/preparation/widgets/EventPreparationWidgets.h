@@ -36,6 +36,22 @@ private:
     int32_t _target = 0;
 };
 
+/// Turns its node about the depth axis without end while it is enabled, and holds still while it is not.
+class EventPreparationRotatingObject final : public Component {
+public:
+    float _degreePerSecond = 20;
+
+    bool IsRotating() const { return _rotation && _rotation.IsPlaying(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Tween _rotation;
+};
+
 /// What the holiday widgets read and mark of their event.
 class IPreparationWidgetEvent {
 public:
