@@ -457,9 +457,12 @@ void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEven
         if (bar)
             sequence.Insert(settle,
                             tween::Fade(bar, 0, A::WidgetHideProgressDuration).SetEase(Ease::OutBack, 1.70158f));
+        // The step's words go with its bar: the completed look takes their place, not a place beside them.
+        for (Label* label : {_title.Get(), _text.Get()}) {
+            if (label) sequence.Insert(settle, tween::Fade(label, 0, A::WidgetHideProgressDuration));
+        }
         sequence.InsertCallback(hidden, {this, [this] {
-                                             if (_bar) _bar->GetNode()->SetActive(false);
-                                             if (_giftBox) _giftBox->SetActive(false);
+                                             if (_active) _active->SetActive(false);
                                          }});
         if (_completed)
             sequence.Insert(hidden,
