@@ -43,11 +43,9 @@ std::string Translate(std::string_view key, uint32_t eventId) {
 constexpr float kPromoIconSide = 56;
 
 /// The promo card as the package draws it: icon, backdrop and text colours. Null without an icon.
-std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent& event) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
-                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
-                           : nullptr;
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(EventPreparationController& controller,
+                                                               PreparationEvent& event) {
+    const auto look = controller.Screens().GetPromoWidgetScriptable(event);
     const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
     if (!bundle) return nullptr;
     auto promo = PreparationEventFeatureWidgetsDataProvider::PromoCard(
@@ -133,14 +131,10 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetProgress(
     PreparationEvent& event, int32_t gameMode) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const BundlePtr bundle = data ? PreparationPopups::OpenResources(event) : nullptr;
-    if (!bundle) return std::nullopt;
-    RegisterPreparationWidgetTemplates();
-    const auto base = bundle->LoadTemplate(data->WinScreenWidgetBasePath);
-    const auto content = bundle->LoadTemplate(data->WinScreenWidgetContentPath);
-    bundle->Unload();
+    // A package without either template is reported and fetched again.
+    const auto [base, content] = _controller.Screens().GetWidgetTemplates(event);
     if (!base || !content) return std::nullopt;
+    RegisterPreparationWidgetTemplates();
 
     auto contentData = std::make_shared<EventPreparationWidgetContentData>(
         EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
@@ -161,7 +155,7 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(PreparationEvent& event,
                                                                                                 int32_t gameMode) {
-    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return std::nullopt;
     EventDataController& record = event.EventData();
     if (event.IsGradualLocked()) {
@@ -266,7 +260,7 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
 
 std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::LockedPromo(
     PreparationEvent& event) {
-    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return nullptr;
     const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
     promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
