@@ -44,8 +44,10 @@ struct PointsEvent final : IPreparationWidgetEvent {
     void SetLastAwardedOnWidget(int32_t value) override { lastShown = value; }
     void Save() override { ++saves; }
     engine::Event<PreparationEventState>& StateChanged() override { return stateChanged; }
+    bool TryAddSettings() override { return settingsAdded; }
 
     std::vector<RewardInfo> steps = ThreeSteps();
+    bool settingsAdded = true;
     int32_t progress;
     int32_t lastShown;
     LevelsMode mode;
@@ -190,6 +192,12 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     widget->Initialize(bubbles, bubbles->Position(),
                        [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
     int done = 0;
+    // An event whose package texts cannot be registered shows nothing and owes its steps still.
+    event->settingsAdded = false;
+    EXPECT_FALSE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    EXPECT_EQ(event->lastShown, 4);
+    EXPECT_EQ(widget->Content(), nullptr);
+    event->settingsAdded = true;
     ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
     EXPECT_EQ(event->lastShown, 9) << "counted as shown when it starts";
     ASSERT_NE(widget->Content(), nullptr);

@@ -402,8 +402,7 @@ EventPreparationGameScreenWidgetController::GetEventForAnimation(
 }
 
 void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent, Vec2 messageStartPosition,
-                                                            EventsSource events,
-                                                            std::function<SpritePtr(uint32_t)> icon) {
+                                                            EventsSource events) {
     _messageParent = messageParent;
     _messageStart = messageStartPosition;
     _events = events ? std::move(events) : EventsSource([] {
@@ -415,7 +414,6 @@ void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent,
         }
         return live;
     });
-    _iconOf = std::move(icon);
 }
 
 std::string EventPreparationGameScreenWidgetController::MessageText(uint32_t eventId, int32_t points) const {
@@ -447,7 +445,7 @@ void EventPreparationGameScreenWidgetController::StopAnimation() {
 bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComplete) {
     if (!GetNode()->IsActiveInHierarchy() || !_events) return false;
     std::optional<Choice> choice = GetEventForAnimation(_events());
-    if (!choice) return false;
+    if (!choice || !choice->event->TryAddSettings()) return false;
     DestroyViews();
 
     IPreparationWidgetEvent& event = *choice->event;
@@ -468,7 +466,7 @@ bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComp
     }
     event.Save();
 
-    const SpritePtr icon = _iconOf ? _iconOf(event.EventId()) : nullptr;
+    const SpritePtr icon = event.WidgetIcon();
     Node* cards = _contentParent ? _contentParent.Get() : GetNode();
     Node* bubbles = _messageParent ? _messageParent.Get() : GetNode();
     _content =

@@ -138,8 +138,7 @@ public:
         const std::vector<std::shared_ptr<IPreparationWidgetEvent>>& events);
 
     /// `events` defaults to the module's live events.
-    void Initialize(Node* messageParent, Vec2 messageStartPosition, EventsSource events = {},
-                    std::function<SpritePtr(uint32_t eventId)> icon = {});
+    void Initialize(Node* messageParent, Vec2 messageStartPosition, EventsSource events = {});
     /// False when nothing is owed; `onComplete` then never runs.
     bool TryStartAnimation(Action onComplete);
     void StopAnimation();
@@ -168,7 +167,6 @@ private:
     Ref<Node> _messageParent;
     Vec2 _messageStart{0, 0};
     EventsSource _events;
-    std::function<SpritePtr(uint32_t)> _iconOf;
     Ref<EventPreparationGameScreenWidgetContent> _content;
     Ref<EventPreparationGameScreenWidgetMessage> _message;
     Sequence _sequence1;

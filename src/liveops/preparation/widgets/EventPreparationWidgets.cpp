@@ -6,8 +6,10 @@
 #include "engine/tween/Tweens.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
@@ -173,6 +175,15 @@ std::vector<RewardInfo> PreparationWidgetEvent::Steps() {
 
 void PreparationWidgetEvent::SendDynamicProgressShown() {
     if (_event) PreparationWidgetAnalytics::WidgetShow(*_event, PreparationWidgetType::dynamic_progress, 0, -1, false);
+}
+
+bool PreparationWidgetEvent::TryAddSettings() {
+    return _event && PreparationPopups::TryAddThemesAndLocalization(*_event);
+}
+
+SpritePtr PreparationWidgetEvent::WidgetIcon() {
+    EventPreparationController* controller = EventPreparationController::Instance();
+    return _event && controller ? controller->Screens().GetWidgetIcon(*_event) : nullptr;
 }
 
 // The content.

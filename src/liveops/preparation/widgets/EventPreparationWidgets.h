@@ -77,6 +77,10 @@ public:
     virtual engine::Event<PreparationEventState>& StateChanged() = 0;
     /// "lo_widget" of the game screen's points widget.
     virtual void SendDynamicProgressShown() {}
+    /// The event's texts and colours of its Resources package, registered; false when they cannot be.
+    virtual bool TryAddSettings() { return true; }
+    /// The event currency's picture, or null.
+    virtual SpritePtr WidgetIcon() { return nullptr; }
 };
 
 /// A live event as its widgets see it.
@@ -113,6 +117,8 @@ public:
     }
     engine::Event<PreparationEventState>& StateChanged() override { return _event ? _event->StateChanged : _gone; }
     void SendDynamicProgressShown() override;
+    bool TryAddSettings() override;
+    SpritePtr WidgetIcon() override;
 
 private:
     Ref<PreparationEvent> _event;
