@@ -271,6 +271,27 @@ TEST_F(PreparationFieldTest, ThePlainAndBlinkingFadesOfBothKindsEndWhereTheyShou
     }
 }
 
+TEST_F(PreparationFieldTest, AShineFadesInThenPulsesAndStartsAfreshWhenEnabledAgain) {
+    Image* glow = Node::Create("Glow", items->GetNode())->AddComponent<Image>();
+    auto* shine = glow->GetNode()->AddComponent<EventPreparationItemShine>(glow, 0.5f, 0.4f);
+    const auto alphaAfter = [&](double seconds) {
+        RunFor(seconds);
+        return glow->Alpha();
+    };
+    EXPECT_LT(alphaAfter(1 / 60.0), 0.2f);
+    EXPECT_NEAR(alphaAfter(0.4), 1, 0.05f);
+    EXPECT_NEAR(alphaAfter(0.5), 0.4f, 0.05f);
+    EXPECT_NEAR(alphaAfter(0.5), 1, 0.05f) << "back and forth";
+    EXPECT_NEAR(alphaAfter(0.5), 0.4f, 0.05f) << "for ever";
+
+    shine->SetEnabled(false);
+    const float stopped = glow->Alpha();
+    EXPECT_EQ(alphaAfter(0.3), stopped);
+    shine->SetEnabled(true);
+    EXPECT_EQ(glow->Alpha(), 0);
+    EXPECT_NEAR(alphaAfter(0.4), 1, 0.05f);
+}
+
 EventPreparationComplexParticleSystem* Effect(Node* parent) {
     Node* node = Node::Create("Effect", parent);
     auto* low = node->AddComponent<ParticleSystem>();
