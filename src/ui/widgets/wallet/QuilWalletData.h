@@ -65,6 +65,8 @@ struct QuilWalletData {
     Action onUnload;
     bool isRewardedClosed = false;
     bool isRewardedCollected = false;
+    /// The reward went to the balance: a widget made again from this data shows the balance and collects nothing.
+    bool isCollected = false;
     float rewardedMultiplier = 0;
 };
 
