@@ -69,7 +69,8 @@ protected:
     /// The "step" of each "lo_onboarding" sent since the last call, by event.
     std::map<std::string, std::vector<std::string>> Steps() {
         std::map<std::string, std::vector<std::string>> steps;
-        for (const Json& event : Do("events")["events"]) {
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
             if (event["name"] != "lo_onboarding") continue;
             steps[event["params"]["uid"].dump()].push_back(event["params"]["step"]);
         }

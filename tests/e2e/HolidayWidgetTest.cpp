@@ -41,7 +41,8 @@ protected:
     /// The names of the analytics sent since the last call, and their "type".
     std::vector<std::pair<std::string, std::string>> Sent() {
         std::vector<std::pair<std::string, std::string>> sent;
-        for (const Json& event : Do("events")["events"]) {
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
             const Json& type = event["params"]["type"];
             sent.emplace_back(event["name"], type.is_string() ? type.get<std::string>() : "");
         }

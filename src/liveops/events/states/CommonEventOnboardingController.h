@@ -5,8 +5,8 @@
 
 namespace veltrix::events {
 
-/// The onboarding funnel of an event: banner, widget or promo tap, event screen, tutorial slides, first level. The
-/// event type stores the packed progress that every change hands to `onStepsUpdated` and gives it back here.
+/// The onboarding funnel of an event: banner tap, event screen, tutorial slides, first level. The event type stores
+/// the packed progress that every change hands to `onStepsUpdated` and gives it back here.
 class CommonEventOnboardingController {
 public:
     static constexpr uint16_t kTotalSteps = 6;
@@ -17,7 +17,6 @@ public:
     /// The first click reaches step 1, reported with where it came from.
     void BannerClick() { Click(1); }
     void WidgetClick() { Click(2); }
-    void PromoPopupClick() { Click(3); }
     void OpenEventScreen();
     void OpenTutorial() { MoveIf(GeneralStep() == 2, 3); }
     void ChangeTutorialSlide(int32_t index);
