@@ -43,8 +43,8 @@ protected:
         std::vector<std::pair<std::string, std::string>> sent;
         const Json answer = Do("events");
         for (const Json& event : answer["events"]) {
-            const Json& type = event["params"]["type"];
-            sent.emplace_back(event["name"], type.is_string() ? type.get<std::string>() : "");
+            const Json& params = event["params"];
+            sent.emplace_back(event["name"], params.contains("type") ? params["type"].get<std::string>() : "");
         }
         return sent;
     }
