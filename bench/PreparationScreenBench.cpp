@@ -18,31 +18,42 @@ using namespace preparation;
 namespace fs = std::filesystem;
 namespace sample = driver::preparation_sample;
 
-void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& folder) {
+/// A replay of finished steps on a served scene: the progress now and the progress shown before.
+struct Replay {
+    const sample::Scene& scene;
+    int progress;
+    int lastShown;
+};
+
+void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& replay, const fs::path& folder) {
     driver::DriverOptions options = bench::WholeGameOptions(folder);
     options.host.size = size;
     driver::Driver driver(options);
     driver.Execute("progress 13");
-    const BundlePtr bundle = sample::LoadBundle(sample::kWinter);
+    const BundlePtr bundle = sample::LoadBundle(replay.scene);
 
     std::vector<double> loads;
     std::vector<double> opens;
     std::vector<double> frames;
     int replayed = 0;
     for (auto _ : state) {
-        PreparationScreenEventRecord& event =
-            sample::MakeEvent(sample::kWinter, 7, 6, PreparationScreenLevelsMode::Default);
+        PreparationScreenEventRecord& event = sample::MakeEvent(replay.scene, replay.progress, replay.lastShown);
         const auto load = std::chrono::steady_clock::now();
         EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
         ui::IWindowsManager& windows = driver::Windows(driver);
         const auto start = std::chrono::steady_clock::now();
         loads.push_back(std::chrono::duration<double, std::milli>(start - load).count());
-        windows.Open<EventPreparationScreenController>(std::move(settings));
+        auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
         const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         opens.push_back(call + driver.Step().cpuMilliseconds);
-        // The replay runs about six seconds.
-        for (int frame = 0; frame < 7 * 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
-        replayed += event.LastAwardedEventProgress() == event.EventProgress() ? 1 : 0;
+        // The replay has ended when the action button takes taps again; a second more covers the last scroll.
+        const auto playing = [screen] {
+            const ButtonWithThemedSelectionStates* button = screen->View() ? screen->View()->ActionButton() : nullptr;
+            return !button || !button->IsInteractable();
+        };
+        for (int frame = 0; frame < 20 * 60 && playing(); ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        replayed += event.LastAwardedEventProgress() == event.EventProgress() && !playing() ? 1 : 0;
         windows.Back();
         driver.Wait(1);
     }
@@ -51,19 +62,32 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const fs::path& fo
     state.counters["open_ms_max"] = *std::ranges::max_element(opens);
     state.counters["replay_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["replay_max_ms"] = frames.back();
-    state.counters["replays_stored"] = replayed;
+    state.counters["replay_frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
+    state.counters["replays_done"] = replayed;
 }
 
-/// The preparation event screen on the whole game, on a phone and on a tablet: the game's processor time of its
-/// opening (the call and its first frame, the package already loaded, as the screen sub-controller has it), and of
-/// each frame of the replay of a finished step (gift, particles, items, scroll). The aims are 33 ms to open and
-/// 4 ms a frame at the 99th percentile. The loading of the screen's pictures and settings from the package, which the
-/// sub-controller does before it opens the screen, is reported beside them.
-void OpenAndReplayAStep(benchmark::State& state, Vec2Int size) {
-    bench::InFreshFolder("preparation-bench", [&](const fs::path& folder) { RunOnTheWholeGame(state, size, folder); });
+/// The preparation event screen on the whole game, on a phone and on a tablet, with the served scenes, packages and
+/// balances: the game's processor time of its opening (the call and its first frame, the package already loaded, as
+/// the screen sub-controller has it), and of each frame of the replay of finished steps (gift, particles, items,
+/// scroll). Winter replays its third step (three items and the night), spring its first two (three items), one after
+/// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The loading of the screen's pictures
+/// and settings from the package, which the sub-controller does before it opens the screen, is reported beside them.
+void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {
+    bench::InFreshFolder("preparation-bench",
+                         [&](const fs::path& folder) { RunOnTheWholeGame(state, size, replay, folder); });
 }
-BENCHMARK_CAPTURE(OpenAndReplayAStep, phone, Vec2Int(390, 844))->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplayAStep, tablet, Vec2Int(820, 1180))->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_phone, Vec2Int(390, 844), Replay{sample::kWinter, 6, 5})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_tablet, Vec2Int(820, 1180), Replay{sample::kWinter, 6, 5})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_phone, Vec2Int(390, 844), Replay{sample::kSpring, 6, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_tablet, Vec2Int(820, 1180), Replay{sample::kSpring, 6, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace veltrix

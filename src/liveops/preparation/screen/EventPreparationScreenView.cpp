@@ -269,7 +269,7 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     if (_wallet) {
         // Only currency mode shows it, once its strategy has the balance.
         _wallet->SetActive(false);
-        _wallet->Configure(settings.Services->GetWidgetIcon());
+        _wallet->Configure(settings.Services->GetWidgetIcon(), settings.CurrencyFlyIcon);
     }
     if (_configurator && settings.WalletAnimationSettings &&
         settings.WalletAnimationSettings->DynamicConfiguratorSettings) {
