@@ -46,14 +46,16 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
         const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         opens.push_back(call + driver.Step().cpuMilliseconds);
-        // The replay has ended when the action button takes taps again; a second more covers the last scroll.
-        const auto playing = [screen] {
+        // The replay has ended once it stored the progress and the action button takes taps again. The window
+        // may take a few frames to come up over the one it replaces, so an unlocked button alone is not the end.
+        const auto playing = [screen, &event] {
             const ButtonWithThemedSelectionStates* button = screen->View() ? screen->View()->ActionButton() : nullptr;
-            return !button || !button->IsInteractable();
+            return event.LastAwardedEventProgress() != event.EventProgress() || !button || !button->IsInteractable();
         };
         for (int frame = 0; frame < 20 * 60 && playing(); ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        // A second more covers the last scroll.
         for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
-        replayed += event.LastAwardedEventProgress() == event.EventProgress() && !playing() ? 1 : 0;
+        replayed += playing() ? 0 : 1;
         windows.Back();
         driver.Wait(1);
     }
