@@ -9,6 +9,7 @@
 #include "driver/Driver.h"
 #include "driver/Windows.h"
 #include "driver/samples/liveops/PreparationScreenSample.h"
+#include "engine/render/Graphics.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 
 namespace veltrix {
@@ -19,16 +20,23 @@ namespace fs = std::filesystem;
 namespace sample = driver::preparation_sample;
 
 /// A replay of finished steps on a served scene: the progress now and the progress shown before.
+/// `drawn` draws every frame off screen, at three pixels a point, and counts the game's share of the drawing.
 struct Replay {
     const sample::Scene& scene;
     int progress;
     int lastShown;
+    bool drawn = false;
 };
 
 void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& replay, const fs::path& folder) {
     driver::DriverOptions options = bench::WholeGameOptions(folder);
     options.host.size = size;
+    if (replay.drawn) {
+        options.mode = HostMode::Offscreen;
+        options.host.scale = 3;
+    }
     driver::Driver driver(options);
+    Graphics& graphics = driver.GetHost().GetGraphics();
     driver.Execute("progress 13");
     const BundlePtr bundle = sample::LoadBundle(replay.scene);
 
@@ -41,6 +49,11 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         const auto load = std::chrono::steady_clock::now();
         EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
         ui::IWindowsManager& windows = driver::Windows(driver);
+        if (replay.drawn) {
+            // What ran unseen before is not the screen's to pay for.
+            graphics.Capture();
+            graphics.SetDrawing(true);
+        }
         const auto start = std::chrono::steady_clock::now();
         loads.push_back(std::chrono::duration<double, std::milli>(start - load).count());
         auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
@@ -56,6 +69,7 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         // A second more covers the last scroll.
         for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
         replayed += playing() ? 0 : 1;
+        graphics.SetDrawing(false);
         windows.Back();
         driver.Wait(1);
     }
@@ -72,8 +86,10 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
 /// balances: the game's processor time of its opening (the call and its first frame, the package already loaded, as
 /// the screen sub-controller has it), and of each frame of the replay of finished steps (gift, particles, items,
 /// scroll). Winter replays its third step (three items and the night), spring its first two (three items), one after
-/// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The loading of the screen's pictures
-/// and settings from the package, which the sub-controller does before it opens the screen, is reported beside them.
+/// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The drawn runs add the game's share
+/// of drawing, where vector pictures are painted the first time they show at a size. The loading of the screen's
+/// pictures and settings from the package, which the sub-controller does before it opens the screen, is reported beside
+/// them.
 void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {
     bench::InFreshFolder("preparation-bench",
                          [&](const fs::path& folder) { RunOnTheWholeGame(state, size, replay, folder); });
@@ -88,6 +104,18 @@ BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_phone, Vec2Int(390, 844), Replay{sa
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_tablet, Vec2Int(820, 1180), Replay{sample::kSpring, 6, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_phone_drawn, Vec2Int(390, 844), Replay{sample::kWinter, 6, 5, true})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_tablet_drawn, Vec2Int(820, 1180), Replay{sample::kWinter, 6, 5, true})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_phone_drawn, Vec2Int(390, 844), Replay{sample::kSpring, 6, 1, true})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_tablet_drawn, Vec2Int(820, 1180), Replay{sample::kSpring, 6, 1, true})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
