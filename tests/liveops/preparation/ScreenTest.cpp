@@ -341,14 +341,17 @@ TEST_F(PreparationScreenTest, ModifierBadgesShowOnlyOutsideTheDefaultModeAndBefo
         EventPreparationScreenView& view = OpenScreen();
         Node* parent = view.BottomContent()->ButtonBadgeParent();
         EXPECT_EQ(parent->ChildCount(), c.shown ? 1 : 0);
+        EXPECT_EQ(view.BottomContent()->GetNode()->Parent()->ChildCount(), 1) << "the kept window builds it afresh";
         Windows().Back();
         Settle();
     }
 }
 
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
-    OpenScreen();
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_TRUE(view.Timer()->IsActiveSelf());
     event.ChangeState(PreparationScreenEventState::Finished);
+    EXPECT_FALSE(view.Timer()->IsActiveSelf()) << "time is up, but the screen stays";
     EXPECT_EQ(services->startScreens, 0);
     event.ChangeState(PreparationScreenEventState::FullyFinished);
     EXPECT_EQ(services->startScreens, 1);
