@@ -94,30 +94,28 @@ void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {
     bench::InFreshFolder("preparation-bench",
                          [&](const fs::path& folder) { RunOnTheWholeGame(state, size, replay, folder); });
 }
-BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_phone, Vec2Int(390, 844), Replay{sample::kWinter, 6, 5})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_tablet, Vec2Int(820, 1180), Replay{sample::kWinter, 6, 5})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_phone, Vec2Int(390, 844), Replay{sample::kSpring, 6, 1})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_tablet, Vec2Int(820, 1180), Replay{sample::kSpring, 6, 1})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_phone_drawn, Vec2Int(390, 844), Replay{sample::kWinter, 6, 5, true})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, winter_tablet_drawn, Vec2Int(820, 1180), Replay{sample::kWinter, 6, 5, true})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_phone_drawn, Vec2Int(390, 844), Replay{sample::kSpring, 6, 1, true})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenAndReplaySteps, spring_tablet_drawn, Vec2Int(820, 1180), Replay{sample::kSpring, 6, 1, true})
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+
+// Each scene on each device, without and with drawing.
+const bool kRegistered = [] {
+    const std::pair<const char*, Vec2Int> sizes[] = {{"phone", {390, 844}}, {"tablet", {820, 1180}}};
+    const std::pair<const char*, Replay> replays[] = {{"winter", {sample::kWinter, 6, 5}},
+                                                      {"spring", {sample::kSpring, 6, 1}}};
+    for (const bool drawn : {false, true}) {
+        for (const auto& [scene, replay] : replays) {
+            for (const auto& [device, size] : sizes) {
+                Replay run = replay;
+                run.drawn = drawn;
+                const std::string name =
+                    std::string("OpenAndReplaySteps/") + scene + "_" + device + (drawn ? "_drawn" : "");
+                benchmark::RegisterBenchmark(
+                    name.c_str(), [size, run](benchmark::State& state) { OpenAndReplaySteps(state, size, run); })
+                    ->Iterations(3)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace veltrix
