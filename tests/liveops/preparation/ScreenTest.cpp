@@ -90,7 +90,10 @@ protected:
         EventPreparationLoadedSprites sprites;
         for (uint32_t id = 1; id <= 4; ++id) sprites.sprites.emplace_back(id, Picture(60, 60));
         settings.ItemsSpritesSettings = {sprites};
-        if (event.IsCurrencyMode()) settings.WalletAnimationSettings.emplace();
+        if (event.IsCurrencyMode()) {
+            settings.WalletAnimationSettings.emplace();
+            settings.CurrencyFlyIcon = flyIcon;
+        }
         return settings;
     }
 
@@ -109,6 +112,7 @@ protected:
     }
 
     static constexpr Color kNight{0.3f, 0.35f, 0.8f, 1};
+    SpritePtr flyIcon = Picture(16, 16);
     PreparationScreenEventRecord event;
     ModuleData module;
     std::shared_ptr<FakeServices> services = std::make_shared<FakeServices>();
@@ -210,7 +214,9 @@ TEST_F(PreparationScreenTest, InCurrencyModeTheSpentUnitsFlyFromTheWallet) {
     EXPECT_TRUE(view.Wallet()->Root()->IsActiveSelf());
     EXPECT_EQ(view.Wallet()->CurrentValue(), 3) << "the balance before the spend";
     RunFor(0.7);
-    EXPECT_GT(view.Wallet()->FlyingCount(), 0);
+    ASSERT_GT(view.Wallet()->FlyingCount(), 0);
+    EXPECT_EQ(view.Wallet()->FlyLayer()->Child(0)->GetComponent<Image>()->GetSprite(), flyIcon)
+        << "the units show the settings' own icon";
     RunFor(3);
     EXPECT_EQ(view.Wallet()->CurrentValue(), 1);
     EXPECT_EQ(view.Wallet()->FlyingCount(), 0);

@@ -51,6 +51,8 @@ public:
 
     const std::vector<CurrencyFlyPoint>& OneKeyPoints() const { return _oneKeyRtList; }
     int FlyingCount() const;
+    /// The parent of the flying units.
+    Node* FlyLayer() const { return _animationRoot; }
 
 protected:
     void OnDestroy() override;
