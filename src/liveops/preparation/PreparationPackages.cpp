@@ -46,15 +46,12 @@ void Report(const MasterConfigEventPackage& package, ExceptionReason reason, std
 template <class T>
 bool TryDecode(const std::optional<Bytes>& bytes, const MasterConfigEventPackage& package, const std::string& name,
                uint32_t eventId, uint32_t balanceIndex, std::optional<T>& record) {
-    record.reset();
-    try {
-        record = storage::DeserializeContainer<T>(*bytes);
-    } catch (const std::exception& error) {
-        Report(package, ExceptionReason::parse_error, name,
-               fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error.what()));
-        return false;
-    }
-    return true;
+    std::string error;
+    record = EventBalanceSerializer::TryDeserialize<T>(*bytes, &error);
+    if (record) return true;
+    Report(package, ExceptionReason::parse_error, name,
+           fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error));
+    return false;
 }
 
 }  // namespace
@@ -111,17 +108,18 @@ bool BalanceReader::TryGetBalanceFull(events::SubControllerPackages& packages, P
     if (!segmentBytes) {
         Report(*package, ExceptionReason::invalid_value, segmentName,
                fmt::format("event_id: {}, variant: {}, error: 'missing segment'", eventId, balanceIndex));
+        // A package without the first segment is broken: it is fetched again, like any that fails to read.
         if (segment == 0) {
+            packages.RemovePackage(package);
             balance.reset();
             return false;
         }
         segmentName = PathHelper::GetSegmentPath(balanceIndex, 0);
         segmentBytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package->packageId, segmentName);
         if (!segmentBytes) {
-            Report(*package, ExceptionReason::no_data, segmentName,
-                   fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
-            balance.reset();
-            return false;
+            return fail(
+                ExceptionReason::no_data, segmentName,
+                fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
         }
     }
     if (!TryDecode(segmentBytes, *package, segmentName, eventId, balanceIndex, segmentBalance)) {
