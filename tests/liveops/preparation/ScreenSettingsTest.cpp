@@ -148,9 +148,9 @@ TEST(PreparationScreenSettings, PackageJsonReadsIntoTheSameChecks) {
     for (const EventPreparationItemSettings& item : kinds->Items()) read.push_back(item.animationType);
     EXPECT_EQ(read, (std::vector{AnimationType::Object, AnimationType::Object, AnimationType::Lighting,
                                  AnimationType::Object}));
-    EXPECT_THROW(engine::SettingsTypes::Parse<EventPreparationItemsSettings>(
-                     R"({"items": [{"id": 1, "animationType": [1]}]})"),
-                 BundleError);
+    EXPECT_THROW(
+        engine::SettingsTypes::Parse<EventPreparationItemsSettings>(R"({"items": [{"id": 1, "animationType": [1]}]})"),
+        BundleError);
 }
 
 }  // namespace

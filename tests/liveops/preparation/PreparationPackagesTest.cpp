@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/screen/ScreenUtils.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Screen.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "net/kvr/KvrWriter.h"
+#include "platform/config/IConfigController.h"
+#include "storage/Serializer.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using testing::IsEmpty;
+
+/// Two hours into the schedule's default-mode event, which runs in the winter scene.
+const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+constexpr uint32_t kDefaultEvent = 1000266;
+constexpr std::string_view kWinter = "liveops/events/101_resources.bundle";
+
+/// The preparation module on the local back end, with the packages that the test serves.
+class PreparationPackagesTest : public test::EventsFrameworkFixture {
+protected:
+    PreparationPackagesTest() { Clock::SetManual(kDefaultRunning); }
+
+    void SetUp() override {
+        EventsFrameworkFixture::SetUp();
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    }
+    void TearDown() override {
+        UseScreen(390, 844);
+        if (_windows) _windows->Unload();
+        _controller.reset();
+        _type.reset();
+        EventsFrameworkFixture::TearDown();
+    }
+
+    void Start() {
+        _type = std::make_unique<EventPreparationController>(
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        _adapters.completedLevels = 10;
+        EventsFrameworkFixture::Start({_type.get()});
+    }
+    bool StartDefaultEvent() {
+        Start();
+        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+    }
+    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
+
+    static void UseScreen(int width, int height) {
+        Screen::SetMetrics({.size = {width, height}, .safeArea = Rect{0, 0, float(width), float(height)}});
+    }
+
+    /// The served bundle without one of its assets.
+    Bytes Without(std::string_view path, std::string_view asset) {
+        const Bytes served = Server().Content().Find(std::string(path))->bytes;
+        const engine::ZipReader zip(served);
+        const engine::BundleManifest manifest = engine::BundleManifest::Parse(
+            AsText(zip.Read(std::string(engine::BundleManifest::kFileName), Bundle::kMaxFileSize)));
+        engine::BundleWriter writer(manifest.name);
+        for (const engine::BundleAsset& entry : manifest.assets) {
+            if (entry.name != asset) writer.Add(entry, zip.Read(entry.file, Bundle::kMaxFileSize));
+        }
+        return writer.Finish();
+    }
+
+    /// Handled failures of the module that name this object.
+    std::vector<desktop::AnalyticsEvent> FailuresOf(std::string_view object) const {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& failure : HandledFailures()) {
+            if (failure.Param("object") == object) found.push_back(failure);
+        }
+        return found;
+    }
+
+    test::BuiltInStrings _strings;
+    std::optional<test::UiKit> _kit;
+    Ref<ui::WindowsManager> _windows;
+    std::unique_ptr<EventPreparationController> _type;
+};
+
+TEST_F(PreparationPackagesTest, APhoneOpensTheScreenWithoutTheTabletField) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparationFieldTabletSettings"));
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_FALSE(core::ScreenUtils::IsTablet());
+    EXPECT_TRUE(_type->Screens().LoadScreen(*Event(), "banner", false).has_value());
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationPackagesTest, ATabletNeverOpensTheScreenWithoutTheTabletField) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparationFieldTabletSettings"));
+    // The device's class is fixed at its first use.
+    UseScreen(820, 1180);
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    EXPECT_FALSE(_type->Screens().LoadScreen(*Event(), "banner", false).has_value());
+    const auto failures = FailuresOf("EventPreparationFieldTabletSettings");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources)) << "it is fetched again";
+}
+
+TEST_F(PreparationPackagesTest, TheServedSceneOpensOnATablet) {
+    UseScreen(1180, 820);
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto settings = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->LeftSide && settings->RightSide);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAndFetchedAgain) {
+    net::KvrWriter levels;
+    levels.Add("balance", storage::SerializeContainer(EventBalance{}));
+    SegmentBalance segment;
+    segment.levels.push_back({.levelId = "1", .showItemIds = {1}});
+    levels.Add("segment1", storage::SerializeContainer(segment));
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    _adapters.segment = 2;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return !FailuresOf("segment0").empty(); }, 30));
+    const auto segments = FailuresOf("segment2");
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(segments[0].Param("message"),
+              "event_id: " + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing segment'");
+    const auto first = FailuresOf("segment0");
+    EXPECT_EQ(first[0].Param("reason"), "no_data");
+    EXPECT_EQ(first[0].Param("message"),
+              "event_id:" + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing default segment'");
+    EXPECT_THAT(first[0].Param("source"), testing::StartsWith("package_4_"));
+    EXPECT_FALSE(Event()->IsBalancePrepared());
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
