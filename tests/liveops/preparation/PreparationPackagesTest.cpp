@@ -124,6 +124,27 @@ TEST_F(PreparationPackagesTest, TheServedSceneOpensOnATablet) {
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
+TEST_F(PreparationPackagesTest, APackagesThemesAndSoundsRegisterOnceAndMissingOnesAreFetchedAgain) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparation_SoundEngineSettingsScriptable"));
+    ASSERT_TRUE(StartDefaultEvent());
+    PackagesController& packages = Event()->Packages();
+    ASSERT_FALSE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    EXPECT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    EXPECT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+
+    EXPECT_FALSE(packages.TryAddSoundSettings(EventPackageType::Resources));
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Sound, EventPackageType::Resources));
+    const auto failures = FailuresOf("EventPreparation_SoundEngineSettingsScriptable");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_FALSE(packages.IsPackageDownloaded(EventPackageType::Resources));
+    // A package that is not there registers nothing and reports nothing more.
+    EXPECT_FALSE(packages.TryAddSoundSettings(EventPackageType::Resources));
+    EXPECT_EQ(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").size(), 1u);
+}
+
 TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAndFetchedAgain) {
     net::KvrWriter levels;
     levels.Add("balance", storage::SerializeContainer(EventBalance{}));
