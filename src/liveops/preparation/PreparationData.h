@@ -168,7 +168,11 @@ public:
     EventDataController& Event(uint32_t eventId) { return Get(_events, _eventsFolder, eventId); }
     EventPackagesDataController& Packages(uint32_t eventId) { return Get(_packages, _packagesFolder, eventId); }
     EventConfigDataController& Config(uint32_t eventId) { return Get(_configs, _configsFolder, eventId); }
-    void DeleteConfig(uint32_t eventId) { _configs.DeleteAndDrop(eventId); }
+    /// Taken first, so that a plain file of an older version goes too.
+    void DeleteConfig(uint32_t eventId) {
+        Config(eventId);
+        _configs.DeleteAndDrop(eventId);
+    }
     bool HasStoredConfig(uint32_t eventId) { return Config(eventId).IsExistsOnDisk(); }
 
     /// The session's save, on the main thread; records deleted since stay deleted.
