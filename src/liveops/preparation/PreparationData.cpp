@@ -101,37 +101,21 @@ void EventDataController::SetIsLevelsModeSet(uint32_t balanceIndex, bool value) 
     Routed(balanceIndex, [&](auto& fields) { fields.isLevelsModeSet = value; });
 }
 
-bool EventDataController::NeedWidgetAnimation() {
+// The base balance keeps the widget's flags among the record's bits, a variant among its own, at other values.
+bool EventDataController::HasWidgetFlag(uint64_t recordFlag, uint64_t variantFlag) {
     const uint32_t index = Record().balanceIndex;
-    if (index == 0) return HasFlag(EventFlags::NeedWidgetAnimation);
-    return (GetVariantData(index).flags & VariantFlags::NeedWidgetAnimation) != 0;
+    if (index == 0) return HasFlag(recordFlag);
+    return (GetVariantData(index).flags & variantFlag) != 0;
 }
 
-void EventDataController::SetNeedWidgetAnimation(bool value) {
+void EventDataController::SetWidgetFlag(uint64_t recordFlag, uint64_t variantFlag, bool value) {
     const uint32_t index = Record().balanceIndex;
     if (index == 0) {
-        SetFlag(EventFlags::NeedWidgetAnimation, value);
+        SetFlag(recordFlag, value);
         return;
     }
     uint64_t& flags = GetVariantData(index).flags;
-    flags = value ? flags | VariantFlags::NeedWidgetAnimation : flags & ~VariantFlags::NeedWidgetAnimation;
-}
-
-// The badge keeps another bit in the record than in a variant.
-bool EventDataController::NeedBadgeOnWidget() {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) return HasFlag(EventFlags::NeedBadgeOnWidget);
-    return (GetVariantData(index).flags & VariantFlags::NeedBadgeOnWidget) != 0;
-}
-
-void EventDataController::SetNeedBadgeOnWidget(bool value) {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) {
-        SetFlag(EventFlags::NeedBadgeOnWidget, value);
-        return;
-    }
-    uint64_t& flags = GetVariantData(index).flags;
-    flags = value ? flags | VariantFlags::NeedBadgeOnWidget : flags & ~VariantFlags::NeedBadgeOnWidget;
+    flags = value ? flags | variantFlag : flags & ~variantFlag;
 }
 
 int32_t EventDataController::LastAwardedOnWidgetEventProgress() {

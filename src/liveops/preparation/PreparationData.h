@@ -88,10 +88,16 @@ public:
     bool IsLevelsModeSet() { return GetIsLevelsModeSet(Record().balanceIndex); }
     bool GetIsLevelsModeSet(uint32_t balanceIndex);
     void SetIsLevelsModeSet(uint32_t balanceIndex, bool value);
-    bool NeedWidgetAnimation();
-    void SetNeedWidgetAnimation(bool value);
-    bool NeedBadgeOnWidget();
-    void SetNeedBadgeOnWidget(bool value);
+    bool NeedWidgetAnimation() {
+        return HasWidgetFlag(EventFlags::NeedWidgetAnimation, VariantFlags::NeedWidgetAnimation);
+    }
+    void SetNeedWidgetAnimation(bool value) {
+        SetWidgetFlag(EventFlags::NeedWidgetAnimation, VariantFlags::NeedWidgetAnimation, value);
+    }
+    bool NeedBadgeOnWidget() { return HasWidgetFlag(EventFlags::NeedBadgeOnWidget, VariantFlags::NeedBadgeOnWidget); }
+    void SetNeedBadgeOnWidget(bool value) {
+        SetWidgetFlag(EventFlags::NeedBadgeOnWidget, VariantFlags::NeedBadgeOnWidget, value);
+    }
     int32_t LastAwardedOnWidgetEventProgress();
     void SetLastAwardedOnWidgetEventProgress(int32_t eventProgress);
     /// The variant's own flags; none for the base balance, where a set changes nothing.
@@ -120,6 +126,9 @@ protected:
     void ValidateDataAfterRead(EventPersistantData& record) override;
 
 private:
+    bool HasWidgetFlag(uint64_t recordFlag, uint64_t variantFlag);
+    void SetWidgetFlag(uint64_t recordFlag, uint64_t variantFlag, bool value);
+
     /// Calls `use` with the fields of that balance index: the record's own for 0, else the variant's.
     template <class Use>
     decltype(auto) Routed(uint32_t balanceIndex, Use&& use) {

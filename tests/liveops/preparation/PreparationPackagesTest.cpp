@@ -1,21 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "core/app/ApplicationUtils.h"
 #include "core/screen/ScreenUtils.h"
-#include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleWriter.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Screen.h"
-#include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "net/kvr/KvrWriter.h"
-#include "platform/config/IConfigController.h"
 #include "storage/Serializer.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/storage/StorageFixture.h"
-#include "support/ui/UiKit.h"
-#include "ui/framework/windows/UiRoot.h"
+#include "support/liveops/preparation/PreparationModuleFixture.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -23,43 +14,15 @@ namespace {
 using events::EventPackageType;
 using testing::IsEmpty;
 
-/// Two hours into the schedule's default-mode event, which runs in the winter scene.
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
 constexpr std::string_view kWinter = "liveops/events/101_resources.bundle";
 
-/// The preparation module on the local back end, with the packages that the test serves.
-class PreparationPackagesTest : public test::EventsFrameworkFixture {
+/// The module with the packages that the test serves.
+class PreparationPackagesTest : public test::PreparationModuleFixture {
 protected:
-    PreparationPackagesTest() { Clock::SetManual(kDefaultRunning); }
-
-    void SetUp() override {
-        EventsFrameworkFixture::SetUp();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-    }
     void TearDown() override {
         UseScreen(390, 844);
-        if (_windows) _windows->Unload();
-        _controller.reset();
-        _type.reset();
-        EventsFrameworkFixture::TearDown();
+        PreparationModuleFixture::TearDown();
     }
-
-    void Start() {
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        _adapters.completedLevels = 10;
-        EventsFrameworkFixture::Start({_type.get()});
-    }
-    bool StartDefaultEvent() {
-        Start();
-        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
-    }
-    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
 
     static void UseScreen(int width, int height) {
         Screen::SetMetrics({.size = {width, height}, .safeArea = Rect{0, 0, float(width), float(height)}});
@@ -86,11 +49,6 @@ protected:
         }
         return found;
     }
-
-    test::BuiltInStrings _strings;
-    std::optional<test::UiKit> _kit;
-    Ref<ui::WindowsManager> _windows;
-    std::unique_ptr<EventPreparationController> _type;
 };
 
 TEST_F(PreparationPackagesTest, APhoneOpensTheScreenWithoutTheTabletField) {
