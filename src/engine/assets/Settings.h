@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -159,7 +160,10 @@ template <class T>
 struct SettingsCodec<T> {
     static void Read(const SettingsReader& in, T& value) {
         if (!in.IsNumber()) in.Fail("a number");
-        value = static_cast<T>(in.Number());
+        // Beyond the member's range the value would be infinite, which no file can say again.
+        const double number = in.Number();
+        if (std::abs(number) > double(std::numeric_limits<T>::max())) in.Fail("a number in range");
+        value = static_cast<T>(number);
     }
     static void Write(SettingsWriter out, T value) { out.SetNumber(value); }
 };
