@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <cmath>
 #include <limits>
 #include <map>
 #include <memory>
@@ -37,10 +37,10 @@ namespace veltrix::engine {
 //         }
 //     };
 //
-// A member that the file leaves out, or gives as null, keeps its default. Members take booleans, numbers (an integer
-// member refuses fractions and values out of its range), texts, colours ("#RRGGBB", "#RRGGBBAA" or a name such as
-// "white"), vectors (arrays of 2 to 4 numbers), enumerations (by enumerator name or number), and optionals, vectors and
-// maps from texts of these, and structs with a schema. Members that the schema does not name are skipped, so newer
+// A member that the file leaves out, or gives as null, keeps its default. Members take booleans, numbers (a member
+// refuses values out of its range, an integer one fractions too), texts, colours ("#RRGGBB", "#RRGGBBAA" or a name such
+// as "white"), vectors (arrays of 2 to 4 numbers), enumerations (by enumerator name or number), and optionals, vectors
+// and maps from texts of these, and structs with a schema. Members that the schema does not name are skipped, so newer
 // content still loads on an older game; `SettingsTypes::Check` lists them for tools.
 
 template <class Struct, class Value>
