@@ -103,6 +103,20 @@ TEST_F(PreparationPackagesTest, APackagesThemesAndSoundsRegisterOnceAndMissingOn
     EXPECT_EQ(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").size(), 1u);
 }
 
+TEST_F(PreparationPackagesTest, AStoredProgressPastTheLastRewardIsCutToItAndCompletesTheEvent) {
+    ASSERT_TRUE(StartDefaultEvent());
+    BalanceController& balance = Event()->Packages().Balance();
+    const int32_t last = balance.Segment()->LastReward()->eventProgressTo;
+    EventDataController& data = Event()->EventData();
+    data.SetEventProgress(last + 3, "gone", 0.5f);
+    balance.ResetState();
+    ASSERT_TRUE(balance.TrySetBalance());
+    EXPECT_TRUE(data.IsWin());
+    EXPECT_EQ(data.State(), PreparationEventState::Completed);
+    // Cut to the last reward's end; the unit more wins, which keeps it there.
+    EXPECT_EQ(data.GetEventProgress(nullptr), last);
+}
+
 TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAndFetchedAgain) {
     net::KvrWriter levels;
     levels.Add("balance", storage::SerializeContainer(EventBalance{}));
