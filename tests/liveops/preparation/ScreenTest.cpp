@@ -353,6 +353,36 @@ TEST_F(PreparationScreenTest, ModifierBadgesShowOnlyOutsideTheDefaultModeAndBefo
     }
 }
 
+TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsOnlyAtAnOrder) {
+    Node* root = Node::Create("Root");
+    Node* area = Node::Create("Area", root);
+    auto* configurator = root->AddComponent<EventPreparationScreenDynamicConfigurator>(root, area);
+    EventPreparationScreenDynamicConfiguratorSettings settings;  // 88 above, 146 below, 118 high on a phone
+    struct Case {
+        float height;
+        float topShare;
+        float bottomShare;
+        float y;
+    };
+    for (const Case c : {Case{88 + 146 + 118, 1, 1, -88}, Case{552, 1, 1, -188}, Case{552, 3, 1, -238}}) {
+        settings.DynamicTopSpacePercent = c.topShare;
+        settings.DynamicBottomSpacePercent = c.bottomShare;
+        root->SetSize({390, c.height});
+        configurator->Init(settings);
+        configurator->Configure();
+        EXPECT_FLOAT_EQ(area->AnchoredPosition().y, c.y) << c.height << " " << c.topShare;
+    }
+    Destroy(root);
+
+    EventPreparationScreenView& view = OpenScreen();
+    Canvas* canvas = view.GetNode()->GetComponent<Canvas>();
+    view.ConfigureCanvasSortingOrder(40);
+    EXPECT_TRUE(canvas->OverridesSorting());
+    EXPECT_EQ(view.SortingOrder(), 40);
+    view.ConfigureCanvasSortingOrder(-1);
+    EXPECT_FALSE(canvas->OverridesSorting());
+}
+
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
     EventPreparationScreenView& view = OpenScreen();
     EXPECT_TRUE(view.Timer()->IsActiveSelf());
