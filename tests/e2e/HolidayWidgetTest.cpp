@@ -12,6 +12,16 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// A new player's first level of the menu, up to its win screen.
+    void WinALevel() {
+        Do("progress 3");
+        Do("wait 5");
+        Do("until main_screen");
+        Do("start");
+        Do("solve");
+        Do("until win_screen");
+    }
+
     void TapRect(const Json& item) {
         const Json& rect = item["rect"];
         Do("tap " + std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
@@ -59,12 +69,7 @@ protected:
 };
 
 TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBackReturnsToTheWinScreen) {
-    Do("progress 3");
-    Do("wait 5");
-    Do("until main_screen");
-    Do("start");
-    Do("solve");
-    Do("until win_screen");
+    WinALevel();
     // The widgets play after the screen's own opening.
     Do("wait 8");
     const std::optional<Json> count = WidgetItem("EventPreparationWidgetContent/Row/Column/Row/Text");
@@ -98,12 +103,7 @@ TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBack
 }
 
 TEST_F(HolidayWidgetTest, ALevelsCurrencyIsCollectedOnceEvenAfterTheEventScreenOpenedFromTheWinScreen) {
-    Do("progress 3");
-    Do("wait 5");
-    Do("until main_screen");
-    Do("start");
-    Do("solve");
-    Do("until win_screen");
+    WinALevel();
     Sent();
     // The currency scene offers what the level earned; its widget is tapped while the win screen still plays.
     ASSERT_TRUE(CollectWithin(12)) << "no collect screen for the level's currency";

@@ -16,8 +16,8 @@ bool HasAnyReward(const QuilWalletsWidgetData& data) {
 /// A host that shows its widgets again, such as the win screen back from an event's screen, makes them anew from the
 /// same data: a reward already collected must not open the collect screen a second time.
 bool HasUncollectedReward(const QuilWalletsWidgetData& data) {
-    return std::ranges::any_of(data.walletsData,
-                               [](const auto& pair) { return pair && pair->HasReward() && !pair->data->isCollected; });
+    return std::ranges::any_of(
+        data.walletsData, [](const auto& pair) { return pair && pair->HasReward() && !pair->data->collectedAmount; });
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ void QuilWalletsWidgetController::CreateWallets() {
         if (!pair || !pair->HasReward()) continue;
         const Ref chip = pair->walletChipsTemplate.Instantiate<QuilWalletChipsBehaviour>(_internalContentParentRect);
         chip->Initialize(pair->data, _data->amountFormatter, _data->fullScreenWidth, std::ssize(_walletChipsInstances));
-        chip->UpdateText(pair->data->isCollected);
+        chip->additionalAmount = pair->data->collectedAmount.value_or(0);
+        chip->UpdateText(pair->data->collectedAmount.has_value());
         _walletChipsInstances.push_back(chip);
     }
 }
@@ -135,9 +136,7 @@ void QuilWalletsWidgetController::LaunchAnimation(Action onComplete) {
 
 void QuilWalletsWidgetController::OnCollected(const Action& onComplete) {
     _collectScreenController = nullptr;
-    for (const auto& pair : _data->walletsData) {
-        if (pair && pair->data) pair->data->isCollected = true;
-    }
+    for (const auto& chip : _walletChipsInstances) chip->Data()->collectedAmount = chip->additionalAmount;
     onComplete();
     for (const auto& chip : _walletChipsInstances) chip->UpdateText(true);
     UpdateWidgetsLayout();
