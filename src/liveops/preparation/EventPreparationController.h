@@ -130,7 +130,6 @@ public:
 private:
     EventPreparationController& _controller;
     std::vector<uint32_t> _shownBannersIds;
-    std::vector<uint32_t> _requestedIds;
 };
 
 /// Opens an event's screen from a "preparation" link, optionally naming the event with "eventid".
@@ -243,6 +242,8 @@ public:
     bool MigrateLevelsMode() const { return _migrateLevelsMode; }
     void SetMigrateLevelsMode(bool migrate) { _migrateLevelsMode = migrate; }
     platform::IQuilAppController& AppController() { return _appController; }
+    /// Null until the module is initialised, and in a disabled one.
+    PreparationEventFeatureScorePoints* FeatureScorePoints() const { return _featureScorePoints.get(); }
 
     // The framework's services, from initialisation on; null before.
     events::SubControllerPackages* Packages() const;
@@ -274,6 +275,7 @@ private:
     EventPreparationPromoPopupShowMode _promoPopupShowMode;
     bool _migrateLevelsMode = true;
     std::unique_ptr<PreparationStorage> _storage;
+    std::shared_ptr<PreparationEventFeatureScorePoints> _featureScorePoints;
     // Before the events, which stop their timers as they go.
     events::EventDeadlineTracker _finishTracker;
     events::EventDeadlineTracker _autoFinishTracker;

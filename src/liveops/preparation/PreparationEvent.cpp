@@ -42,7 +42,7 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
         _gradual = std::make_unique<events::CommonEventGradualLaunch>(*gradual, kEventTypeId, EventId());
     }
     _packages = std::make_unique<PackagesController>(controller, *this);
-    _onboarding = std::make_unique<events::CommonEventOnboardingController>(
+    _onboarding = std::make_unique<events::OnboardingController>(
         _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding));
     _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());
     BuildStartConditions(_config.meta);
@@ -364,6 +364,8 @@ void PreparationEvent::CheckGradualConditionsFlags() {
     if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return;
     if (_gradual) _gradual->Start();
     if (_data.HasFlag(EventFlags::GradualConditionsPassed)) return;
+    // Known only once the Resources descriptor is read, which a run that found the package on disk has not yet done.
+    if (!_packages->HasGradualPopup()) _packages->GetResourcesData();
     const bool hasPopup = _packages->HasGradualPopup().value_or(false);
     if (!hasPopup || !_gradual || !_gradual->IsConditionsExist() || _data.Fields().isEventScreenShown) {
         _data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |

@@ -11,10 +11,10 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/storage/StorageFixture.h"
 
@@ -27,15 +27,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using State = PreparationEventState;
-
-/// The schedule's events of type 101 start at 13:00 for two days, in the modes currency, default and any-level on
-/// three days in turn. Two hours into a default-mode event:
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
-/// The currency event that started the day before.
-constexpr uint32_t kCurrencyEvent = 5000266;
-/// The any-level event that ended two hours ago.
-constexpr uint32_t kEndedEvent = 4000265;
 
 /// Screens that open whatever they are asked to, and say so.
 struct Screens : IPreparationScreens {
@@ -62,47 +53,29 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-class PreparationEventTest : public test::EventsFrameworkFixture {
-protected:
-    PreparationEventTest() {
-        Clock::SetManual(kDefaultRunning);
-        _adapters.completedLevels = 10;
+/// A gradual launch that holds every event back until the test lets it through.
+struct HeldBack final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return unlocked; }
+    bool IsEventUnlockConditionsReached() const override { return unlocked; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {}; }
+    void Unlock() {
+        unlocked = true;
+        BannerShowConditionReached.Raise();
+        EventUnlockConditionsReached.Raise();
     }
+
+    bool unlocked = false;
+};
+
+class PreparationEventTest : public PreparationFixture {
+protected:
+    // Before the screens and strings, which the module still uses as it goes.
     ~PreparationEventTest() override { Stop(); }
 
-    void Start() {
-        Stop();
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        _type->Ui().SetScreens(&_screens);
-        EventsFrameworkFixture::Start({_type.get()});
-    }
-
-    void Stop() {
-        _controller.reset();
-        _type.reset();
-    }
-
-    /// Ends the run as a kill would, without the session's last save, and starts another.
-    void Restart() {
-        Stop();
-        RestartGame();
-        ClearEvents();
-        Start();
-    }
-
-    PreparationEvent* Event(uint32_t id = kDefaultEvent) { return _type->GetEvent(id); }
+    void Attach(EventPreparationController& type) override { type.Ui().SetScreens(&_screens); }
 
     bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
         return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
-    }
-
-    /// Runs until the event is Active with its balance in place.
-    bool StartDefaultEvent() {
-        Start();
-        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
     }
 
     void WinLevel(uint32_t id = kDefaultEvent) {
@@ -147,8 +120,8 @@ protected:
     }
 
     test::BuiltInStrings _strings;
-    std::unique_ptr<EventPreparationController> _type;
     Screens _screens;
+    HeldBack _gradual;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -226,11 +199,15 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
         EXPECT_FALSE(_type->IsEnabled());
         EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureAnyLevels>(), nullptr);
         EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureNotifications>(), nullptr);
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), nullptr);
+        EXPECT_EQ(_type->FeatureScorePoints(), nullptr);
         EXPECT_EQ(Event(), nullptr);
         EXPECT_THAT(Events("lo_state"), IsEmpty());
     }
     SetRemoteConfig(R"({"events_preparation_enabled": 1})");
     EXPECT_TRUE(StartDefaultEvent());
+    EXPECT_NE(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), nullptr);
+    EXPECT_EQ(_type->FeatureScorePoints(), _type->GetFeature<events::IEventTypeFeatureScorePoints>());
 }
 
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
@@ -267,7 +244,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
     for (int level = 0; level < 8; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The currency event, seen, runs out while the won one still runs.
@@ -287,12 +264,12 @@ TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     WinLevel();
     WinLevel();
     Restart();
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared());
     EXPECT_EQ(Event()->EventProgress(), 2);
     for (int level = 0; level < 6; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     Restart();
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     WinLevel();
     EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
@@ -310,14 +287,14 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
 
     const std::vector<MasterConfigEvent> back = {config};
     _type->SetEvents(&back);
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
 }
 
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     // The two share the type's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
@@ -407,8 +384,7 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     Server().Publish("liveops/events/101_resources.bundle",
                      engine::BundleWriter("101_resources").AddSettings("EventPreparationSceneSettings", "{}").Finish());
     ASSERT_TRUE(StartDefaultEvent());
-    ClearEvents();
-    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
+    // The start reads the descriptor, to learn whether the scene holds its players back.
     const auto failures = HandledFailures();
     ASSERT_THAT(failures, SizeIs(1));
     EXPECT_EQ(failures[0].Param("source"), "package_2_10102");
@@ -416,6 +392,7 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
     EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
 }
 
 TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
@@ -534,7 +511,7 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
     PreparationEvent& event = *Event(kCurrencyEvent);
     PreparationEventProgressCurrencyController& currency = event.Currency();
     // The balance's start value, spent at once on the first step of 30.
@@ -585,6 +562,69 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
     EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
     sounds.RemoveSettings(7, EventPackageType::Banner);
     EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
+TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
+    _adapters.gradualPersonal = &_gradual;
+    const auto locked = [&](uint32_t id) {
+        PreparationEvent& event = *Event(id);
+        return event.HasGradualConditionsPending() && event.IsGradualLocked() && !event.CanShowBanner() &&
+               event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
+    };
+    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil(loaded, 30));
+    EXPECT_TRUE(locked(kDefaultEvent));
+    // A run that finds the packages on disk holds it back as well.
+    Restart();
+    ASSERT_TRUE(RunUntil(loaded, 30));
+    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
+    EXPECT_TRUE(locked(kDefaultEvent));
+    EXPECT_TRUE(locked(kCurrencyEvent));
+    // Until it unlocks, an event earns no currency.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    PreparationEventProgressCurrencyController& currency = Event(kCurrencyEvent)->Currency();
+    const uint32_t balance = currency.CurrentBalance();
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), balance);
+
+    _gradual.Unlock();
+    for (const uint32_t id : {kDefaultEvent, kCurrencyEvent}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Event(id)->HasGradualConditionsPending());
+        EXPECT_TRUE(Event(id)->CanShowBanner());
+        // The player never saw a lock, so no unlock animation waits.
+        EXPECT_TRUE(Event(id)->EventData().HasFlag(EventFlags::GradualAnimationShown |
+                                                   EventFlags::GradualBannerAnimationShown));
+        EXPECT_EQ(Event(id)->GetWidgetState(), EventPreparationWinScreenWidgetState::Active);
+    }
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), balance + 15);
+}
+
+TEST_F(PreparationEventTest, TheFirstTapOnTheBannerWidgetOrPromoReportsItsOwnPartOfTheFirstStep) {
+    using Click = void (events::OnboardingController::*)();
+    const std::pair<Click, const char*> cases[] = {{&events::OnboardingController::BannerClick, "1.1"},
+                                                   {&events::OnboardingController::WidgetClick, "1.2"},
+                                                   {&events::OnboardingController::PromoPopupClick, "1.3"}};
+    const events::AnalyticsEventMeta meta(7, "holiday", "2.12.7");
+    for (const auto& [click, step] : cases) {
+        SCOPED_TRACE(step);
+        ClearEvents();
+        uint32_t stored = 0;
+        events::OnboardingController onboarding(
+            meta, 0, Callback<uint32_t>(Owner::Forever(), [&](uint32_t value) { stored = value; }));
+        (onboarding.*click)();
+        // Only the first tap counts, whichever it is.
+        onboarding.BannerClick();
+        onboarding.PromoPopupClick();
+        ASSERT_THAT(Events("lo_onboarding"), SizeIs(1));
+        EXPECT_EQ(Events("lo_onboarding")[0].Param("step"), step);
+        EXPECT_EQ(Events("lo_onboarding")[0].Param("total_steps"), "6");
+        EXPECT_EQ(stored, 1u);
+        onboarding.OpenEventScreen();
+        EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "2");
+    }
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ public:
     uint16_t GeneralStep() const { return static_cast<uint16_t>(_value & 0xFFFF); }
     uint16_t TutorialStep() const { return static_cast<uint16_t>(_value >> 16); }
 
-private:
+protected:
     void MoveIf(bool condition, uint16_t step);
     void Set(uint16_t general, uint16_t tutorial, const std::string& stepText);
 
+private:
     AnalyticsEventMeta _meta;
     Callback<uint32_t> _onStepsUpdated;
     uint32_t _value;
