@@ -43,7 +43,8 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
     }
     _packages = std::make_unique<PackagesController>(controller, *this);
     _onboarding = std::make_unique<events::OnboardingController>(
-        _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding));
+        _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding),
+        [this] { return GetAdditions(); });
     _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());
     BuildStartConditions(_config.meta);
     _packages->SelectInitialPackages(_config.packages);

@@ -164,6 +164,13 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_EQ(starts[0].Param("lo_type"), "holiday");
     EXPECT_EQ(starts[0].Param("module_ver"), "2.12.7");
     EXPECT_EQ(starts[0].Param("lo_progress_source"), "unique_levels");
+    // The onboarding's reports carry the same additions.
+    Event()->Onboarding().BannerClick();
+    const auto onboarding = Sent("lo_onboarding", kDefaultEvent);
+    ASSERT_THAT(onboarding, SizeIs(1));
+    EXPECT_EQ(onboarding[0].Param("step"), "1.1");
+    EXPECT_EQ(onboarding[0].Param("mode"), "active");
+    EXPECT_EQ(onboarding[0].Param("lo_progress_source"), "unique_levels");
 
     // The ended event of the schedule ran past its finish: it is skipped, and never starts.
     EXPECT_THAT(Sent("lo_start", kEndedEvent), IsEmpty());

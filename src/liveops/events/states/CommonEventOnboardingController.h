@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Callback.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 
@@ -11,8 +13,13 @@ class CommonEventOnboardingController {
 public:
     static constexpr uint16_t kTotalSteps = 6;
 
-    CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated)
-        : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)), _value(value) {}
+    /// `additions`, when given, are the event type's own parameters of each report.
+    CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated,
+                                    std::function<platform::AnalyticsParams()> additions = {})
+        : _meta(std::move(meta)),
+          _onStepsUpdated(std::move(onStepsUpdated)),
+          _additions(std::move(additions)),
+          _value(value) {}
 
     void BannerClick() { MoveIf(GeneralStep() == 0, 1); }
     void OpenEventScreen();
@@ -33,6 +40,7 @@ protected:
 private:
     AnalyticsEventMeta _meta;
     Callback<uint32_t> _onStepsUpdated;
+    std::function<platform::AnalyticsParams()> _additions;
     uint32_t _value;
 };
 
