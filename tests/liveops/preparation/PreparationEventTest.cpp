@@ -6,13 +6,18 @@
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/data/PreferencesDataProvider.h"
 #include "core/extensions/DateTimeExt.h"
+#include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
 #include "support/localization/BuiltInStrings.h"
@@ -220,6 +225,18 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
     // A segment that the balance lacks plays the first one's, and is still the event's segment.
     _adapters.segment = 2;
+    // The game's trophy collection, which the awards screen shows.
+    const auto json = std::make_shared<core::EngineJsonProvider>();
+    core::PreferencesDataProvider prefs(json);
+    awards::AwardsManager collection;
+    collection.Init(awards::AwardsManagerSetup(prefs, *json, Service<platform::IQuilAppController>(), Network(),
+                                               *_strings.controller, Service<platform::IQuilAbController>(),
+                                               test::StorageFixture::Storage(), nullptr),
+                    {.options = awards::ActiveOptions::Events});
+    const auto held = [&] {
+        return std::ranges::count(collection.DataManager()->Data().eventModels, 1101u,
+                                  [](const awards::AwardEventPtr& award) { return award->awardId; });
+    };
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
@@ -231,6 +248,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     const auto claims = Sent("lo_reward_claim", kDefaultEvent);
     ASSERT_THAT(claims, SizeIs(1));
     EXPECT_EQ(claims[0].Param("message"), "award:1101");
+    EXPECT_EQ(held(), 1);
 
     // The win popup shows at the next slot; closing it ends the event for good.
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
@@ -247,6 +265,8 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     // The session's save after the end makes no record of the finished event again.
     _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+    EXPECT_EQ(held(), 1);
+    Stop();
 }
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
