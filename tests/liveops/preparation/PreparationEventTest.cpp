@@ -558,6 +558,13 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
     EXPECT_EQ(std::get<2>(event.EventData().GetCurrencyData()), 35u);
     EXPECT_FALSE(currency.TryPurchase(1, true));
 
+    // A level earns its mode and difficulty's payment, else mode 0's, else the first.
+    const std::vector<BalancePaymentItem> payments = {{0, 2, 10}, {2, 3, 30}};
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData(payments, 2, 2)->value, 10u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData(payments, 2, 3)->value, 30u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData({{2, 3, 30}, {1, 1, 5}}, 4, 1)->value, 30u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData({}, 0, 0), nullptr);
+
     // Scaled incomes round as the caller asks.
     struct Case {
         float coefficient;
