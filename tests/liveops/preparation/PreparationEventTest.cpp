@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -353,10 +354,18 @@ TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyFo
 }
 
 TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
-    for (const bool seen : {false, true}) {
-        SCOPED_TRACE(seen);
+    // How the player saw it, if at all.
+    const std::pair<const char*, std::function<void(PreparationEvent&)>> cases[] = {
+        {"unseen", {}},
+        {"banner", [](PreparationEvent& event) { event.OnShowBanner(); }},
+        {"screen", [](PreparationEvent& event) { event.EventData().Fields().isEventScreenShown = true; }},
+        {"widget", [](PreparationEvent& event) { event.EventData().SetFlag(EventFlags::IsWidgetShown); }},
+    };
+    for (const auto& [how, see] : cases) {
+        SCOPED_TRACE(how);
+        const bool seen = see != nullptr;
         ASSERT_TRUE(StartDefaultEvent());
-        if (seen) Event()->OnShowBanner();
+        if (seen) see(*Event());
         _screens.log.clear();
         // Past the finish, well within the 48 hours that follow it.
         Clock::Skip(TimeSpan::FromHours(47));
