@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
@@ -23,6 +24,8 @@ enum class EventPreparationPromoPopupShowMode : uint8_t { Disabled, FirstEventOn
 
 /// The game's settings of the module.
 struct EventPreparationSettings {
+    /// The icon of the event's popups when its scene brings none of its own.
+    SpritePtr appIconForPopups;
     bool isOverridePopupsSorting = false;
     int32_t popupsSortingIndex = 0;
     bool isOverrideClickSoundId = false;
