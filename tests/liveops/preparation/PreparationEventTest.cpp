@@ -413,6 +413,15 @@ TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegm
     ASSERT_THAT(failures, SizeIs(1));
     EXPECT_EQ(failures[0].Param("source"), "package_Levels");
     EXPECT_EQ(failures[0].Param("message"), "event_id:77 package:Levels - package is null");
+
+    // Every package that an entry lacks is reported, in every configuration that lists it.
+    ClearEvents();
+    std::erase_if(broken.packages, [](const auto& package) { return package.packageType == EventPackageType::Banner; });
+    const std::vector<MasterConfigEvent> again = {Event()->Config(), broken};
+    _type->SetEvents(&again);
+    std::vector<std::string> sources;
+    for (const auto& failure : HandledFailures()) sources.push_back(failure.Param("source"));
+    EXPECT_THAT(sources, ElementsAre("package_Banner", "package_Levels"));
 }
 
 TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndFetchedAgain) {
@@ -558,9 +567,15 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
 
     // A won level of mode 0 and difficulty 1 pays 15; a mode that the table lacks takes mode 0's first.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    ClearEvents();
     anyLevels->AnyLevelCompleted("", 0, 1, std::any());
     EXPECT_EQ(currency.CurrentBalance(), 15u);
     EXPECT_EQ(currency.LastAnyLevelIncome(), 15u);
+    const auto got = Sent("lo_currency_got", kCurrencyEvent);
+    ASSERT_THAT(got, SizeIs(1));
+    EXPECT_EQ(got[0].Param("value"), "15");
+    EXPECT_EQ(got[0].Param("currency_count"), "15");
+    EXPECT_EQ(got[0].Param("source"), "0");
     ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
     EXPECT_EQ(event.EventProgress(), 35);
     EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
@@ -667,6 +682,45 @@ TEST_F(PreparationEventTest, TheFirstTapOnTheBannerWidgetOrPromoReportsItsOwnPar
         EXPECT_EQ(stored, 1u);
         onboarding.OpenEventScreen();
         EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "2");
+    }
+}
+
+TEST_F(PreparationEventTest, AnEventWonAfterItsTimeStaysFinishedAndStillGetsItsAwardAndWinPopup) {
+    ASSERT_TRUE(StartDefaultEvent());
+    Clock::Skip(TimeSpan::FromHours(47));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event()->EventData().State(), State::Finished);
+    for (int level = 0; level < 8; ++level) WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Finished);
+    EXPECT_TRUE(Event()->EventData().IsWin());
+    EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), SizeIs(1));
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win"));
+    _screens.winEvent->FinishWinPopupClosed();
+    EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "win");
+}
+
+TEST_F(PreparationEventTest, AfterAnUpgradeFromTooOldAVersionTheKeptPackagesAreFetchedAgain) {
+    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
+    for (const auto& [stored, fetched] : {std::pair{"2.7.9", true}, std::pair{"2.8.0", false}}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(StartDefaultEvent());
+        ASSERT_TRUE(RunUntil(loaded, 30));
+        // A later configuration of the run stores what the events were given.
+        std::vector<MasterConfigEvent> config;
+        for (PreparationEvent* event : _type->LiveEvents()) config.push_back(event->Config());
+        _type->SetEvents(&config);
+        ASSERT_TRUE(_type->Storage().HasStoredConfig(kDefaultEvent));
+        _type->Storage().Module().SetVersion(stored);
+        _type->Storage().Module().Save();
+        Restart();
+        ASSERT_TRUE(RunUntil(loaded, 30));
+        // Whichever event asks first fetches a package that events share.
+        EXPECT_EQ(Events("lo_package_download_success").empty(), !fetched);
+        EXPECT_EQ(_type->Storage().Module().Version(), kModuleVersion);
+        // The second case starts afresh.
+        Stop();
+        std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
     }
 }
 
