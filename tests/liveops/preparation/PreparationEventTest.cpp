@@ -724,5 +724,29 @@ TEST_F(PreparationEventTest, AfterAnUpgradeFromTooOldAVersionTheKeptPackagesAreF
     }
 }
 
+TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAndItsLevelsCountNone) {
+    _scorePointModes = {0};
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    EventDataController& data = event.EventData();
+    data.SetLevelsMode(data.Fields().balanceIndex, LevelsMode::ScorePoints);
+    event.SetLevelsStrategy();
+    ASSERT_EQ(event.ProgressStrategy().Type(), LevelsStrategyType::ScorePoints);
+    ClearEvents();
+
+    auto* points = _type->GetFeature<events::IEventTypeFeatureScorePoints>();
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    points->LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(event.EventProgress(), 3);
+    points->LevelScorePointsAchieved("", 1, 0, 3, std::any());
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(event.EventProgress(), 3) << "only points move it, and only those of the counted modes";
+    // The first step ends at progress 1: passing it reports the points as the progress source.
+    const auto stages = Sent("lo_stage_finish", kDefaultEvent);
+    ASSERT_THAT(stages, SizeIs(1));
+    EXPECT_EQ(stages[0].Param("lo_progress_source"), "cross_levels_score");
+    EXPECT_EQ(stages[0].Param("level_num"), "2");
+}
+
 }  // namespace
 }  // namespace veltrix::preparation

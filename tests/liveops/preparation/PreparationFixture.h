@@ -39,7 +39,7 @@ protected:
         _type = std::make_unique<EventPreparationController>(
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
             test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+            std::vector<int32_t>{0, 1}, _scorePointModes, true);
         Attach(*_type);
         EventsFrameworkFixture::Start({_type.get()});
     }
@@ -71,6 +71,8 @@ protected:
     }
 
     std::unique_ptr<EventPreparationController> _type;
+    /// The game modes whose score points count; the game gives none.
+    std::vector<int32_t> _scorePointModes;
 };
 
 }  // namespace veltrix::preparation
