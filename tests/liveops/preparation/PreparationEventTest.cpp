@@ -576,6 +576,10 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
     EXPECT_EQ(got[0].Param("value"), "15");
     EXPECT_EQ(got[0].Param("currency_count"), "15");
     EXPECT_EQ(got[0].Param("source"), "0");
+    // A level about to be lost shows what it would have paid, and pays nothing.
+    anyLevels->AnyLevelPreLose("", 0, 1, std::any());
+    EXPECT_EQ(currency.LastAnyLevelPreLoseIncome(), 15u);
+    EXPECT_EQ(currency.CurrentBalance(), 15u);
     ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
     EXPECT_EQ(event.EventProgress(), 35);
     EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
