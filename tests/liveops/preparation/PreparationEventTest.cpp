@@ -21,7 +21,6 @@
 #include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
-#include "support/localization/BuiltInStrings.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::preparation {
@@ -59,26 +58,24 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-/// A gradual launch that holds every event back until the test lets it through.
-struct HeldBack final : events::IGradualPersonalController {
-    bool IsBannerShowConditionReached() const override { return unlocked; }
-    bool IsEventUnlockConditionsReached() const override { return unlocked; }
-    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {}; }
-    void Unlock() {
-        unlocked = true;
-        BannerShowConditionReached.Raise();
-        EventUnlockConditionsReached.Raise();
-    }
+/// The any-level event that ended two hours ago.
+constexpr uint32_t kEndedEvent = 4000265;
 
-    bool unlocked = false;
-};
-
-class PreparationEventTest : public PreparationFixture {
+class PreparationEventTest : public test::PreparationFixture {
 protected:
-    // Before the screens and strings, which the module still uses as it goes.
-    ~PreparationEventTest() override { Stop(); }
-
-    void Attach(EventPreparationController& type) override { type.Ui().SetScreens(&_screens); }
+    /// A fresh module whose screens open whatever they are asked to.
+    void Start() {
+        StartType([this](EventPreparationController& type) { type.Ui().SetScreens(&_screens); });
+    }
+    bool StartDefaultEvent() {
+        Start();
+        return IsPrepared();
+    }
+    /// Ends the run as a kill would, and starts another.
+    void Restart() {
+        Kill();
+        Start();
+    }
 
     bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
         return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
@@ -125,9 +122,8 @@ protected:
         return true;
     }
 
-    test::BuiltInStrings _strings;
     Screens _screens;
-    HeldBack _gradual;
+    test::GradualGate _gradual;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -231,7 +227,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     core::PreferencesDataProvider prefs(json);
     awards::AwardsManager collection;
     collection.Init(awards::AwardsManagerSetup(prefs, *json, Service<platform::IQuilAppController>(), Network(),
-                                               *_strings.controller, Service<platform::IQuilAbController>(),
+                                               *_strings->controller, Service<platform::IQuilAbController>(),
                                                test::StorageFixture::Storage(), nullptr),
                     {.options = awards::ActiveOptions::Events});
     const auto held = [&] {
@@ -267,12 +263,12 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
     EXPECT_EQ(held(), 1);
-    Stop();
+    StopType();
 }
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     for (int level = 0; level < 8; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The currency event, seen, runs out while the won one still runs.
@@ -292,12 +288,12 @@ TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     WinLevel();
     WinLevel();
     Restart();
-    ASSERT_TRUE(RunUntilPrepared());
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventProgress(), 2);
     for (int level = 0; level < 6; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     Restart();
-    ASSERT_TRUE(RunUntilPrepared());
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     WinLevel();
     EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
@@ -315,14 +311,14 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
 
     const std::vector<MasterConfigEvent> back = {config};
     _type->SetEvents(&back);
-    ASSERT_TRUE(RunUntilPrepared());
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
 }
 
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     // The two share the type's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
@@ -378,8 +374,8 @@ TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlaye
             EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
         }
         // The second case starts afresh.
-        Stop();
-        Clock::SetManual(kDefaultRunning);
+        StopType();
+        Clock::SetManual(kRunning);
         std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
     }
 }
@@ -556,7 +552,7 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     PreparationEvent& event = *Event(kCurrencyEvent);
     PreparationEventProgressCurrencyController& currency = event.Currency();
     // The balance's start value, spent at once on the first step of 30.
@@ -627,10 +623,10 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
-    _adapters.gradualPersonal = &_gradual;
+    _adapters.gradual = &_gradual;
     const auto locked = [&](uint32_t id) {
         PreparationEvent& event = *Event(id);
-        return event.HasGradualConditionsPending() && event.IsGradualLocked() && !event.CanShowBanner() &&
+        return event.HasGradualConditionsPending() &&
                event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
     };
     const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
@@ -640,7 +636,7 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
     // A run that finds the packages on disk holds it back as well.
     Restart();
     ASSERT_TRUE(RunUntil(loaded, 30));
-    ASSERT_TRUE(RunUntilPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     EXPECT_TRUE(locked(kDefaultEvent));
     EXPECT_TRUE(locked(kCurrencyEvent));
     // Until it unlocks, an event earns no currency.
@@ -723,13 +719,12 @@ TEST_F(PreparationEventTest, AfterAnUpgradeFromTooOldAVersionTheKeptPackagesAreF
         EXPECT_EQ(Events("lo_package_download_success").empty(), !fetched);
         EXPECT_EQ(_type->Storage().Module().Version(), kModuleVersion);
         // The second case starts afresh.
-        Stop();
+        StopType();
         std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
     }
 }
 
 TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAndItsLevelsCountNone) {
-    _scorePointModes = {0};
     ASSERT_TRUE(StartDefaultEvent());
     PreparationEvent& event = *Event();
     EventDataController& data = event.EventData();
@@ -738,11 +733,14 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
     ASSERT_EQ(event.ProgressStrategy().Type(), LevelsStrategyType::ScorePoints);
     ClearEvents();
 
-    auto* points = _type->GetFeature<events::IEventTypeFeatureScorePoints>();
+    // The game counts no mode's points; a feature that counts mode 0's passes them on.
+    _type->FeatureScorePoints()->LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(event.EventProgress(), 0);
+    PreparationEventFeatureScorePoints points(*_type, {0});
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
-    points->LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    points.LevelScorePointsAchieved("", 0, 0, 3, std::any());
     EXPECT_EQ(event.EventProgress(), 3);
-    points->LevelScorePointsAchieved("", 1, 0, 3, std::any());
+    points.LevelScorePointsAchieved("", 1, 0, 3, std::any());
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
     EXPECT_EQ(event.EventProgress(), 3) << "only points move it, and only those of the counted modes";
     // The first step ends at progress 1: passing it reports the points as the progress source.

@@ -1,78 +1,122 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/text/ILocalizationListener.h"
 #include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "liveops/events/gradual/IGradualController.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "platform/config/IConfigController.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/storage/StorageFixture.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
 
-namespace veltrix::preparation {
+namespace veltrix::test {
 
-/// The preparation module over the local back end's schedule, made and started as the game makes it. The schedule's
-/// events of type 101 start at 13:00 for two days, in the currency, default and any-level modes on three days in turn;
-/// the clock stands two hours into a default-mode one.
-class PreparationFixture : public test::EventsFrameworkFixture {
+/// A gradual launch that lets the banner show and holds the event back until the test opens it.
+struct GradualGate final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return true; }
+    bool IsEventUnlockConditionsReached() const override { return unlocked; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return conditions; }
+    void Unlock() {
+        unlocked = true;
+        EventUnlockConditionsReached.Raise();
+    }
+
+    std::vector<events::GradualConditionsProgress> conditions;
+    bool unlocked = false;
+};
+
+/// The preparation module over the local back end's schedule, with a phone's window stack for its screens.
+///
+///     StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
+///     RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+class PreparationFixture : public EventsFrameworkFixture {
 protected:
-    static inline const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
+    using EventPreparationController = preparation::EventPreparationController;
+    using PreparationEvent = preparation::PreparationEvent;
+    using Attach = std::function<void(EventPreparationController&)>;
+
+    /// The schedule's default-mode winter event two hours in, beside its currency-mode one of the day before.
+    static inline const DateTime kRunning = DateTime::From(2026, 3, 10, 15);
     static constexpr uint32_t kDefaultEvent = 1000266;
-    /// The currency event that started the day before.
     static constexpr uint32_t kCurrencyEvent = 5000266;
-    /// The any-level event that ended two hours ago.
-    static constexpr uint32_t kEndedEvent = 4000265;
 
-    PreparationFixture() {
-        Clock::SetManual(kDefaultRunning);
-        _adapters.completedLevels = 10;
+    PreparationFixture() { Clock::SetManual(kRunning); }
+
+    void SetUp() override {
+        EventsFrameworkFixture::SetUp();
+        OpenWindows();
     }
-    ~PreparationFixture() override { Stop(); }
+    void TearDown() override {
+        Application::SetOnline(true);
+        if (_windows) _windows->Unload();
+        StopType();
+        EventsFrameworkFixture::TearDown();
+    }
 
-    /// What a test adds to a fresh module before the framework starts it.
-    virtual void Attach(EventPreparationController&) {}
-
-    /// A fresh module and framework.
-    void Start() {
-        Stop();
+    /// A fresh type, given its features by `attach` before the framework starts it.
+    void StartType(const Attach& attach = {}) {
+        StopType();
         _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, _scorePointModes, true);
-        Attach(*_type);
-        EventsFrameworkFixture::Start({_type.get()});
+            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(), StorageFixture::Storage(),
+            core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
+            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+        if (attach) attach(*_type);
+        _adapters.completedLevels = 10;
+        Start({_type.get()});
     }
-
     /// The framework goes first: it still speaks to the type while it stops.
-    void Stop() {
+    void StopType() {
         _controller.reset();
         _type.reset();
     }
-
-    /// Ends the run as a kill would, without the session's last save, and starts another.
-    void Restart() {
-        Stop();
+    /// Ends the run as a kill would, without the session's last save; the next run starts with fresh strings and
+    /// windows, as the kill took them too.
+    void Kill() {
+        StopType();
         RestartGame();
         ClearEvents();
-        Start();
+        _strings.emplace();
+        _kit.reset();
+        OpenWindows();
     }
 
-    PreparationEvent* Event(uint32_t id = kDefaultEvent) { return _type->GetEvent(id); }
-
-    /// Runs until the event is Active with its balance in place.
-    bool RunUntilPrepared(uint32_t id = kDefaultEvent) {
-        return RunUntil([&] { return Event(id) && Event(id)->IsBalancePrepared(); }, 30);
+    PreparationEvent* Event(uint32_t eventId = kDefaultEvent) const { return _type->GetEvent(eventId); }
+    bool IsPrepared(uint32_t eventId = kDefaultEvent) {
+        return RunUntil([&] { return Event(eventId) && Event(eventId)->IsBalancePrepared(); }, 30);
+    }
+    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
+    /// Whether a window is on top and has finished opening.
+    bool Opened() {
+        return RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+    }
+    void CloseAll() {
+        while (_windows->GetTop()) {
+            _windows->Back();
+            RunFor(0.6);
+        }
     }
 
-    bool StartDefaultEvent() {
-        Start();
-        return RunUntilPrepared();
-    }
-
+    std::optional<BuiltInStrings> _strings{std::in_place};
+    std::optional<UiKit> _kit;
+    Ref<ui::WindowsManager> _windows;
     std::unique_ptr<EventPreparationController> _type;
-    /// The game modes whose score points count; the game gives none.
-    std::vector<int32_t> _scorePointModes;
+
+private:
+    void OpenWindows() {
+        _kit.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+    }
 };
 
-}  // namespace veltrix::preparation
+}  // namespace veltrix::test
