@@ -316,6 +316,33 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
     EXPECT_EQ(Event()->EventProgress(), 2);
 }
 
+TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackWithItsProgressAndAFinishedOneNever) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    ASSERT_EQ(Event(kEndedEvent)->EventData().State(), State::Finished);
+    // A later configuration of the run stores what the events were given.
+    std::vector<MasterConfigEvent> config;
+    for (PreparationEvent* event : _type->LiveEvents()) config.push_back(event->Config());
+    _type->SetEvents(&config);
+    Kill();
+
+    // The next run's first configuration lists no holiday.
+    {
+        EventPreparationController type(Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+                                        test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(),
+                                        EventPreparationSettings{}, {}, {}, true);
+        type.Processor().SetEvents(nullptr);
+        EXPECT_EQ(States(kDefaultEvent).back(), "disappeared:");
+        EXPECT_THAT(States(kEndedEvent), IsEmpty()) << "a finished event just goes";
+    }
+    Start();
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_EQ(Event()->EventProgress(), 2);
+    EXPECT_EQ(Event(kEndedEvent), nullptr);
+}
+
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
