@@ -540,6 +540,38 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     EXPECT_THAT(ids(*notifications->GetNotificationsAt(core::KTime::Now()), kDefaultEvent), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, RemindersFallAtTheirHoursOfTheDay) {
+    ASSERT_TRUE(StartDefaultEvent());
+    auto* notifications =
+        static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
+    EventPersistantData& record = Event()->EventData().Fields();
+    const auto find = [&](DateTime now, std::string_view id) -> std::optional<DateTime> {
+        const auto planned = notifications->GetNotificationsAt(now);
+        for (const auto& notification : *planned) {
+            if (notification.eventId == kDefaultEvent && notification.notificationId == id)
+                return core::FromUnixTimestamp(notification.timeUnixSec);
+        }
+        return std::nullopt;
+    };
+    const auto day = [](int date, int hour, int minute) { return DateTime::From(2026, 3, date, hour, minute); };
+
+    // The last day's reminder is on the finish day when the event ends after 17:58, else on the day before.
+    for (const auto& [finish, expected] :
+         {std::pair{day(12, 16, 0), day(11, 17, 58)}, std::pair{day(12, 18, 0), day(12, 17, 58)}}) {
+        record.finishTime = core::ToUnixTimestamp(finish);
+        EXPECT_EQ(find(kRunning, "holiday_notiffication_1dayleft_"), expected) << finish.ToString();
+    }
+
+    // The start's comes an hour from now, kept between 08:30 and 20:58 of the start day.
+    record.startTime = core::ToUnixTimestamp(day(10, 5, 0));
+    for (const auto& [now, expected] : {std::pair{day(10, 7, 10), std::optional(day(10, 8, 30))},
+                                        std::pair{day(10, 19, 58), std::optional(day(10, 20, 58))},
+                                        std::pair{day(10, 20, 0), std::optional<DateTime>()},
+                                        std::pair{day(10, 23, 30), std::optional<DateTime>()}}) {
+        EXPECT_EQ(find(now, "holiday_notiffication_start_"), expected) << now.ToString();
+    }
+}
+
 TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     // Two any-level events over the schedule's run, on the any-level package.
