@@ -1,32 +1,20 @@
 #include <gmock/gmock.h>
 
-#include "core/app/ApplicationUtils.h"
 #include "core/files/File.h"
-#include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleWriter.h"
-#include "engine/base/Clock.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events_ui/common/CommonPopups.h"
-#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
-#include "platform/config/IConfigController.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/storage/StorageFixture.h"
-#include "support/ui/UiKit.h"
-#include "ui/framework/windows/UiRoot.h"
 
 namespace veltrix::preparation {
 namespace {
 
 using events::EventPackageType;
-
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
 
 constexpr std::string_view kToken =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)";
@@ -75,32 +63,11 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     return writer.Finish();
 }
 
-class PreparationPopupsTest : public test::EventsFrameworkFixture {
+class PreparationPopupsTest : public test::PreparationFixture {
 protected:
-    PreparationPopupsTest() { Clock::SetManual(kDefaultRunning); }
-
-    void SetUp() override {
-        EventsFrameworkFixture::SetUp();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-    }
-    void TearDown() override {
-        if (_windows) _windows->Unload();
-        Stop();
-        EventsFrameworkFixture::TearDown();
-    }
-
     /// The default-mode event, running, with the package above in place of its Resources.
     bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default) {
-        Stop();
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        PreparationPopups::Attach(*_type);
-        _adapters.completedLevels = 10;
-        EventsFrameworkFixture::Start({_type.get()});
+        StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
         if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
         for (PreparationEvent* event : _type->LiveEvents()) {
             const auto package = event->Packages().GetDownloadedPackage(EventPackageType::Resources);
@@ -112,40 +79,13 @@ protected:
         ClearEvents();
         return true;
     }
-    /// The framework goes first: it still speaks to the type while it stops.
-    void Stop() {
-        _controller.reset();
-        _type.reset();
-    }
     bool Restart() {
-        Stop();
-        RestartGame();
-        ClearEvents();
-        // The kill took the strings and the windows with it.
-        _strings.emplace();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        Kill();
         return Start();
     }
-    bool Opened() {
-        return RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
-    }
-    void CloseAll() {
-        while (_windows->GetTop()) {
-            _windows->Back();
-            RunFor(0.6);
-        }
-    }
 
-    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
     PreparationPopups& Popups() { return *_type->GetFeature<PreparationPopups>(); }
-    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
 
-    std::optional<test::BuiltInStrings> _strings{std::in_place};
-    std::optional<test::UiKit> _kit;
-    Ref<ui::WindowsManager> _windows;
-    std::unique_ptr<EventPreparationController> _type;
     Ref<Node> _host;
 };
 
