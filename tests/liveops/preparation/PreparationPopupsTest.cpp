@@ -269,5 +269,35 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     EXPECT_EQ(currency->Currency().CurrentBalance(), before + income);
 }
 
+TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventScreenToClose) {
+    // The served package, whose lose block is the scene's own.
+    StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
+    ASSERT_TRUE(IsPrepared());
+    // The events beside it run on and owe their promos, which would come first.
+    for (PreparationEvent* other : _type->LiveEvents()) {
+        if (other != Event()) other->EventData().SetFlag(EventFlags::IsPromoPopupShown, true);
+    }
+    ASSERT_TRUE(_type->Screens().OpenEventScreen(*Event(), "banner", false));
+    ASSERT_TRUE(Opened());
+    Clock::Skip(TimeSpan::FromHours(47));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event()->EventData().State(), PreparationEventState::Finished);
+    EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "never over the event's own screen";
+    EXPECT_NE(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
+    CloseAll();
+
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
+    std::vector<std::string> texts;
+    for (const Label* label : _windows->GetTop()->GetView()->GetComponentsInChildren<Label>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::Contains("Time is up: the scene waits for the next holiday."));
+    EXPECT_TRUE(Event()->EventData().Fields().needSkipFinishPopup);
+    CloseAll();
+    EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "once";
+}
+
 }  // namespace
 }  // namespace veltrix::preparation
