@@ -2,11 +2,13 @@
 
 #include "engine/scene/Node.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/EventPreparationTimerFormatter.h"
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "localization/Localize.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -195,7 +197,9 @@ TEST_F(PreparationBannerTest, ALockedBannerSlidesToTheCountItStoresAndUnlocksInt
     ASSERT_TRUE(data.HasFlag(EventFlags::GradualConditionsPassed));
     ASSERT_FALSE(data.HasFlag(EventFlags::GradualBannerAnimationShown)) << "the player saw the lock";
     banner->Show();
-    RunFor(1.2);
+    RunFor(0.48);
+    EXPECT_EQ(locked->SliderText(), "7/10") << "the count runs on to the target evenly";
+    RunFor(0.72);
     EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Locked) << "still leaving";
     RunFor(0.35);
     EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Active);
@@ -248,6 +252,32 @@ TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) 
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens[0].Param("type"), "ge_screen");
     EXPECT_EQ(screens[0].Param("placement"), "banner");
+}
+
+TEST_F(PreparationBannerTest, TheOneUnitCountdownNamesOnlyItsLargestUnitAndSpeaksOnlyWhenItChanges) {
+    ASSERT_TRUE(WaitForBanners());
+    EventPreparationTimerFormatter formatter("{0} {1}");
+    formatter.Initialize(kEventTypeId, kDefaultEvent, "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
+                         "um_holiday_timer_s");
+    const std::string h = localization::Localize("um_holiday_timer_h");
+    const std::string m = localization::Localize("um_holiday_timer_m");
+    const std::string s = localization::Localize("um_holiday_timer_s");
+    struct Case {
+        TimeSpan left;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromHours(50.5), "50 " + h},   {TimeSpan::FromHours(50.2), std::nullopt},
+        {TimeSpan::FromMinutes(61), "1 " + h},    {TimeSpan::FromMinutes(60), "60 " + m},
+        {TimeSpan::FromSeconds(59.9), "59 " + s}, {TimeSpan::FromSeconds(59.1), std::nullopt},
+        {TimeSpan::FromSeconds(-1), ""},
+    };
+    for (const auto& [left, text] : cases) {
+        SCOPED_TRACE(left.TotalSeconds());
+        EXPECT_EQ(formatter.Format(left), text);
+    }
+    formatter.Reset();
+    EXPECT_EQ(formatter.Format(TimeSpan::FromSeconds(59.1)), "59 " + s) << "a reset speaks again";
 }
 
 }  // namespace

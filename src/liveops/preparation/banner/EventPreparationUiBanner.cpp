@@ -341,7 +341,8 @@ void EventPreparationBannerStateLocked::PlayUnlock(uint32_t from, uint32_t targe
     });
     _sequence = engine::Sequence::Create(this)
                     .Insert(0, tween::Float(this, static_cast<float>(from), static_cast<float>(target), 0.96f,
-                                            [this, target](float value) { SetSlider(value, target); }))
+                                            [this, target](float value) { SetSlider(value, target); })
+                                   .SetEase(Ease::Linear))
                     .Insert(at, tween::Fade(_sliderGroup.Get(), 0, duration).SetEase(A::QuilOutCurve()))
                     .Insert(at, tween::Scale(_sliderButton.Get(), 0.75f, duration).SetEase(A::QuilOutCurve()))
                     .Insert(at, tween::Scale(_locker.Get(), 0.75f, duration).SetEase(A::QuilOutCurve()))
@@ -498,6 +499,7 @@ void EventPreparationUiBanner::SwitchToActive() {
             .Insert(A::BannerStateChangeScaleRootPhase5Delay,
                     tween::Scale(root, 1.f, A::BannerStateChangeScaleRootPhase5Duration).SetEase(A::QuilOutCurve()));
     _sequence.OnComplete(Action(this, [this] {
+        if (!GetNode()->IsActiveInHierarchy()) return;
         if (_isSubscribed) {
             TryShowPromo();
         } else {
