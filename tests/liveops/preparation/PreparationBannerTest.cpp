@@ -188,6 +188,13 @@ TEST_F(PreparationBannerTest, ALockedBannerSlidesToTheCountItStoresAndUnlocksInt
     EXPECT_NE(locked->SliderText(), "4/10");
     RunFor(0.35);
     EXPECT_EQ(locked->SliderText(), "4/10");
+    // The button holds the slider and the count side by side, as wide as they need.
+    using Button = EventPreparationBannerLockedButtonConfigurator;
+    const Button& button = *locked->SliderButton();
+    EXPECT_FLOAT_EQ(button.SliderValue(), 0.4f);
+    const Label& count = *button.GetNode()->Find("Count")->GetComponent<Label>();
+    EXPECT_FLOAT_EQ(button.GetNode()->Width(),
+                    Button::kSliderWidth + Button::kSpacing + count.PreferredWidth() + 2 * Button::kOffset);
 
     // Unlocked while the banner was away: the next show plays the unlock.
     banner->Hide();
