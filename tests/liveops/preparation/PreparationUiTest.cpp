@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/controls/Button.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "support/sound/BuiltInSounds.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -16,7 +19,7 @@ using State = PreparationEventState;
 class PreparationUiTest : public test::PreparationFixture {
 protected:
     bool StartDefaultEvent() {
-        StartType();
+        StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
         return IsPrepared();
     }
     /// Ends the run as a kill would, without the session's last save, and starts again.
@@ -31,6 +34,8 @@ protected:
         ClearEvents();
         return failures;
     }
+
+    test::BuiltInSounds _sounds;
 };
 
 TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKill) {
@@ -104,12 +109,22 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
+    // The Banner package brings the event's click, which the alerts' buttons sound.
+    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
     for (const auto& [reason, eventId, screen] : cases) {
         SCOPED_TRACE(screen);
         _type->Screens().OpenEventScreenFromBanner(reason, eventId);
-        RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+        Opened();
         EXPECT_EQ(TopScreen(), screen);
-        _windows->Back();
+        if (TopScreen() == "ge_screen") {
+            _windows->Back();
+        } else {
+            _sounds.TakePlayed();
+            // The first button closes the alert as it goes back.
+            _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();
+            RunFor(0.1);
+            EXPECT_EQ(std::ranges::count(_sounds.TakePlayed(), "um_ev_preparation_click"), eventId == kDefaultEvent);
+        }
         RunUntil([this] { return !_windows->GetTop(); }, 5);
         EXPECT_EQ(TopScreen(), "");
     }

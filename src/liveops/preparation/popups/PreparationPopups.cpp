@@ -109,12 +109,7 @@ std::optional<uint32_t> PreparationPopups::FirstAwardId() {
 }
 
 std::pair<bool, int32_t> PreparationPopups::GetPopupsOverrideSettings() const {
-    const EventPreparationSettings& settings = _controller.Settings();
-    if (settings.isOverridePopupsSorting) return {true, settings.popupsSortingIndex};
-    const events::EventsController* framework = events::EventsController::Instance();
-    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
-    if (!core || !core->ui) return {false, 0};
-    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+    return _controller.Screens().GetPopupsOverrideSettings();
 }
 
 void PreparationPopups::FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings,

@@ -335,11 +335,21 @@ bool PreparationScreens::ShowAlert(EventsAlertPopupType type, PreparationEvent* 
         request.meta = event->AnalyticsMeta();
         request.segment = event->EventData().Fields().contentSegment;
         request.additions = event->GetAdditions();
+        const uint32_t eventId = event->EventId();
+        request.button1 = request.button2 =
+            Action(this, [this, eventId] { _controller.Sounds().PlayClickSound(eventId); });
     }
-    const EventPreparationSettings& settings = _controller.Settings();
-    request.overrideSorting = settings.isOverridePopupsSorting;
-    request.sortingIndex = settings.popupsSortingIndex;
+    std::tie(request.overrideSorting, request.sortingIndex) = GetPopupsOverrideSettings();
     return events_ui::SubControllerUi::Instance().ShowAlertPopup(request);
+}
+
+std::pair<bool, int32_t> PreparationScreens::GetPopupsOverrideSettings() const {
+    const EventPreparationSettings& settings = _controller.Settings();
+    if (settings.isOverridePopupsSorting) return {true, settings.popupsSortingIndex};
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    if (!core || !core->ui) return {false, 0};
+    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
 }
 
 bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {

@@ -80,7 +80,11 @@ public:
     /// The win-screen widget's base and content templates; either is null where the package lacks it.
     std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(PreparationEvent& event);
     std::shared_ptr<EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(PreparationEvent& event);
+    /// Both buttons sound the event's click; without an event the alert stays silent.
     bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
+    /// (override flag, sorting index) of the event's popups: the game's settings when they override, else the
+    /// framework's.
+    std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
 
     /// The event's colours of the game's win screen; none, and a report, when its Resources theme lacks one.
     std::optional<events::EventWinScreenData> GetWinScreenData(PreparationEvent& event);
