@@ -20,7 +20,9 @@ constexpr std::string_view kToken =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)";
 
 /// A Resources package with what the popups and widgets read, in place of the back end's.
-Bytes PopupResources(EventPreparationPromoPopupType promo) {
+Bytes PopupResources(EventPreparationPromoPopupType promo,
+                     EventPreparationPromoPopupWithGradientContentType gradient =
+                         EventPreparationPromoPopupWithGradientContentType::ContentAndBackground) {
     EventPreparationData data;
     for (std::string* path : {&data.UiSceneSettingsPath, &data.FieldSettingsPath}) *path = "placeholder";
     data.TutorialsPath = data.TutorialsAnyLevelPath = data.TutorialsScorePointsPath = "popups/tutorials";
@@ -36,6 +38,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     data.WinScreenPromoWidgetScriptablePath = "widgets/promo_widget";
     data.WalletAnimationSettingsPath = "EventPreparationWalletAnimationSettings";
     data.promoPopupType = promo;
+    data.promoPopupWithGradientContentType = gradient;
+    data.PromoWithGradientContentPath = "popups/promo_gradient";
+    data.PromoWithGradientBackgroundPath = "popups/promo_background";
     data.GradualLaunchLockedPopupContent = "popups/locked";
     data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
     BundleWriter writer("resources");
@@ -52,6 +57,10 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
         .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
         .AddSettings("popups/finish_lose", R"({"title": "um_holiday_title"})", "CommonFinishPopupContent")
         .AddTemplate("popups/promo", "EventPreparationPromoContent")
+        .AddTemplate("popups/promo_gradient", "EventPreparationPromoWithGradientContent")
+        .AddTemplate(
+            "popups/promo_background", "EventPreparationPromoWithGradientBackground",
+            R"({"picture": "token", "width": 300, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
         .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
                      "EventPreparationPopupBackground")
@@ -66,7 +75,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
 class PreparationPopupsTest : public test::PreparationFixture {
 protected:
     /// The default-mode event, running, with the package above in place of its Resources.
-    bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default) {
+    bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default,
+               EventPreparationPromoPopupWithGradientContentType gradient =
+                   EventPreparationPromoPopupWithGradientContentType::ContentAndBackground) {
         StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
         if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
         for (PreparationEvent* event : _type->LiveEvents()) {
@@ -74,7 +85,7 @@ protected:
             if (!package) continue;
             core::File::WriteAllBytes(
                 events::PackagesUtils::GetPackagePathSaveFull(EventPackageType::Resources, package->packageId),
-                PopupResources(promo));
+                PopupResources(promo, gradient));
         }
         ClearEvents();
         return true;
@@ -171,6 +182,31 @@ TEST_F(PreparationPopupsTest, APromoOfLookNoneOpensNothingAndSetsNoFlag) {
     EXPECT_FALSE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
     EXPECT_FALSE(Event()->EventData().HasFlag(EventFlags::IsPromoPopupShown));
     EXPECT_EQ(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
+}
+
+TEST_F(PreparationPopupsTest, AGradientPromoTakesTheBlocksItsContentTypeNamesAndPutsTheBackgroundBehindItsCard) {
+    using enum EventPreparationPromoPopupWithGradientContentType;
+    struct Case {
+        EventPreparationPromoPopupWithGradientContentType type;
+        bool block;
+        bool background;
+    };
+    for (const auto& [type, block, background] :
+         {Case{Content, true, false}, Case{Background, false, true}, Case{ContentAndBackground, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(Start(EventPreparationPromoPopupType::WithGradient, type));
+        ASSERT_TRUE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
+        ASSERT_TRUE(Opened());
+        Node* view = _windows->GetTop()->GetView();
+        EXPECT_EQ(view->GetComponentInChildren<EventPreparationPromoWithGradientContent>() != nullptr, block);
+        auto* behind = view->GetComponentInChildren<EventPreparationPromoWithGradientBackground>();
+        ASSERT_EQ(behind != nullptr, background);
+        if (behind) {
+            EXPECT_EQ(behind->GetNode()->GetComponent<Graphic>()->GetColor(), Color::Hex(0x4F8DF0))
+                << "in the event's colour";
+        }
+        CloseAll();
+    }
 }
 
 TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {

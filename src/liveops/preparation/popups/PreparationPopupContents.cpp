@@ -2,6 +2,7 @@
 
 #include "liveops/events/EventsController.h"
 #include "liveops/events/SubControllerAwards.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "themes/Palette.h"
@@ -25,6 +26,7 @@ constexpr std::string_view kPromoBuilder = "EventPreparationPromoContent";
 constexpr std::string_view kPromoWithGradientBuilder = "EventPreparationPromoWithGradientContent";
 constexpr std::string_view kTutorialPageBuilder = "EventPreparationTutorialSliderPage";
 constexpr std::string_view kGradualBuilder = "EventPreparationGradualLaunchLockedPopupContent";
+constexpr std::string_view kPromoBackgroundBuilder = "EventPreparationPromoWithGradientBackground";
 
 ui::Element Picture(const BundleTemplate& source, float size) {
     // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
@@ -70,6 +72,7 @@ ui::Element PromoWithGradientContent(const BundleTemplate& source) {
 Node* Build(const BundleTemplate& source, Node* parent) {
     ui::Element element = PreparationPopupTemplates::PopupContent(source);
     if (!element) element = PreparationPopupTemplates::TutorialPage(source);
+    if (!element) element = PreparationPopupTemplates::PromoBackground(source, 0);
     return element.Build(parent);
 }
 
@@ -188,8 +191,8 @@ float EventPreparationTutorialSliderPage::ShowAndGetHeight(float width, const st
 void PreparationPopupTemplates::Register() {
     // The builders belong to the engine's run, which a restart begins anew.
     if (BundleTemplate::HasBuilder(std::string(kFinishBuilder))) return;
-    for (const std::string_view name :
-         {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder, kGradualBuilder})
+    for (const std::string_view name : {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder,
+                                        kGradualBuilder, kPromoBackgroundBuilder})
         BundleTemplate::RegisterBuilder(std::string(name), &Build);
 }
 
@@ -199,6 +202,26 @@ ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source
     if (builder == kPromoBuilder) return PromoContent(source);
     if (builder == kPromoWithGradientBuilder) return PromoWithGradientContent(source);
     return {};
+}
+
+ui::Element PreparationPopupTemplates::PromoBackground(const BundleTemplate& source, uint32_t eventId) {
+    if (source.BuilderName() != kPromoBackgroundBuilder) return {};
+    const std::string colorKey = source.GetText("colorKey");
+    return ui::Picture(source.GetSprite("picture"))
+        .Name("PromoBackground")
+        .Width(source.GetNumber("width", 320))
+        .NeverMirrored()
+        .Finish([colorKey](Node& node) {
+            if (colorKey.empty()) return;
+            node.AddComponent<events_ui::CommonEventsThemedColorList>(
+                std::vector<themes::ThemedColorData>{{Ref<Graphic>(node.GetComponent<Graphic>()), colorKey}});
+        })
+        .With<EventPreparationPromoWithGradientBackground>(eventId);
+}
+
+void EventPreparationPromoWithGradientBackground::Start() {
+    auto* colors = GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>();
+    if (colors && !colors->IsInitialized()) colors->Initialize(kEventTypeId, _eventId);
 }
 
 ui::Element PreparationPopupTemplates::TutorialPage(const BundleTemplate& source) {

@@ -101,6 +101,17 @@ private:
     RoutineHandle _request;
 };
 
+/// The gradient promo's block behind its card: the package's picture, in the event's colours once it shows.
+class EventPreparationPromoWithGradientBackground final : public Component {
+public:
+    explicit EventPreparationPromoWithGradientBackground(uint32_t eventId) : _eventId(eventId) {}
+
+private:
+    void Start() override;
+
+    uint32_t _eventId;
+};
+
 /// A page of the tutorial: its text under the package's picture, with the event's colours.
 class EventPreparationTutorialSliderPage final : public events_ui::CommonSliderPage {
 public:
@@ -114,6 +125,8 @@ struct PreparationPopupTemplates {
     static void Register();
     /// The popup block that the template describes, for a popup's content slot; none for another builder.
     static ui::Element PopupContent(const BundleTemplate& source);
+    /// The gradient promo's background block that the template describes, for the event; none for another builder.
+    static ui::Element PromoBackground(const BundleTemplate& source, uint32_t eventId);
     /// The tutorial page that the template describes; none for another builder.
     static ui::Element TutorialPage(const BundleTemplate& source);
     static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo);

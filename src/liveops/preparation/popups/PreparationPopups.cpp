@@ -391,12 +391,17 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
     if (const BundlePtr bundle = OpenResources(event)) {
         // A missing block or background is left out; the popup opens without it.
         PreparationPopupTemplates::Register();
-        const auto load = [&](const std::string& path) {
-            const auto source = path.empty() ? nullptr : bundle->LoadTemplate(path);
-            return source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
-        };
-        if (kind == Content || kind == ContentAndBackground) content = load(data.PromoWithGradientContentPath);
-        if (kind == Background || kind == ContentAndBackground) background = load(data.PromoWithGradientBackgroundPath);
+        const auto load = [&](const std::string& path) { return path.empty() ? nullptr : bundle->LoadTemplate(path); };
+        if (kind == Content || kind == ContentAndBackground) {
+            if (const auto source = load(data.PromoWithGradientContentPath)) {
+                content = PreparationPopupTemplates::PopupContent(*source);
+            }
+        }
+        if (kind == Background || kind == ContentAndBackground) {
+            if (const auto source = load(data.PromoWithGradientBackgroundPath)) {
+                background = PreparationPopupTemplates::PromoBackground(*source, event.EventId());
+            }
+        }
         bundle->Unload();
     }
     if (!TryAddThemesAndLocalization(event)) return false;
@@ -412,8 +417,8 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
     settings.gradientColorTop = colors.top;
     settings.gradientColorBottom = colors.bottom;
     settings.buttonShadowColor = colors.buttonShadow;
-    // The framework's popup has one slot: the block when there is one, else the background.
-    settings.popupContentTemplate = content ? std::move(content) : std::move(background);
+    settings.popupContentTemplate = std::move(content);
+    settings.popupBackgroundTemplate = std::move(background);
     settings.openPlacement = placement;
     settings.needCloseButton = closeButton;
     FillCommon(event, settings, false);
