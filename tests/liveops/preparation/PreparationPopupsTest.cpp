@@ -41,6 +41,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
     data.promoPopupWithGradientContentType = gradient;
     data.PromoWithGradientContentPath = "popups/promo_gradient";
     data.PromoWithGradientBackgroundPath = "popups/promo_background";
+    data.WidgetIconScriptablePath = "widget_icon";
+    data.AppIconScriptablePath = "app_icon";
+    data.useCustomPopupIconFromBundle = true;
     data.GradualLaunchLockedPopupContent = "popups/locked";
     data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
     BundleWriter writer("resources");
@@ -52,8 +55,13 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
                      "ThemesProvider")
         .AddSettings("EventPreparation_SoundEngineSettingsScriptable", R"({"priority": 127, "sounds": []})")
-        .AddSettings("popups/tutorials", R"({"pages": [{"text": "common_ok"}, {"text": "common_ok"}]})",
-                     "CommonTutorialSliderPagesScriptable")
+        .AddSettings(
+            "popups/tutorials",
+            R"({"pages": [{"text": "common_ok"}, {"text": "common_ok", "appIcon": true, "currencyIcon": true}]})",
+            "CommonTutorialSliderPagesScriptable")
+        .AddSettings("widget_icon", R"({"Sprite": "token"})", "EventPreparationSpriteScriptable")
+        .AddSettings("app_icon", R"({"Sprite": "app"})", "EventPreparationSpriteScriptable")
+        .AddSprite("app", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
         .AddSettings("popups/finish_lose", R"({"title": "um_holiday_title"})", "CommonFinishPopupContent")
         .AddTemplate("popups/promo", "EventPreparationPromoContent")
@@ -133,6 +141,17 @@ TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromo
     ASSERT_TRUE(Popups().OpenTutorialPopup(event));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "events_tutorial_common");
+    // The second page shows the popups' icon and the currency's, both of the package.
+    Node* view = _windows->GetTop()->GetView();
+    const auto* page = view->GetComponentInChildren<EventPreparationTutorialSliderPageWithAppIcon>(true);
+    ASSERT_NE(page, nullptr);
+    const SpritePtr& icon = page->GetNode()->Find("Disc/Picture")->GetComponent<Image>()->GetSprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Name(), "app");
+    const auto* currency = page->GetNode()->GetComponentInChildren<EventPreparationCurrencyIconSetter>(true);
+    ASSERT_NE(currency, nullptr);
+    EXPECT_TRUE(currency->GetNode()->IsActiveSelf());
+    EXPECT_EQ(currency->GetNode()->GetComponent<Image>()->GetSprite()->Name(), "token");
     CloseAll();
 
     ASSERT_TRUE(_type->Screens().OpenPromoPopup(event, "g_startscreen", {}));

@@ -113,9 +113,27 @@ private:
 };
 
 /// A page of the tutorial: its text under the package's picture, with the event's colours.
-class EventPreparationTutorialSliderPage final : public events_ui::CommonSliderPage {
+class EventPreparationTutorialSliderPage : public events_ui::CommonSliderPage {
 public:
     using CommonSliderPage::CommonSliderPage;
+    float ShowAndGetHeight(float width, const std::any& data) override;
+};
+
+/// An image that shows the event's currency, whatever the package's pages were drawn with.
+class EventPreparationCurrencyIconSetter final : public Component {
+public:
+    void SetEventId(uint32_t eventId);
+    uint32_t EventId() const { return _eventId; }
+
+private:
+    uint32_t _eventId = 0;
+};
+
+/// A tutorial page whose picture is the popups' icon of the event, where its package has one, and which may carry
+/// the event's currency icon.
+class EventPreparationTutorialSliderPageWithAppIcon final : public EventPreparationTutorialSliderPage {
+public:
+    using EventPreparationTutorialSliderPage::EventPreparationTutorialSliderPage;
     float ShowAndGetHeight(float width, const std::any& data) override;
 };
 
@@ -129,7 +147,10 @@ struct PreparationPopupTemplates {
     static ui::Element PromoBackground(const BundleTemplate& source, uint32_t eventId);
     /// The tutorial page that the template describes; none for another builder.
     static ui::Element TutorialPage(const BundleTemplate& source);
-    static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo);
+    /// With `appIcon` the picture gives way to the event's popups' icon; with `currencyIcon` a badge shows its
+    /// currency.
+    static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo, bool appIcon = false,
+                                    bool currencyIcon = false);
     /// A picture on a soft disc, or the award's block, `height` high.
     static ui::Element FinishBlock(SpritePtr picture, float height, bool award, Color halo);
 };

@@ -445,7 +445,8 @@ std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(Pre
     std::vector<ui::Element> elements;
     for (const EventPreparationTutorialPages::Page& page : pages->pages) {
         elements.push_back(PreparationPopupTemplates::TutorialPage(page.text, bundle->LoadSprite(page.picture),
-                                                                   page.size, palette::kBlue.WithAlpha(0.12f)));
+                                                                   page.size, palette::kBlue.WithAlpha(0.12f),
+                                                                   page.appIcon, page.currencyIcon));
     }
     bundle->Unload();
     return elements;

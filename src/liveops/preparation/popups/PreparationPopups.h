@@ -25,10 +25,15 @@ struct EventPreparationTutorialPages {
         std::string text;
         std::string picture;
         float size = 150;
+        /// The picture gives way to the event's popups' icon.
+        bool appIcon = false;
+        /// A badge shows the event's currency.
+        bool currencyIcon = false;
 
         static constexpr auto Schema() {
-            return SettingsSchema{Setting("title", &Page::title), Setting("text", &Page::text),
-                                  Setting("picture", &Page::picture), Setting("size", &Page::size)};
+            return SettingsSchema{Setting("title", &Page::title),     Setting("text", &Page::text),
+                                  Setting("picture", &Page::picture), Setting("size", &Page::size),
+                                  Setting("appIcon", &Page::appIcon), Setting("currencyIcon", &Page::currencyIcon)};
         }
     };
 
