@@ -49,7 +49,8 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
     BundleWriter writer("resources");
     writer.AddSettings("EventPreparationData", SettingsTypes::ToText(data), "EventPreparationData")
         .AddData("placeholder", ByteView())
-        .AddData("EventPreparation_LocalizationFiles", ByteView())
+        .AddSettings("EventPreparation_LocalizationFiles",
+                     R"({"um_holiday_title": ["Test Fair", "Testfest", "Feria", "Foire", "Ярмарка", "معرض"]})")
         .AddSettings("EventPreparation_ThemesProvider",
                      R"({"themes": [{"Key": "light", "IsDefault": true, "Theme": {"colors": {
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
@@ -78,6 +79,12 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
         .AddTemplate("widgets/widget_content", "EventPreparationWidgetContent")
         .AddSettings("widgets/promo_widget", R"({"Sprite": "common/gift"})", "EventPreparationPromoWidgetScriptable");
     return writer.Finish();
+}
+
+std::vector<std::string> Texts(const Node& root) {
+    std::vector<std::string> texts;
+    for (const Label* label : root.GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    return texts;
 }
 
 class PreparationPopupsTest : public test::PreparationFixture {
@@ -157,6 +164,9 @@ TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromo
     ASSERT_TRUE(_type->Screens().OpenPromoPopup(event, "g_startscreen", {}));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "g_promo_popup");
+    EXPECT_TRUE(event.HasSettings(SettingsType::Localization, EventPackageType::Resources));
+    EXPECT_THAT(Texts(*_windows->GetTop()->GetView()), testing::Contains("Winter Festival"))
+        << "the event's own title before the game's";
     EXPECT_TRUE(event.EventData().HasFlag(EventFlags::IsPromoPopupShown));
     EXPECT_NE(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
     CloseAll();
@@ -344,11 +354,9 @@ TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventSc
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
-    std::vector<std::string> texts;
-    for (const Label* label : _windows->GetTop()->GetView()->GetComponentsInChildren<Label>()) {
-        texts.push_back(label->Text());
-    }
+    const std::vector<std::string> texts = Texts(*_windows->GetTop()->GetView());
     EXPECT_THAT(texts, testing::Contains("Time is up: the scene waits for the next holiday."));
+    EXPECT_THAT(texts, testing::Contains("Winter Festival")) << "the scene's own title before the game's";
     EXPECT_TRUE(Event()->EventData().Fields().needSkipFinishPopup);
     CloseAll();
     EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "once";

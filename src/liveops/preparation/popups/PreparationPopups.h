@@ -125,13 +125,14 @@ public:
     bool OpenTutorialPopup(PreparationEvent& event, Action onClosed);
     bool OpenTutorialPopup(PreparationEvent& event) override { return OpenTutorialPopup(event, Action()); }
 
-    /// The event's texts of each popup, for the module and for showing them on sample content.
-    static events_ui::CommonFinishPopupSettings FinishSettings(bool win);
-    static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish);
-    static events_ui::CommonTutorialPopupSettings TutorialSettings();
+    /// The event's texts of each popup, its own before the game's, for the module and for showing them on sample
+    /// content.
+    static events_ui::CommonFinishPopupSettings FinishSettings(bool win, uint32_t eventId = 0);
+    static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish, uint32_t eventId = 0);
+    static events_ui::CommonTutorialPopupSettings TutorialSettings(uint32_t eventId = 0);
     /// For a condition as (id, target, actual).
     static events_ui::CommonGradualLaunchLockedPopupSettings GradualLockedSettings(
-        std::tuple<uint32_t, uint32_t, uint32_t> condition, DateTime finish);
+        std::tuple<uint32_t, uint32_t, uint32_t> condition, DateTime finish, uint32_t eventId = 0);
     /// The locked popup's text of a condition; a target of 1 has a wording of its own.
     static std::string GradualTextKey(uint32_t condition, uint32_t target);
 
