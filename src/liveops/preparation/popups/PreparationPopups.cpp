@@ -230,7 +230,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     std::optional<Loaded> loaded = LoadFinish(event, win ? data->FinishContentWinPath : data->FinishContentLosePath);
     if (!loaded) return false;
     event.AddThemeSettings(loaded->themes, EventPackageType::Resources);
-    _controller.Screens().AddLocalization(event, loaded->texts, EventPackageType::Resources);
+    event.AddLocalizationSettings(loaded->texts, EventPackageType::Resources);
     event.AddSoundSettings(loaded->sounds, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();

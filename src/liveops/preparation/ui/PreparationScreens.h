@@ -70,9 +70,6 @@ public:
     /// `balanceMismatch` tells that the balance does not fit the field, which is the Levels package's fault.
     std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
                                                              bool isBackToWinScreen, bool* balanceMismatch = nullptr);
-    /// Registers the event's own texts of a package with the game's localization, once.
-    void AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
-                         events::EventPackageType source);
     /// The event currency's picture, from the Resources package; null without one.
     SpritePtr GetWidgetIcon(PreparationEvent& event);
     /// The popups' icon: the package's own when its descriptor asks for it, else none, for the game's.
