@@ -15,6 +15,10 @@ void CommonEventOnboardingController::ChangeTutorialSlide(int32_t index) {
     Set(GeneralStep(), tutorial, fmt::format("{}.{}", 3, tutorial));
 }
 
+void CommonEventOnboardingController::Click(uint16_t part) {
+    if (GeneralStep() == 0) Set(1, TutorialStep(), fmt::format("1.{}", part));
+}
+
 void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
     if (condition) Set(step, TutorialStep(), std::to_string(step));
 }

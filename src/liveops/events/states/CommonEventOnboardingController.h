@@ -14,7 +14,9 @@ public:
     CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated)
         : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)), _value(value) {}
 
-    void BannerClick() { MoveIf(GeneralStep() == 0, 1); }
+    /// The first click reaches step 1, reported with where it came from.
+    void BannerClick() { Click(1); }
+    void WidgetClick() { Click(2); }
     void OpenEventScreen();
     void OpenTutorial() { MoveIf(GeneralStep() == 2, 3); }
     void ChangeTutorialSlide(int32_t index);
@@ -28,6 +30,7 @@ public:
 
 private:
     void MoveIf(bool condition, uint16_t step);
+    void Click(uint16_t part);
     void Set(uint16_t general, uint16_t tutorial, const std::string& stepText);
 
     AnalyticsEventMeta _meta;
