@@ -2,9 +2,11 @@
 
 #include "core/files/File.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/ui/controls/Button.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
@@ -332,6 +334,32 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     const uint32_t before = currency->Currency().CurrentBalance();
     wallets[0]->data->OnWalletCollectReward(2);
     EXPECT_EQ(currency->Currency().CurrentBalance(), before + income);
+}
+
+TEST_F(PreparationPopupsTest, ThePromosPlayIsTheFirstClickAndOpensTheScreenFromThePromo) {
+    // The served packages, whose screen opens; the menu's banner brings the click's sound.
+    StartType([](EventPreparationController& type) {
+        PreparationPopups::Attach(type);
+        PreparationUiBanners::Attach(type);
+    });
+    ASSERT_TRUE(IsPrepared());
+    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
+    ASSERT_TRUE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
+    ASSERT_TRUE(Opened());
+    ClearEvents();
+    engine::Button* play = nullptr;
+    for (engine::Button* button : _windows->GetTop()->GetView()->GetComponentsInChildren<engine::Button>()) {
+        if (testing::Matches(testing::Contains("Play now"))(Texts(*button->GetNode()))) play = button;
+    }
+    ASSERT_NE(play, nullptr);
+    play->Clicked.Raise();
+    ASSERT_TRUE(RunUntil([this] { return TopScreen() == "ge_screen"; }, 5));
+    const auto steps = Events("lo_onboarding");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].Param("step"), "1.3");
+    const auto screens = Events("lo_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back().Param("placement"), "g_promo_popup");
 }
 
 TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventScreenToClose) {

@@ -366,7 +366,10 @@ void SetPromoButtons(TSettings& settings, EventPreparationController& controller
     settings.localizedPlayButton = EventText(eventId, "um_holiday_play_now");
     settings.localizedOkButton = EventText(eventId, "um_holiday_ok");
     settings.onPlayPressed = Action(owner, [&controller, eventId] {
-        if (controller.GetEvent(eventId)) controller.Ui().OpenEventScreen(eventId, std::string(kPromoScreenId));
+        PreparationEvent* event = controller.GetEvent(eventId);
+        if (!event) return;
+        event->Onboarding().PromoPopupClick();
+        controller.Ui().OpenEventScreen(eventId, std::string(kPromoScreenId));
     });
     const Action release(owner, [&controller, eventId] {
         if (PreparationEvent* live = controller.GetEvent(eventId)) {
