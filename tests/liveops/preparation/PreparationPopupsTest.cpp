@@ -362,6 +362,34 @@ TEST_F(PreparationPopupsTest, ThePromosPlayIsTheFirstClickAndOpensTheScreenFromT
     EXPECT_EQ(screens.back().Param("placement"), "g_promo_popup");
 }
 
+TEST_F(PreparationPopupsTest, ThePromosGradientStopsTakeTheEventsColoursInOrderOrAllGiveWay) {
+    // The served package's theme has the three promo colours.
+    StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
+    ASSERT_TRUE(IsPrepared());
+    ClearEvents();
+    EventPreparationGradientSettings gradient;
+    gradient.GradientPoints = {{1, "um_event_preparation_promopopup_gradient_bottom"},
+                               {0.5f, ""},
+                               {0, "um_event_preparation_promopopup_gradient_top"}};
+    const EventPreparationPromoColors colors = Popups().GetPromoPopupColors(*Event(), &gradient);
+    EXPECT_EQ(colors.top, Color::Hex(0x5C9BF2));
+    ASSERT_EQ(colors.points.size(), 3u);
+    EXPECT_EQ(colors.points[0].position, 1);
+    EXPECT_EQ(colors.points[0].color, Color::Hex(0x2E6FD8));
+    EXPECT_EQ(colors.points[1].color, Color::Clear()) << "a stop without a key stays a default one";
+    EXPECT_EQ(colors.points[2].color, Color::Hex(0x5C9BF2));
+    EXPECT_TRUE(HandledFailures().empty());
+
+    gradient.GradientPoints.push_back({0.2f, "um_event_preparation_promopopup_nowhere"});
+    const EventPreparationPromoColors missing = Popups().GetPromoPopupColors(*Event(), &gradient);
+    EXPECT_TRUE(missing.points.empty());
+    EXPECT_EQ(missing.top, Color(0, 0, 0, 0));
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"),
+              "event_id:1000266. error: promo popup. has no values for: gradient_color_3");
+}
+
 TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventScreenToClose) {
     // The served package, whose lose block is the scene's own.
     StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });

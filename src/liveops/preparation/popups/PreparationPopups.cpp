@@ -292,7 +292,8 @@ bool PreparationPopups::TryAddThemesAndLocalization(PreparationEvent& event) {
     return event.Packages().TryAddLocalizationSettings(EventPackageType::Resources);
 }
 
-EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEvent& event) {
+EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEvent& event,
+                                                                   const EventPreparationGradientSettings* gradient) {
     EventPreparationPromoColors colors;
     std::string error;
     if (!TryAddThemesAndLocalization(event)) {
@@ -312,6 +313,21 @@ EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEv
                 colors.*field = *color;
             } else {
                 missing.emplace_back(name);
+            }
+        }
+        if (gradient && !gradient->GradientPoints.empty()) {
+            for (size_t i = 0; i < gradient->GradientPoints.size(); ++i) {
+                const EventPreparationGradientPoint& entry = gradient->GradientPoints[i];
+                ui::QuilGradientPoint& point = colors.points.emplace_back();
+                // A stop without a key stays a default one.
+                if (entry.ColorKey.empty()) continue;
+                point.position = entry.Position;
+                if (const std::optional<Color> color = _controller.Themes().GetColor(
+                        event.EventId(), entry.ColorKey, own, static_cast<uint32_t>(EventPackageType::Resources))) {
+                    point.color = *color;
+                } else {
+                    missing.push_back("gradient_color_" + std::to_string(i));
+                }
             }
         }
         if (!missing.empty()) {
@@ -428,7 +444,7 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
         bundle->Unload();
     }
     if (!TryAddThemesAndLocalization(event)) return false;
-    const EventPreparationPromoColors colors = GetPromoPopupColors(event);
+    EventPreparationPromoColors colors = GetPromoPopupColors(event, &data.promoPopupGradientSettings);
 
     events_ui::CommonPromoPopupWithGradientSettings settings;
     settings.screenId = std::string(kPromoScreenId);
@@ -440,6 +456,8 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
     settings.gradientColorTop = colors.top;
     settings.gradientColorBottom = colors.bottom;
     settings.buttonShadowColor = colors.buttonShadow;
+    settings.gradientPoints = std::move(colors.points);
+    settings.gradientAngle = data.promoPopupGradientSettings.Angle;
     settings.popupContentTemplate = std::move(content);
     settings.popupBackgroundTemplate = std::move(background);
     settings.openPlacement = placement;

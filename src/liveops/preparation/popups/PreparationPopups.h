@@ -13,6 +13,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/ui/IPreparationPopups.h"
+#include "ui/framework/effects/gradients/GradientData.h"
 
 namespace veltrix::preparation {
 
@@ -92,6 +93,8 @@ struct EventPreparationPromoColors {
     Color top = Color{0, 0, 0, 0};
     Color bottom = Color{0, 0, 0, 0};
     Color buttonShadow = Color{0, 0, 0, 0};
+    /// The stops of the package's angled gradient, in its order; none without one.
+    ui::GradientPoints points;
 };
 
 /// The event's popups over the framework's common ones: each loads its content from the event's Resources package,
@@ -152,8 +155,9 @@ public:
 
     /// (override flag, sorting index): the game's settings when they override, else the framework's.
     std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
-    /// Reports every missing colour at once; the caller opens the popup with the defaults.
-    EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event);
+    /// Reports every missing colour, of `gradient`'s stops too, at once; the caller opens the popup with the defaults.
+    EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event,
+                                                    const EventPreparationGradientSettings* gradient = nullptr);
     /// The Resources package's themes and strings registered with the event; false when they cannot be.
     static bool TryAddThemesAndLocalization(PreparationEvent& event);
 
