@@ -365,7 +365,8 @@ TEST_F(EventStatesTest, OnboardingMovesForwardAndReportsEachStep) {
 
     // The first click says where it came from.
     for (const auto& [click, step] : {std::pair{&CommonEventOnboardingController::BannerClick, "1.1"},
-                                      std::pair{&CommonEventOnboardingController::WidgetClick, "1.2"}}) {
+                                      std::pair{&CommonEventOnboardingController::WidgetClick, "1.2"},
+                                      std::pair{&CommonEventOnboardingController::PromoPopupClick, "1.3"}}) {
         CommonEventOnboardingController first({7, "preparation", "1.0.0"}, 0, {});
         (first.*click)();
         EXPECT_EQ(first.GeneralStep(), 1);

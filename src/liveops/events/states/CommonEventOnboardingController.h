@@ -24,6 +24,7 @@ public:
     /// The first click reaches step 1, reported with where it came from.
     void BannerClick() { Click(1); }
     void WidgetClick() { Click(2); }
+    void PromoPopupClick() { Click(3); }
     void OpenEventScreen();
     void OpenTutorial() { MoveIf(GeneralStep() == 2, 3); }
     void ChangeTutorialSlide(int32_t index);
