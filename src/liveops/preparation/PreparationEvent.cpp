@@ -42,7 +42,7 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
         _gradual = std::make_unique<events::CommonEventGradualLaunch>(*gradual, kEventTypeId, EventId());
     }
     _packages = std::make_unique<PackagesController>(controller, *this);
-    _onboarding = std::make_unique<events::OnboardingController>(
+    _onboarding = std::make_unique<events::CommonEventOnboardingController>(
         _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding),
         [this] { return GetAdditions(); });
     _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());

@@ -11,8 +11,8 @@
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/EventsRecords.h"
 #include "liveops/events/states/CommonEventGradualLaunch.h"
+#include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
-#include "liveops/events/types/OnboardingController.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/preparation/EventPreparationEmptyTransition.h"
@@ -89,7 +89,7 @@ public:
     EventDataController& EventData() { return _data; }
     PackagesController& Packages() { return *_packages; }
     const events::AnalyticsEventMeta& AnalyticsMeta() const { return _meta; }
-    events::OnboardingController& Onboarding() { return *_onboarding; }
+    events::CommonEventOnboardingController& Onboarding() { return *_onboarding; }
     /// The banner's show reports: its view tells it of focus, and a new session or an unlock arms it again.
     events_ui::CommonEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
     events::CommonEventGradualLaunch* GradualLaunch() { return _gradual.get(); }
@@ -154,7 +154,7 @@ private:
     std::unique_ptr<events_ui::CommonEventBannerAnalytics> _bannerAnalytics;
     std::unique_ptr<events::CommonEventGradualLaunch> _gradual;
     std::unique_ptr<PackagesController> _packages;
-    std::unique_ptr<events::OnboardingController> _onboarding;
+    std::unique_ptr<events::CommonEventOnboardingController> _onboarding;
     PreparationEventProgressCurrencyController _currency;
     std::unique_ptr<events::CommonEventStartConditions> _startConditions;
     std::unique_ptr<BaseProgressStrategy> _progressStrategy;

@@ -720,16 +720,16 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
 }
 
 TEST_F(PreparationEventTest, TheFirstTapOnTheBannerWidgetOrPromoReportsItsOwnPartOfTheFirstStep) {
-    using Click = void (events::OnboardingController::*)();
-    const std::pair<Click, const char*> cases[] = {{&events::OnboardingController::BannerClick, "1.1"},
-                                                   {&events::OnboardingController::WidgetClick, "1.2"},
-                                                   {&events::OnboardingController::PromoPopupClick, "1.3"}};
+    using Click = void (events::CommonEventOnboardingController::*)();
+    const std::pair<Click, const char*> cases[] = {{&events::CommonEventOnboardingController::BannerClick, "1.1"},
+                                                   {&events::CommonEventOnboardingController::WidgetClick, "1.2"},
+                                                   {&events::CommonEventOnboardingController::PromoPopupClick, "1.3"}};
     const events::AnalyticsEventMeta meta(7, "holiday", "2.12.7");
     for (const auto& [click, step] : cases) {
         SCOPED_TRACE(step);
         ClearEvents();
         uint32_t stored = 0;
-        events::OnboardingController onboarding(
+        events::CommonEventOnboardingController onboarding(
             meta, 0, Callback<uint32_t>(Owner::Forever(), [&](uint32_t value) { stored = value; }));
         (onboarding.*click)();
         // Only the first tap counts, whichever it is.
