@@ -24,6 +24,11 @@ json Read(const fs::path& file) {
     return json::parse(core::File::ReadAllText(file.string()));
 }
 
+/// One member of a file's object, kept by value so that a loop over it outlives the parsed file.
+json Read(const fs::path& file, const char* key) {
+    return Read(file).at(key);
+}
+
 /// The holiday event's slots of the shipped schedule, as the back end offers them: every playable mode, each with a
 /// run length, an award that the catalog knows, the three packages it needs among the packed files, and its own data.
 TEST(HolidayContentTest, TheScheduleOffersEveryPlayableModeWithItsAwardAndPackages) {
@@ -33,10 +38,11 @@ TEST(HolidayContentTest, TheScheduleOffersEveryPlayableModeWithItsAwardAndPackag
         packed.insert(package.file);
     }
     std::set<uint32_t> awards;
-    for (const json& award : Read(kAssets / "liveops/awards/catalog.json").at("awards")) awards.insert(award.at("id"));
+    for (const json& award : Read(kAssets / "liveops/awards/catalog.json", "awards"))
+        awards.insert(award.at("id").get<uint32_t>());
 
     std::vector<std::string> modes;
-    for (const json& slot : Read(kAssets / "liveops/schedule.json").at("slots")) {
+    for (const json& slot : Read(kAssets / "liveops/schedule.json", "slots")) {
         const json data = slot.value("data", json::object());
         if (data.value("type", 0u) != Constants::Common::EventTypeId) continue;
         SCOPED_TRACE(slot.dump());
@@ -96,7 +102,7 @@ TEST(HolidayContentTest, EachSceneHoldsEveryThemeKeyAndEverySoundWithItsClip) {
         SCOPED_TRACE(name);
         const fs::path folder = kHoliday / name;
         if (expected == &sceneSounds) {
-            const json themes = Read(folder / "EventPreparation_ThemesProvider.json").at("themes");
+            const json themes = Read(folder / "EventPreparation_ThemesProvider.json", "themes");
             ASSERT_FALSE(themes.empty());
             for (const json& theme : themes) {
                 const json colors = theme.at("Theme").value("colors", json::object());
@@ -108,8 +114,8 @@ TEST(HolidayContentTest, EachSceneHoldsEveryThemeKeyAndEverySoundWithItsClip) {
             }
         }
         std::vector<std::string> ids;
-        for (const json& sound : Read(folder / "EventPreparation_SoundEngineSettingsScriptable.json").at("sounds")) {
-            ids.push_back(sound.at("id"));
+        for (const json& sound : Read(folder / "EventPreparation_SoundEngineSettingsScriptable.json", "sounds")) {
+            ids.push_back(sound.at("id").get<std::string>());
             for (const json& clip : sound.at("clips")) {
                 EXPECT_TRUE(fs::exists(folder / (clip.at("clip").get<std::string>() + ".sound.json"))) << clip;
             }
@@ -122,7 +128,8 @@ TEST(HolidayContentTest, EachSceneHoldsEveryThemeKeyAndEverySoundWithItsClip) {
 TEST(HolidayContentTest, EveryHolidayTextIsInTheSixLanguages) {
     int found = 0;
     for (const char* table : {"holiday.json", "holiday_popups.json", "holiday_screen.json"}) {
-        for (const auto& [key, texts] : Read(kAssets / "strings" / table).items()) {
+        const json strings = Read(kAssets / "strings" / table);
+        for (const auto& [key, texts] : strings.items()) {
             if (!key.starts_with("um_holiday_")) continue;
             ++found;
             ASSERT_TRUE(texts.is_array()) << key;
