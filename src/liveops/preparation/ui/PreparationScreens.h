@@ -66,13 +66,13 @@ public:
     /// The banner's tap once the Resources download ended with `reason`: the screen, or an alert of what went wrong.
     void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
 
+    bool IsBalanceFitting(PreparationEvent& event) override;
     /// The settings of one opening, null when an asset is missing; the event's themes and sounds are then registered.
-    /// `balanceMismatch` tells that the balance does not fit the field, which is the Levels package's fault.
     std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
-                                                             bool isBackToWinScreen, bool* balanceMismatch = nullptr);
+                                                             bool isBackToWinScreen);
     /// The event currency's picture, from the Resources package; null without one.
     SpritePtr GetWidgetIcon(PreparationEvent& event);
-    /// The popups' icon: the package's own when its descriptor asks for it, else none, for the game's.
+    /// The popups' icon: the package's own when its descriptor asks for it and it loads, else the game's.
     SpritePtr GetAppIcon(PreparationEvent& event);
     /// The win-screen widget's base and content templates; either is null where the package lacks it.
     std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(PreparationEvent& event);
