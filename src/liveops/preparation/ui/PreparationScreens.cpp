@@ -1,5 +1,7 @@
 #include "liveops/preparation/ui/PreparationScreens.h"
 
+#include <utility>
+
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
 #include "liveops/events/EventsController.h"
@@ -128,10 +130,12 @@ bool PreparationScreens::IsBalanceFitting(PreparationEvent& event) {
     PackagesController& packages = event.Packages();
     const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
     // Without the field there is nothing to hold the balance against; the screen's load reports what is missing.
-    if (!data) return true;
+    const auto package = packages.GetDownloadedPackage(EventPackageType::Resources);
+    if (!data || !package) return true;
     const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
                                                                                        data->FieldSettingsPath);
     if (!field) return true;
+    _checkedField = {event.EventId(), package->packageId, field};
     // A balance that does not fit the field is the Levels package's fault: that one is fetched again.
     const auto levels = packages.GetDownloadedPackage(EventPackageType::Levels);
     if (levels && PackagesValidator::IsDataValid(event.GetSegmentBalance(),
@@ -156,8 +160,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     const auto mode = static_cast<PreparationScreenLevelsMode>(event.EventData().GetLevelsMode());
 
     const auto scene = bundle->LoadSettings<EventPreparationSceneSettings>(data->UiSceneSettingsPath);
-    const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
-                                                                                       data->FieldSettingsPath);
+    const auto field = LoadField(event, *data);
     const auto texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
     const auto themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
@@ -217,6 +220,17 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     });
     _openEvents.push_back(std::move(screenEvent));
     return settings;
+}
+
+std::shared_ptr<EventPreparationFieldSettings> PreparationScreens::LoadField(PreparationEvent& event,
+                                                                             const EventPreparationData& data) {
+    CheckedField checked = std::exchange(_checkedField, {});
+    const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+    if (checked.field && package && checked.eventId == event.EventId() && checked.packageId == package->packageId) {
+        return checked.field;
+    }
+    return event.Packages().GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
+                                                                                   data.FieldSettingsPath);
 }
 
 BundlePtr PreparationScreens::OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data) {

@@ -93,6 +93,9 @@ private:
     SpritePtr LoadSpriteHolder(PreparationEvent& event, const std::string& path);
     /// The Resources package as it is on disk now, with its descriptor; null without either.
     BundlePtr OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data);
+    /// The field settings of the event's Resources package, validated; the one the balance check loaded when it is
+    /// for this event and package.
+    std::shared_ptr<EventPreparationFieldSettings> LoadField(PreparationEvent& event, const EventPreparationData& data);
     /// The Resources theme registered with the event, loaded first when it is not yet.
     bool TryAddThemesSettings(PreparationEvent& event);
     /// Each (key, field) read from the event's Resources theme; none, and a report, when any key is missing.
@@ -103,6 +106,13 @@ private:
     EventPreparationController& _controller;
     // The screen's view of the event of each opening, dropped when that opening unloads.
     std::vector<std::unique_ptr<PreparationScreenEvent>> _openEvents;
+    /// The field that the balance check of an opening loaded, taken by its load so that it is read once.
+    struct CheckedField {
+        uint32_t eventId = 0;
+        uint32_t packageId = 0;
+        std::shared_ptr<EventPreparationFieldSettings> field;
+    };
+    CheckedField _checkedField;
     std::unique_ptr<PreparationScreenModuleData> _moduleData;
     IPreparationPopups* _popups = nullptr;
 };
