@@ -7,6 +7,7 @@
 #include "app/modes/EventsCoreGameModeStrategy.h"
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Log.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -135,7 +136,9 @@ public:
         const EventsCoreSubFeatureServices& services) const override {
         auto controller = std::make_unique<preparation::EventPreparationController>(
             services.appController, services.configController, services.localStorage,
-            core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
+            core::ApplicationUtils::OpsSaveDirectory(),
+            // The game's logo heads the event's popups whose scene brings no icon of its own.
+            preparation::EventPreparationSettings{.appIconForPopups = Sprites::Get("menu/logo")},
             ToEventsModes(gameModesAnyLevels), ToEventsModes(gameModesScorePoints), isEnabledByDefault);
         preparation::PreparationUiBanners::Attach(*controller);
         preparation::PreparationPopups::Attach(*controller);
