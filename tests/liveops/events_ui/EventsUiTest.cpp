@@ -247,6 +247,26 @@ TEST_F(EventsUiTest, TheSliderPopupsBackKeyGoesOnePageBackAndNeverCloses) {
     CheckBackKeyGoesOnePageBack<CommonRewardPopupVc, CommonRewardPopupSettings>("events_reward_common");
 }
 
+TEST_F(EventsUiTest, TheSliderButtonIgnoresTapsWhileThePageSlides) {
+    CommonTutorialPopupSettings settings;
+    settings.localizedButtonNext = "Next";
+    settings.localizedButtonDone = "Done";
+    for (int i = 0; i < 3; ++i) settings.pagesTemplates.push_back(CommonSliderPage::Template("common_ok"));
+    auto& popup = Open<CommonTutorialPopupVc>(std::move(settings), true);
+    const auto doubleTap = [this, &popup] {
+        TapOn("Next");
+        TapOn(popup.CurrentSlideIndex() == 2 ? "Done" : "Next");
+    };
+    doubleTap();
+    RunFor(0.5);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 1) << "the double tap skipped a page";
+
+    doubleTap();
+    RunFor(0.5);
+    EXPECT_EQ(popup.CurrentSlideIndex(), 2);
+    EXPECT_EQ(TopScreen(), "events_tutorial_common") << "the tap that reached the last page also closed it";
+}
+
 TEST_F(EventsUiTest, TheCountdownReadsTwoUnitsAndFollowsTheLanguage) {
     auto settings = Promo();
     const DateTime finish = core::KTime::Now() + TimeSpan::FromSeconds(2 * 86400 + 5 * 3600 + 30);

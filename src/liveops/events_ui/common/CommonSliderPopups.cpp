@@ -139,6 +139,8 @@ void CommonSliderPopupVc<TSettings, TScaler>::OnPageChange(int from, int to) {
 
 template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::OnButton() {
+    // A second tap while the row slides would skip the page arriving before it can be read.
+    if (_mover->IsScrolling()) return;
     if (_mover->IsLastPage()) return Press("ok", {});
     EventsUiAnalytics::ScreenAction(_settings.analyticsEventMeta, ScreenId(), "continue", _settings.segment,
                                     _settings.additions);

@@ -32,6 +32,7 @@ public:
 
     int CurrentPageIndex() const { return _currentSlideIndex; }
     bool IsLastPage() const { return _currentSlideIndex + 1 >= static_cast<int>(_slideWidths.size()); }
+    bool IsScrolling() const { return _scrollAnimation.IsPlaying(); }
 
     void Move(int index, bool animated, bool silent);
     /// At the row's ends these only finish a scroll that a drag has interrupted.
