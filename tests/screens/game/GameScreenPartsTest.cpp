@@ -216,6 +216,38 @@ TEST_F(GameScreenPartsTest, LivesChangedUnderAPopupPlayWhenTheWindowIsBack) {
     EXPECT_EQ(mistakesText(), "0/3");
 }
 
+TEST_F(GameScreenPartsTest, EveryHeartEndsItsAppearWholeEvenWhenTheCountChangesOrTheAppearIsCut) {
+    auto& hearts = Show<GameWindowLivesContentView>(GameWindowLivesContentView::Template());
+    // Whatever shows in the slot, at its full size and opacity, and only the heart of the count.
+    const auto expectWhole = [&](int lives) {
+        for (int slot = 0; slot < 3; ++slot) {
+            SCOPED_TRACE(slot);
+            Node* node = hearts.GetNode()->Find("Life" + std::to_string(slot));
+            ASSERT_TRUE(node->IsActiveInHierarchy());
+            EXPECT_EQ(node->Find("Full")->IsActiveSelf(), slot < lives);
+            EXPECT_EQ(node->Find("Empty")->IsActiveSelf(), slot >= lives);
+            for (Node* part : {node, node->Find("Full"), node->Find("Empty")}) {
+                EXPECT_FLOAT_EQ(part->LocalScale().x, 1);
+                if (auto* group = part->GetComponent<CanvasGroup>()) EXPECT_FLOAT_EQ(group->Alpha(), 1);
+            }
+        }
+    };
+
+    hearts.SetLivesCount(2);
+    hearts.Prepare();
+    hearts.GetAppearTween();
+    RunFor(0.1);
+    hearts.SetLivesCount(3);
+    RunFor(0.6);
+    expectWhole(3);
+
+    hearts.Prepare();
+    const Tween appear = hearts.GetAppearTween();
+    RunFor(0.25);
+    appear.Kill();
+    expectWhole(3);
+}
+
 TEST_F(GameScreenPartsTest, TheMovesBlockKeepsTheWidthOfItsLongestCount) {
     // Start, left (a resumed level may have more), width.
     const std::tuple<int, int, float> cases[] = {{10, 10, 40}, {9, 10, 40}, {100, 7, 50}, {5, 5, 30}};

@@ -26,7 +26,8 @@ ui::Element GameWindowLivesContentView::Compose() {
     const auto slot = [this](int index) {
         return ui::Box(Heart(false).Name("Empty").Into(_inactive), Heart(true).Name("Full").Into(_active))
             .Name("Life" + std::to_string(index))
-            .Size(kHeartSize);
+            .Size(kHeartSize)
+            .Into(_slots);
     };
     return ui::Row({.spacing = 5}, ui::Repeated(board::GameController::kLivesCount, slot));
 }
@@ -51,11 +52,10 @@ void GameWindowLivesContentView::SetLivesCount(int count) {
     }
 }
 
+// The slots hide and appear, not the hearts in them: the count may change while they appear, and each slot must
+// then show the heart of the new count, at its full size.
 void GameWindowLivesContentView::Prepare() {
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        _active[slot]->SetActive(false);
-        _inactive[slot]->SetActive(false);
-    }
+    for (const Ref<Node>& slot : _slots) slot->SetActive(false);
 }
 
 Tween GameWindowLivesContentView::GetAppearTween() {
@@ -65,12 +65,20 @@ Tween GameWindowLivesContentView::GetAppearTween() {
 }
 
 Tween GameWindowLivesContentView::AnimateHeartAppear(int slot) {
-    Node* heart = slot < _livesCount ? _active[slot] : _inactive[slot];
+    Node* node = _slots[slot];
+    CanvasGroup* group = node->GetOrAddComponent<CanvasGroup>();
     const Curve& curve = game_services::curves::DefaultCurve();
+    // Cut short, it still leaves the slot as it would have ended.
+    const auto settle = [node, group] {
+        node->SetActive(true);
+        node->SetLocalScale(1);
+        group->SetAlpha(1);
+    };
     return Sequence::Create(this)
-        .AppendCallback({heart, [heart] { heart->SetActive(true); }})
-        .Append(tween::Scale(heart, 1, kAppearDuration).From(kAppearScale).SetEase(curve))
-        .Join(tween::Fade(heart->GetOrAddComponent<CanvasGroup>(), 1, kAppearDuration).From(0).SetEase(curve));
+        .AppendCallback({node, [node] { node->SetActive(true); }})
+        .Append(tween::Scale(node, 1, kAppearDuration).From(kAppearScale).SetEase(curve))
+        .Join(tween::Fade(group, 1, kAppearDuration).From(0).SetEase(curve))
+        .OnKill({node, settle});
 }
 
 void GameWindowLivesContentView::AnimateAddingHeart() {

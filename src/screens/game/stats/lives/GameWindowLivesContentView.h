@@ -26,7 +26,8 @@ private:
     int SlotCount() const { return static_cast<int>(_active.size()); }
     Tween AnimateHeartAppear(int slot);
 
-    /// Each slot's full heart, and its empty one.
+    /// Each slot, its full heart and its empty one.
+    std::vector<Ref<Node>> _slots;
     std::vector<Ref<Node>> _active;
     std::vector<Ref<Node>> _inactive;
 };
