@@ -108,6 +108,13 @@ TEST_F(LiveOpsGameModesTest, ARunningEventHearsOfItsLevelAndDressesTheWinScreen)
                                               "rate Success", "score 2", "event screen g_event_winscreen"));
 }
 
+TEST_F(LiveOpsGameModesTest, BackFromAnEventLevelSendsItsProgressAndReturnsToTheEventScreen) {
+    PlayEventLevel();
+    features->Take();
+    Modes().OnGameScreenBackClick(Modes().GameData());
+    EXPECT_THAT(features->Take(), ElementsAre("event at 0.25", "event screen g_event_gamescreen"));
+}
+
 TEST_F(LiveOpsGameModesTest, AnEventThatEndsDuringPlayStillGetsTheWinButNotTheLoss) {
     PlayEventLevel();
     features->isEventRunning = false;
