@@ -1,15 +1,20 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/time/KTime.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::test {
 namespace {
@@ -413,6 +418,38 @@ TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsO
     EXPECT_EQ(view.SortingOrder(), 40);
     view.ConfigureCanvasSortingOrder(-1);
     EXPECT_FALSE(canvas->OverridesSorting());
+}
+
+TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
+    Clock::SetManual(DateTime::From(2026, 12, 20, 12));
+    const auto timer = [](EventPreparationScreenView& view) {
+        return view.Timer()->GetComponentInChildren<Label>()->Text();
+    };
+    // The label is written once a second, so it may lag the clock by up to that.
+    const auto expected = [&](double lag = 0) {
+        using L = Constants::Localization;
+        const TimeSpan left =
+            DateTime::FromUnixSeconds(event.finishTime) - core::KTime::Now() + TimeSpan::FromSeconds(lag);
+        return kit::CountdownFormatter({std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
+                                        std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})
+            .ToText(left);
+    };
+    const int64_t start = core::KTime::Now().ToUnixSeconds();
+    event.finishTime = start + 86400;
+    const auto shown = [&] { return std::vector{expected(), expected(1)}; };
+    EXPECT_THAT(shown(), testing::Contains(timer(OpenScreen())));
+    Windows().Back();
+    Settle();
+
+    // The kept window opens again for another event: its time, and it goes on ticking.
+    event.finishTime = start + 1800;
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_THAT(shown(), testing::Contains(timer(view)));
+    const std::string opened = timer(view);
+    RunFor(3.2);
+    EXPECT_NE(timer(view), opened);
+    EXPECT_THAT(shown(), testing::Contains(timer(view)));
+    Clock::UseSystem();
 }
 
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {

@@ -304,12 +304,25 @@ void EventPreparationScreenView::ConfigureTimer() {
         StopTimer();
         return;
     }
-    using L = Constants::Localization;
     _countdown.Stop();
     _timer->SetActive(true);
+    _timerWanted = true;
+    // A window that opens again is configured while still inactive, where no routine starts: OnEnable starts it then.
+    if (GetNode()->IsActiveInHierarchy()) StartCountDown();
+}
+
+void EventPreparationScreenView::StartCountDown() {
+    using L = Constants::Localization;
+    _countdown.Stop();
     _countdown = StartRoutine(CountDown(
         kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
                                                    std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+}
+
+void EventPreparationScreenView::OnEnable() {
+    ui::AbstractWindowView::OnEnable();
+    // Deactivation ended the countdown; the time moved on meanwhile.
+    if (_timerWanted && !_countdown.IsRunning()) StartCountDown();
 }
 
 Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
@@ -325,6 +338,7 @@ Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter)
 }
 
 void EventPreparationScreenView::StopTimer() {
+    _timerWanted = false;
     _countdown.Stop();
     if (_timer) _timer->SetActive(false);
 }
