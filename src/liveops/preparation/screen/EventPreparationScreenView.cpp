@@ -20,6 +20,8 @@ using A = Constants::Animation;
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kBlue = Color::Hex(0x2E87ED);
 constexpr float kBottomHeight = 212;
+// More than any bottom inset, so that no strip of the scene shows under the panel.
+constexpr float kPanelBleed = 80;
 
 /// The button's face takes the theme's colour of each state in place of the kit's tap feedback.
 void AddThemedStates(Node& node) {
@@ -52,14 +54,21 @@ ui::Element EventPreparationScreenBottomContent::Template(bool scorePoints) {
 
 ui::Element EventPreparationScreenBottomContent::Compose() {
     const bool scorePoints = _scorePoints;
-    return ui::Column({.spacing = 12, .padding = {0, 12, 0, 20}},
-                      EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
-                      ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
-                              ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
-                          .Height(56)
-                          .HugWidth())
+    // The panel runs on below the safe area to the screen's edge; only its controls keep out of the inset.
+    const ui::Element panel =
+        ui::Element("Panel")
+            .Inset({0, 0, 0, -kPanelBleed})
+            .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
+            .IgnoreInput();
+    return ui::Box(panel,
+                   ui::Column({.spacing = 12, .padding = {0, 12, 0, 20}},
+                              EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
+                              ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
+                                      ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
+                                  .Height(56)
+                                  .HugWidth())
+                       .Inset())
         .Name(scorePoints ? "BottomContentScorePoints" : "BottomContent")
-        .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
         .Inset();
 }
 
