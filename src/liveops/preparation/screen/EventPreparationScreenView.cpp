@@ -19,7 +19,9 @@ using A = Constants::Animation;
 
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kBlue = Color::Hex(0x2E87ED);
-constexpr float kBottomHeight = 212;
+// The steps and the button with room under it for the pointing hand, which hangs below the button's centre.
+constexpr float kBottomPadding = 32;
+constexpr float kBottomHeight = 12 + 124 + 12 + 56 + kBottomPadding;
 // More than any bottom inset, so that no strip of the scene shows under the panel.
 constexpr float kPanelBleed = 80;
 
@@ -61,7 +63,7 @@ ui::Element EventPreparationScreenBottomContent::Compose() {
             .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
             .IgnoreInput();
     return ui::Box(panel,
-                   ui::Column({.spacing = 12, .padding = {0, 12, 0, 20}},
+                   ui::Column({.spacing = 12, .padding = {0, 12, 0, kBottomPadding}},
                               EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
                               ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
                                       ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
@@ -203,7 +205,7 @@ ui::Element EventPreparationScreenView::Compose() {
                            .Into(_safeArea));
     const ui::Element hand = ui::Picture("hand_point", kWhite)
                                  .Name("TutorialHand")
-                                 .Size(72)
+                                 .Size(60)
                                  .Pivot({0.2f, 0.9f})
                                  .Hidden()
                                  .IgnoreInput()
