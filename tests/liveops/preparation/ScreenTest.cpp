@@ -452,6 +452,33 @@ TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
     Clock::UseSystem();
 }
 
+TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandStaysOnTheScreen) {
+    UseTablet();
+    EventPreparationScreenSettings settings = Settings();
+    settings.FieldTabletSettings.emplace();
+    settings.LeftSide = settings.RightSide = Picture(100, 600);
+    EventPreparationScreenView& view = *Open<EventPreparationScreenController>(std::move(settings)).View();
+    const Rect screen = view.GetNode()->WorldRect();
+
+    const Rect field = view.Field()->GetNode()->WorldRect();
+    EXPECT_FLOAT_EQ(field.Max().y, screen.Max().y);
+    EXPECT_LT(field.y, screen.y - 100) << "the scene goes on under the panel and off the edge, as on a phone";
+    const Rect panel = view.BottomContent()->GetNode()->Find("Panel")->WorldRect();
+    EXPECT_LE(panel.y, screen.y) << "no strip of the scene under the panel";
+
+    float lowest = screen.Max().y;
+    Node* hand = view.TutorialHand()->GetNode();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        // What can be seen of it: it fades in as it moves up to the button.
+        if (hand->IsActiveInHierarchy() && hand->GetComponent<Image>()->Alpha() >= 0.25f) {
+            lowest = std::min(lowest, hand->WorldRect().y);
+        }
+    }
+    EXPECT_LT(lowest, screen.Max().y) << "the hand showed";
+    EXPECT_GE(lowest, screen.y) << "all of the hand is on the screen, even without a bottom inset";
+}
+
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
     EventPreparationScreenView& view = OpenScreen();
     EXPECT_TRUE(view.Timer()->IsActiveSelf());

@@ -1,5 +1,7 @@
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 
+#include <algorithm>
+
 #include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/scene/Node.h"
@@ -20,8 +22,10 @@ using A = Constants::Animation;
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kBlue = Color::Hex(0x2E87ED);
 // The steps and the button with room under it for the pointing hand, which hangs below the button's centre.
-constexpr float kBottomPadding = 32;
+constexpr float kBottomPadding = 40;
 constexpr float kBottomHeight = 12 + 124 + 12 + 56 + kBottomPadding;
+// The share of a phone's height (844 points) that the scene shows above the panel.
+constexpr float kPhoneSceneShare = (844 - kBottomHeight) / 844;
 // More than any bottom inset, so that no strip of the scene shows under the panel.
 constexpr float kPanelBleed = 80;
 
@@ -205,7 +209,7 @@ ui::Element EventPreparationScreenView::Compose() {
                            .Into(_safeArea));
     const ui::Element hand = ui::Picture("hand_point", kWhite)
                                  .Name("TutorialHand")
-                                 .Size(60)
+                                 .Size(56)
                                  .Pivot({0.2f, 0.9f})
                                  .Hidden()
                                  .IgnoreInput()
@@ -290,8 +294,19 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     }
 }
 
+void EventPreparationScreenView::PlaceField() {
+    Node* field = _field->GetNode();
+    field->Stretch();
+    const float height = GetNode()->Height();
+    if (!core::ScreenUtils::IsTablet() || height <= kBottomHeight) return;
+    // A tablet shows the same share of the scene above the panel as a phone: the picture reaches on below the
+    // screen's edge, rather than leaving its lower part, plain ground, in view.
+    field->SetOffsets({0, std::min(0.0f, height - (height - kBottomHeight) / kPhoneSceneShare)}, {0, 0});
+}
+
 void EventPreparationScreenView::ConfigureField() {
     if (!_field || !_settings) return;
+    PlaceField();
     const bool tablet = _settings->FieldTabletSettings.has_value();
     _field->Init(_settings->Background, tablet ? _settings->LeftSide : nullptr, tablet ? _settings->RightSide : nullptr,
                  _settings->FieldSettings.LandscapeSize());

@@ -131,6 +131,7 @@ protected:
 
 private:
     ui::Element Compose();
+    void PlaceField();
     void ConfigureField();
     void StartCountDown();
     Routine CountDown(kit::CountdownFormatter formatter);
