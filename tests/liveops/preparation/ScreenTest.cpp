@@ -466,6 +466,12 @@ TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandSt
     const Rect panel = view.BottomContent()->GetNode()->Find("Panel")->WorldRect();
     EXPECT_LE(panel.y, screen.y) << "no strip of the scene under the panel";
 
+    // Turned, the scene is wide enough already: it covers the screen and no more.
+    Rotate();
+    const Rect turned = view.GetNode()->WorldRect();
+    EXPECT_EQ(view.Field()->GetNode()->WorldRect(), turned);
+    Rotate();
+
     float lowest = screen.Max().y;
     Node* hand = view.TutorialHand()->GetNode();
     for (int frame = 0; frame < 300; ++frame) {
