@@ -27,6 +27,9 @@ using State = preparation::PreparationEventState;
 
 namespace {
 
+/// A level's moves a few at a time: a whole level can take longer than the lock that the playthrough watches for.
+constexpr const char* kSolve = "solve 10";
+
 /// Longer than any step animation, the tutorial over it included.
 constexpr int kWatchFrames = 60 * 60;
 
@@ -83,7 +86,8 @@ std::optional<std::string> FieldShortfall(const preparation::EventPreparationScr
 
 bool HasUnshownStep(PreparationEvent& event) {
     const preparation::SegmentBalance* segment = event.GetSegmentBalance();
-    if (!segment) return false;
+    // Once the finish popup has shown, a won event replays nothing.
+    if (!segment || event.EventData().Fields().needSkipFinishPopup) return false;
     const int from = event.EventData().GetLastAwardedEventProgress();
     const int to = event.EventProgress() + (event.EventData().IsWin() ? 1 : 0);
     return std::ranges::any_of(segment->rewardsInfo, [&](const preparation::RewardInfo& step) {
@@ -98,7 +102,7 @@ std::string StepAnimationWatch::Next(Monkey& monkey) {
         PreparationEvent* holiday = PlayableHoliday();
         // The core levels lead to the event, which starts a few levels in.
         if (!holiday) {
-            if (driver::IsBoardReady() && isReady) return "solve";
+            if (driver::IsBoardReady() && isReady) return kSolve;
             return isReady && screen == "main_screen" ? "start" : monkey.Next();
         }
         if (holiday->EventData().IsWin() && !HasUnshownStep(*holiday)) {
@@ -114,7 +118,7 @@ std::string StepAnimationWatch::Next(Monkey& monkey) {
             // The monkey's own way in.
             _phase = Phase::Watching;
         } else if (driver::IsBoardReady() && isReady) {
-            return "solve";
+            return kSolve;
         } else if (isOnMenu && !holiday->EventData().IsWin()) {
             return "holiday play";
         } else {
@@ -133,6 +137,11 @@ std::string StepAnimationWatch::Next(Monkey& monkey) {
         _hasEnded = true;
         if (!isOver) {
             _fault = fmt::format("the step animation still runs after {} frames", _frames);
+        } else if (PreparationEvent* holiday = PlayableHoliday();
+                   holiday && !holiday->EventData().IsWin() && HasUnshownStep(*holiday)) {
+            // A won event's last step counts as new until its finish popup has shown.
+            _fault = fmt::format("the step animation ended with the steps up to {} left to show, at progress {}",
+                                 holiday->EventData().GetLastAwardedEventProgress(), holiday->EventProgress());
         } else if (top) {
             // A won event's finish popup stands over the screen instead.
             _fault = FieldShortfall(*top);

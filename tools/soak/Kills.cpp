@@ -31,12 +31,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a child runs first, before it reports what it found: every other child goes to the running holiday event's
+/// What a child runs first, before it reports what it found: three children in four go to the running holiday event's
 /// level, where there is one to play, so that kills land in its levels as often as in the core ones. Most of those
 /// play on to a won step and watch its animation frame by frame, to be killed within it; the rest open the event's
 /// screen at once when it has new steps to show, so that kills land in its start-up too.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
-    if (childSeed % 2 == 0) return {"start", "wait 1"};
+    if (childSeed % 4 == 0) return {"start", "wait 1"};
     if (childSeed % 8 == 3) return {"holiday look", "wait 1"};
     return {"holiday step", "wait 1"};
 }
@@ -49,7 +49,7 @@ bool IsStepChild(uint64_t childSeed) {
 constexpr int kKillsAfterWin = 4;
 
 /// How many reports a step child may take to reach a won step before it is killed anyway.
-constexpr int kReachReports = 400;
+constexpr int kReachReports = 600;
 
 /// What the game has shown to be done. A purchase counts once the player has paid.
 struct Progress {
