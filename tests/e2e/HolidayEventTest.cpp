@@ -422,6 +422,55 @@ TEST_F(HolidayEventTest, WonLevelsFillTheSceneAStepAtATimeAndNoReplayComesTwice)
     EXPECT_TRUE(IsPlayOn());
 }
 
+TEST_F(HolidayEventTest, TheWinScreenWidgetFillsAndLeadsToTheSceneAndBack) {
+    Do("progress 3");
+    Do("wait 5");
+    const std::string widget = "EventPreparationBaseWidgetController_[1000.101." + std::to_string(SpringId()) + "]";
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    // The card shows the step as it was, then fills to the won level.
+    std::vector<std::string> counts;
+    for (int tenth = 0; tenth < 100 && (counts.empty() || counts.back() != "1/2"); ++tenth) {
+        for (const Json& item :
+             FindItems(widget + "/ContentParent/Card/Content/EventPreparationWidgetContent/Row/Column/Row/Text")) {
+            const std::string text = item["text"];
+            if (counts.empty() || counts.back() != text) counts.push_back(text);
+        }
+        Do("wait 0.1");
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"0/2", "1/2"}));
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+    TapAt(widget + "/ContentParent/Card/Header/QuilWidgetButton");
+    PassTheTutorial();
+    Do("back");
+    Do("until win_screen");
+}
+
+TEST_F(HolidayEventTest, InTheCurrencyModeOpeningTheSceneSpendsWhatTheLevelsEarned) {
+    Do("progress 30");
+    Do("wait 5");
+    preparation::PreparationEvent* winter = nullptr;
+    for (preparation::PreparationEvent* event : preparation::EventPreparationController::Instance()->LiveEvents()) {
+        if (event->IsCurrencyMode()) winter = event;
+    }
+    ASSERT_NE(winter, nullptr);
+    const uint32_t winterId = winter->EventId();
+    const auto balance = [&] { return std::get<0>(LiveEvent(winterId)->EventData().GetCurrencyData()); };
+    const uint32_t before = balance();
+    const int progress = LiveEvent(winterId)->EventProgress();
+    Do("start");
+    Do("solve");
+    LeaveTheWinScreen();
+    const uint32_t earned = balance() - before;
+    ASSERT_GT(earned, 0u);
+    OpenFromBanner("Winter Festival");
+    PassTheTutorial();
+    Do("wait 5");
+    EXPECT_EQ(balance(), 0u);
+    EXPECT_EQ(LiveEvent(winterId)->EventProgress(), progress + static_cast<int>(before + earned));
+}
+
 TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     Do("progress 3");
     Do("wait 5");
@@ -533,6 +582,38 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
 
 namespace veltrix::test {
 namespace {
+
+TEST_F(HolidayEventTest, ANewSceneWaitsForItsPackagesFetchedInOrderAndStartsOnce) {
+    Do("progress 3");
+    Do("wait 5");
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    const auto ofSpring = [&](const std::string& name) {
+        std::vector<Json> found;
+        for (const Json& event : sent[name]) {
+            if (event["params"]["uid"] == Json(spring)) found.push_back(event["params"]);
+        }
+        return found;
+    };
+    const std::vector<Json> states = ofSpring("lo_state");
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0]["state"], "new");
+    EXPECT_EQ(states[1]["state"], "wait");
+    EXPECT_EQ(states[1]["message"], "wait_condition,download_banner,download_packs,download_levels");
+    EXPECT_EQ(states.back()["state"], "active");
+    std::vector<std::string> fetched;
+    for (const Json& download : ofSpring("lo_package_download_success")) fetched.push_back(download["category"]);
+    EXPECT_EQ(fetched, (std::vector<std::string>{"banner", "resources", "levels"}));
+    const std::vector<Json> starts = ofSpring("lo_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["lo_type"], "holiday");
+    EXPECT_EQ(starts[0]["module_ver"], "2.12.7");
+
+    RelaunchAt(60);
+    sent = Sent();
+    EXPECT_TRUE(ofSpring("lo_start").empty());
+}
 
 TEST_F(HolidayEventTest, AtItsEndASceneThePlayerSawSaysTimeIsUp) {
     Do("progress 3");
