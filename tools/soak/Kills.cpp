@@ -31,10 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a child runs first, before it reports what it found: three children in four go to the running holiday event's
-/// level, where there is one to play, so that kills land in its levels as often as in the core ones. Most of those
-/// play on to a won step and watch its animation frame by frame, to be killed within it; the rest open the event's
-/// screen at once when it has new steps to show, so that kills land in its start-up too.
+/// What a child runs first, before it reports what it found. One in four plays the core levels. Five in eight go to
+/// the running holiday event's level, where there is one to play, play on to a won step and watch its animation
+/// frame by frame, to be killed within it. The rest open the event's screen at once when it has new steps to show,
+/// so that kills land in its start-up too.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
     if (childSeed % 4 == 0) return {"start", "wait 1"};
     if (childSeed % 8 == 3) return {"holiday look", "wait 1"};
