@@ -94,6 +94,16 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// Opens the spring scene from its banner a few levels in, steps through its tutorial and goes back to the menu.
+    void SeeTheSpringScene() {
+        Do("progress 3");
+        Do("wait 5");
+        OpenFromBanner(kSpring);
+        PassTheTutorial();
+        Do("back");
+        Do("until main_screen");
+    }
+
     /// The spring scene, the event of the any-level mode, while it runs.
     static preparation::PreparationEvent* Spring() {
         const auto* controller = preparation::EventPreparationController::Instance();
@@ -325,12 +335,7 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
 }
 
 TEST_F(HolidayEventTest, ItsTutorialOpensByItselfOnceAndAFreshSceneThenPointsAtPlayAfterTwoSeconds) {
-    Do("progress 3");
-    Do("wait 5");
-    OpenFromBanner(kSpring);
-    PassTheTutorial();
-    Do("back");
-    Do("until main_screen");
+    SeeTheSpringScene();
     Quit();
     Launch();
 
@@ -641,12 +646,7 @@ TEST_F(HolidayEventTest, AtItsEndASceneThePlayerNeverSawGoesWithoutAWord) {
 }
 
 TEST_F(HolidayEventTest, TwoDaysAfterItsEndASceneVanishesSilentlyForGood) {
-    Do("progress 3");
-    Do("wait 5");
-    OpenFromBanner(kSpring);
-    PassTheTutorial();
-    Do("back");
-    Do("until main_screen");
+    SeeTheSpringScene();
     const uint32_t spring = SpringId();
     ASSERT_NE(spring, 0u);
     Sent();

@@ -184,13 +184,16 @@ int RunKills(const KillOptions& options) {
     bool killedInStepAnimation = false;
     int killsInStepAnimation = 0;
     int stepAnimationsLeftToReplay = 0;
-    // A step child says when it opens the screen on a won step and when the animation has ended: frames between.
-    bool isAnimating = false;
-    int animationFrames = 0;
-    int longestAnimation = 300;
-    int killsInAnimation = 0;
-    int killsInAnimationBeforeStore = 0;
-    int animationsWatched = 0;
+    // A step child says when it opens the screen on a won step and when the animation has ended.
+    struct {
+        bool isRunning = false;
+        /// The reports since it began.
+        int frames = 0;
+        int longest = 300;
+        int watched = 0;
+        int kills = 0;
+        int killsBeforeStore = 0;
+    } animation;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -208,12 +211,12 @@ int RunKills(const KillOptions& options) {
         int seen = 0;
         for (std::optional<std::string> line; seen <= reports && (line = child.ReadLine());) {
             if (line->starts_with("animating")) {
-                isAnimating = true;
-                animationFrames = 0;
+                animation.isRunning = true;
+                animation.frames = 0;
             } else if (line->starts_with("animated ")) {
-                isAnimating = false;
-                ++animationsWatched;
-                longestAnimation = std::max(longestAnimation, animationFrames);
+                animation.isRunning = false;
+                ++animation.watched;
+                animation.longest = std::max(animation.longest, animation.frames);
             }
             if (!until.empty() && line->starts_with(until)) return;
             if (line->starts_with("animat")) continue;
@@ -231,7 +234,7 @@ int RunKills(const KillOptions& options) {
             const std::optional<Progress> progress = Progress::Parse(*line);
             if (!progress) continue;
             doing.clear();
-            if (isAnimating) ++animationFrames;
+            if (animation.isRunning) ++animation.frames;
             const bool unshown = progress->holiday.progress > progress->holiday.shown;
             if (line->starts_with("restored")) {
                 if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
@@ -265,7 +268,7 @@ int RunKills(const KillOptions& options) {
         childSeed = options.seed * 1000 + kills + cleanExits;
         doing = StartLines(childSeed)[0];
         hasChildFaulted = false;
-        isAnimating = false;
+        animation.isRunning = false;
         return std::make_unique<Child>(
             std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
                                      std::to_string(childSeed), std::to_string(finished.ticks),
@@ -302,8 +305,8 @@ int RunKills(const KillOptions& options) {
             if (random() % 5 == 0) {
                 follow(*child, kReachReports, "animated");
                 follow(*child, static_cast<int>(random() % 10));
-            } else if (isAnimating) {
-                follow(*child, static_cast<int>(random() % (longestAnimation + 1)));
+            } else if (animation.isRunning) {
+                follow(*child, static_cast<int>(random() % (animation.longest + 1)));
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         } else {
@@ -321,9 +324,9 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
-        if (isAnimating) {
-            ++killsInAnimation;
-            if (finished.holiday.progress > finished.holiday.shown) ++killsInAnimationBeforeStore;
+        if (animation.isRunning) {
+            ++animation.kills;
+            if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
         }
         if (inStepAnimation) ++killsInStepAnimation;
         killedInStepAnimation = std::exchange(inStepAnimation, false);
@@ -343,7 +346,7 @@ int RunKills(const KillOptions& options) {
         "holiday {} at progress {} (items shown to "
         "{}, award held {}), {} faults\n",
         episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
-        stepAnimationsLeftToReplay, animationsWatched, killsInAnimation, killsInAnimationBeforeStore, holidaySteps,
+        stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
