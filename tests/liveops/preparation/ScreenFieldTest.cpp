@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "liveops/preparation/screen/field/EventPreparationItemAnimations.h"
 #include "liveops/preparation/screen/field/EventPreparationItems.h"
+#include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 #include "liveops/preparation/screen/field/EventPreparationParticles.h"
+#include "support/engine/RenderTest.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::test {
@@ -14,7 +20,7 @@ namespace {
 
 using namespace preparation;
 
-SpritePtr Picture(int width, int height) {
+SpritePtr Drawing(int width, int height) {
     return Sprite::Create(Texture::Create(width, height));
 }
 
@@ -48,13 +54,13 @@ protected:
         Node* itemsNode = Node::Create("Items", fieldNode);
         itemsNode->Stretch();
         items = itemsNode->AddComponent<EventPreparationItemsContainer>(field.Get());
-        field->Init(Picture(400, 300), nullptr, nullptr, {400, 300});
+        field->Init(Drawing(400, 300), nullptr, nullptr, {400, 300});
     }
 
     void Configure(std::vector<EventPreparationItemSettings> settings,
                    std::vector<EventPreparationLightingSettings> lighting, const std::vector<uint32_t>& ids) {
         EventPreparationLoadedSprites sprites;
-        sprites.sprites = {{1, Picture(40, 20)}, {2, Picture(10, 10)}, {3, Picture(10, 10)}};
+        sprites.sprites = {{1, Drawing(40, 20)}, {2, Drawing(10, 10)}, {3, Drawing(10, 10)}};
         items->Configure(std::move(settings), std::move(lighting), {sprites}, ids);
     }
 
@@ -178,6 +184,114 @@ TEST_F(PreparationFieldTest, AnObjectShowsInStepsAndGetsItsMaterialBack) {
     EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), 0);
 }
 
+// Every kind's plain fade and blink, read just before each of its steps ends; the item's own alpha is 0.8.
+TEST_F(PreparationFieldTest, ThePlainAndBlinkingFadesOfBothKindsEndWhereTheyShould) {
+    using Make = Tween (*)(EventPreparationItemAnimationBase&);
+    struct Check {
+        float at;
+        float alpha;
+        float tolerance = 0.03f;
+    };
+    struct Case {
+        const char* name;
+        AnimationType type;
+        Make make;
+        std::vector<Check> checks;
+    };
+    constexpr float f = 1 / 60.0f;
+    const Case cases[] = {
+        {"object simple show",
+         AnimationType::Object,
+         [](auto& a) { return a.GetSimpleShowTween(); },
+         {{f, 0, 0.1f}, {0.4f - f, 0.8f}}},
+        {"object simple hide",
+         AnimationType::Object,
+         [](auto& a) { return a.GetSimpleHideTween(); },
+         {{f, 0.8f, 0.1f}, {0.4f - f, 0}}},
+        {"object blink in",
+         AnimationType::Object,
+         [](auto& a) { return a.GetOldShowTween(); },
+         {{0.4f - f, 0.8f}, {0.8f - f, 0}, {1.2f - f, 0.8f}, {1.6f - f, 0}, {2 - f, 0.8f}}},
+        {"object blink out",
+         AnimationType::Object,
+         [](auto& a) { return a.GetOldHideTween(); },
+         {{0.4f - f, 0}, {0.8f - f, 0.8f}, {1.2f - f, 0}, {1.6f - f, 0.8f}, {2 - f, 0}}},
+        {"lighting simple show",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetSimpleShowTween(); },
+         {{f, 0, 0.1f}, {1 - f, 0.8f}}},
+        {"lighting simple hide",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetSimpleHideTween(); },
+         {{f, 0.8f, 0.1f}, {1 - f, 0}}},
+        {"lighting old show",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetOldShowTween(); },
+         {{0.9f, 0.8f, 0}, {1 + f, 0, 0.1f}, {2 - f, 0.8f}}},
+        {"lighting old hide",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetOldHideTween(); },
+         {{0.9f, 0.8f, 0}, {2 - f, 0}}},
+        {"lighting show ignores the stagger",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetShowTween(nullptr, nullptr, 3, {}); },
+         {{f, 0, 0.1f}, {0.5f - f, 0.8f}}},
+        {"lighting hide waits a second",
+         AnimationType::Lighting,
+         [](auto& a) { return a.GetHideTween(3, {}); },
+         {{0.9f, 0.8f, 0}, {2 - f, 0}}},
+    };
+    std::vector<EventPreparationItemSettings> settings;
+    std::vector<uint32_t> ids;
+    for (const Case& test : cases) {
+        EventPreparationItemSettings item = Item(static_cast<uint32_t>(10 + ids.size()), 0);
+        item.color = {1, 0.5f, 0.25f, 0.8f};
+        item.animationType = test.type;
+        settings.push_back(item);
+        ids.push_back(item.id);
+    }
+    Configure(settings, {}, ids);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.name);
+        EventPreparationItem* item = Shown(ids[i]);
+        ASSERT_TRUE(item);
+        Tween tween = test.make(*item->Animation());
+        int frames = 0;
+        for (const Check& check : test.checks) {
+            const int at = RoundToInt(check.at / f);
+            RunFrames(at - frames);
+            frames = at;
+            EXPECT_NEAR(item->GetImage()->Alpha(), check.alpha, check.tolerance + 1e-4f) << "at " << check.at;
+        }
+        RunFor(0.1);
+        EXPECT_FALSE(tween.IsActive());
+        EXPECT_FLOAT_EQ(item->GetImage()->Alpha(), test.checks.back().alpha);
+        EXPECT_EQ(item->GetImage()->GetColor().WithAlpha(1), settings[i].color.WithAlpha(1)) << "only alpha moves";
+    }
+}
+
+TEST_F(PreparationFieldTest, AShineFadesInThenPulsesAndStartsAfreshWhenEnabledAgain) {
+    Image* glow = Node::Create("Glow", items->GetNode())->AddComponent<Image>();
+    auto* shine = glow->GetNode()->AddComponent<EventPreparationItemShine>(glow, 0.5f, 0.4f);
+    const auto alphaAfter = [&](double seconds) {
+        RunFor(seconds);
+        return glow->Alpha();
+    };
+    EXPECT_LT(alphaAfter(1 / 60.0), 0.2f);
+    EXPECT_NEAR(alphaAfter(0.4), 1, 0.05f);
+    EXPECT_NEAR(alphaAfter(0.5), 0.4f, 0.05f);
+    EXPECT_NEAR(alphaAfter(0.5), 1, 0.05f) << "back and forth";
+    EXPECT_NEAR(alphaAfter(0.5), 0.4f, 0.05f) << "for ever";
+
+    shine->SetEnabled(false);
+    const float stopped = glow->Alpha();
+    EXPECT_EQ(alphaAfter(0.3), stopped);
+    shine->SetEnabled(true);
+    EXPECT_EQ(glow->Alpha(), 0);
+    EXPECT_NEAR(alphaAfter(0.4), 1, 0.05f);
+}
+
 EventPreparationComplexParticleSystem* Effect(Node* parent) {
     Node* node = Node::Create("Effect", parent);
     auto* low = node->AddComponent<ParticleSystem>();
@@ -225,6 +339,136 @@ TEST_F(PreparationFieldTest, ItemEffectsComeFromPoolsByTheItemsPlaces) {
     container->ConfigureSortingOrder(10);
     EXPECT_EQ(groups.newGiftBox->Renderers()[1]->SortingOrder(), 13);
     DestroyImmediate(camera->GetNode());
+}
+
+TEST_F(PreparationFieldTest, TrailsComeFromTheirPoolAndEveryGroupDrawsAtTheCameraScale) {
+    Node* effects = Node::Create("Effects", items->GetNode());
+    const auto trail = [](Node* parent) {
+        EventPreparationComplexParticleSystem* group = Effect(parent);
+        for (ParticleSystem* system : group->ParticleSystems()) system->Settings().rateOverDistance = 8;
+        return group;
+    };
+    EventPreparationParticleSystemsContainer::Groups groups;
+    groups.giftBox = Effect(effects);
+    groups.lighting = Effect(effects);
+    groups.trail = trail(effects);
+    auto* container = effects->AddComponent<EventPreparationParticleSystemsContainer>(groups, &Effect, &Effect, trail);
+    Camera* camera = Node::Create("Camera")->AddComponent<Camera>();
+    camera->SetOrthographicSize(10);
+    container->Init(camera);
+
+    const auto three = container->GetTrailsParticleSystems(3);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0], groups.trail) << "the template is entry 0";
+    EXPECT_NE(three[1], three[2]);
+    for (EventPreparationComplexParticleSystem* group : three) {
+        // Each trail's rate is per unit of the reference camera, made once for the camera in use.
+        EXPECT_FLOAT_EQ(group->ParticleSystems()[0]->Settings().rateOverDistance, 4);
+        EXPECT_EQ(group->ParticleSystems()[0]->GetNode()->LocalScale(), Vec2(2, 2));
+    }
+    EXPECT_EQ(container->GetTrailsParticleSystems(2), (std::vector{three[0], three[1]})) << "fewer reuse the pool";
+
+    camera->SetOrthographicSize(5);
+    EXPECT_EQ(container->GetOldGiftBoxParticleSystem(), groups.giftBox);
+    EXPECT_EQ(groups.giftBox->ParticleSystems()[1]->GetNode()->LocalScale(), Vec2(1, 1));
+    EXPECT_EQ(container->GetOldLightingParticleSystems(), groups.lighting);
+    EXPECT_EQ(container->GetNewGiftBoxParticleSystem(), nullptr);
+    DestroyImmediate(camera->GetNode());
+}
+
+TEST_F(PreparationFieldTest, TheScreensSevenEffectsAreDistinctAndEachOneEmits) {
+    Node* effects = Node::Create("Effects", items->GetNode());
+    EventPreparationParticleSystemsContainer* container = EventPreparationParticleLooks::AddContainer(*effects);
+    container->Init(nullptr);
+    // A 400 x 300 picture gives off 60 glints a second.
+    items->Configure({Item(1, 0)}, {}, {EventPreparationLoadedSprites{{{1, Drawing(400, 300)}}}}, {1});
+    const auto itemGroups = container->GetNewItemsParticleSystems({Shown(1)});
+    const auto oldItemGroups = container->GetOldItemsParticleSystems({Shown(1)});
+    ASSERT_EQ(itemGroups.size(), 1u);
+    ASSERT_EQ(oldItemGroups.size(), 1u);
+    const std::vector<EventPreparationComplexParticleSystem*> seven{container->GetOldGiftBoxParticleSystem(),
+                                                                    container->GetNewGiftBoxParticleSystem(),
+                                                                    oldItemGroups[0],
+                                                                    itemGroups[0],
+                                                                    container->GetTrailsParticleSystems(1)[0],
+                                                                    container->GetOldLightingParticleSystems(),
+                                                                    container->GetNewLightingParticleSystems()};
+    for (size_t i = 0; i < seven.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(seven[i]);
+        EXPECT_EQ(std::ranges::count(seven, seven[i]), 1);
+        seven[i]->Play();
+    }
+    // The trail emits by distance, so it has to move.
+    Node* trailNode = seven[4]->GetNode();
+    for (int frame = 0; frame < 6; ++frame) {
+        trailNode->SetLocalPosition({frame * 20.0f, 0});
+        RunFrames();
+    }
+    for (size_t i = 0; i < seven.size(); ++i) {
+        int particles = 0;
+        for (ParticleSystem* system : seven[i]->ParticleSystems()) particles += system->ParticleCount();
+        EXPECT_GT(particles, 0) << i;
+    }
+}
+
+/// The lighting material over real pixels: its "no tint" colours must leave a picture exactly as it is.
+class PreparationLightingPixelsTest : public RenderTest {
+protected:
+    PreparationLightingPixelsTest() { SetScreen(60, 20); }
+
+    /// Three stripes, dark, middle and light, drawn with the lighting shader set to `color` of `type`, or without
+    /// it.
+    Picture Draw(std::optional<std::pair<Color, LightingOverlayType>> lighting) {
+        Node* root = Show(*this, ui::Box());
+        root->Stretch();
+        Bitmap stripes(3, 1);
+        for (int x = 0; x < 3; ++x) stripes.At(x, 0) = kStripes[x];
+        Image* image = Node::Create("Picture", root)->AddComponent<Image>();
+        image->GetNode()->Stretch();
+        image->SetSprite(Sprite::Create(Texture::Create(stripes)));
+        if (lighting) {
+            const MaterialPtr material = Material::Create(Shader::Find("UI/DefaultMultiplyThenOverlay"));
+            EventPreparationEffectsHelper::SetColor(material, lighting->first, Color::Clear(), lighting->second);
+            image->SetMaterial(material);
+        }
+        Picture picture = RenderFrame();
+        DestroyImmediate(root->GetComponentInParent<Canvas>()->GetNode());
+        return picture;
+    }
+
+    static constexpr Color32 kStripes[3] = {{40, 90, 20, 255}, {128, 128, 128, 255}, {230, 180, 250, 255}};
+};
+
+TEST_F(PreparationLightingPixelsTest, NoTintLeavesThePictureUnchangedAndATintChangesIt) {
+    using enum LightingOverlayType;
+    struct Case {
+        const char* name;
+        Color color;
+        LightingOverlayType type;
+        bool unchanged;
+    };
+    const Case cases[] = {
+        {"clear multiply", Color::Clear(), Multiply, true},
+        {"overlay of alpha 0", Color(1, 0.2f, 0, 0), Overlay, true},
+        {"mid-grey overlay", Color(0.5f, 0.5f, 0.5f, 1), Overlay, true},
+        {"a multiply", Color(0.5f, 0.6f, 1, 1), Multiply, false},
+        {"an overlay", Color(1, 0.4f, 0.1f, 0.7f), Overlay, false},
+    };
+    const Picture plain = Draw(std::nullopt);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const Picture picture = Draw(std::pair(test.color, test.type));
+        for (int stripe = 0; stripe < 3; ++stripe) {
+            const Color32 expected = plain.At(10 + 20 * stripe, 10);
+            const Color32 pixel = picture.At(10 + 20 * stripe, 10);
+            if (test.unchanged) {
+                EXPECT_THAT(pixel, IsColor(expected, 1)) << stripe;
+            } else if (stripe == 0) {
+                EXPECT_THAT(pixel, testing::Not(IsColor(expected, 10)));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
+#include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/screen/EventPreparationTooltip.h"
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
@@ -97,6 +99,44 @@ TEST_F(PreparationStepsTest, TheTickOfAStepStillCurrentReadsOnItsWhiteFace) {
     item->Configure(7, EventPreparationStepData{4, Locked, "", 0});
     item->UpdateView();
     EXPECT_FALSE(backing->GetNode()->IsActiveInHierarchy()) << "the disc goes with the tick";
+}
+
+TEST_F(PreparationStepsTest, TheRingTakesTheEventsColourAndARecycledStepForgetsItsFilledGift) {
+    const Color progress = Color::Hex(0x30C060);
+    const Color locked = Color::Hex(0x707A90);
+    events_ui::SubControllerThemes& themes = events_ui::SubControllerUi::Instance().Themes();
+    themes.AddThemesProvider(
+        101, 7,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_event_preparation_level_progress", progress},
+                                                                  {"um_event_preparation_step_icon_locked", locked}}));
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Locked, "", 0});
+    item->UpdateView();
+    Node* ring = item->ProgressBar()->GetNode();
+    std::vector<Color> ringColors;
+    for (const Graphic* graphic : ring->GetComponentsInChildren<Graphic>(true)) {
+        ringColors.push_back(graphic->GetColor().WithAlpha(1));
+    }
+    // The ring's back keeps its own colour; its front and both dots take the event's.
+    EXPECT_EQ(std::ranges::count(ringColors, progress), 3);
+    const auto lockedGift = [&] {
+        for (const Image* image : item->GetNode()->GetComponentsInChildren<Image>(true)) {
+            if (image->GetNode()->Parent() == item->GetNode() && image->GetNode()->Name() == "Picture") return image;
+        }
+        return static_cast<const Image*>(nullptr);
+    }();
+    ASSERT_TRUE(lockedGift);
+    EXPECT_EQ(lockedGift->GetColor().WithAlpha(1), locked);
+
+    item->SetFillIcon();
+    EXPECT_TRUE(item->IsIconFilled());
+    EXPECT_EQ(lockedGift->GetColor().WithAlpha(1), progress);
+    // Reused for another step, it shows the locked colour again.
+    item->Configure(7, EventPreparationStepData{5, Locked, "", 0});
+    item->UpdateView();
+    EXPECT_FALSE(item->IsIconFilled());
+    EXPECT_EQ(lockedGift->GetColor().WithAlpha(1), locked);
+    themes.RemoveThemesProvider(101, 7);
 }
 
 TEST_F(PreparationStepsTest, ThePanelKeepsOnlyTheVisibleStepsAndCentresTheCurrentOne) {

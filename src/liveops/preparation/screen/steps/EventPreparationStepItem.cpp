@@ -254,6 +254,13 @@ ui::Element EventPreparationStepItem::Compose() {
         .Name("StepItem")
         .Size(kWidth, kWidth)
         .Finish([this](Node& node) {
+            std::vector<themes::ThemedColorData> progressColors{
+                {Ref<Graphic>(_ring.Get()), Constants::Themes::StepItemEnabledColor}};
+            for (const Ref<Node>& dot : {_staticDot, _dynamicDot}) {
+                progressColors.push_back({Ref<Graphic>(dot->GetComponentInChildren<Graphic>(true)),
+                                          Constants::Themes::StepItemEnabledColor});
+            }
+            _themedColors = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(progressColors));
             _additionalTransition = node.AddComponent<EventPreparationStepItemTransition>(
                 EventPreparationStepItemTransition::Parts{_bigBackground->GetNode(), _smallBackground->GetNode(),
                                                           _giftBox, _text->GetNode(), _lockedGiftBox, _progressGroup});
@@ -307,8 +314,9 @@ void EventPreparationStepItem::InitializeByEventId(uint32_t eventId) {
     if (_isInitializedByEventId) return;
     _isInitializedByEventId = true;
     _eventId = eventId;
-    if (const auto front = ThemeColor(Constants::Themes::StepItemEnabledColor); front && _progressBar) {
-        _progressBar->SetColor(*front, true);
+    if (_themedColors) {
+        _themedColors->Initialize(Constants::Common::EventTypeId, eventId);
+        _themedColors->SetEnabled(true);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 
 namespace veltrix::preparation {
@@ -171,6 +172,8 @@ private:
     Ref<EventPreparationCheckmarkAnimation> _checkmark;
     std::vector<EventPreparationStepItemStateData> _statesData;
     Ref<EventPreparationStepItemTransition> _additionalTransition;
+    /// The ring and its dots in the event's progress colour.
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
     Ref<Image> _lockedGiftBox;
     Ref<Node> _giftBox;
     bool _isInitialized = false;
