@@ -338,13 +338,11 @@ int RunKills(const KillOptions& options) {
         return line.starts_with("holiday") || line.starts_with("# killed in: holiday");
     });
     std::cout << fmt::format(
-        "kills: {} episodes, {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} "
-        "holiday "
-        "actions ({} kills in the step animation, {} of them leaving it to play again), {} step animations watched "
-        "to their end, {} kills within a watched one ({} before its steps were stored as shown), {} holiday levels "
-        "won{}, "
-        "holiday {} at progress {} (items shown to "
-        "{}, award held {}), {} faults\n",
+        "kills: {} episodes, {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, "
+        "{} holiday actions ({} kills in the step animation, {} of them leaving it to play again), "
+        "{} step animations watched to their end, {} kills within a watched one "
+        "({} before its steps were stored as shown), {} holiday levels won{}, "
+        "holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
         episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
