@@ -30,6 +30,9 @@ namespace {
 /// A level's moves a few at a time: a whole level can take longer than the lock that the playthrough watches for.
 constexpr const char* kSolve = "solve 10";
 
+/// Enough for the event to start a few core levels in.
+constexpr int kReportsWithoutHoliday = 100;
+
 /// Longer than any step animation, the tutorial over it included.
 constexpr int kWatchFrames = 60 * 60;
 
@@ -102,6 +105,8 @@ std::string StepAnimationWatch::Next(Monkey& monkey) {
         PreparationEvent* holiday = PlayableHoliday();
         // The core levels lead to the event, which starts a few levels in.
         if (!holiday) {
+            // Or it has been won and has gone.
+            if (++_reportsWithoutHoliday > kReportsWithoutHoliday) _phase = Phase::Done;
             if (driver::IsBoardReady() && isReady) return kSolve;
             return isReady && screen == "main_screen" ? "start" : monkey.Next();
         }

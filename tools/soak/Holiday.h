@@ -59,6 +59,7 @@ private:
 
     Phase _phase = Phase::Reaching;
     int _frames = 0;
+    int _reportsWithoutHoliday = 0;
     bool _hasSeenScreen = false;
     bool _hasEnded = false;
     std::optional<std::string> _fault;

@@ -203,6 +203,10 @@ int RunKills(const KillOptions& options) {
         std::vector<std::string> lines = history;
         if (!doing.empty()) lines.push_back("# still running: " + doing);
         WriteRecording(file, lines, text);
+        // The data folder as the last kill left it, for a look at what it held.
+        std::error_code error;
+        fs::copy(options.workFolder / "data.killed", fs::path(file).replace_extension(".data"),
+                 fs::copy_options::recursive, error);
         ++faults;
     };
     // Reads the child's reports, checks the first against what was finished before, and keeps the latest.
@@ -265,6 +269,10 @@ int RunKills(const KillOptions& options) {
         }
     };
     const auto start = [&](int actions) {
+        fs::remove_all(options.workFolder / "data.killed");
+        if (fs::exists(options.workFolder / "data")) {
+            fs::copy(options.workFolder / "data", options.workFolder / "data.killed", fs::copy_options::recursive);
+        }
         childSeed = options.seed * 1000 + kills + cleanExits;
         doing = StartLines(childSeed)[0];
         hasChildFaulted = false;
@@ -360,6 +368,7 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     driver::WaitForStartUp(playthrough.Game());
     for (const char* line : StartLines(seed)) playthrough.Run(line);
     Report("restored", playthrough);
+    std::cerr << "soak: restored | holiday " << HolidayState::Read().Text() << "\n";
     for (int action = 0; actions <= 0 || action < actions; ++action) {
         const bool wasWatching = watch.IsWatching();
         const std::string line = IsStepChild(seed) ? watch.Next(monkey) : monkey.Next();
@@ -383,7 +392,7 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
         Report("done", playthrough, owed, line);
         if (!wasWatching && watch.IsWatching()) std::cout << "animating" << std::endl;
         if (watch.TakeEnded()) std::cout << "animated " << watch.Frames() << std::endl;
-        std::cerr << "soak: " << line << "\n";
+        std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << "\n";
     }
     return 0;
 }
