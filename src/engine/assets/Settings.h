@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -36,10 +37,10 @@ namespace veltrix::engine {
 //         }
 //     };
 //
-// A member that the file leaves out, or gives as null, keeps its default. Members take booleans, numbers (an integer
-// member refuses fractions and values out of its range), texts, colours ("#RRGGBB", "#RRGGBBAA" or a name such as
-// "white"), vectors (arrays of 2 to 4 numbers), enumerations (by enumerator name or number), and optionals, vectors and
-// maps from texts of these, and structs with a schema. Members that the schema does not name are skipped, so newer
+// A member that the file leaves out, or gives as null, keeps its default. Members take booleans, numbers (a member
+// refuses values out of its range, an integer one fractions too), texts, colours ("#RRGGBB", "#RRGGBBAA" or a name such
+// as "white"), vectors (arrays of 2 to 4 numbers), enumerations (by enumerator name or number), and optionals, vectors
+// and maps from texts of these, and structs with a schema. Members that the schema does not name are skipped, so newer
 // content still loads on an older game; `SettingsTypes::Check` lists them for tools.
 
 template <class Struct, class Value>
@@ -159,7 +160,10 @@ template <class T>
 struct SettingsCodec<T> {
     static void Read(const SettingsReader& in, T& value) {
         if (!in.IsNumber()) in.Fail("a number");
-        value = static_cast<T>(in.Number());
+        // Beyond the member's range the value would be infinite, which no file can say again.
+        const double number = in.Number();
+        if (std::abs(number) > double(std::numeric_limits<T>::max())) in.Fail("a number in range");
+        value = static_cast<T>(number);
     }
     static void Write(SettingsWriter out, T value) { out.SetNumber(value); }
 };

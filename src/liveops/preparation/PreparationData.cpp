@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/files/File.h"
 #include "core/files/Path.h"
 
 namespace veltrix::preparation {
@@ -77,53 +78,61 @@ EventVariantPersistantData& EventDataController::GetVariantData(uint32_t balance
 }
 
 std::string EventDataController::CurrentLevelId() {
-    const uint32_t index = Record().balanceIndex;
-    return index == 0 ? Record().currentLevelId : GetVariantData(index).currentLevelId;
+    return Routed([](auto& fields) { return fields.currentLevelId; });
 }
 
 float EventDataController::CurrentLevelProgress() {
-    const uint32_t index = Record().balanceIndex;
-    return index == 0 ? Record().currentLevelProgress : GetVariantData(index).currentLevelProgress;
+    return Routed([](auto& fields) { return fields.currentLevelProgress; });
 }
 
 LevelsMode EventDataController::GetLevelsMode(uint32_t balanceIndex) {
-    return balanceIndex == 0 ? Record().levelsMode : GetVariantData(balanceIndex).levelsMode;
+    return Routed(balanceIndex, [](auto& fields) { return fields.levelsMode; });
 }
 
 void EventDataController::SetLevelsMode(uint32_t balanceIndex, LevelsMode mode) {
-    if (balanceIndex == 0) {
-        Record().levelsMode = mode;
-    } else {
-        GetVariantData(balanceIndex).levelsMode = mode;
-    }
+    Routed(balanceIndex, [&](auto& fields) { fields.levelsMode = mode; });
 }
 
 bool EventDataController::GetIsLevelsModeSet(uint32_t balanceIndex) {
-    return balanceIndex == 0 ? Record().isLevelsModeSet : GetVariantData(balanceIndex).isLevelsModeSet;
+    return Routed(balanceIndex, [](auto& fields) { return fields.isLevelsModeSet; });
 }
 
 void EventDataController::SetIsLevelsModeSet(uint32_t balanceIndex, bool value) {
-    if (balanceIndex == 0) {
-        Record().isLevelsModeSet = value;
-    } else {
-        GetVariantData(balanceIndex).isLevelsModeSet = value;
-    }
+    Routed(balanceIndex, [&](auto& fields) { fields.isLevelsModeSet = value; });
 }
 
-bool EventDataController::NeedWidgetAnimation() {
+// The base balance keeps the widget's flags among the record's bits, a variant among its own, at other values.
+bool EventDataController::HasWidgetFlag(uint64_t recordFlag, uint64_t variantFlag) {
     const uint32_t index = Record().balanceIndex;
-    if (index == 0) return HasFlag(EventFlags::NeedWidgetAnimation);
-    return (GetVariantData(index).flags & VariantFlags::NeedWidgetAnimation) != 0;
+    if (index == 0) return HasFlag(recordFlag);
+    return (GetVariantData(index).flags & variantFlag) != 0;
 }
 
-void EventDataController::SetNeedWidgetAnimation(bool value) {
+void EventDataController::SetWidgetFlag(uint64_t recordFlag, uint64_t variantFlag, bool value) {
     const uint32_t index = Record().balanceIndex;
     if (index == 0) {
-        SetFlag(EventFlags::NeedWidgetAnimation, value);
+        SetFlag(recordFlag, value);
         return;
     }
     uint64_t& flags = GetVariantData(index).flags;
-    flags = value ? flags | VariantFlags::NeedWidgetAnimation : flags & ~VariantFlags::NeedWidgetAnimation;
+    flags = value ? flags | variantFlag : flags & ~variantFlag;
+}
+
+int32_t EventDataController::LastAwardedOnWidgetEventProgress() {
+    return Routed([](auto& fields) { return fields.lastAwardedOnWidgetEventProgress; });
+}
+
+void EventDataController::SetLastAwardedOnWidgetEventProgress(int32_t eventProgress) {
+    Routed([&](auto& fields) { fields.lastAwardedOnWidgetEventProgress = eventProgress; });
+}
+
+uint64_t EventDataController::GetVariantFlags() {
+    const uint32_t index = Record().balanceIndex;
+    return index == 0 ? 0 : GetVariantData(index).flags;
+}
+
+void EventDataController::SetVariantFlags(uint64_t flags) {
+    if (const uint32_t index = Record().balanceIndex; index != 0) GetVariantData(index).flags = flags;
 }
 
 int32_t EventDataController::GetEventProgress(const SegmentBalance* segment) {
@@ -139,55 +148,48 @@ int32_t EventDataController::GetEventProgress(const SegmentBalance* segment) {
 }
 
 int32_t EventDataController::GetLastAwardedEventProgress() {
-    const uint32_t index = Record().balanceIndex;
-    return index == 0 ? Record().lastAwardedEventProgress : GetVariantData(index).lastAwardedEventProgress;
+    return Routed([](auto& fields) { return fields.lastAwardedEventProgress; });
 }
 
 void EventDataController::SetEventProgress(int32_t eventProgress, const std::string& levelId, float levelProgress) {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) {
-        Record().eventProgress = eventProgress;
-        Record().currentLevelId = levelId;
-        Record().currentLevelProgress = levelProgress;
-    } else {
-        EventVariantPersistantData& variant = GetVariantData(index);
-        variant.eventProgress = eventProgress;
-        variant.currentLevelId = levelId;
-        variant.currentLevelProgress = levelProgress;
-    }
+    Routed([&](auto& fields) {
+        fields.eventProgress = eventProgress;
+        fields.currentLevelId = levelId;
+        fields.currentLevelProgress = levelProgress;
+    });
     Save();
 }
 
 void EventDataController::SetLastAwardedEventProgress(int32_t eventProgress) {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) {
-        Record().lastAwardedEventProgress = eventProgress;
-    } else {
-        GetVariantData(index).lastAwardedEventProgress = eventProgress;
-    }
+    Routed([&](auto& fields) { fields.lastAwardedEventProgress = eventProgress; });
     Save();
 }
 
 std::tuple<uint32_t, uint32_t, uint32_t> EventDataController::GetCurrencyData() {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) return {Record().currency, Record().currencyEarnedTotal, Record().currencySpentTotal};
-    const EventVariantPersistantData& variant = GetVariantData(index);
-    return {variant.currency, variant.currencyEarnedTotal, variant.currencySpentTotal};
+    return Routed([](auto& fields) {
+        return std::tuple{fields.currency, fields.currencyEarnedTotal, fields.currencySpentTotal};
+    });
 }
 
 void EventDataController::SetCurrency(uint32_t currency, uint32_t earnedTotal, uint32_t spentTotal, bool save) {
-    const uint32_t index = Record().balanceIndex;
-    if (index == 0) {
-        Record().currency = currency;
-        Record().currencyEarnedTotal = earnedTotal;
-        Record().currencySpentTotal = spentTotal;
-    } else {
-        EventVariantPersistantData& variant = GetVariantData(index);
-        variant.currency = currency;
-        variant.currencyEarnedTotal = earnedTotal;
-        variant.currencySpentTotal = spentTotal;
-    }
+    Routed([&](auto& fields) {
+        fields.currency = currency;
+        fields.currencyEarnedTotal = earnedTotal;
+        fields.currencySpentTotal = spentTotal;
+    });
     if (save) Save();
+}
+
+uint32_t EventDataController::GetCurrency(uint32_t balanceIndex) {
+    return Routed(balanceIndex, [](auto& fields) { return fields.currency; });
+}
+
+uint32_t EventDataController::GetEarnedTotal(uint32_t balanceIndex) {
+    return Routed(balanceIndex, [](auto& fields) { return fields.currencyEarnedTotal; });
+}
+
+uint32_t EventDataController::GetSpentTotal(uint32_t balanceIndex) {
+    return Routed(balanceIndex, [](auto& fields) { return fields.currencySpentTotal; });
 }
 
 // Packages record.
@@ -202,12 +204,22 @@ void EventPackagesDataController::SetPackages(std::vector<events::MasterConfigEv
 // The module's files.
 
 PreparationStorage::PreparationStorage(storage::LocalStorage& storage, const std::string& root)
-    : _events(storage, core::Path::Combine(root, kModuleDirectory, "events"), PreparationIdentity()),
-      _packages(storage, core::Path::Combine(root, kModuleDirectory, "events", "event_packages"),
-                PreparationIdentity()),
-      _configs(storage, core::Path::Combine(root, kModuleDirectory, "events", "event_configs"), PreparationIdentity()) {
-    _module = storage.CreateDataWrapper<EventsDataController>(core::Path::Combine(root, kModuleDirectory),
-                                                              "common_data", PreparationIdentity());
+    : _storage(storage),
+      _eventsFolder(core::Path::Combine(root, kModuleDirectory, "events")),
+      _packagesFolder(core::Path::Combine(_eventsFolder, "event_packages")),
+      _configsFolder(core::Path::Combine(_eventsFolder, "event_configs")),
+      _events(storage, _eventsFolder, PreparationIdentity()),
+      _packages(storage, _packagesFolder, PreparationIdentity()),
+      _configs(storage, _configsFolder, PreparationIdentity()) {
+    const std::string moduleFolder = core::Path::Combine(root, kModuleDirectory);
+    MigratePlainFile(moduleFolder, "common_data");
+    _module = storage.CreateDataWrapper<EventsDataController>(moduleFolder, "common_data", PreparationIdentity());
+}
+
+void PreparationStorage::MigratePlainFile(const std::string& folder, const std::string& name) {
+    const std::string path = core::Path::Combine(folder, name);
+    // A failed move is reported by the storage; the record then starts afresh.
+    if (core::File::Exists(path)) _storage.Migration().TryMigrate({name, folder, {path}});
 }
 
 void PreparationStorage::SaveAll() {

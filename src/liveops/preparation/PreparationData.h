@@ -88,8 +88,21 @@ public:
     bool IsLevelsModeSet() { return GetIsLevelsModeSet(Record().balanceIndex); }
     bool GetIsLevelsModeSet(uint32_t balanceIndex);
     void SetIsLevelsModeSet(uint32_t balanceIndex, bool value);
-    bool NeedWidgetAnimation();
-    void SetNeedWidgetAnimation(bool value);
+    bool NeedWidgetAnimation() {
+        return HasWidgetFlag(EventFlags::NeedWidgetAnimation, VariantFlags::NeedWidgetAnimation);
+    }
+    void SetNeedWidgetAnimation(bool value) {
+        SetWidgetFlag(EventFlags::NeedWidgetAnimation, VariantFlags::NeedWidgetAnimation, value);
+    }
+    bool NeedBadgeOnWidget() { return HasWidgetFlag(EventFlags::NeedBadgeOnWidget, VariantFlags::NeedBadgeOnWidget); }
+    void SetNeedBadgeOnWidget(bool value) {
+        SetWidgetFlag(EventFlags::NeedBadgeOnWidget, VariantFlags::NeedBadgeOnWidget, value);
+    }
+    int32_t LastAwardedOnWidgetEventProgress();
+    void SetLastAwardedOnWidgetEventProgress(int32_t eventProgress);
+    /// The variant's own flags; none for the base balance, where a set changes nothing.
+    uint64_t GetVariantFlags();
+    void SetVariantFlags(uint64_t flags);
 
     /// Made on demand, and then saved at once.
     EventVariantPersistantData& GetVariantData(uint32_t balanceIndex);
@@ -103,10 +116,29 @@ public:
     /// (currency, earned total, spent total) of the balance index in use.
     std::tuple<uint32_t, uint32_t, uint32_t> GetCurrencyData();
     void SetCurrency(uint32_t currency, uint32_t earnedTotal, uint32_t spentTotal, bool save);
+    /// Of a given balance index; 0 is the base balance.
+    uint32_t GetCurrency(uint32_t balanceIndex);
+    uint32_t GetEarnedTotal(uint32_t balanceIndex);
+    uint32_t GetSpentTotal(uint32_t balanceIndex);
 
 protected:
     void ValidateData(EventPersistantData& record) override;
     void ValidateDataAfterRead(EventPersistantData& record) override;
+
+private:
+    bool HasWidgetFlag(uint64_t recordFlag, uint64_t variantFlag);
+    void SetWidgetFlag(uint64_t recordFlag, uint64_t variantFlag, bool value);
+
+    /// Calls `use` with the fields of that balance index: the record's own for 0, else the variant's.
+    template <class Use>
+    decltype(auto) Routed(uint32_t balanceIndex, Use&& use) {
+        if (balanceIndex == 0) return use(Record());
+        return use(GetVariantData(balanceIndex));
+    }
+    template <class Use>
+    decltype(auto) Routed(Use&& use) {
+        return Routed(Record().balanceIndex, std::forward<Use>(use));
+    }
 };
 
 class EventPackagesDataController final : public events::EventRecordWrapper<EventPackagesPersistantData> {
@@ -142,16 +174,34 @@ public:
     PreparationStorage(storage::LocalStorage& storage, const std::string& root);
 
     EventsDataController& Module() { return *_module; }
-    EventDataController& Event(uint32_t eventId) { return _events.GetOrCreate(eventId); }
-    EventPackagesDataController& Packages(uint32_t eventId) { return _packages.GetOrCreate(eventId); }
-    EventConfigDataController& Config(uint32_t eventId) { return _configs.GetOrCreate(eventId); }
-    void DeleteConfig(uint32_t eventId) { _configs.DeleteAndDrop(eventId); }
+    EventDataController& Event(uint32_t eventId) { return Get(_events, _eventsFolder, eventId); }
+    EventPackagesDataController& Packages(uint32_t eventId) { return Get(_packages, _packagesFolder, eventId); }
+    EventConfigDataController& Config(uint32_t eventId) { return Get(_configs, _configsFolder, eventId); }
+    /// Taken first, so that a plain file of an older version goes too.
+    void DeleteConfig(uint32_t eventId) {
+        Config(eventId);
+        _configs.DeleteAndDrop(eventId);
+    }
     bool HasStoredConfig(uint32_t eventId) { return Config(eventId).IsExistsOnDisk(); }
 
     /// The session's save, on the main thread; records deleted since stay deleted.
     void SaveAll();
 
 private:
+    /// Versions before the copies kept a record as one plain file of the record's name: it becomes the copies before
+    /// the record is first read.
+    void MigratePlainFile(const std::string& folder, const std::string& name);
+
+    template <class Wrapper>
+    Wrapper& Get(events::EventRecordRegistry<Wrapper>& registry, const std::string& folder, uint32_t eventId) {
+        if (!registry.Contains(eventId)) MigratePlainFile(folder, std::to_string(eventId));
+        return registry.GetOrCreate(eventId);
+    }
+
+    storage::LocalStorage& _storage;
+    std::string _eventsFolder;
+    std::string _packagesFolder;
+    std::string _configsFolder;
     std::unique_ptr<EventsDataController> _module;
     events::EventRecordRegistry<EventDataController> _events;
     events::EventRecordRegistry<EventPackagesDataController> _packages;

@@ -14,7 +14,9 @@
 #include "liveops/preparation/SubControllerProcessor.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "localization/files/LocalizationFiles.h"
+#include "sound/SoundEngineSettings.h"
 #include "storage/Serializer.h"
+#include "themes/BundleThemesProvider.h"
 
 namespace veltrix::preparation {
 
@@ -46,15 +48,12 @@ void Report(const MasterConfigEventPackage& package, ExceptionReason reason, std
 template <class T>
 bool TryDecode(const std::optional<Bytes>& bytes, const MasterConfigEventPackage& package, const std::string& name,
                uint32_t eventId, uint32_t balanceIndex, std::optional<T>& record) {
-    record.reset();
-    try {
-        record = storage::DeserializeContainer<T>(*bytes);
-    } catch (const std::exception& error) {
-        Report(package, ExceptionReason::parse_error, name,
-               fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error.what()));
-        return false;
-    }
-    return true;
+    std::string error;
+    record = EventBalanceSerializer::TryDeserialize<T>(*bytes, &error);
+    if (record) return true;
+    Report(package, ExceptionReason::parse_error, name,
+           fmt::format("event_id: {}, variant: {}, error: '{}'", eventId, balanceIndex, error));
+    return false;
 }
 
 }  // namespace
@@ -111,17 +110,18 @@ bool BalanceReader::TryGetBalanceFull(events::SubControllerPackages& packages, P
     if (!segmentBytes) {
         Report(*package, ExceptionReason::invalid_value, segmentName,
                fmt::format("event_id: {}, variant: {}, error: 'missing segment'", eventId, balanceIndex));
+        // A package without the first segment is broken: it is fetched again, like any that fails to read.
         if (segment == 0) {
+            packages.RemovePackage(package);
             balance.reset();
             return false;
         }
         segmentName = PathHelper::GetSegmentPath(balanceIndex, 0);
         segmentBytes = packages.GetKvrResourceBytes(EventPackageType::Levels, package->packageId, segmentName);
         if (!segmentBytes) {
-            Report(*package, ExceptionReason::no_data, segmentName,
-                   fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
-            balance.reset();
-            return false;
+            return fail(
+                ExceptionReason::no_data, segmentName,
+                fmt::format("event_id:{}, variant: {}, error: 'missing default segment'", eventId, balanceIndex));
         }
     }
     if (!TryDecode(segmentBytes, *package, segmentName, eventId, balanceIndex, segmentBalance)) {
@@ -237,24 +237,51 @@ std::shared_ptr<EventPreparationBannerData> PackagesController::GetBannerData() 
                                                                std::string(EventPreparationBannerData::kSettingsType));
 }
 
-bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
-    if (_event.HasSettings(SettingsType::Localization, source)) return true;
+bool PackagesController::TryAddSettings(SettingsType type, EventPackageType source, std::string_view name,
+                                        const std::function<bool(const Bundle&)>& add) {
+    if (_event.HasSettings(type, source)) return true;
     const std::optional<MasterConfigEventPackage> package = GetDownloadedPackage(source);
     events::SubControllerPackages* framework = Framework();
     if (!package || !framework) return false;
-    const std::string name(Constants::Common::LocalizationFilesName);
-    localization::LocalizationFilesPtr texts;
+    bool added = false;
     if (const BundlePtr bundle = framework->OpenBundle(source, package->packageId, EventId())) {
-        texts = localization::LocalizationTextFiles::Load(*bundle, name);
+        added = add(*bundle);
+        // What was loaded is a copy.
         bundle->Unload();
     }
-    if (!texts) {
+    if (!added) {
         Report(*package, ExceptionReason::no_data, name, "event_id:" + std::to_string(EventId()));
         RemovePackage(*package);
         return false;
     }
-    _event.AddLocalizationSettings(texts, source);
-    return _event.HasSettings(SettingsType::Localization, source);
+    return _event.HasSettings(type, source);
+}
+
+bool PackagesController::TryAddLocalizationSettings(EventPackageType source) {
+    const std::string_view name = Constants::Common::LocalizationFilesName;
+    return TryAddSettings(SettingsType::Localization, source, name, [&](const Bundle& bundle) {
+        const localization::LocalizationFilesPtr texts = localization::LocalizationTextFiles::Load(bundle, name);
+        if (texts) _event.AddLocalizationSettings(texts, source);
+        return texts != nullptr;
+    });
+}
+
+bool PackagesController::TryAddThemesSettings(EventPackageType source) {
+    const std::string_view name = Constants::Common::ThemesProviderName;
+    return TryAddSettings(SettingsType::Theme, source, name, [&](const Bundle& bundle) {
+        auto themes = themes::BundleThemesProvider::Load(bundle, name);
+        if (themes) _event.AddThemeSettings(themes, source);
+        return themes != nullptr;
+    });
+}
+
+bool PackagesController::TryAddSoundSettings(EventPackageType source) {
+    const std::string_view name = Constants::Common::SoundEngineSettingsName;
+    return TryAddSettings(SettingsType::Sound, source, name, [&](const Bundle& bundle) {
+        const auto sounds = sound::SoundEngineSettingsScriptable::Load(bundle, name);
+        if (sounds) _event.AddSoundSettings(sounds, source);
+        return sounds != nullptr;
+    });
 }
 
 std::shared_ptr<EventPreparationData> PackagesController::GetResourcesData() {

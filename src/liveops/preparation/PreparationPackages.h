@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace veltrix::preparation {
 
 class PreparationEvent;
 class EventPreparationController;
+enum class SettingsType : uint8_t;
 
 /// The names of the balance resources in a Levels package.
 struct PathHelper {
@@ -92,9 +94,12 @@ public:
     std::shared_ptr<EventPreparationData> GetResourcesData();
     /// The banner descriptor, once the balance is in place.
     std::shared_ptr<EventPreparationBannerData> GetBannerData();
-    /// Registers the package's "EventPreparation_LocalizationFiles" with the event once; false when the package lacks
-    /// them, which is reported and fetches the package again.
+    /// Register the package's "EventPreparation_LocalizationFiles", "EventPreparation_ThemesProvider" or
+    /// "EventPreparation_SoundEngineSettingsScriptable" with the event once; false when the package lacks them, which
+    /// is reported and fetches the package again.
     bool TryAddLocalizationSettings(events::EventPackageType source);
+    bool TryAddThemesSettings(events::EventPackageType source);
+    bool TryAddSoundSettings(events::EventPackageType source);
 
     void RemovePackage(const events::MasterConfigEventPackage& package);
     void Clear();
@@ -111,6 +116,9 @@ public:
     Event<events::PackageCallbackReason> ResourcesLoaded;
 
 private:
+    /// `add` loads the object from the package's bundle and registers it; false when the bundle lacks it.
+    bool TryAddSettings(SettingsType type, events::EventPackageType source, std::string_view name,
+                        const std::function<bool(const Bundle&)>& add);
     const events::MasterConfigEventPackage* Current(events::EventPackageType type);
     void Request(const events::MasterConfigEventPackage& package, events::EventPackageDownloadCallback onDone,
                  bool coldUpdate);

@@ -8,6 +8,7 @@
 
 #include "liveops/events/EventsRecords.h"
 #include "storage/Schema.h"
+#include "storage/SerializerFacade.h"
 
 /// What the preparation event keeps on disk and reads from its Levels package. The field indices are the stored
 /// format: a missing number is a retired field, and every index keeps its type for ever.
@@ -180,6 +181,8 @@ struct CachedEventPersistantData {
 
 /// The module record: every event id ever seen and the module version that last ran.
 struct EventsPersistantData {
+    static constexpr std::string_view kFullName = "Tolvane.Event.Preparation.EventsPersistantData";
+
     bool isTutorialPopUpShown = false;
     std::vector<CachedEventPersistantData> cachedEvents;
     bool isPlayButtonPressed = false;
@@ -223,6 +226,8 @@ struct EventVariantPersistantData {
 
 /// One event's state and progress.
 struct EventPersistantData {
+    static constexpr std::string_view kFullName = "Tolvane.Event.Preparation.EventPersistantData";
+
     PreparationEventState state = PreparationEventState::New;
     uint32_t startTime = 0;
     uint32_t finishTime = 0;
@@ -278,6 +283,8 @@ struct EventPersistantData {
 
 /// The packages an event runs on and the newer versions waiting to replace them.
 struct EventPackagesPersistantData {
+    static constexpr std::string_view kFullName = "Tolvane.Event.Preparation.EventPackagesPersistantData";
+
     /// Legacy copy, read only by the levels-mode migration.
     EventBalance balance;
     std::vector<events::MasterConfigEventPackage> packagesCurrent;
@@ -293,9 +300,20 @@ struct EventPackagesPersistantData {
 
 /// The last configuration entry of an event, so that it can be finished after it leaves the configuration.
 struct EventConfigData {
+    static constexpr std::string_view kFullName = "Tolvane.Event.Preparation.EventConfigData";
+
     events::MasterConfigEvent config;
 
     static constexpr auto Schema = storage::Record<1>("EventConfigData", storage::Field<1>(&EventConfigData::config));
 };
+
+// The root records by the module's entries: the balance reader takes the Levels package's records through the first.
+using EventBalanceSerializer = storage::SerializerFacade<"EventBalanceSerializer", EventBalance, SegmentBalance>;
+using EventConfigDataSerializer = storage::SerializerFacade<"EventConfigDataSerializer", EventConfigData>;
+using EventPackagesPersistantDataSerializer =
+    storage::SerializerFacade<"EventPackagesPersistantDataSerializer", EventPackagesPersistantData>;
+using EventPersistantDataSerializer = storage::SerializerFacade<"EventPersistantDataSerializer", EventPersistantData>;
+using EventsPersistantDataSerializer =
+    storage::SerializerFacade<"EventsPersistantDataSerializer", EventsPersistantData>;
 
 }  // namespace veltrix::preparation

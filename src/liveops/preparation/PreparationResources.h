@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/Settings.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 
 /// The descriptors that an event's Banner and Resources packages carry: every asset of the event is named by its path
 /// in the package.
@@ -85,6 +86,8 @@ struct EventPreparationData {
     EventPreparationPromoPopupType promoPopupType = EventPreparationPromoPopupType::None;
     EventPreparationPromoPopupWithGradientContentType promoPopupWithGradientContentType =
         EventPreparationPromoPopupWithGradientContentType::None;
+    /// The gradient of the gradient promo looks.
+    EventPreparationGradientSettings promoPopupGradientSettings;
     bool useCustomPopupIconFromBundle = false;
     bool EnableRewardedForWalletWidget = true;
 
@@ -124,6 +127,7 @@ struct EventPreparationData {
                               Setting("hasAvatarsSupport", &S::hasAvatarsSupport),
                               Setting("promoPopupType", &S::promoPopupType),
                               Setting("promoPopupWithGradientContentType", &S::promoPopupWithGradientContentType),
+                              Setting("promoPopupGradientSettings", &S::promoPopupGradientSettings),
                               Setting("useCustomPopupIconFromBundle", &S::useCustomPopupIconFromBundle),
                               Setting("EnableRewardedForWalletWidget", &S::EnableRewardedForWalletWidget)};
     }

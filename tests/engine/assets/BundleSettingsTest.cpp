@@ -149,6 +149,7 @@ TEST_F(BundleSettingsTest, AWrongValueRefusesTheWholeFileAndSaysWhere) {
         {R"({"Stages": -1})", "EventBundleData.Stages must be a whole number in range"},
         {R"({"Stages": 1.5})", "EventBundleData.Stages must be a whole number"},
         {R"({"Speed": "fast"})", "EventBundleData.Speed must be a number"},
+        {R"({"Speed": -1e300})", "EventBundleData.Speed must be a number in range"},
         {R"({"UseCustomActionSheet": 1})", "EventBundleData.UseCustomActionSheet must be true or false"},
         {R"({"TextColor": "#GG0000"})", "EventBundleData.TextColor must be a colour"},
         {R"({"Offset": [1]})", "EventBundleData.Offset must be 2 numbers"},

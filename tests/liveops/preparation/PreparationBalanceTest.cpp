@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "liveops/events/types/EventModuleVersion.h"
+#include "liveops/preparation/PreparationPackages.h"
 #include "liveops/preparation/PreparationRecords.h"
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/SubControllerProcessor.h"
@@ -168,6 +169,26 @@ TEST(PreparationBalanceTest, TheDescriptorsNameTheirEmptyPathsAndThePromoLookDec
     EXPECT_FALSE(data.IsDataValid(error));
     EXPECT_EQ(error, "tutorials_path_null_or_empty,promo_with_gradient_background_path_null_or_empty");
     EXPECT_FALSE(data.HasGradualPopup());
+
+    // The gradient of the gradient looks comes with the descriptor.
+    const auto read = engine::SettingsTypes::Parse<EventPreparationData>(R"({"promoPopupType": 4,
+        "promoPopupGradientSettings": {"Angle": 45, "GradientPoints": [{"Position": 0.5, "ColorKey": "promo_top"}]},
+        "GradualLaunchLockedPopupContent": "a", "GradualLaunchLockedPopupBackgroundSettingsPath": "b"})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->promoPopupType, EventPreparationPromoPopupType::WithGradient);
+    EXPECT_EQ(read->promoPopupGradientSettings.Angle, 45);
+    ASSERT_THAT(read->promoPopupGradientSettings.GradientPoints, SizeIs(1));
+    EXPECT_EQ(read->promoPopupGradientSettings.GradientPoints[0].ColorKey, "promo_top");
+    EXPECT_TRUE(read->EnableRewardedForWalletWidget) << "on unless the package says otherwise";
+    EXPECT_TRUE(read->HasGradualPopup());
+}
+
+TEST(PreparationBalanceTest, TheBalanceResourcesAreNamedByBalanceIndexAndSegment) {
+    EXPECT_EQ(PathHelper::GetBalancePath(0), "balance");
+    EXPECT_EQ(PathHelper::GetBalancePath(2), "balance_2");
+    EXPECT_EQ(PathHelper::GetSegmentPath(0, 3), "segment3");
+    EXPECT_EQ(PathHelper::GetSegmentPath(2, 3), "segment_2_3");
+    EXPECT_EQ(PathHelper::GetSegmentPath(2, 0), "segment_2_0");
 }
 
 TEST(PreparationBalanceTest, StoredVersionsCompareAsDottedNumbersAndOnlyAnOldOneClearsThePackages) {

@@ -5,6 +5,8 @@
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
+#include "localization/Localize.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "ui/kit/builders/Art.h"
@@ -42,8 +44,10 @@ struct PointsEvent final : IPreparationWidgetEvent {
     void SetLastAwardedOnWidget(int32_t value) override { lastShown = value; }
     void Save() override { ++saves; }
     engine::Event<PreparationEventState>& StateChanged() override { return stateChanged; }
+    bool TryAddSettings() override { return settingsAdded; }
 
     std::vector<RewardInfo> steps = ThreeSteps();
+    bool settingsAdded = true;
     int32_t progress;
     int32_t lastShown;
     LevelsMode mode;
@@ -56,7 +60,36 @@ struct PointsEvent final : IPreparationWidgetEvent {
 
 class PreparationWidgetsTest : public EngineTest {
 protected:
+    /// The holiday widget of that event, hosted and shown as the win screen does.
+    widgets::QuilBaseWidgetController* Host(const std::shared_ptr<PointsEvent>& event,
+                                            std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = {}) {
+        const widgets::QuilWidgetId id{1000, 101, 1};
+        auto content = std::make_shared<EventPreparationWidgetContentData>(id, event);
+        content->PromoData = std::move(promo);
+        auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+        button->text = "Go";
+        auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+            id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<EventPreparationWidgetContent>(), content},
+            nullptr, button);
+        Ref<Node> host;
+        _root = Show(*this, ui::Column({}, ui::Element("Host").Width(360).HugHeight().Into(host)));
+        auto* widget =
+            ui::UiTemplate::Of<EventPreparationBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(
+                host);
+        widget->Initialize(data);
+        widget->Show();
+        return widget;
+    }
+    static EventPreparationWidgetContent& Content(widgets::QuilBaseWidgetController& widget) {
+        return dynamic_cast<EventPreparationWidgetContent&>(*widget.Content());
+    }
+    void Unhost() {
+        Destroy(_root.Get());
+        RunFrames(1);
+    }
+
     BuiltInStrings _strings;
+    Ref<Node> _root;
 };
 
 TEST_F(PreparationWidgetsTest, TheBarFillsByItsRatioAndATargetOfZeroLeavesItEmpty) {
@@ -159,6 +192,12 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     widget->Initialize(bubbles, bubbles->Position(),
                        [event] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{event}; });
     int done = 0;
+    // An event whose package texts cannot be registered shows nothing and owes its steps still.
+    event->settingsAdded = false;
+    EXPECT_FALSE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
+    EXPECT_EQ(event->lastShown, 4);
+    EXPECT_EQ(widget->Content(), nullptr);
+    event->settingsAdded = true;
     ASSERT_TRUE(widget->TryStartAnimation({Owner::Forever(), [&] { ++done; }}));
     EXPECT_EQ(event->lastShown, 9) << "counted as shown when it starts";
     ASSERT_NE(widget->Content(), nullptr);
@@ -190,29 +229,30 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
         SCOPED_TRACE(static_cast<int>(state));
         auto event = std::make_shared<PointsEvent>(7, 7, LevelsMode::Default);
         event->state = state;
-        const widgets::QuilWidgetId id{1000, 101, 1};
-        auto content = std::make_shared<EventPreparationWidgetContentData>(id, event);
-        content->PromoData = std::make_shared<widgets::QuilPromoWidgetContentData>(id, 66, true);
-        content->PromoData->sprite = ui::Art(kit::art::kGift).Load();
-        content->PromoData->lockedStateData.startSliderValue = 0.2f;
-        content->PromoData->lockedStateData.finalSliderValue = state == State::Locked ? 0.3f : 1.f;
-        auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-        button->text = "Go";
-        auto data = std::make_shared<widgets::QuilBaseWidgetData>(
-            id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<EventPreparationWidgetContent>(), content},
-            nullptr, button);
-        Ref<Node> host;
-        Node* root = Show(*this, ui::Column({}, ui::Element("Host").Width(360).HugHeight().Into(host)));
-        auto* widget =
-            ui::UiTemplate::Of<EventPreparationBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(
-                host);
-        widget->Initialize(data);
-        widget->Show();
+        auto promo =
+            std::make_shared<widgets::QuilPromoWidgetContentData>(widgets::QuilWidgetId{1000, 101, 1}, 66, true);
+        promo->sprite = ui::Art(kit::art::kGift).Load();
+        promo->lockedStateData.startSliderValue = 0.2f;
+        promo->lockedStateData.finalSliderValue = state == State::Locked ? 0.3f : 1.f;
+        promo->lockedStateData.lockedTitle = "Win three levels of the game to unlock the festival";
+        widgets::QuilBaseWidgetController* widget = Host(event, promo);
         auto* view = dynamic_cast<EventPreparationWidgetContent*>(widget->Content());
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(widget->HasAnimation());
         int done = 0;
+        const float lockedHeight = view->GetContentHeight();
         widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+        if (state == State::Unlocking) {
+            // The widget keeps the locked view's height until 1.61 s, and has its own 0.2 s later.
+            RunFor(1.58);
+            EXPECT_FLOAT_EQ(view->GetContentHeight(), lockedHeight);
+            RunFor(0.12);
+            EXPECT_GT(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
+            EXPECT_LT(view->GetContentHeight(), lockedHeight);
+            RunFor(0.15);
+            EXPECT_FLOAT_EQ(view->GetContentHeight(), EventPreparationWidgetContent::kHeight);
+            EXPECT_EQ(done, 1);
+        }
         RunFor(4);
         EXPECT_EQ(done, 1) << "the tracked completion runs once";
         if (state == State::Unlocking) {
@@ -220,9 +260,124 @@ TEST_F(PreparationWidgetsTest, ALockedWidgetPlaysItsSliderAndTheUnlockGivesBackT
             EXPECT_TRUE(widget->Button()->GetNode()->IsActiveSelf());
             EXPECT_FLOAT_EQ(view->Bar()->FillRatio(), 2.f / 5) << "the step's own bar after the unlock";
         }
-        Destroy(root);
-        RunFrames(1);
+        Unhost();
     }
+}
+
+TEST_F(PreparationWidgetsTest, ACompletedStepSendsTheGiftToTheButtonAndTheBarStartsTheNextStep) {
+    auto event = std::make_shared<PointsEvent>(10, 7, LevelsMode::ScorePoints);
+    widgets::QuilBaseWidgetController* widget = Host(event);
+    EventPreparationWidgetContent& content = Content(*widget);
+    const auto badge = [](widgets::QuilBaseWidgetController* shown) {
+        return dynamic_cast<EventPreparationBaseWidgetController&>(*shown).ButtonBadge();
+    };
+    EXPECT_TRUE(event->HasFlag(EventFlags::NeedBadgeOnWidget)) << "the step's reward waits on the event's screen";
+    ASSERT_NE(badge(widget), nullptr);
+    EXPECT_FALSE(badge(widget)->IsActiveSelf()) << "no step was waiting before this showing";
+    ASSERT_TRUE(content.Progress().isNewAwards);
+
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(0.35);
+    EXPECT_FLOAT_EQ(content.Bar()->FillRatio(), 1) << "3 of 5 filled to 5 of 5";
+    RunFor(0.7);
+    EXPECT_TRUE(badge(widget)->IsActiveSelf()) << "the dot comes in as the gift lands";
+    RunFor(0.9);
+    EXPECT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(content.Bar()->FillRatio(), 0) << "0 of the next step";
+    EXPECT_EQ(content.Bar()->Target(), 5);
+    EXPECT_EQ(content.ProgressText(), localization::Localize("um_holiday_widget_subtitle_score_points", 0, 5));
+    EXPECT_EQ(content.HeadingText(), localization::Localize("um_holiday_widget_description_score_points", 2, 3))
+        << "a points event's step count rises by one";
+    Unhost();
+
+    // Shown again, the waiting reward puts the dot on the button.
+    event->needAnimation = false;
+    widget = Host(event);
+    EXPECT_TRUE(badge(widget)->IsActiveSelf());
+    Unhost();
+}
+
+TEST_F(PreparationWidgetsTest, AWonEventPlaysItsCompletedLookOnceAndAHiddenWidgetEndsItsAnimationOnce) {
+    // Won with no animation owed: the final look starts as the widget shows.
+    auto won = std::make_shared<PointsEvent>(15, 15, LevelsMode::Default);
+    won->needAnimation = false;
+    widgets::QuilBaseWidgetController* widget = Host(won);
+    EXPECT_TRUE(won->HasFlag(EventFlags::IsWidgetCompleted)) << "marked before it plays";
+    EXPECT_FALSE(Content(*widget).IsCompletedShown());
+    RunFor(2.5);
+    EXPECT_TRUE(Content(*widget).IsCompletedShown());
+    Unhost();
+
+    auto event = std::make_shared<PointsEvent>(10, 7, LevelsMode::Default);
+    widget = Host(event);
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(0.6);
+    Content(*widget).HideLogic();
+    EXPECT_EQ(done, 1);
+    RunFor(2);
+    EXPECT_EQ(done, 1);
+    Unhost();
+}
+
+TEST_F(PreparationWidgetsTest, TheRotatingDecorationTurnsOnlyWhileEnabledAndResumesWhereItStopped) {
+    Ref<Node> node;
+    Node* root = Show(*this, ui::Box(ui::Box().Size(40).With<EventPreparationRotatingObject>().Into(node)));
+    auto* rotating = node->GetComponent<EventPreparationRotatingObject>();
+    const float speed = rotating->_degreePerSecond;
+    RunFor(2.5);
+    EXPECT_NEAR(node->LocalRotation(), 2.5f * speed, 1) << "one even turn, second after second";
+    node->SetActive(false);
+    EXPECT_FALSE(rotating->IsRotating());
+    RunFor(3);
+    node->SetActive(true);
+    EXPECT_NEAR(node->LocalRotation(), 2.5f * speed, 1) << "it held still";
+    RunFor(1);
+    EXPECT_NEAR(node->LocalRotation(), 3.5f * speed, 1);
+    Destroy(root);
+    RunFrames(1);
+}
+
+TEST_F(PreparationWidgetsTest, TheLockedSliderCountsTheTargetsShareWithHalvesToEven) {
+    const struct {
+        int32_t target;
+        float value;
+        const char* text;
+    } cases[] = {{10, 0, "0/10"}, {10, 0.25f, "2/10"}, {10, 0.35f, "4/10"}, {4, 1, "4/4"}, {3, 0.5f, "2/3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PreparationEventFeatureWidgetsDataProvider::LockedText(101, c.target, c.value), c.text);
+    }
+}
+
+TEST_F(PreparationWidgetsTest, TheBubbleGrowsWithItsWordsUpToItsParentsWidth) {
+    const struct {
+        const char* words;
+        float maxWidth;
+        bool atMax;
+    } cases[] = {{"5", 300, false}, {"A new decoration for the village square is on its way!", 220, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        Ref<EventPreparationGameScreenWidgetMessage> bubble;
+        Node* root = Show(*this, ui::Box(EventPreparationGameScreenWidgetMessage::Template().Into(bubble)));
+        const std::string words = c.words;
+        ASSERT_TRUE(bubble->Init(EventPreparationGameScreenWidgetMessageData{
+            101, 7, 5, [words](uint32_t, int32_t) { return words; }, nullptr, c.maxWidth}));
+        const float width = bubble->GetNode()->Width();
+        RunFrames(1);
+        const TextLayout& title = bubble->_title->LaidOut();
+        if (c.atMax) {
+            EXPECT_FLOAT_EQ(width, c.maxWidth);
+            EXPECT_LT(title.fontSize, bubble->_title->FontSize()) << "the words shrink to fit";
+        } else {
+            EXPECT_FLOAT_EQ(title.fontSize, bubble->_title->FontSize());
+            EXPECT_GE(width, bubble->_minWidth);
+            EXPECT_LT(width, c.maxWidth);
+        }
+        Destroy(root);
+    }
+    EXPECT_FALSE(EventPreparationGameScreenWidgetMessage().Init(std::nullopt)) << "no data, no bubble";
 }
 
 TEST_F(PreparationWidgetsTest, TheBubbleShowsItsNumberAtFullAlphaAndItsWordsDimmer) {

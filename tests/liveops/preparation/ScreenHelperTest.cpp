@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/BuiltInAssets.h"
+#include "engine/assets/Bundle.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
+#include "themes/BundleThemesProvider.h"
 
 namespace veltrix::test {
 namespace {
@@ -138,6 +141,43 @@ TEST(PreparationScreenCurves, BezierEasesSpringsAndArcs) {
     EXPECT_FLOAT_EQ(left.y, -1.5f);
     EXPECT_FLOAT_EQ(right.x, 2);
     EXPECT_FLOAT_EQ(right.y, 1.5f) << "mirrored across the line";
+}
+
+TEST(PreparationScreenConstants, EveryServedSceneCarriesEveryThemeColourOfTheModule) {
+    using T = Constants::Themes;
+    // The win screen takes its seven colours or none, so each of them matters on its own.
+    const std::string_view keys[] = {T::WinScreenGradientTop,
+                                     T::WinScreenGradientCenter,
+                                     T::WinScreenGradientBottom,
+                                     T::WinScreenOverlayTop,
+                                     T::WinScreenOverlayBottom,
+                                     T::WinScreenButton,
+                                     T::WinScreenShadow,
+                                     T::ActionSheetTextDefault,
+                                     T::ActionSheetTextDisabled,
+                                     T::ActionSheetBackground,
+                                     T::ActionSheetBackgroundPressed,
+                                     T::ActionSheetSeparator,
+                                     T::StepItemEnabledColor,
+                                     T::StepItemDisabledColor,
+                                     T::PromoPopup::GradientTop,
+                                     T::PromoPopup::GradientBottom,
+                                     T::PromoPopup::ButtonShadow,
+                                     T::GradualLaunch::LockedPopupButtonShadow,
+                                     T::GradualLaunch::LockedWidgetLockerBg,
+                                     T::GradualLaunch::LockedWidgetLockerIcon,
+                                     T::GradualLaunch::LockedWidgetSliderFill,
+                                     T::GradualLaunch::LockedWidgetSliderBack};
+    for (const char* package : {"events/101_resources", "events/101_resources_spring"}) {
+        SCOPED_TRACE(package);
+        const auto bytes = BuiltInAssets::ReadBytes("server/liveops/" + std::string(package) + ".bundle");
+        ASSERT_TRUE(bytes);
+        const BundlePtr bundle = Bundle::LoadFromBytes(*bytes);
+        ASSERT_TRUE(bundle);
+        const auto themes = themes::BundleThemesProvider::Load(*bundle, Constants::Common::ThemesProviderName);
+        ASSERT_TRUE(themes);
+        for (const std::string_view key : keys) EXPECT_TRUE(themes->GetColor(std::string(key))) << key;
+    }
 }
 
 }  // namespace

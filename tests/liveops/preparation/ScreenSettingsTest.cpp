@@ -138,6 +138,19 @@ TEST(PreparationScreenSettings, PackageJsonReadsIntoTheSameChecks) {
     EXPECT_EQ(items[0].animationType, AnimationType::Lighting);
     EXPECT_EQ(items[0].sizeType, SizeType::FullField);
     EXPECT_EQ(items[0].color, Color(1, 1, 1, 1));
+
+    // An animation that this game does not know still shows the item, as an object.
+    const auto kinds = engine::SettingsTypes::Parse<EventPreparationItemsSettings>(R"({
+        "$type": "EventPreparationItemsSettings", "items": [{"id": 1, "animationType": "Glow"},
+        {"id": 2, "animationType": 7}, {"id": 3, "animationType": 1}, {"id": 4, "animationType": "Object"}]})");
+    ASSERT_TRUE(kinds);
+    std::vector<AnimationType> read;
+    for (const EventPreparationItemSettings& item : kinds->Items()) read.push_back(item.animationType);
+    EXPECT_EQ(read, (std::vector{AnimationType::Object, AnimationType::Object, AnimationType::Lighting,
+                                 AnimationType::Object}));
+    EXPECT_THROW(
+        engine::SettingsTypes::Parse<EventPreparationItemsSettings>(R"({"items": [{"id": 1, "animationType": [1]}]})"),
+        BundleError);
 }
 
 }  // namespace

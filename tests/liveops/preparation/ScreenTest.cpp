@@ -6,6 +6,7 @@
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
+#include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
 #include "support/ui/WindowTest.h"
 
 namespace veltrix::test {
@@ -15,10 +16,10 @@ using namespace preparation;
 
 class FakeServices final : public IPreparationScreenServices {
 public:
-    bool OpenTutorialPopup() override { return ++tutorials, false; }
+    bool OpenTutorialPopup() override { return ++tutorials, tutorialOpens; }
     bool OpenFinishWinPopup() override { return ++finishPopups, true; }
     void OpenStartScreen() override { ++startScreens; }
-    void ReturnToWinScreen() override {}
+    void ReturnToWinScreen() override { ++winScreens; }
     SpritePtr GetWidgetIcon() override { return nullptr; }
     std::string GetTranslation(std::string_view key) override { return std::string(key); }
     const events_ui::CommonEventThemesController* Themes() override { return nullptr; }
@@ -28,9 +29,15 @@ public:
     void PlaySound(std::string_view id) override { sounds.emplace_back(id); }
     void SendScreenShown(std::string_view placement) override { shown.emplace_back(placement); }
     void SendScreenAction(std::string_view action) override { actions.emplace_back(action); }
-    std::optional<ui::Element> GetModifierBadge() override { return std::nullopt; }
+    std::optional<ui::Element> GetModifierBadge() override {
+        if (!hasBadge) return std::nullopt;
+        return ui::Element("ModifierBadge").Size(30);
+    }
 
+    bool tutorialOpens = false;
+    bool hasBadge = false;
     int tutorials = 0;
+    int winScreens = 0;
     int finishPopups = 0;
     int startScreens = 0;
     std::vector<std::string> sounds;
@@ -40,10 +47,11 @@ public:
 
 struct ModuleData final : IPreparationScreenModuleData {
     bool playPressed = false;
+    bool tutorialShown = true;
     bool IsPlayButtonPressed() const override { return playPressed; }
     void SetPlayButtonPressed() override { playPressed = true; }
-    bool IsTutorialPopUpShown() const override { return true; }
-    void SetTutorialPopUpShown() override {}
+    bool IsTutorialPopUpShown() const override { return tutorialShown; }
+    void SetTutorialPopUpShown() override { tutorialShown = true; }
 };
 
 SpritePtr Picture(int width, int height) {
@@ -82,11 +90,19 @@ protected:
         EventPreparationLoadedSprites sprites;
         for (uint32_t id = 1; id <= 4; ++id) sprites.sprites.emplace_back(id, Picture(60, 60));
         settings.ItemsSpritesSettings = {sprites};
-        if (event.IsCurrencyMode()) settings.WalletAnimationSettings.emplace();
+        if (event.IsCurrencyMode()) {
+            settings.WalletAnimationSettings.emplace();
+            settings.CurrencyFlyIcon = flyIcon;
+        }
         return settings;
     }
 
     EventPreparationScreenView& OpenScreen() { return *Open<EventPreparationScreenController>(Settings()).View(); }
+
+    static float Alpha(EventPreparationScreenView& view, uint32_t id) {
+        const EventPreparationItem* item = view.ItemsContainer()->GetItem(id);
+        return item && item->GetNode()->IsActiveInHierarchy() ? item->GetImage()->Alpha() : 0;
+    }
 
     bool Visible(EventPreparationScreenView& view, uint32_t id) {
         for (EventPreparationItem* item : view.ItemsContainer()->Items()) {
@@ -96,6 +112,7 @@ protected:
     }
 
     static constexpr Color kNight{0.3f, 0.35f, 0.8f, 1};
+    SpritePtr flyIcon = Picture(16, 16);
     PreparationScreenEventRecord event;
     ModuleData module;
     std::shared_ptr<FakeServices> services = std::make_shared<FakeServices>();
@@ -197,16 +214,180 @@ TEST_F(PreparationScreenTest, InCurrencyModeTheSpentUnitsFlyFromTheWallet) {
     EXPECT_TRUE(view.Wallet()->Root()->IsActiveSelf());
     EXPECT_EQ(view.Wallet()->CurrentValue(), 3) << "the balance before the spend";
     RunFor(0.7);
-    EXPECT_GT(view.Wallet()->FlyingCount(), 0);
+    ASSERT_GT(view.Wallet()->FlyingCount(), 0);
+    EXPECT_EQ(view.Wallet()->FlyLayer()->Child(0)->GetComponent<Image>()->GetSprite(), flyIcon)
+        << "the units show the settings' own icon";
     RunFor(3);
     EXPECT_EQ(view.Wallet()->CurrentValue(), 1);
     EXPECT_EQ(view.Wallet()->FlyingCount(), 0);
     EXPECT_EQ(event.lastAwardedEventProgress, 4);
 }
 
-TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
+TEST_F(PreparationScreenTest, ACompletedStepBurstsItsGiftThenShowsItsItemsOneByOneAndScrollsOn) {
+    event.rewardSteps[1].showItemIds = {3, 4, 100};
+    event.eventProgress = 5;
+    event.lastAwardedEventProgress = 2;
+    EventPreparationScreenView& view = OpenScreen();
+    EventPreparationStepsPanel* panel = view.LevelsPanel();
+    const EventPreparationComplexParticleSystem* gift = view.ParticleSystemsContainer()->GetNewGiftBoxParticleSystem();
+    const auto burst = [gift] {
+        return std::ranges::any_of(gift->ParticleSystems(),
+                                   [](const ParticleSystem* system) { return system->IsAlive(); });
+    };
+    ASSERT_FALSE(burst());
+    ASSERT_FLOAT_EQ(Alpha(view, 3), 0);
+
+    // When each thing first happens, in seconds from the opening.
+    std::optional<double> burstAt, item3At, item4At, scrolledAt, unlockedAt;
+    const float start = panel->Scroll()->HorizontalNormalizedPosition();
+    float scrolledFrom = start;
+    for (int frame = 1; frame <= 8 * 60 && !unlockedAt; ++frame) {
+        RunFor(1 / 60.0);
+        const double now = frame / 60.0;
+        if (!burstAt && burst()) burstAt = now;
+        if (!item3At && Alpha(view, 3) > 0.5f) item3At = now;
+        if (!item4At && Alpha(view, 4) > 0.5f) item4At = now;
+        // The start animation scrolls to the current step; the scroll on to the next comes after the items.
+        if (item3At && !scrolledAt && std::abs(panel->Scroll()->HorizontalNormalizedPosition() - scrolledFrom) > 0.01f)
+            scrolledAt = now;
+        if (!item3At) scrolledFrom = panel->Scroll()->HorizontalNormalizedPosition();
+        if (view.ActionButton()->IsInteractable()) {
+            unlockedAt = now;
+        } else {
+            EXPECT_FALSE(view.HelpButton()->IsInteractable()) << "at " << now;
+        }
+    }
+    ASSERT_TRUE(burstAt && item3At && item4At && scrolledAt && unlockedAt);
+    EXPECT_LT(*burstAt, *item3At) << "the gift bursts over the field before its items come";
+    EXPECT_GT(*item4At, *item3At) << "one after the other";
+    EXPECT_LT(*item4At - *item3At, 0.3) << "a twelfth of a second apart, give or take a frame of fading";
+    EXPECT_GE(*scrolledAt, *item3At);
+    EXPECT_GE(*unlockedAt, *scrolledAt) << "the controls stay locked until the panel has moved on";
+    EXPECT_NE(panel->Scroll()->HorizontalNormalizedPosition(), start);
+    EXPECT_EQ(panel->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+}
+
+TEST_F(PreparationScreenTest, BackReturnsToWhereTheScreenWasOpenedFrom) {
+    struct Case {
+        bool fromWinScreen;
+        bool byKey;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        SCOPED_TRACE(testing::Message() << "from the win screen " << c.fromWinScreen << ", by the key " << c.byKey);
+        services = std::make_shared<FakeServices>();
+        EventPreparationScreenSettings settings = Settings();
+        settings.ReturnToWinScreen = c.fromWinScreen;
+        EventPreparationScreenView& view = *Open<EventPreparationScreenController>(std::move(settings)).View();
+        RunFor(0.2);
+        if (c.byKey) {
+            PressBack();
+        } else {
+            Tap(*this, view.BackButton());
+        }
+        EXPECT_EQ(services->winScreens, c.fromWinScreen ? 1 : 0);
+        EXPECT_EQ(services->startScreens, c.fromWinScreen ? 0 : 1);
+        EXPECT_EQ(services->actions, std::vector<std::string>{"back"});
+        Windows().Back();
+        Settle();
+    }
+}
+
+TEST_F(PreparationScreenTest, ACompletedEventHidesItsStepsAndItsButtonLeadsToTheStartScreen) {
+    event.eventProgress = event.lastAwardedEventProgress = 8;
+    event.isWin = event.needSkipFinishPopup = true;
+    event.state = PreparationScreenEventState::Completed;
+    EventPreparationScreenView& view = OpenScreen();
+    RunFor(0.2);
+    EXPECT_FALSE(view.LevelsPanel()->GetNode()->IsActiveSelf());
+    EXPECT_TRUE(view.CompletedTitle()->IsActiveSelf());
+    EXPECT_FALSE(view.Title()->IsActiveSelf());
+    EXPECT_TRUE(Visible(view, 4)) << "the whole scene at once";
+    EXPECT_EQ(services->finishPopups, 0) << "shown before";
+    Tap(*this, view.ActionButton());
+    EXPECT_EQ(services->actions, std::vector<std::string>{"main"});
+    EXPECT_EQ(services->startScreens, 1);
+}
+
+TEST_F(PreparationScreenTest, TheFirstScreenOpensTheTutorialAndWiresNothingUntilItCloses) {
+    module.tutorialShown = false;
+    services->tutorialOpens = true;
+    int requested = 0;
+    event.levelRequested = {this, [&](Rect) { ++requested; }};
     OpenScreen();
+    RunFor(2.5);
+    EXPECT_EQ(services->tutorials, 1);
+    EXPECT_TRUE(module.tutorialShown);
+    PressBack();
+    EXPECT_TRUE(services->actions.empty()) << "the popup is on its way: not even the back key is wired";
+
+    // The screen is subscribed again, as when the popup over it closes, and wires its buttons.
+    Windows().Back();
+    Settle();
+    EventPreparationScreenView& again = OpenScreen();
+    RunFor(2.5);
+    EXPECT_EQ(services->tutorials, 1) << "once for the module";
+    Tap(*this, again.ActionButton());
+    EXPECT_EQ(requested, 1);
+}
+
+TEST_F(PreparationScreenTest, ModifierBadgesShowOnlyOutsideTheDefaultModeAndBeforeTheWin) {
+    services->hasBadge = true;
+    struct Case {
+        PreparationScreenLevelsMode mode;
+        bool won;
+        bool shown;
+    };
+    for (const Case c : {Case{PreparationScreenLevelsMode::Default, false, false},
+                         Case{PreparationScreenLevelsMode::AnyLevel, false, true},
+                         Case{PreparationScreenLevelsMode::AnyLevel, true, false},
+                         Case{PreparationScreenLevelsMode::Currency, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        event.levelsMode = c.mode;
+        event.isWin = c.won;
+        EventPreparationScreenView& view = OpenScreen();
+        Node* parent = view.BottomContent()->ButtonBadgeParent();
+        EXPECT_EQ(parent->ChildCount(), c.shown ? 1 : 0);
+        EXPECT_EQ(view.BottomContent()->GetNode()->Parent()->ChildCount(), 1) << "the kept window builds it afresh";
+        Windows().Back();
+        Settle();
+    }
+}
+
+TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsOnlyAtAnOrder) {
+    Node* root = Node::Create("Root");
+    Node* area = Node::Create("Area", root);
+    auto* configurator = root->AddComponent<EventPreparationScreenDynamicConfigurator>(root, area);
+    EventPreparationScreenDynamicConfiguratorSettings settings;  // 88 above, 146 below, 118 high on a phone
+    struct Case {
+        float height;
+        float topShare;
+        float bottomShare;
+        float y;
+    };
+    for (const Case c : {Case{88 + 146 + 118, 1, 1, -88}, Case{552, 1, 1, -188}, Case{552, 3, 1, -238}}) {
+        settings.DynamicTopSpacePercent = c.topShare;
+        settings.DynamicBottomSpacePercent = c.bottomShare;
+        root->SetSize({390, c.height});
+        configurator->Init(settings);
+        configurator->Configure();
+        EXPECT_FLOAT_EQ(area->AnchoredPosition().y, c.y) << c.height << " " << c.topShare;
+    }
+    Destroy(root);
+
+    EventPreparationScreenView& view = OpenScreen();
+    Canvas* canvas = view.GetNode()->GetComponent<Canvas>();
+    view.ConfigureCanvasSortingOrder(40);
+    EXPECT_TRUE(canvas->OverridesSorting());
+    EXPECT_EQ(view.SortingOrder(), 40);
+    view.ConfigureCanvasSortingOrder(-1);
+    EXPECT_FALSE(canvas->OverridesSorting());
+}
+
+TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_TRUE(view.Timer()->IsActiveSelf());
     event.ChangeState(PreparationScreenEventState::Finished);
+    EXPECT_FALSE(view.Timer()->IsActiveSelf()) << "time is up, but the screen stays";
     EXPECT_EQ(services->startScreens, 0);
     event.ChangeState(PreparationScreenEventState::FullyFinished);
     EXPECT_EQ(services->startScreens, 1);

@@ -39,11 +39,15 @@ TEST(PreparationLevelsTest, EachModesBalanceIsSoundAndItsOwnLevelsAreProved) {
         const std::optional<std::string> balanceText = Resource(package.bytes, "balance");
         const std::optional<std::string> segmentText = Resource(package.bytes, "segment0");
         ASSERT_TRUE(balanceText && segmentText);
+        // Containers of payload types 10 and 11.
+        EXPECT_EQ(uint8_t((*balanceText)[1]), 10);
+        EXPECT_EQ(uint8_t((*segmentText)[1]), 11);
         const auto balance = storage::DeserializeContainer<preparation::EventBalance>(ToBytes(*balanceText));
         const auto segment = storage::DeserializeContainer<preparation::SegmentBalance>(ToBytes(*segmentText));
         EXPECT_EQ(balance.levelsMode, mode->second);
         std::string error;
         EXPECT_TRUE(segment.IsDataValid({balance.levelsMode}, error)) << error;
+        if (!segment.levels.empty()) EXPECT_TRUE(segment.levels.back().HasReward()) << "the last level carries items";
         if (balance.levelsMode != LevelsMode::Default) continue;
         std::set<std::string> ids;
         for (const preparation::LevelBalance& entry : segment.levels) {

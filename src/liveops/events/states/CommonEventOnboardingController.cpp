@@ -15,6 +15,10 @@ void CommonEventOnboardingController::ChangeTutorialSlide(int32_t index) {
     Set(GeneralStep(), tutorial, fmt::format("{}.{}", 3, tutorial));
 }
 
+void CommonEventOnboardingController::Click(uint16_t part) {
+    if (GeneralStep() == 0) Set(1, TutorialStep(), fmt::format("1.{}", part));
+}
+
 void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
     if (condition) Set(step, TutorialStep(), std::to_string(step));
 }
@@ -22,7 +26,8 @@ void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
 void CommonEventOnboardingController::Set(uint16_t general, uint16_t tutorial, const std::string& stepText) {
     _value = general + uint32_t(tutorial) * 65536;
     _onStepsUpdated(_value);
-    EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps);
+    EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps,
+                                    _additions ? _additions() : platform::AnalyticsParams());
 }
 
 }  // namespace veltrix::events

@@ -71,7 +71,16 @@ protected:
 private:
     void Report(ExceptionReason reason, std::string_view message) const {
         EventsCoreAnalytics::GameHandledException(_identity.typeName, _identity.version, this->FullPath(),
-                                                  EnumName(reason), T::Schema.name, message);
+                                                  EnumName(reason), RecordName(), message);
+    }
+
+    /// The name that reports give the record: its full name where the type has one.
+    static std::string_view RecordName() {
+        if constexpr (requires { T::kFullName; }) {
+            return T::kFullName;
+        } else {
+            return T::Schema.name;
+        }
     }
 
     EventTypeIdentity _identity;

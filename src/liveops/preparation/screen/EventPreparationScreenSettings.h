@@ -80,6 +80,9 @@ struct EventPreparationScreenSettings {
     Action OnUnload;
     /// Present in currency mode only.
     std::optional<EventPreparationWalletAnimationSettings> WalletAnimationSettings;
+    /// The picture that `CurrencyFlyIcon` of the wallet animation settings names, loaded; the wallet's own icon
+    /// stands in without it.
+    SpritePtr CurrencyFlyIcon;
 };
 
 }  // namespace veltrix::preparation

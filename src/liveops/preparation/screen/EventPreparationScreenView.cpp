@@ -21,7 +21,18 @@ constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kBlue = Color::Hex(0x2E87ED);
 constexpr float kBottomHeight = 212;
 
-/// The kit's tap feedback is replaced by the theme's colours per state.
+/// The button's face takes the theme's colour of each state in place of the kit's tap feedback.
+void AddThemedStates(Node& node) {
+    Graphic* face = node.GetComponent<Graphic>();
+    for (const auto& [state, key] :
+         {std::pair{SelectionState::Normal, "um_event_preparation_play_button"},
+          std::pair{SelectionState::Pressed, "um_event_preparation_play_button_pressed"},
+          std::pair{SelectionState::Disabled, "um_event_preparation_play_button_disabled"}}) {
+        node.AddComponent<ThemedColorListForSelectionState>(
+            state, 1.0f, std::vector<ThemedSelectionColorElement>{{face, true, key}});
+    }
+}
+
 ui::Element ThemedPill(Ref<ButtonWithThemedSelectionStates>& button, Ref<Label>& label, ui::Ink text, float width) {
     return ui::Pill(kBlue)
         .Height(56)
@@ -29,18 +40,7 @@ ui::Element ThemedPill(Ref<ButtonWithThemedSelectionStates>& button, Ref<Label>&
         .Add(
             ui::Text("", {.size = 19, .weight = FontWeight::Bold, .color = std::move(text)}).Inset({16, 0}).Into(label))
         .With<ButtonWithThemedSelectionStates>()
-        .Finish([](Node& node) {
-            Graphic* back = node.GetComponent<Graphic>();
-            node.AddComponent<ThemedColorListForSelectionState>(
-                SelectionState::Normal, 1.0f,
-                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button"}});
-            node.AddComponent<ThemedColorListForSelectionState>(
-                SelectionState::Pressed, 1.0f,
-                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button_pressed"}});
-            node.AddComponent<ThemedColorListForSelectionState>(
-                SelectionState::Disabled, 1.0f,
-                std::vector<ThemedSelectionColorElement>{{back, true, "um_event_preparation_play_button_disabled"}});
-        })
+        .Finish(AddThemedStates)
         .Into(button);
 }
 
@@ -169,6 +169,7 @@ ui::Element EventPreparationScreenView::Compose() {
                     ui::Circle(44, kBlue)
                         .Add(ui::Icon("help_outline", 28, kWhite).NeverMirrored())
                         .With<ButtonWithThemedSelectionStates>()
+                        .Finish(AddThemedStates)
                         .At(Align::Right)
                         .Into(_helpButton))
                 .Height(48),
@@ -269,7 +270,7 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     if (_wallet) {
         // Only currency mode shows it, once its strategy has the balance.
         _wallet->SetActive(false);
-        _wallet->Configure(settings.Services->GetWidgetIcon());
+        _wallet->Configure(settings.Services->GetWidgetIcon(), settings.CurrencyFlyIcon);
     }
     if (_configurator && settings.WalletAnimationSettings &&
         settings.WalletAnimationSettings->DynamicConfiguratorSettings) {

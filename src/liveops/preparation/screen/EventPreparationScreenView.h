@@ -111,6 +111,7 @@ public:
     ButtonWithThemedSelectionStates* ActionButton() const { return _bottom ? _bottom->ActionButton() : nullptr; }
     EventPreparationScreenBottomContent* BottomContent() const { return _bottom; }
     Node* Timer() const { return _timer; }
+    Button* BackButton() const { return _backButton; }
     ButtonWithThemedSelectionStates* HelpButton() const { return _helpButton; }
     EventPreparationItemsContainer* ItemsContainer() const { return _itemsContainer; }
     EventPreparationParticleSystemsContainer* ParticleSystemsContainer() const { return _particles; }

@@ -24,6 +24,28 @@ enum class AnimationType : int32_t { Object = 0, Lighting = 1 };
 enum class SizeType : int32_t { Original = 0, FullField = 1, FullFieldLandscape = 2, FullScreen = 3 };
 enum class LightingOverlayType : int32_t { Multiply = 0, Overlay = 1 };
 
+}  // namespace veltrix::preparation
+
+namespace veltrix::engine {
+
+/// A package made for a newer game may name an animation this one lacks: such an item still appears, as an object.
+template <>
+struct SettingsCodec<preparation::AnimationType> {
+    using Type = preparation::AnimationType;
+    static void Read(const SettingsReader& in, Type& value) {
+        if (!in.IsText() && !in.IsInteger()) in.Fail("the name or number of an enumerator");
+        const std::optional<Type> read = in.IsText()                               ? ParseEnum<Type>(in.Text())
+                                         : in.Integer() == int64_t(Type::Lighting) ? std::optional(Type::Lighting)
+                                                                                   : std::nullopt;
+        value = read.value_or(Type::Object);
+    }
+    static void Write(SettingsWriter out, Type value) { out.SetText(EnumName(value)); }
+};
+
+}  // namespace veltrix::engine
+
+namespace veltrix::preparation {
+
 /// One placed item of the field. Sizes and places are in background pixels.
 struct EventPreparationItemSettings {
     uint32_t id = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/preparation/EventPreparationController.h"
@@ -25,8 +26,10 @@ constexpr float kCardIcon = 56;
 constexpr float kBubbleIcon = 40;
 constexpr float kBubbleHeight = 64;
 
-std::string Text(const char* key, int32_t a, int32_t b) {
-    return localization::Localize(key, a, b);
+/// The event's text with its two numbers; empty when the event and the game both lack it.
+std::string Text(const char* key, uint32_t eventId, int32_t a, int32_t b) {
+    const std::string format = PreparationEventText(key, eventId);
+    return format.empty() ? format : Format(format, a, b);
 }
 
 ParticleSettings Confetti() {
@@ -295,9 +298,12 @@ bool EventPreparationGameScreenWidgetMessage::Init(
     if (_icon && data->Icon) _icon->SetSprite(data->Icon);
     if (_title && data->GetProgressText)
         localization::ShowText(_title, data->GetProgressText(data->EventId, data->ItemTarget));
-    // Wide enough for its words, and no wider than its parent allows: a longer text shrinks.
+    // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit.
+    if (_title) _title->SetShrinkLimit(1);
     const float wanted = std::max(_minWidth, (_title ? _title->PreferredWidth() : 0) + kBubbleHeight + 34);
-    GetNode()->SetWidth(std::min(wanted, data->MaxWidth > 0 ? data->MaxWidth : wanted));
+    const float limit = data->MaxWidth > 0 ? data->MaxWidth : wanted;
+    if (wanted > limit && _title) _title->SetShrinkLimit(0);
+    GetNode()->SetWidth(std::min(wanted, limit));
     if (EventPreparationRadialProgressBar* radial = Radial()) {
         radial->Setup();
         radial->SetProgress(0);
@@ -396,8 +402,7 @@ EventPreparationGameScreenWidgetController::GetEventForAnimation(
 }
 
 void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent, Vec2 messageStartPosition,
-                                                            EventsSource events,
-                                                            std::function<SpritePtr(uint32_t)> icon) {
+                                                            EventsSource events) {
     _messageParent = messageParent;
     _messageStart = messageStartPosition;
     _events = events ? std::move(events) : EventsSource([] {
@@ -409,11 +414,10 @@ void EventPreparationGameScreenWidgetController::Initialize(Node* messageParent,
         }
         return live;
     });
-    _iconOf = std::move(icon);
 }
 
-std::string EventPreparationGameScreenWidgetController::MessageText(int32_t points) const {
-    return MessageText(localization::Localize("um_holiday_widget_message_text", "{0}"), points);
+std::string EventPreparationGameScreenWidgetController::MessageText(uint32_t eventId, int32_t points) const {
+    return MessageText(PreparationEventText("um_holiday_widget_message_text", eventId), points);
 }
 
 std::string EventPreparationGameScreenWidgetController::MessageText(const std::string& pattern, int32_t points) const {
@@ -441,7 +445,7 @@ void EventPreparationGameScreenWidgetController::StopAnimation() {
 bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComplete) {
     if (!GetNode()->IsActiveInHierarchy() || !_events) return false;
     std::optional<Choice> choice = GetEventForAnimation(_events());
-    if (!choice) return false;
+    if (!choice || !choice->event->TryAddSettings()) return false;
     DestroyViews();
 
     IPreparationWidgetEvent& event = *choice->event;
@@ -462,7 +466,7 @@ bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComp
     }
     event.Save();
 
-    const SpritePtr icon = _iconOf ? _iconOf(event.EventId()) : nullptr;
+    const SpritePtr icon = event.WidgetIcon();
     Node* cards = _contentParent ? _contentParent.Get() : GetNode();
     Node* bubbles = _messageParent ? _messageParent.Get() : GetNode();
     _content =
@@ -472,17 +476,17 @@ bool EventPreparationGameScreenWidgetController::TryStartAnimation(Action onComp
     _message->GetNode()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     _message->GetNode()->SetPosition(_messageStart);
 
-    const auto points = [](uint32_t, int32_t value, int32_t target) {
-        return Text("um_holiday_widget_subtitle_score_points", std::min(value, target), target);
+    const auto points = [](uint32_t eventId, int32_t value, int32_t target) {
+        return Text("um_holiday_widget_subtitle_score_points", eventId, std::min(value, target), target);
     };
-    const auto items = [](uint32_t, int32_t value, int32_t target) {
-        return Text("um_holiday_widget_description_score_points", std::min(value, target), target);
+    const auto items = [](uint32_t eventId, int32_t value, int32_t target) {
+        return Text("um_holiday_widget_description_score_points", eventId, std::min(value, target), target);
     };
     const EventPreparationGameScreenWidgetContentData cardData{kEventTypeId, event.EventId(), size,  next, step.index,
                                                                count,        points,          items, icon};
     const EventPreparationGameScreenWidgetMessageData bubbleData{
         kEventTypeId, event.EventId(),
-        size,         [this](uint32_t, int32_t value) { return MessageText(value); },
+        size,         [this](uint32_t eventId, int32_t value) { return MessageText(eventId, value); },
         icon,         bubbles->Width() - 2 * _messagePadding};
     if (!_content->Init(cardData)) {
         Destroy(_content->GetNode());

@@ -138,8 +138,7 @@ public:
         const std::vector<std::shared_ptr<IPreparationWidgetEvent>>& events);
 
     /// `events` defaults to the module's live events.
-    void Initialize(Node* messageParent, Vec2 messageStartPosition, EventsSource events = {},
-                    std::function<SpritePtr(uint32_t eventId)> icon = {});
+    void Initialize(Node* messageParent, Vec2 messageStartPosition, EventsSource events = {});
     /// False when nothing is owed; `onComplete` then never runs.
     bool TryStartAnimation(Action onComplete);
     void StopAnimation();
@@ -151,8 +150,8 @@ public:
 
     EventPreparationGameScreenWidgetContent* Content() const { return _content; }
     EventPreparationGameScreenWidgetMessage* Message() const { return _message; }
-    /// The bubble's text for that many points.
-    std::string MessageText(int32_t points) const;
+    /// The bubble's text for that many points, in the event's words.
+    std::string MessageText(uint32_t eventId, int32_t points) const;
     /// The same for a pattern with "{0}" where the number goes.
     std::string MessageText(const std::string& pattern, int32_t points) const;
 
@@ -168,7 +167,6 @@ private:
     Ref<Node> _messageParent;
     Vec2 _messageStart{0, 0};
     EventsSource _events;
-    std::function<SpritePtr(uint32_t)> _iconOf;
     Ref<EventPreparationGameScreenWidgetContent> _content;
     Ref<EventPreparationGameScreenWidgetMessage> _message;
     Sequence _sequence1;

@@ -4,8 +4,12 @@
 
 #include "engine/assets/BundleTemplate.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/events/EventsController.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/screen/Constants.h"
+#include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/PreparationWidgetAnalytics.h"
 #include "localization/Localize.h"
 #include "localization/Localized.h"
@@ -22,6 +26,23 @@ using WidgetState = EventPreparationWinScreenWidgetState;
 constexpr Color kTrack = Color::White().WithAlpha(0.22f);
 constexpr Color kFill = Color::Hex(0xFFC83D);
 constexpr float kGift = 48;
+constexpr float kBadge = 14;
+
+/// Soft light that turns slowly behind the widget's gift.
+ui::Element Rays() {
+    constexpr float kSpan = kGift * 1.3f;
+    ui::Element rays = ui::Box(ui::Circle(kGift, Color::White().WithAlpha(0.1f))).Size(kSpan).IgnoreInput();
+    for (int i = 0; i < 6; ++i) {
+        rays.Add(ui::Pill(Color::White().WithAlpha(0.12f)).Size(kSpan, 4).Rotation(30.f * static_cast<float>(i)));
+    }
+    return rays.With<EventPreparationRotatingObject>();
+}
+
+/// The new gift's growth: an under-damped spring that settles over two seconds.
+const Easing& GiftSpring() {
+    static const Easing spring(PreparationEventAnimationUtils::CreateSpringCurve(381.47f, 20.17f, 120, 2));
+    return spring;
+}
 
 /// Shaped for the language, and following its changes.
 void Show(Label* label, const char* key, int32_t a, int32_t b) {
@@ -71,6 +92,29 @@ Sequence EventPreparationWidgetProgressBar::GetProgressSequence(int32_t points, 
                         .SetEase(Ease::InOutSine, 0));
     sequence.SetEase(A::DefaultCurve());
     return sequence;
+}
+
+// The rotating decoration.
+
+void EventPreparationRotatingObject::OnEnable() {
+    if (_rotation) {
+        _rotation.Play();
+        return;
+    }
+    // One second's turn at a time, each picking up where the last ended.
+    _rotation = tween::Rotate(GetNode(), _degreePerSecond, 1)
+                    .SetRelative()
+                    .SetEase(Ease::Linear, 0)
+                    .SetLoops(-1, LoopType::Incremental)
+                    .SetLink(GetNode(), LinkBehaviour::PauseWhileDisabled);
+}
+
+void EventPreparationRotatingObject::OnDisable() {
+    if (_rotation) _rotation.Pause();
+}
+
+void EventPreparationRotatingObject::OnDestroy() {
+    if (_rotation) _rotation.Kill();
 }
 
 // The progress of the current step.
@@ -133,6 +177,15 @@ void PreparationWidgetEvent::SendDynamicProgressShown() {
     if (_event) PreparationWidgetAnalytics::WidgetShow(*_event, PreparationWidgetType::dynamic_progress, 0, -1, false);
 }
 
+bool PreparationWidgetEvent::TryAddSettings() {
+    return _event && PreparationPopups::TryAddThemesAndLocalization(*_event);
+}
+
+SpritePtr PreparationWidgetEvent::WidgetIcon() {
+    EventPreparationController* controller = EventPreparationController::Instance();
+    return _event && controller ? controller->Screens().GetWidgetIcon(*_event) : nullptr;
+}
+
 // The content.
 
 ui::Element EventPreparationWidgetContent::Template() {
@@ -146,14 +199,16 @@ ui::Element EventPreparationWidgetContent::Compose() {
     return ui::Box(
                ui::Row(
                    {.spacing = 12, .padding = {16, 0}},
-                   ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox),
+                   ui::Box(Rays(), ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Into(_giftBox)).Size(kGift),
                    ui::Column({.spacing = 6}, ui::Text("", title).Into(_title),
                               ui::Row({.spacing = 8}, EventPreparationWidgetProgressBar::Template().Flex().Into(_bar),
                                       ui::Text("", text).HugWidth().Into(_text)))
                        .Flex())
                    .Into(_active),
                ui::Row({.spacing = 10, .padding = {16, 0}},
-                       ui::Circle(kGift, palette::kGreen).Add(ui::Icon("check", 32, Color::White()).NeverMirrored()),
+                       ui::Circle(kGift, palette::kGreen)
+                           .Add(ui::Icon("check", 32, Color::White()).NeverMirrored())
+                           .Into(_checkbox),
                        ui::Text(ui::Localized("um_holiday_widget_completed"), title).Flex())
                    .Hidden()
                    .Into(_completed))
@@ -198,17 +253,25 @@ void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t tar
     const char* key = _levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
                       : _levelsMode == LevelsMode::Currency  ? "um_holiday_widget_currency_description"
                                                              : "um_holiday_widget_description";
-    Show(_text, key, points, target);
+    Show(ProgressLabel(), key, points, target);
 }
 
 std::string EventPreparationWidgetContent::ProgressText() const {
-    return _text ? _text->Text() : std::string();
+    const Label* label = ProgressLabel();
+    return label ? label->Text() : std::string();
+}
+
+std::string EventPreparationWidgetContent::HeadingText() const {
+    const Label* label = HeadingLabel();
+    return label ? label->Text() : std::string();
 }
 
 void EventPreparationWidgetContent::ShowLogic() {
     IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
     if (!event) return;
+    if (_isTerminated) return;
     if (event->IsTerminated()) {
+        _isTerminated = true;
         HideLogic();
         return;
     }
@@ -248,6 +311,7 @@ void EventPreparationWidgetContent::ShowProgress() {
             LaunchAnimation({});
         }
     }
+    if (_data->ButtonBadge) _data->ButtonBadge->SetActive(record.HasFlag(EventFlags::NeedBadgeOnWidget));
     if (_progress.isNewAwards) record.SetFlag(EventFlags::NeedBadgeOnWidget);
     record.Save();
 
@@ -261,7 +325,7 @@ void EventPreparationWidgetContent::ShowProgress() {
         if (_levelsMode == LevelsMode::Currency) {
             Show(_title, "um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()), count);
         } else if (_levelsMode == LevelsMode::ScorePoints) {
-            Show(_title, "um_holiday_widget_description_score_points", _progress.itemsCount, count);
+            Show(HeadingLabel(), "um_holiday_widget_description_score_points", _progress.itemsCount, count);
         } else {
             localization::ShowLocalized(_title, "um_holiday_widget_subtitle");
         }
@@ -272,6 +336,7 @@ void EventPreparationWidgetContent::ShowProgress() {
 
 void EventPreparationWidgetContent::OnStateChanged(PreparationEventState state) {
     if (state != PreparationEventState::FullyFinished && state != PreparationEventState::DisappearedFromConfig) return;
+    if (std::exchange(_isTerminated, true)) return;
     HideLogic();
 }
 
@@ -310,56 +375,169 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
         return;
     }
 
+    LaunchActiveAnimation(*event);
+}
+
+void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEvent& event) {
     const EventPreparationWidgetProgress progress = _progress;
-    const bool won = event->IsWin();
+    const bool won = event.IsWin();
     Sequence sequence = Sequence::Create(this);
-    if (_bar)
-        sequence.Append(_bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
-    sequence.Join(tween::Float(
-        this, static_cast<float>(progress.itemProgress), static_cast<float>(progress.itemProgressNext),
-        A::WidgetProgressBarFillingDuration,
-        [this, target = progress.itemTarget](float value) { ShowProgressText(static_cast<int32_t>(value), target); }));
-    if (progress.isNewAwards) {
-        Node* gift = _giftBox;
-        Node* target = _data->AnimationTarget ? _data->AnimationTarget.Get() : _data->ButtonRect.Get();
-        if (gift) {
-            // A copy flies to the button while the widget's own gift waits to come back.
-            Node* clone = ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Build(gift->Parent());
-            clone->SetPosition(gift->Position());
-            gift->SetLocalScale({0, 0});
-            const Vec2 end = target ? target->Position() : clone->Position() + Vec2{0, 80};
-            const float at = A::WidgetProgressBarFillingDuration + A::WidgetGiftMovingDelay;
-            sequence.Insert(at, tween::Move(clone, end, A::WidgetGiftMovingDuration).SetEase(A::DefaultCurve()));
-            sequence.Insert(at, tween::Scale(clone, A::WidgetGiftEndScale, A::WidgetGiftMovingDuration));
-            sequence.InsertCallback(at + A::WidgetGiftMovingDuration, {this, [clone] { Destroy(clone); }});
-            if (target) {
-                const float pulse = at + A::WidgetScaleButtonDelay;
-                const Vec2 scale = target->LocalScale();
-                sequence.Insert(pulse,
-                                tween::Scale(target, scale * A::WidgetButtonScale, A::WidgetScaleButtonDuration));
-                sequence.Insert(pulse + A::WidgetScaleButtonDuration,
-                                tween::Scale(target, scale, A::WidgetScaleButtonDuration));
-            }
-        }
-        if (won) {
-            // Marked first, so that a kill before the end never plays the final look twice.
-            event->SetFlag(EventFlags::IsWidgetCompleted);
-            event->Save();
-            sequence.InsertCallback(1.25f, {this, [this] { ShowCompleted(); }});
-        } else {
-            sequence.InsertCallback(1.45f, {this, [this, progress] {
-                                                if (_bar) _bar->Configure(0, progress.itemTargetNext);
-                                                ShowProgressText(0, progress.itemTargetNext);
-                                            }});
-            if (gift) sequence.Insert(1.45f, tween::Scale(gift, 1.f, 0.3f).SetEase(Ease::OutBack, 1.70158f));
-        }
-    }
-    sequence.AppendCallback({this, [this, gift = Ref<Node>(_giftBox)] {
-                                 if (gift) gift->SetLocalScale({1, 1});
-                                 _sequence = nullptr;
-                                 Complete();
-                             }});
     _sequence = sequence;
+    if (_bar)
+        sequence.Insert(0, _bar->GetProgressSequence(progress.itemProgressNext, A::WidgetProgressBarFillingDuration));
+    sequence.Insert(
+        0, tween::Float(this, static_cast<float>(progress.itemProgress), static_cast<float>(progress.itemProgressNext),
+                        A::WidgetProgressBarFillingDuration, [this, target = progress.itemTarget](float value) {
+                            ShowProgressText(static_cast<int32_t>(value), target);
+                        }));
+    if (!progress.isNewAwards) {
+        sequence.AppendCallback({this, [this] {
+                                     _sequence = nullptr;
+                                     Complete();
+                                 }});
+        return;
+    }
+
+    // A copy flies to the button while the widget's own gift waits to come back.
+    Node* gift = _giftBox;
+    Node* clone = nullptr;
+    if (gift) {
+        clone = ui::Picture(kit::art::kGift).Size(kGift).NeverMirrored().Build(gift->Parent());
+        clone->AddComponent<CanvasGroup>();
+        clone->GetOrAddComponent<LayoutElement>()->SetIgnoreLayout(true);
+        clone->SetPosition(gift->Position());
+        SetPivot(*clone, {0.5f, 0.5f});
+        gift->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+        gift->SetLocalScale({0, 0});
+    }
+    _clone = clone;
+    Node* target = _data->AnimationTarget ? _data->AnimationTarget.Get() : _data->ButtonRect.Get();
+    const float flight = A::WidgetProgressBarFillingDuration + A::WidgetGiftMovingDelay;
+    if (clone && target) {
+        const Vec2 start = clone->Position();
+        const Vec2 end = target->Position();
+        float radius = glm::distance(start, end) * A::WidgetGiftFlightCircleRadiusFactor;
+        Vec2 centre;
+        std::vector<Vec2> points;
+        if (!BezierCurveHelper::TryGetBezierPointsForCurveOnCircle(start, end, radius, false, centre, points))
+            points = {end, start, end};
+        sequence.Insert(flight, tween::Path(clone, points, A::WidgetGiftMovingDuration, tween::PathType::CubicBezier)
+                                    .SetEase(A::DefaultCurve()));
+        sequence.Insert(
+            flight, tween::Scale(clone, A::WidgetGiftEndScale, A::WidgetGiftMovingDuration).SetEase(A::DefaultCurve()));
+        sequence.Insert(flight + A::WidgetGiftFadeDelay,
+                        tween::Fade(clone->GetOrAddComponent<CanvasGroup>(), 0, A::WidgetGiftFadeDuration));
+    }
+    const float settle = flight + A::WidgetScaleButtonDelay + A::WidgetScaleButtonDuration;
+    if (Node* button = _data->ButtonRect.Get()) {
+        // It pulses about its centre, then gets its own pivot back.
+        const Vec2 scale = button->LocalScale();
+        const Vec2 pivot = button->Pivot();
+        SetPivot(*button, {0.5f, 0.5f});
+        sequence.Insert(flight + A::WidgetScaleButtonDelay,
+                        tween::Scale(button, scale * A::WidgetButtonScale, A::WidgetScaleButtonDuration)
+                            .SetEase(A::DefaultCurve()));
+        sequence.Insert(settle, tween::Scale(button, scale, A::WidgetScaleButtonDuration).SetEase(A::DefaultCurve()));
+        sequence.InsertCallback(settle + A::WidgetScaleButtonDuration,
+                                {this, [button, pivot] { SetPivot(*button, pivot); }});
+    }
+    if (Node* badge = _data->ButtonBadge.Get()) {
+        auto* group = badge->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(0);
+        badge->SetActive(true);
+        sequence.Insert(settle, tween::Fade(group, 1, A::WidgetBadgeButtonFadeDuration));
+    }
+
+    CanvasGroup* bar = _bar ? _bar->Group() : nullptr;
+    float end = 0;
+    if (won) {
+        // Marked first, so that a kill before the end never plays the final look twice.
+        event.SetFlag(EventFlags::IsWidgetCompleted);
+        event.Save();
+        const float hidden = settle + A::WidgetHideProgressDuration;
+        sequence.InsertCallback(settle, {this, [this] {
+                                             if (_completed) {
+                                                 _completed->SetActive(true);
+                                                 _completed->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+                                             }
+                                             if (_checkbox) {
+                                                 _checkbox->GetOrAddComponent<CanvasGroup>()->SetAlpha(0);
+                                                 _checkbox->SetLocalScale({0, 0});
+                                             }
+                                         }});
+        if (bar)
+            sequence.Insert(settle,
+                            tween::Fade(bar, 0, A::WidgetHideProgressDuration).SetEase(Ease::OutBack, 1.70158f));
+        // The step's words go with its bar: the completed look takes their place, not a place beside them.
+        for (Label* label : {_title.Get(), _text.Get()}) {
+            if (label) sequence.Insert(settle, tween::Fade(label, 0, A::WidgetHideProgressDuration));
+        }
+        sequence.InsertCallback(hidden, {this, [this] {
+                                             if (_active) _active->SetActive(false);
+                                         }});
+        if (_completed)
+            sequence.Insert(hidden,
+                            tween::Fade(_completed->GetOrAddComponent<CanvasGroup>(), 1, A::WidgetShowCompletedDuration)
+                                .SetEase(Ease::OutBack, 1.70158f));
+        if (_checkbox) {
+            sequence.Insert(
+                hidden,
+                tween::Scale(_checkbox.Get(), 1.f, A::WidgetShowCompletedDuration).SetEase(Ease::OutBack, 1.70158f));
+            sequence.Insert(hidden,
+                            tween::Fade(_checkbox->GetOrAddComponent<CanvasGroup>(), 1, A::WidgetShowCompletedDuration)
+                                .SetEase(Ease::OutBack, 1.70158f));
+        }
+        end = hidden + A::WidgetShowCompletedDuration;
+        sequence.InsertCallback(end, {this, [this] { ShowCompleted(); }});
+    } else {
+        const float reset = settle + A::WidgetResetDelay;
+        const float next = reset + A::WidgetHideStageDuration;
+        const auto fadeTexts = [&](float at, float alpha, float duration) {
+            if (bar) sequence.Insert(at, tween::Fade(bar, alpha, duration).SetEase(A::DefaultCurve()));
+            if (_title) sequence.Insert(at, tween::Fade(_title.Get(), alpha, duration).SetEase(A::DefaultCurve()));
+            if (_text) sequence.Insert(at, tween::Fade(_text.Get(), alpha, duration).SetEase(A::DefaultCurve()));
+        };
+        fadeTexts(reset, 0, A::WidgetHideStageDuration);
+        sequence.InsertCallback(next, {this, [this, progress] {
+                                           if (_bar) _bar->Configure(0, progress.itemTargetNext);
+                                           ShowProgressText(0, progress.itemTargetNext);
+                                           if (_levelsMode == LevelsMode::ScorePoints && _data && _data->Ev) {
+                                               Show(HeadingLabel(), "um_holiday_widget_description_score_points",
+                                                    progress.itemsCount + 1,
+                                                    static_cast<int32_t>(_data->Ev->Steps().size()));
+                                           }
+                                       }});
+        fadeTexts(next, 1, A::WidgetResetItemDuration);
+        if (gift) {
+            // The gift's spring runs on past the sequence's end: it belongs to the gift, not to the sequence.
+            sequence.InsertCallback(next, {this, [gift] { tween::Scale(gift, 1.f, 2.f).SetEase(GiftSpring()); }});
+            sequence.Insert(next, tween::Fade(gift->GetOrAddComponent<CanvasGroup>(), 1, A::WidgetResetItemDuration)
+                                      .SetEase(Ease::OutBack, 1.70158f));
+        }
+        end = next + A::WidgetResetItemDuration;
+    }
+    sequence.InsertCallback(end, {this, [this] {
+                                      FinishActiveAnimation();
+                                      _sequence = nullptr;
+                                      Complete();
+                                  }});
+}
+
+void EventPreparationWidgetContent::FinishActiveAnimation() {
+    if (_giftBox) {
+        _giftBox->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+        _giftBox->SetLocalScale({1, 1});
+    }
+    if (_bar && _bar->Group()) _bar->Group()->SetAlpha(1);
+    if (_title) _title->SetAlpha(1);
+    if (_text) _text->SetAlpha(1);
+    if (_completed) _completed->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+    if (_checkbox) {
+        _checkbox->GetOrAddComponent<CanvasGroup>()->SetAlpha(1);
+        _checkbox->SetLocalScale({1, 1});
+    }
+    if (_clone) Destroy(_clone.Get());
+    _clone = nullptr;
 }
 
 void EventPreparationWidgetContent::LaunchLockedAnimation() {
@@ -371,29 +549,69 @@ void EventPreparationWidgetContent::LaunchLockedAnimation() {
                                                     }});
         return;
     }
-    // Unlocking: the slider fills and the locked view fades, then the widget shrinks to its own look.
+    // Unlocking: the slider fills and the locked view fades while the widget's own look comes in under it; then the
+    // widget shrinks to its own height.
     Sequence sequence = Sequence::Create(this);
-    sequence.Append(_locked->AnimateChangeState(locked));
-    sequence.AppendCallback({this, [this] {
-                                 const float lockedHeight = _locked ? _locked->GetContentHeight() : kHeight;
-                                 if (_locked) Destroy(_locked->GetNode());
-                                 _locked = nullptr;
-                                 _unlockExtraHeight = _animatedAdditionalHeight = std::max(0.f, lockedHeight - kHeight);
-                                 _state = WidgetState::Active;
-                                 ShowProgress();
-                                 RestoreCard();
-                             }});
-    sequence.Append(tween::Float(this, 1, 0, A::WidgetStateChangeLayoutDuration, [this](float share) {
+    _sequence = sequence;
+    sequence.Insert(0, _locked->AnimateChangeState(locked));
+    const float lockedHeight = _locked->GetContentHeight();
+    Node* lockedNode = _locked->GetNode();
+    lockedNode->SetAnchors({0, 1}, {1, 1});
+    lockedNode->SetPivot({0.5f, 1});
+    lockedNode->SetAnchoredPosition({0, 0});
+    lockedNode->SetHeight(lockedHeight);
+    _state = WidgetState::Active;
+    _unlockExtraHeight = _animatedAdditionalHeight = std::max(0.f, lockedHeight - kHeight);
+    ShowProgress();
+
+    if (_active) {
+        CanvasGroup* active = _active->GetOrAddComponent<CanvasGroup>();
+        active->SetAlpha(0);
+        _active->SetActive(true);
+        sequence.Insert(A::WidgetStateChangePromoStateStartShowDelay,
+                        tween::Fade(active, 1, A::WidgetStateChangeHideAnimationDuration).SetEase(A::DefaultCurve()));
+    }
+    Node* content = GetNode();
+    content->SetLocalScale({A::WidgetStateChangePromoStateStartScale, A::WidgetStateChangePromoStateStartScale});
+    const std::pair<float, float> pulse[] = {{0.96f, 0.2f}, {1.04f, 0.3f}, {1.f, 0.1f}, {0.99f, 0.07f}, {1.f, 0.07f}};
+    const Easing eases[] = {A::QuilOutCurve(), A::DefaultCurve(), A::QuilInCurve(), A::QuilInCurve(),
+                            A::QuilOutCurve()};
+    float at = 0;
+    for (size_t i = 0; i < std::size(pulse); ++i) {
+        sequence.Insert(at, tween::Scale(content, pulse[i].first, pulse[i].second).SetEase(eases[i]));
+        at += pulse[i].second;
+    }
+
+    RestoreCard();
+    if (Node* button = _data->ButtonRect.Get()) {
+        CanvasGroup* group = button->GetOrAddComponent<CanvasGroup>();
+        group->SetAlpha(0);
+        SetPivot(*button, {0.5f, 0.5f});
+        button->SetLocalScale({0.75f, 0.75f});
+        const float show = A::WidgetStateChangePromoStateStartShowDelay;
+        const float duration = A::WidgetStateChangeHideAnimationDuration;
+        sequence.Insert(show, tween::Fade(group, 1, duration).SetEase(A::DefaultCurve()));
+        sequence.Insert(show, tween::Scale(button, 1.1f, duration).SetEase(A::DefaultCurve()));
+        sequence.Insert(1.35f, tween::Scale(button, 1.f, 0.1f).SetEase(A::QuilInCurve()));
+        sequence.Insert(1.45f, tween::Scale(button, 0.97f, 0.07f).SetEase(A::QuilInCurve()));
+        sequence.Insert(1.52f, tween::Scale(button, 1.f, 0.07f).SetEase(A::QuilOutCurve()));
+    }
+    if (_data->contentHeightUpdate) _data->contentHeightUpdate();
+    sequence.Insert(A::WidgetStateChangeLayoutDelay,
+                    tween::Float(this, 1, 0, A::WidgetStateChangeLayoutDuration, [this](float share) {
                         _animatedAdditionalHeight = _unlockExtraHeight * share;
                         if (_data->contentHeightUpdate) _data->contentHeightUpdate();
                     }).SetEase(A::DefaultCurve()));
-    sequence.AppendCallback({this, [this] {
+    sequence.InsertCallback(A::WidgetStateChangeLayoutDelay + A::WidgetStateChangeLayoutDuration,
+                            {this, [this] {
                                  _animatedAdditionalHeight = 0;
+                                 if (_locked) Destroy(_locked->GetNode());
+                                 _locked = nullptr;
+                                 GetNode()->SetLocalScale({1, 1});
                                  if (_data->contentHeightUpdate) _data->contentHeightUpdate();
                                  _sequence = nullptr;
                                  Complete();
                              }});
-    _sequence = sequence;
 }
 
 void EventPreparationWidgetContent::RestoreCard() {
@@ -413,7 +631,9 @@ void EventPreparationWidgetContent::OnLockedHeightChanged() {
 }
 
 float EventPreparationWidgetContent::GetContentHeight() const {
-    return _locked ? _locked->GetContentHeight() : kHeight + _animatedAdditionalHeight;
+    // While the unlock plays, the locked view is on its way out and the widget's own height is what counts.
+    const bool locked = _locked && _state != WidgetState::Active;
+    return locked ? _locked->GetContentHeight() : kHeight + _animatedAdditionalHeight;
 }
 
 // The base widget.
@@ -430,10 +650,25 @@ void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr dat
                 content->ButtonRect = button->GetNode();
                 content->ButtonGroup = button->GetNode()->GetOrAddComponent<CanvasGroup>();
                 content->AnimationTarget = button->GetNode();
+                // A dot on the button tells of a reward step that the event's screen has still to show.
+                if (!_buttonBadge) {
+                    _buttonBadge = ui::Circle(kBadge, palette::kRed)
+                                       .At(Align::TopRight, {kBadge / 3, kBadge / 3})
+                                       .IgnoreInput()
+                                       .Hidden()
+                                       .Build(button->GetNode());
+                }
+                content->ButtonBadge = _buttonBadge;
             }
         }
     }
     QuilBaseWidgetController::Initialize(std::move(data));
+}
+
+std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback) {
+    events::EventsController* events = events::EventsController::Instance();
+    if (!events) return localization::Localize(std::string(key));
+    return events->Localization().GetTranslation(key, kEventTypeId, eventId, false, generalFallback).value_or("");
 }
 
 void RegisterPreparationWidgetTemplates() {

@@ -36,6 +36,22 @@ private:
     int32_t _target = 0;
 };
 
+/// Turns its node about the depth axis without end while it is enabled, and holds still while it is not.
+class EventPreparationRotatingObject final : public Component {
+public:
+    float _degreePerSecond = 20;
+
+    bool IsRotating() const { return _rotation && _rotation.IsPlaying(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Tween _rotation;
+};
+
 /// What the holiday widgets read and mark of their event.
 class IPreparationWidgetEvent {
 public:
@@ -61,6 +77,10 @@ public:
     virtual engine::Event<PreparationEventState>& StateChanged() = 0;
     /// "lo_widget" of the game screen's points widget.
     virtual void SendDynamicProgressShown() {}
+    /// The event's texts and colours of its Resources package, registered; false when they cannot be.
+    virtual bool TryAddSettings() { return true; }
+    /// The event currency's picture, or null.
+    virtual SpritePtr WidgetIcon() { return nullptr; }
 };
 
 /// A live event as its widgets see it.
@@ -97,6 +117,8 @@ public:
     }
     engine::Event<PreparationEventState>& StateChanged() override { return _event ? _event->StateChanged : _gone; }
     void SendDynamicProgressShown() override;
+    bool TryAddSettings() override;
+    SpritePtr WidgetIcon() override;
 
 private:
     Ref<PreparationEvent> _event;
@@ -159,14 +181,21 @@ public:
     EventPreparationWidgetProgressBar* Bar() const { return _bar; }
     bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
     std::string ProgressText() const;
+    std::string HeadingText() const;
 
 private:
     ui::Element Compose();
     void UpdateState();
     void ShowProgressText(int32_t points, int32_t target);
+    /// Points events count their points in the title and their steps beside the bar; the others the other way round.
+    Label* ProgressLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _title.Get() : _text.Get(); }
+    Label* HeadingLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _text.Get() : _title.Get(); }
     void ShowCompleted();
     void ShowProgress();
     void LaunchLockedAnimation();
+    void LaunchActiveAnimation(IPreparationWidgetEvent& event);
+    /// Puts every part where the animation leaves it, also when it is killed midway.
+    void FinishActiveAnimation();
     void OnLockedHeightChanged();
     void RestoreCard();
     void Stop();
@@ -179,6 +208,7 @@ private:
     EventPreparationWidgetProgress _progress;
     bool _isWidgetCompleted = false;
     bool _isSubscribed = false;
+    bool _isTerminated = false;
     Sequence _sequence;
     Action _pendingAnimationComplete;
 
@@ -187,6 +217,8 @@ private:
     Ref<Node> _giftBox;
     Ref<Node> _active;
     Ref<Node> _completed;
+    Ref<Node> _checkbox;
+    Ref<Node> _clone;
     Ref<EventPreparationWidgetProgressBar> _bar;
     Ref<widgets::QuilPromoWidgetLockedStateContent> _locked;
     float _animatedAdditionalHeight = 0;
@@ -198,7 +230,14 @@ class EventPreparationBaseWidgetController final : public widgets::QuilBaseWidge
 public:
     static ui::Element Template();
     void Initialize(widgets::WidgetDataPtr data) override;
+    Node* ButtonBadge() const { return _buttonBadge; }
+
+private:
+    Ref<Node> _buttonBadge;
 };
+
+/// The event's own text for the key, else the game's; unshaped, and empty when neither has it.
+std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback = true);
 
 /// The widget's builders for the event's packages.
 void RegisterPreparationWidgetTemplates();

@@ -5,10 +5,12 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
+#include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
@@ -31,26 +33,40 @@ widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType
     return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
 }
 
+/// The event's own text, else the game's, unshaped: the widget kit shapes what it shows. Empty when missing. The
+/// served packages carry only the texts that differ between scenes, so the game's strings stand behind them.
+std::string Translate(std::string_view key, uint32_t eventId) {
+    return PreparationEventText(key, eventId);
+}
+
 /// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.
 constexpr float kPromoIconSide = 56;
 
 /// The promo card as the package draws it: icon, backdrop and text colours. Null without an icon.
-std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent& event) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const auto look = data ? event.Packages().GetObject<EventPreparationPromoWidgetScriptable>(
-                                 EventPackageType::Resources, data->WinScreenPromoWidgetScriptablePath)
-                           : nullptr;
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(EventPreparationController& controller,
+                                                               PreparationEvent& event) {
+    const auto look = controller.Screens().GetPromoWidgetScriptable(event);
     const BundlePtr bundle = look ? PreparationPopups::OpenResources(event) : nullptr;
     if (!bundle) return nullptr;
-    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
-        EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()), EventPreparationWidgetContent::kHeight, true);
-    promo->sprite = bundle->LoadSprite(look->Sprite);
-    promo->background = look->Background.empty() ? nullptr : bundle->LoadSprite(look->Background);
+    auto promo = PreparationEventFeatureWidgetsDataProvider::PromoCard(
+        *bundle, *look, EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()));
     bundle->Unload();
-    if (!promo->sprite) return nullptr;
-    promo->titleColor = look->TitleColor;
-    promo->textColor = look->TextColor;
+    return promo;
+}
 
+}  // namespace
+
+// The data provider.
+
+std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::PromoCard(
+    const Bundle& bundle, const EventPreparationPromoWidgetScriptable& look, widgets::QuilWidgetId id) {
+    auto promo =
+        std::make_shared<widgets::QuilPromoWidgetContentData>(id, EventPreparationWidgetContent::kHeight, true);
+    promo->sprite = bundle.LoadSprite(look.Sprite);
+    promo->background = look.Background.empty() ? nullptr : bundle.LoadSprite(look.Background);
+    if (!promo->sprite) return nullptr;
+    promo->titleColor = look.TitleColor;
+    promo->textColor = look.TextColor;
     const Vec2 drawn = promo->sprite->Size();
     if (drawn.x > 0 && drawn.y > 0) {
         promo->overrideSpriteSize = true;
@@ -59,15 +75,11 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(PreparationEvent&
     return promo;
 }
 
-}  // namespace
-
-// The data provider.
-
 std::shared_ptr<widgets::QuilWidgetButtonData> PreparationEventFeatureWidgetsDataProvider::Button(
     PreparationEvent& event) {
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-    button->getText = {this, [] { return localization::Localize("um_holiday_widget_button_text"); }};
     const uint32_t eventId = event.EventId();
+    button->getText = {this, [eventId] { return Translate("um_holiday_widget_button_text", eventId); }};
     button->click = {this,
                      [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data); }};
     return button;
@@ -80,7 +92,8 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 }
 
 PreparationWidgetType TypeOf(const widgets::QuilAbstractWidgetControllerData& data, PreparationEvent& event) {
-    if (event.IsGradualLocked()) return PreparationWidgetType::locked;
+    if (event.IsGradualLocked() || data.additionalData.widgetType == WidgetType::Locked)
+        return PreparationWidgetType::locked;
     return data.additionalData.widgetType == WidgetType::Promo ? PreparationWidgetType::promo
                                                                : PreparationWidgetType::progress;
 }
@@ -109,6 +122,7 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
     _controller.Sounds().PlayClickSound(eventId);
     PreparationWidgetAnalytics::WidgetAction(*event, TypeOf(data, *event), PreparationWidgetActionType::open,
                                              PositionOf(data), -1, false);
+    event->Onboarding().WidgetClick();
     // Back from the event's screen returns to the win screen.
     if (!_controller.Ui().OpenEventScreen(eventId, "widget", true)) {
         events_ui::SubControllerUi::Instance().OpenStartScreen();
@@ -117,14 +131,10 @@ void PreparationEventFeatureWidgetsDataProvider::OnClick(uint32_t eventId,
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetProgress(
     PreparationEvent& event, int32_t gameMode) {
-    const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    const BundlePtr bundle = data ? PreparationPopups::OpenResources(event) : nullptr;
-    if (!bundle) return std::nullopt;
-    RegisterPreparationWidgetTemplates();
-    const auto base = bundle->LoadTemplate(data->WinScreenWidgetBasePath);
-    const auto content = bundle->LoadTemplate(data->WinScreenWidgetContentPath);
-    bundle->Unload();
+    // A package without either template is reported and fetched again.
+    const auto [base, content] = _controller.Screens().GetWidgetTemplates(event);
     if (!base || !content) return std::nullopt;
+    RegisterPreparationWidgetTemplates();
 
     auto contentData = std::make_shared<EventPreparationWidgetContentData>(
         EventPreparationWidgetContentData::ToWidgetId(event.WidgetId()),
@@ -145,18 +155,40 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
 
 std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetPromo(PreparationEvent& event,
                                                                                                 int32_t gameMode) {
-    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return std::nullopt;
+    EventDataController& record = event.EventData();
+    if (event.IsGradualLocked()) {
+        promo->type = widgets::QuilPromoWidgetType::Locked;
+    } else if (record.HasFlag(EventFlags::GradualConditionsPassed) &&
+               !record.HasFlag(EventFlags::GradualAnimationShown)) {
+        promo->type = widgets::QuilPromoWidgetType::UnlockAnimation;
+    }
+    if (promo->type != widgets::QuilPromoWidgetType::DefaultPromo) SetLockedState(*promo, event);
     const widgets::QuilWidgetId id = promo->id;
-    promo->getContentTexts = {this, [] {
+    const uint32_t eventId = event.EventId();
+    promo->getContentTexts = {this, [eventId] {
                                   return widgets::QuilPromoWidgetContentData::Texts{
-                                      localization::Localize("um_holiday_title"),
-                                      localization::Localize("um_holiday_promo_widget_description_2")};
+                                      Translate("um_holiday_title", eventId),
+                                      Translate("um_holiday_promo_widget_description_2", eventId)};
                               }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
         Timer(event), Button(event), ShowAnalytics(_controller, event, gameMode));
     widgetData->additionalData = Additional(event, WidgetType::Promo);
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
+}
+
+std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataProvider::GetLocked(
+    PreparationEvent& event, int32_t gameMode) {
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = LockedPromo(event);
+    if (!promo) return std::nullopt;
+    // The locked card has nothing to open: no button until the launch lets the event through.
+    auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
+        promo->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>(), promo},
+        Timer(event), nullptr, ShowAnalytics(_controller, event, gameMode));
+    widgetData->additionalData = Additional(event, WidgetType::Locked);
     return widgets::QuilWidgetDataPair{ui::UiTemplate::Of<widgets::QuilBaseWidgetController>(), widgetData};
 }
 
@@ -179,6 +211,11 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
     wallets->icon = std::move(icon);
     wallets->startAmount = static_cast<int>(balance) - static_cast<int>(income);
     wallets->amount = static_cast<int>(income);
+    // An income that modifiers raised shows what the level paid and each modifier's share on top of it.
+    if (const auto& modified = event.Currency().LastModifierApplyResult(); modified && income != 0) {
+        wallets->amount = static_cast<int>(modified->startAmount);
+        wallets->modifiersData = modified->modifierDataList;
+    }
     wallets->rewardedEnable = setup.enableRewardedForWalletWidget && data->EnableRewardedForWalletWidget;
     // A boost adds what the multiplier makes of the reward on top of it.
     wallets->walletCollectReward = {this, [this, eventId, gameMode](widgets::QuilWalletData& collected) {
@@ -223,29 +260,35 @@ std::shared_ptr<widgets::QuilWalletDataPair> PreparationEventFeatureWidgetsDataP
 
 std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidgetsDataProvider::LockedPromo(
     PreparationEvent& event) {
-    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(event);
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return nullptr;
+    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
+    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
+    SetLockedState(*promo, event);
+    return promo;
+}
 
+void PreparationEventFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPromoWidgetContentData& promo,
+                                                                PreparationEvent& event) {
     events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
     const auto [condition, target, count] =
         gradual ? gradual->GetConditionCount(0) : std::tuple<uint32_t, uint32_t, uint32_t>{};
     const auto& shown = event.EventData().Fields().gradualLaunchShownValues;
     const uint32_t last = shown && shown->contains(condition) ? shown->at(condition) : 0;
-    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
-    promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
-    widgets::QuilPromoWidgetLockedStateContentData& locked = promo->lockedStateData;
-    locked.lockedTitle = localization::Localize(fmt::format("um_holiday_gradual_{}_widget_text", condition));
-    const uint32_t goal = target;
-    locked.getLockedText = {this, [goal](float value) {
-                                const auto done =
-                                    static_cast<int32_t>(std::nearbyint(static_cast<float>(goal) * value));
-                                return localization::Localize("um_holiday_widget_description", done, goal);
-                            }};
+    const bool unlocking = promo.type == widgets::QuilPromoWidgetType::UnlockAnimation;
+    const uint32_t eventId = event.EventId();
+    widgets::QuilPromoWidgetLockedStateContentData& locked = promo.lockedStateData;
+    locked.lockedTitle = Translate(fmt::format("um_holiday_gradual_{}_widget_text", condition), eventId);
+    locked.getLockedText = {
+        this, [eventId, target](float value) { return LockedText(eventId, static_cast<int32_t>(target), value); }};
     locked.startSliderValue = target ? static_cast<float>(last) / static_cast<float>(target) : 0;
     locked.finalSliderValue = target ? static_cast<float>(count) / static_cast<float>(target) : 0;
     locked.animateToPromoState = false;
+    // The event's own colours, once its themes are in.
+    PreparationPopups::TryAddThemesAndLocalization(event);
+    ApplyLockedColors(locked,
+                      [this, eventId](const std::string& key) { return _controller.Themes().GetColor(eventId, key); });
     // What the slider reached is where it starts next time; the unlock plays once.
-    const uint32_t eventId = event.EventId();
     locked.onAnimate = {this, [this, eventId, condition, count, unlocking] {
                             PreparationEvent* live = _controller.GetEvent(eventId);
                             if (!live) return;
@@ -255,7 +298,27 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
                             if (unlocking) live->EventData().SetFlag(EventFlags::GradualAnimationShown);
                             live->EventData().Save();
                         }};
-    return promo;
+}
+
+void PreparationEventFeatureWidgetsDataProvider::ApplyLockedColors(
+    widgets::QuilPromoWidgetLockedStateContentData& locked,
+    const std::function<std::optional<Color>(const std::string&)>& color) {
+    const auto take = [&color](const std::string_view key, Color& value) {
+        if (const std::optional<Color> found = color(std::string(key))) value = *found;
+    };
+    using Themes = Constants::Themes::GradualLaunch;
+    take(Themes::LockedWidgetSliderBack, locked.sliderBgColor);
+    take(Themes::LockedWidgetSliderFill, locked.sliderFillColor);
+    take(Themes::LockedWidgetLockerIcon, locked.lockerIconColor);
+    take(Themes::LockedWidgetLockerBg, locked.lockerBgColor);
+}
+
+std::string PreparationEventFeatureWidgetsDataProvider::LockedText(uint32_t eventId, int32_t target, float value) {
+    // Halves round to even, as the slider's count always has.
+    const auto done = static_cast<int32_t>(std::nearbyint(static_cast<float>(target) * value));
+    const std::string format = Translate("um_holiday_widget_description", eventId);
+    if (format.empty()) return {};
+    return Format(format, done, target);
 }
 
 // The feature.
@@ -316,9 +379,9 @@ std::vector<widgets::QuilWidgetDataPair> PreparationEventFeatureWinScreenWidgets
         const WidgetType kind =
             widgets::WidgetSelectionHelper::GetWidgetType(setup, gameMode, event->Progress() > 0, IsLocked(*event));
         std::optional<widgets::QuilWidgetDataPair> pair;
-        // The gradual launch's locked look is not offered: no launch gate holds these events back.
         if (kind == WidgetType::Progress) pair = _widgetsProvider.GetProgress(*event, gameMode);
         if (kind == WidgetType::Promo) pair = _widgetsProvider.GetPromo(*event, gameMode);
+        if (kind == WidgetType::Locked) pair = _widgetsProvider.GetLocked(*event, gameMode);
         if (pair) pairs.push_back(std::move(*pair));
     }
     return pairs;

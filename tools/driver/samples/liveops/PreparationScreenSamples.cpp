@@ -9,14 +9,18 @@
 #include "liveops/events_ui/core/CommonEventSoundsController.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/preparation/PreparationPackages.h"
+#include "liveops/preparation/PreparationRecords.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/EventPreparationScreenHelper.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "localization/Localize.h"
+#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "sound/PlaybackController.h"
 #include "sound/SoundEngineSettings.h"
+#include "storage/Serializer.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::driver::preparation_sample {
@@ -80,7 +84,8 @@ struct SampleState {
     SampleModuleData module;
     std::unique_ptr<events_ui::CommonEventThemesController> themes;
     events_ui::CommonEventSoundsControllerSimple sounds;
-    std::map<uint32_t, std::unique_ptr<PreparationScreenEventRecord>> events;
+    /// Every event made stays: a screen that is kept, or on top when another sample opens, still reads its own.
+    std::vector<std::unique_ptr<PreparationScreenEventRecord>> events;
 };
 
 SampleState& State() {
@@ -92,16 +97,25 @@ SampleState& State() {
     return state;
 }
 
-/// The balance of both scenes: six steps of two to four levels, each showing the items of the scene in turn.
-std::vector<PreparationScreenRewardStep> Steps(uint32_t first) {
-    const auto id = [first](uint32_t offset) { return first + offset; };
-    if (first == 1) {
-        return {{0, 0, 1, {}, {id(1)}, {}},      {1, 2, 3, {}, {id(2)}, {}},
-                {2, 4, 6, {id(1)}, {id(3)}, {}}, {3, 7, 9, {}, {id(4), id(7), 100}, {}},
-                {4, 10, 12, {}, {id(5)}, {}},    {5, 13, 16, {}, {id(6)}, {}}};
-    }
-    return {{0, 0, 1, {}, {id(1)}, {}}, {1, 2, 3, {}, {id(2)}, {}},        {2, 4, 6, {}, {id(3)}, {}},
-            {3, 7, 9, {}, {id(4)}, {}}, {4, 10, 12, {}, {id(5), 110}, {}}, {5, 13, 16, {}, {id(6)}, {}}};
+/// The balance and the player's segment of the scene's served Levels package, prepared as the event prepares them.
+struct ServedBalance {
+    EventBalance balance;
+    SegmentBalance segment;
+};
+
+ServedBalance LoadServedBalance(const Scene& scene) {
+    const auto kvr = BuiltInAssets::ReadBytes("server/liveops/" + std::string(scene.levels) + ".kvr");
+    if (!kvr) throw std::runtime_error("The scene's Levels package is not built");
+    const auto read = [&kvr](const std::string& name) {
+        net::KvrFailMessage failure;
+        const auto bytes = net::OptimizedSingleResourceKvrPackageParser::TryGetBytes(ByteView(*kvr), name, failure);
+        if (!bytes) throw std::runtime_error("The scene's Levels package lacks " + name);
+        return *bytes;
+    };
+    ServedBalance served{storage::DeserializeContainer<EventBalance>(read(PathHelper::GetBalancePath(0))),
+                         storage::DeserializeContainer<SegmentBalance>(read(PathHelper::GetSegmentPath(0, 0)))};
+    served.segment.Prepare(served.balance.levelsMode);
+    return served;
 }
 
 }  // namespace
@@ -145,8 +159,10 @@ EventPreparationScreenSettings LoadScreen(const Bundle& bundle, PreparationScree
     if (event.IsCurrencyMode()) {
         settings.WalletAnimationSettings =
             *bundle.LoadSettings<EventPreparationWalletAnimationSettings>("EventPreparationWalletAnimationSettings");
-        services->_icon = bundle.LoadSprite(settings.WalletAnimationSettings->CurrencyFlyIcon);
+        settings.CurrencyFlyIcon = bundle.LoadSprite(settings.WalletAnimationSettings->CurrencyFlyIcon);
     }
+    const auto widgetIcon = bundle.LoadSettings<EventPreparationSpriteScriptable>("widget_icon");
+    if (widgetIcon) services->_icon = bundle.LoadSprite(widgetIcon->Sprite);
     settings.Services = std::move(services);
     settings.Placement = "banner";
     events_ui::SubControllerUi::Instance().Themes().AddThemesProvider(
@@ -157,49 +173,49 @@ EventPreparationScreenSettings LoadScreen(const Bundle& bundle, PreparationScree
     return settings;
 }
 
-PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown,
-                                        PreparationScreenLevelsMode mode) {
+PreparationScreenEventRecord& MakeEvent(const Scene& scene, int progress, int lastShown) {
     SampleState& state = State();
-    auto& event = state.events[scene.eventId];
-    event = std::make_unique<PreparationScreenEventRecord>();
+    const ServedBalance served = LoadServedBalance(scene);
+    auto& event = state.events.emplace_back(std::make_unique<PreparationScreenEventRecord>());
     event->eventId = scene.eventId;
-    event->levelsMode = mode;
+    event->levelsMode = static_cast<PreparationScreenLevelsMode>(served.balance.levelsMode);
     event->finishTime = (core::KTime::Now() + TimeSpan::FromHours(2 * 24 + 5)).ToUnixSeconds();
-    event->startItemIds = {scene.firstItem};
-    event->rewardSteps = Steps(scene.firstItem);
+    event->startItemIds = served.segment.preparedStartItemIds;
+    event->rewardSteps = served.segment.rewardsInfo;
+    event->isParallelAnimation = served.balance.IsParallelAnimation();
+    event->currencyStartValue = served.segment.meta.currencyStartValue;
     event->eventProgress = progress;
     event->lastAwardedEventProgress = lastShown;
     event->isWin = progress > event->rewardSteps.back().eventProgressTo;
     event->state = event->isWin && lastShown >= progress ? Completed : Active;
     event->needSkipFinishPopup = event->isWin && lastShown >= progress;
-    event->currentBalance = mode == PreparationScreenLevelsMode::Currency ? 3 : 0;
+    event->currentBalance = event->IsCurrencyMode() ? 3 : 0;
     state.module.playPressed = progress > 0;
     return *event;
 }
 
 namespace {
 
-void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown,
-               PreparationScreenLevelsMode mode = PreparationScreenLevelsMode::Default, bool parallel = false) {
-    PreparationScreenEventRecord& event = MakeEvent(scene, progress, lastShown, mode);
+/// The winter balance has four steps over eight levels (the night comes with the third), the spring one three over
+/// seven, the currency one four over 280 points.
+void OpenScene(Driver& driver, const Scene& scene, int progress, int lastShown, bool parallel = false) {
+    PreparationScreenEventRecord& event = MakeEvent(scene, progress, lastShown);
     // Read when the replay starts, so it must be set before the screen opens.
-    event.isParallelAnimation = parallel;
+    if (parallel) event.isParallelAnimation = true;
     const BundlePtr bundle = LoadBundle(scene);
     Windows(driver).Open<EventPreparationScreenController>(LoadScreen(*bundle, event));
     driver.Wait(1);
 }
 
-const Sample kScreen("ge_screen", [](Driver& driver) { OpenScene(driver, kWinter, 5, 5); });
+const Sample kScreen("ge_screen", [](Driver& driver) { OpenScene(driver, kWinter, 3, 3); });
 const Sample kStart("ge_screen_start", [](Driver& driver) { OpenScene(driver, kWinter, 0, -1); });
-const Sample kNewStep("ge_screen_new_step", [](Driver& driver) { OpenScene(driver, kWinter, 7, 6); });
-const Sample kNight("ge_screen_night", [](Driver& driver) { OpenScene(driver, kWinter, 12, 12); });
-const Sample kWon("ge_screen_completed", [](Driver& driver) { OpenScene(driver, kWinter, 17, 17); });
-const Sample kSpringScreen("ge_screen_spring", [](Driver& driver) { OpenScene(driver, kSpring, 11, 9); });
-const Sample kSpringParallel("ge_screen_spring_parallel", [](Driver& driver) {
-    OpenScene(driver, kSpring, 13, 3, PreparationScreenLevelsMode::Default, true);
-});
-const Sample kCurrency("ge_screen_currency",
-                       [](Driver& driver) { OpenScene(driver, kSpring, 8, 3, PreparationScreenLevelsMode::Currency); });
+const Sample kNewStep("ge_screen_new_step", [](Driver& driver) { OpenScene(driver, kWinter, 4, 3); });
+const Sample kNight("ge_screen_night", [](Driver& driver) { OpenScene(driver, kWinter, 6, 6); });
+const Sample kWon("ge_screen_completed", [](Driver& driver) { OpenScene(driver, kWinter, 8, 8); });
+const Sample kSpringScreen("ge_screen_spring", [](Driver& driver) { OpenScene(driver, kSpring, 4, 3); });
+const Sample kSpringParallel("ge_screen_spring_parallel",
+                             [](Driver& driver) { OpenScene(driver, kSpring, 6, 1, true); });
+const Sample kCurrency("ge_screen_currency", [](Driver& driver) { OpenScene(driver, kWinterCurrency, 36, 24); });
 
 }  // namespace
 }  // namespace veltrix::driver::preparation_sample

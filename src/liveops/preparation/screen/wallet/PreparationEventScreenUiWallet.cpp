@@ -91,8 +91,9 @@ void PreparationEventScreenUiWallet::OnDestroy() {
     _sequence.Kill();
 }
 
-void PreparationEventScreenUiWallet::Configure(SpritePtr currencyIcon) {
+void PreparationEventScreenUiWallet::Configure(SpritePtr currencyIcon, SpritePtr flyIcon) {
     if (_currencyIcon && currencyIcon) _currencyIcon->SetSprite(std::move(currencyIcon));
+    _flyIcon = std::move(flyIcon);
 }
 
 void PreparationEventScreenUiWallet::SetActive(bool active) {
@@ -133,8 +134,7 @@ int PreparationEventScreenUiWallet::GetTargetInd(size_t targets, size_t i) {
     return static_cast<int>(targets) - 1;
 }
 
-std::pair<Node*, Image*> PreparationEventScreenUiWallet::CreateFlyObject(
-    const EventPreparationWalletAnimationSettings& settings) {
+std::pair<Node*, Image*> PreparationEventScreenUiWallet::CreateFlyObject() {
     Node* node = Node::Create("FlyUnit", _animationRoot);
     node->SetLocalPosition({0, 0});
     node->SetLocalRotation(0);
@@ -145,9 +145,7 @@ std::pair<Node*, Image*> PreparationEventScreenUiWallet::CreateFlyObject(
     }
     Image* image = node->AddComponent<Image>();
     image->SetRaycastTarget(false);
-    // The settings name the icon in the package; the wallet's own icon stands in until the screen loads it.
-    image->SetSprite(_currencyIcon ? _currencyIcon->GetSprite() : nullptr);
-    (void)settings;
+    image->SetSprite(_flyIcon ? _flyIcon : _currencyIcon ? _currencyIcon->GetSprite() : nullptr);
     return {node, image};
 }
 
@@ -206,7 +204,7 @@ void PreparationEventScreenUiWallet::LaunchUnits(Sequence& sequence, const std::
         const CurrencyFlyPoint& point = points[i];
         Node* target = targetOf(i);
         if (!point.TargetPosition || !target || !_currencyIcon) continue;
-        auto [rect, image] = CreateFlyObject(settings);
+        auto [rect, image] = CreateFlyObject();
         rect->SetLocalScale(0);
         rect->SetSize(point.TargetPosition->Size());
         rect->SetPosition(_currencyIcon->GetNode()->Position());
@@ -264,7 +262,7 @@ void PreparationEventScreenUiWallet::DoSpendAnimation(int sortingOrder, int spen
                 const size_t e = std::min(2 * (t - 3) + j, _multipleKeyRtListTable.size() - 1);
                 const CurrencyFlyPoint& entry = _multipleKeyRtListTable[e];
                 if (!entry.TargetPosition || !targets[t]) continue;
-                auto [rect, image] = CreateFlyObject(settings);
+                auto [rect, image] = CreateFlyObject();
                 image->SetColor(Color::White().WithAlpha(0));
                 rect->SetSize(entry.TargetPosition->Size());
                 rect->SetLocalScale(Vec2(rtl ? -1 : 1, 1));

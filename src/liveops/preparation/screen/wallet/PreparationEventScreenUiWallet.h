@@ -29,7 +29,8 @@ class PreparationEventScreenUiWallet final : public Component {
 public:
     static ui::Element Template();
 
-    void Configure(SpritePtr currencyIcon);
+    /// `flyIcon` is the picture of the flying units; without it they show `currencyIcon`.
+    void Configure(SpritePtr currencyIcon, SpritePtr flyIcon = nullptr);
     void SetActive(bool active);
     void SetValue(int value);
     int CurrentValue() const { return _currentValue; }
@@ -50,13 +51,15 @@ public:
 
     const std::vector<CurrencyFlyPoint>& OneKeyPoints() const { return _oneKeyRtList; }
     int FlyingCount() const;
+    /// The parent of the flying units.
+    Node* FlyLayer() const { return _animationRoot; }
 
 protected:
     void OnDestroy() override;
 
 private:
     ui::Element Compose();
-    std::pair<Node*, Image*> CreateFlyObject(const EventPreparationWalletAnimationSettings& settings);
+    std::pair<Node*, Image*> CreateFlyObject();
     void InsertFlyTween(Sequence& sequence, Image* image, Node* rect, float delay, std::vector<Vec2> path,
                         const EventPreparationWalletAnimationSettings& settings, bool isArabic, bool additional);
     /// Each point's unit pops out of the wallet to its point and flies on to its target.
@@ -71,6 +74,7 @@ private:
     Ref<Node> _root;
     Ref<Label> _value;
     Ref<Image> _currencyIcon;
+    SpritePtr _flyIcon;
     int _currentValue = 0;
     std::vector<CurrencyFlyPoint> _oneKeyRtList;
     std::vector<CurrencyFlyPoint> _twoKeyRtList;

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "core/screen/ScreenUtils.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/scene/Screen.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
+#include "net/kvr/KvrWriter.h"
+#include "storage/Serializer.h"
+#include "support/liveops/preparation/PreparationModuleFixture.h"
+
+namespace veltrix::preparation {
+namespace {
+
+using events::EventPackageType;
+using testing::IsEmpty;
+
+constexpr std::string_view kWinter = "liveops/events/101_resources.bundle";
+
+/// The module with the packages that the test serves.
+class PreparationPackagesTest : public test::PreparationModuleFixture {
+protected:
+    void TearDown() override {
+        UseScreen(390, 844);
+        PreparationModuleFixture::TearDown();
+    }
+
+    static void UseScreen(int width, int height) {
+        Screen::SetMetrics({.size = {width, height}, .safeArea = Rect{0, 0, float(width), float(height)}});
+    }
+
+    /// The served bundle without one of its assets.
+    Bytes Without(std::string_view path, std::string_view asset) {
+        const Bytes served = Server().Content().Find(std::string(path))->bytes;
+        const engine::ZipReader zip(served);
+        const engine::BundleManifest manifest = engine::BundleManifest::Parse(
+            AsText(zip.Read(std::string(engine::BundleManifest::kFileName), Bundle::kMaxFileSize)));
+        engine::BundleWriter writer(manifest.name);
+        for (const engine::BundleAsset& entry : manifest.assets) {
+            if (entry.name != asset) writer.Add(entry, zip.Read(entry.file, Bundle::kMaxFileSize));
+        }
+        return writer.Finish();
+    }
+
+    /// Handled failures of the module that name this object.
+    std::vector<desktop::AnalyticsEvent> FailuresOf(std::string_view object) const {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& failure : HandledFailures()) {
+            if (failure.Param("object") == object) found.push_back(failure);
+        }
+        return found;
+    }
+};
+
+TEST_F(PreparationPackagesTest, APhoneOpensTheScreenWithoutTheTabletField) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparationFieldTabletSettings"));
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_FALSE(core::ScreenUtils::IsTablet());
+    EXPECT_TRUE(_type->Screens().LoadScreen(*Event(), "banner", false).has_value());
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationPackagesTest, ATabletNeverOpensTheScreenWithoutTheTabletField) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparationFieldTabletSettings"));
+    // The device's class is fixed at its first use.
+    UseScreen(820, 1180);
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(core::ScreenUtils::IsTablet());
+    EXPECT_FALSE(_type->Screens().LoadScreen(*Event(), "banner", false).has_value());
+    const auto failures = FailuresOf("EventPreparationFieldTabletSettings");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources)) << "it is fetched again";
+}
+
+TEST_F(PreparationPackagesTest, TheServedSceneOpensOnATablet) {
+    UseScreen(1180, 820);
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto settings = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(settings);
+    EXPECT_TRUE(settings->LeftSide && settings->RightSide);
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(PreparationPackagesTest, APackagesThemesAndSoundsRegisterOnceAndMissingOnesAreFetchedAgain) {
+    Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparation_SoundEngineSettingsScriptable"));
+    ASSERT_TRUE(StartDefaultEvent());
+    // The start's gradual-launch check reads the descriptor, which reports the missing path but keeps the package.
+    ASSERT_FALSE(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").empty());
+    ASSERT_TRUE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+    ClearEvents();
+    PackagesController& packages = Event()->Packages();
+    ASSERT_FALSE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    EXPECT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+    EXPECT_TRUE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
+    EXPECT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+
+    EXPECT_FALSE(packages.TryAddSoundSettings(EventPackageType::Resources));
+    EXPECT_FALSE(Event()->HasSettings(SettingsType::Sound, EventPackageType::Resources));
+    const auto failures = FailuresOf("EventPreparation_SoundEngineSettingsScriptable");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_FALSE(packages.IsPackageDownloaded(EventPackageType::Resources));
+    // A package that is not there registers nothing and reports nothing more.
+    EXPECT_FALSE(packages.TryAddSoundSettings(EventPackageType::Resources));
+    EXPECT_EQ(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").size(), 1u);
+}
+
+TEST_F(PreparationPackagesTest, AStoredProgressPastTheLastRewardIsCutToItAndCompletesTheEvent) {
+    ASSERT_TRUE(StartDefaultEvent());
+    BalanceController& balance = Event()->Packages().Balance();
+    const int32_t last = balance.Segment()->LastReward()->eventProgressTo;
+    EventDataController& data = Event()->EventData();
+    data.SetEventProgress(last + 3, "gone", 0.5f);
+    balance.ResetState();
+    ASSERT_TRUE(balance.TrySetBalance());
+    EXPECT_TRUE(data.IsWin());
+    EXPECT_EQ(data.State(), PreparationEventState::Completed);
+    // Cut to the last reward's end; the unit more wins, which keeps it there.
+    EXPECT_EQ(data.GetEventProgress(nullptr), last);
+}
+
+TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAndFetchedAgain) {
+    net::KvrWriter levels;
+    levels.Add("balance", storage::SerializeContainer(EventBalance{}));
+    SegmentBalance segment;
+    segment.levels.push_back({.levelId = "1", .showItemIds = {1}});
+    levels.Add("segment1", storage::SerializeContainer(segment));
+    Server().Publish("liveops/events/101_levels.kvr", levels.Build());
+    _adapters.segment = 2;
+    Start();
+    ASSERT_TRUE(RunUntil([&] { return !FailuresOf("segment0").empty(); }, 30));
+    const auto segments = FailuresOf("segment2");
+    ASSERT_FALSE(segments.empty());
+    EXPECT_EQ(segments[0].Param("reason"), "invalid_value");
+    EXPECT_EQ(segments[0].Param("message"),
+              "event_id: " + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing segment'");
+    const auto first = FailuresOf("segment0");
+    EXPECT_EQ(first[0].Param("reason"), "no_data");
+    EXPECT_EQ(first[0].Param("message"),
+              "event_id:" + std::to_string(kDefaultEvent) + ", variant: 0, error: 'missing default segment'");
+    EXPECT_THAT(first[0].Param("source"), testing::StartsWith("package_4_"));
+    EXPECT_FALSE(Event()->IsBalancePrepared());
+    EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+}  // namespace
+}  // namespace veltrix::preparation
