@@ -17,7 +17,7 @@ namespace veltrix::engine {
 /// go first. Safe to use from any thread.
 class SvgPaintCache {
 public:
-    static constexpr size_t kDefaultCapacity = size_t{32} << 20;
+    static constexpr size_t kDefaultCapacity = size_t{64} << 20;
 
     /// The one the engine paints through.
     static SvgPaintCache& Shared();
