@@ -24,7 +24,6 @@
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
-#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 #include "net/client/KNetwork.h"
 #include "net/kvr/HashValue.h"
 #include "platform/ab/IQuilAbController.h"
@@ -130,8 +129,6 @@ public:
             std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
         preparation::PreparationUiBanners::Attach(*controller);
         preparation::PreparationPopups::Attach(*controller);
-        controller->AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
-            std::make_shared<preparation::PreparationEventFeatureWinScreenWidgets>(*controller));
         return controller;
     }
 };

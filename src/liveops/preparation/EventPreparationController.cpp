@@ -15,6 +15,7 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
+#include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
 #include "localization/Localize.h"
 #include "platform/config/IConfigController.h"
 
@@ -83,8 +84,10 @@ bool EventPreparationController::OnInitialize() {
     AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<SubControllerDeepLink>(*this));
     AddFeature<events::IEventTypeFeatureAnyLevels>(
         std::make_shared<PreparationEventFeatureAnyLevels>(*this, _gameModesAnyLevels));
-    AddFeature<events::IEventTypeFeatureScorePoints>(
-        std::make_shared<PreparationEventFeatureScorePoints>(*this, _gameModesScorePoints));
+    _featureScorePoints = std::make_shared<PreparationEventFeatureScorePoints>(*this, _gameModesScorePoints);
+    AddFeature<events::IEventTypeFeatureScorePoints>(_featureScorePoints);
+    AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
+        std::make_shared<PreparationEventFeatureWinScreenWidgets>(*this));
     _processor->Initialize();
     if (events::SubControllerClient* client = Client()) {
         client->ActiveVariantChanged.Subscribe({_processor.get(), &SubControllerProcessor::OnActiveVariantChanged});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
@@ -23,6 +24,8 @@ enum class EventPreparationPromoPopupShowMode : uint8_t { Disabled, FirstEventOn
 
 /// The game's settings of the module.
 struct EventPreparationSettings {
+    /// The icon of the event's popups when its scene brings none of its own.
+    SpritePtr appIconForPopups;
     bool isOverridePopupsSorting = false;
     int32_t popupsSortingIndex = 0;
     bool isOverrideClickSoundId = false;
@@ -130,7 +133,6 @@ public:
 private:
     EventPreparationController& _controller;
     std::vector<uint32_t> _shownBannersIds;
-    std::vector<uint32_t> _requestedIds;
 };
 
 /// Opens an event's screen from a "preparation" link, optionally naming the event with "eventid".
@@ -243,6 +245,8 @@ public:
     bool MigrateLevelsMode() const { return _migrateLevelsMode; }
     void SetMigrateLevelsMode(bool migrate) { _migrateLevelsMode = migrate; }
     platform::IQuilAppController& AppController() { return _appController; }
+    /// Null until the module is initialised, and in a disabled one.
+    PreparationEventFeatureScorePoints* FeatureScorePoints() const { return _featureScorePoints.get(); }
 
     // The framework's services, from initialisation on; null before.
     events::SubControllerPackages* Packages() const;
@@ -274,6 +278,7 @@ private:
     EventPreparationPromoPopupShowMode _promoPopupShowMode;
     bool _migrateLevelsMode = true;
     std::unique_ptr<PreparationStorage> _storage;
+    std::shared_ptr<PreparationEventFeatureScorePoints> _featureScorePoints;
     // Before the events, which stop their timers as they go.
     events::EventDeadlineTracker _finishTracker;
     events::EventDeadlineTracker _autoFinishTracker;

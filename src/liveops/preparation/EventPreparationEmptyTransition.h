@@ -1,15 +1,11 @@
 #pragma once
 
-#include "engine/base/Callback.h"
-#include "ui/framework/windows/WindowContracts.h"
+#include "ui/kit/utils/EmptyTransition.h"
 
 namespace veltrix::preparation {
 
 /// A window transition that completes at once and does nothing else: it closes a promo popup under a finished event,
 /// and the event screen goes back through it before opening the start screen.
-class EventPreparationEmptyTransition final : public ui::IWindowTransition {
-public:
-    void Transition(Node*, Node*, Action onComplete) override { onComplete(); }
-};
+using EventPreparationEmptyTransition = kit::EmptyTransition;
 
 }  // namespace veltrix::preparation

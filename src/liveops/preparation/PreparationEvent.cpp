@@ -43,7 +43,8 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
     }
     _packages = std::make_unique<PackagesController>(controller, *this);
     _onboarding = std::make_unique<events::CommonEventOnboardingController>(
-        _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding));
+        _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding),
+        [this] { return GetAdditions(); });
     _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());
     BuildStartConditions(_config.meta);
     _packages->SelectInitialPackages(_config.packages);
@@ -364,6 +365,8 @@ void PreparationEvent::CheckGradualConditionsFlags() {
     if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return;
     if (_gradual) _gradual->Start();
     if (_data.HasFlag(EventFlags::GradualConditionsPassed)) return;
+    // Known only once the Resources descriptor is read, which a run that found the package on disk has not yet done.
+    if (!_packages->HasGradualPopup()) _packages->GetResourcesData();
     const bool hasPopup = _packages->HasGradualPopup().value_or(false);
     if (!hasPopup || !_gradual || !_gradual->IsConditionsExist() || _data.Fields().isEventScreenShown) {
         _data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |

@@ -1,8 +1,6 @@
 #include "liveops/preparation/PreparationStrategies.h"
 
 #include <algorithm>
-#include <cmath>
-#include <stdexcept>
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
@@ -336,14 +334,7 @@ bool PreparationEventProgressCurrencyController::TryPurchase(uint32_t value, boo
 
 const BalancePaymentItem* PreparationEventProgressCurrencyController::GetPaymentData(
     const std::vector<BalancePaymentItem>& payments, int32_t gameMode, int32_t difficulty) {
-    if (payments.empty()) return nullptr;
-    for (const BalancePaymentItem& item : payments) {
-        if (item.mode == gameMode && item.difficulty == difficulty) return &item;
-    }
-    for (const BalancePaymentItem& item : payments) {
-        if (item.mode == 0) return &item;
-    }
-    return &payments.front();
+    return events::EventCurrencyIncome::ChoosePayment(payments, gameMode, difficulty);
 }
 
 uint32_t PreparationEventProgressCurrencyController::CalculateIncome(const std::any& data,
@@ -353,28 +344,11 @@ uint32_t PreparationEventProgressCurrencyController::CalculateIncome(const std::
     const auto* extra = EventPreparationLevelAdditionalData::From(data);
     if (extra && extra->currencyLevelData) {
         const PreparationEventCurrencyLevelData& level = *extra->currencyLevelData;
-        const float scaled = level.rewardCoefficient * static_cast<float>(amount);
-        float rounded = 0;
-        switch (level.round) {
-            case RoundLogic::CeilToInt: rounded = std::ceil(scaled); break;
-            case RoundLogic::FloorToInt: rounded = std::floor(scaled); break;
-            case RoundLogic::RoundToInt:
-                rounded = std::nearbyint(scaled);  // halves to the even neighbour
-                break;
-            default: throw std::invalid_argument("unknown round logic");
-        }
-        amount = rounded <= 0 ? 0 : static_cast<uint32_t>(rounded);
-        if (level.forceRoundToOne && amount == 0) amount = 1;
+        amount =
+            events::EventCurrencyIncome::Scale(amount, level.rewardCoefficient, level.round, level.forceRoundToOne);
     }
-    _lastModifierResult.reset();
-    if (events::IModifierController* modifiers = _event.Controller().ModifierController()) {
-        const std::vector<events::ModifierData> list = modifiers->GetModifiers(_event.QuilId());
-        if (!list.empty()) {
-            _lastModifierResult = events::ModifiersApplier::ApplyModifiers(amount, list);
-            amount = _lastModifierResult->resultAmount;
-        }
-    }
-    return amount;
+    return events::EventCurrencyIncome::ApplyModifiers(amount, _event.Controller().ModifierController(),
+                                                       _event.QuilId(), _lastModifierResult);
 }
 
 void PreparationEventProgressCurrencyController::FinishLevel(int32_t gameMode, int32_t difficulty, const std::any& data,

@@ -11,6 +11,7 @@
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/modifiers/ModifierController.h"
+#include "liveops/events/types/EventCurrencyIncome.h"
 #include "liveops/preparation/PreparationRecords.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
@@ -21,7 +22,7 @@ class SubControllerLevels;
 
 enum class LevelsStrategyType : uint8_t { Dummy, EventLevels, AnyLevel, ScorePoints, Currency };
 enum class FinishEventStrategyType : uint8_t { Dummy, ByTimeAndWin, ByTime };
-enum class RoundLogic : int32_t { CeilToInt, FloorToInt, RoundToInt };
+using events::RoundLogic;
 
 /// How a caller scales a level's currency income.
 struct PreparationEventCurrencyLevelData {

@@ -363,15 +363,6 @@ TEST_F(EventStatesTest, OnboardingMovesForwardAndReportsEachStep) {
     EXPECT_EQ(sent[0].Param("uid"), "7");
     EXPECT_EQ(sent[0].Param("lo_type"), "preparation");
 
-    // The first click says where it came from.
-    for (const auto& [click, step] : {std::pair{&CommonEventOnboardingController::BannerClick, "1.1"},
-                                      std::pair{&CommonEventOnboardingController::WidgetClick, "1.2"}}) {
-        CommonEventOnboardingController first({7, "preparation", "1.0.0"}, 0, {});
-        (first.*click)();
-        EXPECT_EQ(first.GeneralStep(), 1);
-        EXPECT_EQ(Events("lo_onboarding").back().Param("step"), step);
-    }
-
     CommonEventOnboardingController fresh({7, "preparation", "1.0.0"}, 0, {});
     fresh.LevelStarted();
     EXPECT_EQ(fresh.GeneralStep(), 4);

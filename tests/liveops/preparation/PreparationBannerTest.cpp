@@ -1,61 +1,32 @@
 #include <gmock/gmock.h>
 
-#include "core/app/ApplicationUtils.h"
-#include "core/text/ILocalizationListener.h"
-#include "engine/base/Clock.h"
 #include "engine/scene/Node.h"
-#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/EventPreparationTimerFormatter.h"
 #include "liveops/preparation/banner/EventPreparationUiBanner.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
+#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
-#include "platform/config/IConfigController.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/storage/StorageFixture.h"
-#include "support/ui/UiKit.h"
-#include "ui/framework/windows/UiRoot.h"
+#include "localization/Localize.h"
 
 namespace veltrix::preparation {
 namespace {
 
-/// The schedule's default-mode winter event two hours in, beside its currency-mode one of the day before.
-const DateTime kRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
-constexpr uint32_t kCurrencyEvent = 5000266;
-
 /// The module's carousel banners over the local back end's packages.
-class PreparationBannerTest : public test::EventsFrameworkFixture {
+class PreparationBannerTest : public test::PreparationFixture {
 protected:
-    PreparationBannerTest() { Clock::SetManual(kRunning); }
-
-    void SetUp() override {
-        EventsFrameworkFixture::SetUp();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        PreparationUiBanners::Attach(*_type);
-        _adapters.completedLevels = 10;
-        Start({_type.get()});
-    }
-    void TearDown() override {
-        if (_windows) _windows->Unload();
-        _controller.reset();
-        _type.reset();
-        EventsFrameworkFixture::TearDown();
-    }
-
     bool WaitForBanners() {
+        StartType([](EventPreparationController& type) {
+            PreparationUiBanners::Attach(type);
+            PreparationPopups::Attach(type);
+        });
         return RunUntil([&] { return Banners().GetVisibleBanners().size() >= 2; }, 30);
     }
     PreparationUiBanners& Banners() {
         return *static_cast<PreparationUiBanners*>(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>());
     }
-    /// The carousel's view of an event, initialised and shown as the carousel does.
+    /// The carousel's view of an event, initialised, shown and subscribed as the carousel does.
     EventPreparationUiBanner* BuildBanner(uint32_t eventId) {
         for (const banners::BannerCreationData& data : Banners().GetVisibleBanners()) {
             if (data.bannerData->BannerId().itemId != eventId) continue;
@@ -63,16 +34,42 @@ protected:
             auto* banner = node->GetComponent<EventPreparationUiBanner>();
             banner->Initialize(data.bannerData, {}, {});
             banner->Show();
+            banner->Subscribe();
             RunFor(0.1);
             return banner;
         }
         return nullptr;
     }
+    static void Tap(EventPreparationUiBanner& banner) {
+        banner.GetNode()->GetComponent<banners::QuilBannerButton>()->Clicked.Raise();
+    }
+    /// A gate of one condition for every event; it outlives the events that listen to it.
+    test::GradualGate& Gate(events::GradualConditionsProgress condition) {
+        _gate.conditions = {condition};
+        _adapters.gradual = &_gate;
+        return _gate;
+    }
+    /// Holds the event back behind its gate, as its check at the download leaves an event whose package brings the
+    /// locked popup.
+    void HoldBack() {
+        EventDataController& data = Event()->EventData();
+        data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |
+                         EventFlags::GradualBannerAnimationShown,
+                     false);
+        data.Save();
+    }
+    /// The gate opens; the event marks it as its reach step does.
+    void Unlock(test::GradualGate& gate) {
+        gate.Unlock();
+        Event()->EventData().SetFlag(EventFlags::GradualConditionsPassed, true);
+    }
+    /// The count of the condition that the banner or the locked popup showed last.
+    uint32_t ShownCount(uint32_t conditionId) {
+        const auto& shown = Event()->EventData().Fields().gradualLaunchShownValues;
+        return shown && shown->contains(conditionId) ? shown->at(conditionId) : 0;
+    }
 
-    test::BuiltInStrings _strings;
-    std::optional<test::UiKit> _kit;
-    Ref<ui::WindowsManager> _windows;
-    std::unique_ptr<EventPreparationController> _type;
+    test::GradualGate _gate;
 };
 
 std::vector<std::string> Texts(const Node& root) {
@@ -169,6 +166,125 @@ TEST_F(PreparationBannerTest, TheResourcesPackageGivesTheWidgetsTheirTemplatesAn
     ASSERT_NE(promo, nullptr);
     EXPECT_FALSE(promo->Sprite.empty());
     EXPECT_THAT(HandledFailures(), testing::IsEmpty());
+}
+
+TEST_F(PreparationBannerTest, ALockedBannerSlidesToTheCountItStoresAndUnlocksIntoTheActiveLookOnce) {
+    test::GradualGate& gate = Gate({.conditionId = 3, .currentValue = 4, .targetValue = 10});
+    ASSERT_TRUE(WaitForBanners());
+    HoldBack();
+    EventPreparationUiBanner* banner = BuildBanner(kDefaultEvent);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Locked);
+    auto* locked = dynamic_cast<EventPreparationBannerStateLocked*>(banner->CurrentState());
+    ASSERT_NE(locked, nullptr);
+    EXPECT_EQ(locked->SliderText(), "0/10") << "nothing was shown before";
+    EXPECT_THAT(Texts(*banner->GetNode()), testing::Contains("Win levels to unlock the holiday"));
+
+    // In focus, it slides from what it showed to the count, which it stores first.
+    banner->SetFocus(true);
+    EXPECT_EQ(ShownCount(3), 4u);
+    RunFor(0.25);
+    EXPECT_NE(locked->SliderText(), "0/10");
+    EXPECT_NE(locked->SliderText(), "4/10");
+    RunFor(0.35);
+    EXPECT_EQ(locked->SliderText(), "4/10");
+    // The button holds the slider and the count side by side, as wide as they need.
+    using Button = EventPreparationBannerLockedButtonConfigurator;
+    const Button& button = *locked->SliderButton();
+    EXPECT_FLOAT_EQ(button.SliderValue(), 0.4f);
+    const Label& count = *button.GetNode()->Find("Count")->GetComponent<Label>();
+    EXPECT_FLOAT_EQ(button.GetNode()->Width(),
+                    Button::kSliderWidth + Button::kSpacing + count.PreferredWidth() + 2 * Button::kOffset);
+
+    // Unlocked while the banner was away: the next show plays the unlock.
+    banner->Hide();
+    banner->Unsubscribe();
+    Unlock(gate);
+    EventDataController& data = Event()->EventData();
+    ASSERT_TRUE(data.HasFlag(EventFlags::GradualConditionsPassed));
+    ASSERT_FALSE(data.HasFlag(EventFlags::GradualBannerAnimationShown)) << "the player saw the lock";
+    banner->Show();
+    RunFor(0.48);
+    EXPECT_EQ(locked->SliderText(), "7/10") << "the count runs on to the target evenly";
+    RunFor(0.72);
+    EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Locked) << "still leaving";
+    RunFor(0.35);
+    EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Active);
+    EXPECT_NE(dynamic_cast<EventPreparationBannerStateActive*>(banner->CurrentState()), nullptr);
+    EXPECT_TRUE(banner->GetNode()->GetComponentsInChildren<EventPreparationBannerStateLocked>().empty())
+        << "only the Active look remains";
+    RunFor(0.5);
+    EXPECT_TRUE(data.HasFlag(EventFlags::GradualAnimationShown));
+    EXPECT_TRUE(data.HasFlag(EventFlags::GradualBannerAnimationShown));
+
+    // The promo that the unlock owes waits for the banner to be subscribed, then comes a frame later.
+    EXPECT_EQ(TopScreen(), "");
+    banner->Subscribe();
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "g_promo_popup");
+    CloseAll();
+
+    // Killed and started again, the banner is Active from the start.
+    Kill();
+    ASSERT_TRUE(WaitForBanners());
+    banner = BuildBanner(kDefaultEvent);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->CurrentBannerState(), EventPreparationUiBanner::BannerState::Active);
+}
+
+TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) {
+    test::GradualGate& gate = Gate({.conditionId = 3, .currentValue = 2, .targetValue = 10});
+    ASSERT_TRUE(WaitForBanners());
+    HoldBack();
+    EventPreparationUiBanner* banner = BuildBanner(kDefaultEvent);
+    ASSERT_NE(banner, nullptr);
+    ClearEvents();
+    Tap(*banner);
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "g_locked_popup");
+    const auto clicks = Events("lo_banner_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].Param("lo_type"), "holiday");
+    CloseAll();
+
+    // Once the lock is gone the same tap opens the event's screen, reported as opened from the banner.
+    Unlock(gate);
+    Event()->EventData().SetFlag(EventFlags::GradualBannerAnimationShown, true);
+    RunFor(0.1);
+    ClearEvents();
+    Tap(*banner);
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), "ge_screen");
+    const auto screens = Events("lo_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens[0].Param("type"), "ge_screen");
+    EXPECT_EQ(screens[0].Param("placement"), "banner");
+}
+
+TEST_F(PreparationBannerTest, TheOneUnitCountdownNamesOnlyItsLargestUnitAndSpeaksOnlyWhenItChanges) {
+    ASSERT_TRUE(WaitForBanners());
+    EventPreparationTimerFormatter formatter("{0} {1}");
+    formatter.Initialize(kEventTypeId, kDefaultEvent, "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m",
+                         "um_holiday_timer_s");
+    const std::string h = localization::Localize("um_holiday_timer_h");
+    const std::string m = localization::Localize("um_holiday_timer_m");
+    const std::string s = localization::Localize("um_holiday_timer_s");
+    struct Case {
+        TimeSpan left;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {TimeSpan::FromHours(50.5), "50 " + h},   {TimeSpan::FromHours(50.2), std::nullopt},
+        {TimeSpan::FromMinutes(61), "1 " + h},    {TimeSpan::FromMinutes(60), "60 " + m},
+        {TimeSpan::FromSeconds(59.9), "59 " + s}, {TimeSpan::FromSeconds(59.1), std::nullopt},
+        {TimeSpan::FromSeconds(-1), ""},
+    };
+    for (const auto& [left, text] : cases) {
+        SCOPED_TRACE(left.TotalSeconds());
+        EXPECT_EQ(formatter.Format(left), text);
+    }
+    formatter.Reset();
+    EXPECT_EQ(formatter.Format(TimeSpan::FromSeconds(59.1)), "59 " + s) << "a reset speaks again";
 }
 
 }  // namespace

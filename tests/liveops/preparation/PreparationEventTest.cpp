@@ -1,21 +1,26 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/data/PreferencesDataProvider.h"
 #include "core/extensions/DateTimeExt.h"
+#include "core/json/JsonProvider.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/SubControllerProcessor.h"
+#include "platform/ab/IQuilAbController.h"
 #include "platform/config/IConfigController.h"
 #include "server/LiveOpsPackages.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
 #include "support/storage/StorageFixture.h"
 
 namespace veltrix::preparation {
@@ -27,15 +32,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 using State = PreparationEventState;
-
-/// The schedule's events of type 101 start at 13:00 for two days, in the modes currency, default and any-level on
-/// three days in turn. Two hours into a default-mode event:
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
-/// The currency event that started the day before.
-constexpr uint32_t kCurrencyEvent = 5000266;
-/// The any-level event that ended two hours ago.
-constexpr uint32_t kEndedEvent = 4000265;
 
 /// Screens that open whatever they are asked to, and say so.
 struct Screens : IPreparationScreens {
@@ -62,47 +58,27 @@ struct Screens : IPreparationScreens {
     PreparationEvent* winEvent = nullptr;
 };
 
-class PreparationEventTest : public test::EventsFrameworkFixture {
+/// The any-level event that ended two hours ago.
+constexpr uint32_t kEndedEvent = 4000265;
+
+class PreparationEventTest : public test::PreparationFixture {
 protected:
-    PreparationEventTest() {
-        Clock::SetManual(kDefaultRunning);
-        _adapters.completedLevels = 10;
-    }
-    ~PreparationEventTest() override { Stop(); }
-
+    /// A fresh module whose screens open whatever they are asked to.
     void Start() {
-        Stop();
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        _type->Ui().SetScreens(&_screens);
-        EventsFrameworkFixture::Start({_type.get()});
+        StartType([this](EventPreparationController& type) { type.Ui().SetScreens(&_screens); });
     }
-
-    void Stop() {
-        _controller.reset();
-        _type.reset();
+    bool StartDefaultEvent() {
+        Start();
+        return IsPrepared();
     }
-
-    /// Ends the run as a kill would, without the session's last save, and starts another.
+    /// Ends the run as a kill would, and starts another.
     void Restart() {
-        Stop();
-        RestartGame();
-        ClearEvents();
+        Kill();
         Start();
     }
-
-    PreparationEvent* Event(uint32_t id = kDefaultEvent) { return _type->GetEvent(id); }
 
     bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
         return RunUntil([&] { return Event(id) && Event(id)->EventData().State() == state; }, 30);
-    }
-
-    /// Runs until the event is Active with its balance in place.
-    bool StartDefaultEvent() {
-        Start();
-        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
     }
 
     void WinLevel(uint32_t id = kDefaultEvent) {
@@ -146,9 +122,8 @@ protected:
         return true;
     }
 
-    test::BuiltInStrings _strings;
-    std::unique_ptr<EventPreparationController> _type;
     Screens _screens;
+    test::GradualGate _gradual;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -191,6 +166,13 @@ TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndSta
     EXPECT_EQ(starts[0].Param("lo_type"), "holiday");
     EXPECT_EQ(starts[0].Param("module_ver"), "2.12.7");
     EXPECT_EQ(starts[0].Param("lo_progress_source"), "unique_levels");
+    // The onboarding's reports carry the same additions.
+    Event()->Onboarding().BannerClick();
+    const auto onboarding = Sent("lo_onboarding", kDefaultEvent);
+    ASSERT_THAT(onboarding, SizeIs(1));
+    EXPECT_EQ(onboarding[0].Param("step"), "1.1");
+    EXPECT_EQ(onboarding[0].Param("mode"), "active");
+    EXPECT_EQ(onboarding[0].Param("lo_progress_source"), "unique_levels");
 
     // The ended event of the schedule ran past its finish: it is skipped, and never starts.
     EXPECT_THAT(Sent("lo_start", kEndedEvent), IsEmpty());
@@ -226,16 +208,32 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
         EXPECT_FALSE(_type->IsEnabled());
         EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureAnyLevels>(), nullptr);
         EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureNotifications>(), nullptr);
+        EXPECT_EQ(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), nullptr);
+        EXPECT_EQ(_type->FeatureScorePoints(), nullptr);
         EXPECT_EQ(Event(), nullptr);
         EXPECT_THAT(Events("lo_state"), IsEmpty());
     }
     SetRemoteConfig(R"({"events_preparation_enabled": 1})");
     EXPECT_TRUE(StartDefaultEvent());
+    EXPECT_NE(_type->GetFeature<events::IEventTypeFeatureWinScreenWidgets>(), nullptr);
+    EXPECT_EQ(_type->FeatureScorePoints(), _type->GetFeature<events::IEventTypeFeatureScorePoints>());
 }
 
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
     // A segment that the balance lacks plays the first one's, and is still the event's segment.
     _adapters.segment = 2;
+    // The game's trophy collection, which the awards screen shows.
+    const auto json = std::make_shared<core::EngineJsonProvider>();
+    core::PreferencesDataProvider prefs(json);
+    awards::AwardsManager collection;
+    collection.Init(awards::AwardsManagerSetup(prefs, *json, Service<platform::IQuilAppController>(), Network(),
+                                               *_strings->controller, Service<platform::IQuilAbController>(),
+                                               test::StorageFixture::Storage(), nullptr),
+                    {.options = awards::ActiveOptions::Events});
+    const auto held = [&] {
+        return std::ranges::count(collection.DataManager()->Data().eventModels, 1101u,
+                                  [](const awards::AwardEventPtr& award) { return award->awardId; });
+    };
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
@@ -247,6 +245,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     const auto claims = Sent("lo_reward_claim", kDefaultEvent);
     ASSERT_THAT(claims, SizeIs(1));
     EXPECT_EQ(claims[0].Param("message"), "award:1101");
+    EXPECT_EQ(held(), 1);
 
     // The win popup shows at the next slot; closing it ends the event for good.
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
@@ -263,11 +262,13 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     // The session's save after the end makes no record of the finished event again.
     _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+    EXPECT_EQ(held(), 1);
+    StopType();
 }
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     for (int level = 0; level < 8; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The currency event, seen, runs out while the won one still runs.
@@ -287,12 +288,12 @@ TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     WinLevel();
     WinLevel();
     Restart();
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventProgress(), 2);
     for (int level = 0; level < 6; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     Restart();
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     WinLevel();
     EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
@@ -310,14 +311,41 @@ TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesB
 
     const std::vector<MasterConfigEvent> back = {config};
     _type->SetEvents(&back);
-    ASSERT_TRUE(RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Active);
     EXPECT_EQ(Event()->EventProgress(), 2);
 }
 
+TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackWithItsProgressAndAFinishedOneNever) {
+    ASSERT_TRUE(StartDefaultEvent());
+    WinLevel();
+    WinLevel();
+    ASSERT_EQ(Event(kEndedEvent)->EventData().State(), State::Finished);
+    // A later configuration of the run stores what the events were given.
+    std::vector<MasterConfigEvent> config;
+    for (PreparationEvent* event : _type->LiveEvents()) config.push_back(event->Config());
+    _type->SetEvents(&config);
+    Kill();
+
+    // The next run's first configuration lists no holiday.
+    {
+        EventPreparationController type(Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
+                                        test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(),
+                                        EventPreparationSettings{}, {}, {}, true);
+        type.Processor().SetEvents(nullptr);
+        EXPECT_EQ(States(kDefaultEvent).back(), "disappeared:");
+        EXPECT_THAT(States(kEndedEvent), IsEmpty()) << "a finished event just goes";
+    }
+    Start();
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(Event()->EventData().State(), State::Active);
+    EXPECT_EQ(Event()->EventProgress(), 2);
+    EXPECT_EQ(Event(kEndedEvent), nullptr);
+}
+
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     // The two share the type's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
@@ -349,10 +377,18 @@ TEST_F(PreparationEventTest, FortyEightHoursAfterItsEndAnEventVanishesSilentlyFo
 }
 
 TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlayerSaw) {
-    for (const bool seen : {false, true}) {
-        SCOPED_TRACE(seen);
+    // How the player saw it, if at all.
+    const std::pair<const char*, std::function<void(PreparationEvent&)>> cases[] = {
+        {"unseen", {}},
+        {"banner", [](PreparationEvent& event) { event.OnShowBanner(); }},
+        {"screen", [](PreparationEvent& event) { event.EventData().Fields().isEventScreenShown = true; }},
+        {"widget", [](PreparationEvent& event) { event.EventData().SetFlag(EventFlags::IsWidgetShown); }},
+    };
+    for (const auto& [how, see] : cases) {
+        SCOPED_TRACE(how);
+        const bool seen = see != nullptr;
         ASSERT_TRUE(StartDefaultEvent());
-        if (seen) Event()->OnShowBanner();
+        if (seen) see(*Event());
         _screens.log.clear();
         // Past the finish, well within the 48 hours that follow it.
         Clock::Skip(TimeSpan::FromHours(47));
@@ -365,8 +401,8 @@ TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlaye
             EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "time");
         }
         // The second case starts afresh.
-        Stop();
-        Clock::SetManual(kDefaultRunning);
+        StopType();
+        Clock::SetManual(kRunning);
         std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
     }
 }
@@ -400,6 +436,15 @@ TEST_F(PreparationEventTest, AConfigurationWithoutLevelsIsDroppedAndAMissingSegm
     ASSERT_THAT(failures, SizeIs(1));
     EXPECT_EQ(failures[0].Param("source"), "package_Levels");
     EXPECT_EQ(failures[0].Param("message"), "event_id:77 package:Levels - package is null");
+
+    // Every package that an entry lacks is reported, in every configuration that lists it.
+    ClearEvents();
+    std::erase_if(broken.packages, [](const auto& package) { return package.packageType == EventPackageType::Banner; });
+    const std::vector<MasterConfigEvent> again = {Event()->Config(), broken};
+    _type->SetEvents(&again);
+    std::vector<std::string> sources;
+    for (const auto& failure : HandledFailures()) sources.push_back(failure.Param("source"));
+    EXPECT_THAT(sources, ElementsAre("package_Banner", "package_Levels"));
 }
 
 TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndFetchedAgain) {
@@ -407,8 +452,7 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     Server().Publish("liveops/events/101_resources.bundle",
                      engine::BundleWriter("101_resources").AddSettings("EventPreparationSceneSettings", "{}").Finish());
     ASSERT_TRUE(StartDefaultEvent());
-    ClearEvents();
-    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
+    // The start reads the descriptor, to learn whether the scene holds its players back.
     const auto failures = HandledFailures();
     ASSERT_THAT(failures, SizeIs(1));
     EXPECT_EQ(failures[0].Param("source"), "package_2_10102");
@@ -416,6 +460,7 @@ TEST_F(PreparationEventTest, AResourcesPackageWithoutItsDescriptorIsReportedAndF
     EXPECT_EQ(failures[0].Param("object"), "EventPreparationData");
     EXPECT_EQ(failures[0].Param("message"), "event_id:" + std::to_string(kDefaultEvent));
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+    EXPECT_EQ(Event()->Packages().GetResourcesData(), nullptr);
 }
 
 TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
@@ -495,6 +540,38 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     EXPECT_THAT(ids(*notifications->GetNotificationsAt(core::KTime::Now()), kDefaultEvent), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, RemindersFallAtTheirHoursOfTheDay) {
+    ASSERT_TRUE(StartDefaultEvent());
+    auto* notifications =
+        static_cast<PreparationEventFeatureNotifications*>(_type->GetFeature<events::IEventTypeFeatureNotifications>());
+    EventPersistantData& record = Event()->EventData().Fields();
+    const auto find = [&](DateTime now, std::string_view id) -> std::optional<DateTime> {
+        const auto planned = notifications->GetNotificationsAt(now);
+        for (const auto& notification : *planned) {
+            if (notification.eventId == kDefaultEvent && notification.notificationId == id)
+                return core::FromUnixTimestamp(notification.timeUnixSec);
+        }
+        return std::nullopt;
+    };
+    const auto day = [](int date, int hour, int minute) { return DateTime::From(2026, 3, date, hour, minute); };
+
+    // The last day's reminder is on the finish day when the event ends after 17:58, else on the day before.
+    for (const auto& [finish, expected] :
+         {std::pair{day(12, 16, 0), day(11, 17, 58)}, std::pair{day(12, 18, 0), day(12, 17, 58)}}) {
+        record.finishTime = core::ToUnixTimestamp(finish);
+        EXPECT_EQ(find(kRunning, "holiday_notiffication_1dayleft_"), expected) << finish.ToString();
+    }
+
+    // The start's comes an hour from now, kept between 08:30 and 20:58 of the start day.
+    record.startTime = core::ToUnixTimestamp(day(10, 5, 0));
+    for (const auto& [now, expected] : {std::pair{day(10, 7, 10), std::optional(day(10, 8, 30))},
+                                        std::pair{day(10, 19, 58), std::optional(day(10, 20, 58))},
+                                        std::pair{day(10, 20, 0), std::optional<DateTime>()},
+                                        std::pair{day(10, 23, 30), std::optional<DateTime>()}}) {
+        EXPECT_EQ(find(now, "holiday_notiffication_start_"), expected) << now.ToString();
+    }
+}
+
 TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     // Two any-level events over the schedule's run, on the any-level package.
@@ -534,7 +611,7 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil([&] { return Event(kCurrencyEvent) && Event(kCurrencyEvent)->IsBalancePrepared(); }, 30));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     PreparationEvent& event = *Event(kCurrencyEvent);
     PreparationEventProgressCurrencyController& currency = event.Currency();
     // The balance's start value, spent at once on the first step of 30.
@@ -545,14 +622,31 @@ TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOp
 
     // A won level of mode 0 and difficulty 1 pays 15; a mode that the table lacks takes mode 0's first.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    ClearEvents();
     anyLevels->AnyLevelCompleted("", 0, 1, std::any());
     EXPECT_EQ(currency.CurrentBalance(), 15u);
     EXPECT_EQ(currency.LastAnyLevelIncome(), 15u);
+    const auto got = Sent("lo_currency_got", kCurrencyEvent);
+    ASSERT_THAT(got, SizeIs(1));
+    EXPECT_EQ(got[0].Param("value"), "15");
+    EXPECT_EQ(got[0].Param("currency_count"), "15");
+    EXPECT_EQ(got[0].Param("source"), "0");
+    // A level about to be lost shows what it would have paid, and pays nothing.
+    anyLevels->AnyLevelPreLose("", 0, 1, std::any());
+    EXPECT_EQ(currency.LastAnyLevelPreLoseIncome(), 15u);
+    EXPECT_EQ(currency.CurrentBalance(), 15u);
     ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
     EXPECT_EQ(event.EventProgress(), 35);
     EXPECT_THAT(Sent("lo_stage_finish", kCurrencyEvent), SizeIs(1));
     EXPECT_EQ(std::get<2>(event.EventData().GetCurrencyData()), 35u);
     EXPECT_FALSE(currency.TryPurchase(1, true));
+
+    // A level earns its mode and difficulty's payment, else mode 0's, else the first.
+    const std::vector<BalancePaymentItem> payments = {{0, 2, 10}, {2, 3, 30}};
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData(payments, 2, 2)->value, 10u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData(payments, 2, 3)->value, 30u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData({{2, 3, 30}, {1, 1, 5}}, 4, 1)->value, 30u);
+    EXPECT_EQ(PreparationEventProgressCurrencyController::GetPaymentData({}, 0, 0), nullptr);
 
     // Scaled incomes round as the caller asks.
     struct Case {
@@ -585,6 +679,134 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
     EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
     sounds.RemoveSettings(7, EventPackageType::Banner);
     EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
+TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
+    _adapters.gradual = &_gradual;
+    const auto locked = [&](uint32_t id) {
+        PreparationEvent& event = *Event(id);
+        return event.HasGradualConditionsPending() &&
+               event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
+    };
+    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(RunUntil(loaded, 30));
+    EXPECT_TRUE(locked(kDefaultEvent));
+    // A run that finds the packages on disk holds it back as well.
+    Restart();
+    ASSERT_TRUE(RunUntil(loaded, 30));
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    EXPECT_TRUE(locked(kDefaultEvent));
+    EXPECT_TRUE(locked(kCurrencyEvent));
+    // Until it unlocks, an event earns no currency.
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    PreparationEventProgressCurrencyController& currency = Event(kCurrencyEvent)->Currency();
+    const uint32_t balance = currency.CurrentBalance();
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), balance);
+
+    _gradual.Unlock();
+    for (const uint32_t id : {kDefaultEvent, kCurrencyEvent}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(Event(id)->HasGradualConditionsPending());
+        EXPECT_TRUE(Event(id)->CanShowBanner());
+        // The player never saw a lock, so no unlock animation waits.
+        EXPECT_TRUE(Event(id)->EventData().HasFlag(EventFlags::GradualAnimationShown |
+                                                   EventFlags::GradualBannerAnimationShown));
+        EXPECT_EQ(Event(id)->GetWidgetState(), EventPreparationWinScreenWidgetState::Active);
+    }
+    anyLevels->AnyLevelCompleted("", 0, 1, std::any());
+    EXPECT_EQ(currency.CurrentBalance(), balance + 15);
+}
+
+TEST_F(PreparationEventTest, TheFirstTapOnTheBannerWidgetOrPromoReportsItsOwnPartOfTheFirstStep) {
+    using Click = void (events::CommonEventOnboardingController::*)();
+    const std::pair<Click, const char*> cases[] = {{&events::CommonEventOnboardingController::BannerClick, "1.1"},
+                                                   {&events::CommonEventOnboardingController::WidgetClick, "1.2"},
+                                                   {&events::CommonEventOnboardingController::PromoPopupClick, "1.3"}};
+    const events::AnalyticsEventMeta meta(7, "holiday", "2.12.7");
+    for (const auto& [click, step] : cases) {
+        SCOPED_TRACE(step);
+        ClearEvents();
+        uint32_t stored = 0;
+        events::CommonEventOnboardingController onboarding(
+            meta, 0, Callback<uint32_t>(Owner::Forever(), [&](uint32_t value) { stored = value; }));
+        (onboarding.*click)();
+        // Only the first tap counts, whichever it is.
+        onboarding.BannerClick();
+        onboarding.PromoPopupClick();
+        ASSERT_THAT(Events("lo_onboarding"), SizeIs(1));
+        EXPECT_EQ(Events("lo_onboarding")[0].Param("step"), step);
+        EXPECT_EQ(Events("lo_onboarding")[0].Param("total_steps"), "6");
+        EXPECT_EQ(stored, 1u);
+        onboarding.OpenEventScreen();
+        EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "2");
+    }
+}
+
+TEST_F(PreparationEventTest, AnEventWonAfterItsTimeStaysFinishedAndStillGetsItsAwardAndWinPopup) {
+    ASSERT_TRUE(StartDefaultEvent());
+    Clock::Skip(TimeSpan::FromHours(47));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event()->EventData().State(), State::Finished);
+    for (int level = 0; level < 8; ++level) WinLevel();
+    EXPECT_EQ(Event()->EventData().State(), State::Finished);
+    EXPECT_TRUE(Event()->EventData().IsWin());
+    EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), SizeIs(1));
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    EXPECT_THAT(_screens.log, ElementsAre("win"));
+    _screens.winEvent->FinishWinPopupClosed();
+    EXPECT_EQ(Sent("lo_finish", kDefaultEvent).back().Param("reason"), "win");
+}
+
+TEST_F(PreparationEventTest, AfterAnUpgradeFromTooOldAVersionTheKeptPackagesAreFetchedAgain) {
+    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
+    for (const auto& [stored, fetched] : {std::pair{"2.7.9", true}, std::pair{"2.8.0", false}}) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(StartDefaultEvent());
+        ASSERT_TRUE(RunUntil(loaded, 30));
+        // A later configuration of the run stores what the events were given.
+        std::vector<MasterConfigEvent> config;
+        for (PreparationEvent* event : _type->LiveEvents()) config.push_back(event->Config());
+        _type->SetEvents(&config);
+        ASSERT_TRUE(_type->Storage().HasStoredConfig(kDefaultEvent));
+        _type->Storage().Module().SetVersion(stored);
+        _type->Storage().Module().Save();
+        Restart();
+        ASSERT_TRUE(RunUntil(loaded, 30));
+        // Whichever event asks first fetches a package that events share.
+        EXPECT_EQ(Events("lo_package_download_success").empty(), !fetched);
+        EXPECT_EQ(_type->Storage().Module().Version(), kModuleVersion);
+        // The second case starts afresh.
+        StopType();
+        std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
+    }
+}
+
+TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAndItsLevelsCountNone) {
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event();
+    EventDataController& data = event.EventData();
+    data.SetLevelsMode(data.Fields().balanceIndex, LevelsMode::ScorePoints);
+    event.SetLevelsStrategy();
+    ASSERT_EQ(event.ProgressStrategy().Type(), LevelsStrategyType::ScorePoints);
+    ClearEvents();
+
+    // The game counts no mode's points; a feature that counts mode 0's passes them on.
+    _type->FeatureScorePoints()->LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(event.EventProgress(), 0);
+    PreparationEventFeatureScorePoints points(*_type, {0});
+    auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
+    points.LevelScorePointsAchieved("", 0, 0, 3, std::any());
+    EXPECT_EQ(event.EventProgress(), 3);
+    points.LevelScorePointsAchieved("", 1, 0, 3, std::any());
+    anyLevels->AnyLevelCompleted("", 0, 0, std::any());
+    EXPECT_EQ(event.EventProgress(), 3) << "only points move it, and only those of the counted modes";
+    // The first step ends at progress 1: passing it reports the points as the progress source.
+    const auto stages = Sent("lo_stage_finish", kDefaultEvent);
+    ASSERT_THAT(stages, SizeIs(1));
+    EXPECT_EQ(stages[0].Param("lo_progress_source"), "cross_levels_score");
+    EXPECT_EQ(stages[0].Param("level_num"), "2");
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ TEST_F(PreparationPackagesTest, TheServedSceneOpensOnATablet) {
 TEST_F(PreparationPackagesTest, APackagesThemesAndSoundsRegisterOnceAndMissingOnesAreFetchedAgain) {
     Server().Publish(std::string(kWinter), Without(kWinter, "EventPreparation_SoundEngineSettingsScriptable"));
     ASSERT_TRUE(StartDefaultEvent());
+    // The start's gradual-launch check reads the descriptor, which reports the missing path but keeps the package.
+    ASSERT_FALSE(FailuresOf("EventPreparation_SoundEngineSettingsScriptable").empty());
+    ASSERT_TRUE(Event()->Packages().IsPackageDownloaded(EventPackageType::Resources));
+    ClearEvents();
     PackagesController& packages = Event()->Packages();
     ASSERT_FALSE(Event()->HasSettings(SettingsType::Theme, EventPackageType::Resources));
     EXPECT_TRUE(packages.TryAddThemesSettings(EventPackageType::Resources));

@@ -1,38 +1,30 @@
 #include <gmock/gmock.h>
 
-#include "core/app/ApplicationUtils.h"
 #include "core/files/File.h"
-#include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleWriter.h"
-#include "engine/base/Clock.h"
+#include "engine/ui/controls/Button.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "liveops/events_ui/common/CommonPopups.h"
-#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
 #include "liveops/preparation/widgets/PreparationWinScreenWidgets.h"
-#include "platform/config/IConfigController.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/storage/StorageFixture.h"
-#include "support/ui/UiKit.h"
-#include "ui/framework/windows/UiRoot.h"
 
 namespace veltrix::preparation {
 namespace {
 
 using events::EventPackageType;
 
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
-
 constexpr std::string_view kToken =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#fc0"/></svg>)";
 
 /// A Resources package with what the popups and widgets read, in place of the back end's.
-Bytes PopupResources(EventPreparationPromoPopupType promo) {
+Bytes PopupResources(EventPreparationPromoPopupType promo,
+                     EventPreparationPromoPopupWithGradientContentType gradient =
+                         EventPreparationPromoPopupWithGradientContentType::ContentAndBackground) {
     EventPreparationData data;
     for (std::string* path : {&data.UiSceneSettingsPath, &data.FieldSettingsPath}) *path = "placeholder";
     data.TutorialsPath = data.TutorialsAnyLevelPath = data.TutorialsScorePointsPath = "popups/tutorials";
@@ -48,22 +40,38 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     data.WinScreenPromoWidgetScriptablePath = "widgets/promo_widget";
     data.WalletAnimationSettingsPath = "EventPreparationWalletAnimationSettings";
     data.promoPopupType = promo;
+    data.promoPopupWithGradientContentType = gradient;
+    data.PromoWithGradientContentPath = "popups/promo_gradient";
+    data.PromoWithGradientBackgroundPath = "popups/promo_background";
+    data.WidgetIconScriptablePath = "widget_icon";
+    data.AppIconScriptablePath = "app_icon";
+    data.useCustomPopupIconFromBundle = true;
     data.GradualLaunchLockedPopupContent = "popups/locked";
     data.GradualLaunchLockedPopupBackgroundSettingsPath = "popups/locked_background";
     BundleWriter writer("resources");
     writer.AddSettings("EventPreparationData", SettingsTypes::ToText(data), "EventPreparationData")
         .AddData("placeholder", ByteView())
-        .AddData("EventPreparation_LocalizationFiles", ByteView())
+        .AddSettings("EventPreparation_LocalizationFiles",
+                     R"({"um_holiday_title": ["Test Fair", "Testfest", "Feria", "Foire", "Ярмарка", "معرض"]})")
         .AddSettings("EventPreparation_ThemesProvider",
                      R"({"themes": [{"Key": "light", "IsDefault": true, "Theme": {"colors": {
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
                      "ThemesProvider")
         .AddSettings("EventPreparation_SoundEngineSettingsScriptable", R"({"priority": 127, "sounds": []})")
-        .AddSettings("popups/tutorials", R"({"pages": [{"text": "common_ok"}, {"text": "common_ok"}]})",
-                     "CommonTutorialSliderPagesScriptable")
+        .AddSettings(
+            "popups/tutorials",
+            R"({"pages": [{"text": "common_ok"}, {"text": "common_ok", "appIcon": true, "currencyIcon": true}]})",
+            "CommonTutorialSliderPagesScriptable")
+        .AddSettings("widget_icon", R"({"Sprite": "token"})", "EventPreparationSpriteScriptable")
+        .AddSettings("app_icon", R"({"Sprite": "app"})", "EventPreparationSpriteScriptable")
+        .AddSprite("app", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("popups/finish_win", "EventPreparationFinishPopupContent", R"({"award": true})")
         .AddSettings("popups/finish_lose", R"({"title": "um_holiday_title"})", "CommonFinishPopupContent")
         .AddTemplate("popups/promo", "EventPreparationPromoContent")
+        .AddTemplate("popups/promo_gradient", "EventPreparationPromoWithGradientContent")
+        .AddTemplate(
+            "popups/promo_background", "EventPreparationPromoWithGradientBackground",
+            R"({"picture": "token", "width": 300, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
         .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
                      "EventPreparationPopupBackground")
@@ -75,77 +83,37 @@ Bytes PopupResources(EventPreparationPromoPopupType promo) {
     return writer.Finish();
 }
 
-class PreparationPopupsTest : public test::EventsFrameworkFixture {
+std::vector<std::string> Texts(const Node& root) {
+    std::vector<std::string> texts;
+    for (const Label* label : root.GetComponentsInChildren<Label>()) texts.push_back(label->Text());
+    return texts;
+}
+
+class PreparationPopupsTest : public test::PreparationFixture {
 protected:
-    PreparationPopupsTest() { Clock::SetManual(kDefaultRunning); }
-
-    void SetUp() override {
-        EventsFrameworkFixture::SetUp();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-    }
-    void TearDown() override {
-        if (_windows) _windows->Unload();
-        Stop();
-        EventsFrameworkFixture::TearDown();
-    }
-
     /// The default-mode event, running, with the package above in place of its Resources.
-    bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default) {
-        Stop();
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        PreparationPopups::Attach(*_type);
-        _adapters.completedLevels = 10;
-        EventsFrameworkFixture::Start({_type.get()});
+    bool Start(EventPreparationPromoPopupType promo = EventPreparationPromoPopupType::Default,
+               EventPreparationPromoPopupWithGradientContentType gradient =
+                   EventPreparationPromoPopupWithGradientContentType::ContentAndBackground) {
+        StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
         if (!RunUntil([&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); }, 30)) return false;
         for (PreparationEvent* event : _type->LiveEvents()) {
             const auto package = event->Packages().GetDownloadedPackage(EventPackageType::Resources);
             if (!package) continue;
             core::File::WriteAllBytes(
                 events::PackagesUtils::GetPackagePathSaveFull(EventPackageType::Resources, package->packageId),
-                PopupResources(promo));
+                PopupResources(promo, gradient));
         }
         ClearEvents();
         return true;
     }
-    /// The framework goes first: it still speaks to the type while it stops.
-    void Stop() {
-        _controller.reset();
-        _type.reset();
-    }
     bool Restart() {
-        Stop();
-        RestartGame();
-        ClearEvents();
-        // The kill took the strings and the windows with it.
-        _strings.emplace();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        Kill();
         return Start();
     }
-    bool Opened() {
-        return RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
-    }
-    void CloseAll() {
-        while (_windows->GetTop()) {
-            _windows->Back();
-            RunFor(0.6);
-        }
-    }
 
-    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
     PreparationPopups& Popups() { return *_type->GetFeature<PreparationPopups>(); }
-    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
 
-    std::optional<test::BuiltInStrings> _strings{std::in_place};
-    std::optional<test::UiKit> _kit;
-    Ref<ui::WindowsManager> _windows;
-    std::unique_ptr<EventPreparationController> _type;
     Ref<Node> _host;
 };
 
@@ -182,11 +150,25 @@ TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromo
     ASSERT_TRUE(Popups().OpenTutorialPopup(event));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "events_tutorial_common");
+    // The second page shows the popups' icon and the currency's, both of the package.
+    Node* view = _windows->GetTop()->GetView();
+    const auto* page = view->GetComponentInChildren<EventPreparationTutorialSliderPageWithAppIcon>(true);
+    ASSERT_NE(page, nullptr);
+    const SpritePtr& icon = page->GetNode()->Find("Disc/Picture")->GetComponent<Image>()->GetSprite();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Name(), "app");
+    const auto* currency = page->GetNode()->GetComponentInChildren<EventPreparationCurrencyIconSetter>(true);
+    ASSERT_NE(currency, nullptr);
+    EXPECT_TRUE(currency->GetNode()->IsActiveSelf());
+    EXPECT_EQ(currency->GetNode()->GetComponent<Image>()->GetSprite()->Name(), "token");
     CloseAll();
 
     ASSERT_TRUE(_type->Screens().OpenPromoPopup(event, "g_startscreen", {}));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "g_promo_popup");
+    EXPECT_TRUE(event.HasSettings(SettingsType::Localization, EventPackageType::Resources));
+    EXPECT_THAT(Texts(*_windows->GetTop()->GetView()), testing::Contains("Winter Festival"))
+        << "the event's own title before the game's";
     EXPECT_TRUE(event.EventData().HasFlag(EventFlags::IsPromoPopupShown));
     EXPECT_NE(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
     CloseAll();
@@ -231,6 +213,31 @@ TEST_F(PreparationPopupsTest, APromoOfLookNoneOpensNothingAndSetsNoFlag) {
     EXPECT_FALSE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
     EXPECT_FALSE(Event()->EventData().HasFlag(EventFlags::IsPromoPopupShown));
     EXPECT_EQ(_type->Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown, 0u);
+}
+
+TEST_F(PreparationPopupsTest, AGradientPromoTakesTheBlocksItsContentTypeNamesAndPutsTheBackgroundBehindItsCard) {
+    using enum EventPreparationPromoPopupWithGradientContentType;
+    struct Case {
+        EventPreparationPromoPopupWithGradientContentType type;
+        bool block;
+        bool background;
+    };
+    for (const auto& [type, block, background] :
+         {Case{Content, true, false}, Case{Background, false, true}, Case{ContentAndBackground, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(Start(EventPreparationPromoPopupType::WithGradient, type));
+        ASSERT_TRUE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
+        ASSERT_TRUE(Opened());
+        Node* view = _windows->GetTop()->GetView();
+        EXPECT_EQ(view->GetComponentInChildren<EventPreparationPromoWithGradientContent>() != nullptr, block);
+        auto* behind = view->GetComponentInChildren<EventPreparationPromoWithGradientBackground>();
+        ASSERT_EQ(behind != nullptr, background);
+        if (behind) {
+            EXPECT_EQ(behind->GetNode()->GetComponent<Graphic>()->GetColor(), Color::Hex(0x4F8DF0))
+                << "in the event's colour";
+        }
+        CloseAll();
+    }
 }
 
 TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
@@ -327,6 +334,88 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
     const uint32_t before = currency->Currency().CurrentBalance();
     wallets[0]->data->OnWalletCollectReward(2);
     EXPECT_EQ(currency->Currency().CurrentBalance(), before + income);
+}
+
+TEST_F(PreparationPopupsTest, ThePromosPlayIsTheFirstClickAndOpensTheScreenFromThePromo) {
+    // The served packages, whose screen opens; the menu's banner brings the click's sound.
+    StartType([](EventPreparationController& type) {
+        PreparationPopups::Attach(type);
+        PreparationUiBanners::Attach(type);
+    });
+    ASSERT_TRUE(IsPrepared());
+    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
+    ASSERT_TRUE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));
+    ASSERT_TRUE(Opened());
+    ClearEvents();
+    engine::Button* play = nullptr;
+    for (engine::Button* button : _windows->GetTop()->GetView()->GetComponentsInChildren<engine::Button>()) {
+        if (testing::Matches(testing::Contains("Play now"))(Texts(*button->GetNode()))) play = button;
+    }
+    ASSERT_NE(play, nullptr);
+    play->Clicked.Raise();
+    ASSERT_TRUE(RunUntil([this] { return TopScreen() == "ge_screen"; }, 5));
+    const auto steps = Events("lo_onboarding");
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].Param("step"), "1.3");
+    const auto screens = Events("lo_screen");
+    ASSERT_FALSE(screens.empty());
+    EXPECT_EQ(screens.back().Param("placement"), "g_promo_popup");
+}
+
+TEST_F(PreparationPopupsTest, ThePromosGradientStopsTakeTheEventsColoursInOrderOrAllGiveWay) {
+    // The served package's theme has the three promo colours.
+    StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
+    ASSERT_TRUE(IsPrepared());
+    ClearEvents();
+    EventPreparationGradientSettings gradient;
+    gradient.GradientPoints = {{1, "um_event_preparation_promopopup_gradient_bottom"},
+                               {0.5f, ""},
+                               {0, "um_event_preparation_promopopup_gradient_top"}};
+    const EventPreparationPromoColors colors = Popups().GetPromoPopupColors(*Event(), &gradient);
+    EXPECT_EQ(colors.top, Color::Hex(0x5C9BF2));
+    ASSERT_EQ(colors.points.size(), 3u);
+    EXPECT_EQ(colors.points[0].position, 1);
+    EXPECT_EQ(colors.points[0].color, Color::Hex(0x2E6FD8));
+    EXPECT_EQ(colors.points[1].color, Color::Clear()) << "a stop without a key stays a default one";
+    EXPECT_EQ(colors.points[2].color, Color::Hex(0x5C9BF2));
+    EXPECT_TRUE(HandledFailures().empty());
+
+    gradient.GradientPoints.push_back({0.2f, "um_event_preparation_promopopup_nowhere"});
+    const EventPreparationPromoColors missing = Popups().GetPromoPopupColors(*Event(), &gradient);
+    EXPECT_TRUE(missing.points.empty());
+    EXPECT_EQ(missing.top, Color(0, 0, 0, 0));
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"),
+              "event_id:1000266. error: promo popup. has no values for: gradient_color_3");
+}
+
+TEST_F(PreparationPopupsTest, AtTheTimeOutASeenEventsLosePopupWaitsForTheEventScreenToClose) {
+    // The served package, whose lose block is the scene's own.
+    StartType([](EventPreparationController& type) { PreparationPopups::Attach(type); });
+    ASSERT_TRUE(IsPrepared());
+    // The events beside it run on and owe their promos, which would come first.
+    for (PreparationEvent* other : _type->LiveEvents()) {
+        if (other != Event()) other->EventData().SetFlag(EventFlags::IsPromoPopupShown, true);
+    }
+    ASSERT_TRUE(_type->Screens().OpenEventScreen(*Event(), "banner", false));
+    ASSERT_TRUE(Opened());
+    Clock::Skip(TimeSpan::FromHours(47));
+    _type->OnSessionStateChanged(platform::QuilSessionState::started);
+    ASSERT_EQ(Event()->EventData().State(), PreparationEventState::Finished);
+    EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "never over the event's own screen";
+    EXPECT_NE(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
+    CloseAll();
+
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    ASSERT_TRUE(Opened());
+    EXPECT_EQ(TopScreen(), events_ui::CommonFinishPopupVc::kScreenId);
+    const std::vector<std::string> texts = Texts(*_windows->GetTop()->GetView());
+    EXPECT_THAT(texts, testing::Contains("Time is up: the scene waits for the next holiday."));
+    EXPECT_THAT(texts, testing::Contains("Winter Festival")) << "the scene's own title before the game's";
+    EXPECT_TRUE(Event()->EventData().Fields().needSkipFinishPopup);
+    CloseAll();
+    EXPECT_FALSE(_type->Ui().TryShowPopup({})) << "once";
 }
 
 }  // namespace

@@ -1,20 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "core/app/ApplicationUtils.h"
-#include "core/text/ILocalizationListener.h"
-#include "engine/base/Clock.h"
-#include "engine/scene/Application.h"
+#include "engine/ui/controls/Button.h"
 #include "liveops/events_ui/FixedTheme.h"
-#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 #include "liveops/preparation/ui/PreparationScreenEvent.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
-#include "platform/config/IConfigController.h"
-#include "support/liveops/events/EventsFrameworkFixture.h"
-#include "support/localization/BuiltInStrings.h"
-#include "support/storage/StorageFixture.h"
-#include "support/ui/UiKit.h"
-#include "ui/framework/windows/UiRoot.h"
+#include "support/sound/BuiltInSounds.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -22,66 +15,27 @@ namespace {
 using events::PackageCallbackReason;
 using State = PreparationEventState;
 
-/// Two hours into the schedule's default-mode event.
-const DateTime kDefaultRunning = DateTime::From(2026, 3, 10, 15);
-constexpr uint32_t kDefaultEvent = 1000266;
-
 /// The preparation module with its real screens on the local back end, in a phone's UI.
-class PreparationUiTest : public test::EventsFrameworkFixture {
+class PreparationUiTest : public test::PreparationFixture {
 protected:
-    PreparationUiTest() { Clock::SetManual(kDefaultRunning); }
-
-    void SetUp() override {
-        EventsFrameworkFixture::SetUp();
-        _kit.emplace();
-        _windows = &ui::CreateUiRoot();
-        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
-    }
-    void TearDown() override {
-        Application::SetOnline(true);
-        if (_windows) _windows->Unload();
-        Stop();
-        EventsFrameworkFixture::TearDown();
-    }
-
-    void Start() {
-        Stop();
-        _type = std::make_unique<EventPreparationController>(
-            Service<platform::IQuilAppController>(), Service<platform::IConfigController>(),
-            test::StorageFixture::Storage(), core::ApplicationUtils::OpsSaveDirectory(), EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
-        _adapters.completedLevels = 10;
-        EventsFrameworkFixture::Start({_type.get()});
-    }
-    void Stop() {
-        _controller.reset();
-        _type.reset();
-    }
     bool StartDefaultEvent() {
-        Start();
-        return RunUntil([&] { return Event() && Event()->IsBalancePrepared(); }, 30);
+        StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
+        return IsPrepared();
     }
     /// Ends the run as a kill would, without the session's last save, and starts again.
     bool Restart() {
-        Stop();
-        RestartGame();
-        ClearEvents();
+        Kill();
         return StartDefaultEvent();
     }
 
-    PreparationEvent* Event() { return _type->GetEvent(kDefaultEvent); }
     /// The handled failures since the last call.
     std::vector<desktop::AnalyticsEvent> Failures() {
         auto failures = HandledFailures();
         ClearEvents();
         return failures;
     }
-    std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
 
-    test::BuiltInStrings _strings;
-    std::optional<test::UiKit> _kit;
-    Ref<ui::WindowsManager> _windows;
-    std::unique_ptr<EventPreparationController> _type;
+    test::BuiltInSounds _sounds;
 };
 
 TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKill) {
@@ -155,12 +109,22 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
+    // The Banner package brings the event's click, which the alerts' buttons sound.
+    ASSERT_FALSE(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>()->GetVisibleBanners().empty());
     for (const auto& [reason, eventId, screen] : cases) {
         SCOPED_TRACE(screen);
         _type->Screens().OpenEventScreenFromBanner(reason, eventId);
-        RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);
+        Opened();
         EXPECT_EQ(TopScreen(), screen);
-        _windows->Back();
+        if (TopScreen() == "ge_screen") {
+            _windows->Back();
+        } else {
+            _sounds.TakePlayed();
+            // The first button closes the alert as it goes back.
+            _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();
+            RunFor(0.1);
+            EXPECT_EQ(std::ranges::count(_sounds.TakePlayed(), "um_ev_preparation_click"), eventId == kDefaultEvent);
+        }
         RunUntil([this] { return !_windows->GetTop(); }, 5);
         EXPECT_EQ(TopScreen(), "");
     }

@@ -26,7 +26,8 @@ void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
 void CommonEventOnboardingController::Set(uint16_t general, uint16_t tutorial, const std::string& stepText) {
     _value = general + uint32_t(tutorial) * 65536;
     _onStepsUpdated(_value);
-    EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps);
+    EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps,
+                                    _additions ? _additions() : platform::AnalyticsParams());
 }
 
 }  // namespace veltrix::events

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/base/Callback.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 
@@ -11,12 +13,18 @@ class CommonEventOnboardingController {
 public:
     static constexpr uint16_t kTotalSteps = 6;
 
-    CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated)
-        : _meta(std::move(meta)), _onStepsUpdated(std::move(onStepsUpdated)), _value(value) {}
+    /// `additions`, when given, are the event type's own parameters of each report.
+    CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated,
+                                    std::function<platform::AnalyticsParams()> additions = {})
+        : _meta(std::move(meta)),
+          _onStepsUpdated(std::move(onStepsUpdated)),
+          _additions(std::move(additions)),
+          _value(value) {}
 
     /// The first click reaches step 1, reported with where it came from.
     void BannerClick() { Click(1); }
     void WidgetClick() { Click(2); }
+    void PromoPopupClick() { Click(3); }
     void OpenEventScreen();
     void OpenTutorial() { MoveIf(GeneralStep() == 2, 3); }
     void ChangeTutorialSlide(int32_t index);
@@ -28,13 +36,15 @@ public:
     uint16_t GeneralStep() const { return static_cast<uint16_t>(_value & 0xFFFF); }
     uint16_t TutorialStep() const { return static_cast<uint16_t>(_value >> 16); }
 
-private:
+protected:
     void MoveIf(bool condition, uint16_t step);
     void Click(uint16_t part);
     void Set(uint16_t general, uint16_t tutorial, const std::string& stepText);
 
+private:
     AnalyticsEventMeta _meta;
     Callback<uint32_t> _onStepsUpdated;
+    std::function<platform::AnalyticsParams()> _additions;
     uint32_t _value;
 };
 

@@ -8,6 +8,7 @@
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/events/EventsController.h"
@@ -16,6 +17,7 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
+#include "localization/components/LocalizedRichFont.h"
 
 namespace veltrix::preparation {
 
@@ -31,12 +33,6 @@ constexpr float kButtonHeight = 30;
 PreparationEvent* FindEvent(uint32_t eventId) {
     EventPreparationController* controller = EventPreparationController::Instance();
     return controller ? controller->GetEvent(eventId) : nullptr;
-}
-
-std::string Translate(std::string_view key, uint32_t eventId) {
-    events::EventsController* events = events::EventsController::Instance();
-    if (!events) return localization::Localize(std::string(key));
-    return events->Localization().GetTranslation(key, kEventTypeId, eventId, true, true).value_or("");
 }
 
 /// Arabic comes shaped in visual order, so a label that wraps turns its lines round.
@@ -207,6 +203,101 @@ void EventPreparationBannerStateActive::OnDestroy() {
     _sequence.Kill();
 }
 
+// --- Locked button ---
+
+ui::Element EventPreparationBannerLockedButtonConfigurator::Template() {
+    using Self = EventPreparationBannerLockedButtonConfigurator;
+    const ui::TextOptions count{.size = 13, .weight = FontWeight::Bold, .color = Color::Hex(0x2356C2), .wrap = false};
+    return ui::Pill(Color::White())
+        .Name("SliderButton")
+        .Bottom(12)
+        .Height(kButtonHeight)
+        .Width(kSliderWidth + kSpacing + 2 * kOffset)
+        .Alpha(1)
+        .Add(ui::Pill(Color::Hex(0x2356C2).WithAlpha(0.15f))
+                 .Name("Slider")
+                 .Left(4)
+                 .Top(4)
+                 .Bottom(4)
+                 .Width(kSliderWidth - 4)
+                 .Add(ui::Pill(Color::Hex(0xFFD66B)).Name("Fill").Left(0).Top(0).Bottom(0).Width(0)),
+             ui::Text("", count)
+                 .Name("Count")
+                 .Left(kSliderWidth + kSpacing)
+                 .Top(0)
+                 .Bottom(0)
+                 .Width(2 * kOffset)
+                 .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBold))
+        .With<Self>();
+}
+
+void EventPreparationBannerLockedButtonConfigurator::Awake() {
+    Node& root = *GetNode();
+    if (Node* slider = root.Find("Slider")) {
+        _slider = slider;
+        _sliderFill = slider->Find("Fill");
+    }
+    if (Node* count = root.Find("Count")) {
+        _textRect = count;
+        _text = count->GetComponent<Label>();
+        _font = count->GetComponent<localization::LocalizedRichFont>();
+        // The count keeps its own size; only the font follows the language.
+        if (_font) _font->needUpdateFontStyleSettings = false;
+    }
+}
+
+void EventPreparationBannerLockedButtonConfigurator::Configure(uint32_t eventId, uint32_t actual, uint32_t target) {
+    if (localization::LocalizedRichFont* font = _font.Get()) font->Start();
+    SetText(eventId, actual, target);
+    SetSliderValue(target == 0 ? 0 : static_cast<float>(actual) / static_cast<float>(target));
+    if (_font && !std::exchange(_isSubscribed, true)) {
+        _font->Changed.Subscribe(this, &EventPreparationBannerLockedButtonConfigurator::UpdateSize);
+    }
+}
+
+void EventPreparationBannerLockedButtonConfigurator::SetText(uint32_t eventId, uint32_t actual, uint32_t target) {
+    Label* text = _text.Get();
+    if (!text) return;
+    // Digits and a slash: in reading order, so that Arabic keeps "3/10" as it is.
+    std::string mask;
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        mask =
+            events->Localization()
+                .GetTranslation(Constants::Localization::GradualLaunch::BannerMask, kEventTypeId, eventId, false, false)
+                .value_or("");
+    }
+    text->SetText(engine::Format(mask.empty() ? "{0}/{1}" : mask, actual, target));
+    UpdateSize();
+}
+
+void EventPreparationBannerLockedButtonConfigurator::SetSliderValue(float value) {
+    _sliderValue = value;
+    Node* fill = _sliderFill.Get();
+    if (!fill) return;
+    fill->SetActive(value != 0);
+    if (const Node* track = _slider.Get()) fill->SetWidth(track->Width() * value);
+}
+
+void EventPreparationBannerLockedButtonConfigurator::UpdateSize() {
+    const Label* text = _text.Get();
+    Node* rect = _textRect.Get();
+    if (!text || !rect) return;
+    const float textWidth = text->PreferredWidth() + 2 * kOffset;
+    rect->SetWidth(textWidth);
+    GetNode()->SetWidth(kSpacing + textWidth + kSliderWidth);
+}
+
+const std::string& EventPreparationBannerLockedButtonConfigurator::Text() const {
+    static const std::string none;
+    const Label* text = _text.Get();
+    return text ? text->Text() : none;
+}
+
+void EventPreparationBannerLockedButtonConfigurator::OnDestroy() {
+    if (_font && _isSubscribed)
+        _font->Changed.Unsubscribe(this, &EventPreparationBannerLockedButtonConfigurator::UpdateSize);
+}
+
 // --- Locked ---
 
 ui::Element EventPreparationBannerStateLocked::Template(std::shared_ptr<const engine::BundleTemplate> source) {
@@ -216,7 +307,6 @@ ui::Element EventPreparationBannerStateLocked::Template(std::shared_ptr<const en
 ui::Element EventPreparationBannerStateLocked::Compose() {
     const engine::BundleTemplate& source = *_source;
     const ui::TextOptions title{.size = 14, .weight = FontWeight::Bold, .color = Color::White()};
-    const ui::TextOptions count{.size = 13, .weight = FontWeight::Bold, .color = Color::Hex(0x2356C2), .wrap = false};
     return ui::Element(std::string(kName))
         .Add(ui::Picture(source.GetSprite("picture"), Color::White().WithAlpha(0.45f)).Size(64).Top(8),
              ui::Circle(30, Color::Hex(0x051242).WithAlpha(0.55f))
@@ -236,8 +326,8 @@ ui::Element EventPreparationBannerStateLocked::Compose() {
                  .Into(_titleText)
                  .Into(_titleKey)
                  .Into(_titleGroup),
-             BottomPill(ui::Pill(Color::Hex(0xFFD66B)).Left(0).Top(0).Bottom(0).Width(0).Name("Fill").Into(_sliderFill),
-                        ui::Text("", count).Into(_sliderText))
+             EventPreparationBannerLockedButtonConfigurator::Template()
+                 .Into(_sliderConfigurator)
                  .Into(_targetGraphic)
                  .Into(_sliderButton)
                  .Into(_sliderGroup));
@@ -263,26 +353,22 @@ void EventPreparationBannerStateLocked::Show(uint32_t conditionId, uint32_t show
         if (!title->IsInitialized()) title->Initialize(kEventTypeId, _eventId);
         title->SetNewKey(key);
     }
-    SetSlider(static_cast<float>(shown), target);
+    if (EventPreparationBannerLockedButtonConfigurator* button = _sliderConfigurator.Get()) {
+        button->Configure(_eventId, shown, target);
+    }
 }
 
 void EventPreparationBannerStateLocked::SetSlider(float value, uint32_t target) {
-    const auto shown = static_cast<uint32_t>(std::nearbyint(value));
-    if (Label* text = _sliderText.Get()) {
-        const std::string mask = Translate(Constants::Localization::GradualLaunch::BannerMask, _eventId);
-        text->SetText(fmt::format(fmt::runtime(mask.empty() ? "{0}/{1}" : mask), shown, target));
-    }
-    if (Node* fill = _sliderFill.Get()) {
-        const float part = target == 0 ? 0 : std::clamp(value / static_cast<float>(target), 0.f, 1.f);
-        fill->SetActive(part > 0);
-        if (const Node* track = fill->Parent()) fill->SetWidth(track->Width() * part);
-    }
+    EventPreparationBannerLockedButtonConfigurator* button = _sliderConfigurator.Get();
+    if (!button) return;
+    button->SetText(_eventId, static_cast<uint32_t>(std::nearbyint(value)), target);
+    button->SetSliderValue(target == 0 ? 0 : std::clamp(value / static_cast<float>(target), 0.f, 1.f));
 }
 
 const std::string& EventPreparationBannerStateLocked::SliderText() const {
     static const std::string none;
-    const Label* text = _sliderText.Get();
-    return text ? text->Text() : none;
+    const EventPreparationBannerLockedButtonConfigurator* button = _sliderConfigurator.Get();
+    return button ? button->Text() : none;
 }
 
 void EventPreparationBannerStateLocked::SetFocus(bool isFocus) {
@@ -341,7 +427,8 @@ void EventPreparationBannerStateLocked::PlayUnlock(uint32_t from, uint32_t targe
     });
     _sequence = engine::Sequence::Create(this)
                     .Insert(0, tween::Float(this, static_cast<float>(from), static_cast<float>(target), 0.96f,
-                                            [this, target](float value) { SetSlider(value, target); }))
+                                            [this, target](float value) { SetSlider(value, target); })
+                                   .SetEase(Ease::Linear))
                     .Insert(at, tween::Fade(_sliderGroup.Get(), 0, duration).SetEase(A::QuilOutCurve()))
                     .Insert(at, tween::Scale(_sliderButton.Get(), 0.75f, duration).SetEase(A::QuilOutCurve()))
                     .Insert(at, tween::Scale(_locker.Get(), 0.75f, duration).SetEase(A::QuilOutCurve()))
@@ -498,6 +585,7 @@ void EventPreparationUiBanner::SwitchToActive() {
             .Insert(A::BannerStateChangeScaleRootPhase5Delay,
                     tween::Scale(root, 1.f, A::BannerStateChangeScaleRootPhase5Duration).SetEase(A::QuilOutCurve()));
     _sequence.OnComplete(Action(this, [this] {
+        if (!GetNode()->IsActiveInHierarchy()) return;
         if (_isSubscribed) {
             TryShowPromo();
         } else {

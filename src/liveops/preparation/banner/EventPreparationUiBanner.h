@@ -10,6 +10,10 @@
 #include "liveops/preparation/PreparationRecords.h"
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 
+namespace veltrix::localization {
+class LocalizedRichFont;
+}
+
 namespace veltrix::engine {
 class BundleTemplate;
 class CanvasGroup;
@@ -72,6 +76,38 @@ private:
     uint32_t _eventId = 0;
 };
 
+/// The Locked look's button: the progress slider beside its count, as wide as the two need in the current font.
+class EventPreparationBannerLockedButtonConfigurator final : public Component {
+public:
+    static constexpr float kOffset = 10;
+    static constexpr float kSpacing = 6;
+    static constexpr float kSliderWidth = 64;
+
+    static ui::Element Template();
+
+    void Configure(uint32_t eventId, uint32_t actual, uint32_t target);
+    /// "{0}/{1}" of the event's mask with `actual` of `target`.
+    void SetText(uint32_t eventId, uint32_t actual, uint32_t target);
+    /// The fill shows only above 0.
+    void SetSliderValue(float value);
+    /// The slider, the spacing and the text with its margins side by side; the height stays.
+    void UpdateSize();
+    const std::string& Text() const;
+    float SliderValue() const { return _sliderValue; }
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    Ref<Label> _text;
+    Ref<localization::LocalizedRichFont> _font;
+    Ref<Node> _textRect;
+    Ref<Node> _slider;
+    Ref<Node> _sliderFill;
+    float _sliderValue = 0;
+    bool _isSubscribed = false;
+};
+
 /// The look of an event still held back by its gradual launch: what unlocks it and how far the player is.
 class EventPreparationBannerStateLocked final : public events_ui::CommonEventBannerStateBase {
 public:
@@ -90,6 +126,7 @@ public:
     void SetReadyForAnimation();
     /// The slider's text and fill for `value` of `target`.
     void SetSlider(float value, uint32_t target);
+    EventPreparationBannerLockedButtonConfigurator* SliderButton() const { return _sliderConfigurator.Get(); }
     const std::string& SliderText() const;
 
     /// Raised when the unlock has gone far enough for the Active look to come in.
@@ -106,8 +143,7 @@ private:
     Ref<Graphic> _targetGraphic;
     Ref<Label> _titleText;
     Ref<events_ui::CommonEventsLocalizedRichText> _titleKey;
-    Ref<Label> _sliderText;
-    Ref<Node> _sliderFill;
+    Ref<EventPreparationBannerLockedButtonConfigurator> _sliderConfigurator;
     Ref<Node> _sliderButton;
     Ref<CanvasGroup> _sliderGroup;
     Ref<Node> _locker;

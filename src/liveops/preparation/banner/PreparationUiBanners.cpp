@@ -58,7 +58,7 @@ std::optional<banners::BannerCreationData> PreparationUiBanners::TryCreate(Prepa
     }
     event.AddThemeSettings(themes, EventPackageType::Banner);
     event.AddSoundSettings(sounds, EventPackageType::Banner);
-    _controller.Screens().AddLocalization(event, texts, EventPackageType::Banner);
+    event.AddLocalizationSettings(texts, EventPackageType::Banner);
 
     EventPersistantData& fields = event.EventData().Fields();
     auto bannerData = std::make_shared<banners::BannerData>(

@@ -2,8 +2,10 @@
 
 #include "liveops/events/EventsController.h"
 #include "liveops/events/SubControllerAwards.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
+#include "liveops/preparation/ui/PreparationScreens.h"
 #include "themes/Palette.h"
 #include "ui/kit/Kit.h"
 
@@ -25,6 +27,7 @@ constexpr std::string_view kPromoBuilder = "EventPreparationPromoContent";
 constexpr std::string_view kPromoWithGradientBuilder = "EventPreparationPromoWithGradientContent";
 constexpr std::string_view kTutorialPageBuilder = "EventPreparationTutorialSliderPage";
 constexpr std::string_view kGradualBuilder = "EventPreparationGradualLaunchLockedPopupContent";
+constexpr std::string_view kPromoBackgroundBuilder = "EventPreparationPromoWithGradientBackground";
 
 ui::Element Picture(const BundleTemplate& source, float size) {
     // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
@@ -70,6 +73,7 @@ ui::Element PromoWithGradientContent(const BundleTemplate& source) {
 Node* Build(const BundleTemplate& source, Node* parent) {
     ui::Element element = PreparationPopupTemplates::PopupContent(source);
     if (!element) element = PreparationPopupTemplates::TutorialPage(source);
+    if (!element) element = PreparationPopupTemplates::PromoBackground(source, 0);
     return element.Build(parent);
 }
 
@@ -183,13 +187,36 @@ float EventPreparationTutorialSliderPage::ShowAndGetHeight(float width, const st
     return CommonSliderPage::ShowAndGetHeight(width, data);
 }
 
+void EventPreparationCurrencyIconSetter::SetEventId(uint32_t eventId) {
+    _eventId = eventId;
+    EventPreparationController* controller = EventPreparationController::Instance();
+    PreparationEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
+    auto* image = GetNode()->GetComponent<Image>();
+    if (!event || !image) return;
+    SpritePtr icon = controller->Screens().GetWidgetIcon(*event);
+    GetNode()->SetActive(icon != nullptr);
+    image->SetSprite(std::move(icon));
+}
+
+float EventPreparationTutorialSliderPageWithAppIcon::ShowAndGetHeight(float width, const std::any& data) {
+    EventPreparationController* controller = EventPreparationController::Instance();
+    PreparationEvent* event = controller ? controller->GetEvent(EventId()) : nullptr;
+    if (Node* picture = event ? GetNode()->Find("Disc/Picture") : nullptr) {
+        if (SpritePtr icon = controller->Screens().GetAppIcon(*event)) picture->GetComponent<Image>()->SetSprite(icon);
+    }
+    if (auto* currency = GetNode()->GetComponentInChildren<EventPreparationCurrencyIconSetter>(true)) {
+        currency->SetEventId(EventId());
+    }
+    return EventPreparationTutorialSliderPage::ShowAndGetHeight(width, data);
+}
+
 // Templates.
 
 void PreparationPopupTemplates::Register() {
     // The builders belong to the engine's run, which a restart begins anew.
     if (BundleTemplate::HasBuilder(std::string(kFinishBuilder))) return;
-    for (const std::string_view name :
-         {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder, kGradualBuilder})
+    for (const std::string_view name : {kFinishBuilder, kPromoBuilder, kPromoWithGradientBuilder, kTutorialPageBuilder,
+                                        kGradualBuilder, kPromoBackgroundBuilder})
         BundleTemplate::RegisterBuilder(std::string(name), &Build);
 }
 
@@ -201,15 +228,52 @@ ui::Element PreparationPopupTemplates::PopupContent(const BundleTemplate& source
     return {};
 }
 
+ui::Element PreparationPopupTemplates::PromoBackground(const BundleTemplate& source, uint32_t eventId) {
+    if (source.BuilderName() != kPromoBackgroundBuilder) return {};
+    const std::string colorKey = source.GetText("colorKey");
+    return ui::Picture(source.GetSprite("picture"))
+        .Name("PromoBackground")
+        .Width(source.GetNumber("width", 320))
+        .NeverMirrored()
+        .Finish([colorKey](Node& node) {
+            if (colorKey.empty()) return;
+            node.AddComponent<events_ui::CommonEventsThemedColorList>(
+                std::vector<themes::ThemedColorData>{{Ref<Graphic>(node.GetComponent<Graphic>()), colorKey}});
+        })
+        .With<EventPreparationPromoWithGradientBackground>(eventId);
+}
+
+void EventPreparationPromoWithGradientBackground::Start() {
+    auto* colors = GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>();
+    if (colors && !colors->IsInitialized()) colors->Initialize(kEventTypeId, _eventId);
+}
+
 ui::Element PreparationPopupTemplates::TutorialPage(const BundleTemplate& source) {
     if (source.BuilderName() != kTutorialPageBuilder) return {};
     return TutorialPage(source.GetText("text"), source.GetSprite("picture"), source.GetNumber("size", 150),
-                        source.GetColor("halo", palette::kBlue.WithAlpha(0.12f)));
+                        source.GetColor("halo", palette::kBlue.WithAlpha(0.12f)), source.GetFlag("appIcon"),
+                        source.GetFlag("currencyIcon"));
 }
 
-ui::Element PreparationPopupTemplates::TutorialPage(std::string text, SpritePtr picture, float size, Color halo) {
+ui::Element PreparationPopupTemplates::TutorialPage(std::string text, SpritePtr picture, float size, Color halo,
+                                                    bool appIcon, bool currencyIcon) {
     // A picture reads the same in every language, though the popup mirrors for right-to-left ones.
-    ui::Element disc = ui::Circle(size, halo).Add(ui::Picture(std::move(picture)).Size(size - 24).NeverMirrored());
+    ui::Element disc = ui::Circle(size, halo)
+                           .Name("Disc")
+                           .Add(ui::Picture(std::move(picture)).Name("Picture").Size(size - 24).NeverMirrored());
+    if (currencyIcon) {
+        disc.Add(ui::Picture()
+                     .Name("CurrencyIcon")
+                     .Size(size * 0.36f)
+                     .At(Align::BottomRight, {-size * 0.12f, size * 0.12f})
+                     .NeverMirrored()
+                     .Hidden()
+                     .With<EventPreparationCurrencyIconSetter>());
+    }
+    if (appIcon || currencyIcon) {
+        return events_ui::CommonSliderPage::Template<EventPreparationTutorialSliderPageWithAppIcon>(
+            std::move(disc), size, std::move(text));
+    }
     return events_ui::CommonSliderPage::Template<EventPreparationTutorialSliderPage>(std::move(disc), size,
                                                                                      std::move(text));
 }

@@ -101,10 +101,39 @@ private:
     RoutineHandle _request;
 };
 
+/// The gradient promo's block behind its card: the package's picture, in the event's colours once it shows.
+class EventPreparationPromoWithGradientBackground final : public Component {
+public:
+    explicit EventPreparationPromoWithGradientBackground(uint32_t eventId) : _eventId(eventId) {}
+
+private:
+    void Start() override;
+
+    uint32_t _eventId;
+};
+
 /// A page of the tutorial: its text under the package's picture, with the event's colours.
-class EventPreparationTutorialSliderPage final : public events_ui::CommonSliderPage {
+class EventPreparationTutorialSliderPage : public events_ui::CommonSliderPage {
 public:
     using CommonSliderPage::CommonSliderPage;
+    float ShowAndGetHeight(float width, const std::any& data) override;
+};
+
+/// An image that shows the event's currency, whatever the package's pages were drawn with.
+class EventPreparationCurrencyIconSetter final : public Component {
+public:
+    void SetEventId(uint32_t eventId);
+    uint32_t EventId() const { return _eventId; }
+
+private:
+    uint32_t _eventId = 0;
+};
+
+/// A tutorial page whose picture is the popups' icon of the event, where its package has one, and which may carry
+/// the event's currency icon.
+class EventPreparationTutorialSliderPageWithAppIcon final : public EventPreparationTutorialSliderPage {
+public:
+    using EventPreparationTutorialSliderPage::EventPreparationTutorialSliderPage;
     float ShowAndGetHeight(float width, const std::any& data) override;
 };
 
@@ -114,9 +143,14 @@ struct PreparationPopupTemplates {
     static void Register();
     /// The popup block that the template describes, for a popup's content slot; none for another builder.
     static ui::Element PopupContent(const BundleTemplate& source);
+    /// The gradient promo's background block that the template describes, for the event; none for another builder.
+    static ui::Element PromoBackground(const BundleTemplate& source, uint32_t eventId);
     /// The tutorial page that the template describes; none for another builder.
     static ui::Element TutorialPage(const BundleTemplate& source);
-    static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo);
+    /// With `appIcon` the picture gives way to the event's popups' icon; with `currencyIcon` a badge shows its
+    /// currency.
+    static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo, bool appIcon = false,
+                                    bool currencyIcon = false);
     /// A picture on a soft disc, or the award's block, `height` high.
     static ui::Element FinishBlock(SpritePtr picture, float height, bool award, Color halo);
 };

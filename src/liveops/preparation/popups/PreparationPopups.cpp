@@ -73,6 +73,25 @@ std::optional<std::string> TryText(const std::string& key) {
     return text && !text->empty() ? text : std::nullopt;
 }
 
+/// The event's own text of the key, the game's behind it; unshaped, as the popups' labels shape Arabic themselves.
+template <class... Args>
+std::string EventText(uint32_t eventId, const std::string& key, const Args&... args) {
+    events::EventsController* events = events::EventsController::Instance();
+    const std::optional<std::string> text =
+        events ? events->Localization().GetTranslation(key, kEventTypeId, eventId, false, true) : std::nullopt;
+    // Missing everywhere, it goes to the game's look-up, which reports it.
+    if (!text) return Localize(key, args...);
+    if constexpr (sizeof...(Args) == 0) {
+        return *text;
+    } else {
+        try {
+            return engine::Format(*text, args...);
+        } catch (const std::invalid_argument&) {
+            return *text;
+        }
+    }
+}
+
 template <class T>
 bool IsTop(ui::IWindowsManager& windows) {
     return dynamic_cast<T*>(windows.GetTop()) != nullptr;
@@ -83,6 +102,7 @@ bool IsTop(ui::IWindowsManager& windows) {
 /// The shared settings that one finish popup keeps registered, and its block.
 struct PreparationPopups::Loaded {
     ui::Element content;
+    localization::LocalizationFilesPtr texts;
     events_ui::EventThemesProviderPtr themes;
     sound::SoundEngineSettingsPtr sounds;
 };
@@ -109,12 +129,7 @@ std::optional<uint32_t> PreparationPopups::FirstAwardId() {
 }
 
 std::pair<bool, int32_t> PreparationPopups::GetPopupsOverrideSettings() const {
-    const EventPreparationSettings& settings = _controller.Settings();
-    if (settings.isOverridePopupsSorting) return {true, settings.popupsSortingIndex};
-    const events::EventsController* framework = events::EventsController::Instance();
-    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
-    if (!core || !core->ui) return {false, 0};
-    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+    return _controller.Screens().GetPopupsOverrideSettings();
 }
 
 void PreparationPopups::FillCommon(PreparationEvent& event, events_ui::CommonPopupSettingsBase& settings,
@@ -137,24 +152,24 @@ bool PreparationPopups::IsTopBlocking(bool blockOnEventScreen) const {
 
 // Finish popups.
 
-events_ui::CommonFinishPopupSettings PreparationPopups::FinishSettings(bool win) {
+events_ui::CommonFinishPopupSettings PreparationPopups::FinishSettings(bool win, uint32_t eventId) {
     events_ui::CommonFinishPopupSettings settings;
-    settings.localizedTitle = Localize(win ? "um_holiday_finish_title" : "um_holiday_title");
-    settings.localizedText = Localize(win ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
-    settings.localizedButton = Localize("um_holiday_ok");
+    settings.localizedTitle = EventText(eventId, win ? "um_holiday_finish_title" : "um_holiday_title");
+    settings.localizedText = EventText(eventId, win ? "um_holiday_finish_text" : "um_holiday_completed_time_is_up");
+    settings.localizedButton = EventText(eventId, "um_holiday_ok");
     settings.addTimerElapsed = !win;
-    if (!win) settings.localizedTimer = Localize("um_holiday_completed_title");
+    if (!win) settings.localizedTimer = EventText(eventId, "um_holiday_completed_title");
     return settings;
 }
 
-events_ui::CommonPromoPopupSettings PreparationPopups::PromoSettings(DateTime finish) {
+events_ui::CommonPromoPopupSettings PreparationPopups::PromoSettings(DateTime finish, uint32_t eventId) {
     events_ui::CommonPromoPopupSettings settings;
     settings.screenId = std::string(kPromoScreenId);
     settings.eventType = kEventTypeId;
-    settings.localizedTitle = Localize("um_holiday_title");
-    settings.localizedText = Localize("um_holiday_promo_popup_text");
-    settings.localizedPlayButton = Localize("um_holiday_play_now");
-    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.localizedTitle = EventText(eventId, "um_holiday_title");
+    settings.localizedText = EventText(eventId, "um_holiday_promo_popup_text");
+    settings.localizedPlayButton = EventText(eventId, "um_holiday_play_now");
+    settings.localizedOkButton = EventText(eventId, "um_holiday_ok");
     settings.timer = {.finishDateTime = finish,
                       .locDKey = "um_holiday_timer_d",
                       .locHKey = "um_holiday_timer_h",
@@ -163,12 +178,12 @@ events_ui::CommonPromoPopupSettings PreparationPopups::PromoSettings(DateTime fi
     return settings;
 }
 
-events_ui::CommonTutorialPopupSettings PreparationPopups::TutorialSettings() {
+events_ui::CommonTutorialPopupSettings PreparationPopups::TutorialSettings(uint32_t eventId) {
     events_ui::CommonTutorialPopupSettings settings;
-    settings.localizedTitle = Localize("um_holiday_tutorial_title");
-    settings.localizedButtonNext = Localize("um_holiday_tutorial_continue");
-    settings.localizedButtonDone = Localize("um_holiday_ok");
-    settings.translator = [](const std::string& key) { return Localize(key); };
+    settings.localizedTitle = EventText(eventId, "um_holiday_tutorial_title");
+    settings.localizedButtonNext = EventText(eventId, "um_holiday_tutorial_continue");
+    settings.localizedButtonDone = EventText(eventId, "um_holiday_ok");
+    settings.translator = [eventId](const std::string& key) { return EventText(eventId, key); };
     return settings;
 }
 
@@ -181,7 +196,8 @@ std::optional<PreparationPopups::Loaded> PreparationPopups::LoadFinish(Preparati
     Loaded loaded;
     loaded.content = LoadContent(event, *bundle, contentPath);
     if (!loaded.content) return std::nullopt;
-    if (!bundle->Contains(data->LocalizationTextFilesPath)) {
+    loaded.texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
+    if (!loaded.texts) {
         ReportMissing(event, data->LocalizationTextFilesPath);
         return std::nullopt;
     }
@@ -214,7 +230,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     std::optional<Loaded> loaded = LoadFinish(event, win ? data->FinishContentWinPath : data->FinishContentLosePath);
     if (!loaded) return false;
     event.AddThemeSettings(loaded->themes, EventPackageType::Resources);
-    event.AddSettings(SettingsType::Localization, EventPackageType::Resources);
+    event.AddLocalizationSettings(loaded->texts, EventPackageType::Resources);
     event.AddSoundSettings(loaded->sounds, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
@@ -230,7 +246,7 @@ bool PreparationPopups::OpenFinish(PreparationEvent& event, bool win, Action onC
     if (win) {
         opened = OpenFinishWinPopup(event, std::move(loaded->content), std::string(kStartScreen), {}, closed);
     } else if (!IsTopBlocking(true)) {
-        events_ui::CommonFinishPopupSettings settings = FinishSettings(false);
+        events_ui::CommonFinishPopupSettings settings = FinishSettings(false, eventId);
         settings.openPlacement = kStartScreen;
         settings.onClosed = closed;
         settings.popupContentTemplate = std::move(loaded->content);
@@ -253,7 +269,7 @@ bool PreparationPopups::OpenFinishWinPopup(PreparationEvent& event, ui::Element 
     const auto lowest = std::ranges::min_element(awards, {}, &events::MasterConfigEventAward::value);
     State_().firstAwardId = lowest == awards.end() ? std::nullopt : std::optional<uint32_t>(lowest->awardId);
 
-    events_ui::CommonFinishPopupSettings settings = FinishSettings(true);
+    events_ui::CommonFinishPopupSettings settings = FinishSettings(true, event.EventId());
     settings.openPlacement = placement;
     settings.onButtonPressed = std::move(onButtonPressed);
     settings.onClosed = std::move(onClosed);
@@ -273,11 +289,11 @@ bool PreparationPopups::TryAddThemesAndLocalization(PreparationEvent& event) {
         if (!themes) return false;
         event.AddThemeSettings(themes, EventPackageType::Resources);
     }
-    event.AddSettings(SettingsType::Localization, EventPackageType::Resources);
-    return true;
+    return event.Packages().TryAddLocalizationSettings(EventPackageType::Resources);
 }
 
-EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEvent& event) {
+EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEvent& event,
+                                                                   const EventPreparationGradientSettings* gradient) {
     EventPreparationPromoColors colors;
     std::string error;
     if (!TryAddThemesAndLocalization(event)) {
@@ -297,6 +313,21 @@ EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEv
                 colors.*field = *color;
             } else {
                 missing.emplace_back(name);
+            }
+        }
+        if (gradient && !gradient->GradientPoints.empty()) {
+            for (size_t i = 0; i < gradient->GradientPoints.size(); ++i) {
+                const EventPreparationGradientPoint& entry = gradient->GradientPoints[i];
+                ui::QuilGradientPoint& point = colors.points.emplace_back();
+                // A stop without a key stays a default one.
+                if (entry.ColorKey.empty()) continue;
+                point.position = entry.Position;
+                if (const std::optional<Color> color = _controller.Themes().GetColor(
+                        event.EventId(), entry.ColorKey, own, static_cast<uint32_t>(EventPackageType::Resources))) {
+                    point.color = *color;
+                } else {
+                    missing.push_back("gradient_color_" + std::to_string(i));
+                }
             }
         }
         if (!missing.empty()) {
@@ -348,10 +379,13 @@ namespace {
 /// Play hands over to the event screen, which registers its own settings; the other buttons let them go.
 template <class TSettings>
 void SetPromoButtons(TSettings& settings, EventPreparationController& controller, Object* owner, uint32_t eventId) {
-    settings.localizedPlayButton = Localize("um_holiday_play_now");
-    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.localizedPlayButton = EventText(eventId, "um_holiday_play_now");
+    settings.localizedOkButton = EventText(eventId, "um_holiday_ok");
     settings.onPlayPressed = Action(owner, [&controller, eventId] {
-        if (controller.GetEvent(eventId)) controller.Ui().OpenEventScreen(eventId, std::string(kPromoScreenId));
+        PreparationEvent* event = controller.GetEvent(eventId);
+        if (!event) return;
+        event->Onboarding().PromoPopupClick();
+        controller.Ui().OpenEventScreen(eventId, std::string(kPromoScreenId));
     });
     const Action release(owner, [&controller, eventId] {
         if (PreparationEvent* live = controller.GetEvent(eventId)) {
@@ -374,7 +408,7 @@ bool PreparationPopups::OpenPromoPlain(PreparationEvent& event, const EventPrepa
     if (!content || !TryAddThemesAndLocalization(event)) return false;
 
     events_ui::CommonPromoPopupSettings settings =
-        PromoSettings(core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()));
+        PromoSettings(core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()), event.EventId());
     SetPromoButtons(settings, _controller, this, event.EventId());
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
@@ -396,29 +430,36 @@ bool PreparationPopups::OpenPromoWithGradient(PreparationEvent& event, const Eve
     if (const BundlePtr bundle = OpenResources(event)) {
         // A missing block or background is left out; the popup opens without it.
         PreparationPopupTemplates::Register();
-        const auto load = [&](const std::string& path) {
-            const auto source = path.empty() ? nullptr : bundle->LoadTemplate(path);
-            return source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
-        };
-        if (kind == Content || kind == ContentAndBackground) content = load(data.PromoWithGradientContentPath);
-        if (kind == Background || kind == ContentAndBackground) background = load(data.PromoWithGradientBackgroundPath);
+        const auto load = [&](const std::string& path) { return path.empty() ? nullptr : bundle->LoadTemplate(path); };
+        if (kind == Content || kind == ContentAndBackground) {
+            if (const auto source = load(data.PromoWithGradientContentPath)) {
+                content = PreparationPopupTemplates::PopupContent(*source);
+            }
+        }
+        if (kind == Background || kind == ContentAndBackground) {
+            if (const auto source = load(data.PromoWithGradientBackgroundPath)) {
+                background = PreparationPopupTemplates::PromoBackground(*source, event.EventId());
+            }
+        }
         bundle->Unload();
     }
     if (!TryAddThemesAndLocalization(event)) return false;
-    const EventPreparationPromoColors colors = GetPromoPopupColors(event);
+    EventPreparationPromoColors colors = GetPromoPopupColors(event, &data.promoPopupGradientSettings);
 
     events_ui::CommonPromoPopupWithGradientSettings settings;
     settings.screenId = std::string(kPromoScreenId);
-    settings.localizedTitle = Localize("um_holiday_title");
-    settings.localizedText = Localize("um_holiday_promo_popup_text");
+    settings.localizedTitle = EventText(event.EventId(), "um_holiday_title");
+    settings.localizedText = EventText(event.EventId(), "um_holiday_promo_popup_text");
     SetPromoButtons(settings, _controller, this, event.EventId());
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.gradientColorTop = colors.top;
     settings.gradientColorBottom = colors.bottom;
     settings.buttonShadowColor = colors.buttonShadow;
-    // The framework's popup has one slot: the block when there is one, else the background.
-    settings.popupContentTemplate = content ? std::move(content) : std::move(background);
+    settings.gradientPoints = std::move(colors.points);
+    settings.gradientAngle = data.promoPopupGradientSettings.Angle;
+    settings.popupContentTemplate = std::move(content);
+    settings.popupBackgroundTemplate = std::move(background);
     settings.openPlacement = placement;
     settings.needCloseButton = closeButton;
     FillCommon(event, settings, false);
@@ -445,7 +486,8 @@ std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(Pre
     std::vector<ui::Element> elements;
     for (const EventPreparationTutorialPages::Page& page : pages->pages) {
         elements.push_back(PreparationPopupTemplates::TutorialPage(page.text, bundle->LoadSprite(page.picture),
-                                                                   page.size, palette::kBlue.WithAlpha(0.12f)));
+                                                                   page.size, palette::kBlue.WithAlpha(0.12f),
+                                                                   page.appIcon, page.currencyIcon));
     }
     bundle->Unload();
     return elements;
@@ -458,7 +500,7 @@ bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, Action onClos
 
 bool PreparationPopups::OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
                                           Action onClosed) {
-    events_ui::CommonTutorialPopupSettings settings = TutorialSettings();
+    events_ui::CommonTutorialPopupSettings settings = TutorialSettings(event.EventId());
     settings.pagesTemplates = std::move(pages);
     settings.startIndex = startIndex;
     const uint32_t eventId = event.EventId();
@@ -481,15 +523,15 @@ std::string PreparationPopups::GradualTextKey(uint32_t condition, uint32_t targe
 }
 
 events_ui::CommonGradualLaunchLockedPopupSettings PreparationPopups::GradualLockedSettings(
-    std::tuple<uint32_t, uint32_t, uint32_t> conditionCount, DateTime finish) {
+    std::tuple<uint32_t, uint32_t, uint32_t> conditionCount, DateTime finish, uint32_t eventId) {
     const auto [condition, target, actual] = conditionCount;
     events_ui::CommonGradualLaunchLockedPopupSettings settings;
     settings.screenId = std::string(events_ui::CommonGradualLaunchLockedPopupVc::kScreenId);
     settings.eventType = kEventTypeId;
-    settings.localizedTitle = Localize("um_holiday_title");
-    settings.localizedText = Localize(GradualTextKey(condition, target), target);
-    settings.localizedSliderText = Localize("um_holiday_gradual_popup_criterion_mask", actual, target);
-    settings.localizedOkButton = Localize("um_holiday_ok");
+    settings.localizedTitle = EventText(eventId, "um_holiday_title");
+    settings.localizedText = EventText(eventId, GradualTextKey(condition, target), target);
+    settings.localizedSliderText = EventText(eventId, "um_holiday_gradual_popup_criterion_mask", actual, target);
+    settings.localizedOkButton = EventText(eventId, "um_holiday_ok");
     settings.timer = PromoSettings(finish).timer;
     settings.sliderValue = target > 0 ? static_cast<float>(actual) / static_cast<float>(target) : 0;
     settings.buttonShadowThemeKey = "um_event_preparation_locked_popup_button_shadow";
@@ -529,7 +571,7 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
 
     const uint32_t eventId = event.EventId();
     events_ui::CommonGradualLaunchLockedPopupSettings settings =
-        GradualLockedSettings(conditionCount, core::FromUnixTimestamp(event.EventData().Fields().finishTime));
+        GradualLockedSettings(conditionCount, core::FromUnixTimestamp(event.EventData().Fields().finishTime), eventId);
     settings.popupContentTemplate = std::move(content);
     settings.openPlacement = placement;
     settings.fastThemesAccess =

@@ -13,6 +13,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/ui/IPreparationPopups.h"
+#include "ui/framework/effects/gradients/GradientData.h"
 
 namespace veltrix::preparation {
 
@@ -25,10 +26,15 @@ struct EventPreparationTutorialPages {
         std::string text;
         std::string picture;
         float size = 150;
+        /// The picture gives way to the event's popups' icon.
+        bool appIcon = false;
+        /// A badge shows the event's currency.
+        bool currencyIcon = false;
 
         static constexpr auto Schema() {
-            return SettingsSchema{Setting("title", &Page::title), Setting("text", &Page::text),
-                                  Setting("picture", &Page::picture), Setting("size", &Page::size)};
+            return SettingsSchema{Setting("title", &Page::title),     Setting("text", &Page::text),
+                                  Setting("picture", &Page::picture), Setting("size", &Page::size),
+                                  Setting("appIcon", &Page::appIcon), Setting("currencyIcon", &Page::currencyIcon)};
         }
     };
 
@@ -87,6 +93,8 @@ struct EventPreparationPromoColors {
     Color top = Color{0, 0, 0, 0};
     Color bottom = Color{0, 0, 0, 0};
     Color buttonShadow = Color{0, 0, 0, 0};
+    /// The stops of the package's angled gradient, in its order; none without one.
+    ui::GradientPoints points;
 };
 
 /// The event's popups over the framework's common ones: each loads its content from the event's Resources package,
@@ -120,13 +128,14 @@ public:
     bool OpenTutorialPopup(PreparationEvent& event, Action onClosed);
     bool OpenTutorialPopup(PreparationEvent& event) override { return OpenTutorialPopup(event, Action()); }
 
-    /// The event's texts of each popup, for the module and for showing them on sample content.
-    static events_ui::CommonFinishPopupSettings FinishSettings(bool win);
-    static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish);
-    static events_ui::CommonTutorialPopupSettings TutorialSettings();
+    /// The event's texts of each popup, its own before the game's, for the module and for showing them on sample
+    /// content.
+    static events_ui::CommonFinishPopupSettings FinishSettings(bool win, uint32_t eventId = 0);
+    static events_ui::CommonPromoPopupSettings PromoSettings(DateTime finish, uint32_t eventId = 0);
+    static events_ui::CommonTutorialPopupSettings TutorialSettings(uint32_t eventId = 0);
     /// For a condition as (id, target, actual).
     static events_ui::CommonGradualLaunchLockedPopupSettings GradualLockedSettings(
-        std::tuple<uint32_t, uint32_t, uint32_t> condition, DateTime finish);
+        std::tuple<uint32_t, uint32_t, uint32_t> condition, DateTime finish, uint32_t eventId = 0);
     /// The locked popup's text of a condition; a target of 1 has a wording of its own.
     static std::string GradualTextKey(uint32_t condition, uint32_t target);
 
@@ -146,8 +155,9 @@ public:
 
     /// (override flag, sorting index): the game's settings when they override, else the framework's.
     std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
-    /// Reports every missing colour at once; the caller opens the popup with the defaults.
-    EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event);
+    /// Reports every missing colour, of `gradient`'s stops too, at once; the caller opens the popup with the defaults.
+    EventPreparationPromoColors GetPromoPopupColors(PreparationEvent& event,
+                                                    const EventPreparationGradientSettings* gradient = nullptr);
     /// The Resources package's themes and strings registered with the event; false when they cannot be.
     static bool TryAddThemesAndLocalization(PreparationEvent& event);
 

@@ -12,7 +12,6 @@
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/preparation/ui/PackagesValidator.h"
 #include "localization/Localize.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::preparation {
@@ -192,7 +191,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
 
     event.AddThemeSettings(themes, EventPackageType::Resources);
     event.AddSoundSettings(sounds, EventPackageType::Resources);
-    AddLocalization(event, texts, EventPackageType::Resources);
+    event.AddLocalizationSettings(texts, EventPackageType::Resources);
 
     const uint32_t eventId = event.EventId();
     settings.Event = screenEvent.get();
@@ -209,24 +208,6 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     });
     _openEvents.push_back(std::move(screenEvent));
     return settings;
-}
-
-void PreparationScreens::AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
-                                         EventPackageType source) {
-    events::EventsController* events = events::EventsController::Instance();
-    localization::LocalizationControllerBase* game = localization::LocalizationControllerBase::Instance();
-    if (!texts || !events || !game) return;
-    events::SubControllerLocalization& strings = events->Localization();
-    // The Banner package's texts are the event's main part; the Resources package's go with them.
-    const std::string part(source == EventPackageType::Banner ? events::SubControllerLocalization::kMainPart
-                                                              : std::string_view("resources"));
-    // The mark alone does not tell: the download marks the Banner's texts before anything loads them.
-    if (!game->HasProvider(strings.GetProviderName(kEventTypeId, event.EventId()), part)) {
-        const localization::AdditionalProviderPtr provider =
-            strings.CreateAdditionalProvider(kEventTypeId, event.EventId(), texts, part, 0, true);
-        if (!strings.TryAddLocalizationEvent(provider)) return;
-    }
-    event.AddSettings(SettingsType::Localization, source);
 }
 
 BundlePtr PreparationScreens::OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data) {
@@ -335,11 +316,21 @@ bool PreparationScreens::ShowAlert(EventsAlertPopupType type, PreparationEvent* 
         request.meta = event->AnalyticsMeta();
         request.segment = event->EventData().Fields().contentSegment;
         request.additions = event->GetAdditions();
+        const uint32_t eventId = event->EventId();
+        request.button1 = request.button2 =
+            Action(this, [this, eventId] { _controller.Sounds().PlayClickSound(eventId); });
     }
-    const EventPreparationSettings& settings = _controller.Settings();
-    request.overrideSorting = settings.isOverridePopupsSorting;
-    request.sortingIndex = settings.popupsSortingIndex;
+    std::tie(request.overrideSorting, request.sortingIndex) = GetPopupsOverrideSettings();
     return events_ui::SubControllerUi::Instance().ShowAlertPopup(request);
+}
+
+std::pair<bool, int32_t> PreparationScreens::GetPopupsOverrideSettings() const {
+    const EventPreparationSettings& settings = _controller.Settings();
+    if (settings.isOverridePopupsSorting) return {true, settings.popupsSortingIndex};
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    if (!core || !core->ui) return {false, 0};
+    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
 }
 
 bool PreparationScreens::TryAddThemesSettings(PreparationEvent& event) {

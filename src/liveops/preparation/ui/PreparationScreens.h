@@ -70,9 +70,6 @@ public:
     /// `balanceMismatch` tells that the balance does not fit the field, which is the Levels package's fault.
     std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
                                                              bool isBackToWinScreen, bool* balanceMismatch = nullptr);
-    /// Registers the event's own texts of a package with the game's localization, once.
-    void AddLocalization(PreparationEvent& event, const localization::LocalizationFilesPtr& texts,
-                         events::EventPackageType source);
     /// The event currency's picture, from the Resources package; null without one.
     SpritePtr GetWidgetIcon(PreparationEvent& event);
     /// The popups' icon: the package's own when its descriptor asks for it, else none, for the game's.
@@ -80,7 +77,11 @@ public:
     /// The win-screen widget's base and content templates; either is null where the package lacks it.
     std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(PreparationEvent& event);
     std::shared_ptr<EventPreparationPromoWidgetScriptable> GetPromoWidgetScriptable(PreparationEvent& event);
+    /// Both buttons sound the event's click; without an event the alert stays silent.
     bool ShowAlert(events_ui::EventsAlertPopupType type, PreparationEvent* event, const std::string& placement);
+    /// (override flag, sorting index) of the event's popups: the game's settings when they override, else the
+    /// framework's.
+    std::pair<bool, int32_t> GetPopupsOverrideSettings() const;
 
     /// The event's colours of the game's win screen; none, and a report, when its Resources theme lacks one.
     std::optional<events::EventWinScreenData> GetWinScreenData(PreparationEvent& event);

@@ -10,7 +10,7 @@
 namespace veltrix::test {
 
 /// The game's side of the events framework, as a game with every reward and tutorial in place answers it. The
-/// gradual launch is off.
+/// gradual launch is off unless a test gives it a gate.
 struct EventsAdapters : events::IEventsAdapterUi,
                         events::IEventsAdapterLevels,
                         events::IEventsAdapterTutorial,
@@ -34,14 +34,17 @@ struct EventsAdapters : events::IEventsAdapterUi,
     bool IsUniqueReward(const events::EventsReward&) const override { return false; }
     bool TryGetAlternativeReward(const events::EventsReward&, events::EventsReward&) const override { return false; }
     bool IsControllerActive() const override { return false; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*&) override {
-        return false;
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*& controller) override {
+        controller = gradual;
+        return gradual != nullptr;
     }
 
     /// For events whose start asks for levels played.
     uint32_t completedLevels = 0;
     /// The player's segment, as the game's segmentation gives it.
     int32_t segment = 0;
+    /// The gradual launch's gate of every event, when set.
+    events::IGradualPersonalController* gradual = nullptr;
 };
 
 /// The events framework over the local back end, started as the game starts it.

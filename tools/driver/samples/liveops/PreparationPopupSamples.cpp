@@ -108,10 +108,18 @@ void OpenTutorial(Driver& driver, const Scene& scene, const std::string& pagesNa
     auto settings = Sampled(PreparationPopups::TutorialSettings(), scene);
     for (const EventPreparationTutorialPages::Page& page : pages->pages) {
         settings.pagesTemplates.push_back(PreparationPopupTemplates::TutorialPage(
-            page.text, bundle->LoadSprite(page.picture), page.size, Color::Hex(0x2E87ED).WithAlpha(0.12f)));
+            page.text, bundle->LoadSprite(page.picture), page.size, Color::Hex(0x2E87ED).WithAlpha(0.12f), page.appIcon,
+            page.currencyIcon));
     }
     settings.startIndex = startIndex;
     SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
+    // No live event stands behind the sample: its badges take the scene's currency as the event's would.
+    if (ui::IWindowController* top = Windows(driver).GetTop()) {
+        for (auto* badge : top->GetView()->GetComponentsInChildren<EventPreparationCurrencyIconSetter>(true)) {
+            badge->GetNode()->GetComponent<Image>()->SetSprite(bundle->LoadSprite("token"));
+            badge->GetNode()->SetActive(true);
+        }
+    }
     driver.Wait(1);
 }
 
