@@ -12,6 +12,53 @@ protected:
 
     std::string Screen() { return Do("state")["screen"]; }
 
+    /// A new player's first level of the menu, up to its win screen.
+    void WinALevel() {
+        Do("progress 3");
+        Do("wait 5");
+        Do("until main_screen");
+        Do("start");
+        Do("solve");
+        Do("until win_screen");
+    }
+
+    void TapRect(const Json& item) {
+        const Json& rect = item["rect"];
+        Do("tap " + std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
+           std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2));
+    }
+
+    /// The scene's tutorial opens over it the first time: step through it as a player would.
+    void PassTheTutorial() {
+        for (int page = 0; page < 8 && Screen() == "events_tutorial_common"; ++page) {
+            TapAt("CommonTutorialPopupVc/Card/Button");
+            Do("wait 1");
+        }
+    }
+
+    /// Taps the currency's collect screen once it shows within that many seconds; false when it never does.
+    bool CollectWithin(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            if (!FindItems("QuilWalletsCollectScreenView").empty()) {
+                TapAt("QuilWalletsCollectScreenView");
+                return true;
+            }
+            Do("wait 1");
+        }
+        return false;
+    }
+
+    /// The names of the analytics sent since the last call, and their "type".
+    std::vector<std::pair<std::string, std::string>> Sent() {
+        std::vector<std::pair<std::string, std::string>> sent;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            const Json& params = event["params"];
+            sent.emplace_back(event["name"], params.contains("type") ? params["type"].get<std::string>() : "");
+        }
+        return sent;
+    }
+
     /// The first visible item of the holiday widget whose path ends so.
     std::optional<Json> WidgetItem(const std::string& pathEnd) {
         for (const Json& item : FindItems("EventPreparationBaseWidgetController")) {
@@ -22,12 +69,7 @@ protected:
 };
 
 TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBackReturnsToTheWinScreen) {
-    Do("progress 3");
-    Do("wait 5");
-    Do("until main_screen");
-    Do("start");
-    Do("solve");
-    Do("until win_screen");
+    WinALevel();
     // The widgets play after the screen's own opening.
     Do("wait 8");
     const std::optional<Json> count = WidgetItem("EventPreparationWidgetContent/Row/Column/Row/Text");
@@ -37,9 +79,7 @@ TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBack
 
     const std::optional<Json> button = WidgetItem("Header/QuilWidgetButton");
     ASSERT_TRUE(button.has_value());
-    const Json& rect = (*button)["rect"];
-    Do("tap " + std::to_string(rect[0].get<float>() + rect[2].get<float>() / 2) + " " +
-       std::to_string(rect[1].get<float>() + rect[3].get<float>() / 2));
+    TapRect(*button);
     Do("until events_tutorial_common");
     const Json sent = Do("events")["events"];
     std::vector<Json> taps;
@@ -54,15 +94,37 @@ TEST_F(HolidayWidgetTest, AWonLevelFillsTheWidgetWhoseButtonOpensTheSceneAndBack
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0]["placement"], "widget");
 
-    // The scene's tutorial opens over it the first time; past it, back leads to the win screen.
-    for (int page = 0; page < 8 && Screen() == "events_tutorial_common"; ++page) {
-        TapAt("CommonTutorialPopupVc/Card/Button");
-        Do("wait 1");
-    }
+    // Past the tutorial, back leads to the win screen.
+    PassTheTutorial();
     ASSERT_EQ(Screen(), "ge_screen");
     Do("back");
     Do("until win_screen");
     EXPECT_EQ(Do("state")["stack"], Json::array({"win_screen"}));
+}
+
+TEST_F(HolidayWidgetTest, ALevelsCurrencyIsCollectedOnceEvenAfterTheEventScreenOpenedFromTheWinScreen) {
+    WinALevel();
+    Sent();
+    // The currency scene offers what the level earned; its widget is tapped while the win screen still plays.
+    ASSERT_TRUE(CollectWithin(12)) << "no collect screen for the level's currency";
+    Do("wait 3");
+    std::optional<Json> button;
+    for (const Json& item : FindItems("/ContentParent/Card/Header/QuilWidgetButton")) {
+        const std::string path = item["path"];
+        if (path.find("QuilBaseWidgetController_[1000.101.") != std::string::npos) button = item;
+    }
+    ASSERT_TRUE(button.has_value()) << "no widget of the currency scene";
+    TapRect(*button);
+    Do("until ge_screen");
+    PassTheTutorial();
+    ASSERT_EQ(Screen(), "ge_screen");
+    Do("back");
+    Do("until win_screen");
+    EXPECT_FALSE(CollectWithin(10)) << "the level's currency was offered a second time";
+
+    int collectShows = 0;
+    for (const auto& [name, type] : Sent()) collectShows += name == "lo_widget" && type == "currency";
+    EXPECT_EQ(collectShows, 1) << "one collect screen for one won level";
 }
 
 }  // namespace

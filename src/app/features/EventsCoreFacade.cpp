@@ -7,6 +7,7 @@
 #include "app/modes/EventsCoreGameModeStrategy.h"
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Log.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -69,6 +70,12 @@ int32_t ToEventsMode(GameMode mode) {
     }
 }
 
+std::vector<int32_t> ToEventsModes(const std::vector<GameMode>& modes) {
+    std::vector<int32_t> numbers;
+    for (const GameMode mode : modes) numbers.push_back(ToEventsMode(mode));
+    return numbers;
+}
+
 events::EventBoosters ToEventBoosters(const BoostersUsed& boosters) {
     events::EventBoosters result;
     for (const auto& [name, count] : boosters) result[name] = count;
@@ -118,15 +125,21 @@ public:
                           .widgetProviderMode = WidgetProviderMode::ForceProgress}};
     }
 
+    /// The ordinary modes whose won levels count in the any-level and currency modes; no mode reports points.
+    std::vector<game_data::GameMode> gameModesAnyLevels = {game_data::GameMode::Default,
+                                                           game_data::GameMode::DailyChallenge};
+    std::vector<game_data::GameMode> gameModesScorePoints;
+
     uint32_t EventTypeId() const override { return preparation::kEventTypeId; }
     game_data::GameMode GameMode() const override { return game_data::GameMode::CorePreparation; }
     std::unique_ptr<events::IEventTypeController> CreateController(
         const EventsCoreSubFeatureServices& services) const override {
-        // The events' numbering of game modes: Default 0, DailyChallenge 1.
         auto controller = std::make_unique<preparation::EventPreparationController>(
             services.appController, services.configController, services.localStorage,
-            core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, isEnabledByDefault);
+            core::ApplicationUtils::OpsSaveDirectory(),
+            // The game's logo heads the event's popups whose scene brings no icon of its own.
+            preparation::EventPreparationSettings{.appIconForPopups = Sprites::Get("menu/logo")},
+            ToEventsModes(gameModesAnyLevels), ToEventsModes(gameModesScorePoints), isEnabledByDefault);
         preparation::PreparationUiBanners::Attach(*controller);
         preparation::PreparationPopups::Attach(*controller);
         return controller;

@@ -211,6 +211,8 @@ bool SubControllerUi::TryShowPopup(Action onClosed) {
 bool SubControllerUi::OpenEventScreen(uint32_t eventId, const std::string& placement, bool isBackToWinScreen) {
     PreparationEvent* event = _controller.GetEvent(eventId);
     if (!event || !event->IsBalancePrepared() || !_screens) return false;
+    // A balance that does not fit the scene spends no currency; a screen that fails for any other reason does.
+    if (!_screens->IsBalanceFitting(*event)) return false;
     if (event->IsCurrencyMode()) event->ProgressStrategy().AddProgress(event->Currency().CurrentBalance());
     return _screens->OpenEventScreen(*event, placement, isBackToWinScreen);
 }

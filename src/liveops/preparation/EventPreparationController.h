@@ -45,6 +45,8 @@ struct EventPreparationSettings {
 class IPreparationScreens {
 public:
     virtual ~IPreparationScreens() = default;
+    /// Whether the event's balance fits its scene; one that does not is dropped, and the screen stays shut.
+    virtual bool IsBalanceFitting(PreparationEvent&) { return true; }
     virtual bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool isBackToWinScreen) = 0;
     virtual bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) = 0;
     virtual bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) = 0;

@@ -68,8 +68,8 @@ protected:
         StopType();
         _type = std::make_unique<EventPreparationController>(
             Service<platform::IQuilAppController>(), Service<platform::IConfigController>(), StorageFixture::Storage(),
-            core::ApplicationUtils::OpsSaveDirectory(), preparation::EventPreparationSettings{},
-            std::vector<int32_t>{0, 1}, std::vector<int32_t>{}, true);
+            core::ApplicationUtils::OpsSaveDirectory(), _settings, std::vector<int32_t>{0, 1}, std::vector<int32_t>{},
+            true);
         if (attach) attach(*_type);
         _adapters.completedLevels = 10;
         Start({_type.get()});
@@ -106,6 +106,8 @@ protected:
         }
     }
 
+    /// The game's settings of the module, read by each `StartType`.
+    preparation::EventPreparationSettings _settings;
     std::optional<BuiltInStrings> _strings{std::in_place};
     std::optional<UiKit> _kit;
     Ref<ui::WindowsManager> _windows;

@@ -1,12 +1,15 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
+#include "liveops/preparation/PreparationFixture.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "net/kvr/KvrWriter.h"
 #include "storage/Serializer.h"
-#include "support/liveops/preparation/PreparationModuleFixture.h"
 
 namespace veltrix::preparation {
 namespace {
@@ -17,28 +20,59 @@ using testing::IsEmpty;
 constexpr std::string_view kWinter = "liveops/events/101_resources.bundle";
 
 /// The module with the packages that the test serves.
-class PreparationPackagesTest : public test::PreparationModuleFixture {
+class PreparationPackagesTest : public test::PreparationFixture {
 protected:
     void TearDown() override {
         UseScreen(390, 844);
-        PreparationModuleFixture::TearDown();
+        PreparationFixture::TearDown();
+    }
+
+    bool StartDefaultEvent() {
+        StartType();
+        return IsPrepared();
     }
 
     static void UseScreen(int width, int height) {
         Screen::SetMetrics({.size = {width, height}, .safeArea = Rect{0, 0, float(width), float(height)}});
     }
 
-    /// The served bundle without one of its assets.
-    Bytes Without(std::string_view path, std::string_view asset) {
+    /// The served bundle with one asset changed by `edit`, or left out where `edit` gives none.
+    Bytes Edited(std::string_view path, std::string_view asset,
+                 const std::function<std::optional<Bytes>(Bytes)>& edit) {
         const Bytes served = Server().Content().Find(std::string(path))->bytes;
         const engine::ZipReader zip(served);
         const engine::BundleManifest manifest = engine::BundleManifest::Parse(
             AsText(zip.Read(std::string(engine::BundleManifest::kFileName), Bundle::kMaxFileSize)));
         engine::BundleWriter writer(manifest.name);
         for (const engine::BundleAsset& entry : manifest.assets) {
-            if (entry.name != asset) writer.Add(entry, zip.Read(entry.file, Bundle::kMaxFileSize));
+            Bytes bytes = zip.Read(entry.file, Bundle::kMaxFileSize);
+            if (entry.name != asset) {
+                writer.Add(entry, bytes);
+            } else if (std::optional<Bytes> edited = edit(std::move(bytes))) {
+                writer.Add(entry, *edited);
+            }
         }
         return writer.Finish();
+    }
+    Bytes Without(std::string_view path, std::string_view asset) {
+        return Edited(path, asset, [](Bytes) { return std::nullopt; });
+    }
+
+    /// Serves the scene with one asset edited, then opens the currency event's screen, which fails, having spent the
+    /// currency or not.
+    void ExpectCurrencyOpening(std::string_view asset, const std::function<std::optional<Bytes>(Bytes)>& edit,
+                               bool spends) {
+        Server().Publish(std::string(kWinter), Edited(kWinter, asset, edit));
+        StartType();
+        ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+        PreparationEvent& event = *Event(kCurrencyEvent);
+        const uint32_t balance = event.Currency().CurrentBalance();
+        const int32_t progress = event.EventProgress();
+        ASSERT_GT(balance, 0u);
+        ClearEvents();
+        EXPECT_FALSE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+        EXPECT_EQ(event.Currency().CurrentBalance() < balance, spends);
+        EXPECT_EQ(event.EventProgress() > progress, spends);
     }
 
     /// Handled failures of the module that name this object.
@@ -129,7 +163,7 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     levels.Add("segment1", storage::SerializeContainer(segment));
     Server().Publish("liveops/events/101_levels.kvr", levels.Build());
     _adapters.segment = 2;
-    Start();
+    StartType();
     ASSERT_TRUE(RunUntil([&] { return !FailuresOf("segment0").empty(); }, 30));
     const auto segments = FailuresOf("segment2");
     ASSERT_FALSE(segments.empty());
@@ -143,6 +177,50 @@ TEST_F(PreparationPackagesTest, ALevelsPackageWithoutItsFirstSegmentIsReportedAn
     EXPECT_THAT(first[0].Param("source"), testing::StartsWith("package_4_"));
     EXPECT_FALSE(Event()->IsBalancePrepared());
     EXPECT_FALSE(Event()->Packages().IsPackageDownloaded(EventPackageType::Levels));
+}
+
+TEST_F(PreparationPackagesTest, ThePopupsIconIsTheGamesWhenThePackagesOwnFailsToLoad) {
+    _settings.appIconForPopups = Sprites::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)");
+    Server().Publish(std::string(kWinter), Without(kWinter, "app_icon"));
+    ASSERT_TRUE(StartDefaultEvent());
+    ClearEvents();
+    EXPECT_EQ(_type->Screens().GetAppIcon(*Event()), _settings.appIconForPopups);
+    EXPECT_THAT(FailuresOf("app_icon"), testing::SizeIs(1));
+}
+
+TEST_F(PreparationPackagesTest, ACurrencyEventsScreenFliesTheWalletsOwnIcon) {
+    StartType();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    const auto settings = _type->Screens().LoadScreen(*Event(kCurrencyEvent), "banner", false);
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(settings->WalletAnimationSettings);
+    EXPECT_NE(settings->CurrencyFlyIcon, nullptr);
+    EXPECT_NE(settings->CurrencyFlyIcon, _type->Screens().GetWidgetIcon(*Event(kCurrencyEvent)));
+}
+
+TEST_F(PreparationPackagesTest, ABalanceThatDoesNotFitTheFieldKeepsTheCurrencyAndIsFetchedAgain) {
+    // The field names its second item otherwise, so the balance's first step shows an item it lacks.
+    ExpectCurrencyOpening(
+        "EventPreparationFieldSettings",
+        [](Bytes bytes) -> std::optional<Bytes> {
+            std::string text(AsText(bytes));
+            const std::string item = R"({"id":2,)";
+            const size_t at = text.find(item);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "the served field has no item 2";
+                return bytes;
+            }
+            return ToBytes(text.replace(at, item.size(), R"({"id":92,)"));
+        },
+        false);
+    EXPECT_FALSE(Event(kCurrencyEvent)->Packages().IsPackageDownloaded(EventPackageType::Levels));
+    EXPECT_THAT(FailuresOf("balance"), testing::SizeIs(1));
+}
+
+TEST_F(PreparationPackagesTest, AScreenThatFailsForAMissingAssetStillSpendsTheCurrency) {
+    ExpectCurrencyOpening("EventPreparationItemsSpritesGroupsSettings", [](Bytes) { return std::nullopt; }, true);
+    EXPECT_FALSE(Event(kCurrencyEvent)->Packages().IsPackageDownloaded(EventPackageType::Resources));
+    EXPECT_THAT(FailuresOf("EventPreparationItemsSpritesGroupsSettings"), testing::Not(IsEmpty()));
 }
 
 }  // namespace

@@ -231,5 +231,19 @@ TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsM
         << "its packages ask for no sheet of its own";
 }
 
+TEST_F(PreparationUiTest, OpeningTheScreenClearsTheWidgetsBadgeWhereTheBalanceInUseKeepsIt) {
+    ASSERT_TRUE(StartDefaultEvent());
+    EventDataController& data = Event()->EventData();
+    // The base balance keeps the badge among the record's bits, a variant among its own.
+    for (const uint32_t balanceIndex : {0u, 2u}) {
+        SCOPED_TRACE(balanceIndex);
+        data.Fields().balanceIndex = balanceIndex;
+        data.SetNeedBadgeOnWidget(true);
+        ASSERT_TRUE(data.NeedBadgeOnWidget());
+        PreparationScreenEvent(*Event()).OnEventScreenOpened();
+        EXPECT_FALSE(data.NeedBadgeOnWidget());
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::preparation

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Ui.h"
@@ -45,7 +47,13 @@ struct PointsEvent final : IPreparationWidgetEvent {
     void Save() override { ++saves; }
     engine::Event<PreparationEventState>& StateChanged() override { return stateChanged; }
     bool TryAddSettings() override { return settingsAdded; }
+    /// The scene's own texts, with the game's behind them where the widget asks for that.
+    std::string Text(std::string_view key, bool generalFallback) override {
+        if (const auto found = own.find(std::string(key)); found != own.end()) return found->second;
+        return generalFallback ? localization::Localize(std::string(key)) : std::string();
+    }
 
+    std::map<std::string, std::string> own;
     std::vector<RewardInfo> steps = ThreeSteps();
     bool settingsAdded = true;
     int32_t progress;
@@ -296,6 +304,33 @@ TEST_F(PreparationWidgetsTest, ACompletedStepSendsTheGiftToTheButtonAndTheBarSta
     widget = Host(event);
     EXPECT_TRUE(badge(widget)->IsActiveSelf());
     Unhost();
+}
+
+TEST_F(PreparationWidgetsTest, TheHeadingIsTheScenesOwnWhileTheCountFallsBackOnTheGamesStrings) {
+    struct Case {
+        LevelsMode mode;
+        std::map<std::string, std::string> own;
+        std::string heading;
+        std::string count;
+    };
+    const std::vector<Case> cases{
+        {LevelsMode::Default, {}, "", "2/5"},
+        {LevelsMode::AnyLevel, {{"um_holiday_widget_subtitle", "Next lantern"}}, "Next lantern", "2/5"},
+        {LevelsMode::Default, {{"um_holiday_widget_description", "{0} of {1}"}}, "", "2 of 5"},
+        {LevelsMode::Currency, {}, "", "2/5"},
+        {LevelsMode::Currency, {{"um_holiday_widget_currency_title", "Lights {0}/{1}"}}, "Lights 0/3", "2/5"},
+        // A served text with a placeholder past its numbers leaves the label empty.
+        {LevelsMode::Currency, {{"um_holiday_widget_currency_description", "{2}"}}, "", ""},
+    };
+    for (const Case& test : cases) {
+        auto event = std::make_shared<PointsEvent>(7, 7, test.mode);
+        event->needAnimation = false;
+        event->own = test.own;
+        EventPreparationWidgetContent& content = Content(*Host(event));
+        EXPECT_EQ(content.HeadingText(), test.heading) << static_cast<int>(test.mode);
+        EXPECT_EQ(content.ProgressText(), test.count) << static_cast<int>(test.mode);
+        Unhost();
+    }
 }
 
 TEST_F(PreparationWidgetsTest, AWonEventPlaysItsCompletedLookOnceAndAHiddenWidgetEndsItsAnimationOnce) {

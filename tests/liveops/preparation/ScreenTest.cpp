@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/time/KTime.h"
@@ -25,7 +27,7 @@ public:
     const events_ui::CommonEventThemesController* Themes() override { return nullptr; }
     void PlayClickSound() override {}
     void StopAllSounds() override {}
-    bool HasSound(std::string_view) override { return true; }
+    bool HasSound(std::string_view id) override { return std::ranges::find(absentSounds, id) == absentSounds.end(); }
     void PlaySound(std::string_view id) override { sounds.emplace_back(id); }
     void SendScreenShown(std::string_view placement) override { shown.emplace_back(placement); }
     void SendScreenAction(std::string_view action) override { actions.emplace_back(action); }
@@ -41,6 +43,7 @@ public:
     int finishPopups = 0;
     int startScreens = 0;
     std::vector<std::string> sounds;
+    std::vector<std::string_view> absentSounds;
     std::vector<std::string> shown;
     std::vector<std::string> actions;
 };
@@ -157,6 +160,35 @@ TEST_F(PreparationScreenTest, ANewStepLocksTheScreenThenShowsItsItemsAndMovesOn)
     EXPECT_EQ(view.Field()->Center()->GetMaterial(), night);
     EXPECT_EQ(night->GetColor(PropertyId("_Color1")), kNight);
     EXPECT_EQ(view.ItemsContainer()->GetItem(1)->GetMaterial(), night);
+}
+
+TEST_F(PreparationScreenTest, TheGiftSoundsAsTheBoxOpensAndEachNewItemAsItLands) {
+    // The package's own opening sound wins; without it the plain box sound stands in.
+    const std::pair<std::vector<std::string_view>, std::string> cases[] = {
+        {{}, "um_ev_preparation_animation"},
+        {{"um_ev_preparation_animation"}, "um_ev_preparation_box_opening"},
+    };
+    for (const auto& [absent, opening] : cases) {
+        SCOPED_TRACE(opening);
+        services = std::make_shared<FakeServices>();
+        services->absentSounds = absent;
+        event.eventProgress = 5;
+        event.lastAwardedEventProgress = 2;
+        OpenScreen();
+        RunFor(1.5);
+        EXPECT_TRUE(services->sounds.empty()) << "nothing before the box opens";
+        RunFor(1.5);
+        ASSERT_FALSE(services->sounds.empty());
+        EXPECT_EQ(services->sounds.front(), opening);
+        RunFor(4);
+        // One item (3) lands in this step; the night is lighting, not an item.
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_item_placement"), 1);
+        EXPECT_EQ(std::ranges::count(services->sounds, "um_ev_preparation_box_opening") +
+                      std::ranges::count(services->sounds, "um_ev_preparation_animation"),
+                  1);
+        Windows().Back();
+        Settle();
+    }
 }
 
 TEST_F(PreparationScreenTest, LeavingMidwayReplaysNothingOnTheNextOpening) {

@@ -121,6 +121,20 @@ TEST_F(WalletsTest, BadgesFlyIntoTheirChipsWhichCountUpAndThenFollowTheBalance) 
     EXPECT_THAT(ChipTexts(), ElementsAre("777", "103", "1.2K", "107"));
 }
 
+TEST_F(WalletsTest, AWidgetMadeAgainFromCollectedDataShowsTheBalanceAndCollectsNothing) {
+    AddWallets({20});
+    ShowWidget();
+    Launch();
+    Finish();
+    // A host that shows its widgets again makes them anew from the same data.
+    ShowWidget();
+    EXPECT_FALSE(widget->HasAnimation());
+    EXPECT_THAT(ChipTexts(), ElementsAre("120"));
+    Launch();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(std::ranges::count(log, "done"), 2);
+}
+
 TEST_F(WalletsTest, AnnouncedModifiersAreCountedIn) {
     AddWallets({10, 10});
     Wallet(0).modifiersData = {{core::QuilId(1), 5}, {core::QuilId(2), 50}, {core::QuilId(1), 2}};

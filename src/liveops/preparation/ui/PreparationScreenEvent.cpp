@@ -53,7 +53,7 @@ void PreparationScreenEvent::OnEventScreenOpened() {
     _event->Onboarding().OpenEventScreen();
     EventDataController& data = _event->EventData();
     data.Fields().isEventScreenShown = true;
-    data.SetFlag(EventFlags::NeedBadgeOnWidget, false);
+    data.SetNeedBadgeOnWidget(false);
     data.Save();
 }
 

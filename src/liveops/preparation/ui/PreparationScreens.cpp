@@ -1,5 +1,7 @@
 #include "liveops/preparation/ui/PreparationScreens.h"
 
+#include <utility>
+
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
 #include "liveops/events/EventsController.h"
@@ -124,10 +126,31 @@ PreparationScreens::PreparationScreens(EventPreparationController& controller)
 
 PreparationScreens::~PreparationScreens() = default;
 
+bool PreparationScreens::IsBalanceFitting(PreparationEvent& event) {
+    PackagesController& packages = event.Packages();
+    const std::shared_ptr<EventPreparationData> data = packages.GetResourcesData();
+    // Without the field there is nothing to hold the balance against; the screen's load reports what is missing.
+    const auto package = packages.GetDownloadedPackage(EventPackageType::Resources);
+    if (!data || !package) return true;
+    const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
+                                                                                       data->FieldSettingsPath);
+    if (!field) return true;
+    _checkedField = {event.EventId(), package->packageId, field};
+    // A balance that does not fit the field is the Levels package's fault: that one is fetched again.
+    const auto levels = packages.GetDownloadedPackage(EventPackageType::Levels);
+    if (levels && PackagesValidator::IsDataValid(event.GetSegmentBalance(),
+                                                 field->ItemsSettings().value_or(EventPreparationItemsSettings{}),
+                                                 field->Lighting(), event.EventId(), *levels)) {
+        return true;
+    }
+    packages.Balance().ResetState();
+    if (levels) packages.RemovePackage(*levels);
+    return false;
+}
+
 std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(PreparationEvent& event,
                                                                              const std::string& placement,
-                                                                             bool isBackToWinScreen,
-                                                                             bool* balanceMismatch) {
+                                                                             bool isBackToWinScreen) {
     PackagesController& packages = event.Packages();
     std::shared_ptr<EventPreparationData> data;
     const BundlePtr bundle = OpenResources(event, data);
@@ -137,8 +160,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     const auto mode = static_cast<PreparationScreenLevelsMode>(event.EventData().GetLevelsMode());
 
     const auto scene = bundle->LoadSettings<EventPreparationSceneSettings>(data->UiSceneSettingsPath);
-    const auto field = packages.GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
-                                                                                       data->FieldSettingsPath);
+    const auto field = LoadField(event, *data);
     const auto texts = localization::LocalizationTextFiles::Load(*bundle, data->LocalizationTextFilesPath);
     const auto themes = themes::BundleThemesProvider::Load(*bundle, data->ThemesProviderPath);
     const auto sounds = sound::SoundEngineSettingsScriptable::Load(*bundle, data->SoundEngineSettingsPath);
@@ -164,17 +186,6 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         settings.RightSide = bundle->LoadSprite(tablet->RightSide());
     }
 
-    // A balance that does not fit the field is the Levels package's fault: that one is fetched again.
-    if (const auto levels = packages.GetDownloadedPackage(EventPackageType::Levels);
-        !levels || !PackagesValidator::IsDataValid(event.GetSegmentBalance(),
-                                                   field->ItemsSettings().value_or(EventPreparationItemsSettings{}),
-                                                   field->Lighting(), event.EventId(), *levels)) {
-        packages.Balance().ResetState();
-        if (levels) packages.RemovePackage(*levels);
-        if (balanceMismatch) *balanceMismatch = true;
-        return std::nullopt;
-    }
-
     auto screenEvent = std::make_unique<PreparationScreenEvent>(event);
     std::optional<std::vector<EventPreparationLoadedSprites>> sprites =
         LoadItemsSprites(packages, *bundle, *package, *screenEvent, *field);
@@ -185,6 +196,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
         if (const auto wallet = packages.GetObjectWithValidation<EventPreparationWalletAnimationSettings>(
                 EventPackageType::Resources, data->WalletAnimationSettingsPath)) {
             settings.WalletAnimationSettings = *wallet;
+            settings.CurrencyFlyIcon = bundle->LoadSprite(wallet->CurrencyFlyIcon);
         }
     }
     SpritePtr widgetIcon = GetWidgetIcon(event);
@@ -208,6 +220,17 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     });
     _openEvents.push_back(std::move(screenEvent));
     return settings;
+}
+
+std::shared_ptr<EventPreparationFieldSettings> PreparationScreens::LoadField(PreparationEvent& event,
+                                                                             const EventPreparationData& data) {
+    CheckedField checked = std::exchange(_checkedField, {});
+    const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources);
+    if (checked.field && package && checked.eventId == event.EventId() && checked.packageId == package->packageId) {
+        return checked.field;
+    }
+    return event.Packages().GetObjectWithValidation<EventPreparationFieldSettings>(EventPackageType::Resources,
+                                                                                   data.FieldSettingsPath);
 }
 
 BundlePtr PreparationScreens::OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data) {
@@ -235,8 +258,11 @@ SpritePtr PreparationScreens::GetWidgetIcon(PreparationEvent& event) {
 
 SpritePtr PreparationScreens::GetAppIcon(PreparationEvent& event) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    if (!data || !data->useCustomPopupIconFromBundle) return nullptr;
-    return LoadSpriteHolder(event, data->AppIconScriptablePath);
+    if (!data) return nullptr;
+    if (data->useCustomPopupIconFromBundle) {
+        if (SpritePtr own = LoadSpriteHolder(event, data->AppIconScriptablePath)) return own;
+    }
+    return _controller.Settings().appIconForPopups;
 }
 
 std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> PreparationScreens::GetWidgetTemplates(
@@ -271,11 +297,8 @@ bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::str
                                          bool isBackToWinScreen) {
     ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager();
     if (!windows) return false;
-    bool balanceMismatch = false;
-    std::optional<EventPreparationScreenSettings> settings =
-        LoadScreen(event, placement, isBackToWinScreen, &balanceMismatch);
+    std::optional<EventPreparationScreenSettings> settings = LoadScreen(event, placement, isBackToWinScreen);
     if (!settings) {
-        if (balanceMismatch) return false;
         // A package whose assets did not load is fetched again; the player meets it on a later tap.
         if (const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources)) {
             event.Packages().RemovePackage(*package);
@@ -373,23 +396,25 @@ std::optional<Data> PreparationScreens::ReadColors(
 
 std::optional<events::EventWinScreenData> PreparationScreens::GetWinScreenData(PreparationEvent& event) {
     using D = events::EventWinScreenData;
-    return ReadColors<D>(event, {{"um_event_preparation_win_screen_gradient_top", &D::gradientTop},
-                                 {"um_event_preparation_win_screen_gradient_center", &D::gradientCenter},
-                                 {"um_event_preparation_win_screen_gradient_bottom", &D::gradientBottom},
-                                 {"um_event_preparation_win_screen_overlay_top", &D::overlayTop},
-                                 {"um_event_preparation_win_screen_overlay_bottom", &D::overlayBottom},
-                                 {"um_event_preparation_win_screen_button", &D::buttonFill},
-                                 {"um_event_preparation_win_screen_shadow", &D::shadow}});
+    using T = Constants::Themes;
+    return ReadColors<D>(event, {{T::WinScreenGradientTop, &D::gradientTop},
+                                 {T::WinScreenGradientCenter, &D::gradientCenter},
+                                 {T::WinScreenGradientBottom, &D::gradientBottom},
+                                 {T::WinScreenOverlayTop, &D::overlayTop},
+                                 {T::WinScreenOverlayBottom, &D::overlayBottom},
+                                 {T::WinScreenButton, &D::buttonFill},
+                                 {T::WinScreenShadow, &D::shadow}});
 }
 
 std::optional<events::EventActionSheetData> PreparationScreens::GetActionSheetData(PreparationEvent& event) {
     if (!event.Packages().DataController().HasFlag(PackagesFlags::NeedCustomActionSheet)) return std::nullopt;
     using D = events::EventActionSheetData;
-    return ReadColors<D>(event, {{"um_event_preparation_action_sheet_text", &D::textDefault},
-                                 {"um_event_preparation_action_sheet_text_disabled", &D::textDisabled},
-                                 {"um_event_preparation_action_sheet_background", &D::sheetBackground},
-                                 {"um_event_preparation_action_sheet_pressed", &D::backgroundPressed},
-                                 {"um_event_preparation_action_sheet_separator", &D::separator}});
+    using T = Constants::Themes;
+    return ReadColors<D>(event, {{T::ActionSheetTextDefault, &D::textDefault},
+                                 {T::ActionSheetTextDisabled, &D::textDisabled},
+                                 {T::ActionSheetBackground, &D::sheetBackground},
+                                 {T::ActionSheetBackgroundPressed, &D::backgroundPressed},
+                                 {T::ActionSheetSeparator, &D::separator}});
 }
 
 }  // namespace veltrix::preparation

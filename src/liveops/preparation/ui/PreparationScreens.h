@@ -66,13 +66,13 @@ public:
     /// The banner's tap once the Resources download ended with `reason`: the screen, or an alert of what went wrong.
     void OpenEventScreenFromBanner(events::PackageCallbackReason reason, uint32_t eventId);
 
+    bool IsBalanceFitting(PreparationEvent& event) override;
     /// The settings of one opening, null when an asset is missing; the event's themes and sounds are then registered.
-    /// `balanceMismatch` tells that the balance does not fit the field, which is the Levels package's fault.
     std::optional<EventPreparationScreenSettings> LoadScreen(PreparationEvent& event, const std::string& placement,
-                                                             bool isBackToWinScreen, bool* balanceMismatch = nullptr);
+                                                             bool isBackToWinScreen);
     /// The event currency's picture, from the Resources package; null without one.
     SpritePtr GetWidgetIcon(PreparationEvent& event);
-    /// The popups' icon: the package's own when its descriptor asks for it, else none, for the game's.
+    /// The popups' icon: the package's own when its descriptor asks for it and it loads, else the game's.
     SpritePtr GetAppIcon(PreparationEvent& event);
     /// The win-screen widget's base and content templates; either is null where the package lacks it.
     std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(PreparationEvent& event);
@@ -93,6 +93,9 @@ private:
     SpritePtr LoadSpriteHolder(PreparationEvent& event, const std::string& path);
     /// The Resources package as it is on disk now, with its descriptor; null without either.
     BundlePtr OpenResources(PreparationEvent& event, std::shared_ptr<EventPreparationData>& data);
+    /// The field settings of the event's Resources package, validated; the one the balance check loaded when it is
+    /// for this event and package.
+    std::shared_ptr<EventPreparationFieldSettings> LoadField(PreparationEvent& event, const EventPreparationData& data);
     /// The Resources theme registered with the event, loaded first when it is not yet.
     bool TryAddThemesSettings(PreparationEvent& event);
     /// Each (key, field) read from the event's Resources theme; none, and a report, when any key is missing.
@@ -103,6 +106,13 @@ private:
     EventPreparationController& _controller;
     // The screen's view of the event of each opening, dropped when that opening unloads.
     std::vector<std::unique_ptr<PreparationScreenEvent>> _openEvents;
+    /// The field that the balance check of an opening loaded, taken by its load so that it is read once.
+    struct CheckedField {
+        uint32_t eventId = 0;
+        uint32_t packageId = 0;
+        std::shared_ptr<EventPreparationFieldSettings> field;
+    };
+    CheckedField _checkedField;
     std::unique_ptr<PreparationScreenModuleData> _moduleData;
     IPreparationPopups* _popups = nullptr;
 };

@@ -44,11 +44,6 @@ const Easing& GiftSpring() {
     return spring;
 }
 
-/// Shaped for the language, and following its changes.
-void Show(Label* label, const char* key, int32_t a, int32_t b) {
-    localization::ShowLocalized(label, key, a, b);
-}
-
 }  // namespace
 
 // The bar.
@@ -249,11 +244,29 @@ void EventPreparationWidgetContent::UpdateState() {
     }
 }
 
+void EventPreparationWidgetContent::ShowEventText(Label* label, std::string_view key, bool generalFallback,
+                                                  std::vector<FormatArg> arguments) {
+    IPreparationWidgetEvent* event = _data ? _data->Ev.get() : nullptr;
+    const std::string format = event ? event->Text(key, generalFallback) : std::string();
+    std::string text;
+    try {
+        if (!format.empty()) text = FormatList(format, arguments);
+    } catch (const std::invalid_argument&) {
+        // A served text with a broken placeholder shows nothing rather than breaking the win screen.
+        text.clear();
+    }
+    localization::ShowText(label, std::move(text));
+}
+
 void EventPreparationWidgetContent::ShowProgressText(int32_t points, int32_t target) {
     const char* key = _levelsMode == LevelsMode::ScorePoints ? "um_holiday_widget_subtitle_score_points"
                       : _levelsMode == LevelsMode::Currency  ? "um_holiday_widget_currency_description"
                                                              : "um_holiday_widget_description";
-    Show(ProgressLabel(), key, points, target);
+    ShowEventText(ProgressLabel(), key, true, {points, target});
+}
+
+void EventPreparationWidgetContent::ShowItemsText(int32_t count, int32_t target) {
+    ShowEventText(HeadingLabel(), "um_holiday_widget_description_score_points", true, {count, target});
 }
 
 std::string EventPreparationWidgetContent::ProgressText() const {
@@ -322,12 +335,14 @@ void EventPreparationWidgetContent::ShowProgress() {
         if (_completed) _completed->SetActive(false);
         if (_active) _active->SetActive(true);
         const auto count = static_cast<int32_t>(steps.size());
+        // The heading is the scene's own: without its text it stays empty.
         if (_levelsMode == LevelsMode::Currency) {
-            Show(_title, "um_holiday_widget_currency_title", static_cast<int32_t>(event->Stage()), count);
+            ShowEventText(_title, "um_holiday_widget_currency_title", false,
+                          {static_cast<int32_t>(event->Stage()), count});
         } else if (_levelsMode == LevelsMode::ScorePoints) {
-            Show(HeadingLabel(), "um_holiday_widget_description_score_points", _progress.itemsCount, count);
+            ShowItemsText(_progress.itemsCount, count);
         } else {
-            localization::ShowLocalized(_title, "um_holiday_widget_subtitle");
+            ShowEventText(_title, "um_holiday_widget_subtitle", false, {});
         }
         if (_bar) _bar->Configure(_progress.itemProgress, _progress.itemTarget);
         ShowProgressText(_progress.itemProgress, _progress.itemTarget);
@@ -502,9 +517,8 @@ void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEven
                                            if (_bar) _bar->Configure(0, progress.itemTargetNext);
                                            ShowProgressText(0, progress.itemTargetNext);
                                            if (_levelsMode == LevelsMode::ScorePoints && _data && _data->Ev) {
-                                               Show(HeadingLabel(), "um_holiday_widget_description_score_points",
-                                                    progress.itemsCount + 1,
-                                                    static_cast<int32_t>(_data->Ev->Steps().size()));
+                                               ShowItemsText(progress.itemsCount + 1,
+                                                             static_cast<int32_t>(_data->Ev->Steps().size()));
                                            }
                                        }});
         fadeTexts(next, 1, A::WidgetResetItemDuration);
@@ -667,6 +681,7 @@ void EventPreparationBaseWidgetController::Initialize(widgets::WidgetDataPtr dat
 
 std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback) {
     events::EventsController* events = events::EventsController::Instance();
+    // Without the events framework there are no event strings to prefer, and the game's stand in.
     if (!events) return localization::Localize(std::string(key));
     return events->Localization().GetTranslation(key, kEventTypeId, eventId, false, generalFallback).value_or("");
 }

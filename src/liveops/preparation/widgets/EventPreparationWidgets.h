@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "liveops/preparation/PreparationEvent.h"
@@ -52,6 +53,10 @@ private:
     Tween _rotation;
 };
 
+/// The event's own text for the key, with the game's behind it when `generalFallback` is set; unshaped, and empty when
+/// none has it.
+std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback = true);
+
 /// What the holiday widgets read and mark of their event.
 class IPreparationWidgetEvent {
 public:
@@ -81,6 +86,10 @@ public:
     virtual bool TryAddSettings() { return true; }
     /// The event currency's picture, or null.
     virtual SpritePtr WidgetIcon() { return nullptr; }
+    /// As `PreparationEventText`.
+    virtual std::string Text(std::string_view key, bool generalFallback) {
+        return PreparationEventText(key, EventId(), generalFallback);
+    }
 };
 
 /// A live event as its widgets see it.
@@ -187,6 +196,9 @@ private:
     ui::Element Compose();
     void UpdateState();
     void ShowProgressText(int32_t points, int32_t target);
+    void ShowItemsText(int32_t count, int32_t target);
+    /// The event's text with its numbers; an empty label for a missing or malformed one.
+    void ShowEventText(Label* label, std::string_view key, bool generalFallback, std::vector<FormatArg> arguments);
     /// Points events count their points in the title and their steps beside the bar; the others the other way round.
     Label* ProgressLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _title.Get() : _text.Get(); }
     Label* HeadingLabel() const { return _levelsMode == LevelsMode::ScorePoints ? _text.Get() : _title.Get(); }
@@ -235,9 +247,6 @@ public:
 private:
     Ref<Node> _buttonBadge;
 };
-
-/// The event's own text for the key, else the game's; unshaped, and empty when neither has it.
-std::string PreparationEventText(std::string_view key, uint32_t eventId, bool generalFallback = true);
 
 /// The widget's builders for the event's packages.
 void RegisterPreparationWidgetTemplates();

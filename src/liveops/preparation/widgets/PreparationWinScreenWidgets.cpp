@@ -33,10 +33,9 @@ widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType
     return {.startDataUnix = event.EventData().Fields().startTime, .duration = event.Duration(), .widgetType = type};
 }
 
-/// The event's own text, else the game's, unshaped: the widget kit shapes what it shows. Empty when missing. The
-/// served packages carry only the texts that differ between scenes, so the game's strings stand behind them.
+/// The event's own text, unshaped: the widget kit shapes what it shows. Empty when missing.
 std::string Translate(std::string_view key, uint32_t eventId) {
-    return PreparationEventText(key, eventId);
+    return PreparationEventText(key, eventId, false);
 }
 
 /// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.

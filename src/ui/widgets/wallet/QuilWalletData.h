@@ -65,6 +65,9 @@ struct QuilWalletData {
     Action onUnload;
     bool isRewardedClosed = false;
     bool isRewardedCollected = false;
+    /// What the collect screen added to the balance, once it has: a widget made again from this data shows the
+    /// result and collects nothing.
+    std::optional<int> collectedAmount;
     float rewardedMultiplier = 0;
 };
 

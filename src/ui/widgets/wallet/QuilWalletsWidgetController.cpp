@@ -13,6 +13,13 @@ bool HasAnyReward(const QuilWalletsWidgetData& data) {
     return std::ranges::any_of(data.walletsData, [](const auto& pair) { return pair && pair->HasReward(); });
 }
 
+/// A host that shows its widgets again, such as the win screen back from an event's screen, makes them anew from the
+/// same data: a reward already collected must not open the collect screen a second time.
+bool HasUncollectedReward(const QuilWalletsWidgetData& data) {
+    return std::ranges::any_of(
+        data.walletsData, [](const auto& pair) { return pair && pair->HasReward() && !pair->data->collectedAmount; });
+}
+
 }  // namespace
 
 ui::Element QuilWalletsWidgetController::Template() {
@@ -38,7 +45,7 @@ void QuilWalletsWidgetController::Initialize(WidgetDataPtr data) {
     _rows.Update(*_internalContentParentRect, std::ssize(_walletChipsInstances), uiData);
     UpdateWidgetsLayout();
     _cachedElementWidth = GetNode()->Width();
-    SetHasAnimation(true);
+    SetHasAnimation(HasUncollectedReward(*_data));
     _isInitialized = true;
 }
 
@@ -48,7 +55,8 @@ void QuilWalletsWidgetController::CreateWallets() {
         if (!pair || !pair->HasReward()) continue;
         const Ref chip = pair->walletChipsTemplate.Instantiate<QuilWalletChipsBehaviour>(_internalContentParentRect);
         chip->Initialize(pair->data, _data->amountFormatter, _data->fullScreenWidth, std::ssize(_walletChipsInstances));
-        chip->UpdateText(false);
+        chip->additionalAmount = pair->data->collectedAmount.value_or(0);
+        chip->UpdateText(pair->data->collectedAmount.has_value());
         _walletChipsInstances.push_back(chip);
     }
 }
@@ -110,7 +118,8 @@ void QuilWalletsWidgetController::OnRectSizeChanged() {
 }
 
 void QuilWalletsWidgetController::LaunchAnimation(Action onComplete) {
-    ui::IWindowsManager* windows = _isShown && HasAnyReward(*_data) ? _data->getWindowsManager.Or(nullptr) : nullptr;
+    ui::IWindowsManager* windows =
+        _isShown && HasUncollectedReward(*_data) ? _data->getWindowsManager.Or(nullptr) : nullptr;
     if (!windows) return onComplete();
 
     QuilWalletsCollectScreenData screenData{
@@ -127,6 +136,7 @@ void QuilWalletsWidgetController::LaunchAnimation(Action onComplete) {
 
 void QuilWalletsWidgetController::OnCollected(const Action& onComplete) {
     _collectScreenController = nullptr;
+    for (const auto& chip : _walletChipsInstances) chip->Data()->collectedAmount = chip->additionalAmount;
     onComplete();
     for (const auto& chip : _walletChipsInstances) chip->UpdateText(true);
     UpdateWidgetsLayout();

@@ -169,6 +169,8 @@ public:
     void SetLastAwardedOnWidget(int32_t progress) override { _lastShown = progress; }
     void Save() override {}
     engine::Event<PreparationEventState>& StateChanged() override { return _stateChanged; }
+    /// No package of texts stands behind a sample, so it speaks with the game's copy of the scene's texts.
+    std::string Text(std::string_view key, bool) override { return localization::Localize(std::string(key)); }
 
     void SetWon(bool won) { _won = won; }
     /// A widget that has already shown its completed look.
