@@ -43,6 +43,9 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     std::vector<double> loads;
     std::vector<double> opens;
     std::vector<double> frames;
+    // The worst single frame of each opening, the opening's own included: painted pictures that outlive a screen
+    // show as the first opening being the only one with slow frames.
+    std::vector<double> worst;
     int replayed = 0;
     for (auto _ : state) {
         PreparationScreenEventRecord& event = sample::MakeEvent(replay.scene, replay.progress, replay.lastShown);
@@ -59,6 +62,7 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
         const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         opens.push_back(call + driver.Step().cpuMilliseconds);
+        const size_t firstFrame = frames.size();
         // The replay has ended once it stored the progress and the action button takes taps again. The window
         // may take a few frames to come up over the one it replaces, so an unlocked button alone is not the end.
         const auto playing = [screen, &event] {
@@ -69,6 +73,7 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         // A second more covers the last scroll.
         for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
         replayed += playing() ? 0 : 1;
+        worst.push_back(std::max(opens.back(), *std::max_element(frames.begin() + firstFrame, frames.end())));
         graphics.SetDrawing(false);
         windows.Back();
         driver.Wait(1);
@@ -78,6 +83,8 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     state.counters["open_ms_max"] = *std::ranges::max_element(opens);
     state.counters["replay_p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["replay_max_ms"] = frames.back();
+    state.counters["first_worst_ms"] = worst.front();
+    state.counters["again_worst_ms"] = *std::max_element(worst.begin() + 1, worst.end());
     state.counters["replay_frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
     state.counters["replays_done"] = replayed;
 }
@@ -87,9 +94,10 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
 /// the screen sub-controller has it), and of each frame of the replay of finished steps (gift, particles, items,
 /// scroll). Winter replays its third step (three items and the night), spring its first two (three items), one after
 /// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The drawn runs add the game's share
-/// of drawing, where vector pictures are painted the first time they show at a size. The loading of the screen's
-/// pictures and settings from the package, which the sub-controller does before it opens the screen, is reported beside
-/// them.
+/// of drawing, where vector pictures are painted the first time they show at a size; the worst frame of the first
+/// opening and of the later ones tell apart what is painted once and what every opening pays. The loading of the
+/// screen's pictures and settings from the package, which the sub-controller does before it opens the screen, is
+/// reported beside them.
 void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {
     bench::InFreshFolder("preparation-bench",
                          [&](const fs::path& folder) { RunOnTheWholeGame(state, size, replay, folder); });

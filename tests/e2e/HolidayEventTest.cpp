@@ -1,9 +1,15 @@
 #include <filesystem>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "GameTest.h"
+#include "driver/Windows.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/screen/EventPreparationScreenView.h"
 
 namespace veltrix::test {
 namespace {
@@ -13,6 +19,10 @@ constexpr float kScreenWidth = 390;
 constexpr const char* kSpring = "Spring Festival";
 /// The award that every holiday scene of the schedule gives.
 constexpr uint32_t kHolidayAward = 1101;
+/// The spring scene's run ends at 13:00 on the test's date, three hours in.
+constexpr int kSpringEndsIn = 3 * 3600;
+/// How long a finished event stays to show how it ended.
+constexpr int kFinishShownFor = 48 * 3600;
 
 /// The holiday event as the local back end serves it: on this date its spring scene runs in the any-level mode.
 class HolidayEventTest : public GameTest {
@@ -83,6 +93,99 @@ protected:
     }
 
     std::string Screen() { return Do("state")["screen"]; }
+
+    /// Opens the spring scene from its banner a few levels in, steps through its tutorial and goes back to the menu.
+    void SeeTheSpringScene() {
+        Do("progress 3");
+        Do("wait 5");
+        OpenFromBanner(kSpring);
+        PassTheTutorial();
+        Do("back");
+        Do("until main_screen");
+    }
+
+    /// The spring scene, the event of the any-level mode, while it runs.
+    static preparation::PreparationEvent* Spring() {
+        const auto* controller = preparation::EventPreparationController::Instance();
+        if (!controller) return nullptr;
+        for (preparation::PreparationEvent* event : controller->LiveEvents()) {
+            if (event->EventData().GetLevelsMode() == preparation::LevelsMode::AnyLevel) return event;
+        }
+        return nullptr;
+    }
+
+    /// The reward steps of the spring scene, each with its levels' count.
+    static std::vector<preparation::RewardInfo> SpringSteps() {
+        preparation::PreparationEvent* spring = Spring();
+        const preparation::SegmentBalance* balance = spring ? spring->GetSegmentBalance() : nullptr;
+        return balance ? balance->rewardsInfo : std::vector<preparation::RewardInfo>{};
+    }
+
+    /// Wins that many levels from the menu, back to the menu.
+    void WinLevels(int count) {
+        for (int level = 0; level < count; ++level) {
+            SCOPED_TRACE(level);
+            Do("until main_screen");
+            Do("start");
+            Do("solve");
+            LeaveTheWinScreen();
+        }
+    }
+
+    /// The scene's items that the player can see now.
+    std::set<std::string> FieldItems() {
+        static const std::regex kItem(".*/Item[0-9]+$");
+        std::set<std::string> names;
+        for (const Json& item : FindItems("/Item")) {
+            const std::string path = item["path"];
+            if (std::regex_match(path, kItem)) names.insert(path.substr(path.rfind('/') + 1));
+        }
+        return names;
+    }
+
+    /// The id of the spring scene's run on the test's date.
+    static uint32_t SpringId() {
+        preparation::PreparationEvent* spring = Spring();
+        return spring ? spring->EventId() : 0;
+    }
+
+    static preparation::PreparationEvent* LiveEvent(uint32_t eventId) {
+        const auto* controller = preparation::EventPreparationController::Instance();
+        if (!controller) return nullptr;
+        for (preparation::PreparationEvent* event : controller->LiveEvents()) {
+            if (event->EventId() == eventId) return event;
+        }
+        return nullptr;
+    }
+
+    /// The analytics of one event that were sent since the last call, by name, as `type` or `state` says.
+    std::multiset<std::string> SentFor(uint32_t eventId) {
+        std::multiset<std::string> found;
+        for (const auto& [name, events] : Sent()) {
+            for (const Json& event : events) {
+                const Json& params = event["params"];
+                if (params.value("uid", Json()) != Json(eventId)) continue;
+                found.insert(name + ":" + params.value("type", params.value("state", std::string())));
+            }
+        }
+        return found;
+    }
+
+    /// Starts the game again that many seconds on or back.
+    void RelaunchAt(double seconds) {
+        Quit();
+        options.date = options.date->AddSeconds(seconds);
+        Launch();
+        Do("wait 8");
+    }
+
+    /// The event screen takes the player's taps on Play once its animation has ended.
+    static bool IsPlayOn() {
+        const auto* screen =
+            dynamic_cast<preparation::EventPreparationScreenController*>(ui::WindowsManager::Current()->GetTop());
+        const preparation::EventPreparationScreenView* view = screen ? screen->View() : nullptr;
+        return view && view->ActionButton() && view->ActionButton()->IsInteractable();
+    }
 
     /// Back to the menu from the win screen, once it takes input again after its widgets, the holidays' among
     /// them, have played.
@@ -232,12 +335,7 @@ TEST_F(HolidayEventTest, ATapDuringTheDownloadWaitsOnTheLoadingScreenAndEveryFai
 }
 
 TEST_F(HolidayEventTest, ItsTutorialOpensByItselfOnceAndAFreshSceneThenPointsAtPlayAfterTwoSeconds) {
-    Do("progress 3");
-    Do("wait 5");
-    OpenFromBanner(kSpring);
-    PassTheTutorial();
-    Do("back");
-    Do("until main_screen");
+    SeeTheSpringScene();
     Quit();
     Launch();
 
@@ -269,17 +367,120 @@ TEST_F(HolidayEventTest, ALinkNamingTheEventOpensItsSceneAndReportsThatItDid) {
     EXPECT_EQ(Json(sent.at("lo_deeplink")[0]["params"]["uid"]), uid);
 }
 
+TEST_F(HolidayEventTest, WonLevelsFillTheSceneAStepAtATimeAndNoReplayComesTwice) {
+    Do("progress 3");
+    Do("wait 5");
+    OpenFromBanner(kSpring);
+    PassTheTutorial();
+    Do("wait 3");
+    const std::set<std::string> atStart = FieldItems();
+    const std::vector<preparation::RewardInfo> steps = SpringSteps();
+    ASSERT_GE(steps.size(), 2u);
+    Do("back");
+    const auto stepLevels = [&](size_t step) {
+        return steps[step].eventProgressTo - steps[step].eventProgressFrom + 1;
+    };
+    WinLevels(stepLevels(0));
+
+    // The step's replay: the controls lock, the gift flies off and bursts, and its items appear one after another.
+    OpenFromBanner(kSpring);
+    Do("wait 0.2");
+    EXPECT_FALSE(IsPlayOn());
+    bool giftFlew = false;
+    std::vector<size_t> counts{FieldItems().size()};
+    for (int frame = 0; frame < 8 * 60 && !IsPlayOn(); frame += 2) {
+        Do("wait 0.034");
+        giftFlew = giftFlew || !FindItems("GiftBoxFlight").empty();
+        if (const size_t count = FieldItems().size(); count != counts.back()) counts.push_back(count);
+    }
+    EXPECT_TRUE(IsPlayOn());
+    EXPECT_TRUE(giftFlew);
+    const std::set<std::string> afterStep = FieldItems();
+    for (const uint32_t id : steps[0].showItemIds) EXPECT_TRUE(afterStep.contains("Item" + std::to_string(id))) << id;
+    EXPECT_GT(afterStep.size(), atStart.size());
+    if (steps[0].showItemIds.size() > 1) EXPECT_GT(counts.size(), 2u) << "the items came all at once";
+
+    // Opened again, the screen shows the same scene at once and plays nothing.
+    Do("back");
+    OpenFromBanner(kSpring);
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        Do("wait 0.1");
+        EXPECT_TRUE(FindItems("GiftBoxFlight").empty());
+    }
+    EXPECT_EQ(FieldItems(), afterStep);
+    EXPECT_TRUE(IsPlayOn());
+
+    // Left while the next step's gift is in the air, the replay is not played again either.
+    Do("back");
+    WinLevels(stepLevels(1));
+    OpenFromBanner(kSpring);
+    for (int tenth = 0; tenth < 30 && FindItems("GiftBoxFlight").empty(); ++tenth) Do("wait 0.1");
+    ASSERT_FALSE(FindItems("GiftBoxFlight").empty());
+    Do("back");
+    OpenFromBanner(kSpring);
+    for (int tenth = 0; tenth < 20; ++tenth) {
+        Do("wait 0.1");
+        EXPECT_TRUE(FindItems("GiftBoxFlight").empty());
+    }
+    const std::set<std::string> afterNext = FieldItems();
+    for (const uint32_t id : steps[1].showItemIds) EXPECT_TRUE(afterNext.contains("Item" + std::to_string(id))) << id;
+    EXPECT_TRUE(IsPlayOn());
+}
+
+TEST_F(HolidayEventTest, TheWinScreenWidgetFillsAndLeadsToTheSceneAndBack) {
+    Do("progress 3");
+    Do("wait 5");
+    const std::string widget = "EventPreparationBaseWidgetController_[1000.101." + std::to_string(SpringId()) + "]";
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    // The card shows the step as it was, then fills to the won level.
+    std::vector<std::string> counts;
+    for (int tenth = 0; tenth < 100 && (counts.empty() || counts.back() != "1/2"); ++tenth) {
+        for (const Json& item :
+             FindItems(widget + "/ContentParent/Card/Content/EventPreparationWidgetContent/Row/Column/Row/Text")) {
+            const std::string text = item["text"];
+            if (counts.empty() || counts.back() != text) counts.push_back(text);
+        }
+        Do("wait 0.1");
+    }
+    EXPECT_EQ(counts, (std::vector<std::string>{"0/2", "1/2"}));
+    for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+    TapAt(widget + "/ContentParent/Card/Header/QuilWidgetButton");
+    PassTheTutorial();
+    Do("back");
+    Do("until win_screen");
+}
+
+TEST_F(HolidayEventTest, InTheCurrencyModeOpeningTheSceneSpendsWhatTheLevelsEarned) {
+    Do("progress 30");
+    Do("wait 5");
+    preparation::PreparationEvent* winter = nullptr;
+    for (preparation::PreparationEvent* event : preparation::EventPreparationController::Instance()->LiveEvents()) {
+        if (event->IsCurrencyMode()) winter = event;
+    }
+    ASSERT_NE(winter, nullptr);
+    const uint32_t winterId = winter->EventId();
+    const auto balance = [&] { return std::get<0>(LiveEvent(winterId)->EventData().GetCurrencyData()); };
+    const uint32_t before = balance();
+    const int progress = LiveEvent(winterId)->EventProgress();
+    Do("start");
+    Do("solve");
+    LeaveTheWinScreen();
+    const uint32_t earned = balance() - before;
+    ASSERT_GT(earned, 0u);
+    OpenFromBanner("Winter Festival");
+    PassTheTutorial();
+    Do("wait 5");
+    EXPECT_EQ(balance(), 0u);
+    EXPECT_EQ(LiveEvent(winterId)->EventProgress(), progress + static_cast<int>(before + earned));
+}
+
 TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     Do("progress 3");
     Do("wait 5");
     // Any won level counts in this mode; seven fill the spring scene.
-    for (int level = 0; level < 7; ++level) {
-        SCOPED_TRACE(level);
-        Do("until main_screen");
-        Do("start");
-        Do("solve");
-        LeaveTheWinScreen();
-    }
+    WinLevels(7);
     // Back on the menu, the win popup shows the award.
     Do("until events_finish_common");
     Do("wait 2");
@@ -298,7 +499,24 @@ TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     }
     ASSERT_EQ(wins.size(), 1u) << Json(sent["lo_finish"]).dump();
     EXPECT_EQ(wins[0]["stage"], 3);
+    std::vector<Json> starts = sent["lo_start"];
+    std::erase_if(starts, [&](const Json& start) { return start["params"]["uid"] != wins[0]["uid"]; });
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(wins[0]["segment_id"], starts[0]["params"]["segment_id"]);
     EXPECT_NE(awards::AwardsManager::Instance()->DataManager()->FindEvent(kHolidayAward), nullptr);
+    // The player finds it once among their awards.
+    TapAt("TabBarInAppController/Me");
+    Do("until me");
+    TapText("Awards");
+    Do("wait 2");
+    TapText("Events");
+    Do("wait 1");
+    int trophies = 0;
+    const Json awardsShown = Do("ui");
+    for (const Json& item : awardsShown["items"]) trophies += item["text"] == "Holiday Trophy";
+    EXPECT_EQ(trophies, 1);
+    Do("back");
+    Do("back");
 
     // Never again, not even after a restart.
     Quit();
@@ -362,6 +580,104 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
     Do("server mend");
     TapBanner(kSpring);
     Do("until ge_screen");
+}
+
+}  // namespace
+}  // namespace veltrix::test
+
+namespace veltrix::test {
+namespace {
+
+TEST_F(HolidayEventTest, ANewSceneWaitsForItsPackagesFetchedInOrderAndStartsOnce) {
+    Do("progress 3");
+    Do("wait 5");
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    const auto ofSpring = [&](const std::string& name) {
+        std::vector<Json> found;
+        for (const Json& event : sent[name]) {
+            if (event["params"]["uid"] == Json(spring)) found.push_back(event["params"]);
+        }
+        return found;
+    };
+    const std::vector<Json> states = ofSpring("lo_state");
+    ASSERT_GE(states.size(), 3u);
+    EXPECT_EQ(states[0]["state"], "new");
+    EXPECT_EQ(states[1]["state"], "wait");
+    EXPECT_EQ(states[1]["message"], "wait_condition,download_banner,download_packs,download_levels");
+    EXPECT_EQ(states.back()["state"], "active");
+    std::vector<std::string> fetched;
+    for (const Json& download : ofSpring("lo_package_download_success")) fetched.push_back(download["category"]);
+    EXPECT_EQ(fetched, (std::vector<std::string>{"banner", "resources", "levels"}));
+    const std::vector<Json> starts = ofSpring("lo_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["lo_type"], "holiday");
+    EXPECT_EQ(starts[0]["module_ver"], "2.12.7");
+
+    RelaunchAt(60);
+    sent = Sent();
+    EXPECT_TRUE(ofSpring("lo_start").empty());
+}
+
+TEST_F(HolidayEventTest, AtItsEndASceneThePlayerSawSaysTimeIsUp) {
+    Do("progress 3");
+    Do("wait 5");
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    Sent();
+    Do("skip " + std::to_string(kSpringEndsIn + 60));
+    Do("until events_finish_common");
+    EXPECT_EQ(SentFor(spring).count("lo_screen:g_event_time_over"), 1u);
+}
+
+TEST_F(HolidayEventTest, AtItsEndASceneThePlayerNeverSawGoesWithoutAWord) {
+    Do("progress 3");
+    Do("wait 5");
+    // The back end numbers a slot's runs in turn: the next spring starts the next day and ends two days later,
+    // while the game is closed.
+    const uint32_t nextSpring = SpringId() + 1;
+    RelaunchAt(3 * 86400 + 4 * 3600);
+    Do("wait 3");
+    const std::multiset<std::string> sent = SentFor(nextSpring);
+    EXPECT_EQ(sent.count("lo_state:finished"), 1u) << testing::PrintToString(sent);
+    EXPECT_EQ(sent.count("lo_screen:g_event_time_over"), 0u);
+    EXPECT_EQ(sent.count("lo_show_banner:"), 0u);
+}
+
+TEST_F(HolidayEventTest, TwoDaysAfterItsEndASceneVanishesSilentlyForGood) {
+    SeeTheSpringScene();
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    Sent();
+    // The player comes back only once the end has been shown for long enough.
+    RelaunchAt(kSpringEndsIn + kFinishShownFor + 60);
+    EXPECT_EQ(LiveEvent(spring), nullptr);
+    EXPECT_EQ(SentFor(spring).count("lo_screen:g_event_time_over"), 0u);
+    RelaunchAt(60);
+    EXPECT_EQ(LiveEvent(spring), nullptr);
+    EXPECT_TRUE(SentFor(spring).empty());
+}
+
+TEST_F(HolidayEventTest, ASceneDroppedFromTheScheduleSaysSoAndComesBackWithItsProgress) {
+    Do("progress 3");
+    Do("wait 5");
+    WinLevels(1);
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    ASSERT_EQ(LiveEvent(spring)->EventProgress(), 1);
+    Sent();
+    // Three days back the back end does not offer this run yet.
+    RelaunchAt(-3 * 86400);
+    EXPECT_EQ(SentFor(spring).count("lo_state:disappeared"), 1u);
+    EXPECT_EQ(LiveEvent(spring), nullptr);
+
+    RelaunchAt(3 * 86400 + 60);
+    ASSERT_NE(LiveEvent(spring), nullptr);
+    EXPECT_EQ(LiveEvent(spring)->EventProgress(), 1);
+    const std::multiset<std::string> sent = SentFor(spring);
+    EXPECT_EQ(sent.count("lo_state:active"), 1u);
+    EXPECT_EQ(sent.count("lo_start:"), 0u);
 }
 
 }  // namespace

@@ -31,13 +31,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a child runs first, before it reports what it found: every other child goes to the running holiday event's
-/// level, where there is one to play, so that kills land in its levels as often as in the core ones; one in four of
-/// those opens the event's screen instead when it has new steps to show, so that kills land in their animation.
+/// What a child runs first, before it reports what it found. One in four plays the core levels. Five in eight go to
+/// the running holiday event's level, where there is one to play, play on to a won step and watch its animation
+/// frame by frame, to be killed within it. The rest open the event's screen at once when it has new steps to show,
+/// so that kills land in its start-up too.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
-    if (childSeed % 2 == 0) return {"start", "wait 1"};
-    return {childSeed % 8 == 3 ? "holiday look" : "holiday start", "wait 1"};
+    if (childSeed % 4 == 0) return {"start", "wait 1"};
+    if (childSeed % 8 == 3) return {"holiday look", "wait 1"};
+    return {"holiday step", "wait 1"};
 }
+
+bool IsStepChild(uint64_t childSeed) {
+    return std::string_view(StartLines(childSeed)[0]) == "holiday step";
+}
+
+/// How long a won holiday is kept, killed and restarted before the player starts again on an empty data folder.
+constexpr int kKillsAfterWin = 4;
+
+/// How many reports a step child may take to reach a won step before it is killed anyway.
+constexpr int kReachReports = 600;
 
 /// What the game has shown to be done. A purchase counts once the player has paid.
 struct Progress {
@@ -153,7 +165,10 @@ int RunKills(const KillOptions& options) {
     fs::create_directories(options.workFolder);
     const fs::path log = options.workFolder / "children.log";
     std::mt19937_64 random(options.seed);
-    Progress finished{.ticks = GameOptions({}).date->ticks};
+    const Progress empty{.ticks = GameOptions({}).date->ticks};
+    Progress finished = empty;
+    int episodes = 1;
+    int killsSinceWin = 0;
     int faults = 0;
     int restarts = 0;
     int kills = 0;
@@ -169,6 +184,16 @@ int RunKills(const KillOptions& options) {
     bool killedInStepAnimation = false;
     int killsInStepAnimation = 0;
     int stepAnimationsLeftToReplay = 0;
+    // A step child says when it opens the screen on a won step and when the animation has ended.
+    struct {
+        bool isRunning = false;
+        /// The reports since it began.
+        int frames = 0;
+        int longest = 300;
+        int watched = 0;
+        int kills = 0;
+        int killsBeforeStore = 0;
+    } animation;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -178,12 +203,27 @@ int RunKills(const KillOptions& options) {
         std::vector<std::string> lines = history;
         if (!doing.empty()) lines.push_back("# still running: " + doing);
         WriteRecording(file, lines, text);
+        // The data folder as the last kill left it, for a look at what it held.
+        std::error_code error;
+        fs::copy(options.workFolder / "data.killed", fs::path(file).replace_extension(".data"),
+                 fs::copy_options::recursive, error);
         ++faults;
     };
     // Reads the child's reports, checks the first against what was finished before, and keeps the latest.
-    const auto follow = [&](Child& child, int reports) {
+    // Stops early at a line that begins with `until`.
+    const auto follow = [&](Child& child, int reports, std::string_view until = {}) {
         int seen = 0;
         for (std::optional<std::string> line; seen <= reports && (line = child.ReadLine());) {
+            if (line->starts_with("animating")) {
+                animation.isRunning = true;
+                animation.frames = 0;
+            } else if (line->starts_with("animated ")) {
+                animation.isRunning = false;
+                ++animation.watched;
+                animation.longest = std::max(animation.longest, animation.frames);
+            }
+            if (!until.empty() && line->starts_with(until)) return;
+            if (line->starts_with("animat")) continue;
             if (line->starts_with("doing ")) {
                 doing = Trim(std::string_view(*line).substr(6));
                 continue;
@@ -198,6 +238,7 @@ int RunKills(const KillOptions& options) {
             const std::optional<Progress> progress = Progress::Parse(*line);
             if (!progress) continue;
             doing.clear();
+            if (animation.isRunning) ++animation.frames;
             const bool unshown = progress->holiday.progress > progress->holiday.shown;
             if (line->starts_with("restored")) {
                 if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
@@ -228,9 +269,14 @@ int RunKills(const KillOptions& options) {
         }
     };
     const auto start = [&](int actions) {
+        fs::remove_all(options.workFolder / "data.killed");
+        if (fs::exists(options.workFolder / "data")) {
+            fs::copy(options.workFolder / "data", options.workFolder / "data.killed", fs::copy_options::recursive);
+        }
         childSeed = options.seed * 1000 + kills + cleanExits;
         doing = StartLines(childSeed)[0];
         hasChildFaulted = false;
+        animation.isRunning = false;
         return std::make_unique<Child>(
             std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
                                      std::to_string(childSeed), std::to_string(finished.ticks),
@@ -238,6 +284,15 @@ int RunKills(const KillOptions& options) {
             log);
     };
     while (kills < options.kills) {
+        // A won holiday has no steps left to animate: a while after its win, the player starts afresh.
+        killsSinceWin = finished.holiday.isWon ? killsSinceWin + 1 : 0;
+        if (killsSinceWin > kKillsAfterWin) {
+            fs::remove_all(options.workFolder / "data");
+            finished = empty;
+            history.clear();
+            killsSinceWin = 0;
+            ++episodes;
+        }
         if (kills % 10 == 5 && cleanExits <= kills / 10) {
             // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
             const auto child = start(20 + static_cast<int>(random() % 20));
@@ -251,18 +306,35 @@ int RunKills(const KillOptions& options) {
             continue;
         }
         const auto child = start(0);
-        // Kills land anywhere: in start-up, in a move, in a purchase or between them. The count of reports waited
-        // for, not the time, decides how far a child gets, so a slow machine makes no difference.
-        // One kill in five falls in start-up, before the child has said anything.
-        const int reports = static_cast<int>(random() % 10) - 2;
-        const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
-        follow(*child, reports);
-        std::this_thread::sleep_for(delay);
+        if (IsStepChild(childSeed)) {
+            // At a random frame of the step animation, the last action's save perhaps still under way.
+            follow(*child, kReachReports, "animating");
+            // Now and then the animation plays to its end, where the field is checked, and a while after.
+            if (random() % 5 == 0) {
+                follow(*child, kReachReports, "animated");
+                follow(*child, static_cast<int>(random() % 10));
+            } else if (animation.isRunning) {
+                follow(*child, static_cast<int>(random() % (animation.longest + 1)));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        } else {
+            // Kills land anywhere: in start-up, in a move, in a purchase or between them. The count of reports
+            // waited for, not the time, decides how far a child gets, so a slow machine makes no difference.
+            // One kill in five falls in start-up, before the child has said anything.
+            const int reports = static_cast<int>(random() % 10) - 2;
+            const auto delay = std::chrono::microseconds(random() % (reports < 0 ? 1500000 : 30000));
+            follow(*child, reports);
+            std::this_thread::sleep_for(delay);
+        }
         const std::string ending = child->Kill();
         // What it reported after the last report waited for, a fault among them, is as finished as the rest.
         follow(*child, std::numeric_limits<int>::max());
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
+        }
+        if (animation.isRunning) {
+            ++animation.kills;
+            if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
         }
         if (inStepAnimation) ++killsInStepAnimation;
         killedInStepAnimation = std::exchange(inStepAnimation, false);
@@ -274,13 +346,15 @@ int RunKills(const KillOptions& options) {
         return line.starts_with("holiday") || line.starts_with("# killed in: holiday");
     });
     std::cout << fmt::format(
-        "kills: {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, {} holiday "
-        "actions ({} kills in the step animation, {} of them leaving it to play again), {} holiday levels won{}, "
-        "holiday {} at progress {} (items shown to "
-        "{}, award held {}), {} faults\n",
-        kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
-        stepAnimationsLeftToReplay, holidaySteps, holidayWon ? " and the holiday won" : "", finished.holiday.eventId,
-        finished.holiday.progress, finished.holiday.shown, finished.holiday.awards, faults);
+        "kills: {} episodes, {} kills, {} clean exits checked for leaks, {} restarts reached, {} levels, {} coins, "
+        "{} holiday actions ({} kills in the step animation, {} of them leaving it to play again), "
+        "{} step animations watched to their end, {} kills within a watched one "
+        "({} before its steps were stored as shown), {} holiday levels won{}, "
+        "holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
+        episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
+        stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
+        holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
+        finished.holiday.shown, finished.holiday.awards, faults);
     return faults;
 }
 
@@ -290,16 +364,20 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     options.date = DateTime{startTicks}.AddSeconds(60);
     Playthrough playthrough(options);
     Monkey monkey(seed, Temper::Careful);
+    StepAnimationWatch watch;
     driver::WaitForStartUp(playthrough.Game());
     for (const char* line : StartLines(seed)) playthrough.Run(line);
     Report("restored", playthrough);
+    std::cerr << "soak: restored | holiday " << HolidayState::Read().Text() << "\n";
     for (int action = 0; actions <= 0 || action < actions; ++action) {
-        const std::string line = monkey.Next();
+        const bool wasWatching = watch.IsWatching();
+        const std::string line = IsStepChild(seed) ? watch.Next(monkey) : monkey.Next();
         std::cout << "doing " << line << std::endl;
         const std::optional<int> coinsBefore = playthrough.Coins();
         const HolidayState holidayBefore = HolidayState::Read();
         const Json answer = playthrough.Run(line);
         std::optional<std::string> fault = playthrough.Look();
+        if (!fault) fault = watch.Look();
         // One action wins one level at most.
         if (!fault) fault = HolidayShortfall(holidayBefore, HolidayState::Read(), 1);
         if (fault) {
@@ -312,7 +390,9 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
                              ? std::max(0, coinsBefore.value_or(0) + 5000 - playthrough.Coins().value_or(0))
                              : 0;
         Report("done", playthrough, owed, line);
-        std::cerr << "soak: " << line << "\n";
+        if (!wasWatching && watch.IsWatching()) std::cout << "animating" << std::endl;
+        if (watch.TakeEnded()) std::cout << "animated " << watch.Frames() << std::endl;
+        std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << "\n";
     }
     return 0;
 }

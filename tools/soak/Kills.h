@@ -14,7 +14,8 @@ struct KillOptions {
 };
 
 /// Starts a careful player as a child process on one data folder, kills it with SIGKILL at a random moment and
-/// starts it again, `kills` times. The player also plays the running holiday event's levels and opens its screen.
+/// starts it again, `kills` times. The player also plays the running holiday event's levels and opens its screen, and
+/// most children are killed within the step animation of a step they have just won.
 /// Each start must show every move, level and purchase that a child had reported finished, and every step, shown
 /// item and award of the holiday, with no award twice and no step that no level won. After the fifth kill of every ten,
 /// one child starts on what the kill left, plays a while and quits by itself: it must exit cleanly, which under the

@@ -177,7 +177,7 @@ void Playthrough::Purchase(const std::string& item) {
 void Playthrough::PlayHoliday(const std::string& what) {
     driver::Driver& game = Game();
     driver::WaitForStartUp(game);
-    if (what == "start" || what == "look") {
+    if (what == "start" || what == "look" || what == "step") {
         // Once the events have settled, if they bring one.
         try {
             game.WaitUntil([] { return PlayableHoliday() != nullptr; }, "the holiday", 3);
@@ -191,6 +191,8 @@ void Playthrough::PlayHoliday(const std::string& what) {
             }
             return;
         }
+        // A won step whose items the screen has not shown is opened from the menu, where the player is.
+        if (what == "step" && holiday && HasUnshownStep(*holiday)) return;
         // The event's level when there is one to play, else the core level.
         if (!holiday || holiday->EventData().IsWin()) {
             game.Execute("start");

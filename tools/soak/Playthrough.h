@@ -18,8 +18,9 @@ driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
 ///
 /// Besides the driver's commands it takes `restart` (quits and starts again), `kill` (ends the game with nothing more
 /// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
-/// folder), `full-disk on|off` and `holiday play|open|start|look` (the running holiday event's next level or its
-/// screen; its level when there is one to play and else `start`; its screen when it has new steps to show).
+/// folder), `full-disk on|off` and `holiday play|open|start|look|step` (the running holiday event's next level or its
+/// screen; its level when there is one to play and else `start`; its screen when it has new steps to show; the menu
+/// when it has new steps to show and else its level).
 class Playthrough {
 public:
     explicit Playthrough(driver::DriverOptions options);

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ImageCodec.h"
+#include "engine/assets/SvgPaintCache.h"
 
 namespace veltrix::engine {
 namespace {
@@ -72,18 +73,19 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
     SvgDocument document;
     std::string& attributes = document._rootAttributes;
     attributes = text.substr(open + kRootTag.size(), close - open - kRootTag.size());
-    document._content = text.substr(close + 1);
-    WriteGradientsInPercent(document._content, "<linearGradient");
-    WriteGradientsInPercent(document._content, "<radialGradient");
+    std::string content(text.substr(close + 1));
+    WriteGradientsInPercent(content, "<linearGradient");
+    WriteGradientsInPercent(content, "<radialGradient");
 
     const auto width = NumbersOf(attributes, "width");
     const auto height = NumbersOf(attributes, "height");
     const auto viewBox = NumbersOf(attributes, "viewBox");
     const bool hasViewBox = viewBox.size() == 4;
-    if (hasViewBox) document._viewBox = {viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
-    document._size = width.empty() || height.empty() ? document._viewBox.Size() : Vec2(width[0], height[0]);
-    if (!hasViewBox) document._viewBox = Rect::FromMinMax({0, 0}, document._size);
-    if (document._viewBox.IsEmpty() || document._size.x <= 0 || document._size.y <= 0) return std::nullopt;
+    Rect box;
+    if (hasViewBox) box = {viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
+    document._size = width.empty() || height.empty() ? box.Size() : Vec2(width[0], height[0]);
+    if (!hasViewBox) box = Rect::FromMinMax({0, 0}, document._size);
+    if (box.IsEmpty() || document._size.x <= 0 || document._size.y <= 0) return std::nullopt;
 
     // `Paint` states these anew for each size.
     for (const std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
@@ -91,6 +93,10 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
             attributes.erase(span->start, span->valueEnd + 1 - span->start);
         }
     }
+    document._sizedRest =
+        std::make_shared<const std::string>(fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})",
+                                                        box.x, box.y, box.width, box.height, attributes, content));
+    document._hash = std::hash<std::string_view>()(*document._sizedRest);
     return document;
 }
 
@@ -107,10 +113,10 @@ void SvgDocument::ApplyTo(SpriteSettings& settings) const {
 }
 
 Bitmap SvgDocument::Paint(int width, int height) const {
-    const std::string sized =
-        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})", width,
-                    height, _viewBox.x, _viewBox.y, _viewBox.width, _viewBox.height, _rootAttributes, _content);
-    return RasterizeSvg(sized, width, height).value_or(Bitmap());
+    return SvgPaintCache::Shared().Get(_sizedRest, _hash, width, height, [&] {
+        const std::string sized = fmt::format(R"(<svg width="{}" height="{}" {})", width, height, *_sizedRest);
+        return RasterizeSvg(sized, width, height).value_or(Bitmap());
+    });
 }
 
 }  // namespace veltrix::engine

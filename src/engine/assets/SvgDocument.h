@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,14 +17,16 @@ public:
     Vec2 Size() const { return _size; }
     /// Takes over the border, pivot and pixels per unit that the document states.
     void ApplyTo(SpriteSettings& settings) const;
-    /// Stretched over exactly that size; empty when it cannot be drawn.
+    /// Stretched over exactly that size; empty when it cannot be drawn. A size that this very text had before, in
+    /// any document, is not painted again (see `SvgPaintCache`).
     Bitmap Paint(int width, int height) const;
 
 private:
     std::string _rootAttributes;
-    std::string _content;
+    /// All of the text after the root's size, which alone `Paint` states: the same for the same picture.
+    std::shared_ptr<const std::string> _sizedRest;
+    size_t _hash = 0;
     Vec2 _size;
-    Rect _viewBox;
 };
 
 }  // namespace veltrix::engine

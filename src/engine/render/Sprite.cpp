@@ -64,8 +64,10 @@ TextureRegion Sprite::Resolve(float scale, bool alone) {
     if (std::exchange(_atlasGeneration, atlas.Generation()) != atlas.Generation()) _rasters.clear();
 
     const int side = RasterSide(std::max(_rect.width, _rect.height) * scale);
+    // One too large for the atlas has a texture of its own either way, so a custom material can share it.
+    const bool ownsTexture = side > Atlas::kMaxEntrySize;
     for (const Raster& raster : _rasters) {
-        if (raster.longSide == side && raster.isAlone == alone) return raster.region;
+        if (raster.longSide == side && (raster.isAlone == alone || ownsTexture)) return raster.region;
     }
 
     // Large pictures have textures of their own; of those that no frame shows any more, only the latest are kept.

@@ -5,6 +5,7 @@
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprites.h"
+#include "engine/assets/SvgPaintCache.h"
 #include "engine/base/Bytes.h"
 #include "engine/base/Problems.h"
 #include "support/engine/RenderTest.h"
@@ -37,6 +38,26 @@ TEST_F(SpritesTest, AnSvgIsPaintedAtTheSizeShown) {
     }
     EXPECT_EQ(sprite->Resolve(11).uv, sprite->Resolve(12).uv) << "a zoom reuses pictures";
     EXPECT_EQ(sprite->Resolve(1, true).uv, (Rect{0, 0, 1, 1}));
+}
+
+TEST_F(SpritesTest, APictureIsPaintedOnceForEachSizeAcrossLoadsAndTextures) {
+    constexpr std::string_view kSvg =
+        R"(<svg viewBox="0 0 40 20"><rect width="20" height="20" fill="#0f0" data-test="across loads"/></svg>)";
+    const SvgPaintCache& cache = SvgPaintCache::Shared();
+    const SpritePtr first = Sprites::Decode(AsBytes(kSvg));
+    const size_t paints = cache.Paints();
+    const Bitmap atlased = PixelsOf(first->Resolve(2));
+    EXPECT_EQ(cache.Paints(), paints + 1);
+
+    // A custom material puts it on a texture of its own, and the package loads it again for the next opening.
+    EXPECT_EQ(PixelsOf(first->Resolve(2, true)).pixels, atlased.pixels);
+    const SpritePtr reloaded = Sprites::Decode(AsBytes(kSvg));
+    EXPECT_EQ(PixelsOf(reloaded->Resolve(2)).pixels, atlased.pixels);
+    EXPECT_EQ(cache.Paints(), paints + 1);
+
+    reloaded->Resolve(3);
+    Sprites::FromSvg(std::string(kSvg).replace(kSvg.find("#0f0"), 4, "#00f"))->Resolve(2);
+    EXPECT_EQ(cache.Paints(), paints + 3) << "another size and another picture are painted";
 }
 
 TEST_F(SpritesTest, GradientsSpanTheirShapeHoweverTheyAreWritten) {
