@@ -87,7 +87,7 @@ void EventPreparationScreenBottomContent::Configure(const IPreparationScreenEven
         _actionButton->Configure(Constants::Common::EventTypeId, event.EventId(), themes);
     }
     if (_levelsPanel) _levelsPanel->GetNode()->SetActive(true);
-    if (_actionLabel) _actionLabel->SetText(actionButtonText);
+    localization::ShowText(_actionLabel, actionButtonText);
 }
 
 void EventPreparationScreenBottomContent::Subscribe(Action onPlay) {
@@ -244,11 +244,10 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     _themes = themes;
     const IPreparationScreenEvent& event = *settings.Event;
     const std::string title = settings.Services->GetTranslation(Constants::Localization::UmHolidayTitle);
-    if (_titleLabel) _titleLabel->SetText(title);
-    if (_completedTitleLabel) {
-        _completedTitleLabel->SetText(
-            settings.Services->GetTranslation(Constants::Localization::UmHolidayCompletedTitle));
-    }
+    // Through the shaping step, so Arabic titles read right to left from the first frame.
+    localization::ShowText(_titleLabel, title);
+    localization::ShowText(_completedTitleLabel,
+                           settings.Services->GetTranslation(Constants::Localization::UmHolidayCompletedTitle));
     if (_title) _title->SetActive(!isCompleted);
     if (_completedTitle) _completedTitle->SetActive(isCompleted);
     HideTutorialHand();
