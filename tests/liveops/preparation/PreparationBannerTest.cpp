@@ -104,6 +104,18 @@ TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWi
     auto* wallet = dynamic_cast<EventPreparationBannerStateActive*>(currency->CurrentState())->Wallet();
     EXPECT_TRUE(wallet->GetNode()->IsActiveSelf());
     EXPECT_EQ(wallet->CurrentValue(), _type->GetEvent(kCurrencyEvent)->Currency().CurrentBalance());
+    // The pill carries the scene's token and keeps clear of the picture, whatever the count.
+    const Node* icon = wallet->GetNode()->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->GetComponent<Image>()->GetSprite(), nullptr) << "a pill without its token";
+    const Node* picture = currency->CurrentState()->GetNode()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    for (const uint32_t count : {0u, 20u, 99999u}) {
+        SCOPED_TRACE(count);
+        wallet->SetValue(count);
+        RunFor(0.1);
+        EXPECT_FALSE(wallet->GetNode()->WorldRect().Overlaps(picture->WorldRect()));
+    }
 }
 
 TEST_F(PreparationBannerTest, ThePackageChecksNameWhatIsMissingWithTheEventAndThePackage) {

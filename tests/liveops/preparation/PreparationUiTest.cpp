@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/Button.h"
@@ -14,6 +17,16 @@ namespace {
 
 using events::PackageCallbackReason;
 using State = PreparationEventState;
+
+// The WCAG ratio between two opaque colours: 3 is the least for a large label.
+double ContrastRatio(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 /// The preparation module with its real screens on the local back end, in a phone's UI.
 class PreparationUiTest : public test::PreparationFixture {
@@ -200,6 +213,8 @@ TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsM
     const std::optional<events::EventWinScreenData> served = _type->Ui().GetWinScreenData(kDefaultEvent);
     ASSERT_TRUE(served);
     EXPECT_NE(served->gradientTop, served->gradientBottom);
+    // The win screen writes the button's label in white over this fill.
+    EXPECT_GE(ContrastRatio(served->buttonFill, Color::White()), 3.0) << "a blank pill";
     EXPECT_THAT(Failures(), testing::IsEmpty());
 
     const char* keys[] = {

@@ -108,11 +108,18 @@ ui::Element PreparationEventUiWallet::Template() {
 }
 
 void PreparationEventUiWallet::Awake() {
+    Bind();
+}
+
+// The pill is built hidden, and a hidden node wakes only when shown: its parts are found on first use instead.
+void PreparationEventUiWallet::Bind() {
+    if (_keyValueText && _currencyIconImage) return;
     if (Node* value = GetNode()->Find("Value")) _keyValueText = value->GetComponent<Label>();
     if (Node* icon = GetNode()->Find("Icon")) _currencyIconImage = icon->GetComponent<Image>();
 }
 
 void PreparationEventUiWallet::Configure(SpritePtr currencyIcon) {
+    Bind();
     if (Image* icon = _currencyIconImage.Get()) icon->SetSprite(std::move(currencyIcon));
 }
 
@@ -122,6 +129,7 @@ void PreparationEventUiWallet::SetActive(bool active) {
 
 void PreparationEventUiWallet::SetValue(uint32_t count) {
     _currentValue = count;
+    Bind();
     Label* text = _keyValueText.Get();
     if (!text) return;
     text->SetText(std::to_string(count));
@@ -157,7 +165,8 @@ ui::Element EventPreparationBannerStateActive::Compose() {
                  .Into(_targetGraphic)
                  .Into(_buttonGroup)
                  .Into(_button),
-             PreparationEventUiWallet::Template().At(Align::TopRight, {-8, -8}).Hidden().Into(_wallet))
+             // Under the countdown, where the hidden text would be: a corner pill runs into the picture.
+             PreparationEventUiWallet::Template().At(Align::Top, {0, -122}).Hidden().Into(_wallet))
         .Finish([](Node& root) { ThemeButton(root); });
 }
 

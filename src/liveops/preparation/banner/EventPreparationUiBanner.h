@@ -38,6 +38,7 @@ public:
 
 private:
     void Awake() override;
+    void Bind();
 
     Ref<Label> _keyValueText;
     Ref<Image> _currencyIconImage;
