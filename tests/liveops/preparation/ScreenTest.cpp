@@ -1,15 +1,20 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/time/KTime.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
 #include "support/ui/WindowTest.h"
+#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::test {
 namespace {
@@ -413,6 +418,71 @@ TEST_F(PreparationScreenTest, TheWalletAreaSharesTheFreeHeightAndTheCanvasSortsO
     EXPECT_EQ(view.SortingOrder(), 40);
     view.ConfigureCanvasSortingOrder(-1);
     EXPECT_FALSE(canvas->OverridesSorting());
+}
+
+TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
+    Clock::SetManual(DateTime::From(2026, 12, 20, 12));
+    const auto timer = [](EventPreparationScreenView& view) {
+        return view.Timer()->GetComponentInChildren<Label>()->Text();
+    };
+    // The label is written once a second, so it may lag the clock by up to that.
+    const auto expected = [&](double lag = 0) {
+        using L = Constants::Localization;
+        const TimeSpan left =
+            DateTime::FromUnixSeconds(event.finishTime) - core::KTime::Now() + TimeSpan::FromSeconds(lag);
+        return kit::CountdownFormatter({std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
+                                        std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})
+            .ToText(left);
+    };
+    const int64_t start = core::KTime::Now().ToUnixSeconds();
+    event.finishTime = start + 86400;
+    const auto shown = [&] { return std::vector{expected(), expected(1)}; };
+    EXPECT_THAT(shown(), testing::Contains(timer(OpenScreen())));
+    Windows().Back();
+    Settle();
+
+    // The kept window opens again for another event: its time, and it goes on ticking.
+    event.finishTime = start + 1800;
+    EventPreparationScreenView& view = OpenScreen();
+    EXPECT_THAT(shown(), testing::Contains(timer(view)));
+    const std::string opened = timer(view);
+    RunFor(3.2);
+    EXPECT_NE(timer(view), opened);
+    EXPECT_THAT(shown(), testing::Contains(timer(view)));
+    Clock::UseSystem();
+}
+
+TEST_F(PreparationScreenTest, OnATabletTheSceneAndThePanelLeaveNoGapAndTheHandStaysOnTheScreen) {
+    UseTablet();
+    EventPreparationScreenSettings settings = Settings();
+    settings.FieldTabletSettings.emplace();
+    settings.LeftSide = settings.RightSide = Picture(100, 600);
+    EventPreparationScreenView& view = *Open<EventPreparationScreenController>(std::move(settings)).View();
+    const Rect screen = view.GetNode()->WorldRect();
+
+    const Rect field = view.Field()->GetNode()->WorldRect();
+    EXPECT_FLOAT_EQ(field.Max().y, screen.Max().y);
+    EXPECT_LT(field.y, screen.y - 100) << "the scene goes on under the panel and off the edge, as on a phone";
+    const Rect panel = view.BottomContent()->GetNode()->Find("Panel")->WorldRect();
+    EXPECT_LE(panel.y, screen.y) << "no strip of the scene under the panel";
+
+    // Turned, the scene is wide enough already: it covers the screen and no more.
+    Rotate();
+    const Rect turned = view.GetNode()->WorldRect();
+    EXPECT_EQ(view.Field()->GetNode()->WorldRect(), turned);
+    Rotate();
+
+    float lowest = screen.Max().y;
+    Node* hand = view.TutorialHand()->GetNode();
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        // What can be seen of it: it fades in as it moves up to the button.
+        if (hand->IsActiveInHierarchy() && hand->GetComponent<Image>()->Alpha() >= 0.25f) {
+            lowest = std::min(lowest, hand->WorldRect().y);
+        }
+    }
+    EXPECT_LT(lowest, screen.Max().y) << "the hand showed";
+    EXPECT_GE(lowest, screen.y) << "all of the hand is on the screen, even without a bottom inset";
 }
 
 TEST_F(PreparationScreenTest, ALeavingEventTakesThePlayerToTheStartScreen) {

@@ -1,5 +1,7 @@
 #include "liveops/preparation/screen/EventPreparationScreenView.h"
 
+#include <algorithm>
+
 #include "core/screen/ScreenUtils.h"
 #include "core/time/KTime.h"
 #include "engine/scene/Node.h"
@@ -19,7 +21,13 @@ using A = Constants::Animation;
 
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kBlue = Color::Hex(0x2E87ED);
-constexpr float kBottomHeight = 212;
+// The steps and the button with room under it for the pointing hand, which hangs below the button's centre.
+constexpr float kBottomPadding = 40;
+constexpr float kBottomHeight = 12 + 124 + 12 + 56 + kBottomPadding;
+// The share of a phone's height (844 points) that the scene shows above the panel.
+constexpr float kPhoneSceneShare = (844 - kBottomHeight) / 844;
+// More than any bottom inset, so that no strip of the scene shows under the panel.
+constexpr float kPanelBleed = 80;
 
 /// The button's face takes the theme's colour of each state in place of the kit's tap feedback.
 void AddThemedStates(Node& node) {
@@ -52,14 +60,21 @@ ui::Element EventPreparationScreenBottomContent::Template(bool scorePoints) {
 
 ui::Element EventPreparationScreenBottomContent::Compose() {
     const bool scorePoints = _scorePoints;
-    return ui::Column({.spacing = 12, .padding = {0, 12, 0, 20}},
-                      EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
-                      ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
-                              ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
-                          .Height(56)
-                          .HugWidth())
+    // The panel runs on below the safe area to the screen's edge; only its controls keep out of the inset.
+    const ui::Element panel =
+        ui::Element("Panel")
+            .Inset({0, 0, 0, -kPanelBleed})
+            .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
+            .IgnoreInput();
+    return ui::Box(panel,
+                   ui::Column({.spacing = 12, .padding = {0, 12, 0, kBottomPadding}},
+                              EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
+                              ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
+                                      ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
+                                  .Height(56)
+                                  .HugWidth())
+                       .Inset())
         .Name(scorePoints ? "BottomContentScorePoints" : "BottomContent")
-        .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
         .Inset();
 }
 
@@ -194,7 +209,7 @@ ui::Element EventPreparationScreenView::Compose() {
                            .Into(_safeArea));
     const ui::Element hand = ui::Picture("hand_point", kWhite)
                                  .Name("TutorialHand")
-                                 .Size(72)
+                                 .Size(56)
                                  .Pivot({0.2f, 0.9f})
                                  .Hidden()
                                  .IgnoreInput()
@@ -279,8 +294,19 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     }
 }
 
+void EventPreparationScreenView::PlaceField() {
+    Node* field = _field->GetNode();
+    field->Stretch();
+    const float height = GetNode()->Height();
+    if (!core::ScreenUtils::IsTablet() || height <= kBottomHeight) return;
+    // A tablet shows the same share of the scene above the panel as a phone: the picture reaches on below the
+    // screen's edge, rather than leaving its lower part, plain ground, in view.
+    field->SetOffsets({0, std::min(0.0f, height - (height - kBottomHeight) / kPhoneSceneShare)}, {0, 0});
+}
+
 void EventPreparationScreenView::ConfigureField() {
     if (!_field || !_settings) return;
+    PlaceField();
     const bool tablet = _settings->FieldTabletSettings.has_value();
     _field->Init(_settings->Background, tablet ? _settings->LeftSide : nullptr, tablet ? _settings->RightSide : nullptr,
                  _settings->FieldSettings.LandscapeSize());
@@ -304,12 +330,25 @@ void EventPreparationScreenView::ConfigureTimer() {
         StopTimer();
         return;
     }
-    using L = Constants::Localization;
     _countdown.Stop();
     _timer->SetActive(true);
+    _timerWanted = true;
+    // A window that opens again is configured while still inactive, where no routine starts: OnEnable starts it then.
+    if (GetNode()->IsActiveInHierarchy()) StartCountDown();
+}
+
+void EventPreparationScreenView::StartCountDown() {
+    using L = Constants::Localization;
+    _countdown.Stop();
     _countdown = StartRoutine(CountDown(
         kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
                                                    std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+}
+
+void EventPreparationScreenView::OnEnable() {
+    ui::AbstractWindowView::OnEnable();
+    // Deactivation ended the countdown; the time moved on meanwhile.
+    if (_timerWanted && !_countdown.IsRunning()) StartCountDown();
 }
 
 Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
@@ -325,6 +364,7 @@ Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter)
 }
 
 void EventPreparationScreenView::StopTimer() {
+    _timerWanted = false;
     _countdown.Stop();
     if (_timer) _timer->SetActive(false);
 }

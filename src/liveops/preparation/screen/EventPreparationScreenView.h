@@ -124,13 +124,16 @@ public:
     Node* CompletedTitle() const { return _completedTitle; }
 
 protected:
+    void OnEnable() override;
     void OnUnsubscribe() override;
     void HideLogic(Action onComplete) override;
     void OnDestroy() override;
 
 private:
     ui::Element Compose();
+    void PlaceField();
     void ConfigureField();
+    void StartCountDown();
     Routine CountDown(kit::CountdownFormatter formatter);
 
     Ref<Canvas> _windowCanvas;
@@ -145,6 +148,7 @@ private:
     Ref<Node> _timer;
     Ref<Label> _timerLabel;
     RoutineHandle _countdown;
+    bool _timerWanted = false;
     DateTime _finish;
     Ref<Button> _backButton;
     Ref<ButtonWithThemedSelectionStates> _helpButton;

@@ -42,7 +42,14 @@ public:
     void ReturnToWinScreen() override { events_ui::SubControllerUi::Instance().ReturnToWinScreen(); }
     SpritePtr GetWidgetIcon() override { return _widgetIcon; }
 
-    std::string GetTranslation(std::string_view key) override { return localization::Localize(std::string(key)); }
+    /// The scene's own texts first, so each holiday names itself; the game's stand in for the rest.
+    std::string GetTranslation(std::string_view key) override {
+        events::EventsController* events = events::EventsController::Instance();
+        if (!events) return localization::Localize(std::string(key));
+        return events->Localization()
+            .GetTranslation(key, Constants::Common::EventTypeId, EventId(), false, true)
+            .value_or(std::string(key));
+    }
     const events_ui::CommonEventThemesController* Themes() override { return &_controller.Themes(); }
 
     void PlayClickSound() override { _controller.Sounds().PlayClickSound(EventId()); }
