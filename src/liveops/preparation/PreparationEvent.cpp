@@ -84,6 +84,12 @@ void PreparationEvent::InitState() {
     SetLevelsStrategy();
     // A win whose award claim a kill cut short is claimed again; claiming a held award changes nothing.
     if (_data.IsWin()) GrantAward();
+    // The record is marked before the module's list of finished events: a kill between the two leaves only the
+    // record to say so, and the finish has to be done again, or the record's deletion makes the event new.
+    if (_data.State() == State::FullyFinished) {
+        FinishCutShort();
+        return;
+    }
     UpdateState(true);
     if (!_isRemoved && _data.State() == State::New) {
         SendStateAnalytics();
@@ -184,13 +190,33 @@ void PreparationEvent::OnFinishTimer() {
 }
 
 void PreparationEvent::HideEvent(bool isAutoFinishedByTime) {
+    HideEvent(isAutoFinishedByTime, Stage());
+}
+
+void PreparationEvent::FinishCutShort() {
+    // The balance is not set at the start: the stage comes from the stored levels, which nothing else reads.
+    uint32_t balanceIndex = 0;
+    std::optional<EventBalance> balance;
+    std::optional<SegmentBalance> segment;
+    if (_packages->TryGetBalance(true, balanceIndex, balance, segment) && segment) {
+        segment->Prepare(_data.GetLevelsMode(balanceIndex));
+    }
+    HideEvent(IsAutoFinishedByTime(), StageIn(segment ? &*segment : nullptr));
+}
+
+void PreparationEvent::HideEvent(bool isAutoFinishedByTime, uint32_t stage) {
     const char* reason = _isSkipped ? "skipped" : _data.IsWin() ? "win" : "time";
     // Read before the state change deletes the record.
     const platform::AnalyticsParams additions = GetFinishEventAdditions();
-    const uint32_t stage = Stage();
     const uint32_t segment = _data.Fields().contentSegment;
     const events::AnalyticsEventMeta meta = _meta;
-    SetState(State::FullyFinished, isAutoFinishedByTime);
+    if (_data.State() == State::FullyFinished) {
+        // Cut short after the record's own mark: the rest of the state change is still to come.
+        StateChanged.Raise(State::FullyFinished);
+        UpdateState(false);
+    } else {
+        SetState(State::FullyFinished, isAutoFinishedByTime);
+    }
     EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
 }
 
@@ -513,7 +539,10 @@ int32_t PreparationEvent::EventProgress() {
 }
 
 uint32_t PreparationEvent::Stage() {
-    const SegmentBalance* segment = GetSegmentBalance();
+    return StageIn(GetSegmentBalance());
+}
+
+uint32_t PreparationEvent::StageIn(const SegmentBalance* segment) {
     if (!segment) return 0;
     bool isLast = false;
     const RewardInfo* reward = segment->GetRewardInfo(EventProgress(), isLast);

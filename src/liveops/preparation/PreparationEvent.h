@@ -132,6 +132,10 @@ private:
     void OnStartConditionsReached();
     void OnFinishTimer();
     void OnAutoFinishTimer() { HideEvent(false); }
+    void HideEvent(bool isAutoFinishedByTime, uint32_t stage);
+    /// Ends the event whose finish a kill cut short, with the stage of its stored balance.
+    void FinishCutShort();
+    uint32_t StageIn(const SegmentBalance* segment);
     void StartFinishTimer();
     void StartAutoFinishTimer();
     void OnGradualReached();

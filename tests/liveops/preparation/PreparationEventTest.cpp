@@ -300,6 +300,33 @@ TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     EXPECT_EQ(Event()->Stage(), 4u);
 }
 
+TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsAtTheNextStartAndNeverReturns) {
+    ASSERT_TRUE(StartDefaultEvent());
+    for (int level = 0; level < 8; ++level) WinLevel();
+    ASSERT_TRUE(Event()->EventData().IsWin());
+    // The finish's first store is the record's own mark; the kill comes before the module's.
+    Event()->EventData().SetState(State::FullyFinished);
+    Event()->EventData().Save();
+    Kill();
+
+    Start();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    EXPECT_EQ(Event(), nullptr);
+    const auto finishes = Sent("lo_finish", kDefaultEvent);
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("reason"), "win");
+    EXPECT_EQ(finishes[0].Param("stage"), "4");
+    EXPECT_TRUE(_type->Storage().Module().IsEventFullyFinished(kDefaultEvent));
+    EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+
+    // Still scheduled, it is not taken for a new event at the next start.
+    Restart();
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(States(kDefaultEvent), IsEmpty());
+    EXPECT_THAT(Sent("lo_finish", kDefaultEvent), IsEmpty());
+}
+
 TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesBackWithItsProgress) {
     ASSERT_TRUE(StartDefaultEvent());
     WinLevel();
