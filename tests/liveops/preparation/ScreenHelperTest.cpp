@@ -144,30 +144,7 @@ TEST(PreparationScreenCurves, BezierEasesSpringsAndArcs) {
 }
 
 TEST(PreparationScreenConstants, EveryServedSceneCarriesEveryThemeColourOfTheModule) {
-    using T = Constants::Themes;
     // The win screen takes its seven colours or none, so each of them matters on its own.
-    const std::string_view keys[] = {T::WinScreenGradientTop,
-                                     T::WinScreenGradientCenter,
-                                     T::WinScreenGradientBottom,
-                                     T::WinScreenOverlayTop,
-                                     T::WinScreenOverlayBottom,
-                                     T::WinScreenButton,
-                                     T::WinScreenShadow,
-                                     T::ActionSheetTextDefault,
-                                     T::ActionSheetTextDisabled,
-                                     T::ActionSheetBackground,
-                                     T::ActionSheetBackgroundPressed,
-                                     T::ActionSheetSeparator,
-                                     T::StepItemEnabledColor,
-                                     T::StepItemDisabledColor,
-                                     T::PromoPopup::GradientTop,
-                                     T::PromoPopup::GradientBottom,
-                                     T::PromoPopup::ButtonShadow,
-                                     T::GradualLaunch::LockedPopupButtonShadow,
-                                     T::GradualLaunch::LockedWidgetLockerBg,
-                                     T::GradualLaunch::LockedWidgetLockerIcon,
-                                     T::GradualLaunch::LockedWidgetSliderFill,
-                                     T::GradualLaunch::LockedWidgetSliderBack};
     for (const char* package : {"events/101_resources", "events/101_resources_spring"}) {
         SCOPED_TRACE(package);
         const auto bytes = BuiltInAssets::ReadBytes("server/liveops/" + std::string(package) + ".bundle");
@@ -176,7 +153,8 @@ TEST(PreparationScreenConstants, EveryServedSceneCarriesEveryThemeColourOfTheMod
         ASSERT_TRUE(bundle);
         const auto themes = themes::BundleThemesProvider::Load(*bundle, Constants::Common::ThemesProviderName);
         ASSERT_TRUE(themes);
-        for (const std::string_view key : keys) EXPECT_TRUE(themes->GetColor(std::string(key))) << key;
+        for (const std::string_view key : Constants::Themes::All)
+            EXPECT_TRUE(themes->GetColor(std::string(key))) << key;
     }
 }
 

@@ -68,29 +68,6 @@ TEST(HolidayContentTest, TheScheduleOffersEveryPlayableModeWithItsAwardAndPackag
 /// Both scenes: every theme key that the screens, popups and widgets read (one missing win-screen colour voids the
 /// theme), and the module's four sounds, each with its clip; the banners carry the click.
 TEST(HolidayContentTest, EachSceneHoldsEveryThemeKeyAndEverySoundWithItsClip) {
-    using Themes = Constants::Themes;
-    const std::string_view keys[] = {Themes::WinScreenGradientTop,
-                                     Themes::WinScreenGradientCenter,
-                                     Themes::WinScreenGradientBottom,
-                                     Themes::WinScreenOverlayTop,
-                                     Themes::WinScreenOverlayBottom,
-                                     Themes::WinScreenButton,
-                                     Themes::WinScreenShadow,
-                                     Themes::ActionSheetTextDefault,
-                                     Themes::ActionSheetTextDisabled,
-                                     Themes::ActionSheetBackground,
-                                     Themes::ActionSheetBackgroundPressed,
-                                     Themes::ActionSheetSeparator,
-                                     Themes::StepItemEnabledColor,
-                                     Themes::StepItemDisabledColor,
-                                     Themes::PromoPopup::GradientTop,
-                                     Themes::PromoPopup::GradientBottom,
-                                     Themes::PromoPopup::ButtonShadow,
-                                     Themes::GradualLaunch::LockedPopupButtonShadow,
-                                     Themes::GradualLaunch::LockedWidgetLockerBg,
-                                     Themes::GradualLaunch::LockedWidgetLockerIcon,
-                                     Themes::GradualLaunch::LockedWidgetSliderFill,
-                                     Themes::GradualLaunch::LockedWidgetSliderBack};
     const std::vector<std::string> sceneSounds = {"um_ev_preparation_click", "um_ev_preparation_animation",
                                                   "um_ev_preparation_box_opening", "um_ev_preparation_item_placement"};
     const std::vector<std::string> bannerSounds = {"um_ev_preparation_click"};
@@ -107,7 +84,7 @@ TEST(HolidayContentTest, EachSceneHoldsEveryThemeKeyAndEverySoundWithItsClip) {
             for (const json& theme : themes) {
                 const json colors = theme.at("Theme").value("colors", json::object());
                 std::vector<std::string_view> missing;
-                for (std::string_view key : keys) {
+                for (std::string_view key : Constants::Themes::All) {
                     if (!colors.contains(key)) missing.push_back(key);
                 }
                 EXPECT_THAT(missing, IsEmpty()) << theme.value("Key", "");

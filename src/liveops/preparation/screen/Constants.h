@@ -210,6 +210,30 @@ struct Constants {
             static constexpr std::string_view LockedWidgetSliderFill = "um_event_preparation_widget_locked_slider_fill";
             static constexpr std::string_view LockedWidgetSliderBack = "um_event_preparation_widget_locked_slider_back";
         };
+
+        /// Every colour above: what a scene's themes must hold.
+        static constexpr std::string_view All[] = {WinScreenGradientTop,
+                                                   WinScreenGradientCenter,
+                                                   WinScreenGradientBottom,
+                                                   WinScreenOverlayTop,
+                                                   WinScreenOverlayBottom,
+                                                   WinScreenButton,
+                                                   WinScreenShadow,
+                                                   ActionSheetTextDefault,
+                                                   ActionSheetTextDisabled,
+                                                   ActionSheetBackground,
+                                                   ActionSheetBackgroundPressed,
+                                                   ActionSheetSeparator,
+                                                   StepItemEnabledColor,
+                                                   StepItemDisabledColor,
+                                                   PromoPopup::GradientTop,
+                                                   PromoPopup::GradientBottom,
+                                                   PromoPopup::ButtonShadow,
+                                                   GradualLaunch::LockedPopupButtonShadow,
+                                                   GradualLaunch::LockedWidgetLockerBg,
+                                                   GradualLaunch::LockedWidgetLockerIcon,
+                                                   GradualLaunch::LockedWidgetSliderFill,
+                                                   GradualLaunch::LockedWidgetSliderBack};
     };
 
     struct Localization {
