@@ -18,6 +18,10 @@ set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fn
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECK "-gline-tables-only ${sanitizers} -D_GLIBCXX_ASSERTIONS -Werror")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
+# Unoptimised sanitised binaries are large, and there are many of them: a fixed load address drops the
+# relocation table and compressed line tables shrink the rest, about a third off each.
+set(CMAKE_EXE_LINKER_FLAGS_CHECK "-no-pie -Wl,--compress-debug-sections=zlib")
+set(CMAKE_EXE_LINKER_FLAGS_FUZZ "-no-pie -Wl,--compress-debug-sections=zlib")
 
 # With this standard library, clang calls every std::stable_sort deprecated.
 add_compile_options(-Wno-deprecated-declarations)
