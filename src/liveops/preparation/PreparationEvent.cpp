@@ -99,9 +99,19 @@ void PreparationEvent::InitState() {
 
 void PreparationEvent::SetState(State state, bool isAutoFinishedByTime) {
     if (state == _data.State()) return;
+    // Only a hide ends the event with a report.
+    StoreState(state, isAutoFinishedByTime, state == State::FullyFinished ? EventFlags::IsFinishWithoutReport : 0);
+    AnnounceState(state);
+}
+
+void PreparationEvent::StoreState(State state, bool isAutoFinishedByTime, uint64_t flags) {
     _data.SetState(state);
+    _data.SetFlag(flags);
     _data.Save();
     SendStateAnalytics(isAutoFinishedByTime);
+}
+
+void PreparationEvent::AnnounceState(State state) {
     StateChanged.Raise(state);
     UpdateState(false);
 }
@@ -190,6 +200,8 @@ void PreparationEvent::OnFinishTimer() {
 }
 
 void PreparationEvent::HideEvent(bool isAutoFinishedByTime) {
+    // The stage of a dropped event would read its deleted record, and so make it anew.
+    if (IsFinishStarted()) return;
     HideEvent(isAutoFinishedByTime, Stage());
 }
 
@@ -205,19 +217,24 @@ void PreparationEvent::FinishCutShort() {
 }
 
 void PreparationEvent::HideEvent(bool isAutoFinishedByTime, uint32_t stage) {
+    // A finish happens once: a later hide of the dropped event would make its deleted record anew and report again.
+    if (IsFinishStarted()) return;
+    _isFinishing = true;
+    const bool cutShort = _data.State() == State::FullyFinished;
+    if (cutShort) _isSkipped = _data.HasFlag(EventFlags::IsFinishSkipped);
+    const bool reportDue = !cutShort || !_data.HasFlag(EventFlags::IsFinishWithoutReport);
     const char* reason = _isSkipped ? "skipped" : _data.IsWin() ? "win" : "time";
     // Read before the state change deletes the record.
     const platform::AnalyticsParams additions = GetFinishEventAdditions();
     const uint32_t segment = _data.Fields().contentSegment;
     const events::AnalyticsEventMeta meta = _meta;
-    if (_data.State() == State::FullyFinished) {
-        // Cut short after the record's own mark: the rest of the state change is still to come.
-        StateChanged.Raise(State::FullyFinished);
-        UpdateState(false);
-    } else {
-        SetState(State::FullyFinished, isAutoFinishedByTime);
+    if (!cutShort) {
+        StoreState(State::FullyFinished, isAutoFinishedByTime, _isSkipped ? EventFlags::IsFinishSkipped : 0);
     }
-    EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
+    // Sent before the module's mark, after which a start finds nothing that still owes it, and while the record and
+    // the packages that give its stage are on disk.
+    if (reportDue) EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
+    AnnounceState(State::FullyFinished);
 }
 
 void PreparationEvent::MergeFromEvent(const events::MasterConfigEvent& config) {

@@ -128,11 +128,16 @@ public:
     Event<PreparationEventState> StateChanged;
 
 private:
+    /// Stores the state with `flags` and reports it; `AnnounceState` then raises it and runs its entry actions.
+    void StoreState(PreparationEventState state, bool isAutoFinishedByTime, uint64_t flags = 0);
+    void AnnounceState(PreparationEventState state);
     void UpdateState(bool onInit);
     void OnStartConditionsReached();
     void OnFinishTimer();
     void OnAutoFinishTimer() { HideEvent(false); }
     void HideEvent(bool isAutoFinishedByTime, uint32_t stage);
+    /// Hidden or dropped already.
+    bool IsFinishStarted() const { return _isRemoved || _isFinishing; }
     /// Ends the event whose finish a kill cut short, with the stage of its stored balance.
     void FinishCutShort();
     uint32_t StageIn(const SegmentBalance* segment);
@@ -169,6 +174,7 @@ private:
     bool _isSkipped = false;
     bool _isLaunchedFired = false;
     bool _isPromoOpen = false;
+    bool _isFinishing = false;
 };
 
 }  // namespace veltrix::preparation
