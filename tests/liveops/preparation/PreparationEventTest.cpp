@@ -60,6 +60,8 @@ struct Screens : IPreparationScreens {
 
 /// The any-level event that ended two hours ago.
 constexpr uint32_t kEndedEvent = 4000265;
+/// The currency event of the day before, ended two hours ago on the same winter scene as the running one.
+constexpr uint32_t kEndedCurrencyEvent = 5000266;
 
 class PreparationEventTest : public test::PreparationFixture {
 protected:
@@ -75,6 +77,14 @@ protected:
     void Restart() {
         Kill();
         Start();
+    }
+
+    bool IsLoaded(uint32_t id) {
+        return RunUntil([&] { return Event(id) && Event(id)->Packages().IsAllPackagesLoaded(); }, 30);
+    }
+    /// Until the type has its events of the configuration: the ended one is always among them.
+    bool HasEvents() {
+        return RunUntil([&] { return Event(kEndedEvent) != nullptr; }, 30);
     }
 
     bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
@@ -283,15 +293,13 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     for (int level = 0; level < 8; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
-    // The currency event, seen, runs out while the won one still runs.
-    Event(kCurrencyEvent)->OnShowBanner();
-    Clock::Skip(TimeSpan::FromHours(23));
-    _type->OnSessionStateChanged(platform::QuilSessionState::started);
-    ASSERT_EQ(Event(kCurrencyEvent)->EventData().State(), State::Finished);
-    // The currency event comes first in the list: offered per event, its lose would come first.
+    // The currency event of the day before, seen, has run out while the won one still runs.
+    Event(kEndedCurrencyEvent)->OnShowBanner();
+    ASSERT_EQ(Event(kEndedCurrencyEvent)->EventData().State(), State::Finished);
+    // It comes first in the list: offered per event, its lose would come first.
 
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
@@ -325,7 +333,7 @@ TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsA
     Kill();
 
     Start();
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
     const auto finishes = Sent("lo_finish", kDefaultEvent);
     ASSERT_THAT(finishes, SizeIs(1));
@@ -336,7 +344,7 @@ TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsA
 
     // Still scheduled, it is not taken for a new event at the next start.
     Restart();
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
     EXPECT_THAT(States(kDefaultEvent), IsEmpty());
     EXPECT_THAT(Sent("lo_finish", kDefaultEvent), IsEmpty());
@@ -478,14 +486,14 @@ TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackW
 
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
-    // The two share the type's banner and resources; only the currency event's own levels go with it.
+    // The two share the winter scene's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
-    const MasterConfigEvent gone = Event(kCurrencyEvent)->Config();
+    const MasterConfigEvent gone = Event(kEndedCurrencyEvent)->Config();
     const std::vector<MasterConfigEvent> config = {kept};
     _type->SetEvents(&config);
-    EXPECT_EQ(Event(kCurrencyEvent), nullptr);
+    EXPECT_EQ(Event(kEndedCurrencyEvent), nullptr);
     EXPECT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     events::SubControllerPackages& packages = *_type->Packages();
     const auto* levels = gone.FindPackage(EventPackageType::Levels);
@@ -637,8 +645,8 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
     EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
     EXPECT_FALSE(open("veltrix://tournaments"));
-    // Without a number, the first live event that can open does.
-    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 5000266 g_event_reminder"));
+    // Without a number, the first live event that can open does: the ended ones before it cannot.
+    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 1000266 g_event_reminder"));
     const auto links = Events("lo_deeplink");
     ASSERT_THAT(links, SizeIs(3));
     EXPECT_EQ(links[0].Param("result"), "1");
@@ -743,7 +751,8 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
 }
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
-    ASSERT_TRUE(StartDefaultEvent());
+    Clock::SetManual(kCurrencyRunning);
+    Start();
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     PreparationEvent& event = *Event(kCurrencyEvent);
     PreparationEventProgressCurrencyController& currency = event.Currency();
@@ -815,21 +824,22 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
+    // The spring event beside the currency one, which earns currency.
+    Clock::SetManual(kCurrencyRunning);
     _adapters.gradual = &_gradual;
     const auto locked = [&](uint32_t id) {
         PreparationEvent& event = *Event(id);
         return event.HasGradualConditionsPending() &&
                event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
     };
-    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
-    ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil(loaded, 30));
-    EXPECT_TRUE(locked(kDefaultEvent));
+    Start();
+    ASSERT_TRUE(IsLoaded(kSpringEvent));
+    EXPECT_TRUE(locked(kSpringEvent));
     // A run that finds the packages on disk holds it back as well.
     Restart();
-    ASSERT_TRUE(RunUntil(loaded, 30));
+    ASSERT_TRUE(IsLoaded(kSpringEvent));
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    EXPECT_TRUE(locked(kDefaultEvent));
+    EXPECT_TRUE(locked(kSpringEvent));
     EXPECT_TRUE(locked(kCurrencyEvent));
     // Until it unlocks, an event earns no currency.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
@@ -839,7 +849,7 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
     EXPECT_EQ(currency.CurrentBalance(), balance);
 
     _gradual.Unlock();
-    for (const uint32_t id : {kDefaultEvent, kCurrencyEvent}) {
+    for (const uint32_t id : {kSpringEvent, kCurrencyEvent}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(Event(id)->HasGradualConditionsPending());
         EXPECT_TRUE(Event(id)->CanShowBanner());
