@@ -76,7 +76,7 @@ events::IEventTypeProviderEventsStates* EventPreparationController::ProviderEven
 }
 
 bool EventPreparationController::CheckIsEnabled() const {
-    return _configController.GetConfigValue<int32_t>(kEnabledKey, _isEnabledDefaultValue ? 1 : 0) == 1;
+    return IsSwitchedOn(_configController, kEnabledKey, _isEnabledDefaultValue);
 }
 
 bool EventPreparationController::OnInitialize() {
