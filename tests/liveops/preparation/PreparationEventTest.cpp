@@ -608,6 +608,9 @@ TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
     ASSERT_TRUE(StartDefaultEvent());
     EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival") << "the scene's own title";
     EXPECT_EQ(_type->Ui().GetEventTitle(77), "");
+    // Unshaped, as every text handed to a label: the game screen's title shapes it itself.
+    _strings->SetLanguage("ar");
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "مهرجان الشتاء");
     EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
     EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Resources));
     EXPECT_THAT(HandledFailures(), IsEmpty());
