@@ -16,8 +16,6 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/win/WinScreenView.h"
-#include "screens/win/effects/WinScreenOverlay.h"
-#include "screens/win/layout/ScrollController.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -219,31 +217,6 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
             EXPECT_LE(item.rect.Intersection(item.clip).Max().y, buttons + 0.5f) << item.path;
         }
         EXPECT_GE(cards.size(), 3u);
-        Quit();
-    }
-}
-
-// Two holiday scenes, the cup and the daily run with the game's own cards: five cards scroll, and the scroll to the
-// coin reward stops before "Level completed!" goes under the bar at the top.
-TEST_F(WinScreenTest, WithFiveCardsTheScrollToTheCoinRewardKeepsTheTitleInView) {
-    Configure(R"({"events_core_enabled": 1})");
-    options.date = DateTime::From(2026, 12, 30, 14);
-    for (const Vec2Int& size : {Vec2Int{390, 844}, Vec2Int{320, 568}}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        options.host.size = size;
-        Launch();
-        Do("progress 30");
-        Do("wait 3");
-        Win(31);
-        Do("wait 10");
-        ASSERT_EQ(Do("state")["screen"], "win_screen");
-        const auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
-        ASSERT_NE(view, nullptr);
-        const ScrollView& scroll = view->Scroll().ScrollRect();
-        EXPECT_GT(scroll.Content()->Height(), scroll.Viewport()->Height()) << "the cards scroll";
-        const std::optional<UiItem> title = Find("Viewport/Column/Title");
-        ASSERT_TRUE(title.has_value());
-        EXPECT_GE(title->rect.y, screens::WinScreenOverlay::kBarHeight);
         Quit();
     }
 }

@@ -14,7 +14,6 @@
 #include "screens/win/layout/LevelPreviewScaler.h"
 #include "screens/win/layout/ScrollController.h"
 #include "screens/win/layout/WinScreenLayoutElementButtonsArea.h"
-#include "screens/win/layout/WinScreenLayoutElementTitle.h"
 #include "screens/win/layout/WinscreenLayoutElement.h"
 #include "screens/win/wallet/CoinsWalletController.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
@@ -50,10 +49,7 @@ void WinScreenView::Init() {
 void WinScreenView::ApplyDisplayConfig(WinScreenDisplayConfig config) {
     const bool useWidgets = !config.widgetsData.empty();
     WidgetsController().GetNode()->SetActive(useWidgets);
-    if (useWidgets) {
-        WidgetsController().Initialize(std::move(config.widgetsData), &Scroll().ScrollRect());
-        WidgetsController().KeepInView(_uiElements.title->GetNode(), WinScreenOverlay::kBarHeight);
-    }
+    if (useWidgets) WidgetsController().Initialize(std::move(config.widgetsData), &Scroll().ScrollRect());
     for (const auto& space : _uiElements.spaces) space->Initialize(core::ScreenUtils::IsTablet(), useWidgets);
 
     UpdateColors(config.colorsConfig);

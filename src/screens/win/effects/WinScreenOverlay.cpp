@@ -7,6 +7,7 @@ namespace veltrix::screens {
 namespace {
 
 constexpr float kFullFadeScrollOffset = 50;
+constexpr float kBarHeight = 52;
 constexpr float kShadeEdge = 36;
 /// More than any notch or system bar takes.
 constexpr float kBeyondSafeArea = 120;

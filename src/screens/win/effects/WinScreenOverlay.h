@@ -9,9 +9,6 @@ namespace veltrix::screens {
 /// shade under which the content disappears.
 class WinScreenOverlay final : public Component {
 public:
-    /// The navigation bar's, at the top; the shade that covers scrolled content reaches a little lower.
-    static constexpr float kBarHeight = 52;
-
     struct Content {
         ui::Element navBar;
         ui::Element wallet;

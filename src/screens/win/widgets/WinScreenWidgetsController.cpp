@@ -1,7 +1,5 @@
 #include "screens/win/widgets/WinScreenWidgetsController.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "core/runtime/RoutineManager.h"
@@ -180,10 +178,7 @@ Routine WinScreenWidgetsController::PlayIsolated(Ref<Widget> widget) {
 void WinScreenWidgetsController::FocusOn(const Widget& widget, float duration) {
     ScrollView* const scroll = _scrollRect;
     if (!scroll) return;
-    float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, *widget.ContentParent());
-    // A widget low in a long list would otherwise pull the title off the top of the screen.
-    if (_keptInView)
-        target = std::max(target, kit::GetVerticalNormalizedPositionOnTopOf(*scroll, *_keptInView, _keptInViewInset));
+    const float target = kit::GetVerticalNormalizedPositionOnElement(*scroll, *widget.ContentParent());
     const auto moveTo = [scroll](float position) {
         scroll->SetVerticalNormalizedPosition(position);
         // A frozen scroll view reports nothing by itself.

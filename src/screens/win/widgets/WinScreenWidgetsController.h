@@ -52,13 +52,6 @@ public:
         return nullptr;
     }
 
-    /// What a scroll to a widget leaves in view above all, its top that far below the viewport's: the screen's
-    /// title, clear of the bar over it. A player may still scroll it away.
-    void KeepInView(Node* node, float inset) {
-        _keptInView = node;
-        _keptInViewInset = inset;
-    }
-
     /// Scrolls to the first of that type or a derived one; false when there is none.
     template <class T>
     bool FocusOnWidget(float duration) {
@@ -93,8 +86,6 @@ private:
     void OnDestroy() override { ClearWidgets(); }
 
     Ref<ScrollView> _scrollRect;
-    Ref<Node> _keptInView;
-    float _keptInViewInset = 0;
     std::vector<game_services::WidgetData> _widgetsData;
     std::vector<WidgetWrap> _widgetsInstances;
     std::vector<Ref<Widget>> _sharedAnimatedWidgets;

@@ -34,10 +34,4 @@ float GetVerticalNormalizedPositionOnElement(const ScrollView& scroll, const Nod
     return Clamp01(scroll.VerticalNormalizedPosition() - NormalizeScrollDistance(scroll, Axis::Vertical, distance));
 }
 
-float GetVerticalNormalizedPositionOnTopOf(const ScrollView& scroll, const Node& target, float inset) {
-    const Node& viewport = *scroll.Viewport();
-    const float distance = viewport.LocalRect().Max().y - inset - RectIn(viewport, target).Max().y;
-    return Clamp01(scroll.VerticalNormalizedPosition() - NormalizeScrollDistance(scroll, Axis::Vertical, distance));
-}
-
 }  // namespace veltrix::kit

@@ -14,8 +14,5 @@ Rect TransformBoundsTo(const Node* source, const Node& target);
 float NormalizeScrollDistance(const ScrollView& scroll, Axis axis, float distance);
 /// The position that brings the target nearest to the middle of the viewport.
 float GetVerticalNormalizedPositionOnElement(const ScrollView& scroll, const Node& target);
-/// The position that brings the target's top edge that far below the viewport's top edge, as near as the content
-/// allows.
-float GetVerticalNormalizedPositionOnTopOf(const ScrollView& scroll, const Node& target, float inset = 0);
 
 }  // namespace veltrix::kit
