@@ -2,12 +2,14 @@
 
 #include "GameTest.h"
 #include "app/features/DailyChallengeFacade.h"
+#include "board/GameController.h"
 #include "core/container/ProjectContext.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/entry/DailyChallengeUiController.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "liveops/daily_challenge/result/DailyChallengeResultScreens.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 // The daily challenge as the game starts it: its levels, result screen, popups, reminders and calendar entry.
@@ -92,6 +94,23 @@ TEST_F(DailyChallengeIntegrationTest, TodaysLevelPlaysFromTheBannerAndEndsOnTheD
     Do("until dc_win_screen 30");
     EXPECT_FLOAT_EQ(Controller().GetProgressForDay(today), 1);
     EXPECT_THAT(Events("dc_win_screen"), SizeIs(1));
+
+    // The day's picture is the board's own miniature of the level just won, with its arrows shown again.
+    Do("wait 1");
+    const auto* screen =
+        dynamic_cast<DailyChallengeWinScreen*>(core::ProjectContext::Require<ui::IWindowsManager>().GetTop());
+    ASSERT_NE(screen, nullptr);
+    const Image* picture = screen->LevelPreviewImage();
+    ASSERT_TRUE(picture && picture->IsEnabled() && picture->GetSprite());
+    board::GameBoard& board = *core::ProjectContext::Require<board::GameController>().Board();
+    EXPECT_EQ(picture->GetSprite()->GetTexture(), board.RenderCamera()->TargetTexture());
+    const auto level = Facade().LevelsProvider()->TryGetLevel(today);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(board.TotalArrows(), std::ssize(level->arrows));
+    for (int index = 0; index < board.TotalArrows(); ++index) {
+        const board_view::ArrowController& arrow = *board.GetArrowByIndex(index);
+        EXPECT_TRUE(!arrow.Model().IsHidden() && arrow.GetColor().a > 0) << index;
+    }
 
     // The calendar comes next, its tutorial over it on a first visit.
     TapControl("Collect");

@@ -291,13 +291,40 @@ void DailyChallengeLevelPreviewProvider::GetCalendarDayLevelPreview(DateTime dat
     if (callback) callback(sprite);
 }
 
+void DailyChallengeLevelPreviewProvider::SetWonLevelPicture(DateTime date,
+                                                            game_services::WinScreenImageAnimationData picture) {
+    _wonLevel = WonLevel{.date = date, .picture = std::move(picture), .cached = {}};
+}
+
+std::string DailyChallengeLevelPreviewProvider::WonLevelImageName(DateTime date) {
+    return fmt::format("{}{:04}-{:02}-{:02}", kWonLevelPrefix, date.Year(), date.Month(), date.Day());
+}
+
+std::shared_ptr<engine::Sprite> DailyChallengeLevelPreviewProvider::AcquireWonLevel(DateTime date) {
+    if (!_wonLevel || _wonLevel->date.Date() != date.Date()) return nullptr;
+    const RenderTexturePtr& texture = _wonLevel->picture.previewRenderTexture;
+    // The board's texture is freed with its scene, and then shows nothing.
+    if (!texture || !texture->IsCreated()) return nullptr;
+    Cached& cached = _wonLevel->cached;
+    if (!cached.sprite) cached.sprite = engine::Sprite::Create(texture, {.name = WonLevelImageName(date)});
+    ++cached.usages;
+    // The board laid the level out bare; its arrows appear once, as the first screen to show it opens.
+    if (Action appear = std::exchange(_wonLevel->picture.arrowsAppearCallback, {})) appear();
+    return cached.sprite;
+}
+
 void DailyChallengeLevelPreviewProvider::GetWinScreenLevelPreview(DateTime date, PreviewCallback callback) {
-    const auto sprite = Acquire(date);
+    const auto sprite = AcquireWonLevel(date);
     if (callback) callback(sprite);
 }
 
 void DailyChallengeLevelPreviewProvider::UnloadSprite(DateTime, const std::shared_ptr<engine::Sprite>& sprite) {
     if (!sprite) return;
+    if (_wonLevel && _wonLevel->cached.sprite == sprite) {
+        // The board draws the next level into the same texture, so the last user lets go of the picture for good.
+        if (--_wonLevel->cached.usages <= 0) _wonLevel.reset();
+        return;
+    }
     const auto found =
         std::ranges::find_if(_cache, [&sprite](const auto& entry) { return entry.second.sprite == sprite; });
     if (found == _cache.end()) return;
@@ -452,7 +479,9 @@ std::vector<TypeKey> DailyChallengeFacade::ResultScreenTypes() const {
 }
 
 void DailyChallengeFacade::OpenWinScreen(ui::IWindowsManager& windows, DailyChallengeGameResultScreenSettings settings,
-                                         ui::TransitionPtr transition) {
+                                         ui::TransitionPtr transition,
+                                         std::optional<game_services::WinScreenImageAnimationData> levelPicture) {
+    if (_previews && levelPicture) _previews->SetWonLevelPicture(settings.month, std::move(*levelPicture));
     windows.Open<DailyChallengeWinScreen>(std::move(settings), std::move(transition));
 }
 

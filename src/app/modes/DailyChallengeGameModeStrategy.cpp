@@ -122,7 +122,7 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(const WinScreenOpeningData& d
         .widgetAnimationComplete = &AfterWinScreenShow,
         .subscribeOnWidgetAnimationComplete = true,
     };
-    Screens().OpenWinScreen(*windows, std::move(settings), data.transition);
+    Screens().OpenWinScreen(*windows, std::move(settings), data.transition, data.winScreenImageAnimationData);
 }
 
 std::vector<DailyChallengeWidgetPair> DailyChallengeGameModeStrategy::GetDcWidgets(game_data::GameMode mode,

@@ -54,8 +54,8 @@ TEST_F(DailyChallengePreviewTest, DaysWithOneRemainderShareAPictureUntilTheLastL
     std::shared_ptr<engine::Sprite> first, second;
     previews.GetCalendarDayLevelPreview(DateTime::From(2026, 3, 1),
                                         {&life, [&first](const auto& sprite) { first = sprite; }});
-    previews.GetWinScreenLevelPreview(DateTime::From(2026, 3, 4),
-                                      {&life, [&second](const auto& sprite) { second = sprite; }});
+    previews.GetCalendarDayLevelPreview(DateTime::From(2026, 3, 4),
+                                        {&life, [&second](const auto& sprite) { second = sprite; }});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     const std::string name = DailyChallengeLevelPreviewProvider::ImageName(DateTime::From(2026, 3, 4));
@@ -67,6 +67,43 @@ TEST_F(DailyChallengePreviewTest, DaysWithOneRemainderShareAPictureUntilTheLastL
     EXPECT_EQ(previews.UsageCount(name), 0);
     previews.UnloadSprite(DateTime::From(2026, 3, 4), second);
     EXPECT_EQ(previews.UsageCount(name), 0);
+}
+
+TEST_F(DailyChallengePreviewTest, TheWinScreenShowsTheBoardsPictureOfThatDaysLevelOnly) {
+    DailyChallengeLevelPreviewProvider previews;
+    Object life;
+    const DateTime day = DateTime::From(2026, 3, 9);
+    const auto ask = [&](DateTime date) {
+        std::optional<std::shared_ptr<engine::Sprite>> answer;
+        previews.GetWinScreenLevelPreview(date, {&life, [&answer](const auto& sprite) { answer = sprite; }});
+        EXPECT_TRUE(answer.has_value()) << "the callback must come at once";
+        return answer.value_or(nullptr);
+    };
+    // No board has drawn a level yet: no picture, rather than one of another day.
+    EXPECT_EQ(ask(day), nullptr);
+
+    int appears = 0;
+    const RenderTexturePtr board = RenderTexture::Create(640, 640);
+    previews.SetWonLevelPicture(day.AddHours(15), {board, {&life, [&appears] { ++appears; }}});
+    EXPECT_EQ(ask(day.AddDays(1)), nullptr);
+    const auto shown = ask(day);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTexture(), board);
+    EXPECT_EQ(shown->Size(), Vec2(640, 640));
+    EXPECT_EQ(ask(day), shown);
+    EXPECT_EQ(appears, 1) << "the arrows appear once, on the first showing";
+
+    // Once the last user lets go, the board's texture belongs to the next level.
+    previews.UnloadSprite(day, shown);
+    EXPECT_NE(ask(day), nullptr);
+    previews.UnloadSprite(day, shown);
+    previews.UnloadSprite(day, shown);
+    EXPECT_EQ(ask(day), nullptr);
+
+    // A texture freed with its scene shows nothing, so it is not handed out.
+    previews.SetWonLevelPicture(day, {board, {}});
+    board->Release();
+    EXPECT_EQ(ask(day), nullptr);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ struct FakeFeatures : Object,
 
     std::vector<TypeKey> ResultScreenTypes() const override { return {}; }
     void OpenWinScreen(ui::IWindowsManager&, daily_challenge::DailyChallengeGameResultScreenSettings settings,
-                       ui::TransitionPtr) override {
+                       ui::TransitionPtr, std::optional<game_services::WinScreenImageAnimationData>) override {
         dailyResult = std::move(settings);
     }
     void OpenCalendar(daily_challenge::ShowCalendarPlacement placement, std::optional<daily_challenge::StarCorners>,

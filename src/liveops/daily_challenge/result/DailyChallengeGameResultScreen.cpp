@@ -235,12 +235,15 @@ void DailyChallengeGameResultScreen::ReanchorRays() {
 void DailyChallengeGameResultScreen::LoadPreview() {
     auto* previews = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
     if (!previews || !_settings || !_parts.levelPreviewImage) return;
-    previews->GetWinScreenLevelPreview(_settings->month, {this, [this](const std::shared_ptr<engine::Sprite>& sprite) {
-                                                              _preview = sprite;
-                                                              if (_parts.levelPreviewImage) {
-                                                                  _parts.levelPreviewImage->SetSprite(sprite);
-                                                              }
-                                                          }});
+    previews->GetWinScreenLevelPreview(_settings->month,
+                                       {this, [this](const std::shared_ptr<engine::Sprite>& sprite) {
+                                            _preview = sprite;
+                                            if (_parts.levelPreviewImage) {
+                                                _parts.levelPreviewImage->SetSprite(sprite);
+                                                // Without a picture the card stays blank.
+                                                _parts.levelPreviewImage->SetEnabled(sprite != nullptr);
+                                            }
+                                        }});
 }
 
 void DailyChallengeGameResultScreen::PlayShow(Action showLogic, Action onComplete) {

@@ -41,6 +41,8 @@ public:
     void PlayHide(Action hideLogic, Action onComplete) override;
 
     bool IsInternalSubscribed() const { return _isInternalSubscribed; }
+    /// The level's picture; disabled while there is none.
+    const Image* LevelPreviewImage() const { return _parts.levelPreviewImage.Get(); }
     bool IsWidgetAnimationInProgress() const { return _isWidgetAnimationInProgress; }
     bool IsOkButtonClicked() const { return _isOkButtonClicked; }
     const std::vector<std::shared_ptr<DailyChallengeWidgetAdapterBase>>& WidgetsList() const { return _widgets; }
