@@ -11,9 +11,12 @@ struct Sample : Registered<Sample> {
     static constexpr const char* kKind = "id";
     using Opener = std::function<void(Driver& driver)>;
 
-    Sample(const std::string& id, Opener opener) : Registered(id, this), open(std::move(opener)) {}
+    /// `close` takes away what `open` left that the game itself would not: `open` runs it before the next sample.
+    Sample(const std::string& id, Opener opener, std::function<void()> closer = {})
+        : Registered(id, this), open(std::move(opener)), close(std::move(closer)) {}
 
     Opener open;
+    std::function<void()> close;
 };
 
 /// Runs one command line and throws its error if the driver refuses it.

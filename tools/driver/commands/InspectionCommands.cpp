@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "desktop/DesktopPlatform.h"
+#include "desktop/overlays/OverlayHost.h"
 #include "driver/BoardPlay.h"
 #include "driver/Command.h"
 #include "driver/Sample.h"
@@ -56,6 +58,11 @@ void Open(Driver& driver, Arguments& arguments, Json& answer) {
         const Sample& sample = Sample::Find(arguments.Word("id"));
         // Start-up changes the scene, which would take the sample with it.
         WaitForStartUp(driver);
+        // What the sample before left over the game would keep it from taking input.
+        static const Sample* last = nullptr;
+        if (const Sample* before = std::exchange(last, &sample); before && before->close) before->close();
+        desktop::OverlayHost& overlays = desktop::DesktopPlatform::Current().Overlays();
+        while (const desktop::Overlay* top = overlays.Top()) overlays.Close(std::string(top->id));
         sample.open(driver);
         driver.Step();
         return;

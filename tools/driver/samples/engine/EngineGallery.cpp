@@ -45,17 +45,22 @@ struct OpenGallery {
     Ref<Node> root;
 };
 
+// It lies over every scene and takes every tap until it is closed.
+void Close() {
+    DestroyImmediate(Engine::State<OpenGallery>().root);
+}
+
 void Open(Driver& driver, bool mirrored) {
+    Close();
     Ref<Node>& root = Engine::State<OpenGallery>().root;
-    DestroyImmediate(root);
     root = ui::Layer(kSortingOrder, ui::View<EngineGallery>(&EngineGallery::Compose, mirrored)).Build(nullptr);
     root->KeepAcrossScenes();
     // Long enough for the emitters to fill their tiles.
     driver.Wait(1);
 }
 
-const Sample kGallery("engine_gallery", [](Driver& driver) { Open(driver, false); });
-const Sample kMirroredGallery("engine_gallery_mirrored", [](Driver& driver) { Open(driver, true); });
+const Sample kGallery("engine_gallery", [](Driver& driver) { Open(driver, false); }, Close);
+const Sample kMirroredGallery("engine_gallery_mirrored", [](Driver& driver) { Open(driver, true); }, Close);
 
 }  // namespace
 
