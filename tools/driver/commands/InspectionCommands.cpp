@@ -6,6 +6,7 @@
 #include "driver/Command.h"
 #include "driver/Sample.h"
 #include "engine/base/Problems.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweens.h"
 
@@ -53,14 +54,19 @@ void ListProblems(Driver&, Arguments&, Json& answer) {
     answer["problems"] = Problems::All();
 }
 
+/// The sample that this run opened last.
+struct LastSample {
+    const Sample* sample = nullptr;
+};
+
 void Open(Driver& driver, Arguments& arguments, Json& answer) {
     if (arguments.HasMore()) {
         const Sample& sample = Sample::Find(arguments.Word("id"));
         // Start-up changes the scene, which would take the sample with it.
         WaitForStartUp(driver);
         // What the sample before left over the game would keep it from taking input.
-        static const Sample* last = nullptr;
-        if (const Sample* before = std::exchange(last, &sample); before && before->close) before->close();
+        const Sample* before = std::exchange(Engine::State<LastSample>().sample, &sample);
+        if (before && before->close) before->close();
         desktop::OverlayHost& overlays = desktop::DesktopPlatform::Current().Overlays();
         while (const desktop::Overlay* top = overlays.Top()) overlays.Close(std::string(top->id));
         sample.open(driver);

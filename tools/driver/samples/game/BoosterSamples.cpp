@@ -1,6 +1,7 @@
 #include "core/container/ProjectContext.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "engine/scene/Engine.h"
 #include "game_data/config/ConfigGroups.h"
 #include "screens/game/boosters/BoosterControllerBase.h"
 #include "screens/game/popups/get_booster/GetBoosterPopupController.h"
@@ -36,10 +37,25 @@ Sample::Opener GetBoosterPopup(BoosterType type) {
     };
 }
 
+/// The configuration values that the samples below changed, with what they held before.
+struct ChangedParameters {
+    std::vector<std::pair<int32_t*, int32_t>> values;
+};
+
 void SetParameter(game_data::ConfigGroupBase& group, std::string_view key, int32_t value) {
     for (const game_data::ConfigParameter& parameter : group.Parameters()) {
-        if (parameter.key == key) *std::get<int32_t*>(parameter.field) = value;
+        if (parameter.key != key) continue;
+        int32_t* field = std::get<int32_t*>(parameter.field);
+        Engine::State<ChangedParameters>().values.emplace_back(field, *field);
+        *field = value;
     }
+}
+
+/// The samples after these would otherwise run without the store.
+void RestoreParameters() {
+    auto& changed = Engine::State<ChangedParameters>().values;
+    for (auto it = changed.rbegin(); it != changed.rend(); ++it) *it->first = it->second;
+    changed.clear();
 }
 
 /// A level with the in-app store off and that composition of boosters, which the configuration would ask for.
@@ -57,10 +73,10 @@ const Sample kSamples[] = {
     {"eraser_popup", GetBoosterPopup(BoosterType::Eraser)},
     {"magic_stick_popup", GetBoosterPopup(BoosterType::MagicStick)},
     {"grid_popup", GetBoosterPopup(BoosterType::Grid)},
-    {"boosters_no_inapps_default", BarWithoutInApps(game_data::Booster2Type::Default)},
-    {"boosters_no_inapps_grid", BarWithoutInApps(game_data::Booster2Type::Grid)},
-    {"boosters_no_inapps_magic", BarWithoutInApps(game_data::Booster2Type::Magic)},
-    {"boosters_no_inapps_eraser", BarWithoutInApps(game_data::Booster2Type::Eraser)},
+    {"boosters_no_inapps_default", BarWithoutInApps(game_data::Booster2Type::Default), RestoreParameters},
+    {"boosters_no_inapps_grid", BarWithoutInApps(game_data::Booster2Type::Grid), RestoreParameters},
+    {"boosters_no_inapps_magic", BarWithoutInApps(game_data::Booster2Type::Magic), RestoreParameters},
+    {"boosters_no_inapps_eraser", BarWithoutInApps(game_data::Booster2Type::Eraser), RestoreParameters},
 };
 
 }  // namespace

@@ -42,8 +42,10 @@ const Sample kNoAdsTooltip("no_ads_tooltip", [](Driver& driver) {
     ProjectContext::Require<game_data::UserProfileManager>().ExtendAdFreeTime(TimeSpan::FromHours(27.5));
     OpenMainMenu(driver);
     const Node& menu = *Windows(driver).GetTop()->GetView();
-    const Node& timer = *menu.GetComponentInChildren<screens::MainMenuNoAdsTimerController>()->GetNode();
-    timer.GetComponentInChildren<Button>()->Clicked.Raise();
+    // The menu shows the timer only while the configuration sells the no-ads bundle.
+    const auto* timer = menu.GetComponentInChildren<screens::MainMenuNoAdsTimerController>();
+    if (!timer) throw std::runtime_error("the main menu shows no no-ads timer");
+    timer->GetNode()->GetComponentInChildren<Button>()->Clicked.Raise();
 });
 
 const Sample kRestored("restore_purchase_success",
