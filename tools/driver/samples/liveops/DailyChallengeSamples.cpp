@@ -52,7 +52,15 @@ void OpenWin(Driver& driver, bool withWallet) {
     WaitForScreen(driver, DailyChallengeWinScreen::kScreenId);
 }
 
-const Sample kWinScreen("dc_win_screen", [](Driver& driver) { OpenWin(driver, false); });
+/// The picture is the board's own, so today's level is really played, past every mechanic's tutorial.
+const Sample kWinScreen("dc_win_screen", [](Driver& driver) {
+    Run(driver, "progress 200");
+    Controller().AppStateSender()->RequestLevelStart(DailyChallengeTimeManager::Today(), 0, PlayClickSource::banner,
+                                                     false);
+    Run(driver, "until game_screen");
+    Run(driver, "solve");
+    WaitForScreen(driver, DailyChallengeWinScreen::kScreenId, 30);
+});
 
 const Sample kWinScreenWallet("dc_win_screen_wallet", [](Driver& driver) { OpenWin(driver, true); });
 
