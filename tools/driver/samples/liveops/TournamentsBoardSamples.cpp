@@ -26,10 +26,15 @@ public:
     }
 };
 
-/// The sample tournament outlives the screen that shows it.
+/// The sample tournaments outlive the screens that show them: each lasts the run, since a later sample may open over
+/// the screen of an earlier one.
 struct SampleTournament {
-    std::unique_ptr<TournamentEvent> tournament;
+    std::vector<std::unique_ptr<TournamentEvent>> tournaments;
     std::unique_ptr<AvatarsHost> avatars;
+
+    TournamentEvent& Keep(std::unique_ptr<TournamentEvent> tournament) {
+        return *tournaments.emplace_back(std::move(tournament));
+    }
 };
 
 TournamentsController& Root() {
@@ -45,9 +50,7 @@ LeaderboardsSampleData SampleData(int32_t gamesLeft, int32_t place) {
 
 /// 300 rivals on two boards; the player climbed from place 10 to `place` + 1 since the last look.
 TournamentEvent& SampleTournamentOf(int32_t gamesLeft, int32_t place = 3) {
-    SampleTournament& sample = Engine::State<SampleTournament>();
-    sample.tournament = SampleData(gamesLeft, place).Create(Root(), 9);
-    return *sample.tournament;
+    return Engine::State<SampleTournament>().Keep(SampleData(gamesLeft, place).Create(Root(), 9));
 }
 
 /// A first visit opens the tutorial over the screen once the screen has come in; the samples look at it without.
@@ -85,8 +88,7 @@ const Sample kGifts("tournaments_leaderboards_gifts", [](Driver& driver) {
     if (!sample.avatars) sample.avatars = std::make_unique<AvatarsHost>();
     ITournamentsScreensHost::Set(sample.avatars.get());
     // Seen where it stands: no climb, the list at its top.
-    sample.tournament = SampleData(0, 30).Create(Root(), 30);
-    TournamentEvent& tournament = *sample.tournament;
+    TournamentEvent& tournament = sample.Keep(SampleData(0, 30).Create(Root(), 30));
     auto* screen = TournamentsLeaderboardsScreenController::OpenScreen(
         Windows(driver), {.Tournament = &tournament, .Placement = "sample"});
     PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
