@@ -104,15 +104,6 @@ TEST_F(BannerCarouselTest, ANewcomerScalesUpAfterTheScrollAndALeaverClosesItsGap
     EXPECT_NEAR(LeftOf(2), 16, 0.1);
 }
 
-// Each entrance scrolls to its newcomer; a carousel that opens with several must not come to rest past its start.
-TEST_F(BannerCarouselTest, NewcomersAtTheOpeningEnterBackToFrontAndTheCarouselRestsAtItsStart) {
-    Start({Banner(5), Banner(1, false), Banner(9, false)});
-    RunFor(4);
-    EXPECT_EQ(Holder(9).currentState, BannerViewState::Shown);
-    EXPECT_EQ(Holder(1).currentState, BannerViewState::Shown);
-    EXPECT_THAT((std::array{LeftOf(1), LeftOf(5)}), ElementsAre(FloatNear(16, 0.1), FloatNear(184, 0.1)));
-}
-
 TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
     Start({Banner(1)});
     for (int round = 0; round < 2; ++round) {

@@ -46,7 +46,6 @@ void BannerAnimator::StartProcessingAnimations(bool allowBatching, bool animateB
         !batch.empty()) {
         animateBatch ? ShowBatchAnimated(batch) : ShowBatchNonAnimated(batch);
     }
-    if (allowBatching) EnterBackToFront();
     TryResumeRequestsProcessing();
 }
 
@@ -120,19 +119,6 @@ std::vector<BannerAnimator::AnimationRequest> BannerAnimator::SelectRequestsToSh
         isKnown ? batch.push_back(std::move(request)) : _requestsQueue.push_back(std::move(request));
     }
     return batch;
-}
-
-// Each newcomer is scrolled into view as it enters, so the carousel rests where the last one stands. When several
-// wait as the carousel opens, the one nearest its start goes last, and the carousel comes to rest at its start.
-void BannerAnimator::EnterBackToFront() {
-    const bool areAllShows = std::ranges::all_of(_requestsQueue, [](const AnimationRequest& request) {
-        return request.requestType == RequestType::Show && request.target;
-    });
-    if (!areAllShows) return;
-    const BannersRegistry& registry = *_carousel.registry;
-    std::ranges::stable_sort(_requestsQueue, [&](const AnimationRequest& x, const AnimationRequest& y) {
-        return registry.GoesBefore(*y.target, *x.target);
-    });
 }
 
 void BannerAnimator::Manage(QuilBannerHolder& holder) {

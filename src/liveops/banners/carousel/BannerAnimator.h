@@ -73,7 +73,6 @@ private:
     // BannerAnimator.cpp: the queue and the slots.
     Routine CoAnimationCycle();
     std::vector<AnimationRequest> SelectRequestsToShowBatch();
-    void EnterBackToFront();
     void Manage(QuilBannerHolder& holder);
     void Release(QuilBannerHolder& holder);
     void PlaceAtOnce(QuilBannerHolder& holder);

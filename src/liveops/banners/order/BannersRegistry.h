@@ -14,8 +14,6 @@ public:
 
     /// A newcomer goes after every banner that it does not go before. These tell whether anything changed.
     bool Add(QuilBannerHolder& holder);
-    /// Where `x` would stand against `y`, whether or not either has a slot.
-    bool GoesBefore(const QuilBannerHolder& x, const QuilBannerHolder& y) const { return _comparer(x, y) < 0; }
     bool Remove(QuilBannerHolder& holder);
 
 private:
