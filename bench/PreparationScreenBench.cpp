@@ -46,11 +46,20 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     // The worst single frame of each opening, the opening's own included: painted pictures that outlive a screen
     // show as the first opening being the only one with slow frames.
     std::vector<double> worst;
+    // The same by the clock, which also counts what the main thread waits for, less the GL driver's share.
+    std::vector<double> worstWall;
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto gameWall = [&](std::chrono::steady_clock::time_point start) {
+        return since(start) - graphics.LastFrame().deviceWallSeconds * 1000;
+    };
     int replayed = 0;
     for (auto _ : state) {
         PreparationScreenEventRecord& event = sample::MakeEvent(replay.scene, replay.progress, replay.lastShown);
         const auto load = std::chrono::steady_clock::now();
         EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
+        loads.push_back(since(load));
         ui::IWindowsManager& windows = driver::Windows(driver);
         if (replay.drawn) {
             // What ran unseen before is not the screen's to pay for.
@@ -58,10 +67,15 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
             graphics.SetDrawing(true);
         }
         const auto start = std::chrono::steady_clock::now();
-        loads.push_back(std::chrono::duration<double, std::milli>(start - load).count());
         auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
-        const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double call = since(start);
         opens.push_back(call + driver.Step().cpuMilliseconds);
+        double wall = gameWall(start);
+        const auto step = [&] {
+            const auto frameStart = std::chrono::steady_clock::now();
+            frames.push_back(driver.Step().cpuMilliseconds);
+            wall = std::max(wall, gameWall(frameStart));
+        };
         const size_t firstFrame = frames.size();
         // The replay has ended once it stored the progress and the action button takes taps again. The window
         // may take a few frames to come up over the one it replaces, so an unlocked button alone is not the end.
@@ -69,11 +83,12 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
             const ButtonWithThemedSelectionStates* button = screen->View() ? screen->View()->ActionButton() : nullptr;
             return event.LastAwardedEventProgress() != event.EventProgress() || !button || !button->IsInteractable();
         };
-        for (int frame = 0; frame < 20 * 60 && playing(); ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        for (int frame = 0; frame < 20 * 60 && playing(); ++frame) step();
         // A second more covers the last scroll.
-        for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        for (int frame = 0; frame < 60; ++frame) step();
         replayed += playing() ? 0 : 1;
         worst.push_back(std::max(opens.back(), *std::max_element(frames.begin() + firstFrame, frames.end())));
+        worstWall.push_back(wall);
         graphics.SetDrawing(false);
         windows.Back();
         driver.Wait(1);
@@ -85,6 +100,8 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     state.counters["replay_max_ms"] = frames.back();
     state.counters["first_worst_ms"] = worst.front();
     state.counters["again_worst_ms"] = *std::max_element(worst.begin() + 1, worst.end());
+    state.counters["first_worst_wall_ms"] = worstWall.front();
+    state.counters["again_worst_wall_ms"] = *std::max_element(worstWall.begin() + 1, worstWall.end());
     state.counters["replay_frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
     state.counters["replays_done"] = replayed;
 }
