@@ -1,11 +1,17 @@
 #include "engine/assets/SvgDocument.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 
 #include <fmt/format.h>
 
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/SvgPaintCache.h"
+#include "engine/base/Workers.h"
 
 namespace veltrix::engine {
 namespace {
@@ -63,6 +69,43 @@ void WriteGradientsInPercent(std::string& content, std::string_view tagStart) {
     }
 }
 
+/// A picture this large is painted in bands on several threads at once: it is the one that a frame waits for.
+constexpr int64_t kBandedPixels = 512 * 512;
+constexpr int kMinBandRows = 128;
+constexpr int kMaxBands = 4;
+
+/// Runs `work` for each of `count` indices, on this thread and on workers at once, and returns once all have run.
+/// This thread takes what no worker has started, so it never waits for work that is still queued.
+void RunSideBySide(int count, const std::function<void(int)>& work) {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int next = 0;
+        int finished = 0;
+        int count = 0;
+        const std::function<void(int)>* work = nullptr;
+    };
+    const auto serve = [](Shared& shared) {
+        std::unique_lock lock(shared.mutex);
+        while (shared.next < shared.count) {
+            const int index = shared.next++;
+            lock.unlock();
+            (*shared.work)(index);
+            lock.lock();
+            ++shared.finished;
+            shared.changed.notify_all();
+        }
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->count = count;
+    shared->work = &work;
+    // A helper that starts after the last index was taken finds nothing to do, and never touches `work`.
+    for (int helper = 1; helper < count; ++helper) Workers::Run([shared, serve] { serve(*shared); });
+    serve(*shared);
+    std::unique_lock lock(shared->mutex);
+    shared->changed.wait(lock, [&] { return shared->finished == count; });
+}
+
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
@@ -93,9 +136,11 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
             attributes.erase(span->start, span->valueEnd + 1 - span->start);
         }
     }
-    document._sizedRest =
-        std::make_shared<const std::string>(fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})",
-                                                        box.x, box.y, box.width, box.height, attributes, content));
+    const std::string boxAttribute = fmt::format(R"(viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
+    document._sizedRest = std::make_shared<const std::string>(
+        fmt::format(R"({} preserveAspectRatio="none"{}>{})", boxAttribute, attributes, content));
+    document._viewBoxLength = boxAttribute.size();
+    document._box = box;
     document._hash = std::hash<std::string_view>()(*document._sizedRest);
     return document;
 }
@@ -114,9 +159,38 @@ void SvgDocument::ApplyTo(SpriteSettings& settings) const {
 
 Bitmap SvgDocument::Paint(int width, int height) const {
     return SvgPaintCache::Shared().Get(_sizedRest, _hash, width, height, [&] {
-        const std::string sized = fmt::format(R"(<svg width="{}" height="{}" {})", width, height, *_sizedRest);
-        return RasterizeSvg(sized, width, height).value_or(Bitmap());
+        const int64_t pixels = int64_t{width} * height;
+        const int bands = pixels < kBandedPixels ? 1 : std::clamp(height / kMinBandRows, 1, kMaxBands);
+        if (bands == 1) {
+            const std::string sized = fmt::format(R"(<svg width="{}" height="{}" {})", width, height, *_sizedRest);
+            return RasterizeSvg(sized, width, height).value_or(Bitmap());
+        }
+
+        Bitmap bitmap(width, height);
+        std::atomic<bool> failed = false;
+        RunSideBySide(bands, [&](int band) {
+            const int top = height * band / bands;
+            const int count = height * (band + 1) / bands - top;
+            const std::optional<Bitmap> rows = PaintRows(width, height, top, count);
+            if (!rows || rows->width != width || rows->height != count) {
+                failed = true;
+                return;
+            }
+            std::ranges::copy(rows->pixels, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
+        });
+        return failed ? Bitmap() : bitmap;
     });
+}
+
+std::optional<Bitmap> SvgDocument::PaintRows(int width, int height, int top, int count) const {
+    // The same scale as the whole picture's, over a view box cut down to the band: the rows come out as they would
+    // in the whole, and the rasteriser skips what lies outside.
+    const float unitsPerRow = _box.height / static_cast<float>(height);
+    const std::string band =
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}"{})", width, count, _box.x,
+                    _box.y + unitsPerRow * static_cast<float>(top), _box.width, unitsPerRow * static_cast<float>(count),
+                    std::string_view(*_sizedRest).substr(_viewBoxLength));
+    return RasterizeSvg(band, width, count);
 }
 
 }  // namespace veltrix::engine
