@@ -151,5 +151,24 @@ TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
     }
 }
 
+// Two holiday runs of one scene at once would show the player two banners alike but for their timers.
+TEST(ShippedScheduleTest, NoTwoHolidayRunsOfOneSceneAreOnAtOnce) {
+    const Schedule schedule = Schedule::Shipped();
+    const auto scene = [](const Occurrence& run) {
+        return (*run.data).value("packages", Json::object()).value("resources", std::string("winter"));
+    };
+    size_t overlaps = 0;
+    for (DateTime now = At("2026-01-01T00:30Z"); now < At("2027-01-01"); now = now.AddHours(1)) {
+        std::vector<std::string> scenes;
+        for (const Occurrence& run : schedule.Around("events", now, {}, {})) {
+            if ((*run.data)["type"] == 101) scenes.push_back(scene(run));
+        }
+        overlaps += scenes.size() > 1;
+        std::ranges::sort(scenes);
+        ASSERT_EQ(std::ranges::adjacent_find(scenes), scenes.end()) << now.ToString();
+    }
+    EXPECT_GT(overlaps, 0u) << "two scenes still run side by side part of the time";
+}
+
 }  // namespace
 }  // namespace veltrix::server
