@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/SvgPaintCache.h"
-#include "engine/base/Workers.h"
 
 namespace veltrix::engine {
 namespace {
@@ -74,36 +75,34 @@ constexpr int64_t kBandedPixels = 512 * 512;
 constexpr int kMinBandRows = 128;
 constexpr int kMaxBands = 4;
 
-/// Runs `work` for each of `count` indices, on this thread and on workers at once, and returns once all have run.
-/// This thread takes what no worker has started, so it never waits for work that is still queued.
+/// Runs `work` for each of `count` indices, on this thread and on threads of their own, and returns once all have
+/// run. Not the shared workers: the picture that a frame waits for must not queue behind the frame's other pictures.
 void RunSideBySide(int count, const std::function<void(int)>& work) {
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int next = 0;
-        int finished = 0;
-        int count = 0;
-        const std::function<void(int)>* work = nullptr;
-    };
-    const auto serve = [](Shared& shared) {
-        std::unique_lock lock(shared.mutex);
-        while (shared.next < shared.count) {
-            const int index = shared.next++;
-            lock.unlock();
-            (*shared.work)(index);
-            lock.lock();
-            ++shared.finished;
-            shared.changed.notify_all();
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    std::exception_ptr error;
+    const auto serve = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                if (!error) error = std::current_exception();
+            }
         }
     };
-    auto shared = std::make_shared<Shared>();
-    shared->count = count;
-    shared->work = &work;
-    // A helper that starts after the last index was taken finds nothing to do, and never touches `work`.
-    for (int helper = 1; helper < count; ++helper) Workers::Run([shared, serve] { serve(*shared); });
-    serve(*shared);
-    std::unique_lock lock(shared->mutex);
-    shared->changed.wait(lock, [&] { return shared->finished == count; });
+    {
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < count; ++helper) {
+            try {
+                helpers.emplace_back(serve);
+            } catch (const std::system_error&) {
+                break;  // this thread paints what no helper took
+            }
+        }
+        serve();
+    }
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace
