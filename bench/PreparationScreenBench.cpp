@@ -112,7 +112,9 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
 /// scroll). Winter replays its third step (three items and the night), spring its first two (three items), one after
 /// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The drawn runs add the game's share
 /// of drawing, where vector pictures are painted the first time they show at a size; the worst frame of the first
-/// opening and of the later ones tell apart what is painted once and what every opening pays. The loading of the
+/// opening and of the later ones tell apart what is painted once and what every opening pays. Pictures are painted on
+/// several threads, so those worst frames are also given by the clock (`_wall_ms`, the GL driver's time left out),
+/// which counts the main thread's wait for them. The loading of the
 /// screen's pictures and settings from the package, which the sub-controller does before it opens the screen, is
 /// reported beside them.
 void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {
