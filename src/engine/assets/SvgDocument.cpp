@@ -73,7 +73,7 @@ void WriteGradientsInPercent(std::string& content, std::string_view tagStart) {
 /// A picture this large is painted in bands on several threads at once: it is the one that a frame waits for.
 constexpr int64_t kBandedPixels = 512 * 512;
 constexpr int kMinBandRows = 128;
-constexpr int kMaxBands = 4;
+constexpr int kMaxBands = 8;
 
 /// Runs `work` for each of `count` indices, on this thread and on threads of their own, and returns once all have
 /// run. Not the shared workers: the picture that a frame waits for must not queue behind the frame's other pictures.
