@@ -118,7 +118,7 @@ TEST_F(BoardTest, ALevelOfEveryMechanicIsResumedInTheNextRun) {
     const Json before = Do("board");
 
     Launch();
-    Do("until main_screen");
+    UntilMainMenu();
     Do("start");
     EXPECT_EQ(Do("board"), before);
     Do("solve");
@@ -243,7 +243,7 @@ TEST_F(BoardKillTest, AKillAtARandomMomentLosesNoMoveThatWasAnswered) {
         const bool wasAnswered = game->Answer().has_value();
 
         game = Launch("data");
-        game->Do("until main_screen 60");
+        RunUntilMainMenu([&](const std::string& line) { return game->Do(line); }, 60);
         game->Do("start");
         const Json restored = Board(*game);
         const std::string when = fmt::format("killed {:.3f} s into move {}", delay, done);

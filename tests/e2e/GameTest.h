@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "driver/Driver.h"
@@ -7,6 +9,24 @@
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::test {
+
+/// Runs a game until its main menu takes input, closing what covers the menu as a player would: a live event greets
+/// a player over the menu once, as soon as its packages are in, and that may be only at the next launch. Throws,
+/// naming what is on top, after that many seconds.
+template <class Run>
+void RunUntilMainMenu(Run&& run, double seconds = 20) {
+    constexpr double kStep = 0.25;
+    for (double waited = 0; waited < seconds; waited += kStep) {
+        const Json state = run("state");
+        if (state["ready"] == true && state["overlay"].is_null()) {
+            if (state["screen"] == "main_screen") return;
+            const Json& stack = state["stack"];
+            if (std::ranges::find(stack, Json("main_screen")) != stack.end()) run("back");
+        }
+        run("wait " + std::to_string(kStep));
+    }
+    run("until main_screen 0");
+}
 
 /// Plays the real game through the driver, on an empty data folder. A test that leaves `problems` fails.
 class GameTest : public testing::Test {
@@ -23,6 +43,10 @@ protected:
 
     /// Runs a command, launching first if need be. A refusal throws, which ends the test.
     Json Do(const std::string& line);
+    /// Runs until the main menu takes input, past the greetings over it.
+    void UntilMainMenu(double seconds = 20) {
+        RunUntilMainMenu([this](const std::string& line) { return Do(line); }, seconds);
+    }
     /// Taps the control whose node has that name, if a tap at its centre reaches it now; else throws.
     void TapControl(const std::string& name);
     /// The visible items with that in their path.

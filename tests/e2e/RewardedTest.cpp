@@ -399,7 +399,7 @@ TEST_F(RewardedTest, AKillAnywhereAroundAVideoLosesNoRewardAndRepeatsNone) {
                                 TapOn("/Take", "ads_coins");
                             },
                             [&] {
-                                Do("until main_screen");
+                                UntilMainMenu();
                                 Do("open store");
                                 Do("wait 1.5");
                                 return std::pair(Coins() - coins, Find("/Take", "ads_coins").has_value());
@@ -412,7 +412,7 @@ TEST_F(RewardedTest, AKillAnywhereAroundAVideoLosesNoRewardAndRepeatsNone) {
                           TapOn("/GetForRewarded");
                       },
                       [&] {
-                          Do("until main_screen");
+                          UntilMainMenu();
                           Do("start");
                           // Without the life, the lost level gives way to a new one.
                           const Json board = Do("board");

@@ -78,7 +78,7 @@ TEST_F(SettingsTest, SwitchesLastOverARestart) {
     Do("until options");
 
     Launch();
-    Do("until main_screen");
+    UntilMainMenu();
     EXPECT_EQ(Preferences(), (std::array{!before[0], !before[1], !before[2]}));
 }
 

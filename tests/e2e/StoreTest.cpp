@@ -180,7 +180,7 @@ TEST_F(StoreTest, APurchaseIsGrantedExactlyOnceWhereverTheGameIsKilled) {
         Kill(fault);
 
         Launch();
-        Do("until main_screen");
+        UntilMainMenu();
         EXPECT_EQ(Count(), coins + 3000);
         EXPECT_EQ(Count("BoosterWand"), wands + 2);
         EXPECT_NEAR(Service<UserProfileManager>().AdFreeTimeRemaining().TotalHours(), 72, 0.1);
@@ -204,7 +204,7 @@ TEST_F(StoreTest, AdFreeTimeShowsItsTimerSurvivesARestartAndEnds) {
     EXPECT_FALSE(Service<platform::IAdsManager>().IsBannerEnable());
 
     Launch();
-    Do("until main_screen");
+    UntilMainMenu();
     Do("wait 1.5");
     EXPECT_FALSE(Service<platform::IAdsManager>().IsBannerEnable());
     EXPECT_TRUE(Find("", "FloatingRemoveAdsController").is_null());
@@ -268,7 +268,7 @@ TEST_F(StoreTest, OffersRotateByDayAndMoveOnAfterAPurchase) {
     EXPECT_EQ(Offer(), "none");
 
     Launch();
-    Do("until main_screen");
+    UntilMainMenu();
     EXPECT_EQ(Offer(), "none");
     EXPECT_THAT(nextDays(3), ElementsAre("masteroffer", "superoffer", "masteroffer"));
 }
