@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/render/SpritePaints.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/SpritePaints.h"
 #include "support/engine/EngineTest.h"
 
 namespace veltrix::test {
