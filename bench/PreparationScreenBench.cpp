@@ -48,6 +48,8 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     std::vector<double> worst;
     // The same by the clock, which also counts what the main thread waits for, less the GL driver's share.
     std::vector<double> worstWall;
+    // Every frame of the first opening by the clock, its opening included.
+    std::vector<double> firstWalls;
     const auto since = [](std::chrono::steady_clock::time_point start) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
@@ -71,10 +73,14 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
         const double call = since(start);
         opens.push_back(call + driver.Step().cpuMilliseconds);
         double wall = gameWall(start);
+        const bool isFirst = worst.empty();
+        if (isFirst) firstWalls.push_back(wall);
         const auto step = [&] {
             const auto frameStart = std::chrono::steady_clock::now();
             frames.push_back(driver.Step().cpuMilliseconds);
-            wall = std::max(wall, gameWall(frameStart));
+            const double frameWall = gameWall(frameStart);
+            wall = std::max(wall, frameWall);
+            if (isFirst) firstWalls.push_back(frameWall);
         };
         const size_t firstFrame = frames.size();
         // The replay has ended once it stored the progress and the action button takes taps again. The window
@@ -102,6 +108,8 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     state.counters["again_worst_ms"] = *std::max_element(worst.begin() + 1, worst.end());
     state.counters["first_worst_wall_ms"] = worstWall.front();
     state.counters["again_worst_wall_ms"] = *std::max_element(worstWall.begin() + 1, worstWall.end());
+    std::ranges::sort(firstWalls);
+    state.counters["first_p99_wall_ms"] = firstWalls[std::min(firstWalls.size() - 1, firstWalls.size() * 99 / 100)];
     state.counters["replay_frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
     state.counters["replays_done"] = replayed;
 }
