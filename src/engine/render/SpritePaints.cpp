@@ -20,7 +20,10 @@ public:
     bool Add(Sprite::Painter painter, int width, int height) {
         const std::scoped_lock lock(_mutex);
         _jobs.push_back({std::move(painter), width, height, _jobs.size()});
-        const bool wantsHelper = _helpers < SpritePaints::kMaxHelpers && _next < _jobs.size();
+        _queuedPixels += int64_t{width} * height;
+        // A few small pictures cost less than waking a thread, and waiting for one that the system runs late.
+        const bool wantsHelper = _helpers < SpritePaints::kMaxHelpers && _next < _jobs.size() &&
+                                 _queuedPixels >= SpritePaints::kMinPixelsForHelpers;
         if (wantsHelper) ++_helpers;
         return wantsHelper;
     }
@@ -65,6 +68,7 @@ public:
         _jobs.clear();
         _next = 0;
         _finished = 0;
+        _queuedPixels = 0;
         return results;
     }
 
@@ -84,6 +88,7 @@ private:
     std::deque<Job> _jobs;
     size_t _next = 0;
     size_t _finished = 0;
+    int64_t _queuedPixels = 0;
     int _helpers = 0;
 };
 

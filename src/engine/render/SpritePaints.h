@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/render/Sprite.h"
@@ -15,6 +16,8 @@ class SpritePaints {
 public:
     /// At most this many workers help one batch; the main thread paints beside them.
     static constexpr int kMaxHelpers = 3;
+    /// Helpers start once the batch holds this many pixels; below it the main thread paints alone.
+    static constexpr int64_t kMinPixelsForHelpers = 256 * 256;
 
     /// Opens the batch, unless one is open already: then this one does nothing.
     SpritePaints();

@@ -75,6 +75,19 @@ TEST_F(SpritePaintsTest, PicturesOfOneDrawingArePaintedSideBySideAndPlacedAtTheE
     EXPECT_TRUE(pictures.threads.contains(std::this_thread::get_id())) << "the main thread paints its share";
 }
 
+TEST_F(SpritePaintsTest, AFewSmallPicturesAreLeftToTheMainThread) {
+    SlowPictures pictures;
+    std::vector<SpritePtr> sprites;
+    {
+        const SpritePaints paints;
+        for (int at = 0; at < 4; ++at) {
+            sprites.push_back(pictures.Make({1, 1, 1, 255}));
+            sprites.back()->Resolve(1);
+        }
+    }
+    EXPECT_EQ(pictures.threads, std::set{std::this_thread::get_id()});
+}
+
 TEST_F(SpritePaintsTest, APainterNotMadeForOtherThreadsPaintsInPlace) {
     SlowPictures pictures;
     const SpritePaints paints;
