@@ -167,6 +167,7 @@ TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeads
     // Across midnight the banner names the new day without a restart.
     Do("skip 43200");
     Do("wait 1");
+    SwipeToTheBanner();
     EXPECT_EQ(BannerDate(), "March 10");
 
     // Done for today: the tap leads to the calendar, without playing.

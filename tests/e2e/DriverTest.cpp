@@ -35,5 +35,23 @@ TEST_F(DriverTest, GesturesArriveAsTouchesInPixelsFromTheLowerLeft) {
     EXPECT_THAT(released, testing::ElementsAre(Vec2(60, 1600), Vec2(80, 0), Vec2(320, 0)));
 }
 
+TEST_F(DriverTest, RotateTurnsATabletEitherWayAndLeavesAPhoneUpright) {
+    const std::pair<Vec2Int, Vec2Int> cases[] = {
+        {{390, 844}, {390, 844}}, {{1180, 820}, {820, 1180}}, {{820, 1180}, {1180, 820}}};
+    for (const auto& [size, turned] : cases) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        options.host.size = size;
+        Launch();
+        Do("progress 3");
+        Do("rotate");
+        EXPECT_EQ(Screen::Size(), Vec2(turned));
+        // The turned screen stays as it is, as the game keeps it, until the device turns back.
+        Do("wait 1");
+        EXPECT_EQ(Screen::Size(), Vec2(turned));
+        Do("rotate");
+        EXPECT_EQ(Screen::Size(), Vec2(size));
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -14,6 +14,7 @@
 #include "liveops/events/EventsRecords.h"
 #include "liveops/events/packages/CommonEventBinaryFilesProvider.h"
 #include "platform/app/IQuilAppController.h"
+#include "platform/config/IConfigController.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 namespace veltrix::events {
@@ -97,6 +98,10 @@ public:
 protected:
     void SetIsEnabled(bool enabled) { _isEnabled = enabled; }
     virtual bool CheckIsEnabled() const { return true; }
+    /// A type's remote switch: on only for the value 1, with the type's default standing in while the key is missing.
+    static bool IsSwitchedOn(const platform::IConfigController& config, std::string_view key, bool enabledByDefault) {
+        return config.GetConfigValue<int32_t>(key, enabledByDefault ? 1 : 0) == 1;
+    }
     /// Gives whether the type's cached configuration must be dropped.
     virtual bool OnInitialize() { return false; }
 

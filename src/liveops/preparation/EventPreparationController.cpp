@@ -76,7 +76,7 @@ events::IEventTypeProviderEventsStates* EventPreparationController::ProviderEven
 }
 
 bool EventPreparationController::CheckIsEnabled() const {
-    return _configController.GetConfigValue<int32_t>(kEnabledKey, _isEnabledDefaultValue ? 1 : 0) == 1;
+    return IsSwitchedOn(_configController, kEnabledKey, _isEnabledDefaultValue);
 }
 
 bool EventPreparationController::OnInitialize() {
@@ -175,11 +175,12 @@ std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
     PreparationEvent* event = _controller.GetEvent(eventId);
     if (!event) return {};
     const std::string key(Constants::Localization::UmHolidayTitle);
-    // The scene's own title from its Resources texts, the game's when they are missing.
+    // The scene's own title from its Resources texts, the game's when they are missing. It comes unshaped: the label
+    // that shows it joins the letters, and a second shaping would turn an Arabic title back to front.
     event->Packages().TryAddLocalizationSettings(events::EventPackageType::Resources);
     events::EventsController* events = events::EventsController::Instance();
     if (!events) return localization::Localize(key);
-    return events->Localization().GetTranslation(key, kEventTypeId, eventId, true, true).value_or(std::string());
+    return events->Localization().GetTranslation(key, kEventTypeId, eventId, false, true).value_or(std::string());
 }
 
 bool SubControllerUi::TryShowPopup(Action onClosed) {

@@ -10,6 +10,7 @@
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventDeadlineTracker.h"
+#include "liveops/events/types/EventPromoPopup.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/preparation/PreparationEvent.h"
 #include "liveops/preparation/SubControllerSounds.h"
@@ -20,7 +21,7 @@ class IConfigController;
 
 namespace veltrix::preparation {
 
-enum class EventPreparationPromoPopupShowMode : uint8_t { Disabled, FirstEventOnly, EveryEvent };
+using EventPreparationPromoPopupShowMode = events::EventPromoPopupShowMode;
 
 /// The game's settings of the module.
 struct EventPreparationSettings {

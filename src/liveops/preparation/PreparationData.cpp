@@ -204,22 +204,15 @@ void EventPackagesDataController::SetPackages(std::vector<events::MasterConfigEv
 // The module's files.
 
 PreparationStorage::PreparationStorage(storage::LocalStorage& storage, const std::string& root)
-    : _storage(storage),
-      _eventsFolder(core::Path::Combine(root, kModuleDirectory, "events")),
+    : _eventsFolder(core::Path::Combine(root, kModuleDirectory, "events")),
       _packagesFolder(core::Path::Combine(_eventsFolder, "event_packages")),
       _configsFolder(core::Path::Combine(_eventsFolder, "event_configs")),
       _events(storage, _eventsFolder, PreparationIdentity()),
       _packages(storage, _packagesFolder, PreparationIdentity()),
       _configs(storage, _configsFolder, PreparationIdentity()) {
     const std::string moduleFolder = core::Path::Combine(root, kModuleDirectory);
-    MigratePlainFile(moduleFolder, "common_data");
+    events::MigratePlainRecordFile(storage, moduleFolder, "common_data");
     _module = storage.CreateDataWrapper<EventsDataController>(moduleFolder, "common_data", PreparationIdentity());
-}
-
-void PreparationStorage::MigratePlainFile(const std::string& folder, const std::string& name) {
-    const std::string path = core::Path::Combine(folder, name);
-    // A failed move is reported by the storage; the record then starts afresh.
-    if (core::File::Exists(path)) _storage.Migration().TryMigrate({name, folder, {path}});
 }
 
 void PreparationStorage::SaveAll() {

@@ -174,31 +174,16 @@ public:
     PreparationStorage(storage::LocalStorage& storage, const std::string& root);
 
     EventsDataController& Module() { return *_module; }
-    EventDataController& Event(uint32_t eventId) { return Get(_events, _eventsFolder, eventId); }
-    EventPackagesDataController& Packages(uint32_t eventId) { return Get(_packages, _packagesFolder, eventId); }
-    EventConfigDataController& Config(uint32_t eventId) { return Get(_configs, _configsFolder, eventId); }
-    /// Taken first, so that a plain file of an older version goes too.
-    void DeleteConfig(uint32_t eventId) {
-        Config(eventId);
-        _configs.DeleteAndDrop(eventId);
-    }
+    EventDataController& Event(uint32_t eventId) { return _events.GetOrCreate(eventId); }
+    EventPackagesDataController& Packages(uint32_t eventId) { return _packages.GetOrCreate(eventId); }
+    EventConfigDataController& Config(uint32_t eventId) { return _configs.GetOrCreate(eventId); }
+    void DeleteConfig(uint32_t eventId) { _configs.DeleteAndDrop(eventId); }
     bool HasStoredConfig(uint32_t eventId) { return Config(eventId).IsExistsOnDisk(); }
 
     /// The session's save, on the main thread; records deleted since stay deleted.
     void SaveAll();
 
 private:
-    /// Versions before the copies kept a record as one plain file of the record's name: it becomes the copies before
-    /// the record is first read.
-    void MigratePlainFile(const std::string& folder, const std::string& name);
-
-    template <class Wrapper>
-    Wrapper& Get(events::EventRecordRegistry<Wrapper>& registry, const std::string& folder, uint32_t eventId) {
-        if (!registry.Contains(eventId)) MigratePlainFile(folder, std::to_string(eventId));
-        return registry.GetOrCreate(eventId);
-    }
-
-    storage::LocalStorage& _storage;
     std::string _eventsFolder;
     std::string _packagesFolder;
     std::string _configsFolder;

@@ -41,6 +41,19 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
     if (events::IGradualController* gradual = controller.GradualController()) {
         _gradual = std::make_unique<events::CommonEventGradualLaunch>(*gradual, kEventTypeId, EventId());
     }
+    _gradualFlags = std::make_unique<events::CommonEventGradualFlags>(
+        _gradual.get(),
+        events::GradualFlagBits{EventFlags::GradualConditionsPassed, EventFlags::GradualAnimationShown,
+                                EventFlags::GradualBannerAnimationShown},
+        events::GradualMarksAccess{.has = [this](uint64_t flags) { return _data.HasFlag(flags); },
+                                   .set = [this](uint64_t flags) { _data.SetFlag(flags); },
+                                   .hasShownValues =
+                                       [this] {
+                                           const auto& shown = _data.Fields().gradualLaunchShownValues;
+                                           return shown && !shown->empty();
+                                       },
+                                   .save = [this] { _data.Save(); }});
+    _gradualFlags->Reached.Subscribe({this, [this] { _bannerAnalytics->ResetSessionFlag(); }});
     _packages = std::make_unique<PackagesController>(controller, *this);
     _onboarding = std::make_unique<events::CommonEventOnboardingController>(
         _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding),
@@ -64,17 +77,8 @@ void PreparationEvent::SaveOnboarding(uint32_t value) {
 }
 
 void PreparationEvent::BuildStartConditions(const events::MasterConfigEventMeta& meta) {
-    events::StartConditionList conditions;
-    if (events::SubControllerStartConditions* factory = _controller.StartConditions()) {
-        std::optional<events::StartConditionsMap> unrecognised;
-        const bool useGradual = _gradual != nullptr;
-        if (auto made =
-                factory->GetConditions(meta.startConditions, unrecognised, kEventTypeId, EventId(), useGradual)) {
-            conditions = std::move(*made);
-        }
-    }
-    _startConditions =
-        std::make_unique<events::CommonEventStartConditions>(std::move(conditions), kEventTypeId, EventId());
+    _startConditions = events::CommonEventStartConditions::ForEvent(_controller.StartConditions(), meta.startConditions,
+                                                                    kEventTypeId, EventId(), _gradual != nullptr);
 }
 
 // States.
@@ -99,9 +103,19 @@ void PreparationEvent::InitState() {
 
 void PreparationEvent::SetState(State state, bool isAutoFinishedByTime) {
     if (state == _data.State()) return;
+    // Only a hide ends the event with a report.
+    StoreState(state, isAutoFinishedByTime, state == State::FullyFinished ? EventFlags::IsFinishWithoutReport : 0);
+    AnnounceState(state);
+}
+
+void PreparationEvent::StoreState(State state, bool isAutoFinishedByTime, uint64_t flags) {
     _data.SetState(state);
+    _data.SetFlag(flags);
     _data.Save();
     SendStateAnalytics(isAutoFinishedByTime);
+}
+
+void PreparationEvent::AnnounceState(State state) {
     StateChanged.Raise(state);
     UpdateState(false);
 }
@@ -190,6 +204,8 @@ void PreparationEvent::OnFinishTimer() {
 }
 
 void PreparationEvent::HideEvent(bool isAutoFinishedByTime) {
+    // The stage of a dropped event would read its deleted record, and so make it anew.
+    if (IsFinishStarted()) return;
     HideEvent(isAutoFinishedByTime, Stage());
 }
 
@@ -205,19 +221,24 @@ void PreparationEvent::FinishCutShort() {
 }
 
 void PreparationEvent::HideEvent(bool isAutoFinishedByTime, uint32_t stage) {
+    // A finish happens once: a later hide of the dropped event would make its deleted record anew and report again.
+    if (IsFinishStarted()) return;
+    _isFinishing = true;
+    const bool cutShort = _data.State() == State::FullyFinished;
+    if (cutShort) _isSkipped = _data.HasFlag(EventFlags::IsFinishSkipped);
+    const bool reportDue = !cutShort || !_data.HasFlag(EventFlags::IsFinishWithoutReport);
     const char* reason = _isSkipped ? "skipped" : _data.IsWin() ? "win" : "time";
     // Read before the state change deletes the record.
     const platform::AnalyticsParams additions = GetFinishEventAdditions();
     const uint32_t segment = _data.Fields().contentSegment;
     const events::AnalyticsEventMeta meta = _meta;
-    if (_data.State() == State::FullyFinished) {
-        // Cut short after the record's own mark: the rest of the state change is still to come.
-        StateChanged.Raise(State::FullyFinished);
-        UpdateState(false);
-    } else {
-        SetState(State::FullyFinished, isAutoFinishedByTime);
+    if (!cutShort) {
+        StoreState(State::FullyFinished, isAutoFinishedByTime, _isSkipped ? EventFlags::IsFinishSkipped : 0);
     }
-    EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
+    // Sent before the module's mark, after which a start finds nothing that still owes it, and while the record and
+    // the packages that give its stage are on disk.
+    if (reportDue) EventTypeAnalytics::Finish(meta, reason, stage, segment, additions);
+    AnnounceState(State::FullyFinished);
 }
 
 void PreparationEvent::MergeFromEvent(const events::MasterConfigEvent& config) {
@@ -275,13 +296,11 @@ void PreparationEvent::ClaimAward() {
 // Banner and widget.
 
 bool PreparationEvent::IsGradualLocked() {
-    if (!_gradual || !_gradual->IsConditionsExist()) return false;
-    return !_gradual->IsBannerCanShow() && !_data.Fields().isBannerShown &&
-           !_data.HasFlag(EventFlags::GradualConditionsPassed);
+    return _gradualFlags->IsBannerLocked(_data.Fields().isBannerShown);
 }
 
 bool PreparationEvent::HasGradualConditionsPending() {
-    return _gradual && _gradual->IsConditionsExist() && !_data.HasFlag(EventFlags::GradualConditionsPassed);
+    return _gradualFlags->IsPending();
 }
 
 bool PreparationEvent::CanShowBanner() {
@@ -320,9 +339,9 @@ bool PreparationEvent::CanShowWidget() {
 EventPreparationWinScreenWidgetState PreparationEvent::GetWidgetState() {
     using WidgetState = EventPreparationWinScreenWidgetState;
     if (_data.IsWin() && !_data.NeedWidgetAnimation()) return WidgetState::Completed;
-    if (!_gradual || !_gradual->IsConditionsExist()) return WidgetState::Active;
-    if (!_data.HasFlag(EventFlags::GradualConditionsPassed)) return WidgetState::Locked;
-    return _data.HasFlag(EventFlags::GradualAnimationShown) ? WidgetState::Active : WidgetState::Unlocking;
+    if (!_gradualFlags->IsConditionsExist()) return WidgetState::Active;
+    if (!_gradualFlags->IsPassed()) return WidgetState::Locked;
+    return _gradualFlags->IsUnlocking() ? WidgetState::Unlocking : WidgetState::Active;
 }
 
 void PreparationEvent::TerminateWidget() {
@@ -333,20 +352,15 @@ void PreparationEvent::TerminateWidget() {
 // Popups.
 
 bool PreparationEvent::TryShowPromoPopupFromStartScreen(Action onDone) {
-    const EventPersistantData& record = _data.Fields();
-    if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return false;
-    if (_data.HasFlag(EventFlags::IsPromoPopupShown) || record.isEventScreenShown) return false;
-    const EventPreparationPromoPopupShowMode mode = _controller.PromoPopupShowMode();
-    if (mode == EventPreparationPromoPopupShowMode::Disabled) return false;
-    if (mode == EventPreparationPromoPopupShowMode::FirstEventOnly &&
-        (_controller.Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown) != 0) {
-        return false;
-    }
-    if (_gradual && _gradual->IsConditionsExist() && _packages->HasGradualPopup() == true &&
-        !_data.HasFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualBannerAnimationShown)) {
-        return false;
-    }
-    if (_isRemoved || _isSkipped) return false;
+    const events::EventPromoPopupGate gate{
+        .isReady = _data.State() == State::Active && _packages->IsAllPackagesLoaded(),
+        .isSeen = _data.HasFlag(EventFlags::IsPromoPopupShown) || _data.Fields().isEventScreenShown,
+        .mode = _controller.PromoPopupShowMode(),
+        .isTypePromoShown = (_controller.Storage().Module().AdditionalFlags() & ModuleFlags::IsPromoPopupShown) != 0,
+        .isGradualHeld = _gradualFlags->IsConditionsExist() && _packages->HasGradualPopup() == true &&
+                         !_data.HasFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualBannerAnimationShown),
+        .isGone = _isRemoved || _isSkipped};
+    if (!gate.CanShow()) return false;
     IPreparationScreens* screens = _controller.Ui().Screens();
     if (!screens) return false;
     _promoDone = std::move(onDone);
@@ -390,33 +404,10 @@ void PreparationEvent::TryFireLaunched() {
 void PreparationEvent::CheckGradualConditionsFlags() {
     if (_data.State() != State::Active || !_packages->IsAllPackagesLoaded()) return;
     if (_gradual) _gradual->Start();
-    if (_data.HasFlag(EventFlags::GradualConditionsPassed)) return;
+    if (_gradualFlags->IsPassed()) return;
     // Known only once the Resources descriptor is read, which a run that found the package on disk has not yet done.
     if (!_packages->HasGradualPopup()) _packages->GetResourcesData();
-    const bool hasPopup = _packages->HasGradualPopup().value_or(false);
-    if (!hasPopup || !_gradual || !_gradual->IsConditionsExist() || _data.Fields().isEventScreenShown) {
-        _data.SetFlag(EventFlags::GradualConditionsPassed | EventFlags::GradualAnimationShown |
-                      EventFlags::GradualBannerAnimationShown);
-        _data.Save();
-        return;
-    }
-    if (_gradual->IsReached()) {
-        OnGradualReached();
-    } else {
-        _gradual->OnReached.Subscribe({this, &PreparationEvent::OnGradualReached});
-    }
-}
-
-void PreparationEvent::OnGradualReached() {
-    if (_gradual) _gradual->OnReached.Unsubscribe({this, &PreparationEvent::OnGradualReached});
-    _data.SetFlag(EventFlags::GradualConditionsPassed);
-    const auto& shown = _data.Fields().gradualLaunchShownValues;
-    // No unlock animation for a lock the player never saw.
-    if (!shown || shown->empty()) {
-        _data.SetFlag(EventFlags::GradualAnimationShown | EventFlags::GradualBannerAnimationShown);
-    }
-    _data.Save();
-    _bannerAnalytics->ResetSessionFlag();
+    _gradualFlags->Check(!_packages->HasGradualPopup().value_or(false) || _data.Fields().isEventScreenShown);
 }
 
 void PreparationEvent::RemoveData() {

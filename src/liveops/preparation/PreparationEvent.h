@@ -10,6 +10,7 @@
 #include "engine/base/Event.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventGradualFlags.h"
 #include "liveops/events/states/CommonEventGradualLaunch.h"
 #include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
@@ -93,6 +94,7 @@ public:
     /// The banner's show reports: its view tells it of focus, and a new session or an unlock arms it again.
     events_ui::CommonEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
     events::CommonEventGradualLaunch* GradualLaunch() { return _gradual.get(); }
+    events::CommonEventGradualFlags& GradualFlags() { return *_gradualFlags; }
     PreparationEventProgressCurrencyController& Currency() { return _currency; }
     BaseProgressStrategy& ProgressStrategy() { return *_progressStrategy; }
     BaseFinishEventStrategy& FinishEventStrategy() { return *_finishStrategy; }
@@ -128,17 +130,21 @@ public:
     Event<PreparationEventState> StateChanged;
 
 private:
+    /// Stores the state with `flags` and reports it; `AnnounceState` then raises it and runs its entry actions.
+    void StoreState(PreparationEventState state, bool isAutoFinishedByTime, uint64_t flags = 0);
+    void AnnounceState(PreparationEventState state);
     void UpdateState(bool onInit);
     void OnStartConditionsReached();
     void OnFinishTimer();
     void OnAutoFinishTimer() { HideEvent(false); }
     void HideEvent(bool isAutoFinishedByTime, uint32_t stage);
+    /// Hidden or dropped already.
+    bool IsFinishStarted() const { return _isRemoved || _isFinishing; }
     /// Ends the event whose finish a kill cut short, with the stage of its stored balance.
     void FinishCutShort();
     uint32_t StageIn(const SegmentBalance* segment);
     void StartFinishTimer();
     void StartAutoFinishTimer();
-    void OnGradualReached();
     void OnPromoStateChanged(PreparationEventState state);
     void OnPromoClosed();
     void BuildStartConditions(const events::MasterConfigEventMeta& meta);
@@ -157,6 +163,7 @@ private:
     std::set<std::pair<SettingsType, events::EventPackageType>> _addedSettings;
     std::unique_ptr<events_ui::CommonEventBannerAnalytics> _bannerAnalytics;
     std::unique_ptr<events::CommonEventGradualLaunch> _gradual;
+    std::unique_ptr<events::CommonEventGradualFlags> _gradualFlags;
     std::unique_ptr<PackagesController> _packages;
     std::unique_ptr<events::CommonEventOnboardingController> _onboarding;
     PreparationEventProgressCurrencyController _currency;
@@ -169,6 +176,7 @@ private:
     bool _isSkipped = false;
     bool _isLaunchedFired = false;
     bool _isPromoOpen = false;
+    bool _isFinishing = false;
 };
 
 }  // namespace veltrix::preparation

@@ -9,6 +9,7 @@
 #include "engine/assets/Bundle.h"
 #include "liveops/events/packages/BalanceVariantsUtils.h"
 #include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
+#include "liveops/events/packages/PendingPackageUpdates.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/SubControllerProcessor.h"
@@ -494,17 +495,15 @@ bool PackagesController::UpdateType(EventPackageType type) {
         packages.RemovePackageUpdate(&*update);
         updates.erase(update);
     };
-    const bool same = (!config && !current) || (config && current && *config == *current);
-    if (same) {
-        if (!hasUpdate) return false;
-        dropUpdate();
-        return true;
-    }
-    if (hasUpdate && config && *update == *config) {
-        if (!packages.IsPackageUpdateDownloaded(&*update)) {
-            packages.RequestDownloadPackage(&*update, {}, _event.AnalyticsMeta(), true, false, {});
-        }
-        return false;
+    switch (events::DecidePendingPackageUpdate(config, current, hasUpdate ? &*update : nullptr)) {
+        case events::PendingPackageUpdate::None: return false;
+        case events::PendingPackageUpdate::Drop: dropUpdate(); return true;
+        case events::PendingPackageUpdate::Keep:
+            if (!packages.IsPackageUpdateDownloaded(&*update)) {
+                packages.RequestDownloadPackage(&*update, {}, _event.AnalyticsMeta(), true, false, {});
+            }
+            return false;
+        case events::PendingPackageUpdate::Replace: break;
     }
     if (hasUpdate) dropUpdate();
     if (!config) return true;

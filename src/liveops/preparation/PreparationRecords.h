@@ -43,6 +43,10 @@ inline constexpr uint64_t GradualConditionsPassed = 0x8000;
 inline constexpr uint64_t GradualAnimationShown = 0x10000;
 inline constexpr uint64_t GradualBannerAnimationShown = 0x20000;
 inline constexpr uint64_t IsLastAwardedEventProgressMigrated = 0x40000;
+/// Stored with the finish's first mark, for a start that finds the finish cut short: an end that sends no "lo_finish",
+/// and the reason "skipped", which nothing else keeps.
+inline constexpr uint64_t IsFinishWithoutReport = 0x80000;
+inline constexpr uint64_t IsFinishSkipped = 0x100000;
 }  // namespace EventFlags
 
 namespace VariantFlags {

@@ -64,6 +64,7 @@ void SubControllerProcessor::SetEvents(const std::vector<MasterConfigEvent>* eve
         }
     }
     if (std::exchange(_isFirstSetEvents, false)) {
+        RemoveFinishedLeftovers();
         RemoveDisappearedCachedEvents(config);
         if (std::exchange(_needClearResources, false)) {
             for (const CachedEventPersistantData cached : storage.Module().CachedEvents()) {
@@ -104,6 +105,13 @@ void SubControllerProcessor::RemoveDisappearedCachedEvents(const std::vector<con
         const bool listed = std::ranges::any_of(
             config, [&](const MasterConfigEvent* event) { return event->meta.eventId == cached.eventId; });
         if (listed) continue;
+        EventDataController& record = storage.Event(cached.eventId);
+        if (record.State() == State::FullyFinished && !record.HasFlag(EventFlags::IsFinishWithoutReport)) {
+            // A finish cut short before the module's mark still owes its report, whose stage the event reads.
+            const MasterConfigEvent stored = storage.Config(cached.eventId).Config();
+            CreateOrUpdate(stored);
+            continue;
+        }
         const bool wasFinished = cached.state == State::Finished;
         if (!wasFinished) {
             const events::AnalyticsEventMeta meta(storage.Config(cached.eventId).Config().meta, std::string(kTypeName),
@@ -116,6 +124,16 @@ void SubControllerProcessor::RemoveDisappearedCachedEvents(const std::vector<con
         RemoveCachedPackages(cached.eventId, true);
         storage.DeleteConfig(cached.eventId);
         if (wasFinished) storage.Event(cached.eventId).Delete();
+    }
+}
+
+void SubControllerProcessor::RemoveFinishedLeftovers() {
+    PreparationStorage& storage = _controller.Storage();
+    // The module's mark comes after the finish's report: what a kill left behind it only has to go.
+    for (const uint32_t id : GetCachedEventsIds(State::FullyFinished)) {
+        if (storage.Packages(id).IsExistsOnDisk()) RemoveCachedPackages(id, true);
+        if (storage.HasStoredConfig(id)) storage.DeleteConfig(id);
+        if (storage.Event(id).IsExistsOnDisk()) storage.Event(id).Delete();
     }
 }
 

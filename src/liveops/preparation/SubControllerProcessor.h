@@ -42,6 +42,8 @@ public:
     bool IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const;
 
 private:
+    /// Files of fully finished events that a kill kept from going.
+    void RemoveFinishedLeftovers();
     void RemoveDisappearedCachedEvents(const std::vector<const events::MasterConfigEvent*>& config);
     void RemoveCachedPackages(uint32_t eventId, bool deleteRecord);
     void RestoreDisappeared(uint32_t eventId);

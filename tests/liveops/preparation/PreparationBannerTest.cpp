@@ -16,12 +16,13 @@ namespace {
 /// The module's carousel banners over the local back end's packages.
 class PreparationBannerTest : public test::PreparationFixture {
 protected:
-    bool WaitForBanners() {
+    /// Until the running events show `count` banners.
+    bool WaitForBanners(size_t count = 1) {
         StartType([](EventPreparationController& type) {
             PreparationUiBanners::Attach(type);
             PreparationPopups::Attach(type);
         });
-        return RunUntil([&] { return Banners().GetVisibleBanners().size() >= 2; }, 30);
+        return RunUntil([&] { return Banners().GetVisibleBanners().size() >= count; }, 30);
     }
     PreparationUiBanners& Banners() {
         return *static_cast<PreparationUiBanners*>(_type->GetFeature<events_ui::IEventTypeProviderUiBanner>());
@@ -79,7 +80,8 @@ std::vector<std::string> Texts(const Node& root) {
 }
 
 TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWithItsCountdownAndWallet) {
-    ASSERT_TRUE(WaitForBanners());
+    Clock::SetManual(kCurrencyRunning);
+    ASSERT_TRUE(WaitForBanners(2));
     const std::vector<banners::BannerCreationData> visible = Banners().GetVisibleBanners();
     ASSERT_EQ(visible.size(), 2u);
     for (const banners::BannerCreationData& data : visible) {
@@ -88,16 +90,16 @@ TEST_F(PreparationBannerTest, EachRunningEventGetsAnActiveBannerFromItsPackageWi
         EXPECT_EQ(data.bannerData->startDate, const_cast<PreparationEvent&>(event).EventData().Fields().startTime);
     }
 
-    EventPreparationUiBanner* plain = BuildBanner(kDefaultEvent);
+    EventPreparationUiBanner* plain = BuildBanner(kSpringEvent);
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->CurrentBannerState(), EventPreparationUiBanner::BannerState::Active);
     auto* active = dynamic_cast<EventPreparationBannerStateActive*>(plain->CurrentState());
     ASSERT_NE(active, nullptr);
     // The Banner package's own texts name the scene; the countdown runs to the finish.
-    EXPECT_THAT(Texts(*plain->GetNode()), testing::Contains("Winter Festival"));
+    EXPECT_THAT(Texts(*plain->GetNode()), testing::Contains("Spring Festival"));
     EXPECT_TRUE(plain->Timer()->GetNode()->IsActiveInHierarchy());
     EXPECT_FALSE(active->Wallet()->GetNode()->IsActiveSelf()) << "no currency outside the currency mode";
-    EXPECT_TRUE(_type->GetEvent(kDefaultEvent)->EventData().Fields().isBannerShown);
+    EXPECT_TRUE(_type->GetEvent(kSpringEvent)->EventData().Fields().isBannerShown);
 
     EventPreparationUiBanner* currency = BuildBanner(kCurrencyEvent);
     ASSERT_NE(currency, nullptr);

@@ -60,6 +60,8 @@ struct Screens : IPreparationScreens {
 
 /// The any-level event that ended two hours ago.
 constexpr uint32_t kEndedEvent = 4000265;
+/// The currency event of the day before, ended two hours ago on the same winter scene as the running one.
+constexpr uint32_t kEndedCurrencyEvent = 5000266;
 
 class PreparationEventTest : public test::PreparationFixture {
 protected:
@@ -75,6 +77,14 @@ protected:
     void Restart() {
         Kill();
         Start();
+    }
+
+    bool IsLoaded(uint32_t id) {
+        return RunUntil([&] { return Event(id) && Event(id)->Packages().IsAllPackagesLoaded(); }, 30);
+    }
+    /// Until the type has its events of the configuration: the ended one is always among them.
+    bool HasEvents() {
+        return RunUntil([&] { return Event(kEndedEvent) != nullptr; }, 30);
     }
 
     bool RunUntilState(State state, uint32_t id = kDefaultEvent) {
@@ -122,8 +132,26 @@ protected:
         return true;
     }
 
+    /// The game's trophy collection, which the awards screen shows; it outlives the runs of a test.
+    void OpenTrophies() {
+        _trophies.emplace();
+        _trophies->Init(awards::AwardsManagerSetup(_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
+                                                   *_strings->controller, Service<platform::IQuilAbController>(),
+                                                   test::StorageFixture::Storage(), nullptr),
+                        {.options = awards::ActiveOptions::Events});
+    }
+    long HeldTrophies(uint32_t awardId) const {
+        return std::ranges::count(_trophies->DataManager()->Data().eventModels, awardId,
+                                  [](const awards::AwardEventPtr& award) { return award->awardId; });
+    }
+
     Screens _screens;
     test::GradualGate _gradual;
+
+private:
+    std::shared_ptr<core::EngineJsonProvider> _json = std::make_shared<core::EngineJsonProvider>();
+    core::PreferencesDataProvider _prefs{_json};
+    std::optional<awards::AwardsManager> _trophies;
 };
 
 TEST_F(PreparationEventTest, ANewEventWaitsForItsConditionsAndPackagesRunsAndStartsOnce) {
@@ -222,18 +250,8 @@ TEST_F(PreparationEventTest, OnlyARemoteOneTurnsTheModuleOnAndOffItHasNoFeatures
 TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStageAndSegment) {
     // A segment that the balance lacks plays the first one's, and is still the event's segment.
     _adapters.segment = 2;
-    // The game's trophy collection, which the awards screen shows.
-    const auto json = std::make_shared<core::EngineJsonProvider>();
-    core::PreferencesDataProvider prefs(json);
-    awards::AwardsManager collection;
-    collection.Init(awards::AwardsManagerSetup(prefs, *json, Service<platform::IQuilAppController>(), Network(),
-                                               *_strings->controller, Service<platform::IQuilAbController>(),
-                                               test::StorageFixture::Storage(), nullptr),
-                    {.options = awards::ActiveOptions::Events});
-    const auto held = [&] {
-        return std::ranges::count(collection.DataManager()->Data().eventModels, 1101u,
-                                  [](const awards::AwardEventPtr& award) { return award->awardId; });
-    };
+    OpenTrophies();
+    const auto held = [&] { return HeldTrophies(1101); };
     ASSERT_TRUE(StartDefaultEvent());
     for (int level = 0; level < 7; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
@@ -263,20 +281,25 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
     EXPECT_EQ(held(), 1);
+
+    // Nor does a second hide of the dropped event, which finishes nothing again.
+    _screens.winEvent->FinishWinPopupClosed();
+    _screens.winEvent->HideEvent(true);
+    EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
+    EXPECT_THAT(Sent("lo_finish", kDefaultEvent), SizeIs(1));
+    EXPECT_THAT(States(kDefaultEvent), testing::Not(testing::Contains("finished:")));
     StopType();
 }
 
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     for (int level = 0; level < 8; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
-    // The currency event, seen, runs out while the won one still runs.
-    Event(kCurrencyEvent)->OnShowBanner();
-    Clock::Skip(TimeSpan::FromHours(23));
-    _type->OnSessionStateChanged(platform::QuilSessionState::started);
-    ASSERT_EQ(Event(kCurrencyEvent)->EventData().State(), State::Finished);
-    // The currency event comes first in the list: offered per event, its lose would come first.
+    // The currency event of the day before, seen, has run out while the won one still runs.
+    Event(kEndedCurrencyEvent)->OnShowBanner();
+    ASSERT_EQ(Event(kEndedCurrencyEvent)->EventData().State(), State::Finished);
+    // It comes first in the list: offered per event, its lose would come first.
 
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
@@ -310,7 +333,7 @@ TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsA
     Kill();
 
     Start();
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
     const auto finishes = Sent("lo_finish", kDefaultEvent);
     ASSERT_THAT(finishes, SizeIs(1));
@@ -321,11 +344,102 @@ TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsA
 
     // Still scheduled, it is not taken for a new event at the next start.
     Restart();
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
     EXPECT_THAT(States(kDefaultEvent), IsEmpty());
     EXPECT_THAT(Sent("lo_finish", kDefaultEvent), IsEmpty());
 }
+
+/// Where a kill cuts an event's finish short: the steps done, in the finish's order, are its record's mark, the
+/// report, the module's mark, the config's deletion and the packages' removal.
+struct FinishCut {
+    const char* name;
+    /// The schedule's ended event, skipped at its start, in place of the won default one.
+    bool skipped;
+    /// The disk steps done: 1 the record's mark, 2 also the module's, 3 also the config's deletion, 4 also the
+    /// packages' removal.
+    int steps;
+    /// The next run's configuration no longer lists the event.
+    bool gone;
+    /// The report the next start owes, none once the module's mark is down.
+    const char* reason;
+    const char* stage;
+};
+
+class PreparationFinishCutTest : public PreparationEventTest, public testing::WithParamInterface<FinishCut> {};
+
+TEST_P(PreparationFinishCutTest, TheNextStartCompletesTheFinishReportingItOnceAndGrantingNothingAgain) {
+    const FinishCut& cut = GetParam();
+    const uint32_t id = cut.skipped ? kEndedEvent : kDefaultEvent;
+    _adapters.segment = 2;
+    OpenTrophies();
+    ASSERT_TRUE(StartDefaultEvent());
+    PreparationEvent& event = *Event(id);
+    if (cut.skipped) {
+        ASSERT_TRUE(event.IsSkipped());
+    } else {
+        for (int level = 0; level < 8; ++level) WinLevel();
+        ASSERT_TRUE(event.EventData().IsWin());
+        ASSERT_EQ(HeldTrophies(1101), 1);
+    }
+    // A later configuration of the run stores what the events were given, as a finish after they go needs.
+    std::vector<MasterConfigEvent> config;
+    for (PreparationEvent* live : _type->LiveEvents()) config.push_back(live->Config());
+    _type->SetEvents(&config);
+    PreparationStorage& storage = _type->Storage();
+    ASSERT_TRUE(storage.HasStoredConfig(id));
+    EventDataController& record = storage.Event(id);
+    record.SetState(State::FullyFinished);
+    if (cut.skipped) record.SetFlag(EventFlags::IsFinishSkipped);
+    record.Save();
+    if (cut.steps >= 2) storage.Module().CreateOrUpdateCachedEvent(id, State::FullyFinished);
+    if (cut.steps >= 3) storage.DeleteConfig(id);
+    if (cut.steps >= 4) event.Packages().Clear();
+    // Past the end and the two days after it, the schedule lists it no more, and the next start has only that to go
+    // by when the kill took the stored configuration too.
+    if (cut.gone) _controller->MasterConfig().RemoveCachedMasterConfig();
+    Kill();
+    if (cut.gone) Clock::Skip(TimeSpan::FromHours(46 + 48 + 1));
+
+    Start();
+    const auto done = [&] {
+        PreparationStorage& files = _type->Storage();
+        return files.Module().IsEventFullyFinished(id) && !files.Event(id).IsExistsOnDisk() &&
+               !files.Packages(id).IsExistsOnDisk() && !files.HasStoredConfig(id);
+    };
+    ASSERT_TRUE(RunUntil(done, 30));
+    RunFor(1);
+    EXPECT_EQ(Event(id), nullptr);
+    const auto finishes = Sent("lo_finish", id);
+    if (cut.reason) {
+        ASSERT_THAT(finishes, SizeIs(1));
+        EXPECT_EQ(finishes[0].Param("reason"), cut.reason);
+        EXPECT_EQ(finishes[0].Param("stage"), cut.stage);
+        EXPECT_EQ(finishes[0].Param("segment_id"), "2");
+    } else {
+        EXPECT_THAT(finishes, IsEmpty());
+    }
+    EXPECT_THAT(States(id), IsEmpty()) << "neither disappeared nor started anew";
+    EXPECT_THAT(Sent("lo_reward_claim", id), IsEmpty());
+    if (!cut.skipped) EXPECT_EQ(HeldTrophies(1101), 1);
+
+    Restart();
+    RunFor(3);
+    EXPECT_EQ(Event(id), nullptr);
+    EXPECT_THAT(Sent("lo_finish", id), IsEmpty());
+    EXPECT_THAT(States(id), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, PreparationFinishCutTest,
+    testing::Values(FinishCut{"AfterTheRecordsMark", false, 1, false, "win", "4"},
+                    FinishCut{"AfterTheRecordsMarkOfAnEventThatThenGoes", false, 1, true, "win", "4"},
+                    FinishCut{"AfterTheRecordsMarkOfASkippedEvent", true, 1, false, "skipped", "0"},
+                    FinishCut{"AfterTheModulesMark", false, 2, false, nullptr, nullptr},
+                    FinishCut{"AfterTheModulesMarkOfAnEventThatThenGoes", false, 2, true, nullptr, nullptr},
+                    FinishCut{"AfterTheConfigsDeletion", false, 3, false, nullptr, nullptr},
+                    FinishCut{"AfterThePackagesRemoval", false, 4, false, nullptr, nullptr}),
+    [](const testing::TestParamInfo<FinishCut>& info) { return std::string(info.param.name); });
 
 TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesBackWithItsProgress) {
     ASSERT_TRUE(StartDefaultEvent());
@@ -372,14 +486,14 @@ TEST_F(PreparationEventTest, AnEventMissingFromARunsFirstConfigurationComesBackW
 
 TEST_F(PreparationEventTest, AnEventThatGoesLeavesThePackagesItSharesWithOthers) {
     ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
     ASSERT_TRUE(Event()->Packages().IsAllPackagesLoaded());
-    // The two share the type's banner and resources; only the currency event's own levels go with it.
+    // The two share the winter scene's banner and resources; only the currency event's own levels go with it.
     const MasterConfigEvent kept = Event()->Config();
-    const MasterConfigEvent gone = Event(kCurrencyEvent)->Config();
+    const MasterConfigEvent gone = Event(kEndedCurrencyEvent)->Config();
     const std::vector<MasterConfigEvent> config = {kept};
     _type->SetEvents(&config);
-    EXPECT_EQ(Event(kCurrencyEvent), nullptr);
+    EXPECT_EQ(Event(kEndedCurrencyEvent), nullptr);
     EXPECT_TRUE(Event()->Packages().IsAllPackagesLoaded());
     events::SubControllerPackages& packages = *_type->Packages();
     const auto* levels = gone.FindPackage(EventPackageType::Levels);
@@ -494,6 +608,9 @@ TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
     ASSERT_TRUE(StartDefaultEvent());
     EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival") << "the scene's own title";
     EXPECT_EQ(_type->Ui().GetEventTitle(77), "");
+    // Unshaped, as every text handed to a label: the game screen's title shapes it itself.
+    _strings->SetLanguage("ar");
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "مهرجان الشتاء");
     EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Banner));
     EXPECT_TRUE(Event()->HasSettings(SettingsType::Localization, EventPackageType::Resources));
     EXPECT_THAT(HandledFailures(), IsEmpty());
@@ -531,8 +648,8 @@ TEST_F(PreparationEventTest, APreparationLinkOpensTheNamedEventsScreen) {
     EXPECT_FALSE(open("veltrix://preparation?eventid=0"));
     EXPECT_TRUE(open("veltrix://preparation?eventid=many"));
     EXPECT_FALSE(open("veltrix://tournaments"));
-    // Without a number, the first live event that can open does.
-    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 5000266 g_event_reminder"));
+    // Without a number, the first live event that can open does: the ended ones before it cannot.
+    EXPECT_THAT(_screens.log, ElementsAre("screen 1000266 g_event_reminder", "screen 1000266 g_event_reminder"));
     const auto links = Events("lo_deeplink");
     ASSERT_THAT(links, SizeIs(3));
     EXPECT_EQ(links[0].Param("result"), "1");
@@ -637,7 +754,8 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
 }
 
 TEST_F(PreparationEventTest, CurrencyEarnedInLevelsIsSpentOnStepsWhenTheScreenOpens) {
-    ASSERT_TRUE(StartDefaultEvent());
+    Clock::SetManual(kCurrencyRunning);
+    Start();
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     PreparationEvent& event = *Event(kCurrencyEvent);
     PreparationEventProgressCurrencyController& currency = event.Currency();
@@ -709,21 +827,22 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
+    // The spring event beside the currency one, which earns currency.
+    Clock::SetManual(kCurrencyRunning);
     _adapters.gradual = &_gradual;
     const auto locked = [&](uint32_t id) {
         PreparationEvent& event = *Event(id);
         return event.HasGradualConditionsPending() &&
                event.GetWidgetState() == EventPreparationWinScreenWidgetState::Locked;
     };
-    const auto loaded = [&] { return Event() && Event()->Packages().IsAllPackagesLoaded(); };
-    ASSERT_TRUE(StartDefaultEvent());
-    ASSERT_TRUE(RunUntil(loaded, 30));
-    EXPECT_TRUE(locked(kDefaultEvent));
+    Start();
+    ASSERT_TRUE(IsLoaded(kSpringEvent));
+    EXPECT_TRUE(locked(kSpringEvent));
     // A run that finds the packages on disk holds it back as well.
     Restart();
-    ASSERT_TRUE(RunUntil(loaded, 30));
+    ASSERT_TRUE(IsLoaded(kSpringEvent));
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
-    EXPECT_TRUE(locked(kDefaultEvent));
+    EXPECT_TRUE(locked(kSpringEvent));
     EXPECT_TRUE(locked(kCurrencyEvent));
     // Until it unlocks, an event earns no currency.
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
@@ -733,7 +852,7 @@ TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUnt
     EXPECT_EQ(currency.CurrentBalance(), balance);
 
     _gradual.Unlock();
-    for (const uint32_t id : {kDefaultEvent, kCurrencyEvent}) {
+    for (const uint32_t id : {kSpringEvent, kCurrencyEvent}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(Event(id)->HasGradualConditionsPending());
         EXPECT_TRUE(Event(id)->CanShowBanner());

@@ -45,10 +45,14 @@ protected:
     using PreparationEvent = preparation::PreparationEvent;
     using Attach = std::function<void(EventPreparationController&)>;
 
-    /// The schedule's default-mode winter event two hours in, beside its currency-mode one of the day before.
+    /// The schedule's default-mode winter event two hours in.
     static inline const DateTime kRunning = DateTime::From(2026, 3, 10, 15);
     static constexpr uint32_t kDefaultEvent = 1000266;
-    static constexpr uint32_t kCurrencyEvent = 5000266;
+    /// Two days on, its currency-mode winter one two hours in, beside the any-level spring one of the day before: the
+    /// two winter modes never run side by side.
+    static inline const DateTime kCurrencyRunning = DateTime::From(2026, 3, 12, 15);
+    static constexpr uint32_t kCurrencyEvent = 5000267;
+    static constexpr uint32_t kSpringEvent = 4000266;
 
     PreparationFixture() { Clock::SetManual(kRunning); }
 

@@ -63,6 +63,7 @@ protected:
     void ExpectCurrencyOpening(std::string_view asset, const std::function<std::optional<Bytes>(Bytes)>& edit,
                                bool spends) {
         Server().Publish(std::string(kWinter), Edited(kWinter, asset, edit));
+        Clock::SetManual(kCurrencyRunning);
         StartType();
         ASSERT_TRUE(IsPrepared(kCurrencyEvent));
         PreparationEvent& event = *Event(kCurrencyEvent);
@@ -189,6 +190,7 @@ TEST_F(PreparationPackagesTest, ThePopupsIconIsTheGamesWhenThePackagesOwnFailsTo
 }
 
 TEST_F(PreparationPackagesTest, ACurrencyEventsScreenFliesTheWalletsOwnIcon) {
+    Clock::SetManual(kCurrencyRunning);
     StartType();
     ASSERT_TRUE(IsPrepared(kCurrencyEvent));
     const auto settings = _type->Screens().LoadScreen(*Event(kCurrencyEvent), "banner", false);

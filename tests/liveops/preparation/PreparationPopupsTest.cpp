@@ -286,6 +286,7 @@ TEST_F(PreparationPopupsTest, AWonLevelFillsTheWinScreenWidgetOfItsSetup) {
 }
 
 TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
+    Clock::SetManual(kCurrencyRunning);
     ASSERT_TRUE(Start());
     PreparationEvent* currency = nullptr;
     ASSERT_TRUE(RunUntil(
@@ -296,7 +297,7 @@ TEST_F(PreparationPopupsTest, ACurrencyEventOffersItsWalletOncePerLevelIncome) {
             return currency != nullptr;
         },
         30))
-        << "the schedule runs a currency event beside the default one";
+        << "the schedule runs a currency event then";
     ASSERT_TRUE(Start()) << "again, so that the package above is in place for both";
     currency = nullptr;
     for (PreparationEvent* event : _type->LiveEvents()) {

@@ -1,6 +1,8 @@
+#include "core/screen/ScreenUtils.h"
 #include "driver/Command.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 
 namespace veltrix::driver {
 namespace {
@@ -51,9 +53,15 @@ void Type(Driver& driver, Arguments& arguments, Json&) {
     driver.Step();
 }
 
+// The game fixes a tablet's orientation to the way it is held at launch and keeps a phone upright. A turned tablet
+// is looked at as if it had been launched that way: the screen turns, and the new orientation is fixed in its turn.
 void Rotate(Driver& driver, Arguments&, Json&) {
+    const bool isTablet = core::ScreenUtils::IsTablet();
+    const ScreenOrientation fixed = Screen::RequestedOrientation();
+    if (isTablet) Screen::RequestOrientation(ScreenOrientation::AutoRotation);
     driver.GetHost().Rotate();
     driver.Step();
+    if (isTablet && fixed != ScreenOrientation::AutoRotation) Screen::RequestOrientation(Screen::Orientation());
 }
 
 const Command kCommands[] = {{"wait", Wait},   {"skip", Skip},   {"tap", Tap},   {"hold", Hold}, {"drag", Drag},

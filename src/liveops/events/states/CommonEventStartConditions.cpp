@@ -13,6 +13,19 @@ CommonEventStartConditions::CommonEventStartConditions(StartConditionList condit
       _eventId(std::to_string(eventId)),
       _conditions(std::move(conditions)) {}
 
+std::unique_ptr<CommonEventStartConditions> CommonEventStartConditions::ForEvent(
+    const SubControllerStartConditions* factory, const StartConditionsMap& configured, uint32_t eventTypeId,
+    uint32_t eventId, bool useGradual) {
+    StartConditionList conditions;
+    if (factory) {
+        std::optional<StartConditionsMap> unrecognised;
+        if (auto made = factory->GetConditions(configured, unrecognised, eventTypeId, eventId, useGradual)) {
+            conditions = std::move(*made);
+        }
+    }
+    return std::make_unique<CommonEventStartConditions>(std::move(conditions), eventTypeId, eventId);
+}
+
 void CommonEventStartConditions::Start() {
     if (_isStarted) return;
     _isStarted = true;

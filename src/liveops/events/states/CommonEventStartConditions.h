@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/Object.h"
 #include "liveops/events/conditions/IEventStartCondition.h"
+#include "liveops/events/conditions/SubControllerStartConditions.h"
 
 namespace veltrix::events {
 
@@ -12,6 +14,12 @@ class CommonEventStartConditions final : public Object {
 public:
     explicit CommonEventStartConditions(StartConditionList conditions);
     CommonEventStartConditions(StartConditionList conditions, uint32_t eventTypeId, uint32_t eventId);
+    /// The group of an event's configured conditions, made by the framework's factory; with `useGradual` an active
+    /// gradual launch gates the levels in place of the levels condition. Without a factory the group is empty.
+    static std::unique_ptr<CommonEventStartConditions> ForEvent(const SubControllerStartConditions* factory,
+                                                                const StartConditionsMap& configured,
+                                                                uint32_t eventTypeId, uint32_t eventId,
+                                                                bool useGradual);
 
     bool IsStarted() const { return _isStarted; }
     bool IsReached() const { return _isReached; }

@@ -88,6 +88,10 @@ private:
     bool _isLoaded = false;
 };
 
+/// Versions before the rotating copies kept a record as one plain file of the record's name: it becomes the copies
+/// before the record is first read. A failed move is reported by the storage, and the record then starts afresh.
+void MigratePlainRecordFile(storage::LocalStorage& storage, const std::string& folder, const std::string& name);
+
 /// One record wrapper per event id, shared by everything that serves the event, so that all of them see one record.
 /// Dropping an entry ends its wrapper: nothing saves a record of an event that is gone.
 template <class Wrapper>
@@ -99,14 +103,16 @@ public:
     Wrapper& GetOrCreate(uint32_t eventId) {
         std::unique_ptr<Wrapper>& slot = _wrappers[eventId];
         if (!slot) {
-            slot = _storage.CreateDataWrapper<Wrapper>(_folder, std::to_string(eventId), _identity);
+            const std::string name = std::to_string(eventId);
+            MigratePlainRecordFile(_storage, _folder, name);
+            slot = _storage.CreateDataWrapper<Wrapper>(_folder, name, _identity);
         }
         return *slot;
     }
 
     bool Contains(uint32_t eventId) const { return _wrappers.contains(eventId); }
 
-    /// Deletes the stored copies, through a throw-away wrapper when none is registered, and forgets the wrapper.
+    /// Deletes the stored copies, a plain file of an older version too, and forgets the wrapper.
     void DeleteAndDrop(uint32_t eventId) {
         GetOrCreate(eventId).Delete();
         _wrappers.erase(eventId);

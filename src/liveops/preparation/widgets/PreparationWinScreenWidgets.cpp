@@ -156,11 +156,9 @@ std::optional<widgets::QuilWidgetDataPair> PreparationEventFeatureWidgetsDataPro
                                                                                                 int32_t gameMode) {
     const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return std::nullopt;
-    EventDataController& record = event.EventData();
     if (event.IsGradualLocked()) {
         promo->type = widgets::QuilPromoWidgetType::Locked;
-    } else if (record.HasFlag(EventFlags::GradualConditionsPassed) &&
-               !record.HasFlag(EventFlags::GradualAnimationShown)) {
+    } else if (event.GradualFlags().IsUnlocking()) {
         promo->type = widgets::QuilPromoWidgetType::UnlockAnimation;
     }
     if (promo->type != widgets::QuilPromoWidgetType::DefaultPromo) SetLockedState(*promo, event);
@@ -261,7 +259,7 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
     PreparationEvent& event) {
     const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo = PromoLook(_controller, event);
     if (!promo) return nullptr;
-    const bool unlocking = event.EventData().HasFlag(EventFlags::GradualConditionsPassed);
+    const bool unlocking = event.GradualFlags().IsPassed();
     promo->type = unlocking ? widgets::QuilPromoWidgetType::UnlockAnimation : widgets::QuilPromoWidgetType::Locked;
     SetLockedState(*promo, event);
     return promo;
@@ -355,11 +353,12 @@ const widgets::QuilWidgetSetup* PreparationEventFeatureWinScreenWidgets::SetupFo
 }
 
 bool PreparationEventFeatureWinScreenWidgets::IsLocked(PreparationEvent& event) {
-    events::CommonEventGradualLaunch* gradual = event.GradualLaunch();
-    if (!gradual || !gradual->IsConditionsExist()) return false;
-    EventDataController& record = event.EventData();
+    const events::CommonEventGradualFlags& flags = event.GradualFlags();
+    if (!flags.IsConditionsExist()) return false;
     // Passed, it stays locked until its unlock animation has played.
-    if (record.HasFlag(EventFlags::GradualConditionsPassed)) return !record.HasFlag(EventFlags::GradualAnimationShown);
+    if (flags.IsPassed()) return flags.IsUnlocking();
+    events::CommonEventGradualLaunch* gradual = flags.Gate();
+    EventDataController& record = event.EventData();
     const auto [condition, target, count] = gradual->GetConditionCount(0);
     (void)target;
     const auto& shown = record.Fields().gradualLaunchShownValues;
