@@ -1,5 +1,7 @@
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 
+#include <utility>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/runtime/RoutineManager.h"
 #include "engine/tween/Tweens.h"
@@ -178,6 +180,15 @@ void TournamentsWidgetContent::SelectState(TournamentsWidgetStateId id, Tourname
 Routine TournamentsWidgetContent::UpdateLayoutRoutine() {
     co_await engine::NextFrame();
     if (!_currentState) co_return;
+    _currentState->UpdateLayout();
+    if (_data && _data->contentHeightUpdate) _data->contentHeightUpdate();
+}
+
+void TournamentsWidgetContent::OnRectSizeChanged() {
+    // The card gets its width after the look was chosen; wrapped texts then need another height.
+    const float width = GetNode()->Width();
+    if (width == std::exchange(_laidOutWidth, width) || !_currentState || !_currentState->GetNode()->IsActiveSelf())
+        return;
     _currentState->UpdateLayout();
     if (_data && _data->contentHeightUpdate) _data->contentHeightUpdate();
 }

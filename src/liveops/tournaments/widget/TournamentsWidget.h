@@ -80,6 +80,7 @@ private:
     Routine UpdateLayoutRoutine();
     void DoUnlockingAnimation(TournamentsWidgetStateId next, TournamentEvent* tournament, Action done);
     void OnDestroy() override { _sequence.Kill(); }
+    void OnRectSizeChanged() override;
 
     Ref<WidgetCalibrationState> _calibrationState;
     Ref<WidgetActiveState> _activeState;
@@ -92,6 +93,7 @@ private:
     Sequence _sequence;
     Ref<TournamentsWidgetState> _currentState;
     TournamentsWidgetButton* _button = nullptr;
+    float _laidOutWidth = 0;
 };
 
 /// The tournament's card on the win screen: places and score, calibration, no connection, loading, or locked.

@@ -204,20 +204,24 @@ void WidgetActiveState::SetTotalLeaderboard(int32_t score, int32_t place, int32_
 // ---- Calibration and NoInternet ----------------------------------------------------------------------------------
 
 ui::Element WidgetTextState::Compose() {
-    return ui::Column({.spacing = _spacingY, .padding = {16, _paddingY}},
+    return ui::Column({.spacing = _spacingY, .padding = {_paddingX, _paddingY}},
                       ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = Color::White()}).Into(_header),
                       ui::Text("", {.size = 14, .color = Color::White().WithAlpha(0.85f)}).Into(_description))
         .Into(_canvasGroup);
 }
 
+float WidgetTextState::TextHeight(const Label& label) const {
+    const float width = GetNode()->Width() - 2 * _paddingX;
+    return label.PreferredSize(width > 0 ? width : ShapedText::kUnbounded).y;
+}
+
 float WidgetTextState::PreferredHeight() const {
-    return std::max(_minHeight,
-                    _header->PreferredHeight() + _description->PreferredHeight() + 2 * _paddingY + _spacingY);
+    return std::max(_minHeight, TextHeight(*_header) + TextHeight(*_description) + 2 * _paddingY + _spacingY);
 }
 
 void WidgetTextState::UpdateLayout() {
-    _header->GetNode()->SetHeight(_header->PreferredHeight());
-    _description->GetNode()->SetHeight(_description->PreferredHeight());
+    _header->GetNode()->SetHeight(TextHeight(*_header));
+    _description->GetNode()->SetHeight(TextHeight(*_description));
 }
 
 void WidgetTextState::SetTexts(const std::string& header, const std::string& description) {

@@ -96,12 +96,15 @@ public:
     void UpdateLayout() override;
 
     float _minHeight = 66;
+    float _paddingX = 16;
     float _paddingY = 11;
     float _spacingY = 4;
 
 protected:
     ui::Element Compose();
     void SetTexts(const std::string& header, const std::string& description);
+    /// At the width the texts get inside this state, which may be laid out after the texts were set.
+    float TextHeight(const Label& label) const;
 
     Ref<Label> _header;
     Ref<Label> _description;
