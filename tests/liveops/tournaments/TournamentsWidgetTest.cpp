@@ -68,6 +68,30 @@ TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore)
     EXPECT_EQ(tournament.GetRankDelta(1), 0);
 }
 
+TEST_F(TournamentsWidgetTest, TheCardHoldsItsTextWrappedAtTheWidthItEndsWith) {
+    Start();
+    WaitForTournament();
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Calibration);
+    // The card of a small phone, narrower than the one it was first laid out in.
+    Node* slot = widget.GetNode()->Parent();
+    if (auto* element = slot->GetComponent<LayoutElement>()) element->SetPreferredWidth(240);
+    slot->SetWidth(240);
+    RunFrames(2);
+    ASSERT_EQ(widget.GetNode()->Width(), 240);
+    const Label* description = nullptr;
+    for (const Label* label : widget.WidgetContent()->CurrentState()->GetNode()->GetComponentsInChildren<Label>())
+        description = label;
+    ASSERT_NE(description, nullptr);
+    EXPECT_GT(description->LineCount(), 1);
+    EXPECT_FALSE(description->IsTruncated());
+    const Rect text = description->GetNode()->WorldRect();
+    const Rect card = widget.GetNode()->WorldRect();
+    EXPECT_GE(card.Max().y - card.Min().y, widget.GetHeight());
+    EXPECT_GE(text.Min().y, card.Min().y);
+    EXPECT_LE(text.Max().y, card.Max().y);
+}
+
 TEST_F(TournamentsWidgetTest, OfflineTheRetryStaysLockedAndUnlocksWithinASecondOfReconnecting) {
     Start();
     Calibrated();
