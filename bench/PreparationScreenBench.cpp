@@ -46,11 +46,22 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     // The worst single frame of each opening, the opening's own included: painted pictures that outlive a screen
     // show as the first opening being the only one with slow frames.
     std::vector<double> worst;
+    // The same by the clock, which also counts what the main thread waits for, less the GL driver's share.
+    std::vector<double> worstWall;
+    // Every frame of the first opening by the clock, its opening included.
+    std::vector<double> firstWalls;
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto gameWall = [&](std::chrono::steady_clock::time_point start) {
+        return since(start) - graphics.LastFrame().deviceWallSeconds * 1000;
+    };
     int replayed = 0;
     for (auto _ : state) {
         PreparationScreenEventRecord& event = sample::MakeEvent(replay.scene, replay.progress, replay.lastShown);
         const auto load = std::chrono::steady_clock::now();
         EventPreparationScreenSettings settings = sample::LoadScreen(*bundle, event);
+        loads.push_back(since(load));
         ui::IWindowsManager& windows = driver::Windows(driver);
         if (replay.drawn) {
             // What ran unseen before is not the screen's to pay for.
@@ -58,10 +69,19 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
             graphics.SetDrawing(true);
         }
         const auto start = std::chrono::steady_clock::now();
-        loads.push_back(std::chrono::duration<double, std::milli>(start - load).count());
         auto* screen = windows.Open<EventPreparationScreenController>(std::move(settings));
-        const double call = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double call = since(start);
         opens.push_back(call + driver.Step().cpuMilliseconds);
+        double wall = gameWall(start);
+        const bool isFirst = worst.empty();
+        if (isFirst) firstWalls.push_back(wall);
+        const auto step = [&] {
+            const auto frameStart = std::chrono::steady_clock::now();
+            frames.push_back(driver.Step().cpuMilliseconds);
+            const double frameWall = gameWall(frameStart);
+            wall = std::max(wall, frameWall);
+            if (isFirst) firstWalls.push_back(frameWall);
+        };
         const size_t firstFrame = frames.size();
         // The replay has ended once it stored the progress and the action button takes taps again. The window
         // may take a few frames to come up over the one it replaces, so an unlocked button alone is not the end.
@@ -69,11 +89,12 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
             const ButtonWithThemedSelectionStates* button = screen->View() ? screen->View()->ActionButton() : nullptr;
             return event.LastAwardedEventProgress() != event.EventProgress() || !button || !button->IsInteractable();
         };
-        for (int frame = 0; frame < 20 * 60 && playing(); ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        for (int frame = 0; frame < 20 * 60 && playing(); ++frame) step();
         // A second more covers the last scroll.
-        for (int frame = 0; frame < 60; ++frame) frames.push_back(driver.Step().cpuMilliseconds);
+        for (int frame = 0; frame < 60; ++frame) step();
         replayed += playing() ? 0 : 1;
         worst.push_back(std::max(opens.back(), *std::max_element(frames.begin() + firstFrame, frames.end())));
+        worstWall.push_back(wall);
         graphics.SetDrawing(false);
         windows.Back();
         driver.Wait(1);
@@ -85,6 +106,10 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
     state.counters["replay_max_ms"] = frames.back();
     state.counters["first_worst_ms"] = worst.front();
     state.counters["again_worst_ms"] = *std::max_element(worst.begin() + 1, worst.end());
+    state.counters["first_worst_wall_ms"] = worstWall.front();
+    state.counters["again_worst_wall_ms"] = *std::max_element(worstWall.begin() + 1, worstWall.end());
+    std::ranges::sort(firstWalls);
+    state.counters["first_p99_wall_ms"] = firstWalls[std::min(firstWalls.size() - 1, firstWalls.size() * 99 / 100)];
     state.counters["replay_frames"] = static_cast<double>(frames.size()) / static_cast<double>(state.iterations());
     state.counters["replays_done"] = replayed;
 }
@@ -95,7 +120,9 @@ void RunOnTheWholeGame(benchmark::State& state, Vec2Int size, const Replay& repl
 /// scroll). Winter replays its third step (three items and the night), spring its first two (three items), one after
 /// another. The aims are 33 ms to open and 4 ms a frame at the 99th percentile. The drawn runs add the game's share
 /// of drawing, where vector pictures are painted the first time they show at a size; the worst frame of the first
-/// opening and of the later ones tell apart what is painted once and what every opening pays. The loading of the
+/// opening and of the later ones tell apart what is painted once and what every opening pays. Pictures are painted on
+/// several threads, so those worst frames are also given by the clock (`_wall_ms`, the GL driver's time left out),
+/// which counts the main thread's wait for them. The loading of the
 /// screen's pictures and settings from the package, which the sub-controller does before it opens the screen, is
 /// reported beside them.
 void OpenAndReplaySteps(benchmark::State& state, Vec2Int size, Replay replay) {

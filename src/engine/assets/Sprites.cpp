@@ -89,8 +89,9 @@ SpritePtr Sprites::FromSvg(std::string svg, SpriteSettings settings) {
     const auto document = SvgDocument::Parse(svg);
     if (!document) return nullptr;
     document->ApplyTo(settings);
+    // The document never changes once parsed, and the paint cache locks, so any thread may paint it.
     const auto paint = [document](int width, int height) { return document->Paint(width, height); };
-    return Sprite::CreateScalable(document->Size(), paint, std::move(settings));
+    return Sprite::CreateScalable(document->Size(), paint, std::move(settings), true);
 }
 
 }  // namespace veltrix::engine

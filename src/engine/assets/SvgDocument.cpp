@@ -1,6 +1,13 @@
 #include "engine/assets/SvgDocument.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -63,6 +70,41 @@ void WriteGradientsInPercent(std::string& content, std::string_view tagStart) {
     }
 }
 
+/// A picture this large is painted in bands on several threads at once: it is the one that a frame waits for.
+constexpr int64_t kBandedPixels = 512 * 512;
+constexpr int kMinBandRows = 128;
+constexpr int kMaxBands = 8;
+
+/// Runs `work` for each of `count` indices, on this thread and on threads of their own, and returns once all have
+/// run. Not the shared workers: the picture that a frame waits for must not queue behind the frame's other pictures.
+void RunSideBySide(int count, const std::function<void(int)>& work) {
+    std::atomic<int> next = 0;
+    std::mutex mutex;
+    std::exception_ptr error;
+    const auto serve = [&] {
+        for (int index = next++; index < count; index = next++) {
+            try {
+                work(index);
+            } catch (...) {
+                const std::scoped_lock lock(mutex);
+                if (!error) error = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int helper = 1; helper < count; ++helper) {
+            try {
+                helpers.emplace_back(serve);
+            } catch (const std::system_error&) {
+                break;  // this thread paints what no helper took
+            }
+        }
+        serve();
+    }
+    if (error) std::rethrow_exception(error);
+}
+
 }  // namespace
 
 std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
@@ -93,9 +135,11 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
             attributes.erase(span->start, span->valueEnd + 1 - span->start);
         }
     }
-    document._sizedRest =
-        std::make_shared<const std::string>(fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})",
-                                                        box.x, box.y, box.width, box.height, attributes, content));
+    const std::string boxAttribute = fmt::format(R"(viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
+    document._sizedRest = std::make_shared<const std::string>(
+        fmt::format(R"({} preserveAspectRatio="none"{}>{})", boxAttribute, attributes, content));
+    document._viewBoxLength = boxAttribute.size();
+    document._box = box;
     document._hash = std::hash<std::string_view>()(*document._sizedRest);
     return document;
 }
@@ -114,9 +158,38 @@ void SvgDocument::ApplyTo(SpriteSettings& settings) const {
 
 Bitmap SvgDocument::Paint(int width, int height) const {
     return SvgPaintCache::Shared().Get(_sizedRest, _hash, width, height, [&] {
-        const std::string sized = fmt::format(R"(<svg width="{}" height="{}" {})", width, height, *_sizedRest);
-        return RasterizeSvg(sized, width, height).value_or(Bitmap());
+        const int64_t pixels = int64_t{width} * height;
+        const int bands = pixels < kBandedPixels ? 1 : std::clamp(height / kMinBandRows, 1, kMaxBands);
+        if (bands == 1) {
+            const std::string sized = fmt::format(R"(<svg width="{}" height="{}" {})", width, height, *_sizedRest);
+            return RasterizeSvg(sized, width, height).value_or(Bitmap());
+        }
+
+        Bitmap bitmap(width, height);
+        std::atomic<bool> failed = false;
+        RunSideBySide(bands, [&](int band) {
+            const int top = height * band / bands;
+            const int count = height * (band + 1) / bands - top;
+            const std::optional<Bitmap> rows = PaintRows(width, height, top, count);
+            if (!rows || rows->width != width || rows->height != count) {
+                failed = true;
+                return;
+            }
+            std::ranges::copy(rows->pixels, bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
+        });
+        return failed ? Bitmap() : bitmap;
     });
+}
+
+std::optional<Bitmap> SvgDocument::PaintRows(int width, int height, int top, int count) const {
+    // The same scale as the whole picture's, over a view box cut down to the band: the rows come out as they would
+    // in the whole, and the rasteriser skips what lies outside.
+    const float unitsPerRow = _box.height / static_cast<float>(height);
+    const std::string band =
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}"{})", width, count, _box.x,
+                    _box.y + unitsPerRow * static_cast<float>(top), _box.width, unitsPerRow * static_cast<float>(count),
+                    std::string_view(*_sizedRest).substr(_viewBoxLength));
+    return RasterizeSvg(band, width, count);
 }
 
 }  // namespace veltrix::engine

@@ -22,9 +22,15 @@ public:
     Bitmap Paint(int width, int height) const;
 
 private:
+    /// Rows [top, top + count) of the picture at that size.
+    std::optional<Bitmap> PaintRows(int width, int height, int top, int count) const;
+
     std::string _rootAttributes;
-    /// All of the text after the root's size, which alone `Paint` states: the same for the same picture.
+    /// All of the text after the root's size, which alone `Paint` states: the same for the same picture. It starts
+    /// with the view box, `_viewBoxLength` characters, which a band of the picture states anew.
     std::shared_ptr<const std::string> _sizedRest;
+    size_t _viewBoxLength = 0;
+    Rect _box;
     size_t _hash = 0;
     Vec2 _size;
 };

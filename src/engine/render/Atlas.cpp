@@ -27,17 +27,38 @@ Atlas& Atlas::Shared() {
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.IsEmpty()) return Add(Bitmap(1, 1));
-    if (bitmap.width > kMaxEntrySize || bitmap.height > kMaxEntrySize) return {Texture::Create(bitmap)};
+    const Place place = Reserve(bitmap.width, bitmap.height);
+    Fill(place, bitmap);
+    return place.region;
+}
 
-    const Bitmap padded = WithRepeatedEdges(bitmap);
-    Shelf& shelf = ShelfFor(padded.width, padded.height);
-    const int x = std::exchange(shelf.used, shelf.used + padded.width);
-    // Entries never overlap, so frames drawn from the others stay right.
-    _pages[shelf.page]->AddPixels(padded, x, shelf.y);
+Atlas::Place Atlas::Reserve(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width > kMaxEntrySize || height > kMaxEntrySize) return Alone(width, height);
 
+    Shelf& shelf = ShelfFor(width + 2 * kPadding, height + 2 * kPadding);
+    const int x = std::exchange(shelf.used, shelf.used + width + 2 * kPadding);
     constexpr float kTexel = 1.0f / kPageSize;
-    return {_pages[shelf.page],
-            {(x + kPadding) * kTexel, (shelf.y + kPadding) * kTexel, bitmap.width * kTexel, bitmap.height * kTexel}};
+    return {.region = {_pages[shelf.page],
+                       {(x + kPadding) * kTexel, (shelf.y + kPadding) * kTexel, width * kTexel, height * kTexel}},
+            .x = x,
+            .y = shelf.y,
+            .isOnPage = true};
+}
+
+Atlas::Place Atlas::Alone(int width, int height) {
+    return {.region = {Texture::Create(std::max(width, 1), std::max(height, 1))}};
+}
+
+void Atlas::Fill(const Place& place, const Bitmap& bitmap) {
+    if (bitmap.IsEmpty()) return;
+    // Entries never overlap, so frames drawn from the others stay right.
+    if (place.isOnPage) {
+        place.region.texture->AddPixels(WithRepeatedEdges(bitmap), place.x, place.y);
+    } else {
+        place.region.texture->SetPixels(bitmap);
+    }
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {

@@ -18,8 +18,24 @@ public:
     /// The atlas of all sprites and glyphs.
     static Atlas& Shared();
 
+    /// Where a picture goes: a region of a page, or a texture of its own.
+    struct Place {
+        TextureRegion region;
+        /// The bottom left of its padded area on the page; meaningless for a texture of its own.
+        int x = 0;
+        int y = 0;
+        bool isOnPage = false;
+    };
+
     /// Stores a picture. Its edge pixels are repeated around it, so neighbours never bleed in.
     TextureRegion Add(const Bitmap& bitmap);
+    /// Keeps room for a picture of that size, still blank: `Fill` must give its pixels before anything is drawn
+    /// from it.
+    Place Reserve(int width, int height);
+    /// A blank texture of the picture's own, for one that stays out of the atlas.
+    static Place Alone(int width, int height);
+    /// Puts a picture into a place that was kept for one of its size.
+    static void Fill(const Place& place, const Bitmap& bitmap);
 
     /// Changes when the atlas starts afresh, which happens only between frames. Older regions still draw correctly,
     /// but keep their page in memory: caches drop them when they see a new generation.

@@ -1,6 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include <chrono>
+
 #include "engine/render/Atlas.h"
+#include "engine/render/SpritePaints.h"
 #include "engine/render/ThreadTime.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Screen.h"
@@ -44,6 +47,7 @@ void Graphics::Present(Vec2Int windowSize) {
 
 void Graphics::RenderNow(const Camera& camera) {
     if (!camera.TargetTexture()) return;
+    const SpritePaints paints;
     _recorder.Collect();
     Target& target = TargetFor(camera.TargetTexture());
     _recorder.RecordCamera(target.recorded, camera);
@@ -54,8 +58,12 @@ void Graphics::RenderNow(const Camera& camera) {
 void Graphics::RunDrawPhase() {
     _stats = {};
     Atlas::Shared().Trim();
-    if (_isDrawing || _device->MakesPixels()) UpdateTextures(_isDrawing);
-    if (_isDrawing) UpdateScreen();
+    {
+        // Pictures new to this frame are painted side by side; each flush waits for them.
+        const SpritePaints paints;
+        if (_isDrawing || _device->MakesPixels()) UpdateTextures(_isDrawing);
+        if (_isDrawing) UpdateScreen();
+    }
     _device->Sweep();
 }
 
@@ -100,6 +108,7 @@ Graphics::Target& Graphics::TargetFor(const RenderTexturePtr& texture) {
 }
 
 bool Graphics::Flush(Target& target) {
+    SpritePaints::Finish();
     const RenderTexturePtr texture = target.texture.lock();
     if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return false;
     target.recorded.StampVersions();
@@ -111,8 +120,10 @@ bool Graphics::Flush(Target& target) {
     const bool draws = !area.IsEmpty();
     if (draws) {
         const double start = ThreadTime();
+        const auto wallStart = std::chrono::steady_clock::now();
         _device->Draw(texture, target.recorded, area);
         _stats.deviceSeconds += ThreadTime() - start;
+        _stats.deviceWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         _stats.drawCalls += target.recorded.DrawCallCount();
         texture->MarkChanged();
     }

@@ -16,6 +16,8 @@ struct DrawStats {
     int drawCalls = 0;
     /// Main-thread processor time spent in the device.
     double deviceSeconds = 0;
+    /// The same by the clock, with what the device waited for.
+    double deviceWallSeconds = 0;
 };
 
 /// The draw phase of the running engine: records what each target shows, and has the device draw those that differ

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/render/SpritePaints.h"
 
 namespace veltrix::engine {
 namespace {
@@ -35,12 +36,13 @@ SpritePtr Sprite::Create(TexturePtr texture, Rect rect, SpriteSettings settings)
     return sprite;
 }
 
-SpritePtr Sprite::CreateScalable(Vec2 size, Painter painter, SpriteSettings settings) {
+SpritePtr Sprite::CreateScalable(Vec2 size, Painter painter, SpriteSettings settings, bool paintsOnAnyThread) {
     if (!(size.x > 0 && size.y > 0)) return nullptr;
     auto sprite = std::make_shared<Sprite>();
     sprite->_settings = std::move(settings);
     sprite->_rect = {0, 0, size.x, size.y};
     sprite->_painter = std::move(painter);
+    sprite->_paintsOnAnyThread = paintsOnAnyThread;
     return sprite;
 }
 
@@ -77,8 +79,19 @@ TextureRegion Sprite::Resolve(float scale, bool alone) {
     if (std::ranges::count_if(_rasters, isSpare) > kMaxSpareRasters) {
         _rasters.erase(std::ranges::find_if(_rasters, isSpare));
     }
-    const Bitmap bitmap = Paint(side);
-    _rasters.push_back({side, alone, alone ? TextureRegion{Texture::Create(bitmap)} : atlas.Add(bitmap)});
+    if (!_paintsOnAnyThread || !SpritePaints::IsOpen()) {
+        const Bitmap bitmap = Paint(side);
+        _rasters.push_back({side, alone, alone ? TextureRegion{Texture::Create(bitmap)} : atlas.Add(bitmap)});
+        return _rasters.back().region;
+    }
+
+    const Vec2Int size = PaintSize(side);
+    const Atlas::Place place = alone ? Atlas::Alone(size.x, size.y) : atlas.Reserve(size.x, size.y);
+    SpritePaints::Add(_painter, size.x, size.y, [place, size](const Bitmap& bitmap) {
+        // A painter that missed the size, or failed, leaves the place blank rather than smear over a neighbour.
+        if (bitmap.width == size.x && bitmap.height == size.y) Atlas::Fill(place, bitmap);
+    });
+    _rasters.push_back({side, alone, place.region});
     return _rasters.back().region;
 }
 
@@ -88,10 +101,14 @@ Bitmap Sprite::ReadPixels() const {
                                RoundToInt(_rect.height));
 }
 
-Bitmap Sprite::Paint(int longSide) const {
+Vec2Int Sprite::PaintSize(int longSide) const {
     const float scale = static_cast<float>(longSide) / std::max(_rect.width, _rect.height);
-    Bitmap bitmap =
-        _painter(std::max(RoundToInt(_rect.width * scale), 1), std::max(RoundToInt(_rect.height * scale), 1));
+    return {std::max(RoundToInt(_rect.width * scale), 1), std::max(RoundToInt(_rect.height * scale), 1)};
+}
+
+Bitmap Sprite::Paint(int longSide) const {
+    const Vec2Int size = PaintSize(longSide);
+    Bitmap bitmap = _painter(size.x, size.y);
     return bitmap.IsEmpty() ? Bitmap(1, 1) : bitmap;
 }
 

@@ -41,8 +41,10 @@ public:
     static SpritePtr Create(TexturePtr texture, SpriteSettings settings = {});
     /// A rectangle of a texture, in pixels from its bottom left.
     static SpritePtr Create(TexturePtr texture, Rect rect, SpriteSettings settings = {});
-    /// A picture that is painted anew for each size at which it is shown, and so is always sharp.
-    static SpritePtr CreateScalable(Vec2 size, Painter painter, SpriteSettings settings = {});
+    /// A picture that is painted anew for each size at which it is shown, and so is always sharp. A painter that may
+    /// run on any thread at once with itself lets a drawing paint several pictures together (`SpritePaints`).
+    static SpritePtr CreateScalable(Vec2 size, Painter painter, SpriteSettings settings = {},
+                                    bool paintsOnAnyThread = false);
 
     const std::string& Name() const { return _settings.name; }
     /// In sprite pixels.
@@ -58,6 +60,7 @@ public:
     const Rect& TextureRect() const { return _rect; }
 
     /// The picture to draw when one sprite pixel covers `scale` screen pixels. With `alone` it stays out of the atlas.
+    /// While `SpritePaints` is open, a new one may still be blank until it finishes.
     TextureRegion Resolve(float scale, bool alone = false);
 
     /// The pixels at the sprite's own size, for silhouettes and hit tests. Empty for a compressed texture.
@@ -70,12 +73,15 @@ private:
         TextureRegion region;
     };
 
+    /// The bitmap's size at that long side.
+    Vec2Int PaintSize(int longSide) const;
     Bitmap Paint(int longSide) const;
 
     SpriteSettings _settings;
     Rect _rect;
     TexturePtr _texture;
     Painter _painter;
+    bool _paintsOnAnyThread = false;
     /// The most recently painted last.
     std::vector<Raster> _rasters;
     uint32_t _atlasGeneration = 0;

@@ -76,6 +76,38 @@ TEST_F(SpritesTest, GradientsSpanTheirShapeHoweverTheyAreWritten) {
     }
 }
 
+TEST_F(SpritesTest, ALargePicturePaintedInBandsMatchesItPaintedWhole) {
+    // Shapes, a stroke and a gradient cross the bands' seams; the view box does not start at the origin.
+    const std::string svg =
+        R"svg(<svg width="1200" height="600" viewBox="-10 5 100 50"><defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%">
+        <stop offset="0" stop-color="#f80"/><stop offset="1" stop-color="#08f"/></linearGradient></defs>
+        <rect x="-10" y="5" width="100" height="50" fill="url(#g)"/>
+        <circle cx="40" cy="30" r="22" fill="#2a6" stroke="#fff" stroke-width="3"/>
+        <path d="M-8 50 L88 8" stroke="#000" stroke-width="1.3" fill="none"/></svg>)svg";
+    constexpr int kWidth = 1200;
+    constexpr int kHeight = 600;
+    const Bitmap banded = Sprites::FromSvg(svg)->ReadPixels();
+    ASSERT_EQ(banded.width, kWidth);
+    ASSERT_EQ(banded.height, kHeight);
+
+    const Bitmap expected = RasterizeSvg(svg, kWidth, kHeight).value();
+    int worst = 0;
+    size_t worstAt = 0;
+    int off = 0;
+    for (size_t at = 0; at < expected.pixels.size(); ++at) {
+        const Color32 a = banded.pixels[at];
+        const Color32 b = expected.pixels[at];
+        const int difference =
+            std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        if (difference > worst) std::tie(worst, worstAt) = std::pair(difference, at);
+        if (difference > 2) ++off;
+    }
+    // The rasteriser steps each edge down from where it starts, so a long slanted edge lands a fraction of a pixel
+    // apart when a band starts it afresh: a few edge pixels differ a little, nothing else.
+    EXPECT_LT(off, kWidth * kHeight / 100);
+    EXPECT_LE(worst, 48) << "at row " << worstAt / kWidth << ", column " << worstAt % kWidth;
+}
+
 TEST_F(SpritesTest, DecodesPngAndJpegTheRightWayUp) {
     Bitmap bitmap(3, 2, {0, 0, 255, 255});
     bitmap.At(0, 0) = {255, 0, 0, 128};
