@@ -53,8 +53,10 @@ protected:
         return _openings;
     }
 
-    // The carousel may lead with the events' banners: swipe to the daily one as a player would.
+    // The carousel may lead with the events' banners, and an event's greeting may cover it: close that and swipe
+    // to the daily one as a player would.
     void SwipeToTheBanner() {
+        UntilMainMenu();
         const auto button = [&] { return FindItems("DailyChallengeBannerView/Content/ButtonArea"); };
         for (int swipes = 0; swipes < 6; ++swipes) {
             const std::vector<Json> found = button();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameTest.h"
 #include "engine/scene/Input.h"
 
@@ -33,6 +35,26 @@ TEST_F(DriverTest, GesturesArriveAsTouchesInPixelsFromTheLowerLeft) {
     Do("drag 10 20 30 44 0.2");
     Do("pinch 100 844 2");
     EXPECT_THAT(released, testing::ElementsAre(Vec2(60, 1600), Vec2(80, 0), Vec2(320, 0)));
+}
+
+// On this date the winter scene runs, for players who have won 3 levels.
+TEST_F(DriverTest, ProgressStartsAnEventThatWaitsForThatManyLevels) {
+    const auto states = [this] {
+        std::set<std::string> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "lo_state") found.insert(event["params"]["state"].get<std::string>());
+        }
+        return found;
+    };
+    Do("wait 5");
+    const std::set<std::string> before = states();
+    EXPECT_TRUE(before.contains("wait"));
+    EXPECT_FALSE(before.contains("active"));
+
+    Do("progress 3");
+    Do("wait 5");
+    EXPECT_TRUE(states().contains("active"));
 }
 
 TEST_F(DriverTest, RotateTurnsATabletEitherWayAndLeavesAPhoneUpright) {

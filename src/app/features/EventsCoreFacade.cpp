@@ -404,6 +404,10 @@ std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateMainScreenPopUpProvid
     return std::make_shared<screens::EventsCorePopupProviderMainScreen>(this, std::move(onClose));
 }
 
+void EventsCoreFacade::RecountCompletedLevels() {
+    if (_adapterLevels) _adapterLevels->RecalculateCompletedLevelsCount();
+}
+
 std::shared_ptr<IPopUpProvider> EventsCoreFacade::TryCreateWinScreenPopUpProvider(Action onClose) {
     if (!IsEnabled()) return nullptr;
     return std::make_shared<screens::EventsCorePopupProviderWinScreen>(this, std::move(onClose));

@@ -167,6 +167,8 @@ public:
     std::shared_ptr<game_services::IPopUpProvider> TryCreateWinScreenPopUpProvider(Action onClose) override;
 
     const EventsCoreFeatureConfig& FeatureConfig() const { return _config; }
+    /// After the completed levels were set other than by winning one: tells the events, as a won level does.
+    void RecountCompletedLevels();
     /// The type controllers made for this build, in the order postcards, preparation, map.
     const std::vector<std::unique_ptr<events::IEventTypeController>>& TypeControllers() const { return _types; }
 

@@ -1,4 +1,5 @@
 #include "core/time/KTime.h"
+#include "engine/scene/Input.h"
 #include "engine/ui/Ui.h"
 #include "liveops/banners/ClientBannersController.h"
 #include "liveops/banners/views/BaseBanner.h"
@@ -84,6 +85,27 @@ TEST_F(BannerCarouselTest, ThreeBannersScrollAndSnapAndTheFocusFollows) {
         Swipe(distance);
         EXPECT_NEAR(LeftOf(leftmost), 16, 0.1) << distance;
         EXPECT_EQ(Holder(3).BannerView()->IsFocus(), leftmost == 2);
+    }
+}
+
+// A player's fling from the last page, 60 -> 380 in three moves 10 ms apart. However the frames cut those moves up,
+// even all into the frame that crosses the drag threshold, the page turns the way the finger went.
+TEST_F(BannerCarouselTest, AQuickFlingTurnsThePageHoweverItsMovesFallIntoFrames) {
+    Start({Banner(3), Banner(1), Banner(2)});
+    using Frames = std::vector<std::vector<float>>;
+    const Frames splits[] = {{{167, 273, 380}}, {{167}, {273, 380}}, {{167, 273}, {380}}, {{167}, {273}, {380}, {}}};
+    for (const Frames& frames : splits) {
+        Swipe(-60);
+        ASSERT_NEAR(LeftOf(2), 16, 0.1);
+        Input::FeedTouch(0, TouchPhase::Began, {60, 350});
+        RunFrames();
+        for (size_t frame = 0; frame < frames.size(); ++frame) {
+            for (const float x : frames[frame]) Input::FeedTouch(0, TouchPhase::Moved, {x, 350});
+            if (frame + 1 == frames.size()) Input::FeedTouch(0, TouchPhase::Ended, {380, 350});
+            RunFrames();
+        }
+        RunFor(1);
+        EXPECT_NEAR(LeftOf(1), 16, 0.1) << testing::PrintToString(frames);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "app/features/EventsCoreFacade.h"
 #include "core/container/ProjectContext.h"
 #include "desktop/DesktopPlatform.h"
 #include "desktop/overlays/OverlayHost.h"
@@ -14,6 +15,7 @@
 #include "game_data/tutorials/BoostersTutorialDataProvider.h"
 #include "game_data/tutorials/MechanicTutorialDataProvider.h"
 #include "game_services/Constants.h"
+#include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/level_supply/CoreGameGameProgress.h"
 #include "game_services/level_supply/CoreLevelsWrapper.h"
 #include "game_services/modes/GameModeController.h"
@@ -56,6 +58,10 @@ void Progress(Driver& driver, Arguments& arguments, Json&) {
         {ids.begin(), ids.begin() + std::min<size_t>(count, ids.size())});
     ProjectContext::Require<GameProfileManager>().SetLevelsCompleted(GameMode::Default, count);
     SetTutorialsSeen(count);
+    // An event waiting for that many levels starts now, as it would after the player's last win.
+    if (auto* events = dynamic_cast<app::EventsCoreFacade*>(ProjectContext::TryGetInstance<IEventsCoreFacade>())) {
+        events->RecountCompletedLevels();
+    }
 
     // A fresh scene, so that nothing shows what was there before.
     SceneHelper::LoadScene(ProjectScenes::Menu, [] { ProjectContext::Require<GameModeController>().OpenMainScreen(); });

@@ -126,7 +126,9 @@ void BannersScrollController::OnBeginDrag(PointerEvent& event) {
     if (!IsScrollEnabled()) return;
     StopScrolling();
     _isDragging = true;
-    _dragStartX = _lastRecalculationX = PointerX(event);
+    // From where the finger was a frame ago, as the scroll view counts it: a quick fling can cross the drag threshold
+    // and reach its end within one frame.
+    _dragStartX = _lastRecalculationX = PointerX(event.position - event.delta);
     UpdateSnapIndex();
     _snapIndexOnBeginDrag = _snapIndex;
     ScrollRect()->OnBeginDrag(event);
@@ -135,8 +137,9 @@ void BannersScrollController::OnBeginDrag(PointerEvent& event) {
 void BannersScrollController::OnDrag(PointerEvent& event) {
     if (!_isDragging) return;
     ScrollRect()->OnDrag(event);
-    if (std::abs(PointerX(event) - _lastRecalculationX) > _markup->BannerSize().x * kSnapRecalculationDragThreshold) {
-        _lastRecalculationX = PointerX(event);
+    if (std::abs(PointerX(event.position) - _lastRecalculationX) >
+        _markup->BannerSize().x * kSnapRecalculationDragThreshold) {
+        _lastRecalculationX = PointerX(event.position);
         UpdateSnapIndex();
     }
 }
@@ -147,7 +150,7 @@ void BannersScrollController::OnEndDrag(PointerEvent& event) {
     if (!std::exchange(_isDragging, false)) return;
     if (!NeedActiveScroll()) return SetSnapIndex(Count());
 
-    const float travel = PointerX(event) - _dragStartX;
+    const float travel = PointerX(event.position) - _dragStartX;
     if (_snapIndex == _snapIndexOnBeginDrag && std::abs(travel) > _markup->BannerSize().x * kSwipeDragThreshold) {
         StepSnapIndex(travel < 0 ? 1 : -1);
     }
@@ -196,8 +199,8 @@ float BannersScrollController::CalculateFocusedScrollPosition(float position) co
 }
 
 // In the viewport's own units, so that the thresholds hold at every scale, and in a mirrored window.
-float BannersScrollController::PointerX(const PointerEvent& event) const {
-    return Viewport().InverseTransformPoint(event.position).x;
+float BannersScrollController::PointerX(Vec2 screenPoint) const {
+    return Viewport().InverseTransformPoint(screenPoint).x;
 }
 
 bool VeltrixBannersScrollController::IsScrollEnabled() const {

@@ -64,7 +64,7 @@ private:
     void StepSnapIndex(int direction);
     void StopScrolling();
     float CalculateFocusedScrollPosition(float position) const;
-    float PointerX(const PointerEvent& event) const;
+    float PointerX(Vec2 screenPoint) const;
 
     Tween _scrollTween;
     std::optional<float> _targetFocusDestination;
