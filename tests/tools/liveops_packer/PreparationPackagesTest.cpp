@@ -35,6 +35,23 @@ protected:
         return found == sPackages.end() ? nullptr : Bundle::LoadFromBytes(found->second);
     }
 
+    /// A served bundle and its descriptor, which must pass its own check; both null after a failure is added.
+    template <class T>
+    static std::pair<BundlePtr, std::shared_ptr<T>> OpenWithDescriptor(const std::string& file,
+                                                                       const std::string& descriptor) {
+        BundlePtr bundle = OpenBundle(file);
+        if (!bundle) {
+            ADD_FAILURE() << file << " is not served";
+            return {};
+        }
+        auto data = bundle->template LoadSettings<T>(descriptor);
+        if (const std::string problem = Problem(data); !problem.empty()) {
+            ADD_FAILURE() << descriptor << ": " << problem;
+            return {};
+        }
+        return {std::move(bundle), std::move(data)};
+    }
+
     static SegmentBalance Segment(const std::string& file) {
         net::KvrFailMessage failure;
         const auto text =
@@ -81,10 +98,9 @@ const Served kServed[] = {
 TEST_F(PreparationPackagesTest, EachBannerNamesItsViewAndTheSettingsItShowsWith) {
     for (const Served& served : kServed) {
         SCOPED_TRACE(served.banner);
-        const BundlePtr banner = OpenBundle(served.banner);
-        ASSERT_TRUE(banner);
-        const auto data = banner->LoadSettings<EventPreparationBannerData>("EventPreparationBannerData");
-        ASSERT_EQ(Problem(data), "");
+        const auto [banner, data] =
+            OpenWithDescriptor<EventPreparationBannerData>(served.banner, "EventPreparationBannerData");
+        ASSERT_TRUE(data);
         EXPECT_THAT(Missing(*banner, {{"phone banner", data->GetBanner(false)},
                                       {"tablet banner", data->GetBanner(true)},
                                       {"themes", data->ThemesProviderPath},
@@ -100,10 +116,9 @@ TEST_F(PreparationPackagesTest, EachBannerNamesItsViewAndTheSettingsItShowsWith)
 TEST_F(PreparationPackagesTest, EachSceneHoldsWhatItsDescriptorNamesAndPassesEveryCheckOfTheScreen) {
     for (const Served& served : kServed) {
         SCOPED_TRACE(served.levels);
-        const BundlePtr resources = OpenBundle(served.resources);
-        ASSERT_TRUE(resources);
-        const auto data = resources->LoadSettings<EventPreparationData>("EventPreparationData");
-        ASSERT_EQ(Problem(data), "");
+        const auto [resources, data] =
+            OpenWithDescriptor<EventPreparationData>(served.resources, "EventPreparationData");
+        ASSERT_TRUE(data);
         // The thirteen paths every event needs and the promo content; in currency mode the wallet and its tutorial.
         std::vector<std::string> required = data->RequiredPaths();
         EXPECT_THAT(required, SizeIs(14));
