@@ -40,7 +40,7 @@ protected:
         net::KvrFailMessage failure;
         const auto text = net::OptimizedSingleResourceKvrPackageParser::TryGetString(package, name, failure);
         if (!text) return std::nullopt;
-        return PostcardBalanceSerializer::TryDeserialize(AsBytes(*text));
+        return PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(AsBytes(*text));
     }
 
     const fs::path module = DataFolder() / "module";

@@ -95,7 +95,7 @@ TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwa
         const std::optional<std::string> bytes = KvrText(levels, std::string(Constants::Path::DefaultBalancePath));
         ASSERT_TRUE(bytes);
         const std::optional<PostcardEventBalanceData> balance =
-            postcard::PostcardBalanceSerializer::TryDeserialize(AsBytes(*bytes));
+            postcard::PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(AsBytes(*bytes));
         ASSERT_TRUE(balance);
         std::string error;
         EXPECT_TRUE(postcard::PostcardEventBalanceDataExt::IsValid(&*balance, error)) << error;
@@ -272,7 +272,7 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
     // What the bundles' settings and templates name.
     std::map<std::string, json> bannerTexts;
     for (const std::string& set : kSets) {
-        for (const std::string folder : {set, set + "_banner"}) {
+        for (const std::string& folder : {set, set + "_banner"}) {
             for (const auto& entry : fs::recursive_directory_iterator(kPostcard / folder)) {
                 if (entry.path().extension() != ".json" ||
                     entry.path().filename().string().find("Localization") != std::string::npos)
