@@ -31,6 +31,11 @@ json Read(const fs::path& file) {
     return json::parse(core::File::ReadAllText(file.string()));
 }
 
+/// One member of a file's object, kept by value so that a loop over it outlives the parsed file.
+json Read(const fs::path& file, const char* key) {
+    return Read(file).at(key);
+}
+
 /// Every text of a JSON document, wherever it sits.
 void Texts(const json& value, std::vector<std::string>& texts) {
     if (value.is_string()) texts.push_back(value.get<std::string>());
@@ -73,11 +78,11 @@ protected:
 /// for every stage of its balance, which the game accepts and which lasts a week of play.
 TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwardsAndBalances) {
     std::set<uint32_t> catalog;
-    for (const json& award : Read(kAssets / "liveops/awards/catalog.json").at("awards")) {
+    for (const json& award : Read(kAssets / "liveops/awards/catalog.json", "awards")) {
         catalog.insert(award.at("id").get<uint32_t>());
     }
     std::set<uint32_t> modes;
-    for (const json& slot : Read(kAssets / "liveops/schedule.json").at("slots")) {
+    for (const json& slot : Read(kAssets / "liveops/schedule.json", "slots")) {
         const json data = slot.value("data", json::object());
         if (data.value("type", 0u) != Constants::Common::EventTypeId) continue;
         SCOPED_TRACE(slot.dump());
@@ -187,7 +192,7 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
             Read(folder / (data.at("ThemesPath").get<std::string>() + ".json")).at("themes").at(0).at("Theme");
         for (std::string_view key : themeKeys) EXPECT_TRUE(theme.at("colors").contains(key)) << key;
         std::vector<std::string> sounds;
-        for (const json& sound : Read(folder / (data.at("SoundsPath").get<std::string>() + ".json")).at("sounds")) {
+        for (const json& sound : Read(folder / (data.at("SoundsPath").get<std::string>() + ".json"), "sounds")) {
             sounds.push_back(sound.at("id"));
             for (const json& clip : sound.at("clips"))
                 EXPECT_TRUE(bundle->Contains(clip.at("clip").get<std::string>())) << clip;
