@@ -9,9 +9,9 @@
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
-#include "liveops_packer/PackModule.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/PackedEvents.h"
 
 namespace veltrix::test {
 namespace {
@@ -55,23 +55,13 @@ std::vector<std::string> Holes(const std::string& text) {
     return holes;
 }
 
-/// The events module as the back end serves it, packed once.
 class PostcardContentTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() {
-        for (liveops_packer::PackedPackage& package :
-             liveops_packer::PackModule(kAssets / "liveops/events", kAssets / "levels")) {
-            sPackages[package.file] = std::move(package.bytes);
-        }
-    }
-    static void TearDownTestSuite() { sPackages.clear(); }
-
+    /// A resource of a served `Kvr` package.
     static std::optional<std::string> KvrText(const std::string& file, const std::string& name) {
         net::KvrFailMessage failure;
-        return net::OptimizedSingleResourceKvrPackageParser::TryGetString(sPackages.at(file), name, failure);
+        return net::OptimizedSingleResourceKvrPackageParser::TryGetString(PackedEvents().at(file), name, failure);
     }
-
-    static inline std::map<std::string, Bytes> sPackages;
 };
 
 /// Both kinds of postcard event are on the schedule, each on its own package set, with an award that the catalog knows
@@ -92,10 +82,10 @@ TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwa
             return "107_" + kind + (variant.empty() ? "" : "_" + variant) + extension;
         };
         for (const char* kind : {"banner", "resources", "localization"}) {
-            EXPECT_TRUE(sPackages.contains(file(kind, ".bundle"))) << kind;
+            EXPECT_TRUE(PackedEvents().contains(file(kind, ".bundle"))) << kind;
         }
         const std::string levels = file("levels", ".kvr");
-        ASSERT_TRUE(sPackages.contains(levels));
+        ASSERT_TRUE(PackedEvents().contains(levels));
 
         const std::optional<std::string> bytes = KvrText(levels, std::string(Constants::Path::DefaultBalancePath));
         ASSERT_TRUE(bytes);
@@ -156,7 +146,7 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
         SCOPED_TRACE(set);
         const fs::path folder = kPostcard / set;
         const BundlePtr bundle = Bundle::LoadFromBytes(
-            sPackages.at(set == "seaside" ? "107_resources.bundle" : "107_resources_" + set + ".bundle"));
+            PackedEvents().at(set == "seaside" ? "107_resources.bundle" : "107_resources_" + set + ".bundle"));
         ASSERT_TRUE(bundle);
         const json data = Read(folder / (std::string(Constants::BundlePath::BundleData) + ".json"));
         std::vector<std::string> missing;
@@ -201,7 +191,7 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
 
         const fs::path bannerFolder = kPostcard / (set + "_banner");
         const BundlePtr banner = Bundle::LoadFromBytes(
-            sPackages.at(set == "seaside" ? "107_banner.bundle" : "107_banner_" + set + ".bundle"));
+            PackedEvents().at(set == "seaside" ? "107_banner.bundle" : "107_banner_" + set + ".bundle"));
         ASSERT_TRUE(banner);
         const json bannerData = Read(bannerFolder / (std::string(Constants::BundlePath::BannerData) + ".json"));
         for (const auto& [field, path] : bannerData.items()) {
@@ -214,7 +204,7 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
                                      .at("Theme");
         for (std::string_view key : bannerThemeKeys) EXPECT_TRUE(bannerTheme.at("colors").contains(key)) << key;
     }
-    const BundlePtr localization = Bundle::LoadFromBytes(sPackages.at("107_localization.bundle"));
+    const BundlePtr localization = Bundle::LoadFromBytes(PackedEvents().at("107_localization.bundle"));
     ASSERT_TRUE(localization);
     EXPECT_TRUE(localization->Contains(std::string(Constants::BundlePath::LocalizationData)));
     EXPECT_TRUE(localization->Contains(std::string(Constants::BundlePath::LocalizationSwapDictData)));
