@@ -6,6 +6,9 @@
 
 #include "core/files/File.h"
 #include "engine/assets/Bundle.h"
+#include "level_generator/review/DeadEndProof.h"
+#include "level_generator/review/Playthrough.h"
+#include "levels/description/JsonToSerializedBinaryConverter.h"
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
@@ -65,7 +68,7 @@ protected:
 };
 
 /// Both kinds of postcard event are on the schedule, each on its own package set, with an award that the catalog knows
-/// for every stage of its balance, which the game accepts and which lasts a week of play.
+/// for every stage of its balance, which the game accepts and which lasts a week of play on proved levels.
 TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwardsAndBalances) {
     std::set<uint32_t> catalog;
     for (const json& award : Read(kAssets / "liveops/awards/catalog.json", "awards")) {
@@ -89,6 +92,7 @@ TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwa
 
         const std::optional<std::string> bytes = KvrText(levels, std::string(Constants::Path::DefaultBalancePath));
         ASSERT_TRUE(bytes);
+        EXPECT_EQ(uint8_t((*bytes)[1]), 1) << "payload type";
         const std::optional<PostcardEventBalanceData> balance =
             postcard::PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(AsBytes(*bytes));
         ASSERT_TRUE(balance);
@@ -105,7 +109,12 @@ TEST_F(PostcardContentTest, TheScheduleOffersBothLevelsModesWithTheirPackagesAwa
         for (const auto& stage : balance->stages) {
             for (const auto& level : stage.levels) {
                 EXPECT_TRUE(ids.insert(level.levelId).second) << level.levelId << " twice";
-                EXPECT_TRUE(KvrText(levels, level.levelId)) << level.levelId << " has no description";
+                const std::optional<std::string> text = KvrText(levels, level.levelId);
+                ASSERT_TRUE(text) << level.levelId << " has no description";
+                const levels::LevelData played = levels::JsonToSerializedBinaryConverter::ConvertToLevelData(*text);
+                EXPECT_EQ(level.difficulty, static_cast<uint32_t>(played.difficulty)) << level.levelId;
+                EXPECT_TRUE(level_generator::Playthrough(played).isWon) << level.levelId;
+                EXPECT_TRUE(level_generator::ProveNoDeadEnd(played)) << level.levelId;
             }
         }
         EXPECT_GE(ids.size(), 24u);
