@@ -27,6 +27,9 @@ using testing::IsEmpty;
 
 const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
 const fs::path kPostcard = kAssets / "liveops/events/postcard";
+/// The folders of a Resources bundle whose assets its settings and templates name.
+constexpr std::array<std::string_view, 5> kAssetFolders = {"sprites/", "postcards/", "templates/", "tutorials/",
+                                                           "popups/"};
 /// The picture sets: a Resources bundle and a Banner bundle each.
 const std::vector<std::string> kSets = {"seaside", "alpine"};
 
@@ -171,9 +174,9 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
             std::vector<std::string> texts;
             Texts(Read(entry.path()), texts);
             for (const std::string& text : texts) {
-                if ((text.starts_with("sprites/") || text.starts_with("postcards/") ||
-                     text.starts_with("templates/")) &&
-                    !bundle->Contains(text)) {
+                const bool isAsset =
+                    std::ranges::any_of(kAssetFolders, [&](std::string_view at) { return text.starts_with(at); });
+                if (isAsset && !bundle->Contains(text)) {
                     missing.push_back(fs::relative(entry.path(), folder).string() + ": " + text);
                 }
             }
