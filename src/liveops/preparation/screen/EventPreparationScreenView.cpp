@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 #include "localization/Localized.h"
@@ -339,9 +340,12 @@ void EventPreparationScreenView::ConfigureTimer() {
 void EventPreparationScreenView::StartCountDown() {
     using L = Constants::Localization;
     _countdown.Stop();
-    _countdown = StartRoutine(CountDown(
-        kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
-                                                   std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+    events_ui::TimerFormatter formatter;
+    formatter.Initialize(kEventTypeId, _settings ? _settings->Event->EventId() : 0, std::string(L::UmHolidayTimerD),
+                         std::string(L::UmHolidayTimerH), std::string(L::UmHolidayTimerM),
+                         std::string(L::UmHolidayTimerS));
+    formatter.Reset();
+    _countdown = StartRoutine(CountDown(std::move(formatter)));
 }
 
 void EventPreparationScreenView::OnEnable() {
@@ -350,7 +354,7 @@ void EventPreparationScreenView::OnEnable() {
     if (_timerWanted && !_countdown.IsRunning()) StartCountDown();
 }
 
-Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
+Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatter) {
     while (true) {
         const TimeSpan left = _finish - core::KTime::Now();
         if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
