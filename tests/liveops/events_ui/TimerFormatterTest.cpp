@@ -71,14 +71,15 @@ TEST_F(TimerFormatterTest, ItShowsTheTwoLargestUnitsAndSaysWhenNothingChanged) {
         {Span(2, 5, 3), "2d 05h"},       {Span(2, 5, 1), std::nullopt},  // Same hours: the label keeps its text.
         {Span(0, 1, 1), "1h 01m"},       {Span(0, 0, 1, 1), "1m 01s"},   // Equal numbers, another period.
         {Span(0, 0, 59, 59), "59m 59s"}, {Span(0, 0, 59, 59), std::nullopt},
-        {Span(0, 24, 0), "0h 00m"},  // At exactly a day the lower period holds.
+        {Span(0, 24, 0), "24h 00m"},  // At exactly a day the lower period holds.
         {TimeSpan::FromSeconds(-1), ""}, {TimeSpan::FromSeconds(-2), ""},
-        {Span(0, 24, 0), "0h 00m"},  // Blank in between, so it shows again.
+        {Span(0, 24, 0), "24h 00m"},  // Blank in between, so it shows again.
+        {Span(0, 1, 0), "60m 00s"},
     };
     for (const Case& c : cases) EXPECT_EQ(_formatter.Format(c.left), c.text) << c.left.TotalSeconds();
 
     _formatter.Reset();
-    EXPECT_EQ(_formatter.Format(Span(0, 24, 0)), "0h 00m");
+    EXPECT_EQ(_formatter.Format(Span(0, 1, 0)), "60m 00s");
 }
 
 TEST_F(TimerFormatterTest, ArabicReadsTheLargerUnitFirstSoItsSmallerUnitShowsAtTheLeft) {

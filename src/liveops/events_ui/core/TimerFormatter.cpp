@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "liveops/events/EventsController.h"
+#include "localization/Localize.h"
 #include "localization/rtl/ArabicFixer.h"
 
 namespace veltrix::events_ui {
@@ -19,15 +20,17 @@ void TimerFormatter::Initialize(uint32_t eventType, uint32_t eventId, std::strin
 
 std::string TimerFormatter::Translate(const std::string& key) const {
     // Unshaped, in reading order: the label joins the letters and lays them right to left.
+    if (key.empty()) return {};
+    // Before the events framework runs, the game's own texts serve, as they would as the fallback.
     events::EventsController* events = events::EventsController::Instance();
-    if (!events || key.empty()) return {};
+    if (!events) return localization::Localize(key);
     return events->Localization().GetTranslation(key, _eventType, _eventId, false, true).value_or(std::string());
 }
 
 void TimerFormatter::Reset() {
     _lastPeriod = Period::None;
     events::EventsController* events = events::EventsController::Instance();
-    _isArabic = events && events->Localization().IsArabic();
+    _isArabic = events ? events->Localization().IsArabic() : localization::IsArabic();
     _useHindu = events && events->Localization().UseHindu();
     _translateDay = Translate(_keyDay);
     _translateHour = Translate(_keyHour);
@@ -41,8 +44,10 @@ std::optional<std::string> TimerFormatter::Format(TimeSpan remaining) {
         _lastPeriod = Period::None;
         return std::string();
     }
+    // At exactly a day or an hour the lower period holds; its first number counts the whole span there, so the label
+    // reads "24h 00m" and "60m 00s" rather than a zero.
     Period period = Period::Minutes;
-    int32_t first = remaining.Minutes();
+    auto first = static_cast<int32_t>(remaining.TotalMinutes());
     int32_t second = remaining.Seconds();
     if (remaining.TotalMinutes() > 1440) {
         period = Period::Days;
@@ -50,7 +55,7 @@ std::optional<std::string> TimerFormatter::Format(TimeSpan remaining) {
         second = remaining.Hours();
     } else if (remaining.TotalMinutes() > 60) {
         period = Period::Hours;
-        first = remaining.Hours();
+        first = static_cast<int32_t>(remaining.TotalHours());
         second = remaining.Minutes();
     }
     if (period == _lastPeriod && first == _first && second == _second) return std::nullopt;
