@@ -247,8 +247,10 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     const std::string title = settings.Services->GetTranslation(Constants::Localization::UmHolidayTitle);
     // Through the shaping step, so Arabic titles read right to left from the first frame.
     localization::ShowText(_titleLabel, title);
-    localization::ShowText(_completedTitleLabel,
-                           settings.Services->GetTranslation(Constants::Localization::UmHolidayCompletedTitle));
+    // A won holiday is ready, while its countdown may still run; only one that ran out is over.
+    localization::ShowText(_completedTitleLabel, settings.Services->GetTranslation(
+                                                     event.IsWin() ? Constants::Localization::UmHolidayFinishTitle
+                                                                   : Constants::Localization::UmHolidayCompletedTitle));
     if (_title) _title->SetActive(!isCompleted);
     if (_completedTitle) _completedTitle->SetActive(isCompleted);
     HideTutorialHand();
