@@ -25,7 +25,12 @@ void SubControllerSounds::PlayClickSound(uint32_t eventId) const {
         sound::PlaybackController::PlaySound(_settings->overrideClickSoundId);
         return;
     }
-    PlaySound(eventId, events::EventPackageType::Banner, kClickSoundId);
+    // The Banner's sounds come with its banner, which the popups of an event that is no longer shown go without; its
+    // Resources, which they load, carry the same click.
+    using events::EventPackageType;
+    const bool isInResourcesOnly = !HasSound(eventId, EventPackageType::Banner, kClickSoundId) &&
+                                   HasSound(eventId, EventPackageType::Resources, kClickSoundId);
+    PlaySound(eventId, isInResourcesOnly ? EventPackageType::Resources : EventPackageType::Banner, kClickSoundId);
 }
 
 void SubControllerSounds::StopAllSounds() const {

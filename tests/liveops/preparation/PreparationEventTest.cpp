@@ -13,6 +13,7 @@
 #include "core/time/KTime.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Problems.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
@@ -29,6 +30,7 @@ namespace {
 using events::EventPackageType;
 using events::MasterConfigEvent;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using State = PreparationEventState;
@@ -824,6 +826,22 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
     EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
     sounds.RemoveSettings(7, EventPackageType::Banner);
     EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
+// The popups of an event whose banner is gone load only its Resources, which carry the click too.
+TEST_F(PreparationEventTest, TheClickIsTheBannersOrWhileOnlyTheResourcesAreInTheirs) {
+    SubControllerSounds sounds;
+    const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
+        std::vector<sound::SoundModel>{{.id = std::string(SubControllerSounds::kClickSoundId)}});
+    Problems::Clear();
+    sounds.PlayClickSound(7);
+    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("um_ev_preparation_click_7_1")));
+    Problems::Clear();
+    for (const EventPackageType package : {EventPackageType::Resources, EventPackageType::Banner}) {
+        sounds.AddSettings(7, package, settings);
+        sounds.PlayClickSound(7);
+        EXPECT_THAT(Problems::All(), IsEmpty()) << static_cast<int>(package);
+    }
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
