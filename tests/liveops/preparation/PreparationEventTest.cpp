@@ -30,7 +30,6 @@ namespace {
 using events::EventPackageType;
 using events::MasterConfigEvent;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 using State = PreparationEventState;
@@ -828,20 +827,27 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
     EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
 }
 
-// The popups of an event whose banner is gone load only its Resources, which carry the click too.
-TEST_F(PreparationEventTest, TheClickIsTheBannersOrWhileOnlyTheResourcesAreInTheirs) {
+// The popups of an event whose banner is gone load only its Resources, which carry the click too; an event that ends
+// under its popup takes both, and the game's click stands in.
+TEST_F(PreparationEventTest, TheClickIsTheBannersOrTheResourcesOrTheGames) {
     SubControllerSounds sounds;
     const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
         std::vector<sound::SoundModel>{{.id = std::string(SubControllerSounds::kClickSoundId)}});
-    Problems::Clear();
-    sounds.PlayClickSound(7);
-    EXPECT_THAT(Problems::All(), ElementsAre(HasSubstr("um_ev_preparation_click_7_1")));
-    Problems::Clear();
-    for (const EventPackageType package : {EventPackageType::Resources, EventPackageType::Banner}) {
-        sounds.AddSettings(7, package, settings);
+    const auto missesTheEventsClick = [] {
+        return std::ranges::any_of(Problems::All(), [](const std::string& problem) {
+            return problem.find(SubControllerSounds::kClickSoundId) != std::string::npos;
+        });
+    };
+    // Registered one after the other: none, then the Resources, then the Banner's too.
+    for (const std::optional<EventPackageType> added :
+         {std::optional<EventPackageType>(), std::optional(EventPackageType::Resources),
+          std::optional(EventPackageType::Banner)}) {
+        Problems::Clear();
+        if (added) sounds.AddSettings(7, *added, settings);
         sounds.PlayClickSound(7);
-        EXPECT_THAT(Problems::All(), IsEmpty()) << static_cast<int>(package);
+        EXPECT_FALSE(missesTheEventsClick()) << (added ? static_cast<int>(*added) : 0);
     }
+    Problems::Clear();
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {
