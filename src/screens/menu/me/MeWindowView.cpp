@@ -100,7 +100,7 @@ ui::Element MeWindowView::Compose() {
                     .Bottom(0))
             .Into(_controlsParentRoot);
     const ui::Element header =
-        ui::Box(kit::IconButton("arrow_back", kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
+        ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
                 kit::Heading("", {.align = TextAlignment::Center})
                     .Left(64)
                     .Right(64)
