@@ -1,3 +1,4 @@
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "support/engine/UiTest.h"
 #include "ui/kit/scroll/RecyclingScrollView.h"
