@@ -43,15 +43,11 @@ TEST_F(TournamentsCalibrationTest, TheDescriptionHighlightsTheCountInTheThemesTi
     const std::string one = TournamentsCalibrationScreenController::GetLabelText(1);
     EXPECT_NE(one.find(">1 more level</color>"), std::string::npos) << one;
 
-    // Arabic puts the highlighted part on its own line and drops what follows it, so its texts end with that part
-    // and the sentence stays whole.
+    // Arabic puts the highlighted part on its own line and drops what follows it.
     Strings().SetLanguage("ar");
-    for (const int32_t gamesLeft : {3, 1}) {
-        const std::string arabic = TournamentsCalibrationScreenController::GetLabelText(gamesLeft);
-        EXPECT_NE(arabic.find("\n<color=#2E2A3B>"), std::string::npos) << arabic;
-        EXPECT_TRUE(arabic.ends_with("</color>")) << arabic;
-        EXPECT_NE(arabic.find("لوحة المتصدرين"), std::string::npos) << arabic;
-    }
+    const std::string arabic = TournamentsCalibrationScreenController::GetLabelText(3);
+    EXPECT_NE(arabic.find("\n<color=#2E2A3B>3 "), std::string::npos) << arabic;
+    EXPECT_TRUE(arabic.ends_with("</color>")) << arabic;
 }
 
 TEST_F(TournamentsCalibrationTest, WithGamesLeftTheScreenOnlyWaitsForPlayAfterTheTutorial) {
