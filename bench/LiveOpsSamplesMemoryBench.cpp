@@ -54,7 +54,7 @@ std::vector<std::string> LiveOpsSamples() {
 
 /// Every live-ops sample opened in turn, twenty times over, in one session of the whole game: the process's memory
 /// after the last round against after the first, and every opening that failed. The aim is growth within 2 % and no
-/// failure; the heap's own growth, and the samples whose openings added most to it, are printed to read beside.
+/// failure; the heap's own growth, round by round, is printed to read beside.
 void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
     bench::InFreshFolder("liveops-samples-bench", [&](const fs::path& folder) {
         driver::Driver driver(bench::WholeGameOptions(folder));
@@ -62,17 +62,13 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
         std::vector<double> heap;
         std::vector<double> resident;
         std::map<std::string, std::string> failures;
-        // What each sample's openings added to the heap after its first round, where the growth comes from.
-        std::map<std::string, double> added;
         for (auto _ : state) {
             for (int round = 0; round < kRounds; ++round) {
                 for (const std::string& id : ids) {
-                    const double before = round > 0 ? HeapMegabytes() : 0;
                     const nlohmann::json answer = driver.Execute("open " + id);
                     if (answer["ok"] != true)
                         failures.try_emplace(fmt::format("{} (round {})", id, round + 1),
                                              answer["error"].get<std::string>());
-                    if (round > 0) added[id] += HeapMegabytes() - before;
                 }
                 heap.push_back(HeapMegabytes());
                 resident.push_back(ResidentMegabytes());
@@ -80,12 +76,6 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
         }
         for (const auto& [opening, error] : failures) fmt::print(stderr, "{}: {}\n", opening, error);
         fmt::print(stderr, "heap after each round, MB: {:.2f}\n", fmt::join(heap, " "));
-        std::vector<std::pair<double, std::string>> growers;
-        for (const auto& [id, megabytes] : added) growers.emplace_back(megabytes, id);
-        std::ranges::sort(growers, std::greater<>());
-        for (size_t i = 0; i < std::min<size_t>(growers.size(), 8); ++i) {
-            fmt::print(stderr, "{:+.3f} MB over rounds 2 to {}: {}\n", growers[i].first, kRounds, growers[i].second);
-        }
         const double growth = resident.back() / resident.front() - 1;
         const double heapGrowth = heap.back() / heap.front() - 1;
         state.counters["samples"] = static_cast<double>(ids.size());
