@@ -124,19 +124,35 @@ protected:
     }
 
     void ClaimMedal() { Awards().ClaimAward(awards::ClaimAwardModel(kGoldMedal, awards::AwardType::Event, true)); }
+
+    /// A player five levels in, who wins a medal while everything under the path fails, for the broken minutes.
+    /// Gives the state from before, for `ExpectNothingLost`.
+    Json PlayBroken(const std::string& path, const std::string& fault) {
+        LaunchBroken(path, fault);
+        Do("progress 5");
+        const Json before = Do("state");
+        ClaimMedal();
+        const auto [asked, most] = MostAskedInAMinute(path);
+        EXPECT_LE(most, kFewPerMinute) << asked;
+        return before;
+    }
+
+    /// Levels and inventory are as they were, nothing went wrong unseen, and the next row starts afresh.
+    void ExpectNothingLost(const Json& before) {
+        const Json after = Do("state");
+        EXPECT_EQ(after["levelsCompleted"], before["levelsCompleted"]);
+        EXPECT_EQ(after["inventory"], before["inventory"]);
+        EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
+        Quit();
+        std::filesystem::remove_all(options.host.dataFolder);
+    }
 };
 
 // The back end's routes, all failing at once as a back end that is down does.
 TEST_F(NetworkFaultsTest, EachFaultOfTheBackEndIsSurvivedAndMended) {
     for (const char* fault : kFaults) {
         SCOPED_TRACE(fault);
-        LaunchBroken("/api/", fault);
-        Do("progress 5");
-        const Json before = Do("state");
-        ClaimMedal();
-
-        const auto [path, most] = MostAskedInAMinute("/api/");
-        EXPECT_LE(most, kFewPerMinute) << path;
+        const Json before = PlayBroken("/api/", fault);
         EXPECT_FALSE(IsHolidayOn());
 
         // The awards say what is wrong and offer a retry. A stalled request keeps them loading only until its
@@ -164,12 +180,7 @@ TEST_F(NetworkFaultsTest, EachFaultOfTheBackEndIsSurvivedAndMended) {
         const awards::AwardEventModel* medal = Awards().DataManager()->FindEvent(kGoldMedal);
         ASSERT_NE(medal, nullptr);
         EXPECT_FALSE(medal->isSyncRequired);
-        const Json after = Do("state");
-        EXPECT_EQ(after["levelsCompleted"], before["levelsCompleted"]);
-        EXPECT_EQ(after["inventory"], before["inventory"]);
-        EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
-        Quit();
-        std::filesystem::remove_all(options.host.dataFolder);
+        ExpectNothingLost(before);
     }
 }
 
@@ -177,13 +188,7 @@ TEST_F(NetworkFaultsTest, EachFaultOfTheBackEndIsSurvivedAndMended) {
 TEST_F(NetworkFaultsTest, EachFaultOfTheCdnsIsSurvivedAndMended) {
     for (const char* fault : kFaults) {
         SCOPED_TRACE(fault);
-        LaunchBroken("/cdn/", fault);
-        Do("progress 5");
-        const Json before = Do("state");
-        ClaimMedal();
-
-        const auto [path, most] = MostAskedInAMinute("/cdn/");
-        EXPECT_LE(most, kFewPerMinute) << path;
+        const Json before = PlayBroken("/cdn/", fault);
         EXPECT_FALSE(IsHolidayDownloaded());
         UntilMainMenu();
 
@@ -199,12 +204,7 @@ TEST_F(NetworkFaultsTest, EachFaultOfTheCdnsIsSurvivedAndMended) {
         EXPECT_TRUE(IsMedalPictureCached());
         Do("back");
         Do("back");
-        const Json after = Do("state");
-        EXPECT_EQ(after["levelsCompleted"], before["levelsCompleted"]);
-        EXPECT_EQ(after["inventory"], before["inventory"]);
-        EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
-        Quit();
-        std::filesystem::remove_all(options.host.dataFolder);
+        ExpectNothingLost(before);
     }
 }
 
