@@ -18,6 +18,13 @@ void Send(std::string_view name, platform::AnalyticsParams params, const platfor
 
 }  // namespace
 
+std::string_view ToString(ScreenActionType action) {
+    static constexpr std::string_view kNames[] = {"play",     "continue", "ok",    "back", "contact_us",
+                                                  "tutorial", "apply",    "later", "close"};
+    const auto index = static_cast<size_t>(action);
+    return index < std::size(kNames) ? kNames[index] : std::string_view();
+}
+
 void EventsUiAnalytics::Screen(const events::AnalyticsEventMeta& meta, std::string_view screen,
                                std::string_view placement, uint32_t segment, const platform::AnalyticsParams& extras) {
     Send("lo_screen",

@@ -7,6 +7,12 @@
 
 namespace veltrix::events_ui {
 
+/// The actions that "lo_screen_action" reports, sent by name.
+enum class ScreenActionType : int32_t { play, continue_, ok, back, contact_us, tutorial, apply, later, close };
+
+/// The name "lo_screen_action" sends: `continue` is a keyword here.
+std::string_view ToString(ScreenActionType action);
+
 /// The screen events of the events' common UI; the extras come after the event's own parameters.
 struct EventsUiAnalytics {
     /// "lo_screen".

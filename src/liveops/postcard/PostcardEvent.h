@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/ids/QuilId.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+#include "engine/render/Sprite.h"
+#include "liveops/events/CommonEventsProcessorBase.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/states/CommonEventGradualLaunch.h"
+#include "liveops/events/states/CommonEventStartConditions.h"
+#include "liveops/events/states/CommonEventTerminator.h"
+#include "liveops/postcard/PostcardEventAwards.h"
+#include "liveops/postcard/PostcardEventCurrency.h"
+#include "liveops/postcard/PostcardEventProgressController.h"
+#include "liveops/postcard/PostcardEventStateController.h"
+#include "liveops/postcard/PostcardRecords.h"
+#include "liveops/postcard/PostcardSettings.h"
+#include "liveops/postcard/PostcardSubControllers.h"
+#include "platform/analytics/TolvaneAnalytics.h"
+
+namespace veltrix::postcard {
+
+class PostcardController;
+
+/// One postcard event of the master configuration, from the configuration that brings it until it is terminated.
+/// Its metadata lives in the module's lists (`MetaData` finds it); its progress in its own record.
+class PostcardEvent final : public Object, public events::ICommonEventInstance {
+public:
+    static constexpr std::string_view kTag = "[event]";
+
+    PostcardEvent(events::MasterConfigEvent config, PostcardController& controller);
+    ~PostcardEvent() override;
+
+    // The framework's side.
+    uint32_t EventId() const override { return _config.meta.eventId; }
+    bool IsLevelsValid() const override;
+    bool IsCanShowBanner() const override { return _isCanShowBanner; }
+    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
+    void Initialize() override;
+    void UpdateConfig(const events::MasterConfigEvent& config) override;
+
+    const events::MasterConfigEvent& Config() const { return _config; }
+    PostcardEventMetaData& MetaData();
+    const PostcardEventMetaData& MetaData() const { return const_cast<PostcardEvent*>(this)->MetaData(); }
+    const events::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsEventMeta; }
+    const core::QuilId& WidgetId() const { return _widgetId; }
+    const core::QuilId& GetQuilId() const { return _quilId; }
+    PostcardController& Controller() const { return _controller; }
+
+    uint32_t StartDate() const { return MetaData().startDate; }
+    uint32_t Duration() const { return MetaData().duration; }
+    uint32_t FinishDate() const { return MetaData().FinishDate(); }
+    PostcardGeneralState GeneralState() const { return MetaData().generalState; }
+    bool IsTerminated() const { return _terminator.IsTerminated(); }
+    bool IsEventUniversal() const { return _progress.IsEventUniversal(); }
+    /// Tiles are bought with keys won on the game's other levels.
+    bool IsThroughProgress() const { return _progress.EventData().levelsMode == 1; }
+    bool IsLevelPreview() const { return _progress.IsPreview() && !IsThroughProgress(); }
+    /// This module never shows avatars.
+    bool IsAvatars() const { return false; }
+
+    /// Chosen once, then kept.
+    uint8_t GetSegment();
+    std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> GetNextLevels(uint32_t limit);
+    /// The banner view of its Banner package, or none.
+    PostcardBannerTemplate BannerGetter();
+    /// The stage's picture in the Resources package, or null.
+    SpritePtr GetCustomAward(uint32_t stageId) const;
+    platform::AnalyticsParams GetAdditional() const;
+
+    // The registrar's callbacks.
+    void SetBanner(PostcardBannerTemplate banner) { _banner = std::move(banner); }
+    void SetBundle(std::shared_ptr<const PostcardEventBundleData> bundle) { _bundle = std::move(bundle); }
+    void UnregisterAll();
+    void SetBalance(std::shared_ptr<const PostcardEventBalanceData> balance, bool segmentChanged, uint8_t newSegment);
+
+    void DoTerminate();
+    void OnBannerShown(const std::string& bannerType, const std::string& bannerState);
+    void OnBannerHide() { _stateController.OnBannerHide(); }
+    bool TryShowPromoPopupFromStartScreen(Action onDone);
+    bool TryShowFinishPopupFromStartScreen(Action onDone);
+    /// After the screen's animations: the step's rewards, award and avatar, then `onClosed`.
+    void ShowRewardsPopup(Action onClosed);
+    void RequestStartLevel(uint32_t global, uint32_t stage, uint32_t local, Ref<Node> playButton);
+    void RequestStartAnyLevel(Ref<Node> playButton);
+    bool TryPurchaseLevel(uint32_t stage, uint32_t local, uint32_t& price) {
+        return _payments.TryPurchase(stage, local, price);
+    }
+    /// Merges the same event's state from another device.
+    void HotApplySyncData(const PostcardCurrentEventSyncData& data);
+    void SetCanShowFullUi();
+    void SetCanShowBanner(bool canShow) { _isCanShowBanner = canShow; }
+    void InvokeTerminated() { EventTerminated.Raise(); }
+
+    // Parts.
+    PostcardEventDataProvider& DataProvider() { return _dataProvider; }
+    PostcardEventStateController& StateController() { return _stateController; }
+    PostcardEventProgressController& Progress() { return _progress; }
+    const PostcardEventProgressController& Progress() const { return _progress; }
+    PostcardEventAwardsController& EventAwardsController() { return _awards; }
+    PostcardEventAvatarsController& EventAvatarsController() { return _avatars; }
+    PostcardEventOnboarding& Onboarding() { return *_onboarding; }
+    /// Null until the module's packages half is bound.
+    IPostcardEventPackagesRegistrar* PackagesRegistrar() const { return _packages.registrar.get(); }
+    events::CommonEventPackagesController* PackagesController() const { return _packages.controller.get(); }
+    PostcardEventScreenOpener* ScreenOpener() const { return _packages.screenOpener.get(); }
+    events::CommonEventStartConditions& StartConditions() { return *_startConditions; }
+    PostcardEventFinishConditions& FinishConditions() { return _finishConditions; }
+    events::CommonEventTerminator& Terminator() { return _terminator; }
+    PostcardEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
+    /// Null without the framework's gradual launch.
+    events::CommonEventGradualLaunch* GradualLaunch() const { return _gradualLaunch.get(); }
+    PostcardEventPaymentsController& Payments() { return _payments; }
+    const PostcardBannerTemplate& Banner() const { return _banner; }
+    const PostcardEventBundleData* Bundle() const { return _bundle.get(); }
+
+    Event<> EventStateChanged;
+    Event<> EventTerminated;
+
+private:
+    void SelectPackages();
+    void SaveCommon();
+    std::unique_ptr<events::CommonEventStartConditions> MakeStartConditions(
+        const events::MasterConfigEvent& config) const;
+    bool HasImpossibleCondition(const events::MasterConfigEvent& config) const;
+    void ShowAvatarStep(std::optional<uint32_t> avatarId, Action onClosed);
+    void CloseRewardsStep(Action onClosed);
+
+    PostcardController& _controller;
+    events::MasterConfigEvent _config;
+    events::AnalyticsEventMeta _analyticsEventMeta;
+    core::QuilId _widgetId;
+    core::QuilId _quilId;
+    /// The metadata as last seen, for the moment between its leaving one list and reaching another.
+    PostcardEventMetaData _detachedMeta;
+    PostcardEventDataProvider& _dataProvider;
+    PostcardEventProgressController _progress;
+    std::unique_ptr<events::CommonEventGradualLaunch> _gradualLaunch;
+    PostcardEventPackages _packages;
+    PostcardEventAwardsController _awards;
+    PostcardEventAvatarsController _avatars;
+    std::unique_ptr<PostcardEventOnboarding> _onboarding;
+    PostcardEventStateController _stateController;
+    std::unique_ptr<events::CommonEventStartConditions> _startConditions;
+    PostcardEventFinishConditions _finishConditions;
+    events::CommonEventTerminator _terminator{events::CommonEventTerminator::kDefaultTerminateAfter};
+    std::unique_ptr<PostcardEventBannerAnalytics> _bannerAnalytics;
+    PostcardEventPaymentsController _payments;
+    bool _isCanShowBanner = false;
+    bool _isCanShowFullUi = false;
+    PostcardBannerTemplate _banner;
+    std::shared_ptr<const PostcardEventBundleData> _bundle;
+};
+
+}  // namespace veltrix::postcard
