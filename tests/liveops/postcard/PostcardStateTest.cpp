@@ -175,6 +175,30 @@ TEST_F(PostcardStateTest, APromoPopupOpensOnceForTheFirstEventOnly) {
     EXPECT_THAT(_ui->opened, ElementsAre("promo:g_startscreen"));
 }
 
+TEST_F(PostcardStateTest, TheOnboardingStepsGoOutOnceEachAcrossRestarts) {
+    Launch(Balance({4}));
+    Event()->Onboarding().BannerClick();
+    Event()->Onboarding().WidgetClick();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().OpenTutorial();
+    Event()->Onboarding().ChangeTutorialSlide(0);
+
+    StartType();
+    Launch(Balance({4}));
+    Event()->Onboarding().ChangeTutorialSlide(1);
+    Event()->Onboarding().ChangeTutorialSlide(0);
+    Event()->Onboarding().LevelStarted();
+    Event()->Onboarding().LevelFinished();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().LevelStarted();
+
+    std::vector<std::string> steps;
+    for (const auto& event : Sent("lo_onboarding")) steps.push_back(event.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "4", "5", "6"));
+    // One byte each: general 6, welcome 0, tutorial 2.
+    EXPECT_EQ(Event()->DataProvider().Record().onboarding, 0x020006u);
+}
+
 TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
     struct Case {
         const char* json;
