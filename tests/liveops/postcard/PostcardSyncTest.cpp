@@ -115,6 +115,31 @@ TEST_F(PostcardSyncTest, AMergeKeepsTheBestOfBothSides) {
     EXPECT_FALSE(meta.HasFlag(PostcardEventFlags::BannerShown));
 }
 
+TEST_F(PostcardSyncTest, TheEarlierStartAndTheShorterDurationWin) {
+    const uint32_t now = NowUnix();
+    const uint32_t week = 7 * 86400;
+    struct Case {
+        uint32_t localStart, syncedStart, start;
+        uint32_t localDuration, syncedDuration, duration;
+    };
+    uint32_t id = kEventId;
+    for (const Case& test :
+         {Case{0, now + 1000, now + 1000, 0, week, week}, Case{now, now + 1000, now, week - 100, week, week - 100},
+          Case{now + 2000, now + 1000, now + 1000, week + 100, week, week}}) {
+        PostcardEvent& event = Launch(Balance({4}), Config(++id));
+        event.GetSegment();
+        event.MetaData().startDate = test.localStart;
+        event.MetaData().duration = test.localDuration;
+        PostcardCurrentEventSyncData entry = Entry(id);
+        entry.startDate = test.syncedStart;
+        entry.duration = test.syncedDuration;
+        std::string error;
+        _type->ApplyCurrentEventsData({entry}, error);
+        EXPECT_EQ(Event(id)->MetaData().startDate, test.start) << test.localStart;
+        EXPECT_EQ(Event(id)->MetaData().duration, test.duration) << test.localDuration;
+    }
+}
+
 TEST_F(PostcardSyncTest, AStagePastThisDevicesBalanceIsRefused) {
     PostcardEvent& event = Launch(Balance({4, 4}));
     event.GetSegment();
