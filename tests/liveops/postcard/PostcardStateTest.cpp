@@ -49,6 +49,7 @@ TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart
     EXPECT_EQ(starts[0].Param("lo_type"), "postcard");
     EXPECT_THAT(_banner->shown, Contains(kEventId));
     const size_t shown = _banner->shown.size();
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId)) << "live and cached, listed once";
 
     // A second registration, or the same configuration again, launches nothing more.
     Registrar().RegisterAll(nullptr);
