@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Settings.h"
 #include "engine/base/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/builder/Element.h"
@@ -28,10 +29,11 @@ using RoundLogic = events::RoundLogic;
 
 /// How the event's promo popup looks; the Resources bundle picks one.
 enum class PostcardPromoPopupType : int32_t {
-    Default,
-    DefaultWithCloseButton,
-    WithGradient,
-    WithGradientAndCloseButton
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradientAndCloseButton = 3,
+    WithGradient = 4
 };
 
 /// What `GetNextLevels` found.
@@ -91,6 +93,17 @@ struct PostcardEventBannerData {
     const std::string& GetBannerPath(bool isTablet) const {
         return isTablet && !uiBannerTabletPath.empty() ? uiBannerTabletPath : uiBannerPhonePath;
     }
+
+    static constexpr std::string_view kSettingsType = "PostcardEventBannerData";
+    static constexpr auto Schema() {
+        using S = PostcardEventBannerData;
+        return engine::SettingsSchema{engine::Setting("UiBannerPhonePath", &S::uiBannerPhonePath),
+                                      engine::Setting("UiBannerTabletPath", &S::uiBannerTabletPath),
+                                      engine::Setting("LocalizationsPath", &S::localizationsPath),
+                                      engine::Setting("ThemesPath", &S::themesPath),
+                                      engine::Setting("BannerPhonePath", &S::bannerPhonePath),
+                                      engine::Setting("BannerTabletPath", &S::bannerTabletPath)};
+    }
 };
 
 /// The event's Resources package description: its asset paths and switches.
@@ -122,6 +135,39 @@ struct PostcardEventBundleData {
     bool useCustomPopupIconFromBundle = false;
     bool useRewardedModuleAds = true;
     bool enableRewardedForWalletWidget = true;
+
+    static constexpr std::string_view kSettingsType = "PostcardEventBundleData";
+    static constexpr auto Schema() {
+        using S = PostcardEventBundleData;
+        using engine::Setting;
+        return engine::SettingsSchema{
+            Setting("UiSceneSettingsPath", &S::uiSceneSettingsPath),
+            Setting("EventScreenSettingsPath", &S::eventScreenSettingsPath),
+            Setting("ThemesPath", &S::themesPath),
+            Setting("SoundsPath", &S::soundsPath),
+            Setting("TutorialsPath", &S::tutorialsPath),
+            Setting("TutorialsPathThroughProgress", &S::tutorialsPathThroughProgress),
+            Setting("RewardsPath", &S::rewardsPath),
+            Setting("PostcardsPath", &S::postcardsPath),
+            Setting("FinishContentLosePath", &S::finishContentLosePath),
+            Setting("FinishContentWinPath", &S::finishContentWinPath),
+            Setting("WinScreenPromoWidgetScriptablePath", &S::winScreenPromoWidgetScriptablePath),
+            Setting("PromoContentPath", &S::promoContentPath),
+            Setting("PromoWithGradientContentPath", &S::promoWithGradientContentPath),
+            Setting("GradualLaunchLockedPopupContent", &S::gradualLaunchLockedPopupContent),
+            Setting("GradualLaunchLockedPopupBackgroundSettingsPath",
+                    &S::gradualLaunchLockedPopupBackgroundSettingsPath),
+            Setting("WalletWidgetDataPath", &S::walletWidgetDataPath),
+            Setting("GetMorePopupDataPath", &S::getMorePopupDataPath),
+            Setting("WinScreenWidgetBasePath", &S::winScreenWidgetBasePath),
+            Setting("WinScreenWidgetContentPath", &S::winScreenWidgetContentPath),
+            Setting("AppIconScriptableDataPath", &S::appIconScriptableDataPath),
+            Setting("UseCustomActionSheet", &S::useCustomActionSheet),
+            Setting("PromoPopupType", &S::promoPopupType),
+            Setting("UseCustomPopupIconFromBundle", &S::useCustomPopupIconFromBundle),
+            Setting("UseRewardedModuleAds", &S::useRewardedModuleAds),
+            Setting("EnableRewardedForWalletWidget", &S::enableRewardedForWalletWidget)};
+    }
 };
 
 /// A stage's picture: `quality` is the stage id.

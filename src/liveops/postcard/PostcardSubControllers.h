@@ -24,8 +24,20 @@ namespace veltrix::postcard {
 
 class PostcardEvent;
 
+/// The framework asks for banners in an older and a newer form under one name; these give each its own name.
+class PostcardBannerOlderForm : public events::IEventTypeProviderBanner {
+public:
+    std::vector<events::BannerRequestMeta> GetVisibleBanners() const final { return GetVisibleBannersOlder(); }
+    virtual std::vector<events::BannerRequestMeta> GetVisibleBannersOlder() const = 0;
+};
+class PostcardBannerNewerForm : public events_ui::IEventTypeProviderUiBanner {
+public:
+    std::vector<banners::BannerCreationData> GetVisibleBanners() const final { return GetVisibleBannersNewer(); }
+    virtual std::vector<banners::BannerCreationData> GetVisibleBannersNewer() const = 0;
+};
+
 /// The events' banners in the carousel.
-class IPostcardBanner : public events::IEventTypeProviderBanner, public events_ui::IEventTypeProviderUiBanner {
+class IPostcardBanner : public PostcardBannerOlderForm, public PostcardBannerNewerForm {
 public:
     /// Asks the carousel for the event's banner, dated `startDate`.
     virtual void RequestShowBanner(uint32_t eventId, uint32_t startDate, PostcardEvent& event) = 0;

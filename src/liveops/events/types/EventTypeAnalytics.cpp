@@ -136,6 +136,20 @@ void EventTypeAnalytics::Progress(const AnalyticsEventMeta& meta, uint32_t segme
          extras);
 }
 
+void EventTypeAnalytics::WidgetShow(const AnalyticsEventMeta& meta, const Params& extras) {
+    Send("lo_widget", {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
+void EventTypeAnalytics::WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras) {
+    Send("lo_widget_action",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"action", std::string(action)},
+          {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
 void EventTypeAnalytics::BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
                                      const Params& extras) {
     Send("lo_banner_click",

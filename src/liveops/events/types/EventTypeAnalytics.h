@@ -45,6 +45,10 @@ public:
     static void Restart(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t attempt, const Params& extras = {});
     /// "lo_progress": the event's progress moved; the type says how in `extras`.
     static void Progress(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras = {});
+    /// "lo_widget": a win-screen widget of the event showed; the type describes it in `extras`.
+    static void WidgetShow(const AnalyticsEventMeta& meta, const Params& extras);
+    /// "lo_widget_action".
+    static void WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras);
     /// "lo_banner_click".
     static void BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
                             const Params& extras);

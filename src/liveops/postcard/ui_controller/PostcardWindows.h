@@ -7,6 +7,7 @@
 
 #include "engine/assets/Settings.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Color.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/builder/Element.h"
@@ -139,6 +140,67 @@ struct PostcardPopupBackgroundScriptable {
         using S = PostcardPopupBackgroundScriptable;
         return engine::SettingsSchema{engine::Setting("GradientPoints", &S::gradientPoints),
                                       engine::Setting("Radius", &S::radius)};
+    }
+};
+
+/// The promo widget's look (`WinScreenPromoWidgetScriptablePath`): sprites by their names in the package.
+struct PostcardEventPromoWidgetAsset {
+    static constexpr std::string_view kSettingsType = "PostcardEventPromoWidgetScriptable";
+
+    std::string sprite;
+    std::string background;
+    Color titleColor{1, 1, 1, 1};
+    Color textColor{1, 1, 1, 0.8f};
+
+    static constexpr auto Schema() {
+        using S = PostcardEventPromoWidgetAsset;
+        return engine::SettingsSchema{
+            engine::Setting("Sprite", &S::sprite), engine::Setting("Background", &S::background),
+            engine::Setting("TitleColor", &S::titleColor), engine::Setting("TextColor", &S::textColor)};
+    }
+};
+
+/// The keys' icon of the win-screen wallet (`WalletWidgetDataPath`).
+struct PostcardEventWalletWidgetAsset {
+    static constexpr std::string_view kSettingsType = "PostcardEventWalletWidgetScriptableData";
+
+    std::string currencyIcon;
+
+    static constexpr auto Schema() {
+        return engine::SettingsSchema{engine::Setting("CurrencyIcon", &PostcardEventWalletWidgetAsset::currencyIcon)};
+    }
+};
+
+/// The event's own icon for the popups (`AppIconScriptableDataPath`).
+struct PostcardEventAppIconAsset {
+    static constexpr std::string_view kSettingsType = "PostcardEventAppIconScriptableData";
+
+    std::string icon;
+
+    static constexpr auto Schema() {
+        return engine::SettingsSchema{engine::Setting("Icon", &PostcardEventAppIconAsset::icon)};
+    }
+};
+
+/// The stages' pictures (`PostcardsPath`): `quality` is the stage id.
+struct PostcardEventPostcardSpritesAsset {
+    static constexpr std::string_view kSettingsType = "PostcardEventPostcardSpritesScriptable";
+
+    struct Award {
+        int32_t quality = 0;
+        std::string sprite;
+
+        static constexpr auto Schema() {
+            return engine::SettingsSchema{engine::Setting("Quality", &Award::quality),
+                                          engine::Setting("Sprite", &Award::sprite)};
+        }
+    };
+
+    std::vector<Award> awardsSprites;
+
+    static constexpr auto Schema() {
+        return engine::SettingsSchema{
+            engine::Setting("AwardsSprites", &PostcardEventPostcardSpritesAsset::awardsSprites)};
     }
 };
 
