@@ -13,7 +13,6 @@
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
-#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/PostcardSettings.h"
 
@@ -24,20 +23,9 @@ namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// The framework asks for banners in an older and a newer form under one name; these give each its own name.
-class PostcardBannerOlderForm : public events::IEventTypeProviderBanner {
-public:
-    std::vector<events::BannerRequestMeta> GetVisibleBanners() const final { return GetVisibleBannersOlder(); }
-    virtual std::vector<events::BannerRequestMeta> GetVisibleBannersOlder() const = 0;
-};
-class PostcardBannerNewerForm : public events_ui::IEventTypeProviderUiBanner {
-public:
-    std::vector<banners::BannerCreationData> GetVisibleBanners() const final { return GetVisibleBannersNewer(); }
-    virtual std::vector<banners::BannerCreationData> GetVisibleBannersNewer() const = 0;
-};
-
-/// The events' banners in the carousel.
-class IPostcardBanner : public PostcardBannerOlderForm, public PostcardBannerNewerForm {
+/// The events' banners in the carousel. The newer-form provider (`events_ui::IEventTypeProviderUiBanner`) names its
+/// list alike with another result, so an implementation offers it beside this one.
+class IPostcardBanner : public events::IEventTypeProviderBanner {
 public:
     /// Asks the carousel for the event's banner, dated `startDate`.
     virtual void RequestShowBanner(uint32_t eventId, uint32_t startDate, PostcardEvent& event) = 0;

@@ -1,6 +1,5 @@
 #include "liveops/postcard/banner/SubControllerBanner.h"
 
-#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 
@@ -23,14 +22,14 @@ banners::BannerCreationData SubControllerBanner::MakeRequest(PostcardEvent& even
 }
 
 void SubControllerBanner::RequestShowBanner(uint32_t, uint32_t startDate, PostcardEvent& event) {
-    NewBannerRequestShow.Raise(MakeRequest(event, startDate));
+    _newer->NewBannerRequestShow.Raise(MakeRequest(event, startDate));
 }
 
 void SubControllerBanner::RequestHideBanner(uint32_t eventId) {
     BannerRequestHide.Raise(Constants::Common::EventTypeId, eventId);
 }
 
-std::vector<banners::BannerCreationData> SubControllerBanner::GetVisibleBannersNewer() const {
+std::vector<banners::BannerCreationData> PostcardBannersNewerForm::GetVisibleBanners() const {
     std::vector<banners::BannerCreationData> banners;
     for (const std::shared_ptr<PostcardEvent>& event : _controller.LiveEvents()) {
         if (!event->IsCanShowBanner() || event->MetaData().HasFlag(PostcardEventFlags::BannerDisappearShown)) continue;

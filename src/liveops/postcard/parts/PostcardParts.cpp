@@ -36,8 +36,7 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
         uiRaw->Initialize(events_ui::SubControllerUi::Instance());
         // The newer form of the banners is looked for among the type's features.
         if (auto* banner = dynamic_cast<SubControllerBanner*>(type.Banner())) {
-            type.AddFeature<events_ui::IEventTypeProviderUiBanner>(
-                std::shared_ptr<events_ui::IEventTypeProviderUiBanner>(std::shared_ptr<void>(), banner));
+            type.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
         }
         type.AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PostcardFeatureNotifications>(type));
         type.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(type));
