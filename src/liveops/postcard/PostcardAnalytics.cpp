@@ -183,6 +183,13 @@ void PostcardAnalytics::CurrencyGot(const PostcardEvent& event, uint32_t value, 
     TolvaneAnalytics::SendEvent("lo_currency_got", params, "CurrencyGot");
 }
 
+void PostcardAnalytics::OnBannerShown(const PostcardEvent& event, std::string_view bannerType) {
+    const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
+    const bool ready = registrar && registrar->IsAllRegistered();
+    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(), ready ? "ready" : "loading",
+                                             event.MetaData().segment, bannerType, Additions(event));
+}
+
 void PostcardAnalytics::OnSyncCurrent(uint32_t eventId, PostcardGeneralState state, uint32_t levelNumAfterMerge,
                                       uint32_t stageAfterMerge, int32_t segmentAfterMerge, uint32_t levelNumBeforeMerge,
                                       uint32_t stageBeforeMerge, int32_t segmentBeforeMerge) {

@@ -129,7 +129,10 @@ private:
     void SaveCommon();
     std::unique_ptr<events::CommonEventStartConditions> MakeStartConditions(
         const events::MasterConfigEvent& config) const;
+    events::StartConditionList MakeConditionList(const events::MasterConfigEvent& config) const;
     bool HasImpossibleCondition(const events::MasterConfigEvent& config) const;
+    /// The balance of the segment from the Levels package, read and checked; null when it is not usable.
+    std::shared_ptr<const PostcardEventBalanceData> ReadBalance(uint8_t segment) const;
     void ShowAvatarStep(std::optional<uint32_t> avatarId, Action onClosed);
     void CloseRewardsStep(Action onClosed);
 

@@ -9,41 +9,17 @@
 #include "engine/base/Callback.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/types/CommonEventAwardsController.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "platform/analytics/TolvaneAnalytics.h"
-
-namespace veltrix::events {
-class SubControllerAwards;
-}
 
 namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// The configured award of each stage: an award's `value` is its stage's 0-based index.
-class PostcardEventAwardsController {
-public:
-    static constexpr std::string_view kTag = "[awards]";
-
-    PostcardEventAwardsController(events::SubControllerAwards* awards, std::vector<events::MasterConfigEventAward> list)
-        : _awards(awards), _list(std::move(list)) {}
-
-    /// Prepares every configured award.
-    void Cache();
-    void UseNewAwards(std::vector<events::MasterConfigEventAward> list);
-    /// 0 when the stage has none.
-    uint32_t GetAwardId(uint32_t stageIndex) const;
-    /// None stays none; a matched value gives its id even when that is 0.
-    std::optional<uint32_t> SelectValue(std::optional<uint32_t> value);
-    /// Claims the stage's award with server sync; an id of 0 claims nothing.
-    void TryClaimAward(uint32_t stageIndex);
-    uint32_t GetAnyAwardId() const { return _list.empty() ? 0 : _list.front().awardId; }
-
-private:
-    events::SubControllerAwards* _awards;
-    std::vector<events::MasterConfigEventAward> _list;
-    std::optional<uint32_t> _currentValue;
-};
+/// The configured award of each stage: an award's `value` is its stage's 0-based index, so claiming a stage's award
+/// is claiming its value's.
+using PostcardEventAwardsController = events::CommonEventAwardsController;
 
 /// The configured avatars: shown and reported, never granted by this module.
 class PostcardEventAvatarsController {
