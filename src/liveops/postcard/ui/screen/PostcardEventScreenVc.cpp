@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/builders/Buttons.h"
@@ -142,6 +144,22 @@ int PostcardEventScreenVc::ClampStage(uint32_t stage) const {
     return std::clamp(int(stage), 0, std::max(count - 1, 0));
 }
 
+SubControllerUi* PostcardEventScreenVc::Ui() const {
+    return _controller ? PostcardParts::Ui(*_controller) : nullptr;
+}
+
+void PostcardEventScreenVc::LoadCreateSettings(PostcardEvent& event) {
+    _create = PostcardEventScreenCreateSettings::BuiltIn();
+    SubControllerUi* ui = Ui();
+    const BundlePtr bundle = ui && !_settings.screenSettingsPath.empty() ? ui->OpenResources(event) : nullptr;
+    if (!bundle) return;
+    if (const auto asset = bundle->LoadSettings<PostcardEventScreenSettingsScriptable>(_settings.screenSettingsPath)) {
+        if (auto loaded = PostcardEventScreenCreateSettings::Load(*bundle, *asset)) _create = std::move(*loaded);
+    }
+    // Templates and sprites keep what they need of the bundle.
+    bundle->Unload();
+}
+
 void PostcardEventScreenVc::PlayClick() const {
     if (_controller && _controller->Sounds()) _controller->Sounds()->SoundClick();
 }
@@ -154,17 +172,18 @@ void PostcardEventScreenVc::OnInit() {
 void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     _settings = std::move(settings);
     if (!_controller) _controller = PostcardController::Instance();
-    PostcardEvent* event = _settings.Ev;
+    PostcardEvent* event = _settings.event.Get();
     if (!event || !_controller) return;
     _eventId = event->EventId();
+    LoadCreateSettings(*event);
     Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
-    canvas->SetOverrideSorting(_settings.IsOverrideSorting);
-    if (_settings.IsOverrideSorting) canvas->SortAt(_settings.SortingIndex);
+    canvas->SetOverrideSorting(_settings.isOverrideSorting);
+    if (_settings.isOverrideSorting) canvas->SortAt(_settings.sortingIndex);
     event->StateController().SetOpenState(true);
     _isOpenMarked = true;
     _state = event->GeneralState();
     _isComplete = event->Progress().IsComplete();
-    const PostcardEventScreenCreateSettings& create = _settings.EventScreenSettings;
+    const PostcardEventScreenCreateSettings& create = _create;
     if (_dynamicConfigurator) _dynamicConfigurator->Init(create.DynamicConfiguratorSettings);
     const bool through = event->IsThroughProgress();
     if (_timer) _timer->GetNode()->SetActive(!through);
@@ -179,11 +198,11 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_gradient) _gradient->Initialize(_eventId);
     if (_playButton) _playButton->Initialize(_eventId);
     if (_wallet) _wallet->Init(canvas->SortingOrder(), &create.WalletAnimationSettings, &create.WalletSprites, _eventId);
-    if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_settings.EventScreenSettings);
+    if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_create);
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
     _isNeedToShowTutorial = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
-    if (_fader) _fader->PrepareToHide(_settings.WithFade);
+    if (_fader) _fader->PrepareToHide(_settings.withFade);
 }
 
 void PostcardEventScreenVc::LayOut() {
@@ -195,7 +214,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     PostcardEvent* event = Event();
     if (!event) return AbstractWindowViewController::ShowLogic(std::move(onComplete));
     event->Onboarding().OpenEventScreen();
-    PostcardAnalytics::OnScreenShow(*event, PostcardAnalytics::ScreenType::ge_screen, _settings.Placement);
+    PostcardAnalytics::OnScreenShow(*event, PostcardAnalytics::ScreenType::ge_screen, _settings.placement);
     AbstractWindowViewController::ShowLogic({});
     ApplyLocalization(LanguageCode());
     PostcardEventProgressController& progress = event->Progress();
@@ -251,7 +270,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
-    if (_settings.WithFade && _fader) _fader->LaunchHide();
+    if (_settings.withFade && _fader) _fader->LaunchHide();
     StartOnboarding();
     StartAutoUnlocking();
     onComplete();
@@ -380,7 +399,7 @@ bool PostcardEventScreenVc::ReturnToStartScreenForCompletedEvent() {
 }
 
 void PostcardEventScreenVc::OpenStartScreen() const {
-    if (_controller && _controller->Ui()) _controller->Ui()->OpenStartScreen();
+    if (SubControllerUi* ui = Ui()) ui->OpenStartScreen();
 }
 
 void PostcardEventScreenVc::OnPlayButtonClick() {
@@ -472,9 +491,9 @@ void PostcardEventScreenVc::OnBack() {
     TerminateAnimations();
     PostcardEvent* event = Event();
     if (event) PostcardAnalytics::OnScreenAction(*event, "ge_screen", events_ui::ScreenActionType::back);
-    IPostcardUi* ui = _controller ? _controller->Ui() : nullptr;
+    SubControllerUi* ui = Ui();
     if (!ui) return;
-    if (_settings.IsFromWinScreen) {
+    if (_settings.isFromWinScreen) {
         ui->ReturnToWinScreen();
     } else {
         ui->OpenStartScreen();
@@ -489,7 +508,7 @@ void PostcardEventScreenVc::OnInfo() {
     PostcardEvent* event = Event();
     if (!event) return;
     PostcardAnalytics::OnScreenAction(*event, "ge_screen", events_ui::ScreenActionType::tutorial);
-    if (_controller->Ui()) _controller->Ui()->OpenTutorialPopup(*event, 0, {}, true, event->IsThroughProgress());
+    if (SubControllerUi* ui = Ui()) ui->OpenTutorialPopup(*event, 0, {}, true, event->IsThroughProgress());
 }
 
 // Orientation, safe area, hide and destruction.
@@ -514,7 +533,7 @@ void PostcardEventScreenVc::HideLogic(Action onComplete) {
         event->StateController().SetOpenState(false);
         _isOpenMarked = false;
     }
-    if (_settings.WithFade && _fader) {
+    if (_settings.withFade && _fader) {
         _fader->LaunchShow({this, [this, onComplete] { AbstractWindowViewController::HideLogic(onComplete); }});
     } else {
         AbstractWindowViewController::HideLogic(std::move(onComplete));
@@ -534,10 +553,6 @@ void PostcardEventScreenVc::OnDestroy() {
         handle.Stop();
     }
     if (_particleMakerInstance) Destroy(_particleMakerInstance->GetNode());
-    if (!_unloadDone) {
-        _unloadDone = true;
-        _settings.OnUnload();
-    }
     _settings = {};
     AbstractWindowViewController::OnDestroy();
 }
@@ -552,12 +567,9 @@ bool PostcardEventScreenVc::IsLastChanceOrTimeout() const {
 void PostcardEventScreenVc::ShowRewardAnimation(int card, Action then) {
     PostcardEvent* event = Event();
     if (!event || !_cardsViewer) return;
-    const PostcardEventScreenCreateSettings& create = _settings.EventScreenSettings;
+    const PostcardEventScreenCreateSettings& create = _create;
     if (!_particleMakerInstance) {
-        const engine::BundleTemplatePtr& source = create.ParticleMakerNewTemplate;
-        PostcardParticleMaker* maker =
-            source ? source->Instantiate<PostcardParticleMaker>(GetNode())
-                   : ui::Build<PostcardParticleMaker>(GetNode(), PostcardParticleMaker::Template({}, true));
+        PostcardParticleMaker* maker = create.ParticleMakerNewTemplate.Instantiate<PostcardParticleMaker>(GetNode());
         if (maker) {
             maker->GetNode()->SetName("Postcard.ParticlesMaker");
             maker->GetNode()->SetPosition({0, 10000});
@@ -631,7 +643,7 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     // Offered once, even when its popup fails to open.
     _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     PostcardEvent* event = Event();
-    IPostcardUi* ui = _controller->Ui();
+    SubControllerUi* ui = Ui();
     const bool opened = event && ui &&
                         ui->OpenTutorialPopup(*event, 0, {this, [this] { StartAutoUnlocking(); }}, true,
                                               event->IsThroughProgress());
@@ -678,7 +690,7 @@ uint32_t PostcardEventScreenVc::CompleteCount(uint32_t stage) const {
 void PostcardEventScreenVc::DoBatchAnimation(std::vector<PostcardLevelView*> tiles, bool completesStage) {
     PostcardEvent* event = Event();
     if (!event || tiles.empty()) return;
-    const PostcardWalletAnimationSettings& s = _settings.EventScreenSettings.WalletAnimationSettings;
+    const PostcardWalletAnimationSettings& s = _create.WalletAnimationSettings;
     if (completesStage && _playButton) _playButton->SetWon();
     SetNavigationEnabled(false);
     if (_cardsViewer) _cardsViewer->Unsubscribe();
@@ -755,7 +767,7 @@ void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*> tiles, bool
     if (startCard && startCard->Counter()) {
         Ref<PostcardStageCounter> counter = startCard->Counter();
         _counterTween = tween::Float(GetNode(), float(startCount), float(endCount),
-                                     _settings.EventScreenSettings.WalletAnimationSettings.FlyDuration,
+                                     _create.WalletAnimationSettings.FlyDuration,
                                      [counter, levels](float value) {
                                          if (counter) counter->SetupCountProgress(uint32_t(std::nearbyint(value)), levels);
                                      })
@@ -878,7 +890,7 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
     PostcardEvent* event = Event();
     if (!event) return;
     PostcardAnalytics::OnScreenAction(*event, "ge_screen", "g_event_get_more_moves");
-    IPostcardUi* ui = _controller->Ui();
+    SubControllerUi* ui = Ui();
     if (!ui) return;
     const uint32_t id = _eventId;
     PostcardController* controller = _controller;
@@ -886,8 +898,9 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
         *event, "ge_screen", {this, [controller, id] {
             if (PostcardEvent* live = controller->GetEvent(id)) live->StateController().OnGetMorePopupOpen();
         }},
-        {this, [controller, id](Ref<Node> button) {
-             if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);
+        // The level start animates from the play button, which the popup covers.
+        {this, [this, controller, id](Rect) {
+             if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(_playButton ? _playButton->Root() : nullptr);
          }},
         {this, [controller] {
              if (controller->Ui()) controller->Ui()->CloseGetMorePopup();

@@ -15,6 +15,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardPlayButton.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
+#include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "ui/framework/windows/AbstractWindowViewController.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/paging/QuilPaginator.h"
@@ -23,6 +24,7 @@ namespace veltrix::postcard {
 
 class PostcardController;
 class PostcardEvent;
+class SubControllerUi;
 
 /// The postcard event's screen ("ge_screen"): a swipeable row of postcards, one per stage, whose tiles are played, or
 /// in the keys mode bought, one by one; and the animated sequences that play its progress back.
@@ -75,6 +77,7 @@ public:
     PostcardEventScreenFader* Fader() const { return _fader; }
     Button* InfoButton() const { return _infoButton; }
     const PostcardEventScreenSettings& Settings() const { return _settings; }
+    const PostcardEventScreenCreateSettings& CreateSettings() const { return _create; }
 
 protected:
     void OnInit() override;
@@ -92,6 +95,8 @@ private:
     uint32_t StagesCount() const;
     int ClampStage(uint32_t stage) const;
     void PlayClick() const;
+    SubControllerUi* Ui() const;
+    void LoadCreateSettings(PostcardEvent& event);
     bool ReturnToStartScreenForCompletedEvent();
     bool TryRun();
     void OnSafeAreaApplied();
@@ -127,6 +132,7 @@ private:
 
     PostcardEventScreenViewSettings _view;
     PostcardEventScreenSettings _settings;
+    PostcardEventScreenCreateSettings _create;
     PostcardController* _controller = nullptr;
     uint32_t _eventId = 0;
     PostcardGeneralState _state = PostcardGeneralState::Idle;
@@ -138,7 +144,6 @@ private:
     bool _isControlsWired = false;
     bool _isOpenMarked = false;
     bool _listensToSafeArea = false;
-    bool _unloadDone = false;
 
     Ref<Button> _backButton;
     Ref<Button> _infoButton;

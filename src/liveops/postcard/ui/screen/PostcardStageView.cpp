@@ -224,9 +224,7 @@ void PostcardStageView::ConfigureStagePlayable(PostcardLevelView*& selected,
     if (_cardUnlockedGO) _cardUnlockedGO->SetActive(true);
     if (!_screenSettings || !_gridLayout) return;
     for (const PostcardLevelProgressData& level : stageLevels) {
-        auto* view = _screenSettings->PostcardLevelViewTemplate
-                         ? _screenSettings->PostcardLevelViewTemplate->Instantiate<PostcardLevelView>(_gridLayout)
-                         : nullptr;
+        auto* view = _screenSettings->PostcardLevelViewTemplate.Instantiate<PostcardLevelView>(_gridLayout);
         if (!view) continue;
         view->Initialize(level, this, onLevelClick, throughProgress, _screenSettings->WalletAnimationSettings,
                          _screenSettings->WalletSprites.BlickSprite);

@@ -56,8 +56,8 @@ PostcardLevelView* PostcardViewer::Show(int stagesCount, PostcardController& con
     _cardSize = cardSize;
     PostcardLevelView* result = nullptr;
     for (int stage = 0; stage < _count; ++stage) {
-        auto* view = _screenSettings && _screenSettings->PostcardStageViewTemplate
-                         ? _screenSettings->PostcardStageViewTemplate->Instantiate<PostcardStageView>(_contentParent)
+        auto* view = _screenSettings
+                         ? _screenSettings->PostcardStageViewTemplate.Instantiate<PostcardStageView>(_contentParent)
                          : nullptr;
         _stageViews.emplace_back(view);
         _slides.emplace_back(view ? view->GetNode() : nullptr);
