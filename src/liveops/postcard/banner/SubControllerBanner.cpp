@@ -33,7 +33,7 @@ std::vector<banners::BannerCreationData> PostcardBannersNewerForm::GetVisibleBan
     std::vector<banners::BannerCreationData> banners;
     for (const std::shared_ptr<PostcardEvent>& event : _controller.LiveEvents()) {
         if (!event->IsCanShowBanner() || event->MetaData().HasFlag(PostcardEventFlags::BannerDisappearShown)) continue;
-        banners.push_back(MakeRequest(*event, event->StartDate()));
+        banners.push_back(SubControllerBanner::MakeRequest(*event, event->StartDate()));
     }
     return banners;
 }

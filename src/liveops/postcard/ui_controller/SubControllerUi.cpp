@@ -13,6 +13,7 @@
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "localization/rtl/ArabicFixer.h"
 
 namespace veltrix::postcard {
@@ -71,37 +72,31 @@ ui::Element SubControllerUi::LoadContentTemplate(const PostcardEvent& event, con
     return FromTemplate("Content", std::move(source));
 }
 
-std::optional<PostcardEventPromoWidgetScriptable> SubControllerUi::GetPromoWidgetScriptable(
+std::optional<SubControllerUi::PromoWidgetLook> SubControllerUi::GetPromoWidgetScriptable(
     const PostcardEvent& event) const {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
-    std::optional<PostcardEventPromoWidgetScriptable> look;
+    std::optional<PromoWidgetLook> look;
     if (const auto asset =
-            bundle->LoadSettings<PostcardEventPromoWidgetAsset>(data->winScreenPromoWidgetScriptablePath)) {
-        look.emplace();
-        look->sprite = asset->sprite.empty() ? nullptr : bundle->LoadSprite(asset->sprite);
-        look->background = asset->background.empty() ? nullptr : bundle->LoadSprite(asset->background);
-        look->titleColor = asset->titleColor;
-        look->textColor = asset->textColor;
+            bundle->LoadSettings<PostcardEventPromoWidgetScriptable>(data->winScreenPromoWidgetScriptablePath)) {
+        look = PromoWidgetLook{*asset, asset->spritePath.empty() ? nullptr : bundle->LoadSprite(asset->spritePath),
+                               asset->backgroundPath.empty() ? nullptr : bundle->LoadSprite(asset->backgroundPath)};
     }
     bundle->Unload();
     return look;
 }
 
-std::optional<PostcardEventWalletWidgetScriptableData> SubControllerUi::GetWinScreenWalletWidgetData(
-    const PostcardEvent& event) const {
+SpritePtr SubControllerUi::GetWinScreenWalletWidgetData(const PostcardEvent& event) const {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
-    if (!bundle) return std::nullopt;
-    std::optional<PostcardEventWalletWidgetScriptableData> wallet;
-    if (const auto asset = bundle->LoadSettings<PostcardEventWalletWidgetAsset>(data->walletWidgetDataPath)) {
-        if (SpritePtr icon = asset->currencyIcon.empty() ? nullptr : bundle->LoadSprite(asset->currencyIcon)) {
-            wallet = PostcardEventWalletWidgetScriptableData{std::move(icon)};
-        }
+    if (!bundle) return nullptr;
+    SpritePtr icon;
+    if (const auto asset = bundle->LoadSettings<PostcardEventWalletWidgetScriptableData>(data->walletWidgetDataPath)) {
+        icon = asset->currencyIconPath.empty() ? nullptr : bundle->LoadSprite(asset->currencyIconPath);
     }
     bundle->Unload();
-    return wallet;
+    return icon;
 }
 
 std::pair<ui::Element, ui::Element> SubControllerUi::GetWidgetTemplates(const PostcardEvent& event) const {
@@ -124,8 +119,8 @@ SpritePtr SubControllerUi::GetAppIconScriptableData(const PostcardEvent& event) 
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return nullptr;
     SpritePtr icon;
-    if (const auto asset = bundle->LoadSettings<PostcardEventAppIconAsset>(data->appIconScriptableDataPath)) {
-        icon = asset->icon.empty() ? nullptr : bundle->LoadSprite(asset->icon);
+    if (const auto asset = bundle->LoadSettings<PostcardEventAppIconScriptableData>(data->appIconScriptableDataPath)) {
+        icon = asset->AppIconForPopups.empty() ? nullptr : bundle->LoadSprite(asset->AppIconForPopups);
     }
     bundle->Unload();
     return icon;
@@ -355,19 +350,22 @@ bool SubControllerUi::TryOpenEventScreenFromPromoPopup(PostcardEvent& event) {
 
 bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& event, const std::string& placement) {
     const PostcardEventBundleData* data = event.Bundle();
-    if (!_windows || !data || data->eventScreenSettingsPath.empty()) return false;
-    const BundlePtr bundle = OpenResources(event);
+    if (!_windows || !data) return false;
+    const BundlePtr bundle = data->eventScreenSettingsPath.empty() ? nullptr : OpenResources(event);
     if (!bundle) return false;
-    const bool hasSettings = bundle->Contains(data->eventScreenSettingsPath);
+    std::optional<PostcardEventScreenCreateSettings> create;
+    if (const auto asset = bundle->LoadSettings<PostcardEventScreenSettingsScriptable>(data->eventScreenSettingsPath)) {
+        create = PostcardEventScreenCreateSettings::Load(*bundle, *asset);
+    }
     bundle->Unload();
-    if (!hasSettings) return false;
+    if (!create) return false;
     PostcardEventScreenSettings settings;
-    settings.event = &event;
-    settings.screenSettingsPath = data->eventScreenSettingsPath;
-    settings.placement = placement;
-    settings.withFade = _withFade;
-    settings.isFromWinScreen = _isOpenFromWinScreen;
-    std::tie(settings.isOverrideSorting, settings.sortingIndex) = GetOverrideSettings();
+    settings.Ev = &event;
+    settings.EventScreenSettings = std::move(*create);
+    settings.Placement = placement;
+    settings.WithFade = _withFade;
+    settings.IsFromWinScreen = _isOpenFromWinScreen;
+    std::tie(settings.IsOverrideSorting, settings.SortingIndex) = GetOverrideSettings();
     return _windows->OpenEventScreen(std::move(settings));
 }
 
@@ -636,19 +634,19 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     bool awardDone = false;
     const auto tryAddAward = [&](bool additional) {
         if (std::exchange(awardDone, true) || !awardId) return;
-        const std::string& page = additional ? asset->awardPageAdditional : asset->awardPageSolo;
+        const std::string& page = additional ? asset->AwardPageAdditional : asset->AwardPageSolo;
         if (!page.empty() && bundle->LoadTemplate(page)) pages.push_back({page, true, *awardId});
     };
     for (const PostcardEventBalanceReward& reward : rewards) {
-        const std::string* page = asset->GetRewardPage(reward.rewardType);
-        if (!page || !bundle->LoadTemplate(*page)) continue;
+        const std::string page = asset->GetRewardPage(reward.rewardType);
+        if (page.empty() || !bundle->LoadTemplate(page)) continue;
         tryAddAward(true);
         const auto found =
-            std::ranges::find_if(pages, [&](const Page& each) { return !each.isAward && each.name == *page; });
+            std::ranges::find_if(pages, [&](const Page& each) { return !each.isAward && each.name == page; });
         if (found != pages.end()) {
             found->value += reward.amount;
         } else {
-            pages.push_back({*page, false, reward.amount});
+            pages.push_back({page, false, reward.amount});
         }
     }
     tryAddAward(false);
@@ -764,28 +762,30 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
 }
 
 bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
-                                          Callback<Rect> onMainButton, Action onSecondButton, Action onClosed) {
+                                          Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed) {
     const PostcardEventBundleData* data = event.Bundle();
-    if (!_windows || !data) return false;
-    ui::Element content = LoadContentTemplate(event, data->getMorePopupDataPath);
+    const BundlePtr bundle = _windows && data && !data->getMorePopupDataPath.empty() ? OpenResources(event) : nullptr;
+    if (!bundle) return false;
+    engine::BundleTemplatePtr content = bundle->LoadTemplate(data->getMorePopupDataPath);
+    bundle->Unload();
     if (!content) return false;
     SetCurrent(event);
     PostcardGetMorePopupSettings settings;
-    settings.screenId = std::string(Constants::Ui::ScreenNameGetMorePopup);
-    settings.openPlacement = placement;
-    settings.event = &event;
-    settings.onOpen = std::move(onOpen);
-    settings.onMainPressed = std::move(onMainButton);
-    settings.onSecondPressed = std::move(onSecondButton);
-    settings.onClosed = std::move(onClosed);
-    settings.soundClick = ClickSound(event.EventId());
-    settings.popupContentTemplate = std::move(content);
-    settings.analyticsEventMeta = event.AnalyticsEventMeta();
+    settings.Ev = &event;
+    settings.ScreenId = std::string(Constants::Ui::ScreenNameGetMorePopup);
+    settings.OpenPlacement = placement;
+    settings.OnOpen = std::move(onOpen);
+    settings.OnMainPressed = std::move(onMainButton);
+    settings.OnSecondPressed = std::move(onSecondButton);
+    settings.OnClosed = std::move(onClosed);
+    settings.SoundClick = ClickSound(event.EventId());
+    settings.PopupContentTemplate = std::move(content);
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
     const auto [overrideSorting, index] = GetOverrideSettings();
-    settings.isOverrideSorting = overrideSorting;
-    settings.sortingIndex = index + 2;
-    settings.segment = event.MetaData().segment;
-    settings.additions = event.GetAdditional();
+    settings.IsOverrideSorting = overrideSorting;
+    settings.SortingIndex = index + 2;
+    settings.Segment = event.MetaData().segment;
+    settings.Additions = event.GetAdditional();
     return _windows->OpenGetMorePopup(std::move(settings));
 }
 

@@ -90,7 +90,7 @@ public:
     bool TryOpenGradualLaunchLockedPopup(PostcardEvent& event, const std::string& placement, Action onOpen,
                                          Action onClosed);
     bool TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
-                             Callback<Rect> onMainButton, Action onSecondButton, Action onClosed);
+                             Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed);
     void ClosePromoPopup() override;
     void CloseFinishPopup() override;
     void CloseWelcomePopup();
@@ -120,9 +120,15 @@ public:
     /// A content block of the package: its template under a node of that name.
     ui::Element LoadContentTemplate(const PostcardEvent& event, const std::string& path) const;
 
-    std::optional<PostcardEventPromoWidgetScriptable> GetPromoWidgetScriptable(const PostcardEvent& event) const;
-    std::optional<PostcardEventWalletWidgetScriptableData> GetWinScreenWalletWidgetData(
-        const PostcardEvent& event) const;
+    /// The promo widget's look and its sprites; none without the asset.
+    struct PromoWidgetLook {
+        PostcardEventPromoWidgetScriptable data;
+        SpritePtr sprite;
+        SpritePtr background;
+    };
+    std::optional<PromoWidgetLook> GetPromoWidgetScriptable(const PostcardEvent& event) const;
+    /// The wallet's keys icon; null without it.
+    SpritePtr GetWinScreenWalletWidgetData(const PostcardEvent& event) const;
     /// The win-screen widget's controller and content templates; none without the package.
     std::pair<ui::Element, ui::Element> GetWidgetTemplates(const PostcardEvent& event) const;
     bool IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const;
