@@ -65,6 +65,14 @@ TEST(PostcardUiSettings, TilesWalletAndPagesReadTheirLists) {
     EXPECT_EQ(wallet->ThreeKeyRtList[0].TargetPosition.Position, Vec2(-20, -30));
     EXPECT_EQ(wallet->ThreeKeyRtList[0].CreateOrder, 2u);
     EXPECT_FLOAT_EQ(wallet->AdditionalWidth, 30);
+
+    const auto pages = engine::SettingsTypes::Parse<PostcardEventRewardsSliderPagesScriptable>(
+        R"({"CommonRewardPages": [{"RewardType": 1, "RewardPage": "hints"}, {"RewardType": 1, "RewardPage": "late"},
+            {"RewardType": 2, "RewardPage": "coins"}]})");
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->GetRewardPage(1), "hints");
+    EXPECT_EQ(pages->GetRewardPage(2), "coins");
+    EXPECT_EQ(pages->GetRewardPage(3), "");
 }
 
 }  // namespace

@@ -148,16 +148,17 @@ SubControllerUi* PostcardEventScreenVc::Ui() const {
     return _controller ? PostcardParts::Ui(*_controller) : nullptr;
 }
 
-void PostcardEventScreenVc::LoadCreateSettings(PostcardEvent& event) {
-    _create = PostcardEventScreenCreateSettings::BuiltIn();
-    SubControllerUi* ui = Ui();
-    const BundlePtr bundle = ui && !_settings.screenSettingsPath.empty() ? ui->OpenResources(event) : nullptr;
-    if (!bundle) return;
-    if (const auto asset = bundle->LoadSettings<PostcardEventScreenSettingsScriptable>(_settings.screenSettingsPath)) {
-        if (auto loaded = PostcardEventScreenCreateSettings::Load(*bundle, *asset)) _create = std::move(*loaded);
+void PostcardEventScreenVc::LoadCreateSettings() {
+    _create = _settings.EventScreenSettings;
+    // An opening without the package's cards, as the driver's, takes the built-in ones.
+    if (!_create.PostcardStageViewTemplate || !_create.PostcardLevelViewTemplate) {
+        PostcardEventScreenCreateSettings builtIn = PostcardEventScreenCreateSettings::BuiltIn();
+        _create.PostcardStageViewTemplate = builtIn.PostcardStageViewTemplate;
+        _create.PostcardLevelViewTemplate = builtIn.PostcardLevelViewTemplate;
     }
-    // Templates and sprites keep what they need of the bundle.
-    bundle->Unload();
+    if (!_create.ParticleMakerNewTemplate) {
+        _create.ParticleMakerNewTemplate = PostcardEventScreenCreateSettings::BuiltIn().ParticleMakerNewTemplate;
+    }
 }
 
 void PostcardEventScreenVc::PlayClick() const {
@@ -172,13 +173,13 @@ void PostcardEventScreenVc::OnInit() {
 void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     _settings = std::move(settings);
     if (!_controller) _controller = PostcardController::Instance();
-    PostcardEvent* event = _settings.event.Get();
+    PostcardEvent* event = _settings.Ev;
     if (!event || !_controller) return;
     _eventId = event->EventId();
-    LoadCreateSettings(*event);
+    LoadCreateSettings();
     Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
-    canvas->SetOverrideSorting(_settings.isOverrideSorting);
-    if (_settings.isOverrideSorting) canvas->SortAt(_settings.sortingIndex);
+    canvas->SetOverrideSorting(_settings.IsOverrideSorting);
+    if (_settings.IsOverrideSorting) canvas->SortAt(_settings.SortingIndex);
     event->StateController().SetOpenState(true);
     _isOpenMarked = true;
     _state = event->GeneralState();
@@ -202,7 +203,7 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
     _isNeedToShowTutorial = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
-    if (_fader) _fader->PrepareToHide(_settings.withFade);
+    if (_fader) _fader->PrepareToHide(_settings.WithFade);
 }
 
 void PostcardEventScreenVc::LayOut() {
@@ -214,7 +215,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     PostcardEvent* event = Event();
     if (!event) return AbstractWindowViewController::ShowLogic(std::move(onComplete));
     event->Onboarding().OpenEventScreen();
-    PostcardAnalytics::OnScreenShow(*event, PostcardAnalytics::ScreenType::ge_screen, _settings.placement);
+    PostcardAnalytics::OnScreenShow(*event, PostcardAnalytics::ScreenType::ge_screen, _settings.Placement);
     AbstractWindowViewController::ShowLogic({});
     ApplyLocalization(LanguageCode());
     PostcardEventProgressController& progress = event->Progress();
@@ -270,7 +271,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
-    if (_settings.withFade && _fader) _fader->LaunchHide();
+    if (_settings.WithFade && _fader) _fader->LaunchHide();
     StartOnboarding();
     StartAutoUnlocking();
     onComplete();
@@ -493,7 +494,7 @@ void PostcardEventScreenVc::OnBack() {
     if (event) PostcardAnalytics::OnScreenAction(*event, "ge_screen", events_ui::ScreenActionType::back);
     SubControllerUi* ui = Ui();
     if (!ui) return;
-    if (_settings.isFromWinScreen) {
+    if (_settings.IsFromWinScreen) {
         ui->ReturnToWinScreen();
     } else {
         ui->OpenStartScreen();
@@ -533,7 +534,7 @@ void PostcardEventScreenVc::HideLogic(Action onComplete) {
         event->StateController().SetOpenState(false);
         _isOpenMarked = false;
     }
-    if (_settings.withFade && _fader) {
+    if (_settings.WithFade && _fader) {
         _fader->LaunchShow({this, [this, onComplete] { AbstractWindowViewController::HideLogic(onComplete); }});
     } else {
         AbstractWindowViewController::HideLogic(std::move(onComplete));
@@ -552,6 +553,7 @@ void PostcardEventScreenVc::OnDestroy() {
     for (const RoutineHandle& handle : {_tutorialRoutine, _unlockingRoutine, _rewardOnlyRoutine, _safeAreaRoutine}) {
         handle.Stop();
     }
+    _settings.OnUnload();
     if (_particleMakerInstance) Destroy(_particleMakerInstance->GetNode());
     _settings = {};
     AbstractWindowViewController::OnDestroy();
@@ -899,8 +901,8 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
             if (PostcardEvent* live = controller->GetEvent(id)) live->StateController().OnGetMorePopupOpen();
         }},
         // The level start animates from the play button, which the popup covers.
-        {this, [this, controller, id](Rect) {
-             if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(_playButton ? _playButton->Root() : nullptr);
+        {this, [controller, id](Ref<Node> button) {
+             if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);
          }},
         {this, [controller] {
              if (controller->Ui()) controller->Ui()->CloseGetMorePopup();

@@ -15,7 +15,6 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardPlayButton.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
-#include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "ui/framework/windows/AbstractWindowViewController.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/kit/paging/QuilPaginator.h"
@@ -96,7 +95,7 @@ private:
     int ClampStage(uint32_t stage) const;
     void PlayClick() const;
     SubControllerUi* Ui() const;
-    void LoadCreateSettings(PostcardEvent& event);
+    void LoadCreateSettings();
     bool ReturnToStartScreenForCompletedEvent();
     bool TryRun();
     void OnSafeAreaApplied();
