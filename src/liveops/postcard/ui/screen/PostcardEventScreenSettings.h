@@ -9,6 +9,7 @@
 #include "engine/base/Callback.h"
 #include "engine/render/Sprite.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "ui/framework/windows/UiTemplate.h"
 
 namespace veltrix::postcard {
 
@@ -24,17 +25,19 @@ struct PostcardWalletAnimationSprites {
 
 /// What the screen builds its cards, tiles and effects from: the Resources package's screen settings, loaded.
 struct PostcardEventScreenCreateSettings {
-    engine::BundleTemplatePtr PostcardStageViewTemplate;
-    engine::BundleTemplatePtr PostcardLevelViewTemplate;
-    engine::BundleTemplatePtr ParticleMakerTemplate;
-    engine::BundleTemplatePtr ParticleMakerNewTemplate;
+    ui::UiTemplate PostcardStageViewTemplate;
+    ui::UiTemplate PostcardLevelViewTemplate;
+    ui::UiTemplate ParticleMakerTemplate;
+    ui::UiTemplate ParticleMakerNewTemplate;
     PostcardEventScreenDynamicConfiguratorSettings DynamicConfiguratorSettings;
     PostcardWalletAnimationSettings WalletAnimationSettings;
     PostcardWalletAnimationSprites WalletSprites;
 
-    /// None without either card template; a missing particle template only leaves the stage reward without particles.
+    /// None without either card template; a particle maker that the package lacks is the built-in one.
     static std::optional<PostcardEventScreenCreateSettings> Load(const engine::Bundle& bundle,
                                                                  const PostcardEventScreenSettingsScriptable& asset);
+    /// The built-in looks with the settings' defaults, for a screen whose package brings none.
+    static PostcardEventScreenCreateSettings BuiltIn();
 };
 
 /// One opening of the event screen, built by the module's UI sub-controller.

@@ -1,6 +1,5 @@
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 
-#include "liveops/postcard/ui/screen/PostcardEventScreenSettings.h"
 
 namespace veltrix::postcard {
 
@@ -36,28 +35,6 @@ bool PostcardLevelViewSettings::IsDataValid(std::string& error) const {
         AddProblem(error, "SelectedItemDifficult is past Difficulties");
     }
     return error.empty();
-}
-
-std::optional<PostcardEventScreenCreateSettings> PostcardEventScreenCreateSettings::Load(
-    const engine::Bundle& bundle, const PostcardEventScreenSettingsScriptable& asset) {
-    PostcardEventScreenCreateSettings settings;
-    const auto templateOf = [&bundle](const std::string& name) -> engine::BundleTemplatePtr {
-        return name.empty() ? nullptr : bundle.LoadTemplate(name);
-    };
-    settings.PostcardStageViewTemplate = templateOf(asset.PostcardStageViewTemplate);
-    settings.PostcardLevelViewTemplate = templateOf(asset.PostcardLevelViewTemplate);
-    if (!settings.PostcardStageViewTemplate || !settings.PostcardLevelViewTemplate) return std::nullopt;
-    settings.ParticleMakerTemplate = templateOf(asset.ParticleMakerTemplate);
-    settings.ParticleMakerNewTemplate = templateOf(asset.ParticleMakerNewTemplate);
-    settings.DynamicConfiguratorSettings = asset.DynamicConfiguratorSettings;
-    settings.WalletAnimationSettings = asset.WalletAnimationSettings;
-    const auto spriteOf = [&bundle](const std::string& name) -> SpritePtr {
-        return name.empty() ? nullptr : bundle.LoadSprite(name);
-    };
-    const PostcardWalletAnimationSettings& wallet = asset.WalletAnimationSettings;
-    settings.WalletSprites = {spriteOf(wallet.CurrencyIcon), spriteOf(wallet.BlickSprite),
-                              spriteOf(wallet.CurrencyIconLarge), spriteOf(wallet.CurrencyIconLargeShadow)};
-    return settings;
 }
 
 }  // namespace veltrix::postcard
