@@ -9,7 +9,6 @@
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/SubControllerLocalization.h"
-#include "liveops/postcard/ui_controller/SubControllerUi.h"
 
 namespace veltrix::postcard {
 
@@ -143,13 +142,13 @@ bool PostcardFeatureDeeplink::TryOpenEvent(uint32_t eventId, PostcardEvent*& fou
 
 bool PostcardFeatureDeeplink::TryOpenAny(PostcardEvent*& found) {
     found = nullptr;
-    SubControllerUi* ui = dynamic_cast<SubControllerUi*>(_controller.Ui());
+    IPostcardUi* ui = _controller.Ui();
     if (!ui) return false;
     for (const std::shared_ptr<PostcardEvent>& event : _controller.LiveEvents()) {
         if (!IsOpenable(*event)) continue;
         // The first event that may open decides: one still held back by its gradual launch opens none.
         if (!event->MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed)) return false;
-        if (ui->TryOpenEventScreen(*event, false, "g_event_reminder")) {
+        if (ui->OpenEventScreen(event->EventId(), "g_event_reminder")) {
             found = event.get();
             return true;
         }
