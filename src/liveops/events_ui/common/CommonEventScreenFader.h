@@ -8,17 +8,19 @@
 
 namespace veltrix::events_ui {
 
+struct CommonEventScreenFaderTimings {
+    float hideFadeDuration = 0.2f;
+    /// Cubic Bézier control points (x1, y1, x2, y2).
+    Vec4 hideFadeEase{0.25f, 0.1f, 0.25f, 1};
+    float showFadeDuration = 0.1f;
+    Vec4 showFadeEase{0.25f, 0.1f, 0.25f, 1};
+};
+
 /// The full-screen cover of an event screen: the screen is revealed from behind it when it shows and covered by it
 /// when it hides. Its node stays active; the cover is a child that comes and goes.
 class CommonEventScreenFader final : public Component {
 public:
-    struct Timings {
-        float hideFadeDuration = 0.2f;
-        /// Cubic Bézier control points (x1, y1, x2, y2).
-        Vec4 hideFadeEase{0.25f, 0.1f, 0.25f, 1};
-        float showFadeDuration = 0.1f;
-        Vec4 showFadeEase{0.25f, 0.1f, 0.25f, 1};
-    };
+    using Timings = CommonEventScreenFaderTimings;
 
     static ui::Element Template(Color color, Timings timings = {});
 

@@ -10,8 +10,8 @@
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/parts/PostcardParts.h"
-#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/builders/Buttons.h"
 
@@ -34,45 +34,46 @@ void PostcardEventScreenVc::RegisterBuilder() {
     PostcardStageView::RegisterBuilder();
     PostcardLevelView::RegisterBuilder();
     if (engine::BundleTemplate::HasBuilder("PostcardEventScreen")) return;
-    engine::BundleTemplate::RegisterBuilder("PostcardEventScreen", [](const engine::BundleTemplate& source, Node* parent) {
-        return Template(ReadTemplateParameters<PostcardEventScreenViewSettings>(source)).Build(parent);
-    });
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardEventScreen", [](const engine::BundleTemplate& source, Node* parent) {
+            return Template(ReadTemplateParameters<PostcardEventScreenViewSettings>(source)).Build(parent);
+        });
 }
 
 ui::Element PostcardEventScreenVc::Compose() {
     const PostcardEventScreenViewSettings& v = _view;
-    const ui::TextOptions title{.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f};
-    const ui::Element top =
-        ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left, {12, 0}).Into(_backButton),
-                ui::Text("", title)
-                    .Inset({64, 0})
-                    .With<events_ui::CommonEventsLocalizedRichText>(v.TitleKey)
-                    .Into(_titleLoc),
-                ui::Circle(40, kInfo)
-                    .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored())
-                    .Tappable()
-                    .With<Button>()
-                    .At(Align::Right, {-12, 0})
-                    .Into(_infoButton))
-            .Name("Top")
-            .Height(48)
-            .Top(0);
+    const ui::TextOptions title{
+        .size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f};
+    const ui::Element top = ui::Box(kit::BackButton(kit::PlainWhite).At(Align::Left, {12, 0}).Into(_backButton),
+                                    ui::Text("", title)
+                                        .Inset({64, 0})
+                                        .With<events_ui::CommonEventsLocalizedRichText>(v.TitleKey)
+                                        .Into(_titleLoc),
+                                    ui::Circle(40, kInfo)
+                                        .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored())
+                                        .Tappable()
+                                        .With<Button>()
+                                        .At(Align::Right, {-12, 0})
+                                        .Into(_infoButton))
+                                .Name("Top")
+                                .Height(48)
+                                .Top(0);
     const ui::Element timer =
-        ui::Column({.spacing = 2},
-                   ui::When(!v.TimerKey.empty(),
-                            ui::Text("", {.size = 13, .weight = FontWeight::Bold, .color = kWhite.WithAlpha(0.8f),
-                                          .wrap = false})
-                                .With<events_ui::CommonEventsLocalizedRichText>(v.TimerKey)
-                                .Into(_timerLoc)),
-                   PostcardEventScreenTimer::Template(true).Into(_timer))
+        ui::Column(
+            {.spacing = 2},
+            ui::When(
+                !v.TimerKey.empty(),
+                ui::Text("", {.size = 13, .weight = FontWeight::Bold, .color = kWhite.WithAlpha(0.8f), .wrap = false})
+                    .With<events_ui::CommonEventsLocalizedRichText>(v.TimerKey)
+                    .Into(_timerLoc)),
+            PostcardEventScreenTimer::Template(true).Into(_timer))
             .Name("TimerRoot")
             .HugWidth()
             .Height(48)
             .Top(48)
             .Into(_timerRoot);
     const ui::Element walletBand =
-        ui::Row({.spacing = 8},
-                ui::When(v.HasWallet, PostcardEventScreenWallet::Template(v.Wallet).Into(_wallet)),
+        ui::Row({.spacing = 8}, ui::When(v.HasWallet, PostcardEventScreenWallet::Template(v.Wallet).Into(_wallet)),
                 PostcardEventScreenTimer::Template(true).Into(_timerThroughProgress))
             .Name("TimerRootThroughProgress")
             .HugWidth()
@@ -95,30 +96,35 @@ ui::Element PostcardEventScreenVc::Compose() {
                                       .Height(20)
                                       .HugWidth()
                                       .Into(_paginatorRoot);
-    const ui::Element button = ui::Box(PostcardPlayButton::Template(v.PlayButton).Into(_playButton).Width(v.PlayButton.MaxSize))
-                                   .Name("ButtonRoot")
-                                   .Bottom(40)
-                                   .Height(56)
-                                   .Left(0)
-                                   .Right(0)
-                                   .Into(_buttonRoot);
-    const ui::Element content = ui::InSafeArea(top, timer, walletBand, cards, paginator, button)
-                                    .Finish([this](Node& node) { _contentRoot = &node; });
-    return ui::Box(PostcardScreenBackgroundGradient::Template(v.Background).Into(_gradient), content,
-                   ui::TextureView().Name("Particles").Inset().IgnoreInput().Hidden().Into(_rawImage),
-                   PostcardEventScreenFader::Template(v.Fader.FadeColor,
-                                                      {v.Fader.HideFadeDuration, v.Fader.HideFadeEase,
-                                                       v.Fader.ShowFadeDuration, v.Fader.ShowFadeEase})
-                       .Into(_fader))
+    const ui::Element button =
+        ui::Box(PostcardPlayButton::Template(v.PlayButton).Into(_playButton).Width(v.PlayButton.MaxSize))
+            .Name("ButtonRoot")
+            .Bottom(40)
+            .Height(56)
+            .Left(0)
+            .Right(0)
+            .Into(_buttonRoot);
+    const ui::Element content =
+        ui::InSafeArea(top, timer, walletBand, cards, paginator, button).Finish([this](Node& node) {
+            _contentRoot = &node;
+        });
+    return ui::Box(
+               PostcardScreenBackgroundGradient::Template(v.Background).Into(_gradient), content,
+               ui::TextureView().Name("Particles").Inset().IgnoreInput().Hidden().Into(_rawImage),
+               PostcardEventScreenFader::Template(v.Fader.FadeColor, {v.Fader.HideFadeDuration, v.Fader.HideFadeEase,
+                                                                      v.Fader.ShowFadeDuration, v.Fader.ShowFadeEase})
+                   .Into(_fader))
         .Inset()
         .Finish([this](Node& node) {
             if (_contentRoot) _safeContent = _contentRoot->GetComponent<ui::SafeAreaContent>();
-            _dynamicConfigurator = node.AddComponent<PostcardScreenDynamicConfigurator>(PostcardScreenDynamicConfigurator::Roots{
-                _contentRoot, _timerRoot, _timerRootThroughProgress, _walletRoot, _cardsRoot, _paginatorRoot,
-                _buttonRoot});
+            _dynamicConfigurator = node.AddComponent<PostcardScreenDynamicConfigurator>(
+                PostcardScreenDynamicConfigurator::Roots{_contentRoot, _timerRoot, _timerRootThroughProgress,
+                                                         _walletRoot, _cardsRoot, _paginatorRoot, _buttonRoot});
             if (_playButton) {
-                _playButtonConfigurator = _playButton->GetNode()->AddComponent<PostcardEventScreenElementWidthConfigurator>(
-                    _buttonRoot, _view.PlayButton.MaxSize, _view.PlayButton.MinOffset, _view.PlayButton.IsNeedConfigure);
+                _playButtonConfigurator =
+                    _playButton->GetNode()->AddComponent<PostcardEventScreenElementWidthConfigurator>(
+                        _buttonRoot, _view.PlayButton.MaxSize, _view.PlayButton.MinOffset,
+                        _view.PlayButton.IsNeedConfigure);
             }
         });
 }
@@ -198,7 +204,8 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_timerLoc) _timerLoc->Initialize(type, _eventId);
     if (_gradient) _gradient->Initialize(_eventId);
     if (_playButton) _playButton->Initialize(_eventId);
-    if (_wallet) _wallet->Init(canvas->SortingOrder(), &create.WalletAnimationSettings, &create.WalletSprites, _eventId);
+    if (_wallet)
+        _wallet->Init(canvas->SortingOrder(), &create.WalletAnimationSettings, &create.WalletSprites, _eventId);
     if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_create);
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
@@ -233,11 +240,11 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     const uint32_t stages = StagesCount();
     if (_paginator) _paginator->Configure(int(stages));
     const float cardSize = _dynamicConfigurator ? _dynamicConfigurator->CardSize() : 343;
-    PostcardLevelView* first = _cardsViewer ? _cardsViewer->Show(int(stages), *_controller, *event,
-                                                                  {this, &PostcardEventScreenVc::OnLevelClick},
-                                                                  {this, &PostcardEventScreenVc::OnStageMissClick},
-                                                                  cardSize)
-                                            : nullptr;
+    PostcardLevelView* first =
+        _cardsViewer
+            ? _cardsViewer->Show(int(stages), *_controller, *event, {this, &PostcardEventScreenVc::OnLevelClick},
+                                 {this, &PostcardEventScreenVc::OnStageMissClick}, cardSize)
+            : nullptr;
     SetSelectedLevelView(first);
     const uint32_t current = progress.CurrentStageIndex();
     if (_paginator) _paginator->Select(int(current));
@@ -514,7 +521,7 @@ void PostcardEventScreenVc::OnInfo() {
 
 // Orientation, safe area, hide and destruction.
 
-void PostcardEventScreenVc::OnOrientationChanged(QuilScreenOrientation orientation) {
+void PostcardEventScreenVc::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     LayOut();
     if (_particleMakerInstance) _particleMakerInstance->OnOrientationChanged();
@@ -581,17 +588,19 @@ void PostcardEventScreenVc::ShowRewardAnimation(int card, Action then) {
         }
     }
     if (_particleMakerInstance) _particleMakerInstance->RenderForSecondsFromParticles(true);
-    if (_controller->Sounds()) _controller->Sounds()->PlaySound(_eventId, PostcardCommonSoundPlacement::event_postcard_win);
+    if (_controller->Sounds())
+        _controller->Sounds()->PlaySound(_eventId, PostcardCommonSoundPlacement::event_postcard_win);
     const auto& views = _cardsViewer->StageViews();
     PostcardStageView* stage = card >= 0 && card < int(views.size()) ? views[size_t(card)].Get() : nullptr;
     const Action held{this, [this, then] {
-        _isWaitReward = false;
-        Subscribe();
-        then();
-    }};
+                          _isWaitReward = false;
+                          Subscribe();
+                          then();
+                      }};
     const Action finished{this, [this, held] {
-        _holdTween = tween::DelayedCall(GetNode(), kRewardHold, this, [held] { held(); }).SetRealTime();
-    }};
+                              _holdTween =
+                                  tween::DelayedCall(GetNode(), kRewardHold, this, [held] { held(); }).SetRealTime();
+                          }};
     if (!stage) return finished();
     stage->StartWinAnimation(finished, create.WalletAnimationSettings, create.WalletSprites.BlickSprite);
 }
@@ -602,17 +611,21 @@ void PostcardEventScreenVc::OnAnimationDone(Action continuation) {
 
 void PostcardEventScreenVc::StartAwardOpening(int card) {
     const uint32_t current = Event() ? Event()->Progress().CurrentStageIndex() : 0;
-    ShowRewardAnimation(card, {this, [this, current] {
-        OnAnimationDone({this, [this, current] {
-            if (_isDestroyed) return;
-            SetNavigationEnabled(true);
-            if (_isComplete || (Event() && Event()->Progress().IsComplete())) return;
-            if (IsLastChanceOrTimeout()) return OpenStartScreen();
-            if (_cardsViewer) _cardsViewer->MoveContentToSlideIndex(int(current), true, kMoveDuration, true, false);
-            if (_paginator) _paginator->Select(int(current));
-            StartAutoUnlocking();
-        }});
-    }});
+    ShowRewardAnimation(card,
+                        {this, [this, current] {
+                             OnAnimationDone({this, [this, current] {
+                                                  if (_isDestroyed) return;
+                                                  SetNavigationEnabled(true);
+                                                  if (_isComplete || (Event() && Event()->Progress().IsComplete()))
+                                                      return;
+                                                  if (IsLastChanceOrTimeout()) return OpenStartScreen();
+                                                  if (_cardsViewer)
+                                                      _cardsViewer->MoveContentToSlideIndex(int(current), true,
+                                                                                            kMoveDuration, true, false);
+                                                  if (_paginator) _paginator->Select(int(current));
+                                                  StartAutoUnlocking();
+                                              }});
+                         }});
 }
 
 Routine PostcardEventScreenVc::RewardOnlyRoutine() {
@@ -624,9 +637,9 @@ Routine PostcardEventScreenVc::RewardOnlyRoutine() {
         OnAnimationDone({this, &PostcardEventScreenVc::OpenStartScreen});
     } else {
         OnAnimationDone({this, [this] {
-            SetNavigationEnabled(true);
-            StartAutoUnlocking();
-        }});
+                             SetNavigationEnabled(true);
+                             StartAutoUnlocking();
+                         }});
     }
 }
 
@@ -646,9 +659,9 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     PostcardEvent* event = Event();
     SubControllerUi* ui = Ui();
-    const bool opened = event && ui &&
-                        ui->OpenTutorialPopup(*event, 0, {this, [this] { StartAutoUnlocking(); }}, true,
-                                              event->IsThroughProgress());
+    const bool opened =
+        event && ui &&
+        ui->OpenTutorialPopup(*event, 0, {this, [this] { StartAutoUnlocking(); }}, true, event->IsThroughProgress());
     if (opened) co_return;
     // Without the popup no close will wire the controls, so they are wired here, once.
     if (!StartAutoUnlocking()) {
@@ -729,8 +742,8 @@ void PostcardEventScreenVc::DoBatchAnimation(std::vector<PostcardLevelView*> til
     const float endAt = s.BatchHideDuration + s.BatchSelectDelay + s.BatchSelectDuration + s.BatchHideDelay +
                         s.BatchHideRowDelay * float(row) - 0.05f;
     _unlockSequence.InsertCallback(std::max(endAt, 0.0f), {this, [this, tiles, completesStage, startStage, startCount] {
-        BatchEnd(tiles, completesStage, startStage, startCount);
-    }});
+                                                               BatchEnd(tiles, completesStage, startStage, startCount);
+                                                           }});
     _unlockSequence.OnComplete({this, [this] { _unlockSequence = nullptr; }});
     _unlockSequence.OnKill({this, [this] { _unlockSequence = nullptr; }});
 }
@@ -744,16 +757,17 @@ void PostcardEventScreenVc::RebuildCurrentStage(PostcardLevelView*& selected) {
                                   {this, &PostcardEventScreenVc::OnLevelClick});
 }
 
-void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*> tiles, bool completesStage, uint32_t startStage,
+void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*>, bool completesStage, uint32_t startStage,
                                      uint32_t startCount) {
     PostcardEvent* event = Event();
     if (!event || !_cardsViewer) return;
     PostcardEventProgressController& progress = event->Progress();
     _isComplete = progress.IsComplete();
     if (!completesStage) {
-        PostcardStageView* stage = ClampStage(_cardsViewer->PlayableCardIndex()) < int(_cardsViewer->StageViews().size())
-                                       ? _cardsViewer->StageViews()[size_t(_cardsViewer->PlayableCardIndex())].Get()
-                                       : nullptr;
+        PostcardStageView* stage =
+            ClampStage(_cardsViewer->PlayableCardIndex()) < int(_cardsViewer->StageViews().size())
+                ? _cardsViewer->StageViews()[size_t(_cardsViewer->PlayableCardIndex())].Get()
+                : nullptr;
         PostcardLevelView* next = stage ? stage->GetNextLevelView() : nullptr;
         SelectDirectly(next);
         if (next) {
@@ -768,12 +782,12 @@ void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*> tiles, bool
     const uint32_t levels = progress.LevelsByStages(startStage);
     if (startCard && startCard->Counter()) {
         Ref<PostcardStageCounter> counter = startCard->Counter();
-        _counterTween = tween::Float(GetNode(), float(startCount), float(endCount),
-                                     _create.WalletAnimationSettings.FlyDuration,
-                                     [counter, levels](float value) {
-                                         if (counter) counter->SetupCountProgress(uint32_t(std::nearbyint(value)), levels);
-                                     })
-                            .SetLink(GetNode());
+        _counterTween =
+            tween::Float(GetNode(), float(startCount), float(endCount), _create.WalletAnimationSettings.FlyDuration,
+                         [counter, levels](float value) {
+                             if (counter) counter->SetupCountProgress(uint32_t(std::nearbyint(value)), levels);
+                         })
+                .SetLink(GetNode());
     }
     const uint32_t current = progress.CurrentStageIndex();
     SetNavigationEnabled(true);
@@ -786,8 +800,8 @@ void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*> tiles, bool
     }
     if (rewardCard < 0) return;
     ShowRewardAnimation(rewardCard, {this, [this, current] {
-        OnAnimationDone({this, [this, current] { AfterRewardPopupLogic(current); }});
-    }});
+                                         OnAnimationDone({this, [this, current] { AfterRewardPopupLogic(current); }});
+                                     }});
     if (rewardCard < int(views.size()) && views[size_t(rewardCard)] && views[size_t(rewardCard)]->Counter()) {
         const uint32_t total = progress.LevelsByStages(uint32_t(rewardCard));
         views[size_t(rewardCard)]->Counter()->SetupCountProgress(total, total);
@@ -805,17 +819,20 @@ void PostcardEventScreenVc::AfterRewardPopupLogic(uint32_t stage) {
     if (_isDestroyed || !event || event->Progress().IsComplete()) return;
     if (IsLastChanceOrTimeout()) return OpenStartScreen();
     if (!_cardsViewer) return;
-    _cardsViewer->MoveContentToSlideIndex(int(stage), true, kMoveDuration, true, false, {this, [this, stage] {
-        if (_playButton) _playButton->SetPlayIndex(int(stage));
-        SelectNextAnimated();
-        PostcardEvent* live = Event();
-        const auto& views = _cardsViewer->StageViews();
-        const int playable = _cardsViewer->PlayableCardIndex();
-        PostcardStageView* card = playable >= 0 && playable < int(views.size()) ? views[size_t(playable)].Get() : nullptr;
-        if (!live || !card || card->State() != StageState::Playing) return;
-        auto [completes, tiles] = card->GetLevelsToComplete(live->Progress().Currency().CurrentBalance());
-        if (!tiles.empty() && (completes || tiles.size() >= 2)) DoBatchAnimation(std::move(tiles), completes);
-    }});
+    _cardsViewer->MoveContentToSlideIndex(
+        int(stage), true, kMoveDuration, true, false,
+        {this, [this, stage] {
+             if (_playButton) _playButton->SetPlayIndex(int(stage));
+             SelectNextAnimated();
+             PostcardEvent* live = Event();
+             const auto& views = _cardsViewer->StageViews();
+             const int playable = _cardsViewer->PlayableCardIndex();
+             PostcardStageView* card =
+                 playable >= 0 && playable < int(views.size()) ? views[size_t(playable)].Get() : nullptr;
+             if (!live || !card || card->State() != StageState::Playing) return;
+             auto [completes, tiles] = card->GetLevelsToComplete(live->Progress().Currency().CurrentBalance());
+             if (!tiles.empty() && (completes || tiles.size() >= 2)) DoBatchAnimation(std::move(tiles), completes);
+         }});
     if (_paginator) _paginator->Select(int(stage));
 }
 
@@ -834,15 +851,15 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
     const int sorting = GetNode()->GetOrAddComponent<Canvas>()->SortingOrder();
     Ref<PostcardLevelView> bought = tile;
     const Action locker{this, [bought, sorting] {
-        if (bought) bought->HideWithLockerSpring(sorting);
-    }};
+                            if (bought) bought->HideWithLockerSpring(sorting);
+                        }};
     const Action button{this, [this] {
-        SetNavigationEnabled(true);
-        SelectNextAnimated();
-    }};
+                            SetNavigationEnabled(true);
+                            SelectNextAnimated();
+                        }};
     if (_wallet) {
-        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->LockerRt(), locker, button,
-                                  {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
+        _wallet->DoSpendAnimation(event->Progress().Currency().CurrentBalance(), price, tile->LockerRt(), locker,
+                                  button, {this, &PostcardEventScreenVc::PurchaseCompleted}, {});
     } else {
         locker();
         button();
@@ -863,16 +880,19 @@ void PostcardEventScreenVc::PurchaseCompleted() {
         return;
     }
     const int rewardCard = progress.IsComplete() ? int(current) : int(current) - 1;
-    ShowRewardAnimation(rewardCard, {this, [this] {
-        OnAnimationDone({this, [this] {
-            PostcardEvent* live = Event();
-            if (_isDestroyed || !live || live->Progress().IsComplete()) return;
-            if (IsLastChanceOrTimeout()) return OpenStartScreen();
-            const int card = int(live->Progress().CurrentStageIndex());
-            if (_cardsViewer) _cardsViewer->MoveContentToSlideIndex(card, true, kMoveDuration, true, false);
-            if (_paginator) _paginator->Select(card);
-        }});
-    }});
+    ShowRewardAnimation(rewardCard,
+                        {this, [this] {
+                             OnAnimationDone({this, [this] {
+                                                  PostcardEvent* live = Event();
+                                                  if (_isDestroyed || !live || live->Progress().IsComplete()) return;
+                                                  if (IsLastChanceOrTimeout()) return OpenStartScreen();
+                                                  const int card = int(live->Progress().CurrentStageIndex());
+                                                  if (_cardsViewer)
+                                                      _cardsViewer->MoveContentToSlideIndex(card, true, kMoveDuration,
+                                                                                            true, false);
+                                                  if (_paginator) _paginator->Select(card);
+                                              }});
+                         }});
     if (rewardCard >= 0 && rewardCard < int(views.size()) && views[size_t(rewardCard)] &&
         views[size_t(rewardCard)]->Counter()) {
         const uint32_t total = progress.LevelsByStages(uint32_t(rewardCard));
@@ -896,20 +916,25 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
     if (!ui) return;
     const uint32_t id = _eventId;
     PostcardController* controller = _controller;
-    ui->TryOpenGetMorePopup(
-        *event, "ge_screen", {this, [controller, id] {
-            if (PostcardEvent* live = controller->GetEvent(id)) live->StateController().OnGetMorePopupOpen();
-        }},
-        // The level start animates from the play button, which the popup covers.
-        {this, [controller, id](Ref<Node> button) {
-             if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);
-         }},
-        {this, [controller] {
-             if (controller->Ui()) controller->Ui()->CloseGetMorePopup();
-         }},
-        {this, [controller, id] {
-            if (PostcardEvent* live = controller->GetEvent(id)) live->StateController().OnGetMorePopupClosed();
-        }});
+    ui->TryOpenGetMorePopup(*event, "ge_screen",
+                            {this,
+                             [controller, id] {
+                                 if (PostcardEvent* live = controller->GetEvent(id))
+                                     live->StateController().OnGetMorePopupOpen();
+                             }},
+                            // The level start animates from the play button, which the popup covers.
+                            {this,
+                             [controller, id](Ref<Node> button) {
+                                 if (PostcardEvent* live = controller->GetEvent(id)) live->RequestStartAnyLevel(button);
+                             }},
+                            {this,
+                             [controller] {
+                                 if (controller->Ui()) controller->Ui()->CloseGetMorePopup();
+                             }},
+                            {this, [controller, id] {
+                                 if (PostcardEvent* live = controller->GetEvent(id))
+                                     live->StateController().OnGetMorePopupClosed();
+                             }});
 }
 
 }  // namespace veltrix::postcard

@@ -80,7 +80,7 @@ public:
 
 protected:
     void OnInit() override;
-    void OnOrientationChanged(QuilScreenOrientation orientation) override;
+    void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
     void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(Action onComplete) override;

@@ -57,62 +57,58 @@ Sequence PostcardMovesIncomeAnimation::ShowFlies(const Flies& flies) {
         Sequence own = Sequence::Create(fly);
         own.SetLink(fly);
         own.AppendCallback({fly, [image, fragment, k, onStart = flies.onStartSpent] {
-            image->SetAlpha(1);
-            onStart(fragment, k);
-        }});
+                                image->SetAlpha(1);
+                                onStart(fragment, k);
+                            }});
         own.Append(tween::Path(fly, {end, start + Vec2(-a, a), end + Vec2(-a, -a)}, s.FlyStepDuration,
-                               PathType::CubicBezier)
+                               tween::PathType::CubicBezier)
                        .SetEase(Utils::CreateCurve(s.FlyStepRewardedEaseParams)));
         own.Join(tween::SizeDelta(fly, flies.end->Size(), s.FlyStepDuration)
                      .SetEase(Utils::CreateCurve(s.FlyStepRewardedEaseParams)));
         own.AppendCallback({fly, [fly, fragment, k, onFinish = flies.onFinishSpent] {
-            onFinish(fragment, k);
-            Destroy(fly);
-        }});
+                                onFinish(fragment, k);
+                                Destroy(fly);
+                            }});
         sequence.Insert(s.StackShowDuration + float(k) * s.FlyStepDelay, own);
-        sequence.Insert(s.BlanceIconScaleDelay + float(2 * k) * s.BlanceIconScaleDuration,
-                        tween::Scale(flies.end, {sign * s.BlanceIconScale, s.BlanceIconScale}, s.BlanceIconScaleDuration)
-                            .SetEase(Utils::DefaultCurve()));
+        sequence.Insert(
+            s.BlanceIconScaleDelay + float(2 * k) * s.BlanceIconScaleDuration,
+            tween::Scale(flies.end, {sign * s.BlanceIconScale, s.BlanceIconScale}, s.BlanceIconScaleDuration)
+                .SetEase(Utils::DefaultCurve()));
         sequence.Insert(s.BlanceIconScaleDelay + float(2 * k + 1) * s.BlanceIconScaleDuration,
                         tween::Scale(flies.end, {sign, 1}, s.BlanceIconScaleDuration).SetEase(Utils::DefaultCurve()));
     }
     sequence.OnComplete({flies.start, [made, onComplete = flies.onComplete] {
-        for (const Ref<Node>& fly : *made) {
-            if (fly) Destroy(fly.Get());
-        }
-        onComplete();
-    }});
+                             for (const Ref<Node>& fly : *made) {
+                                 if (fly) Destroy(fly.Get());
+                             }
+                             onComplete();
+                         }});
     return sequence;
 }
 
 // Wallet.
 
 ui::Element PostcardEventScreenWallet::Template(const PostcardEventScreenWalletSettings& settings) {
-    return ui::Box(ui::Row({.spacing = 6, .padding = {8, 0}},
-                           ui::Icon("vpn_key", 22, kKey).Name("Icon").Size(22).NeverMirrored(),
-                           ui::Text("", {.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false})
-                               .Name("Value"))
-                       .Name("Root")
-                       .Size(60, settings.Height)
-                       .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound}),
-                   ui::Element("Animation").Inset().IgnoreInput(),
-                   ui::Element("Income")
-                       .Size(0, 0)
-                       .IgnoreInput()
-                       .Hidden()
-                       .Add(ui::Element("Content")
-                                .Size(120, 120)
-                                .Add(ui::Picture(ui::Art()).Name("Shadow").Size(96).Offset(0, -6),
-                                     ui::Picture(ui::Art()).Name("Large").Size(96),
-                                     ui::Element("Stack").Size(48),
-                                     ui::Element("Counter")
-                                         .Size(48, 30)
-                                         .At(Align::Bottom, {0, -8})
-                                         .Background({.color = Color::Hex(0x34C759), .radius = ui::kRound})
-                                         .Add(ui::Text("", {.size = 17, .weight = FontWeight::Heavy,
-                                                            .color = Color::White(), .wrap = false})
-                                                  .Name("Text")))),
-                   ui::Element("Flies").Inset().IgnoreInput())
+    return ui::Box(
+               ui::Row({.spacing = 6, .padding = {8, 0}},
+                       ui::Icon("vpn_key", 22, kKey).Name("Icon").Size(22).NeverMirrored(),
+                       ui::Text("", {.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false})
+                           .Name("Value"))
+                   .Name("Root")
+                   .Size(60, settings.Height)
+                   .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound}),
+               ui::Element("Animation").Inset().IgnoreInput(),
+               ui::Element("Income").Size(0, 0).IgnoreInput().Hidden().Add(ui::Element("Content").Size(120, 120).Add(
+                   ui::Picture(ui::Art()).Name("Shadow").Size(96).Offset(0, -6),
+                   ui::Picture(ui::Art()).Name("Large").Size(96), ui::Element("Stack").Size(48),
+                   ui::Element("Counter")
+                       .Size(48, 30)
+                       .At(Align::Bottom, {0, -8})
+                       .Background({.color = Color::Hex(0x34C759), .radius = ui::kRound})
+                       .Add(ui::Text("",
+                                     {.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false})
+                                .Name("Text")))),
+               ui::Element("Flies").Inset().IgnoreInput())
         .Name("PostcardEventScreenWallet")
         .Size(120, settings.Height)
         .With<PostcardEventScreenWallet>(settings);
@@ -132,7 +128,8 @@ void PostcardEventScreenWallet::Awake() {
     _currencyTargetRectTransform = _walletCurrencyIcon;
     _currencyAnimatedParent = node->Find("Flies");
     if (Node* large = node->Find("Income/Content/Large")) _currencyAnimationImage = large->GetComponent<Image>();
-    if (Node* shadow = node->Find("Income/Content/Shadow")) _currencyAnimationImageShadow = shadow->GetComponent<Image>();
+    if (Node* shadow = node->Find("Income/Content/Shadow"))
+        _currencyAnimationImageShadow = shadow->GetComponent<Image>();
     _currencyCounterRect = node->Find("Income/Content/Counter");
     if (_currencyCounterRect) {
         _currencyCounterCanvasGroup = _currencyCounterRect->GetOrAddComponent<CanvasGroup>();
@@ -244,10 +241,12 @@ void PostcardEventScreenWallet::LaunchAnimationLogic(uint32_t startValue, uint32
         .flySprite = _sprites ? _sprites->CurrencyIconLarge : nullptr,
         .parent = _currencyAnimatedParent,
         .settings = _settings,
-        .onStartSpent = {this, [stack, count](uint32_t, int index) {
+        .onStartSpent = {this,
+                         [stack, count](uint32_t, int index) {
                              if (index + 1 == count && stack) stack->SetActive(false);
                          }},
-        .onFinishSpent = {this, [this, shown](uint32_t fragment, int) {
+        .onFinishSpent = {this,
+                          [this, shown](uint32_t fragment, int) {
                               *shown += fragment;
                               UpdateCurrencyValue(*shown);
                               PostcardController* controller = PostcardController::Instance();
@@ -260,9 +259,9 @@ void PostcardEventScreenWallet::LaunchAnimationLogic(uint32_t startValue, uint32
         .isArabic = IsArabic()};
     sequence.Insert(0, PostcardMovesIncomeAnimation::ShowFlies(flies));
     sequence.OnComplete({this, [this] {
-        if (_currencyRectTransform) _currencyRectTransform->SetActive(false);
-        if (_currencyAnimatedContentParent) _currencyAnimatedContentParent->SetActive(false);
-    }});
+                             if (_currencyRectTransform) _currencyRectTransform->SetActive(false);
+                             if (_currencyAnimatedContentParent) _currencyAnimatedContentParent->SetActive(false);
+                         }});
     _getRewardAnimationSequence = sequence;
 }
 
@@ -290,8 +289,12 @@ Vec2 PostcardEventScreenWallet::GetCorner(Node* startRt) const {
 std::array<Vec2, 6> PostcardEventScreenWallet::CreatePoints(Vec2 point1, Vec2 point2, Vec2 point3) const {
     const Vec2 middle1 = (point1 + point2) * 0.5f;
     const Vec2 middle2 = (point2 + point3) * 0.5f;
-    return {point2, middle1, Vec2(middle1.x, point2.y), point3,
-            Vec2(point2.x + std::abs(point2.x - point3.x) / 2, point2.y), middle2};
+    return {point2,
+            middle1,
+            Vec2(middle1.x, point2.y),
+            point3,
+            Vec2(point2.x + std::abs(point2.x - point3.x) / 2, point2.y),
+            middle2};
 }
 
 void PostcardEventScreenWallet::InsertFlyTween(Sequence& sequence, Node* fly, Image* image, float delay,
@@ -303,8 +306,9 @@ void PostcardEventScreenWallet::InsertFlyTween(Sequence& sequence, Node* fly, Im
     Sequence inner = Sequence::Create(fly);
     inner.SetLink(fly);
     inner.InsertCallback(0, {fly, [image] { image->SetColor(Color::White()); }});
-    inner.Append(tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, PathType::CubicBezier)
-                     .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
+    inner.Append(
+        tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, tween::PathType::CubicBezier)
+            .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
     inner.Insert(s.FlyScaleDelay, tween::Float(fly, 0, 1, s.FlyScaleDuration, [fly, s0, target, scaleCurve](float a) {
                                       fly->SetLocalScale(s0 + (target - s0) * scaleCurve.Evaluate(a));
                                   }).SetEase(Ease::Linear));
@@ -321,14 +325,14 @@ void PostcardEventScreenWallet::InsertAdditionalFlyTween(Sequence& sequence, Nod
     Sequence inner = Sequence::Create(fly);
     inner.SetLink(fly);
     inner.InsertCallback(0, {fly, [image] { image->SetColor(Color::White().WithAlpha(0)); }});
-    inner.Append(tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, PathType::CubicBezier)
-                     .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
+    inner.Append(
+        tween::Path(fly, std::vector<Vec2>(points.begin(), points.end()), s.FlyDuration, tween::PathType::CubicBezier)
+            .SetEase(Utils::CreateCurve(s.FlyStepEaseParams)));
     inner.Join(tween::Fade(image, 1, s.FlyAdditionalFadeDuration).SetEase(Utils::DefaultCurve()));
     inner.Insert(s.FlyScaleDelay, tween::Float(fly, 0, 1, s.FlyScaleDuration, [fly, sign, targetScale](float a) {
-                                      const float c = Utils::CustomFlyCurve().Evaluate(a);
-                                      fly->SetLocalScale({sign + (sign * targetScale - sign) * c,
-                                                          1 + (targetScale - 1) * c});
-                                  }));
+                     const float c = Utils::CustomFlyCurve().Evaluate(a);
+                     fly->SetLocalScale({sign + (sign * targetScale - sign) * c, 1 + (targetScale - 1) * c});
+                 }));
     inner.Insert(s.FlyFadeDelay, tween::Fade(image, 0, s.FlyFadeDuration).SetEase(Utils::DefaultCurve()));
     inner.AppendCallback({fly, [fly] { Destroy(fly); }});
     sequence.Insert(delay, inner);
@@ -346,9 +350,9 @@ void PostcardEventScreenWallet::AddCountdown(Sequence& sequence, uint32_t finalV
                                     [this](float value) { UpdateCurrencyValue(uint32_t(RoundHalfEven(value))); }));
 }
 
-void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, uint32_t spendCurrencyValue,
-                                                 Node* target, Action tileLockerAnimationAction,
-                                                 Action buttonUnlockAction, Action onCompleteAction, Action onKill) {
+void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, uint32_t spendCurrencyValue, Node* target,
+                                                 Action tileLockerAnimationAction, Action buttonUnlockAction,
+                                                 Action onCompleteAction, Action onKill) {
     const PostcardWalletAnimationSettings& s = *_settings;
     std::vector<CurrencyFlyPoint> points = spendCurrencyValue == 1   ? _layout.OneKeyRtList
                                            : spendCurrencyValue == 2 ? _layout.TwoKeyRtList
@@ -369,8 +373,8 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
         const Rect rect = PointRect(point);
         const Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
         const float at = s.CreationDelay * float(point.CreateOrder);
-        _spendSequence.Insert(at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration)
-                                      .SetEase(Utils::DefaultCurve()));
+        _spendSequence.Insert(
+            at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
         _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
         const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
         const float start = stageDelay + s.FlyDelay * float(point.FlyOrder);
@@ -410,8 +414,8 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
         const Rect rect = PointRect(point);
         const Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
         const float at = s.CreationDelay * float(point.CreateOrder);
-        _spendSequence.Insert(at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration)
-                                      .SetEase(Utils::DefaultCurve()));
+        _spendSequence.Insert(
+            at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
         _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
         const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
         const Vec2 target = lockerOf(targets[size_t(GetTargetInd(int(targets.size()), i))]);

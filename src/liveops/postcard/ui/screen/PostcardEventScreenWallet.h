@@ -43,8 +43,8 @@ public:
 
     explicit PostcardEventScreenWallet(PostcardEventScreenWalletSettings settings) : _layout(std::move(settings)) {}
 
-    void Init(int sortingOrder, const PostcardWalletAnimationSettings* settings, const PostcardWalletAnimationSprites* sprites,
-              uint32_t eventId);
+    void Init(int sortingOrder, const PostcardWalletAnimationSettings* settings,
+              const PostcardWalletAnimationSprites* sprites, uint32_t eventId);
     void SetState(bool active, uint32_t value);
     void UpdateCurrencyValue(uint32_t value);
     void PrepareAnimation(uint32_t value);

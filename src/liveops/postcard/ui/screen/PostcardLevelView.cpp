@@ -27,57 +27,55 @@ ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings&
                                         std::shared_ptr<const PostcardLevelViewSettings> viewSettings) {
     const float radius = look.CornerRadius;
     const ui::Art icon = look.Icon.empty() ? ui::Art(std::string("star")) : ui::Art(look.Icon);
-    const ui::Element locker =
-        ui::Element("LockerRoot")
-            .Size(44, 52)
-            .IgnoreInput()
-            .Add(ui::Panel({.color = Color::White(), .radius = 9, .stroke = 5})
-                     .Name("LockerTop")
-                     .Size(26, 30)
-                     .At(Align::Top, {0, 0})
-                     .IgnoreInput(),
-                 ui::Panel({.color = Color::White(), .radius = 8}).Name("LockerBase").Size(40, 30).At(Align::Bottom)
-                     .IgnoreInput());
+    const ui::Element locker = ui::Element("LockerRoot")
+                                   .Size(44, 52)
+                                   .IgnoreInput()
+                                   .Add(ui::Panel({.color = Color::White(), .radius = 9, .stroke = 5})
+                                            .Name("LockerTop")
+                                            .Size(26, 30)
+                                            .At(Align::Top, {0, 0})
+                                            .IgnoreInput(),
+                                        ui::Panel({.color = Color::White(), .radius = 8})
+                                            .Name("LockerBase")
+                                            .Size(40, 30)
+                                            .At(Align::Bottom)
+                                            .IgnoreInput());
     return ui::Element("PostcardLevelView")
         .Size(kCellSide)
-        .Add(ui::Element("All")
-                 .Size(kCellSide)
-                 .Add(ui::Element("Root")
-                          .Inset()
-                          .Add(ui::Panel({.color = Color::Black().WithAlpha(0.18f), .radius = radius, .softness = 6})
-                                   .Name("Shadow")
-                                   .Inset({-2, 2, -2, -4})
-                                   .IgnoreInput(),
-                               ui::Panel({.color = Color::White(), .radius = radius}).Name("Background").Inset({2, 2, 2, 2})
-                                   .IgnoreInput(),
-                               ui::Panel({.color = Color::White().WithAlpha(0.7f), .radius = radius, .stroke = 2})
-                                   .Name("Border")
-                                   .Inset({2, 2, 2, 2})
-                                   .IgnoreInput(),
-                               ui::Element("ProgressParent").Inset({6, 6, 6, 6}).Clip().IgnoreInput(),
-                               ui::Picture(icon).Name("Icon").Size(40).IgnoreInput(),
-                               ui::Element("ThroughProgress")
-                                   .Inset()
-                                   .IgnoreInput()
-                                   .Hidden()
-                                   .Add(ui::Panel({.color = Color::White(), .radius = radius})
-                                            .Name("ThroughProgressBackground")
-                                            .Inset({2, 2, 2, 2})
-                                            .IgnoreInput(),
-                                        locker),
-                               ui::Fill(Color::White().WithAlpha(0)).Name("Button").Inset().Tappable()
-                                   .With<Button>())))
+        .Add(ui::Element("All").Size(kCellSide).Add(ui::Element("Root").Inset().Add(
+            ui::Panel({.color = Color::Black().WithAlpha(0.18f), .radius = radius, .softness = 6})
+                .Name("Shadow")
+                .Inset({-2, 2, -2, -4})
+                .IgnoreInput(),
+            ui::Panel({.color = Color::White(), .radius = radius}).Name("Background").Inset({2, 2, 2, 2}).IgnoreInput(),
+            ui::Panel({.color = Color::White().WithAlpha(0.7f), .radius = radius, .stroke = 2})
+                .Name("Border")
+                .Inset({2, 2, 2, 2})
+                .IgnoreInput(),
+            ui::Element("ProgressParent").Inset({6, 6, 6, 6}).Clip().IgnoreInput(),
+            ui::Picture(icon).Name("Icon").Size(40).IgnoreInput(),
+            ui::Element("ThroughProgress")
+                .Inset()
+                .IgnoreInput()
+                .Hidden()
+                .Add(ui::Panel({.color = Color::White(), .radius = radius})
+                         .Name("ThroughProgressBackground")
+                         .Inset({2, 2, 2, 2})
+                         .IgnoreInput(),
+                     locker),
+            ui::Fill(Color::White().WithAlpha(0)).Name("Button").Inset().Tappable().With<Button>())))
         .With<PostcardLevelView>(std::move(viewSettings));
 }
 
 void PostcardLevelView::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("PostcardLevelView")) return;
-    engine::BundleTemplate::RegisterBuilder("PostcardLevelView", [](const engine::BundleTemplate& source, Node* parent) {
-        const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
-        std::shared_ptr<const PostcardLevelViewSettings> settings =
-            source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
-        return Template(look, std::move(settings)).Build(parent);
-    });
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardLevelView", [](const engine::BundleTemplate& source, Node* parent) {
+            const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
+            std::shared_ptr<const PostcardLevelViewSettings> settings =
+                source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
+            return Template(look, std::move(settings)).Build(parent);
+        });
 }
 
 void PostcardLevelView::Awake() {
@@ -128,8 +126,8 @@ void PostcardLevelView::Initialize(const PostcardLevelProgressData& level, Postc
                 _isNewLevel = false;
                 _targetScale = Vec2(settings.IconInProgressScale);
                 if (_progressBarParent) {
-                    _progressBar = ui::Build<PostcardLevelProgressBar>(_progressBarParent,
-                                                                       PostcardLevelProgressBar::Template(56));
+                    _progressBar =
+                        ui::Build<PostcardLevelProgressBar>(_progressBarParent, PostcardLevelProgressBar::Template(56));
                     if (_progressBar) {
                         _progressBar->GetNode()->SetLocalScale(1);
                         _progressBar->Initialize();
@@ -149,8 +147,7 @@ void PostcardLevelView::Initialize(const PostcardLevelProgressData& level, Postc
             if (_button) _button->SetInteractable(false);
             _targetScale = Vec2(settings.IconUnlockedScale);
             break;
-        default:
-            return;
+        default: return;
     }
     if (_icon) _icon->GetNode()->SetLocalScale(_targetScale);
     ApplyColors(ColorSet(false));
@@ -244,12 +241,13 @@ void PostcardLevelView::StartPulse() {
                      .SetRealTime()
                      .SetLink(GetNode());
     // A stop asked for mid-swing lets the swing end, then the locker settles back.
-    _selection.OnStepComplete({this, [this] {
-        if (!_stopSelectionFlag) return;
-        _selection.Kill();
-        _selection = tween::Scale(_lockerRootRt, 1, _viewSettings->SelectedAnimationDuration).SetLink(GetNode());
-        _stopSelectionFlag = false;
-    }});
+    _selection.OnStepComplete(
+        {this, [this] {
+             if (!_stopSelectionFlag) return;
+             _selection.Kill();
+             _selection = tween::Scale(_lockerRootRt, 1, _viewSettings->SelectedAnimationDuration).SetLink(GetNode());
+             _stopSelectionFlag = false;
+         }});
 }
 
 void PostcardLevelView::AnimateHide(int sortingOrder, float durationMultiplier) {
@@ -288,11 +286,11 @@ void PostcardLevelView::HideWithLockerSpring(int sortingOrder) {
     outer.SetLink(GetNode());
     if (Tween jump = GetLockerSpringUnlockAnimation()) outer.Insert(0, jump);
     outer.InsertCallback(0.6f, {this, [this, sortingOrder] {
-        // The inner hide runs on its own so that `TryStopAnimation` can complete both.
-        const Sequence keep = _hideSequence;
-        AnimateHide(sortingOrder, 1);
-        (void)keep;
-    }});
+                                    // The inner hide runs on its own so that `TryStopAnimation` can complete both.
+                                    const Sequence keep = _hideSequence;
+                                    AnimateHide(sortingOrder, 1);
+                                    (void)keep;
+                                }});
     _hideSequence = outer;
     _stopSelectionFlag = true;
 }
@@ -328,9 +326,9 @@ void PostcardLevelView::SelectAnimate() {
         if (Tween t = FadeImage(image, 1, d)) _selectionSequence.Insert(0, t);
     }
     _selectionSequence.OnComplete({this, [this] {
-        if (_icon) _icon->GetNode()->SetLocalScale(1);
-        Select(true);
-    }});
+                                       if (_icon) _icon->GetNode()->SetLocalScale(1);
+                                       Select(true);
+                                   }});
 }
 
 void PostcardLevelView::SelectAnimateBatch() {
@@ -351,8 +349,8 @@ void PostcardLevelView::SelectAnimateBatch() {
         if (Tween t = FadeImage(image, 1, show)) _selectionSequence.Insert(delay, t);
     }
     _selectionSequence.OnComplete({this, [this] {
-        if (_icon) _icon->GetNode()->SetLocalScale(1);
-    }});
+                                       if (_icon) _icon->GetNode()->SetLocalScale(1);
+                                   }});
 }
 
 void PostcardLevelView::DoBlickAnimation(float m) {
@@ -372,15 +370,17 @@ void PostcardLevelView::DoBlickAnimation(float m) {
     Ref<Mask> mask = _levelAllGO ? _levelAllGO->GetOrAddComponent<Mask>() : nullptr;
     _blickSequence = Sequence::Create(GetNode());
     _blickSequence.SetLink(GetNode());
-    _blickSequence.Insert(0, tween::AnchorPos(blick, {0.5f * w, -0.5f * w}, _animationSettings.BlickAnimationDuration * m)
-                                 .SetEase(PostcardAnimationUtils::CreateCurve(_animationSettings.BlickEaseParams)));
-    _blickSequence.Insert(_animationSettings.BlickFadeDelay * m,
-                          tween::Fade(image, 0, _animationSettings.BlickFadeDuration * m).SetEase(Utils::DefaultCurve()));
+    _blickSequence.Insert(0,
+                          tween::AnchorPos(blick, {0.5f * w, -0.5f * w}, _animationSettings.BlickAnimationDuration * m)
+                              .SetEase(PostcardAnimationUtils::CreateCurve(_animationSettings.BlickEaseParams)));
+    _blickSequence.Insert(
+        _animationSettings.BlickFadeDelay * m,
+        tween::Fade(image, 0, _animationSettings.BlickFadeDuration * m).SetEase(Utils::DefaultCurve()));
     Ref<Node> blickRef = blick;
     _blickSequence.OnComplete({this, [blickRef, mask] {
-        if (blickRef) Destroy(blickRef.Get());
-        if (mask) Destroy(mask.Get());
-    }});
+                                   if (blickRef) Destroy(blickRef.Get());
+                                   if (mask) Destroy(mask.Get());
+                               }});
 }
 
 void PostcardLevelView::TryStopAnimation() {

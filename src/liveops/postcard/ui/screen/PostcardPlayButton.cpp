@@ -120,7 +120,8 @@ void PostcardPlayButton::HidePrice() {
 
 void PostcardPlayButton::SetCurrentIndex(int index) {
     using enum PostcardMultiTextButtonThreeStates::States;
-    if (_localizedButton) _localizedButton->SetState(index == _playIndex ? Current : index < _playIndex ? GoNext : GoBack);
+    if (_localizedButton)
+        _localizedButton->SetState(index == _playIndex ? Current : index < _playIndex ? GoNext : GoBack);
     HidePrice();
 }
 

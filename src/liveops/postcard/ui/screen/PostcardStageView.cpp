@@ -92,69 +92,67 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
     const float radius = settings.CornerRadius;
     const Vec4 margin = settings.OpenLookMargin;
     const ui::Art background = settings.Background.empty() ? ui::Art() : ui::Art(settings.Background);
-    ui::Element counter = ui::Element("Counter")
-                              .Height(28)
-                              .HugWidth()
-                              .At(Align::Top, {0, 34})
-                              .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound})
-                              .IgnoreInput()
-                              .Add(ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = Color::White(),
-                                                 .wrap = false})
-                                       .Inset({14, 0}))
-                              .With<PostcardStageCounter>();
+    ui::Element counter =
+        ui::Element("Counter")
+            .Height(28)
+            .HugWidth()
+            .At(Align::Top, {0, 34})
+            .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound})
+            .IgnoreInput()
+            .Add(ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = Color::White(), .wrap = false})
+                     .Inset({14, 0}))
+            .With<PostcardStageCounter>();
     return ui::Element("PostcardStageView")
         .Size(300)
         .Add(ui::When(settings.HasGlow, ui::Panel({.color = Color::White(), .radius = radius + 12, .softness = 24})
                                             .Name("Glow")
                                             .Inset({-24, -24, -24, -24})
                                             .IgnoreInput()),
-             ui::Element("WinRoot")
-                 .Inset()
-                 .Add(ui::When(settings.HasShadow,
-                               ui::Panel({.color = Color::Black().WithAlpha(0.22f), .radius = radius, .softness = 14})
-                                   .Name("Shadow")
-                                   .Inset({-4, 6, -4, -10})
-                                   .IgnoreInput()),
-                      ui::Panel({.color = Color::White(), .radius = radius}).Name("Background").Inset().IgnoreInput(),
-                      ui::Element("Card")
-                          .Inset({6, 6, 6, 6})
-                          .Clip()
-                          .Add(ui::Picture(background).Name("Picture").Inset().IgnoreInput(),
-                               ui::Element("Locked")
-                                   .Inset()
-                                   .Hidden()
-                                   .Add(ui::Fill(Color::Hex(0x1B1F4A, 0.55f)).Inset().IgnoreInput(),
-                                        ui::Icon("lock", 64, Color::White()).IgnoreInput()),
-                               ui::Element("Unlocked")
-                                   .Inset({margin.x, margin.y, margin.z, margin.w})
-                                   .Add(ui::When(settings.HasMissClickButton,
-                                                 ui::Fill(Color::White().WithAlpha(0))
-                                                     .Name("MissClick")
-                                                     .Inset()
-                                                     .Tappable(ControlTransition::None)
-                                                     .With<Button>()),
-                                        ui::Element("Grid").Inset())),
-                      ui::Panel({.color = Color::White(), .radius = radius, .stroke = 6})
-                          .Name("Frame")
-                          .Inset()
-                          .IgnoreInput()),
+             ui::Element("WinRoot").Inset().Add(
+                 ui::When(settings.HasShadow,
+                          ui::Panel({.color = Color::Black().WithAlpha(0.22f), .radius = radius, .softness = 14})
+                              .Name("Shadow")
+                              .Inset({-4, 6, -4, -10})
+                              .IgnoreInput()),
+                 ui::Panel({.color = Color::White(), .radius = radius}).Name("Background").Inset().IgnoreInput(),
+                 ui::Element("Card")
+                     .Inset({6, 6, 6, 6})
+                     .Clip()
+                     .Add(ui::Picture(background).Name("Picture").Inset().IgnoreInput(),
+                          ui::Element("Locked").Inset().Hidden().Add(
+                              ui::Fill(Color::Hex(0x1B1F4A, 0.55f)).Inset().IgnoreInput(),
+                              ui::Icon("lock", 64, Color::White()).IgnoreInput()),
+                          ui::Element("Unlocked")
+                              .Inset({margin.x, margin.y, margin.z, margin.w})
+                              .Add(ui::When(settings.HasMissClickButton, ui::Fill(Color::White().WithAlpha(0))
+                                                                             .Name("MissClick")
+                                                                             .Inset()
+                                                                             .Tappable(ControlTransition::None)
+                                                                             .With<Button>()),
+                                   ui::Element("Grid").Inset())),
+                 ui::Panel({.color = Color::White(), .radius = radius, .stroke = 6})
+                     .Name("Frame")
+                     .Inset()
+                     .IgnoreInput()),
              counter)
         .With<PostcardStageView>(settings);
 }
 
 void PostcardStageView::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("PostcardStageView")) return;
-    engine::BundleTemplate::RegisterBuilder("PostcardStageView", [](const engine::BundleTemplate& source, Node* parent) {
-        PostcardStageViewSettings settings = ReadTemplateParameters<PostcardStageViewSettings>(source);
-        Node* root = Template(settings).Build(parent);
-        // Pictures named by the package come from it, not from the built-in art.
-        if (auto* view = root ? root->GetComponent<PostcardStageView>() : nullptr; view && !settings.Background.empty()) {
-            if (Node* picture = root->Find("WinRoot/Card/Picture")) {
-                picture->GetComponent<Image>()->SetSprite(source.Assets().LoadSprite(settings.Background));
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardStageView", [](const engine::BundleTemplate& source, Node* parent) {
+            PostcardStageViewSettings settings = ReadTemplateParameters<PostcardStageViewSettings>(source);
+            Node* root = Template(settings).Build(parent);
+            // Pictures named by the package come from it, not from the built-in art.
+            if (auto* view = root ? root->GetComponent<PostcardStageView>() : nullptr;
+                view && !settings.Background.empty()) {
+                if (Node* picture = root->Find("WinRoot/Card/Picture")) {
+                    picture->GetComponent<Image>()->SetSprite(source.Assets().LoadSprite(settings.Background));
+                }
             }
-        }
-        return root;
-    });
+            return root;
+        });
 }
 
 void PostcardStageView::Awake() {
@@ -322,8 +320,7 @@ void PostcardStageView::StartWinAnimation(Action onAnimationFinished,
         _winSequence.Insert(delay + 0.29f, tween::AnchorPos(blick, {0.75f * w, -0.75f * w}, 1.3f).SetEase(curve));
         _winSequence.Insert(delay + 0.29f, tween::Scale(blick, 1.05f, 1.3f).SetEase(curve));
     }
-    _winSequence.Insert(delay + 1.59f,
-                        tween::Scale(root, 1, 5.25f).SetEase(Utils::CreateCurve(200, 12, 600, 5.25f)));
+    _winSequence.Insert(delay + 1.59f, tween::Scale(root, 1, 5.25f).SetEase(Utils::CreateCurve(200, 12, 600, 5.25f)));
     if (_shadowImage) {
         _winSequence.Insert(delay + 1.59f, tween::Fade(_shadowImage.Get(), shadowAlpha, 0.3f).SetEase(curve));
     }
@@ -335,12 +332,12 @@ void PostcardStageView::StartWinAnimation(Action onAnimationFinished,
     _winSequence.InsertCallback(delay + 1.6f, onAnimationFinished);
     Ref<Image> glow = _glowImage;
     _winSequence.OnComplete({this, [this, blick, mask, maskImage, glow] {
-        _winSequence = nullptr;
-        if (mask) Destroy(mask.Get());
-        if (maskImage) Destroy(maskImage.Get());
-        if (blick) Destroy(blick.Get());
-        if (glow) glow->GetNode()->SetActive(false);
-    }});
+                                 _winSequence = nullptr;
+                                 if (mask) Destroy(mask.Get());
+                                 if (maskImage) Destroy(maskImage.Get());
+                                 if (blick) Destroy(blick.Get());
+                                 if (glow) glow->GetNode()->SetActive(false);
+                             }});
     _winSequence.OnKill({this, [this] { _winSequence = nullptr; }});
 }
 
@@ -490,8 +487,9 @@ void PostcardScreenDynamicConfigurator::Configure(bool isThroughProgress) {
         return;
     }
     const float shift = RoundHalfEven(h * s.PhoneDynamicBottomShiftPercent);
-    const float free = h - shift - (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator +
-                                    s.PhoneConstButton + _cardSize);
+    const float free =
+        h - shift -
+        (s.PhoneConstTopOffset + s.PhoneConstCardHeader + s.PhoneConstPaginator + s.PhoneConstButton + _cardSize);
     const float shares = s.PhoneDynamicTopSpacePercent + s.PhoneDynamicBottomSpacePercent;
     const float unit = shares > 0 ? std::max(free - s.PhoneDynamicMiddleSpaceMax, 0.0f) / shares : 0;
     SetPosition(_roots.cardsRoot,

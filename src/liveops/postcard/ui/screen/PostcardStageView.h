@@ -9,8 +9,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/postcard/PostcardRecords.h"
-#include "liveops/postcard/ui/screen/PostcardLevelView.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenSettings.h"
+#include "liveops/postcard/ui/screen/PostcardLevelView.h"
 
 namespace veltrix::postcard {
 

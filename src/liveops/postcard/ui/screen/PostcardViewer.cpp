@@ -62,9 +62,9 @@ PostcardLevelView* PostcardViewer::Show(int stagesCount, PostcardController& con
         _stageViews.emplace_back(view);
         _slides.emplace_back(view ? view->GetNode() : nullptr);
         if (!view) continue;
-        PostcardLevelView* selected = view->Initialize(
-            controller, event, event.Progress().GetStageLevelProgressDatas(uint32_t(stage)), uint32_t(stage),
-            onLevelClick, onMissClick, result != nullptr, cardSize, *_screenSettings);
+        PostcardLevelView* selected =
+            view->Initialize(controller, event, event.Progress().GetStageLevelProgressDatas(uint32_t(stage)),
+                             uint32_t(stage), onLevelClick, onMissClick, result != nullptr, cardSize, *_screenSettings);
         if (!result) result = selected;
     }
     Layout();
@@ -89,8 +89,8 @@ void PostcardViewer::Layout() {
     }
 }
 
-void PostcardViewer::MoveContentToSlideIndex(int target, bool withAnimation, float duration, bool notify,
-                                             bool clamped, Action then) {
+void PostcardViewer::MoveContentToSlideIndex(int target, bool withAnimation, float duration, bool notify, bool clamped,
+                                             Action then) {
     if (!_scroll || !_contentParent) return;
     // A running move ends first, with its own completion.
     _scrollAnimation.Complete();

@@ -546,9 +546,6 @@ struct PostcardGetMorePopupContentSettings {
     }
 };
 
-    }
-};
-
 /// The popups' app icon of the package, at the bundle's `appIconScriptableDataPath`.
 struct PostcardEventAppIconScriptableData {
     static constexpr std::string_view kSettingsType = "PostcardEventAppIconScriptableData";
@@ -557,31 +554,8 @@ struct PostcardEventAppIconScriptableData {
 
     static constexpr auto Schema() {
         return SettingsSchema{Setting("AppIconForPopups", &PostcardEventAppIconScriptableData::AppIconForPopups)};
-
-/// A reward type's page template.
-struct PostcardCommonRewardItem {
-    /// The framework's reward type: Hints 1, Coins 2, Custom 3.
-    int32_t RewardType = 0;
-    std::string RewardPage;
-
-    static constexpr auto Schema() {
-        return SettingsSchema{Setting("RewardType", &PostcardCommonRewardItem::RewardType),
-                              Setting("RewardPage", &PostcardCommonRewardItem::RewardPage)};
-
-/// The reward popup's pages, at the bundle's `rewardsPath`.
-struct PostcardEventRewardsSliderPagesScriptable {
-    static constexpr std::string_view kSettingsType = "PostcardEventRewardsSliderPagesScriptable";
-
-    std::string AwardPageSolo;
-    std::string AwardPageAdditional;
-    std::vector<PostcardCommonRewardItem> CommonRewardPages;
-
-    /// The page of the first entry of that type; empty for none.
-    std::string GetRewardPage(int32_t rewardType) const {
-        for (const PostcardCommonRewardItem& item : CommonRewardPages) {
-            if (item.RewardType == rewardType) return item.RewardPage;
-        }
-        return {};
+    }
+};
 
 /// The finish contents ("PostcardFinishContent", "PostcardFinishPopupContentWin") and the promo content
 /// ("PostcardPromoContent").
@@ -718,9 +692,32 @@ struct PostcardRewardSliderPageSettings {
     }
 };
 
+/// A reward type's page template.
+struct PostcardCommonRewardItem {
+    /// The framework's reward type: Hints 1, Coins 2, Custom 3.
+    int32_t RewardType = 0;
+    std::string RewardPage;
+
+    static constexpr auto Schema() {
+        return SettingsSchema{Setting("RewardType", &PostcardCommonRewardItem::RewardType),
+                              Setting("RewardPage", &PostcardCommonRewardItem::RewardPage)};
     }
 };
 
+/// The reward popup's pages, at the bundle's `rewardsPath`.
+struct PostcardEventRewardsSliderPagesScriptable {
+    static constexpr std::string_view kSettingsType = "PostcardEventRewardsSliderPagesScriptable";
+
+    std::string AwardPageSolo;
+    std::string AwardPageAdditional;
+    std::vector<PostcardCommonRewardItem> CommonRewardPages;
+
+    /// The page of the first entry of that type; empty for none.
+    std::string GetRewardPage(int32_t rewardType) const {
+        for (const PostcardCommonRewardItem& item : CommonRewardPages) {
+            if (item.RewardType == rewardType) return item.RewardPage;
+        }
+        return {};
     }
 
     using S = PostcardEventRewardsSliderPagesScriptable;
