@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/runtime/MainThreadDispatcher.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -101,11 +102,13 @@ void PostcardController::TerminateEvent(PostcardEvent& event) {
     // The processor drops its own reference: keep the event alive for the rest of this call.
     const std::shared_ptr<PostcardEvent> kept = KeepAlive(event);
     event.DoTerminate();
-    if (kept) {
-        _processor->MoveToFullyFinished(kept);
-    } else {
+    if (!kept) {
         TerminateEvent(event.MetaData());
+        return;
     }
+    _processor->MoveToFullyFinished(kept);
+    // The termination runs inside the event's own calls: it lives on until the frame's queue has run.
+    core::MainThreadDispatcher::EnqueueStatic({this, [kept] {}});
 }
 
 void PostcardController::TerminateEvent(const PostcardEventMetaData& meta) {

@@ -9,7 +9,6 @@
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/SubControllerLocalization.h"
-#include "liveops/postcard/ui_controller/SubControllerUi.h"
 
 namespace veltrix::postcard {
 
@@ -36,35 +35,51 @@ std::vector<EventNotificationData> PostcardFeatureNotifications::GetNotification
 std::optional<std::vector<EventNotificationData>> PostcardFeatureNotifications::GetNotificationsAt(DateTime now) const {
     const std::vector<std::shared_ptr<PostcardEvent>> events = _controller.LiveEvents();
     if (events.empty()) return std::nullopt;
-    static constexpr Kind kStart{Priority::Start, N::EventStart::Id, N::EventStart::TitleKey, N::EventStart::TextKey};
-    static constexpr Kind kDayLast{Priority::DayLast, N::EventDayLast::Id, N::EventDayLast::TitleKey,
-                                   N::EventDayLast::TextKey};
-    static constexpr Kind kDay2{Priority::Day2, N::EventDay2::Id, N::EventDay2::TitleKey, N::EventDay2::TextKey};
-    static constexpr Kind kLeft3{Priority::Left3, N::EventLeft3::Id, N::EventLeft3::TitleKey, N::EventLeft3::TextKey};
-    static constexpr Kind kLeft5{Priority::Left5, N::EventLeft5::Id, N::EventLeft5::TitleKey, N::EventLeft5::TextKey};
-
-    Planner planner(now);
+    static constexpr Kind kKinds[] = {
+        {Priority::Start, N::EventStart::Id, N::EventStart::TitleKey, N::EventStart::TextKey},
+        {Priority::DayLast, N::EventDayLast::Id, N::EventDayLast::TitleKey, N::EventDayLast::TextKey},
+        {Priority::Day2, N::EventDay2::Id, N::EventDay2::TitleKey, N::EventDay2::TextKey},
+        {Priority::Left3, N::EventLeft3::Id, N::EventLeft3::TitleKey, N::EventLeft3::TextKey},
+        {Priority::Left5, N::EventLeft5::Id, N::EventLeft5::TitleKey, N::EventLeft5::TextKey},
+    };
     const SubControllerLocalization* texts = _controller.Localization();
+    std::vector<PlannedEvent> planned;
     for (const std::shared_ptr<PostcardEvent>& event : events) {
         if (event->IsTerminated() || !IsActive(event->GeneralState()) || !event->IsCanShowFullUi()) continue;
         const DateTime start = core::FromUnixTimestamp(event->StartDate());
-        const DateTime finish = start + TimeSpan::FromSeconds(event->Duration());
+        const uint32_t eventId = event->EventId();
+        planned.push_back({.start = start,
+                           .finish = start + TimeSpan::FromSeconds(event->Duration()),
+                           .isScreenShown = event->MetaData().HasFlag(PostcardEventFlags::ScreenShown),
+                           .hasWonLevel = event->Progress().CurrentLevelIndexGlobal() != 0,
+                           .make = [texts, eventId](Priority priority, DateTime time) {
+                               const Kind& kind = kKinds[static_cast<size_t>(priority)];
+                               EventNotificationData notification;
+                               notification.notificationId = std::string(kind.id);
+                               notification.timeUnixSec = core::ToUnixTimestamp(time);
+                               if (texts) {
+                                   std::tie(notification.title, notification.text) =
+                                       texts->GetNotification(kind.title, kind.text, eventId);
+                               }
+                               notification.eventType = Constants::Common::EventTypeId;
+                               notification.eventId = eventId;
+                               return notification;
+                           }});
+    }
+    return Plan(now, planned);
+}
+
+std::vector<EventNotificationData> PostcardFeatureNotifications::Plan(DateTime now,
+                                                                      const std::vector<PlannedEvent>& events) {
+    Planner planner(now);
+    const auto priority = [](Priority kind) { return static_cast<uint8_t>(kind); };
+    for (const PlannedEvent& event : events) {
+        const DateTime start = event.start;
+        const DateTime finish = event.finish;
         const TimeSpan length = finish - start;
-        const auto make = [&](const Kind& kind, DateTime time) {
-            EventNotificationData notification;
-            notification.notificationId = std::string(kind.id);
-            notification.timeUnixSec = core::ToUnixTimestamp(time);
-            if (texts)
-                std::tie(notification.title, notification.text) =
-                    texts->GetNotification(kind.title, kind.text, event->EventId());
-            notification.eventType = Constants::Common::EventTypeId;
-            notification.eventId = event->EventId();
-            return notification;
-        };
-        const auto priority = [](const Kind& kind) { return static_cast<uint8_t>(kind.priority); };
 
         // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (!event->MetaData().HasFlag(PostcardEventFlags::ScreenShown) && start.Date() == now.Date()) {
+        if (!event.isScreenShown && start.Date() == now.Date()) {
             DateTime time = start.Date() + TimeSpan::FromHours(now.Hour() + N::StartHourOffset) +
                             TimeSpan::FromMinutes(now.Minute() + N::StartMinuteOffset);
             if (time.Date() == start.Date()) {
@@ -74,29 +89,30 @@ std::optional<std::vector<EventNotificationData>> PostcardFeatureNotifications::
                 }
                 const bool late = time.Hour() > N::StartMaxHour ||
                                   (time.Hour() == N::StartMaxHour && time.Minute() > N::StartMaxMinute);
-                if (time > now && !late) planner.TryAddStart(make(kStart, time), priority(kStart));
+                if (time > now && !late)
+                    planner.TryAddStart(event.make(Priority::Start, time), priority(Priority::Start));
             }
         }
 
         // The last day, for a player who has won a level: 18:58 of the finish day, or of the day before when the
         // event ends earlier; either way it takes the finish day.
-        if (event->Progress().CurrentLevelIndexGlobal() != 0 && length > TimeSpan::FromHours(36)) {
+        if (event.hasWonLevel && length > TimeSpan::FromHours(36)) {
             DateTime time = Planner::At(finish, N::LastDayHour, N::LastDayMinute);
             if (time >= finish) time = time - TimeSpan::FromDays(1);
-            planner.TryAddDay(make(kDayLast, time), priority(kDayLast), time, start, finish,
+            planner.TryAddDay(event.make(Priority::DayLast, time), priority(Priority::DayLast), time, start, finish,
                               {.day = finish.Date(), .strictlyLater = true});
         }
 
         // The day after the start, and three and five days before the finish, for a week or longer.
         if (length >= TimeSpan::FromDays(7)) {
-            const std::pair<const Kind*, DateTime> standard[] = {
-                {&kDay2, start.Date() + TimeSpan::FromDays(1)},
-                {&kLeft3, finish.Date() - TimeSpan::FromDays(3)},
-                {&kLeft5, finish.Date() - TimeSpan::FromDays(5)},
+            const std::pair<Priority, DateTime> standard[] = {
+                {Priority::Day2, start.Date() + TimeSpan::FromDays(1)},
+                {Priority::Left3, finish.Date() - TimeSpan::FromDays(3)},
+                {Priority::Left5, finish.Date() - TimeSpan::FromDays(5)},
             };
             for (const auto& [kind, day] : standard) {
                 const DateTime time = Planner::At(day, N::StandardHour, N::StandardMinute);
-                planner.TryAddDay(make(*kind, time), priority(*kind), time, start, finish);
+                planner.TryAddDay(event.make(kind, time), priority(kind), time, start, finish);
             }
         }
     }
@@ -126,13 +142,13 @@ bool PostcardFeatureDeeplink::TryOpenEvent(uint32_t eventId, PostcardEvent*& fou
 
 bool PostcardFeatureDeeplink::TryOpenAny(PostcardEvent*& found) {
     found = nullptr;
-    SubControllerUi* ui = dynamic_cast<SubControllerUi*>(_controller.Ui());
+    IPostcardUi* ui = _controller.Ui();
     if (!ui) return false;
     for (const std::shared_ptr<PostcardEvent>& event : _controller.LiveEvents()) {
         if (!IsOpenable(*event)) continue;
         // The first event that may open decides: one still held back by its gradual launch opens none.
         if (!event->MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed)) return false;
-        if (ui->TryOpenEventScreen(*event, false, "g_event_reminder")) {
+        if (ui->OpenEventScreen(event->EventId(), "g_event_reminder")) {
             found = event.get();
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,22 @@ public:
 
     explicit PostcardFeatureNotifications(PostcardController& controller) : _controller(controller) {}
 
+    /// One event's part in the plan.
+    struct PlannedEvent {
+        /// Start and finish as calendar times without a zone.
+        DateTime start;
+        DateTime finish;
+        bool isScreenShown = false;
+        bool hasWonLevel = false;
+        /// The reminder of a kind at a time.
+        std::function<events::EventNotificationData(Priority, DateTime)> make;
+    };
+
     std::vector<events::EventNotificationData> GetNotifications() const override;
     /// As seen at `now`, the device's local time; none when the module holds no events.
     std::optional<std::vector<events::EventNotificationData>> GetNotificationsAt(DateTime now) const;
+    /// The reminders of the events in their order, no day taken twice.
+    static std::vector<events::EventNotificationData> Plan(DateTime now, const std::vector<PlannedEvent>& events);
 
 private:
     PostcardController& _controller;

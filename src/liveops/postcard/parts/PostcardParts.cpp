@@ -12,7 +12,7 @@
 #include "liveops/postcard/rewarded/SubControllerRewarded.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
-// widgets-pending
+#include "liveops/postcard/widgets/PostcardWidgets.h"
 
 namespace veltrix::postcard {
 
@@ -34,18 +34,26 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
         if (type.Sounds()) type.Sounds()->Initialize(type.Settings().clickSoundId);
         if (type.Rewarded()) type.Rewarded()->SetNoAds(type.IsNoAds());
         uiRaw->Initialize(events_ui::SubControllerUi::Instance());
-        // The newer form of the banners is looked for among the type's features.
-        if (auto* banner = dynamic_cast<SubControllerBanner*>(type.Banner())) {
-            type.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
-        }
-        type.AddFeature<events::IEventTypeFeatureNotifications>(std::make_shared<PostcardFeatureNotifications>(type));
-        type.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(type));
-        type.AddFeature<events::IEventTypeFeatureAnyLevels>(
-            std::make_shared<PostcardFeatureAnyLevels>(type, type.InitializationData().countedGameModes));
-        // W type.AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
-        // W    std::make_shared<PostcardFeatureWinScreenWidgets>(type));
     };
+    // The features: the framework looks for them among the type's.
+    controller.AddFeature<events::IEventTypeFeatureNotifications>(
+        std::make_shared<PostcardFeatureNotifications>(controller));
+    controller.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(controller));
+    controller.AddFeature<events::IEventTypeFeatureAnyLevels>(
+        std::make_shared<PostcardFeatureAnyLevels>(controller, controller.InitializationData().countedGameModes));
+    controller.AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
+        std::make_shared<PostcardFeatureWinScreenWidgets>(controller));
+    if (auto* banner = dynamic_cast<SubControllerBanner*>(parts.banner.get())) {
+        controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
+    }
     return parts;
+}
+
+void PostcardParts::SetProgressWidgetContent(PostcardController& controller, PostcardProgressContentMaker maker) {
+    if (auto* widgets = dynamic_cast<PostcardFeatureWinScreenWidgets*>(
+            controller.GetFeature<events::IEventTypeFeatureWinScreenWidgets>())) {
+        widgets->Provider().SetProgressContentMaker(std::move(maker));
+    }
 }
 
 void PostcardParts::SetWindows(PostcardController& controller, std::shared_ptr<IPostcardWindows> windows) {

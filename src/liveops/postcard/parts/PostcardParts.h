@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "liveops/postcard/PostcardSubControllers.h"
+#include "liveops/postcard/widgets/PostcardWidgets.h"
 
 namespace veltrix::postcard {
 
@@ -17,6 +18,8 @@ struct PostcardParts {
     static PostcardSubControllers Make(PostcardController& controller);
     /// The screens' windows; until they are bound no event screen or get-more popup opens.
     static void SetWindows(PostcardController& controller, std::shared_ptr<IPostcardWindows> windows);
+    /// The screens' content of the keys mode's progress card; until it is bound that card is not offered.
+    static void SetProgressWidgetContent(PostcardController& controller, PostcardProgressContentMaker maker);
     static SubControllerUi* Ui(const PostcardController& controller);
 };
 

@@ -624,39 +624,15 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
         return false;
     }
 
-    // By page, in the order first added. Two rewards shown on one page add up there.
-    struct Page {
-        std::string name;
-        bool isAward = false;
-        uint32_t value = 0;
-    };
-    std::vector<Page> pages;
-    bool awardDone = false;
-    const auto tryAddAward = [&](bool additional) {
-        if (std::exchange(awardDone, true) || !awardId) return;
-        const std::string& page = additional ? asset->AwardPageAdditional : asset->AwardPageSolo;
-        if (!page.empty() && bundle->LoadTemplate(page)) pages.push_back({page, true, *awardId});
-    };
-    for (const PostcardEventBalanceReward& reward : rewards) {
-        const std::string page = asset->GetRewardPage(reward.rewardType);
-        if (page.empty() || !bundle->LoadTemplate(page)) continue;
-        tryAddAward(true);
-        const auto found =
-            std::ranges::find_if(pages, [&](const Page& each) { return !each.isAward && each.name == page; });
-        if (found != pages.end()) {
-            found->value += reward.amount;
-        } else {
-            pages.push_back({page, false, reward.amount});
-        }
-    }
-    tryAddAward(false);
+    const std::vector<RewardPage> pages = ComposeRewardPages(
+        *asset, awardId, rewards, [&](const std::string& name) { return bundle->LoadTemplate(name) != nullptr; });
     if (pages.empty()) {
         bundle->Unload();
         return false;
     }
 
     events_ui::CommonRewardPopupSettings settings;
-    for (const Page& page : pages) {
+    for (const RewardPage& page : pages) {
         settings.pagesTemplates.push_back(FromTemplate("RewardPage", bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
@@ -683,6 +659,33 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
     // The caller waits for on-closed only when a popup really opened.
     return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
         .OpenCommon<events_ui::CommonRewardPopupVc>(std::move(settings), animated);
+}
+
+std::vector<SubControllerUi::RewardPage> SubControllerUi::ComposeRewardPages(
+    const PostcardEventRewardsSliderPagesScriptable& asset, std::optional<uint32_t> awardId,
+    const std::vector<PostcardEventBalanceReward>& rewards, const std::function<bool(const std::string&)>& exists) {
+    std::vector<RewardPage> pages;
+    bool awardDone = false;
+    const auto tryAddAward = [&](bool additional) {
+        if (std::exchange(awardDone, true) || !awardId) return;
+        const std::string& page = additional ? asset.AwardPageAdditional : asset.AwardPageSolo;
+        if (!page.empty() && exists(page)) pages.push_back({page, true, *awardId});
+    };
+    for (const PostcardEventBalanceReward& reward : rewards) {
+        const std::string page = asset.GetRewardPage(reward.rewardType);
+        if (page.empty() || !exists(page)) continue;
+        tryAddAward(true);
+        // Two rewards shown on one page add up there.
+        const auto found =
+            std::ranges::find_if(pages, [&](const RewardPage& each) { return !each.isAward && each.name == page; });
+        if (found != pages.end()) {
+            found->value += reward.amount;
+        } else {
+            pages.push_back({page, false, reward.amount});
+        }
+    }
+    tryAddAward(false);
+    return pages;
 }
 
 bool SubControllerUi::OpenRewardAvatarPopup(PostcardEvent& event, const std::string&, std::optional<uint32_t> avatarId,

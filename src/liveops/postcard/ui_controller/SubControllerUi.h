@@ -17,6 +17,7 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardSubControllers.h"
+#include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
@@ -82,6 +83,19 @@ public:
     bool OpenRewardPopup(PostcardEvent& event, const std::string& placement, std::optional<uint32_t> awardId,
                          const std::vector<PostcardEventBalanceReward>& rewards, Action onOpen, Action onClosed,
                          bool animated, int32_t startPage) override;
+    /// One page of the reward popup: a reward type's page with the summed amount, or an award page with its id.
+    struct RewardPage {
+        std::string name;
+        bool isAward = false;
+        uint32_t value = 0;
+
+        bool operator==(const RewardPage&) const = default;
+    };
+    /// The pages in the order they show: the award's next to other rewards first, or alone as the solo page.
+    static std::vector<RewardPage> ComposeRewardPages(const PostcardEventRewardsSliderPagesScriptable& asset,
+                                                      std::optional<uint32_t> awardId,
+                                                      const std::vector<PostcardEventBalanceReward>& rewards,
+                                                      const std::function<bool(const std::string&)>& exists);
     /// No avatar window is part of this game: the texts are read, nothing opens, and the answer is false.
     bool OpenRewardAvatarPopup(PostcardEvent& event, const std::string& placement, std::optional<uint32_t> avatarId,
                                Action onApply, Action onClosed, bool animated) override;
