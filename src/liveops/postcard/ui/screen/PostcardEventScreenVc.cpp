@@ -339,6 +339,15 @@ void PostcardEventScreenVc::WireControls() {
     if (_paginator) _paginator->OnClick.Subscribe({this, &PostcardEventScreenVc::OnPaginatorClick});
 }
 
+void PostcardEventScreenVc::RestoreControls() {
+    // A window that kept its input through the flow gets no new subscription, so its controls are wired here.
+    if (IsSubscribed()) {
+        WireControls();
+    } else {
+        Subscribe();
+    }
+}
+
 void PostcardEventScreenVc::UnwireControls() {
     if (!_isControlsWired) return;
     _isControlsWired = false;
@@ -634,11 +643,12 @@ Routine PostcardEventScreenVc::RewardOnlyRoutine() {
     _isWaitReward = false;
     if (_isDestroyed) co_return;
     if (IsLastChanceOrTimeout()) {
+        RestoreControls();
         OnAnimationDone({this, &PostcardEventScreenVc::OpenStartScreen});
     } else {
         OnAnimationDone({this, [this] {
                              SetNavigationEnabled(true);
-                             StartAutoUnlocking();
+                             if (!StartAutoUnlocking()) RestoreControls();
                          }});
     }
 }
@@ -666,7 +676,7 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     // Without the popup no close will wire the controls, so they are wired here, once.
     if (!StartAutoUnlocking()) {
         SetNavigationEnabled(true);
-        if (IsSubscribed()) WireControls();
+        RestoreControls();
     }
 }
 

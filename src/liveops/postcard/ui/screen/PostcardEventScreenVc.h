@@ -102,6 +102,8 @@ private:
     void LayOut();
     void WireControls();
     void UnwireControls();
+    /// Wires the controls once a flow that held them ends, whether or not the window lost its input meanwhile.
+    void RestoreControls();
     void SetWalletState();
     void MarkFirstOpening();
     void SelectDirectly(PostcardLevelView* view);
