@@ -5,6 +5,7 @@
 
 #include "core/time/KTime.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events/timers/EventsTimerBehaviour.h"
 #include "ui/kit/format/CountdownFormatter.h"
