@@ -25,6 +25,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -196,6 +197,7 @@ public:
         auto controller =
             std::make_unique<postcard::PostcardController>(std::move(data), core::ApplicationUtils::OpsSaveDirectory());
         controller->Attach(postcard::PostcardParts::Make(*controller));
+        postcard::PostcardWindows::Bind(*controller);
         return controller;
     }
 

@@ -346,6 +346,19 @@ TEST_F(CalendarTest, OneMonthHasNothingToScroll) {
     EXPECT_EQ(window.Carousel().ScrollPosition(), 0);
 }
 
+TEST_F(CalendarTest, AResizedWindowKeepsOneMonthAPage) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    for (const auto [width, height] : {std::pair{700, 844}, std::pair{480, 940}, std::pair{390, 844}}) {
+        SetScreen(width, height);
+        RunFrames(3);
+        const float page = window.Carousel().GetNode()->Width();
+        for (const auto& month : window.ScrollData()) EXPECT_FLOAT_EQ(month->ElementWidth, page) << width;
+        EXPECT_FLOAT_EQ(window.Carousel().CellSize(window.OpeningMonthIndex()), page) << width;
+        EXPECT_NEAR(window.Carousel().CellStart(window.OpeningMonthIndex()), window.Carousel().ScrollPosition(), 1)
+            << width << ": the month in view starts at the left edge";
+    }
+}
+
 TEST_F(CalendarTest, CrossingMidnightUnlocksTheNewDay) {
     Clock::SetManual(Day(2026, 5, 10, 23) + TimeSpan::FromMinutes(59));
     DailyChallengeCalendarWindow& window = OpenCalendar();
@@ -377,7 +390,8 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     const Rect first = test::FrameOf(Cell(window, 1).Rect());
     const Rect second = test::FrameOf(Cell(window, 2).Rect());
     EXPECT_GT(first.x, second.x);
-    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "31/0");
+    // Digits run left to right inside a right-to-left line, so the count reads as everywhere else.
+    EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "0/31");
 }
 
 TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {

@@ -456,6 +456,13 @@ TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     _game.NotificationsRequest.Raise();
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(_game.notifications[i].Id, first[i].Id);
     EXPECT_NE(first[0].Id, first[1].Id);
+
+    // Each reminder carries the icon of the month it shows in.
+    Clock::SetManual(DateTime::From(2026, 5, 28, 12, 0, 0));
+    _game.NotificationsRequest.Raise();
+    std::vector<std::string> icons;
+    for (const NotificationData& reminder : _game.notifications) icons.push_back(reminder.LargeIcon);
+    EXPECT_THAT(icons, ElementsAre("dcnot5", "dcnot5", "dcnot5", "dcnot6", "dcnot6", "dcnot6", "dcnot6"));
 }
 
 TEST_F(DailyChallengeTest, BeforeItStartsTheGuardedOperationsAnswerEmpty) {

@@ -1,14 +1,17 @@
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
 #include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "localization/Localize.h"
+#include "support/engine/UiTest.h"
 #include "support/ui/WindowTest.h"
 #include "themes/ThemeManager.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
+#include "ui/kit/Kit.h"
 
 namespace veltrix::test {
 namespace {
@@ -114,6 +117,60 @@ TEST_F(EventsUiTest, TwoEventsKeepTheirOwnButtonColoursThroughAThemeSwitch) {
               themes::ThemeManager::GetColorStatic("um_ev_core_popup_btn_text"));
     EXPECT_EQ(style.GetButtonColors(kit::QuilButtonState::Normal, theme).shadow, Color::Clear());
     EXPECT_FLOAT_EQ(style.GetButtonColors(kit::QuilButtonState::Pressed, theme).background.a, 0.8f);
+}
+
+TEST_F(EventsUiTest, AnEventButtonDrawsNoPressUntilItKnowsItsEventThenTakesTheEventsColours) {
+    Themes().AddThemesProvider(
+        101, 7,
+        std::make_shared<FixedTheme>(std::map<std::string, Color>{{"um_ev_core_popup_btn_bg", Color::Hex(0xFF0000)}}));
+    Node* node = test::Show(*this, kit::As<CommonEventsAnimatedButton>(kit::Button("common_ok"))
+                                       .Set<kit::QuilAnimatedButton>([](kit::QuilAnimatedButton& button) {
+                                           button.overrideStyle = true;
+                                           button.styleSettings = std::make_shared<CommonEventsButtonStyle>(
+                                               CommonEventsButtonKeys{"um_ev_core_popup_btn_bg", "", ""});
+                                       })
+                                       .Width(200));
+    auto& button = *node->GetComponent<CommonEventsAnimatedButton>();
+    const Vec2 centre = node->WorldRect().Center();
+    const Vec2 unbound = button.parts.animationRect->LocalScale();
+    const Color unboundFace = button.parts.background->GetColor();
+
+    test::Press(*this, centre);
+    RunFor(0.2);
+    EXPECT_EQ(button.parts.animationRect->LocalScale(), unbound);
+    EXPECT_EQ(button.parts.background->GetColor(), unboundFace);
+    EXPECT_EQ(button.State(), kit::QuilButtonState::None);
+    test::Lift(*this, centre);
+    RunFor(0.4);
+
+    button.EventInitialize(101, 7);
+    EXPECT_EQ(button.parts.background->GetColor(), Color::Hex(0xFF0000));
+    test::Press(*this, centre);
+    RunFor(0.2);
+    EXPECT_EQ(button.State(), kit::QuilButtonState::Pressed);
+    EXPECT_FLOAT_EQ(button.parts.background->GetColor().a, 0.8f);
+    test::Lift(*this, centre);
+    RunFor(0.4);
+    EXPECT_EQ(button.parts.background->GetColor(), Color::Hex(0xFF0000));
+}
+
+TEST_F(EventsUiTest, AnEventIconShrinksMirroredAndAReleaseCutShortStillEndsAtFullSize) {
+    Node* node = test::Show(*this, kit::As<CommonEventsIconButton>(kit::CloseButton()));
+    auto& button = *node->GetComponent<CommonEventsIconButton>();
+    ASSERT_TRUE(dynamic_cast<CommonEventsIconButtonAnimation*>(button.animation.get()));
+    button.EventInitialize(0, 0);
+    Node& face = *button.parts.animationRect;
+    face.SetLocalScale({-1, 1});
+    const Vec2 centre = node->WorldRect().Center();
+
+    test::Press(*this, centre);
+    RunFor(0.17);
+    EXPECT_EQ(face.LocalScale(), Vec2(-0.9f, 0.9f));
+    test::Lift(*this, centre);
+    RunFor(0.05);
+    button.KillPressAnimation();
+    EXPECT_EQ(face.LocalScale(), Vec2(-1, 1));
+    EXPECT_EQ(button.State(), kit::QuilButtonState::Normal);
 }
 
 TEST_F(EventsUiTest, AReusedPromoTakesTheNextEventsButtonColoursAndKeepsThemThroughAThemeSwitch) {

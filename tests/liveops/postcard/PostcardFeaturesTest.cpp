@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "PostcardFixture.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/postcard/notifications/PostcardFeatures.h"

@@ -195,7 +195,7 @@ TEST(PostcardPackagesTest, TheWalletBoostAndTheLockedCountRoundAsTheCardsShowThe
     EXPECT_EQ(PostcardFeatureWidgetsDataProvider::ExtraCurrency(1, 7), 0u);
     // Halves go to the even neighbour.
     EXPECT_EQ(PostcardFeatureWidgetsDataProvider::LockedCount(5, 0.5f), 2);
-    EXPECT_EQ(PostcardFeatureWidgetsDataProvider::LockedCount(5, 0.7f), 4);
+    EXPECT_EQ(PostcardFeatureWidgetsDataProvider::LockedCount(3, 0.5f), 2);
     EXPECT_EQ(PostcardFeatureWidgetsDataProvider::LockedCount(5, 0.6f), 3);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/graphics/RoundedImage.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/screen/EventPreparationTooltip.h"
@@ -99,6 +100,27 @@ TEST_F(PreparationStepsTest, TheTickOfAStepStillCurrentReadsOnItsWhiteFace) {
     item->Configure(7, EventPreparationStepData{4, Locked, "", 0});
     item->UpdateView();
     EXPECT_FALSE(backing->GetNode()->IsActiveInHierarchy()) << "the disc goes with the tick";
+}
+
+TEST_F(PreparationStepsTest, TheTicksStrokesMeetInOneRoundJoint) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Completed, "", 1});
+    item->UpdateView();
+    item->CheckmarkAnimation()->ShowAnimation();
+    RunFor(0.3);
+    std::vector<const Image*> strokes;
+    const Image* backing = item->CheckmarkAnimation()->GetNode()->GetComponentInChildren<Image>();
+    for (const Image* image : item->CheckmarkAnimation()->GetNode()->GetComponentsInChildren<Image>()) {
+        if (image != backing) strokes.push_back(image);
+    }
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_LT(glm::distance(strokes[0]->GetNode()->Position(), strokes[1]->GetNode()->Position()), 0.5f)
+        << "both turn about the tick's corner";
+    for (const Image* stroke : strokes) {
+        const auto* rounded = dynamic_cast<const RoundedImage*>(stroke);
+        ASSERT_NE(rounded, nullptr) << "a bare rectangle has hard, stepped edges once turned";
+        EXPECT_GE(rounded->Radius().topLeft, stroke->GetNode()->Width() / 2);
+    }
 }
 
 TEST_F(PreparationStepsTest, TheRingTakesTheEventsColourAndARecycledStepForgetsItsFilledGift) {

@@ -8,13 +8,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
+#include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/screen/PreparationScreenEventRecord.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
 #include "support/ui/WindowTest.h"
-#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::test {
 namespace {
@@ -338,6 +339,8 @@ TEST_F(PreparationScreenTest, ACompletedEventHidesItsStepsAndItsButtonLeadsToThe
     EXPECT_FALSE(view.LevelsPanel()->GetNode()->IsActiveSelf());
     EXPECT_TRUE(view.CompletedTitle()->IsActiveSelf());
     EXPECT_FALSE(view.Title()->IsActiveSelf());
+    // Won with time still to run: the holiday is not over, it is ready.
+    EXPECT_EQ(view.CompletedTitle()->GetComponentInChildren<Label>()->Text(), "um_holiday_finish_title");
     EXPECT_TRUE(Visible(view, 4)) << "the whole scene at once";
     EXPECT_EQ(services->finishPopups, 0) << "shown before";
     Tap(*this, view.ActionButton());
@@ -430,12 +433,16 @@ TEST_F(PreparationScreenTest, EachOpeningCountsDownItsOwnEvent) {
         using L = Constants::Localization;
         const TimeSpan left =
             DateTime::FromUnixSeconds(event.finishTime) - core::KTime::Now() + TimeSpan::FromSeconds(lag);
-        return kit::CountdownFormatter({std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
-                                        std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})
-            .ToText(left);
+        events_ui::TimerFormatter formatter;
+        formatter.Initialize(kEventTypeId, event.eventId, std::string(L::UmHolidayTimerD),
+                             std::string(L::UmHolidayTimerH), std::string(L::UmHolidayTimerM),
+                             std::string(L::UmHolidayTimerS));
+        formatter.Reset();
+        return formatter.Format(left).value_or(std::string());
     };
     const int64_t start = core::KTime::Now().ToUnixSeconds();
-    event.finishTime = start + 86400;
+    // Clear of the instant at exactly a day, which reads "24h 00m" alone.
+    event.finishTime = start + 86400 + 30;
     const auto shown = [&] { return std::vector{expected(), expected(1)}; };
     EXPECT_THAT(shown(), testing::Contains(timer(OpenScreen())));
     Windows().Back();

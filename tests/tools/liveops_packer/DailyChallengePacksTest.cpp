@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "level_generator/review/DeadEndProof.h"
@@ -20,12 +21,14 @@ TEST(DailyChallengePacksTest, EveryDayHasAProvedLevelThatRisesThroughTheWeekAndV
         liveops_packer::PackModule(kAssets / "liveops/daily_challenge", kAssets / "levels");
     ASSERT_EQ(packages.size(), 24u);
     int shippedLevels = 0;
+    // A day plays the same level offline as online.
+    std::map<std::pair<int, int>, std::string> shippedTexts;
+    std::map<std::pair<int, int>, std::string> servedTexts;
     for (const liveops_packer::PackedPackage& package : packages) {
         const bool isShipped = package.file.starts_with("shipped_");
         const int month = std::stoi(package.file.substr(package.file.find('_') + 1, 2));
-        // Shipped packs follow 2024's weeks, served ones 2026's.
-        const int year = isShipped ? 2024 : 2026;
-        const int days = DateTime::DaysInMonth(year, month);
+        // The packs follow 2026's weeks; February also holds a leap year's last day.
+        const int days = month == 2 ? 29 : DateTime::DaysInMonth(2026, month);
         std::set<std::pair<int, int>> sizes;
         int withMechanics = 0;
         for (int day = 1; day <= days; ++day) {
@@ -33,13 +36,16 @@ TEST(DailyChallengePacksTest, EveryDayHasAProvedLevelThatRisesThroughTheWeekAndV
             const std::optional<std::string> text =
                 net::OptimizedSingleResourceKvrPackageParser::TryGetString(package.bytes, std::to_string(day), failure);
             ASSERT_TRUE(text) << package.file << " " << day << ": " << failure.GetAsStringMessage();
+            (isShipped ? shippedTexts : servedTexts)[{month, day}] = *text;
             const levels::LevelData level = levels::JsonToSerializedBinaryConverter::ConvertToLevelData(*text);
             EXPECT_TRUE(level_generator::Playthrough(level).isWon) << package.file << " " << day;
             EXPECT_TRUE(level_generator::ProveNoDeadEnd(level)) << package.file << " " << day;
-            const DayOfWeek weekday = DateTime::From(year, month, day).Weekday();
-            if (weekday == DayOfWeek::Saturday) EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Expert);
-            if (weekday == DayOfWeek::Sunday || weekday == DayOfWeek::Monday) {
-                EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Easy) << "the breather after the hardest day";
+            if (day <= DateTime::DaysInMonth(2026, month)) {
+                const DayOfWeek weekday = DateTime::From(2026, month, day).Weekday();
+                if (weekday == DayOfWeek::Saturday) EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Expert);
+                if (weekday == DayOfWeek::Sunday || weekday == DayOfWeek::Monday) {
+                    EXPECT_EQ(level.difficulty, levels::LevelDifficulty::Easy) << "the breather after the hardest day";
+                }
             }
             sizes.insert({level.fieldWidth, level.fieldHeight});
             withMechanics += level.portals.empty() && level.redirectZones.empty() && level.stopPoints.empty() &&
@@ -52,6 +58,7 @@ TEST(DailyChallengePacksTest, EveryDayHasAProvedLevelThatRisesThroughTheWeekAndV
         EXPECT_GE(withMechanics, 3) << package.file;
     }
     EXPECT_EQ(shippedLevels, 366);
+    EXPECT_EQ(shippedTexts, servedTexts);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void AwardsTabHeaderRow::SetText(const std::string& text, float sideMargin) {
     Node* node = _text->GetNode();
     node->SetOffsets({sideMargin, 0}, {-sideMargin, 0});
     localization::ShowText(_text, text);
+    const float previous = std::exchange(_height, _text->PreferredHeight());
+    if (previous != _height) HeightMeasured.Raise(_height);
 }
 
 ui::Element AwardsTabSpaceRow::Template() {

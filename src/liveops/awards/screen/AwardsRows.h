@@ -31,8 +31,10 @@ public:
 
     static ui::Element Template();
 
-    /// Shaped already, with its side margins.
+    /// Shaped already, with its side margins. The row takes its text's height.
     void SetText(const std::string& text, float sideMargin);
+
+    Event<float> HeightMeasured;
 
 private:
     ui::Element Compose();

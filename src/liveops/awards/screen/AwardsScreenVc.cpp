@@ -22,11 +22,8 @@ ui::Element AwardsHeaderPanel::Template() {
 }
 
 ui::Element AwardsHeaderPanel::Compose() {
-    return ui::Box(ui::Icon("arrow_back_ios_new", 24, ui::Themed("MainColor"))
-                       .Size(44)
-                       .At(Align::Left, {8, 0})
-                       .Into(_backButton)
-                       .Name("Back"),
+    // The kit's chevron, which turns round in a mirrored window as every other screen's does.
+    return ui::Box(kit::BackButton().At(Align::Left, {8, 0}).Into(_backButton),
                    ui::Text(ui::Localized("awards_title"),
                             {.size = 20, .weight = FontWeight::Heavy, .color = ui::Themed("Label"), .wrap = false})
                        .Left(64)

@@ -101,9 +101,19 @@ void AwardsTabAbstract::SetRetryScrollContent() {
 }
 
 void AwardsTabAbstract::UpdateScroll() {
+    // The list's own padding is none.
+    _scroller->SetPadding(OverridePadders ? static_cast<float>(TopPadderHeight) : 0,
+                          OverridePadders ? static_cast<float>(BottomPadderHeight) : 0);
     // A rebuild keeps the place in the list.
     const float position = _scroller->NormalizedScrollPosition();
     _scroller->ReloadData(std::clamp(position, 0.0f, 1.0f));
+}
+
+void AwardsTabAbstract::SetScrollViewportOffset(float offset) {
+    Node* viewport = _scroller->Scroll().Viewport();
+    if (!viewport) return;
+    viewport->SetPivot({0.5f, 1});
+    viewport->SetSizeDelta({0, offset});
 }
 
 void AwardsTabAbstract::ApplyCountInRow() {
@@ -154,7 +164,7 @@ int AwardsTabAbstract::GetNumberOfCells(const kit::RecyclingScrollView&) {
 
 float AwardsTabAbstract::GetCellViewSize(const kit::RecyclingScrollView&, int dataIndex) {
     return std::visit(
-        Overloaded{[](const std::string&) { return AwardsTabHeaderRow::kHeight; },
+        Overloaded{[this](const std::string&) { return _headerRowHeight; },
                    [](int height) { return static_cast<float>(height); },
                    [this](const EmptyRowData& data) { return data.IsAutoSize ? _autoRowHeight : data.Height; },
                    [this](const RetryRowData& data) { return data.IsAutoSize ? _autoRowHeight : data.Height; },
@@ -180,6 +190,9 @@ kit::RecyclingCell* AwardsTabAbstract::GetCellView(kit::RecyclingScrollView& lis
         Overloaded{
             [&](const std::string& text) -> kit::RecyclingCell* {
                 auto* row = take.operator()<AwardsTabHeaderRow>(AwardsRowKind::Header, AwardsTabHeaderRow::Template());
+                if (!row->HeightMeasured.HasSubscribers()) {
+                    row->HeightMeasured.Subscribe(this, &AwardsTabAbstract::OnHeaderMeasured);
+                }
                 row->SetText(text, _headerOffsets);
                 return row;
             },
@@ -208,6 +221,18 @@ kit::RecyclingCell* AwardsTabAbstract::GetCellView(kit::RecyclingScrollView& lis
 void AwardsTabAbstract::OnRowRecycled(kit::RecyclingCell& cell) {
     if (auto* row = dynamic_cast<ChallengeRowView*>(&cell)) return row->ReleaseCells();
     if (auto* row = dynamic_cast<EventRowView*>(&cell)) row->ReleaseCells();
+}
+
+void AwardsTabAbstract::OnHeaderMeasured(float height) {
+    if (std::abs(height - _headerRowHeight) < 0.5f) return;
+    _headerRowHeight = height;
+    // Measured while the list lays out its rows: it takes the new size once it is done.
+    if (!_headerReload.IsRunning()) _headerReload = StartRoutine(ReloadForHeaders());
+}
+
+Routine AwardsTabAbstract::ReloadForHeaders() {
+    co_await NextFrame();
+    UpdateScroll();
 }
 
 void AwardsTabAbstract::OnAutoRowMeasured(float height) {

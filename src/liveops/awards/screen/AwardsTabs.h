@@ -67,7 +67,13 @@ public:
     int CountInRow() const { return _countInRow; }
     const AwardsRowOffsets& Offsets() const { return _offsets; }
     float HeaderOffsets() const { return _headerOffsets; }
+    /// The list's viewport reaches this much below the tab, from its top edge down.
+    void SetScrollViewportOffset(float offset);
     int TabIndex = 0;
+    /// The padding before the first row and after the last, instead of the list's own.
+    bool OverridePadders = false;
+    int TopPadderHeight = 0;
+    int BottomPadderHeight = 0;
 
 protected:
     ui::Element ComposeTab();
@@ -95,6 +101,8 @@ protected:
 private:
     void OnRowRecycled(kit::RecyclingCell& cell);
     void OnAutoRowMeasured(float height);
+    void OnHeaderMeasured(float height);
+    Routine ReloadForHeaders();
 
     Ref<kit::RecyclingScrollView> _scroller;
     float _headerLeftRightSize = 16;
@@ -116,6 +124,9 @@ private:
     AwardsRowOffsets _offsets;
     float _headerOffsets = 16;
     float _autoRowHeight = 360;
+    /// The year's text decides it; until a header has been laid out, the header's own.
+    float _headerRowHeight = AwardsTabHeaderRow::kHeight;
+    RoutineHandle _headerReload;
 };
 
 /// One cup a month, by year and month, newest first.

@@ -201,12 +201,17 @@ void AwardsTabsViewerInnerTablet::ShowTabsRects() {
         node->SetAnchors({0, 0}, {1, 1});
         node->SetPivot({0.5f, 1});
         node->SetAnchoredPosition({0, 0});
-        // The lists end above the island's rounded foot, which they would otherwise cross.
+        // The tab ends above the island's rounded foot while its list still scrolls down to it, with room after the
+        // last row so that the row can come clear of the foot.
         node->SetSizeDelta({0, -_bottomScrollsOffset});
+        tab->OverridePadders = true;
+        tab->BottomPadderHeight = static_cast<int>(_bottomScrollsOffset);
+        tab->SetScrollViewportOffset(_bottomScrollsOffset);
     }
 }
 
 void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
+    tab.SetScrollViewportOffset(_bottomScrollsOffset);
     tab.GetNode()->GetOrAddComponent<CanvasGroup>();
     // A tab created after the first showing must follow the island too.
     if (_isSubscribedInternal) tab.Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);

@@ -195,15 +195,16 @@ void DailyChallengeCalendarMonthInfo::Initialize() {
 }
 
 void DailyChallengeCalendarMonthInfo::UpdateProgress(DateTime month,
-                                                     const localization::ILocalizationController* localization,
+                                                     const localization::ILocalizationController* /*localization*/,
                                                      int completedDays, bool usePictures) {
     Initialize();
-    const bool arabic = IsArabic(localization);
     // An absent text formats as the empty text rather than failing.
     localization::ShowLocalized(_textMonth, MonthKey(constants::kMonthForCalendar, month), month.Year());
     const int days = DateTime::DaysInMonth(month.Year(), month.Month());
     const int done = std::clamp(completedDays, 0, days);
-    localization::ShowText(_textProgress, arabic ? fmt::format("{}/{}", days, done) : fmt::format("{}/{}", done, days));
+    // The label lays Arabic right to left but keeps a run of digits and slashes in reading order, so the count is
+    // written as everywhere else; swapped, it would read "31/0" at the start of a month.
+    localization::ShowText(_textProgress, fmt::format("{}/{}", done, days));
     _starProgress->GetNode()->SetActive(!usePictures);
     _imageProgress->GetNode()->SetActive(usePictures);
     const float w = _textProgress->PreferredWidth();

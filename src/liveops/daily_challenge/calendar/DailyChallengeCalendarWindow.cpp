@@ -632,6 +632,26 @@ void DailyChallengeCalendarWindow::OnOrientationChanged(ui::QuilScreenOrientatio
     StartRoutine(UpdateOrientationLater());
 }
 
+void DailyChallengeCalendarWindow::OnRectSizeChanged() {
+    AbstractWindowViewController::OnRectSizeChanged();
+    // Measured once at the first showing, the page would keep the width of a window since made wider or narrower.
+    if (!_isInitializedRectInfo || !GetNode()) return;
+    const Vec2 size = GetNode()->Size();
+    const float landscape = std::max(size.x, size.y);
+    const float portrait = std::min(size.x, size.y);
+    if (Approximately(landscape, _widthLandscape) && Approximately(portrait, _widthPortrait)) return;
+    _widthLandscape = landscape;
+    _widthPortrait = portrait;
+    const float page = core::ScreenUtils::IsLandscape() ? _widthLandscape : _widthPortrait;
+    for (const MonthDataPtr& month : _scrollData) month->ElementWidth = page;
+    if (IsStarFlyAnimationPlaying_) return;
+    // Placed by the month's own start: a share of the old length would land between two months.
+    _scroll->ReloadData(0);
+    const int index = std::max(OpeningMonthIndex(), 0);
+    if (index < _scroll->NumberOfCells()) _scroll->SetScrollPosition(_scroll->CellStart(index));
+    _scrollPositionOnDragStarted = _scroll->ScrollPosition();
+}
+
 Routine DailyChallengeCalendarWindow::UpdateOrientationLater() {
     co_await NextFrame();
     co_await NextFrame();

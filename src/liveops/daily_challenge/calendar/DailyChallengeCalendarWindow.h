@@ -160,6 +160,8 @@ protected:
     void OnUnsubscribe() override;
     void ApplyLocalization(const std::string& languageCode) override;
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
+    /// A window that the player resizes keeps one month a page.
+    void OnRectSizeChanged() override;
     void OnUnload() override;
     void OnDestroy() override;
 

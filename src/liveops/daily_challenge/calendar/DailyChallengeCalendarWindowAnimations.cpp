@@ -23,7 +23,7 @@ void DailyChallengeCalendarWindow::PlayShow(Action showLogic, Action onComplete)
         _fadeImage->GetNode()->SetActive(true);
         _inputBlocker->SetActive(true);
         tween::Fade(_fadeImage, 0.0f, _settings->OpenFadeDuration)
-            .SetEase(Ease::InOutQuad)
+            .SetEase(_settings->OpenFadeEase)
             .SetLink(GetNode())
             .OnComplete({this, &DailyChallengeCalendarWindow::DisableFadeImage})
             .OnKill({this, &DailyChallengeCalendarWindow::DisableFadeImage});
@@ -67,7 +67,7 @@ void DailyChallengeCalendarWindow::PlayHide(Action hideLogic, Action onComplete)
     };
     auto steps = std::make_shared<Steps>(Steps{std::move(hideLogic), std::move(onComplete)});
     tween::Fade(_fadeImage, 1.0f, _settings->OpenFadeDuration)
-        .SetEase(Ease::InOutQuad)
+        .SetEase(_settings->OpenFadeEase)
         .SetLink(GetNode())
         .OnComplete({this, [this, steps] {
                          _inputBlocker->SetActive(false);

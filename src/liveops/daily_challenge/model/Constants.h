@@ -38,8 +38,8 @@ inline constexpr int kNotificationsMinHour = 10;
 inline constexpr int kNotificationsMaxHour = 22;
 inline constexpr int kNotificationsPreferredHours = 18;
 inline constexpr int kNotificationsPreferredMinutes = 58;
-/// The game ships one icon for its reminders, so the month's number is not appended.
-inline constexpr std::string_view kNotificationLargeIconName = "default_icon";
+/// Followed by the month of the reminder's day, 1 to 12.
+inline constexpr std::string_view kNotificationLargeIconName = "dcnot";
 
 // Text keys. The screens fill {0} of the month keys with the month number in two digits.
 inline constexpr std::string_view kBannerPlay = "dc_banner_play";

@@ -20,12 +20,13 @@ std::vector<NotificationData> DailyChallengeNotificationController::BuildNotific
     std::vector<NotificationData> notifications;
     const DateTime now = DailyChallengeTimeManager::Now();
     for (int i = 0; i < constants::kNotificationsCount; ++i) {
+        const DateTime time = GetNotificationTime(now.AddDays(i + 1));
         notifications.push_back(
             {.Id = net::HashValue::Hash(std::string(constants::kNotificationTitle) + std::to_string(i)),
              .Title = _localization.GetValueByKey(constants::kNotificationTitle),
              .Body = _localization.GetValueByKey(constants::kNotificationBody),
-             .LargeIcon = std::string(constants::kNotificationLargeIconName),
-             .TimeToShow = GetNotificationTime(now.AddDays(i + 1))});
+             .LargeIcon = std::string(constants::kNotificationLargeIconName) + std::to_string(time.Month()),
+             .TimeToShow = time});
     }
     return notifications;
 }

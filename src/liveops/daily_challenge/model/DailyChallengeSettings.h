@@ -6,6 +6,7 @@
 
 #include "core/ids/QuilId.h"
 #include "engine/assets/Settings.h"
+#include "engine/tween/Ease.h"
 #include "liveops/daily_challenge/model/DailyChallengeRecords.h"
 #include "net/transport/BackendAddress.h"
 
@@ -79,6 +80,7 @@ struct DailyChallengeSettings {
     static constexpr std::string_view kSettingsType = "DailyChallengeSettings";
 
     bool UseOpenFade = true;
+    Ease OpenFadeEase = Ease::InOutQuad;
     float OpenFadeDuration = 0.3f;
     /// The product's number at the content service, sent as "x-quil-kaid".
     int AppId = 4107;
@@ -119,6 +121,7 @@ struct DailyChallengeSettings {
 
     static constexpr auto Schema() {
         return SettingsSchema{Setting("UseOpenFade", &DailyChallengeSettings::UseOpenFade),
+                              Setting("OpenFadeEase", &DailyChallengeSettings::OpenFadeEase),
                               Setting("OpenFadeDuration", &DailyChallengeSettings::OpenFadeDuration),
                               Setting("AppId", &DailyChallengeSettings::AppId),
                               Setting("UseStaticData", &DailyChallengeSettings::UseStaticData),

@@ -1,5 +1,6 @@
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 
+#include "liveops/events_ui/common/CommonEventsAnimatedButton.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -32,12 +33,16 @@ ui::Element CommonEventCorePopupVcBase::Title(EventsCoreThemeColorKey color) {
 }
 
 ui::Element CommonEventCorePopupVcBase::EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys) {
-    return kit::Button("", kit::Primary)
+    return kit::As<CommonEventsAnimatedButton>(kit::Button("", kit::Primary))
         .Set<kit::QuilAnimatedButton>([keys](kit::QuilAnimatedButton& button) {
             button.overrideStyle = true;
             button.styleSettings = std::make_shared<CommonEventsButtonStyle>(keys);
         })
         .Into(into);
+}
+
+ui::Element CommonEventCorePopupVcBase::EventIconButton(const ui::Element& button) {
+    return kit::As<CommonEventsIconButton>(button);
 }
 
 void CommonEventCorePopupVcBase::InitShowHideAnimations() {
@@ -104,6 +109,10 @@ CommonEventCorePopupVcBase::BodyHeights CommonEventCorePopupVcBase::ShowBody(Lab
 void CommonEventCorePopupVcBase::BindEventButton(kit::QuilAnimatedButton* button,
                                                  const CommonPopupSettingsBase& settings) {
     if (!button) return;
+    if (auto* bound = dynamic_cast<CommonEventsAnimatedButton*>(button)) {
+        bound->EventInitialize(settings.eventType, settings.EventId());
+        return;
+    }
     if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(button->styleSettings.get())) {
         style->Initialize(settings.eventType, settings.EventId());
         button->UpdateStyle();

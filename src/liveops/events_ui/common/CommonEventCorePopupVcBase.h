@@ -91,6 +91,8 @@ protected:
     static ui::Element Title(EventsCoreThemeColorKey color = EventsCoreThemeColorKey::um_ev_core_popup_title);
     /// A pill button whose colours come from the event's theme once it is bound to the event.
     static ui::Element EventButton(Ref<kit::QuilAnimatedButton>& into, CommonEventsButtonKeys keys);
+    /// A kit icon button that waits for its event, as `EventButton` does.
+    static ui::Element EventIconButton(const ui::Element& button);
 
     void InitShowHideAnimations() override;
     void HideLogic(Action onComplete) override;

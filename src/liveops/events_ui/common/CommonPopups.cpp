@@ -4,6 +4,7 @@
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
 #include "localization/Localize.h"
 #include "themes/Themed.h"
 #include "ui/kit/Kit.h"
@@ -53,11 +54,12 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 }  // namespace
 
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings) {
-    timer.Initialize({.endDate = settings.finishDateTime,
-                      .timerFormatter = std::make_shared<kit::CountdownFormatter>(
-                          kit::CountdownKeys{settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey}),
-                      .hidesWhenPast = false});
+void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                        uint32_t eventId) {
+    auto formatter = std::make_shared<TimerFormatter>();
+    formatter->Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
+    timer.Initialize(
+        {.endDate = settings.finishDateTime, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
     timer.StartTimer();
 }
 
@@ -86,13 +88,14 @@ void CommonPromoPopupVcBase::ShowLogic(Action onComplete) {
                               ? ShowContent(settings.popupContentTemplate, *_contentHolder, ContentWidth())
                               : _traits.noContentHeight;
     if (const CommonUiTimerSettings* timer = TimerSettings()) {
-        StartCommonUiTimer(*_timer, *timer);
+        StartCommonUiTimer(*_timer, *timer, settings.eventType, settings.EventId());
     } else {
         _timer->StopTimer(true);
     }
 
     BindEventButton(_buttonPlay, settings);
     BindEventButton(_buttonOk, settings);
+    BindEventButton(_buttonClose->GetNode()->GetComponent<kit::QuilAnimatedButton>(), settings);
     _buttonPlay->SetText(settings.localizedPlayButton);
     _buttonOk->GetNode()->SetActive(!settings.needCloseButton);
     _buttonClose->GetNode()->SetActive(settings.needCloseButton);
@@ -169,7 +172,8 @@ ui::Element CommonPromoPopupVc::Compose() {
         EventButton(_buttonOk, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}}));
     return Frame(Card()
                      .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Content")).Into(_contentHolder),
-                          Timer(_timer), Pinned(Body()).Into(_text), buttons, kit::CloseCross().Into(_buttonClose))
+                          Timer(_timer), Pinned(Body()).Into(_text), buttons,
+                          EventIconButton(kit::CloseCross()).Into(_buttonClose))
                      .Into(_card));
 }
 
@@ -232,7 +236,7 @@ ui::Element CommonPromoPopupWithGradientVc::Compose() {
                  Timer(_timer, um_ev_core_promo_popup_timer_bg, um_ev_core_promo_popup_timer_text),
                  Pinned(Title(um_ev_core_promo_popup_title)).Into(_title),
                  Pinned(Body(um_ev_core_promo_popup_text)).Into(_text), buttons,
-                 kit::CloseButton(kit::PlainWhite).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
+                 EventIconButton(kit::CloseButton(kit::PlainWhite)).At(Align::TopRight, {-4, -4}).Into(_buttonClose))
             .With<ui::QuilLinearGradient>()
             .Into(_linearGradient)
             .Into(_card);
@@ -442,7 +446,7 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
                       : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
                                                                           _settings.eventType, _settings.EventId());
     _background->Initialize(_settings.background, std::move(themes));
-    StartCommonUiTimer(*_timer, _settings.timer);
+    StartCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
     _slider->SetValueWithoutNotify(_settings.sliderValue);
     if (Node* fill = _slider->FillNode()) fill->SetActive(_settings.sliderValue != 0);
     // A progress bar, which the player does not drag.

@@ -17,10 +17,11 @@ struct CommonUiTimerSettings {
     std::string locSKey = "um_timer_s";
 };
 
-/// The popups' countdown: the project's countdown formatter in a frame 24 wider than its text, showing zeros at the
+/// The popups' countdown: the event's own unit letters in a frame 24 wider than its text, showing zeros at the
 /// finish and following the language at once.
 using CommonUiTimer = banners::QuilBannerTimer;
-void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings);
+void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
+                        uint32_t eventId);
 
 /// What both promo popups' settings carry.
 struct CommonPromoPopupSettingsBase : CommonPopupSettingsBase {

@@ -34,12 +34,6 @@ events::AnalyticsEventMeta ModuleMeta(const PostcardEvent& event) {
     return meta;
 }
 
-std::string LowerTypeName(events::EventPackageType type) {
-    std::string name = EnumName(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
-
 void ResourcesDataError(const PostcardEvent& event, std::string_view message) {
     uint32_t packageId = 0;
     for (const events::MasterConfigEventPackage& package : event.Config().packages) {
@@ -64,13 +58,6 @@ void AnyLevel(std::string_view name, std::string_view caller, const PostcardEven
 }
 
 }  // namespace
-
-void PostcardAnalytics::OnBannerShown(const PostcardEvent& event, std::string_view bannerType) {
-    const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
-    const bool ready = registrar && registrar->IsAllRegistered();
-    EventsUiAnalytics::ShowBanner(ModuleMeta(event), ready ? "ready" : "loading", event.MetaData().segment, bannerType,
-                                  Additions(event));
-}
 
 void PostcardAnalytics::OnBannerClick(const PostcardEvent& event, std::string_view bannerType) {
     EventTypeAnalytics::BannerClick(ModuleMeta(event), event.MetaData().segment, bannerType, Additions(event));
@@ -151,12 +138,6 @@ void PostcardAnalytics::ActionSheetDataError(const PostcardEvent& event, std::st
 
 void PostcardAnalytics::WinScreenDataError(const PostcardEvent& event, std::string_view message) {
     ResourcesDataError(event, message);
-}
-
-void PostcardAnalytics::PackageInvalid(const events::AnalyticsEventMeta& meta,
-                                       const events::MasterConfigEventPackage& package, std::string_view message) {
-    EventTypeAnalytics::ValidationError(
-        meta, fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId), message);
 }
 
 }  // namespace veltrix::postcard

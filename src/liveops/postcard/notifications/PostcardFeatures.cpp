@@ -131,13 +131,13 @@ bool PostcardFeatureDeeplink::IsOpenable(const PostcardEvent& event) const {
 bool PostcardFeatureDeeplink::TryOpenEvent(uint32_t eventId, PostcardEvent*& found) {
     found = nullptr;
     PostcardEvent* event = _controller.GetEvent(eventId);
-    SubControllerUi* ui = dynamic_cast<SubControllerUi*>(_controller.Ui());
+    IPostcardUi* ui = _controller.Ui();
     if (!event || !ui || !IsOpenable(*event) ||
         !event->MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed)) {
         return false;
     }
     found = event;
-    return ui->TryOpenEventScreen(*event, false, "g_event_reminder");
+    return ui->OpenEventScreen(eventId, "g_event_reminder");
 }
 
 bool PostcardFeatureDeeplink::TryOpenAny(PostcardEvent*& found) {

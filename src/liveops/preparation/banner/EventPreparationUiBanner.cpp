@@ -13,6 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
@@ -613,9 +614,11 @@ void EventPreparationUiBanner::SetupCountdown() {
         return StopCountdown();
     }
     // The timer hides itself at the finish even before the event's state follows.
+    auto formatter = std::make_shared<events_ui::TimerFormatter>();
+    formatter->Initialize(kEventTypeId, event->EventId(), "um_holiday_timer_d", "um_holiday_timer_h",
+                          "um_holiday_timer_m", "um_holiday_timer_s");
     timer->Initialize({.endDate = core::FromUnixTimestamp(static_cast<uint32_t>(finish)),
-                       .timerFormatter = std::make_shared<kit::CountdownFormatter>(kit::CountdownKeys{
-                           "um_holiday_timer_d", "um_holiday_timer_h", "um_holiday_timer_m", "um_holiday_timer_s"}),
+                       .timerFormatter = std::move(formatter),
                        .hidesWhenPast = true});
     timer->GetNode()->SetActive(true);
     timer->StartTimer();

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/preparation/PreparationData.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 #include "localization/Localized.h"
@@ -246,8 +247,10 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
     const std::string title = settings.Services->GetTranslation(Constants::Localization::UmHolidayTitle);
     // Through the shaping step, so Arabic titles read right to left from the first frame.
     localization::ShowText(_titleLabel, title);
-    localization::ShowText(_completedTitleLabel,
-                           settings.Services->GetTranslation(Constants::Localization::UmHolidayCompletedTitle));
+    // A won holiday is ready, while its countdown may still run; only one that ran out is over.
+    localization::ShowText(_completedTitleLabel, settings.Services->GetTranslation(
+                                                     event.IsWin() ? Constants::Localization::UmHolidayFinishTitle
+                                                                   : Constants::Localization::UmHolidayCompletedTitle));
     if (_title) _title->SetActive(!isCompleted);
     if (_completedTitle) _completedTitle->SetActive(isCompleted);
     HideTutorialHand();
@@ -339,9 +342,12 @@ void EventPreparationScreenView::ConfigureTimer() {
 void EventPreparationScreenView::StartCountDown() {
     using L = Constants::Localization;
     _countdown.Stop();
-    _countdown = StartRoutine(CountDown(
-        kit::CountdownFormatter(kit::CountdownKeys{std::string(L::UmHolidayTimerD), std::string(L::UmHolidayTimerH),
-                                                   std::string(L::UmHolidayTimerM), std::string(L::UmHolidayTimerS)})));
+    events_ui::TimerFormatter formatter;
+    formatter.Initialize(kEventTypeId, _settings ? _settings->Event->EventId() : 0, std::string(L::UmHolidayTimerD),
+                         std::string(L::UmHolidayTimerH), std::string(L::UmHolidayTimerM),
+                         std::string(L::UmHolidayTimerS));
+    formatter.Reset();
+    _countdown = StartRoutine(CountDown(std::move(formatter)));
 }
 
 void EventPreparationScreenView::OnEnable() {
@@ -350,7 +356,7 @@ void EventPreparationScreenView::OnEnable() {
     if (_timerWanted && !_countdown.IsRunning()) StartCountDown();
 }
 
-Routine EventPreparationScreenView::CountDown(kit::CountdownFormatter formatter) {
+Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatter) {
     while (true) {
         const TimeSpan left = _finish - core::KTime::Now();
         if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/screen/field/EventPreparationField.h"
 #include "liveops/preparation/screen/field/EventPreparationItems.h"
@@ -14,7 +15,6 @@
 #include "liveops/preparation/screen/wallet/PreparationEventScreenUiWallet.h"
 #include "ui/framework/windows/AbstractWindowView.h"
 #include "ui/framework/windows/WindowContracts.h"
-#include "ui/kit/format/CountdownFormatter.h"
 
 namespace veltrix::preparation {
 
@@ -134,7 +134,7 @@ private:
     void PlaceField();
     void ConfigureField();
     void StartCountDown();
-    Routine CountDown(kit::CountdownFormatter formatter);
+    Routine CountDown(events_ui::TimerFormatter formatter);
 
     Ref<Canvas> _windowCanvas;
     Ref<EventPreparationField> _field;

@@ -119,6 +119,24 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
 }
 
+TEST_F(AwardsScreenTest, AYearHeaderIsAsHighAsItsTextAndPaddersLieAroundTheRows) {
+    ClaimCup(2026, 2, 28, 28);
+    LoadCatalog();
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    const auto* header = dynamic_cast<AwardsTabHeaderRow*>(cups.Scroller().GetCellViewAtDataIndex(1));
+    ASSERT_NE(header, nullptr);
+    const float text = header->GetNode()->GetComponentInChildren<Label>()->PreferredHeight();
+    EXPECT_GT(text, 0);
+    EXPECT_FLOAT_EQ(cups.Scroller().CellSize(1), text);
+
+    const float plain = cups.GetContentHeight();
+    cups.OverridePadders = true;
+    cups.TopPadderHeight = 10;
+    cups.BottomPadderHeight = 40;
+    cups.OnUpdateScroll();
+    EXPECT_FLOAT_EQ(cups.GetContentHeight(), plain + 50);
+}
+
 TEST_F(AwardsScreenTest, NewTrophiesBadgeTheirTabUntilThePlayerSwitchesToItEvenAfterARestart) {
     ClaimCup(2026, 1, 31, 31);
     for (uint32_t id : {1101u, 1107u, 1108u}) ClaimTrophy(id, DateTime::From(2026, 1, 5));

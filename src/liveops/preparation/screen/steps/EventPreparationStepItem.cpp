@@ -26,6 +26,9 @@ constexpr Color kLockedGift = Color::Hex(0x8C99B8);
 constexpr Color kText = Color::Hex(0x2B3452);
 constexpr float kDiameter = 92;
 constexpr float kRing = 7;
+constexpr float kTickWidth = 7;
+/// Where the tick's two strokes meet, from the centre of its disc.
+constexpr Vec2 kTickCorner{-5, -13};
 
 int RoundHalfToEven(float value) {
     return static_cast<int>(std::nearbyint(value));
@@ -202,9 +205,14 @@ ui::Element EventPreparationStepItem::Compose() {
         // A node as large as the ring that turns about its centre, with the dot on its top edge.
         return ui::Element(name).Inset().Add(ui::Circle(kRing * 1.8f, kRingFront).At(Align::Top, {0, kRing * 0.4f}));
     };
-    const auto stroke = [](float length, float angle, Vec2 at) {
-        // Each stroke grows from its lower end.
-        return ui::Fill(Color::White()).Size(7, length).Pivot({0.5f, 0}).Offset(at.x, at.y).Rotation(angle);
+    const auto stroke = [](float arm, float angle) {
+        // Both strokes turn about the centre of their lower cap, which lies on the tick's corner, so they meet in one
+        // round joint; each grows from there.
+        return ui::Pill(Color::White())
+            .Size(kTickWidth, arm + kTickWidth)
+            .Pivot({0.5f, kTickWidth / 2 / (arm + kTickWidth)})
+            .Offset(kTickCorner.x, kTickCorner.y)
+            .Rotation(angle);
     };
     const ui::Element ring =
         ui::Box(ui::Panel({.color = kRingBack, .radius = ui::kRound, .stroke = kRing}).Into(_ringBack),
@@ -233,8 +241,8 @@ ui::Element EventPreparationStepItem::Compose() {
                                  });
     // The tick draws while the step is still current, over its white face: it brings its own disc to read on.
     const ui::Element check =
-        ui::Box(ui::Circle(kDiameter - 2 * kRing, kDoneBackground).Into(_checkBacking),
-                stroke(22, 45, {-14, -6}).Into(_stroke1), stroke(40, -38, {-9, -14}).Into(_stroke2))
+        ui::Box(ui::Circle(kDiameter - 2 * kRing, kDoneBackground).Into(_checkBacking), stroke(17, 45).Into(_stroke1),
+                stroke(34, -40).Into(_stroke2))
             .Name("Check")
             .Size(60)
             .Finish([this](Node& node) {
