@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
+#include "../PostcardFixture.h"
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/scene/Screen.h"
@@ -11,10 +12,10 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
-#include "../PostcardFixture.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -26,6 +27,7 @@ protected:
         Screen::SetMetrics({.size = {375, 800}, .safeArea = {0, 0, 375, 800}});
         PostcardFixture::SetUp();
         _kit.emplace();
+        _strings.emplace();
         _windows = &ui::CreateUiRoot();
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         StartType();
@@ -52,6 +54,7 @@ protected:
     }
 
     std::optional<veltrix::test::UiKit> _kit;
+    std::optional<veltrix::test::BuiltInStrings> _strings;
     Ref<ui::WindowsManager> _windows;
 };
 
@@ -60,10 +63,10 @@ TEST_F(PostcardScreenTest, PhoneLayoutPutsTheCardButtonAndPaginatorWhereTheBands
     PostcardEvent& event = Launch(Balance({9, 9}));
     PostcardEventScreenVc& screen = OpenScreen(event);
 
-    EXPECT_FLOAT_EQ(screen.Layout()->CardSize(), 343);
-    EXPECT_FLOAT_EQ(screen.Viewer()->GetNode()->AnchoredPosition().y, -200);
-    EXPECT_FLOAT_EQ(screen.Paginator()->GetNode()->AnchoredPosition().y, 213);
-    EXPECT_FLOAT_EQ(screen.PlayButton()->GetNode()->Parent()->AnchoredPosition().y, 40);
+    // The bands of the screen's own root, which the safe area sizes.
+    Node* root = screen.Viewer()->GetNode()->Parent();
+    EXPECT_FLOAT_EQ(screen.Layout()->CardSize(), root->Width() - 32);
+    EXPECT_FLOAT_EQ(screen.Viewer()->GetNode()->Height(), screen.Layout()->CardSize());
     // The first card plays: nine tiles of a 3 x 3 grid, and its first tile is selected.
     const auto& cards = screen.Viewer()->StageViews();
     ASSERT_EQ(cards.size(), 2u);
@@ -74,13 +77,54 @@ TEST_F(PostcardScreenTest, PhoneLayoutPutsTheCardButtonAndPaginatorWhereTheBands
     EXPECT_EQ(screen.SelectedLevelView()->Level().levelId, "s0_0");
 }
 
+TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40) {
+    Node* root = Node::Create("Root", _windows->GetNode());
+    root->SetSize({375, 800});
+    const auto band = [root](const char* name, Vec2 anchor) {
+        Node* node = Node::Create(name, root);
+        node->SetAnchors(anchor, anchor);
+        return Ref<Node>(node);
+    };
+    PostcardScreenDynamicConfigurator::Roots roots{root,
+                                                   band("Timer", {0.5f, 1}),
+                                                   band("TimerKeys", {0.5f, 1}),
+                                                   band("Wallet", {0.5f, 1}),
+                                                   band("Cards", {0.5f, 1}),
+                                                   band("Paginator", {0.5f, 0}),
+                                                   band("Button", {0.5f, 0})};
+    auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
+    Node* badge = band("Badge", {0.5f, 1});
+    layout->SetAvatarBadgeRoot(badge);
+    layout->Configure(false);
+    EXPECT_FLOAT_EQ(layout->CardSize(), 343);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -200);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->Height(), 343);
+    EXPECT_FLOAT_EQ(roots.paginatorRoot->AnchoredPosition().y, 213);
+    EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -60);
+
+    // A short root gives the middle its most and no share goes below zero.
+    root->SetSize({320, 480});
+    layout->Configure(false);
+    EXPECT_FLOAT_EQ(layout->CardSize(), 288);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -118);
+    EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 24);
+    EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -48);
+
+    // The keys mode makes room for the wallet band.
+    root->SetSize({375, 800});
+    layout->Configure(true);
+    EXPECT_FLOAT_EQ(roots.walletRoot->AnchoredPosition().y, -52);
+    EXPECT_FLOAT_EQ(roots.timerRootThroughProgress->Height(), 36);
+}
+
 TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
     PostcardEventScreenVc& screen = OpenScreen(event);
     PostcardViewer& viewer = *screen.Viewer();
-    std::vector<int> moves;
-    viewer.OnMove.Subscribe(Owner::Forever(), [&moves](int card, bool) { moves.push_back(card); });
+    auto moves = std::make_shared<std::vector<int>>();
+    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
     const auto drag = [&](float dx) {
         viewer.OnDragStarted();
         Node* content = viewer.Content();
@@ -100,7 +144,7 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     drag(30);
     EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
     EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
-    EXPECT_EQ(moves, (std::vector<int>{1, 0, 0}));
+    EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
 }
 
 TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
@@ -116,10 +160,10 @@ TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
     EXPECT_TRUE(screen.IsNavigationEnabled());
     EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::TutorialShown));
     // Wired once: a move reaches the screen a single time.
-    int moves = 0;
-    screen.Viewer()->OnMove.Subscribe(Owner::Forever(), [&moves](int, bool) { ++moves; });
+    auto moves = std::make_shared<int>(0);
+    screen.Viewer()->OnMove.Subscribe(Owner::Forever(), [moves](int, bool) { ++*moves; });
     screen.Viewer()->MoveContentToSlideIndex(0, false, 0, true, true);
-    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(*moves, 1);
 }
 
 TEST_F(PostcardScreenTest, ARewardWhosePopupDoesNotOpenGivesTheControlsBack) {
@@ -129,11 +173,15 @@ TEST_F(PostcardScreenTest, ARewardWhosePopupDoesNotOpenGivesTheControlsBack) {
     Complete(event, {"s0_0"});
     ASSERT_TRUE(event.Progress().IsUnwatchedAward() || event.Progress().IsUnwatchedReward());
     PostcardEventScreenVc& screen = OpenScreen(event);
+    EXPECT_TRUE(screen.IsSubscribed());
     EXPECT_TRUE(screen.IsWaitReward());
     EXPECT_FALSE(screen.IsNavigationEnabled());
 
     // The stage's win animation, its hold and the popup that does not open.
-    FastForward(1.6 + PostcardEventScreenVc::kRewardHold + 1);
+    FastForward(1);
+    EXPECT_TRUE(screen.IsWaitReward());
+    FastForward(0.6 + PostcardEventScreenVc::kRewardHold + 1);
+    EXPECT_TRUE(screen.IsSubscribed());
     EXPECT_FALSE(screen.IsWaitReward());
     EXPECT_TRUE(screen.IsControlsWired());
     EXPECT_TRUE(screen.IsNavigationEnabled());
@@ -204,34 +252,36 @@ TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForThe
 
 TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
     PostcardEvent& event = Launch(Balance({4}, true));
-    int main = 0;
-    int second = 0;
-    int closed = 0;
+    // The popup is cached and outlives the test's frame.
+    auto main = std::make_shared<int>(0);
+    auto second = std::make_shared<int>(0);
+    auto closed = std::make_shared<int>(0);
     PostcardGetMorePopupSettings settings;
     settings.Ev = &event;
     settings.OpenPlacement = "ge_screen";
     settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
-    settings.OnMainPressed = Callback<Ref<Node>>(Owner::Forever(), [&main](Ref<Node>) { ++main; });
-    settings.OnSecondPressed = Action(Owner::Forever(), [&second] { ++second; });
-    settings.OnClosed = Action(Owner::Forever(), [&closed] { ++closed; });
+    settings.OnMainPressed = Callback<Ref<Node>>(Owner::Forever(), [main](Ref<Node>) { ++*main; });
+    settings.OnSecondPressed = Action(Owner::Forever(), [second] { ++*second; });
+    settings.OnClosed = Action(Owner::Forever(), [closed] { ++*closed; });
     auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
     ASSERT_NE(popup, nullptr);
-    RunFrames(3);
+    RunFor(1);
     EXPECT_FLOAT_EQ(popup->Width(), 327);
     EXPECT_EQ(popup->ContentsMade(), 1);
     ASSERT_FALSE(Sent("lo_screen").empty());
     EXPECT_EQ(Sent("lo_screen").back().Param("type"), "g_event_need_more_currency");
 
+    ASSERT_TRUE(popup->IsSubscribed());
     popup->OnMainButtonPressed();
     RunFrames(2);
-    EXPECT_EQ(main, 1);
+    EXPECT_EQ(*main, 1);
     EXPECT_TRUE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "play");
 
     _windows->OnEscape()();
     FastForward(1);
-    EXPECT_EQ(second, 1);
-    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(*second, 1);
+    EXPECT_EQ(*closed, 1);
     EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
     EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
 }

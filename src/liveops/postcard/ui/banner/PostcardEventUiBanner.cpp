@@ -15,6 +15,7 @@
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+#include "liveops/postcard/ui/screen/PostcardPlayButton.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 
 namespace veltrix::postcard {
@@ -187,9 +188,7 @@ ui::Element PostcardEventBannerStateActive::Compose() {
     const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = kPlay, .wrap = false};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(_settings.Picture.empty() ? ui::Art(std::string("redeem")) : ui::Art(_settings.Picture))
-                 .Size(64)
-                 .Top(8),
+        .Add(ui::Picture(_settings.Picture.empty() ? ui::Art() : ui::Art(_settings.Picture)).Size(64).Top(8),
              EventText(_settings.TitleKey, title).Top(76).Left(8).Right(8).Height(22).Into(_titleText),
              PostcardEventBannerWallet::Template(_settings.WalletAdditionalWidth)
                  .At(Align::TopRight, {-8, -8})
@@ -452,11 +451,7 @@ void PostcardEventUiBanner::OnInitialize(banners::BannerData& data) {
     EventUiBannerBase::OnInitialize(data);
     if (_localizedHeader) _localizedHeader->Initialize(Constants::Common::EventTypeId, _eventId);
     if (_timer) {
-        _timer->Initialize(Constants::Common::EventTypeId, _eventId,
-                           {.day = "um_postcard_timer_d",
-                            .hour = "um_postcard_timer_h",
-                            .minute = "um_postcard_timer_m",
-                            .second = "um_postcard_timer_s"});
+        _timer->Initialize(Constants::Common::EventTypeId, _eventId, PostcardTimerKeys());
     }
     if (_gradients) _gradients->Initialize(_eventId);
     SetState();

@@ -131,8 +131,12 @@ ui::Element PostcardEventScreenVc::Compose() {
 
 // Opening and showing.
 
+PostcardController* PostcardEventScreenVc::Controller() {
+    return PostcardController::Instance();
+}
+
 PostcardEvent* PostcardEventScreenVc::Event() const {
-    return _controller ? _controller->GetEvent(_eventId) : nullptr;
+    return Controller() ? Controller()->GetEvent(_eventId) : nullptr;
 }
 
 bool PostcardEventScreenVc::IsThroughProgress() const {
@@ -151,7 +155,7 @@ int PostcardEventScreenVc::ClampStage(uint32_t stage) const {
 }
 
 SubControllerUi* PostcardEventScreenVc::Ui() const {
-    return _controller ? PostcardParts::Ui(*_controller) : nullptr;
+    return Controller() ? PostcardParts::Ui(*Controller()) : nullptr;
 }
 
 void PostcardEventScreenVc::LoadCreateSettings() {
@@ -168,19 +172,17 @@ void PostcardEventScreenVc::LoadCreateSettings() {
 }
 
 void PostcardEventScreenVc::PlayClick() const {
-    if (_controller && _controller->Sounds()) _controller->Sounds()->SoundClick();
+    if (Controller() && Controller()->Sounds()) Controller()->Sounds()->SoundClick();
 }
 
 void PostcardEventScreenVc::OnInit() {
-    _controller = PostcardController::Instance();
     if (_paginator) _paginatorButton = _paginator->GetNode()->GetComponentInChildren<Button>(true);
 }
 
 void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     _settings = std::move(settings);
-    if (!_controller) _controller = PostcardController::Instance();
     PostcardEvent* event = _settings.Ev;
-    if (!event || !_controller) return;
+    if (!event || !Controller()) return;
     _eventId = event->EventId();
     LoadCreateSettings();
     Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
@@ -198,8 +200,8 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_timerThroughProgress) _timerThroughProgress->GetNode()->SetActive(through);
     if (_timerRootThroughProgress) _timerRootThroughProgress->SetActive(through);
     _currentTimer = through && _timerThroughProgress ? _timerThroughProgress : _timer;
-    if (_currentTimer) _currentTimer->Initialize(*event, *_controller);
-    const uint32_t type = _controller->EventTypeId();
+    if (_currentTimer) _currentTimer->Initialize(*event, *Controller());
+    const uint32_t type = Controller()->EventTypeId();
     if (_titleLoc) _titleLoc->Initialize(type, _eventId);
     if (_timerLoc) _timerLoc->Initialize(type, _eventId);
     if (_gradient) _gradient->Initialize(_eventId);
@@ -209,7 +211,7 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (_cardsViewer) _cardsViewer->Open({this, &PostcardEventScreenVc::PlayClick}, &_create);
     const PostcardEventProgressController& progress = event->Progress();
     _isWaitReward = progress.IsUnwatchedReward() || progress.IsUnwatchedAward();
-    _isNeedToShowTutorial = !_controller->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
+    _isNeedToShowTutorial = !Controller()->CommonData().HasFlag(PostcardCommonFlags::TutorialShown);
     if (_fader) _fader->PrepareToHide(_settings.WithFade);
 }
 
@@ -242,7 +244,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     const float cardSize = _dynamicConfigurator ? _dynamicConfigurator->CardSize() : 343;
     PostcardLevelView* first =
         _cardsViewer
-            ? _cardsViewer->Show(int(stages), *_controller, *event, {this, &PostcardEventScreenVc::OnLevelClick},
+            ? _cardsViewer->Show(int(stages), *Controller(), *event, {this, &PostcardEventScreenVc::OnLevelClick},
                                  {this, &PostcardEventScreenVc::OnStageMissClick}, cardSize)
             : nullptr;
     SetSelectedLevelView(first);
@@ -297,7 +299,7 @@ void PostcardEventScreenVc::MarkFirstOpening() {
         meta.SetFlag(PostcardEventFlags::GradualConditionsPassed | PostcardEventFlags::GradualAnimationShown |
                      PostcardEventFlags::GradualBannerAnimationShown);
     }
-    _controller->CommonData().SaveCommon();
+    Controller()->CommonData().SaveCommon();
 }
 
 Routine PostcardEventScreenVc::ListenToSafeAreaAtFrameEnd() {
@@ -597,13 +599,13 @@ void PostcardEventScreenVc::ShowRewardAnimation(int card, Action then) {
         }
     }
     if (_particleMakerInstance) _particleMakerInstance->RenderForSecondsFromParticles(true);
-    if (_controller->Sounds())
-        _controller->Sounds()->PlaySound(_eventId, PostcardCommonSoundPlacement::event_postcard_win);
+    if (Controller()->Sounds())
+        Controller()->Sounds()->PlaySound(_eventId, PostcardCommonSoundPlacement::event_postcard_win);
     const auto& views = _cardsViewer->StageViews();
     PostcardStageView* stage = card >= 0 && card < int(views.size()) ? views[size_t(card)].Get() : nullptr;
     const Action held{this, [this, then] {
                           _isWaitReward = false;
-                          Subscribe();
+                          RestoreControls();
                           then();
                       }};
     const Action finished{this, [this, held] {
@@ -666,7 +668,7 @@ Routine PostcardEventScreenVc::TutorialRoutine() {
     _isWaitTutorial = false;
     if (_isDestroyed) co_return;
     // Offered once, even when its popup fails to open.
-    _controller->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
+    Controller()->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     PostcardEvent* event = Event();
     SubControllerUi* ui = Ui();
     const bool opened =
@@ -925,7 +927,7 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
     SubControllerUi* ui = Ui();
     if (!ui) return;
     const uint32_t id = _eventId;
-    PostcardController* controller = _controller;
+    PostcardController* controller = Controller();
     ui->TryOpenGetMorePopup(*event, "ge_screen",
                             {this,
                              [controller, id] {

@@ -90,6 +90,8 @@ protected:
 private:
     ui::Element Compose();
     PostcardEvent* Event() const;
+    /// Asked each time: the type may end before a cached window.
+    static PostcardController* Controller();
     bool IsThroughProgress() const;
     uint32_t StagesCount() const;
     int ClampStage(uint32_t stage) const;
@@ -134,7 +136,6 @@ private:
     PostcardEventScreenViewSettings _view;
     PostcardEventScreenSettings _settings;
     PostcardEventScreenCreateSettings _create;
-    PostcardController* _controller = nullptr;
     uint32_t _eventId = 0;
     PostcardGeneralState _state = PostcardGeneralState::Idle;
     bool _isComplete = false;

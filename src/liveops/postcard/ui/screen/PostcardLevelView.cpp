@@ -26,7 +26,8 @@ Tween FadeImage(Image* image, float alpha, float duration) {
 ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings& look,
                                         std::shared_ptr<const PostcardLevelViewSettings> viewSettings) {
     const float radius = look.CornerRadius;
-    const ui::Art icon = look.Icon.empty() ? ui::Art(std::string("star")) : ui::Art(look.Icon);
+    ui::Element icon =
+        look.Icon.empty() ? ui::Icon("star", 40, Color::White()) : ui::Picture(ui::Art(look.Icon)).Size(40);
     const ui::Element locker = ui::Element("LockerRoot")
                                    .Size(44, 52)
                                    .IgnoreInput()
@@ -53,7 +54,7 @@ ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings&
                 .Inset({2, 2, 2, 2})
                 .IgnoreInput(),
             ui::Element("ProgressParent").Inset({6, 6, 6, 6}).Clip().IgnoreInput(),
-            ui::Picture(icon).Name("Icon").Size(40).IgnoreInput(),
+            std::move(icon).Name("Icon").IgnoreInput(),
             ui::Element("ThroughProgress")
                 .Inset()
                 .IgnoreInput()

@@ -201,11 +201,7 @@ void PostcardEventScreenTimer::Initialize(PostcardEvent& event, PostcardControll
     _controller = &controller;
     _eventId = event.EventId();
     if (_timer) {
-        _timer->Initialize(controller.EventTypeId(), event.EventId(),
-                           {.day = "um_postcard_timer_d",
-                            .hour = "um_postcard_timer_h",
-                            .minute = "um_postcard_timer_m",
-                            .second = "um_postcard_timer_s"});
+        _timer->Initialize(controller.EventTypeId(), event.EventId(), PostcardTimerKeys());
     }
 }
 
@@ -223,7 +219,8 @@ void PostcardEventScreenTimer::Unsubscribe() {
     if (!_subscribed) return;
     _subscribed = false;
     // The event may be gone; its events die with it.
-    if (_controller && _controller->GetEvent(_eventId) == _ev) _ev->EventStateChanged.UnsubscribeAll(this);
+    PostcardController* controller = PostcardController::Instance();
+    if (controller && controller->GetEvent(_eventId) == _ev) _ev->EventStateChanged.UnsubscribeAll(this);
 }
 
 void PostcardEventScreenTimer::OnEventStateChanged() {

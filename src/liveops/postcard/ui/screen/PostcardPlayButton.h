@@ -14,6 +14,11 @@ namespace veltrix::postcard {
 class PostcardController;
 class PostcardEvent;
 
+/// The countdowns' unit keys. The kit's formatter reads the game's strings, where the event's own letters are not.
+inline kit::CountdownKeys PostcardTimerKeys() {
+    return {};
+}
+
 /// A label that switches between localised texts.
 class PostcardMultiTextButtonBase : public Component {
 public:

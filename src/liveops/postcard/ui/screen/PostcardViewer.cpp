@@ -31,7 +31,8 @@ void PostcardViewer::Awake() {
         _scroll->SetContent(_contentParent);
         _scroll->SetHorizontal(true);
         _scroll->SetVertical(false);
-        _scroll->SetMovement(ScrollMovement::Elastic);
+        // The viewer pages by itself; the drag only shows the finger.
+        _scroll->SetMovement(ScrollMovement::Unrestricted);
         _scroll->SetInertia(false);
         _scroll->SetEnabled(false);
     }
