@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "SettingsRoundTrip.h"
 #include "engine/assets/Settings.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
@@ -11,25 +12,9 @@ using namespace veltrix::postcard;
 
 namespace {
 
-/// A settings file read as one type; none when it does not decode. What reads must write, and the written form must
-/// read back to itself.
 template <class T>
 std::shared_ptr<T> Read(std::string_view json) {
-    std::shared_ptr<T> settings;
-    try {
-        settings = engine::SettingsTypes::Parse<T>(json);
-    } catch (const engine::BundleError&) {
-        return nullptr;
-    }
-    const std::string written = engine::SettingsTypes::ToText(*settings);
-    std::shared_ptr<T> again;
-    try {
-        again = engine::SettingsTypes::Parse<T>(written);
-    } catch (const engine::BundleError&) {
-        std::abort();
-    }
-    if (engine::SettingsTypes::ToText(*again) != written) std::abort();
-    return settings;
+    return fuzz::ReadSettings<T>(json);
 }
 
 /// The Levels package's balance: whatever decodes goes through every check of the package, a refused one is
