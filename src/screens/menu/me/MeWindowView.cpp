@@ -281,6 +281,11 @@ void MeWindowView::ShowModalContentImmediately() {
     _controlsParentRoot->SetActive(ScreenUtils::IsTablet());
 }
 
+void MeWindowView::HideModalContentImmediately() {
+    _contentParentRoot->SetAnchoredPosition({_controlsParentRoot->Width(), 0});
+    _controlsParentRoot->SetActive(true);
+}
+
 kit::ToastController* MeWindowView::ToastInstance() {
     if (!_toastControllerInstance && _toastControllerPrefab) {
         Node* node = _toastControllerPrefab.Build(_toastParent.Get());
