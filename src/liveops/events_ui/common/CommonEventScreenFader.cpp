@@ -43,13 +43,14 @@ void CommonEventScreenFader::LaunchHide(Action onDone) {
     Node* cover = Cover();
     auto* graphic = cover ? cover->GetComponent<Graphic>() : nullptr;
     if (!graphic) return onDone();
-    _tween = tween::Fade(graphic, 0, _timings.hideFadeDuration)
-                 .SetEase(_hideEase)
-                 .OnComplete({this, [this, onDone] {
-                                  _tween = nullptr;
-                                  if (Node* shown = Cover()) shown->SetActive(false);
-                                  onDone();
-                              }});
+    _tween =
+        tween::Fade(graphic, 0, _timings.hideFadeDuration).SetEase(_hideEase).OnComplete({this, [this, onDone] {
+                                                                                              _tween = nullptr;
+                                                                                              if (Node* shown = Cover())
+                                                                                                  shown->SetActive(
+                                                                                                      false);
+                                                                                              onDone();
+                                                                                          }});
 }
 
 void CommonEventScreenFader::LaunchShow(Action onDone) {
@@ -60,9 +61,9 @@ void CommonEventScreenFader::LaunchShow(Action onDone) {
     graphic->SetAlpha(0);
     cover->SetActive(true);
     _tween = tween::Fade(graphic, 1, _timings.showFadeDuration).SetEase(_showEase).OnComplete({this, [this, onDone] {
-        _tween = nullptr;
-        onDone();
-    }});
+                                                                                                   _tween = nullptr;
+                                                                                                   onDone();
+                                                                                               }});
 }
 
 bool CommonEventScreenFader::IsCoverShown() const {

@@ -309,3 +309,47 @@ TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThird
 
 }  // namespace
 }  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTargets) {
+    using W = PostcardEventScreenWallet;
+    EXPECT_EQ(W::GetFragments(5, 3), (std::vector<uint32_t>{1, 1, 3}));
+    EXPECT_EQ(W::GetFragments(2, 3), (std::vector<uint32_t>{1, 1}));
+    EXPECT_TRUE(W::GetFragments(0, 3).empty());
+    // Six flies onto five tiles split 3, 2 and 1 over the first three; onto two, the first three go to the first.
+    std::vector<int> five;
+    std::vector<int> two;
+    std::vector<int> one;
+    for (int fly = 0; fly < 7; ++fly) {
+        five.push_back(W::GetTargetInd(5, fly));
+        two.push_back(W::GetTargetInd(2, fly));
+        one.push_back(W::GetTargetInd(1, fly));
+    }
+    EXPECT_EQ(five, (std::vector<int>{0, 0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(two, (std::vector<int>{0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(one, (std::vector<int>(7, 0)));
+}
+
+TEST(PostcardAnimationUtils, CurvesMeetTheirEndsAndTheSpringSettlesOnOne) {
+    const std::pair<const char*, const Curve*> curves[] = {{"default", &PostcardAnimationUtils::DefaultCurve()},
+                                                           {"ease-out", &PostcardAnimationUtils::EaseOutCurve()},
+                                                           {"ease-in", &PostcardAnimationUtils::EaseInCurve()},
+                                                           {"scale", &PostcardAnimationUtils::ScaleCurve()}};
+    for (const auto& [name, curve] : curves) {
+        EXPECT_NEAR(curve->Evaluate(0), 0, 1e-4f) << name;
+        EXPECT_NEAR(curve->Evaluate(0.5f), curve->Evaluate(0.5f), 0) << name;
+        EXPECT_NEAR(curve->Evaluate(1), 1, 1e-4f) << name;
+    }
+    // The fly curve dips below zero first; the scale curve overshoots.
+    EXPECT_LT(PostcardAnimationUtils::CustomFlyCurve().Evaluate(0.2f), 0);
+    EXPECT_GT(PostcardAnimationUtils::ScaleCurve().Evaluate(0.7f), 1);
+    const Curve& spring = PostcardAnimationUtils::SpringCurve();
+    EXPECT_EQ(spring.Keys().size(), 120u);
+    EXPECT_GT(spring.Evaluate(0.1f), 1);
+    EXPECT_NEAR(spring.Evaluate(1), 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

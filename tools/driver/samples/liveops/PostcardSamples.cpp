@@ -61,18 +61,22 @@ void OpenDebugPanel(Driver& driver) {
     };
     static std::unique_ptr<PostcardEventScreenDebug> panel;
     panel = std::make_unique<PostcardEventScreenDebug>(
-        root, id, Action(Owner::Forever(), [live] {
-            if (PostcardEvent* e = live()) e->Progress().Currency().AddCurrency(1, "debug", false, true);
-        }),
-        Action(Owner::Forever(), [live] {
-            PostcardEvent* e = live();
-            if (e && e->Progress().Currency().CurrentBalance() > 0) {
-                e->Progress().Currency().SetCurrency(e->Progress().Currency().CurrentBalance() - 1, true);
-            }
-        }),
-        Action(Owner::Forever(), [live] {
-            if (PostcardEvent* e = live()) e->Progress().Currency().AddCurrency(40, "debug", false, true);
-        }),
+        root, id,
+        Action(Owner::Forever(),
+               [live] {
+                   if (PostcardEvent* e = live()) e->Progress().Currency().AddCurrency(1, "debug", false, true);
+               }),
+        Action(Owner::Forever(),
+               [live] {
+                   PostcardEvent* e = live();
+                   if (e && e->Progress().Currency().CurrentBalance() > 0) {
+                       e->Progress().Currency().SetCurrency(e->Progress().Currency().CurrentBalance() - 1, true);
+                   }
+               }),
+        Action(Owner::Forever(),
+               [live] {
+                   if (PostcardEvent* e = live()) e->Progress().Currency().AddCurrency(40, "debug", false, true);
+               }),
         Action(Owner::Forever(), [live] {
             if (PostcardEvent* e = live()) e->Progress().Currency().AddCurrency(10, "debug", false, true);
         }));

@@ -19,7 +19,7 @@ Curve PostcardAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2
     return Curve::CubicBezier(x1, y1, x2, y2);
 }
 
-Curve PostcardAnimationUtils::CreateCurve(float tension, float friction, int keyCount, float maxTime) {
+Curve PostcardAnimationUtils::CreateSpringCurve(float tension, float friction, int keyCount, float maxTime) {
     const double omega = std::sqrt(double(tension));
     const double zeta = friction / (2 * omega);
     const double k = std::sqrt(1 - zeta * zeta);
@@ -27,8 +27,7 @@ Curve PostcardAnimationUtils::CreateCurve(float tension, float friction, int key
     Curve curve;
     for (int i = 0; i < keyCount; ++i) {
         const double t = maxTime / (keyCount - 1) * i;
-        const double value =
-            1 - std::exp(-zeta * omega * t) * (std::cos(omegaD * t) + zeta / k * std::sin(omegaD * t));
+        const double value = 1 - std::exp(-zeta * omega * t) * (std::cos(omegaD * t) + zeta / k * std::sin(omegaD * t));
         curve.AddKey(float(t / maxTime), float(value));
     }
     return curve;
@@ -47,7 +46,7 @@ const Curve& PostcardAnimationUtils::EaseInCurve() {
     return curve;
 }
 const Curve& PostcardAnimationUtils::SpringCurve() {
-    static const Curve curve = CreateCurve(381.47f, 20.17f, 120, 2);
+    static const Curve curve = CreateSpringCurve(381.47f, 20.17f, 120, 2);
     return curve;
 }
 const Curve& PostcardAnimationUtils::CustomFlyCurve() {
@@ -62,12 +61,10 @@ const Curve& PostcardAnimationUtils::ScaleCurve() {
 // Background.
 
 ui::Element PostcardScreenBackgroundGradient::Template(const PostcardScreenBackgroundSettings& settings) {
-    return ui::Column({.spacing = 0, .stretch = true},
-                      ui::Fill(Color::White()).Name("Top").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 90),
-                      ui::Fill(Color::White())
-                          .Name("Bottom")
-                          .Flex()
-                          .With<ui::UIGradient>(Color::White(), Color::White(), 90))
+    return ui::Column(
+               {.spacing = 0, .stretch = true},
+               ui::Fill(Color::White()).Name("Top").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 90),
+               ui::Fill(Color::White()).Name("Bottom").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 90))
         .Name("Background")
         .Inset()
         .IgnoreInput()

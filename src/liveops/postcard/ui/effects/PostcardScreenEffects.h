@@ -24,7 +24,7 @@ public:
     static Curve CreateCurve(float x1, float y1, float x2, float y2);
     static Curve CreateCurve(const Vec4& points) { return CreateCurve(points.x, points.y, points.z, points.w); }
     /// The step response of an under-damped spring, over times 0 to 1.
-    static Curve CreateCurve(float tension, float friction, int keyCount, float maxTime);
+    static Curve CreateSpringCurve(float tension, float friction, int keyCount, float maxTime);
 
     static const Curve& DefaultCurve();
     static const Curve& EaseOutCurve();

@@ -350,6 +350,26 @@ void PostcardEventScreenWallet::AddCountdown(Sequence& sequence, uint32_t finalV
                                     [this](float value) { UpdateCurrencyValue(uint32_t(RoundHalfEven(value))); }));
 }
 
+float PostcardEventScreenWallet::InsertMainFly(const CurrencyFlyPoint& point, float stageDelay, Vec2 target,
+                                               bool isArabic) {
+    const PostcardWalletAnimationSettings& s = *_settings;
+    auto [fly, image] = CreateFlyObject();
+    fly->SetSize({0, 0});
+    if (_walletCurrencyIcon) fly->SetPosition(_walletCurrencyIcon->Position());
+    fly->SetLocalScale({isArabic ? -1.0f : 1.0f, 1});
+    // It grows into its mark first, then leaves from the mark's corner.
+    const Rect rect = PointRect(point);
+    const Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    const float at = s.CreationDelay * float(point.CreateOrder);
+    _spendSequence.Insert(
+        at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
+    _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
+    const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
+    const float start = stageDelay + s.FlyDelay * float(point.FlyOrder);
+    InsertFlyTween(_spendSequence, fly, image, start, CreatePoints(centre, corner, target), isArabic);
+    return start;
+}
+
 void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, uint32_t spendCurrencyValue, Node* target,
                                                  Action tileLockerAnimationAction, Action buttonUnlockAction,
                                                  Action onCompleteAction, Action onKill) {
@@ -366,20 +386,7 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
     float lastStart = 0;
     const Vec2 targetPosition = target ? target->Position() : GetNode()->Position();
     for (const CurrencyFlyPoint& point : points) {
-        auto [fly, image] = CreateFlyObject();
-        fly->SetSize({0, 0});
-        if (_walletCurrencyIcon) fly->SetPosition(_walletCurrencyIcon->Position());
-        fly->SetLocalScale({isArabic ? -1.0f : 1.0f, 1});
-        const Rect rect = PointRect(point);
-        const Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        const float at = s.CreationDelay * float(point.CreateOrder);
-        _spendSequence.Insert(
-            at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
-        _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
-        const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
-        const float start = stageDelay + s.FlyDelay * float(point.FlyOrder);
-        InsertFlyTween(_spendSequence, fly, image, start, CreatePoints(centre, corner, targetPosition), isArabic);
-        lastStart = std::max(lastStart, start);
+        lastStart = std::max(lastStart, InsertMainFly(point, stageDelay, targetPosition, isArabic));
     }
     AddCountdown(_spendSequence, finalCurrencyValue, spendCurrencyValue);
     _spendSequence.InsertCallback(lastStart + s.FlyDuration + s.LockerTopJumpDelay, tileLockerAnimationAction);
@@ -406,21 +413,8 @@ void PostcardEventScreenWallet::DoSpendAnimation(uint32_t finalCurrencyValue, ui
         return locker ? locker->Position() : Vec2(0);
     };
     for (int i = 0; i < int(points.size()); ++i) {
-        const CurrencyFlyPoint& point = points[size_t(i)];
-        auto [fly, image] = CreateFlyObject();
-        fly->SetSize({0, 0});
-        if (_walletCurrencyIcon) fly->SetPosition(_walletCurrencyIcon->Position());
-        fly->SetLocalScale({isArabic ? -1.0f : 1.0f, 1});
-        const Rect rect = PointRect(point);
-        const Vec2 centre(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        const float at = s.CreationDelay * float(point.CreateOrder);
-        _spendSequence.Insert(
-            at, tween::SizeDelta(fly, {rect.width, rect.height}, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
-        _spendSequence.Insert(at, tween::Move(fly, centre, s.CreationFlyDuration).SetEase(Utils::DefaultCurve()));
-        const Vec2 corner(isArabic ? rect.x : rect.x + rect.width, rect.y + rect.height);
-        const Vec2 target = lockerOf(targets[size_t(GetTargetInd(int(targets.size()), i))]);
-        InsertFlyTween(_spendSequence, fly, image, stageDelay + s.FlyDelay * float(point.FlyOrder),
-                       CreatePoints(centre, corner, target), isArabic);
+        InsertMainFly(points[size_t(i)], stageDelay, lockerOf(targets[size_t(GetTargetInd(int(targets.size()), i))]),
+                      isArabic);
     }
     if (targets.size() >= 4 && !_layout.MultipleKeyRtListBatch.empty()) {
         size_t cursor = 0;

@@ -70,6 +70,8 @@ public:
 private:
     void Awake() override;
     std::pair<Node*, Image*> CreateFlyObject();
+    /// A fly of the spend onto `target`; gives the time its flight starts.
+    float InsertMainFly(const CurrencyFlyPoint& point, float stageDelay, Vec2 target, bool isArabic);
     Vec2 GetCorner(Node* startRt) const;
     void InsertFlyTween(Sequence& sequence, Node* fly, Image* image, float delay, const std::array<Vec2, 6>& points,
                         bool isArabic) const;

@@ -320,7 +320,8 @@ void PostcardStageView::StartWinAnimation(Action onAnimationFinished,
         _winSequence.Insert(delay + 0.29f, tween::AnchorPos(blick, {0.75f * w, -0.75f * w}, 1.3f).SetEase(curve));
         _winSequence.Insert(delay + 0.29f, tween::Scale(blick, 1.05f, 1.3f).SetEase(curve));
     }
-    _winSequence.Insert(delay + 1.59f, tween::Scale(root, 1, 5.25f).SetEase(Utils::CreateCurve(200, 12, 600, 5.25f)));
+    _winSequence.Insert(delay + 1.59f,
+                        tween::Scale(root, 1, 5.25f).SetEase(Utils::CreateSpringCurve(200, 12, 600, 5.25f)));
     if (_shadowImage) {
         _winSequence.Insert(delay + 1.59f, tween::Fade(_shadowImage.Get(), shadowAlpha, 0.3f).SetEase(curve));
     }

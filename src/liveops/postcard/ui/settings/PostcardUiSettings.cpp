@@ -1,6 +1,5 @@
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 
-
 namespace veltrix::postcard {
 
 namespace {
