@@ -353,3 +353,45 @@ TEST(PostcardAnimationUtils, CurvesMeetTheirEndsAndTheSpringSettlesOnOne) {
 
 }  // namespace
 }  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDifficulty) {
+    auto settings = std::make_shared<PostcardLevelViewSettings>();
+    settings->Difficulties = {{.Difficulty = 0, .MainColor = Color::Hex(0x111111)},
+                              {.Difficulty = 3, .MainColor = Color::Hex(0x333333)}};
+    const auto make = [&](PostcardLevelState state, float progress, uint32_t difficulty) {
+        auto* tile = ui::Build<PostcardLevelView>(_windows->GetNode(), PostcardLevelView::Template({}, settings));
+        tile->Initialize({.levelProgress = progress, .difficulty = difficulty, .state = state}, nullptr, {}, false, {},
+                         nullptr);
+        return tile;
+    };
+    PostcardLevelView* fresh = make(PostcardLevelState::Unlocked, 0.0000005f, 3);
+    EXPECT_TRUE(fresh->IsNewLevel());
+    EXPECT_EQ(fresh->ProgressBar(), nullptr);
+    EXPECT_TRUE(fresh->IsInteractable());
+    EXPECT_EQ(fresh->Icon()->GetColor().ToHexRgba(), "333333FF");
+
+    PostcardLevelView* played = make(PostcardLevelState::Played, 0.99f, 7);
+    EXPECT_FALSE(played->IsNewLevel());
+    ASSERT_NE(played->ProgressBar(), nullptr);
+    // Short of completion the ring never closes; an unknown difficulty takes the last colours.
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ShownProgress(), PostcardLevelProgressBar::kVisualProgressLimit);
+    EXPECT_EQ(played->Icon()->GetColor().ToHexRgba(), "333333FF");
+
+    PostcardLevelView* locked = make(PostcardLevelState::Locked, 0, 0);
+    EXPECT_FALSE(locked->IsInteractable());
+    EXPECT_TRUE(locked->GetNode()->Find("All")->IsActiveSelf());
+
+    PostcardLevelView* done = make(PostcardLevelState::Complete, 1, 0);
+    EXPECT_FALSE(done->GetNode()->Find("All")->IsActiveSelf());
+
+    fresh->Resize(80, 80);
+    EXPECT_FLOAT_EQ(fresh->CellScale(), 1);
+    fresh->Resize(40, 40);
+    EXPECT_FLOAT_EQ(fresh->CellScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

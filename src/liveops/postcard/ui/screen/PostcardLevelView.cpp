@@ -1,5 +1,6 @@
 #include "liveops/postcard/ui/screen/PostcardLevelView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/BundleTemplate.h"
@@ -24,7 +25,8 @@ Tween FadeImage(Image* image, float alpha, float duration) {
 }  // namespace
 
 ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings& look,
-                                        std::shared_ptr<const PostcardLevelViewSettings> viewSettings) {
+                                        std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
+                                        std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations) {
     const float radius = look.CornerRadius;
     ui::Element icon =
         look.Icon.empty() ? ui::Icon("star", 40, Color::White()) : ui::Picture(ui::Art(look.Icon)).Size(40);
@@ -65,7 +67,7 @@ ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings&
                          .IgnoreInput(),
                      locker),
             ui::Fill(Color::White().WithAlpha(0)).Name("Button").Inset().Tappable().With<Button>())))
-        .With<PostcardLevelView>(std::move(viewSettings));
+        .With<PostcardLevelView>(std::move(viewSettings), std::move(decorations));
 }
 
 void PostcardLevelView::RegisterBuilder() {
@@ -185,8 +187,16 @@ void PostcardLevelView::ApplyColors(const PostcardLevelViewDifficultySetting& co
 }
 
 void PostcardLevelView::ApplyBackground() {
-    // Decorations are templates of the package; the built-in look has none.
-    (void)_level.backgroundId;
+    if (!_progressBarParent) return;
+    const auto& backgrounds = _viewSettings->Backgrounds;
+    const auto entry = std::ranges::find(backgrounds, int32_t(_level.backgroundId),
+                                         &PostcardLevelViewBackgroundSettings::BackgroundId);
+    if (entry == backgrounds.end()) return;
+    const auto made = std::ranges::find(_decorations, entry->BackgroundId, &Decorations::value_type::first);
+    if (made == _decorations.end() || !made->second) return;
+    _instantiatedBackground = made->second->Instantiate(_progressBarParent);
+    // Behind the ring and the sheen.
+    if (_instantiatedBackground) _instantiatedBackground->SetAsFirstSibling();
 }
 
 void PostcardLevelView::Resize(float cellWidth, float cellHeight) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/assets/BundleTemplate.h"
 #include "engine/base/Callback.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
@@ -23,12 +24,18 @@ public:
     static constexpr float kRelativeSize = 1 / kCellSide;
 
     static ui::Element Template(const PostcardLevelViewTemplateSettings& look,
-                                std::shared_ptr<const PostcardLevelViewSettings> viewSettings);
+                                std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
+                                std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations = {});
     /// "PostcardLevelView" of a package: its parameters are a `PostcardLevelViewTemplateSettings`.
     static void RegisterBuilder();
 
-    explicit PostcardLevelView(std::shared_ptr<const PostcardLevelViewSettings> viewSettings)
-        : _viewSettings(viewSettings ? std::move(viewSettings) : std::make_shared<PostcardLevelViewSettings>()) {}
+    /// Decorations by background id, from the tile's package.
+    using Decorations = std::vector<std::pair<int32_t, engine::BundleTemplatePtr>>;
+
+    explicit PostcardLevelView(std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
+                               Decorations decorations = {})
+        : _viewSettings(viewSettings ? std::move(viewSettings) : std::make_shared<PostcardLevelViewSettings>()),
+          _decorations(std::move(decorations)) {}
 
     void Initialize(const PostcardLevelProgressData& level, PostcardStageView* parent,
                     Callback<PostcardLevelView*> onLevelClick, bool throughProgress,
@@ -48,6 +55,7 @@ public:
     PostcardStageView* Parent() const { return _parent; }
     bool IsNewLevel() const { return _isNewLevel; }
     Node* LockerRt() const { return _icon ? _icon->GetNode() : nullptr; }
+    Node* Decoration() const { return _instantiatedBackground; }
     Node* ProgressBarTransform() const { return _progressBar ? _progressBar->GetNode() : nullptr; }
     float CellScale() const;
     bool IsInteractable() const { return _button && _button->IsInteractable(); }
@@ -74,6 +82,7 @@ private:
     void FinishHide();
 
     std::shared_ptr<const PostcardLevelViewSettings> _viewSettings;
+    Decorations _decorations;
     PostcardLevelProgressData _level;
     PostcardStageView* _parent = nullptr;
     Callback<PostcardLevelView*> _onLevelClick;
