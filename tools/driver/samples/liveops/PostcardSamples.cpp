@@ -83,8 +83,8 @@ void OpenDebugPanel(Driver& driver) {
     panel->Subscribe();
 }
 
-const Sample kScreen("ge_screen", OpenScreen);
-const Sample kNeedMore("g_event_need_more_currency", OpenNeedMore);
+const Sample kScreen("postcard_screen", OpenScreen);
+const Sample kNeedMore("postcard_need_more_currency", OpenNeedMore);
 const Sample kDebug("postcard_debug_panel", OpenDebugPanel);
 
 }  // namespace

@@ -188,7 +188,7 @@ ui::Element PostcardEventBannerStateActive::Compose() {
     const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = kPlay, .wrap = false};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(_settings.Picture.empty() ? ui::Art() : ui::Art(_settings.Picture)).Size(64).Top(8),
+        .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(64).Top(8),
              EventText(_settings.TitleKey, title).Top(76).Left(8).Right(8).Height(22).Into(_titleText),
              PostcardEventBannerWallet::Template(_settings.WalletAdditionalWidth)
                  .At(Align::TopRight, {-8, -8})
@@ -389,7 +389,9 @@ void PostcardEventUiBanner::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("PostcardEventUiBanner")) return;
     engine::BundleTemplate::RegisterBuilder(
         "PostcardEventUiBanner", [](const engine::BundleTemplate& source, Node* parent) {
-            return Template(ReadTemplateParameters<PostcardBannerSettings>(source)).Build(parent);
+            PostcardBannerSettings settings = ReadTemplateParameters<PostcardBannerSettings>(source);
+            if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+            return Template(settings).Build(parent);
         });
 }
 

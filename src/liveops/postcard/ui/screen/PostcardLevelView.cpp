@@ -26,10 +26,10 @@ Tween FadeImage(Image* image, float alpha, float duration) {
 
 ui::Element PostcardLevelView::Template(const PostcardLevelViewTemplateSettings& look,
                                         std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
-                                        std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations) {
+                                        std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations,
+                                        SpritePtr iconSprite) {
     const float radius = look.CornerRadius;
-    ui::Element icon =
-        look.Icon.empty() ? ui::Icon("star", 40, Color::White()) : ui::Picture(ui::Art(look.Icon)).Size(40);
+    ui::Element icon = iconSprite ? ui::Picture(ui::Art(iconSprite)).Size(40) : ui::Icon("star", 40, Color::White());
     const ui::Element locker = ui::Element("LockerRoot")
                                    .Size(44, 52)
                                    .IgnoreInput()

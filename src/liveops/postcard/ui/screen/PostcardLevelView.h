@@ -25,7 +25,8 @@ public:
 
     static ui::Element Template(const PostcardLevelViewTemplateSettings& look,
                                 std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
-                                std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations = {});
+                                std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations = {},
+                                SpritePtr icon = nullptr);
     /// "PostcardLevelView" of a package: its parameters are a `PostcardLevelViewTemplateSettings`.
     static void RegisterBuilder();
 

@@ -88,10 +88,10 @@ float PostcardStageCounter::Alpha() const {
 
 // Card.
 
-ui::Element PostcardStageView::Template(const PostcardStageViewSettings& settings) {
+ui::Element PostcardStageView::Template(const PostcardStageViewSettings& settings, SpritePtr background,
+                                        SpritePtr lockedPicture) {
     const float radius = settings.CornerRadius;
     const Vec4 margin = settings.OpenLookMargin;
-    const ui::Art background = settings.Background.empty() ? ui::Art() : ui::Art(settings.Background);
     ui::Element counter =
         ui::Element("Counter")
             .Height(28)
@@ -104,37 +104,42 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
             .With<PostcardStageCounter>();
     return ui::Element("PostcardStageView")
         .Size(300)
-        .Add(ui::When(settings.HasGlow, ui::Panel({.color = Color::White(), .radius = radius + 12, .softness = 24})
-                                            .Name("Glow")
-                                            .Inset({-24, -24, -24, -24})
-                                            .IgnoreInput()),
-             ui::Element("WinRoot").Inset().Add(
-                 ui::When(settings.HasShadow,
-                          ui::Panel({.color = Color::Black().WithAlpha(0.22f), .radius = radius, .softness = 14})
-                              .Name("Shadow")
-                              .Inset({-4, 6, -4, -10})
-                              .IgnoreInput()),
-                 ui::Panel({.color = Color::White(), .radius = radius}).Name("Background").Inset().IgnoreInput(),
-                 ui::Element("Card")
-                     .Inset({6, 6, 6, 6})
-                     .Clip()
-                     .Add(ui::Picture(background).Name("Picture").Inset().IgnoreInput(),
-                          ui::Element("Locked").Inset().Hidden().Add(
-                              ui::Fill(Color::Hex(0x1B1F4A, 0.55f)).Inset().IgnoreInput(),
-                              ui::Icon("lock", 64, Color::White()).IgnoreInput()),
-                          ui::Element("Unlocked")
-                              .Inset({margin.x, margin.y, margin.z, margin.w})
-                              .Add(ui::When(settings.HasMissClickButton, ui::Fill(Color::White().WithAlpha(0))
-                                                                             .Name("MissClick")
-                                                                             .Inset()
-                                                                             .Tappable(ControlTransition::None)
-                                                                             .With<Button>()),
-                                   ui::Element("Grid").Inset())),
-                 ui::Panel({.color = Color::White(), .radius = radius, .stroke = 6})
-                     .Name("Frame")
-                     .Inset()
-                     .IgnoreInput()),
-             counter)
+        .Add(
+            ui::When(settings.HasGlow, ui::Panel({.color = Color::White(), .radius = radius + 12, .softness = 24})
+                                           .Name("Glow")
+                                           .Inset({-24, -24, -24, -24})
+                                           .IgnoreInput()),
+            ui::Element("WinRoot").Inset().Add(
+                ui::When(settings.HasShadow,
+                         ui::Panel({.color = Color::Black().WithAlpha(0.22f), .radius = radius, .softness = 14})
+                             .Name("Shadow")
+                             .Inset({-4, 6, -4, -10})
+                             .IgnoreInput()),
+                (background ? ui::Picture(ui::Art(background)) : ui::Panel({.color = Color::White(), .radius = radius}))
+                    .Name("Background")
+                    .Inset()
+                    .IgnoreInput(),
+                ui::Element("Card")
+                    .Inset({6, 6, 6, 6})
+                    .Clip()
+                    .Add(ui::Picture().Name("Picture").Inset().IgnoreInput(),
+                         ui::Element("Locked").Inset().Hidden().Add(
+                             ui::Fill(Color::Hex(0x1B1F4A, 0.55f)).Inset().IgnoreInput(),
+                             lockedPicture ? ui::Picture(ui::Art(lockedPicture)).Size(96).IgnoreInput()
+                                           : ui::Icon("lock", 64, Color::White()).IgnoreInput()),
+                         ui::Element("Unlocked")
+                             .Inset({margin.x, margin.y, margin.z, margin.w})
+                             .Add(ui::When(settings.HasMissClickButton, ui::Fill(Color::White().WithAlpha(0))
+                                                                            .Name("MissClick")
+                                                                            .Inset()
+                                                                            .Tappable(ControlTransition::None)
+                                                                            .With<Button>()),
+                                  ui::Element("Grid").Inset())),
+                ui::Panel({.color = Color::White(), .radius = radius, .stroke = 6})
+                    .Name("Frame")
+                    .Inset()
+                    .IgnoreInput()),
+            counter)
         .With<PostcardStageView>(settings);
 }
 
@@ -143,14 +148,10 @@ void PostcardStageView::RegisterBuilder() {
     engine::BundleTemplate::RegisterBuilder(
         "PostcardStageView", [](const engine::BundleTemplate& source, Node* parent) {
             PostcardStageViewSettings settings = ReadTemplateParameters<PostcardStageViewSettings>(source);
-            Node* root = Template(settings).Build(parent);
-            // Pictures named by the package come from it, not from the built-in art.
-            if (auto* view = root ? root->GetComponent<PostcardStageView>() : nullptr;
-                view && !settings.Background.empty()) {
-                if (Node* picture = root->Find("WinRoot/Card/Picture")) {
-                    picture->GetComponent<Image>()->SetSprite(source.Assets().LoadSprite(settings.Background));
-                }
-            }
+            const auto sprite = [&source](const std::string& name) -> SpritePtr {
+                return name.empty() ? nullptr : source.Assets().LoadSprite(name);
+            };
+            Node* root = Template(settings, sprite(settings.Background), sprite(settings.LockedPicture)).Build(parent);
             return root;
         });
 }

@@ -46,7 +46,9 @@ private:
 /// One postcard: the stage's picture and, while it is played, its grid of tiles; a locked look before.
 class PostcardStageView final : public Component {
 public:
-    static ui::Element Template(const PostcardStageViewSettings& settings);
+    /// `background` frames the card; its shape also masks the win sheen.
+    static ui::Element Template(const PostcardStageViewSettings& settings, SpritePtr background = nullptr,
+                                SpritePtr lockedPicture = nullptr);
     /// "PostcardStageView" of a package: its parameters are a `PostcardStageViewSettings`.
     static void RegisterBuilder();
 

@@ -11,10 +11,11 @@ namespace veltrix::postcard {
 ui::Element PostcardViewer::Template(const PostcardViewerSettings& settings) {
     return ui::Fill(Color::White().WithAlpha(0))
         .Name("PostcardViewer")
-        .Inset()
+        // Code sizes both, so each states a size that layout keeps.
         .Add(ui::Element("Viewport")
                  .Anchors({0.5f, 0}, {0.5f, 1})
-                 .Add(ui::Element("Content").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f})))
+                 .Width(0)
+                 .Add(ui::Element("Content").Anchors({0, 0.5f}, {0, 0.5f}).Pivot({0, 0.5f}).Size(0, 0)))
         .With<ScrollView>()
         .With<kit::DragListener>()
         .With<PostcardViewer>(settings);

@@ -10,6 +10,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
+#include "engine/render/Sprite.h"
 
 // The design data that an event's Resources and Banner packages bring for the postcard screens. Every member has the
 // default that the screens use where a file is silent. Sprites and templates are named by their asset names in the
@@ -746,6 +747,8 @@ struct PostcardBannerSettings {
     float SliderOffset = 10;
     float SliderSpacing = 4;
     float SliderWidth = 64;
+    /// `Picture`, loaded from the package by the template's builder; not read from the file.
+    SpritePtr LoadedPicture;
 
     using S = PostcardBannerSettings;
     static constexpr auto Schema() {
