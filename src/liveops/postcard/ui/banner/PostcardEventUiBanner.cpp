@@ -167,8 +167,8 @@ void PostcardBannerGradients::SetColors() {
     if (themes.GetState(_eventId, _settings.KeyStateSolid, none, 0u).value_or(false)) {
         _gradient->color1 = _gradient->color2 = color(_settings.KeyColorSolid);
     } else {
-        _gradient->color1 = color(_settings.KeyColorBottom);
-        _gradient->color2 = color(_settings.KeyColorTop);
+        _gradient->color1 = color(_settings.KeyColorTop);
+        _gradient->color2 = color(_settings.KeyColorBottom);
     }
     _gradient->ManualUpdate();
 }
@@ -408,7 +408,7 @@ ui::Element PostcardEventUiBanner::Compose() {
         .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
                  .Name("Backdrop")
                  .Inset()
-                 .With<ui::UIGradient>(Color::Hex(0x5856D6), Color::Hex(0x8E8CF0), 90)
+                 .With<ui::UIGradient>(Color::Hex(0x8E8CF0), Color::Hex(0x5856D6), 0)
                  .With<PostcardBannerGradients>(_settings)
                  .Into(_gradients),
              ui::Element("StateParent").Inset().Into(_parts.stateParent),

@@ -63,8 +63,8 @@ const Curve& PostcardAnimationUtils::ScaleCurve() {
 ui::Element PostcardScreenBackgroundGradient::Template(const PostcardScreenBackgroundSettings& settings) {
     return ui::Column(
                {.spacing = 0, .stretch = true},
-               ui::Fill(Color::White()).Name("Top").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 90),
-               ui::Fill(Color::White()).Name("Bottom").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 90))
+               ui::Fill(Color::White()).Name("Top").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 0),
+               ui::Fill(Color::White()).Name("Bottom").Flex().With<ui::UIGradient>(Color::White(), Color::White(), 0))
         .Name("Background")
         .Inset()
         .IgnoreInput()
@@ -96,7 +96,7 @@ void PostcardScreenBackgroundGradient::SetColors() {
         controller->Themes().GetColor(_eventId, _settings.KeyColorSide, none).value_or(Color(0, 0, 0, 0));
     const Color center =
         controller->Themes().GetColor(_eventId, _settings.KeyColorCenter, none).value_or(Color(0, 0, 0, 0));
-    // The gradients run upwards: the top one from the centre at its foot to the side at its head.
+    // Each runs from its first colour at the top to its second at the foot, so both meet in the centre colour.
     _gradientTop->color1 = side;
     _gradientTop->color2 = center;
     _gradientBottom->color1 = center;

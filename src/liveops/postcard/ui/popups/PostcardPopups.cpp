@@ -350,7 +350,7 @@ ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishConte
                        .Name("Gradient")
                        .Inset()
                        .IgnoreInput()
-                       .With<ui::UIGradient>(Color::Hex(0x8E8CF0), Color::Hex(0x5856D6), 90),
+                       .With<ui::UIGradient>(Color::Hex(0x8E8CF0), Color::Hex(0x5856D6), 0),
                    ui::Panel({.color = Color::White().WithAlpha(0.6f), .radius = 18, .stroke = 3})
                        .Name("Frame")
                        .Inset()
