@@ -167,7 +167,7 @@ void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
     const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
     const float text = SetText(_text, Translate(eventId, texts.TextKey), inner);
     if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
-    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "um_postcard_get_more_cancel"));
+    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     float content = 0;
     if (!_isContentCreated && _contentHolder) {
         Node* made = _settings.PopupContentTemplate
