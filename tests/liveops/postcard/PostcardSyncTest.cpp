@@ -60,6 +60,38 @@ TEST_F(PostcardSyncTest, AnEventNotLiveHereTakesTheOtherDevicesKeysAndMode) {
     EXPECT_EQ(Event()->MetaData().analyticsId, Config().meta.analyticsId);
 }
 
+TEST_F(PostcardSyncTest, ALiveEventWithoutASegmentAdoptsTheOtherDevicesProgress) {
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    event.Progress().LevelCompleted(Won("s0_0"), 3);
+    ASSERT_FALSE(event.MetaData().HasFlag(PostcardEventFlags::SegmentSelected));
+
+    PostcardCurrentEventSyncData entry = Entry();
+    entry.segment = 2;
+    entry.currentStageIndex = 1;
+    entry.currency = 4;
+    entry.onboarding = 5;
+    entry.levelsProgress = {Level("s0_0", PostcardLevelState::Complete, 1),
+                            Level("s1_0", PostcardLevelState::Complete, 1),
+                            Level("s1_1", PostcardLevelState::Played, 0.5f, 1)};
+    entry.levelsProgress[1].stageIndex = 1;
+    entry.levelsProgress[2].stageIndex = 1;
+    std::string error;
+    _type->ApplyCurrentEventsData({entry}, error);
+
+    PostcardEventProgressController& progress = Event()->Progress();
+    EXPECT_EQ(Event()->MetaData().segment, 2);
+    EXPECT_EQ(progress.CurrentStageIndex(), 1u);
+    EXPECT_EQ(progress.CurrentStageCompletedCounter(), 1u);
+    EXPECT_EQ(progress.CurrentLevelIndexGlobal(), 5u);
+    EXPECT_FALSE(progress.IsLevelComplete(1, "s1_1"));
+    EXPECT_FLOAT_EQ(progress.GetProgress(1, "s1_1"), 0) << "a played level stays behind unless levels sync";
+    EXPECT_EQ(progress.Currency().CurrentBalance(), 4u);
+    EXPECT_EQ(Event()->Onboarding().GeneralStep(), 5);
+    const auto synced = Sent("lo_synced");
+    ASSERT_THAT(synced, SizeIs(1));
+    EXPECT_EQ(synced[0].Param("message"), "segment_id:0, stage:0, level_num:1");
+}
+
 TEST_F(PostcardSyncTest, AnEventFinishedHereIgnoresTheOtherDevice) {
     std::string error;
     _type->ApplyFinishedEventsData({PostcardEventMetaBase{.eventId = kEventId}});
