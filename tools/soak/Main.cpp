@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <random>
-#include <set>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -87,7 +89,8 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
     int faults = 0;
     int deepest = 0;
     int handled = 0;
-    std::set<std::string> screens;
+    /// Actions taken on each top window: where the monkey spends its time.
+    std::map<std::string, int> screens;
     for (int episode = 0; done < actions && faults < kMaxMonkeyFaults; ++episode) {
         const fs::path folder = work / "monkey";
         fs::remove_all(folder);
@@ -101,7 +104,7 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
             const std::string line = monkey.Next();
             playthrough.Run(line);
             deepest = std::max(deepest, playthrough.LevelsCompleted().value_or(0));
-            screens.insert(driver::TopScreen());
+            ++screens[driver::TopScreen()];
             if (const std::optional<std::string> fault = playthrough.Look(monkey.IsInBackground())) {
                 const fs::path file = faultFolder / fmt::format("monkey-{}-{}.txt", seed, episode);
                 std::cerr << fmt::format("FAULT after {}: {}\nrecorded in {}\n", line, *fault, file.string());
@@ -114,9 +117,14 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     screens.erase("");
+    std::vector<std::pair<std::string, int>> byUse(screens.begin(), screens.end());
+    std::ranges::stable_sort(byUse, std::greater(), &std::pair<std::string, int>::second);
+    std::vector<std::string> shares;
+    for (const auto& [screen, count] : byUse) shares.push_back(fmt::format("{} {:.1f}%", screen, 100.0 * count / done));
     std::cout << fmt::format("monkey: {} actions in {:.0f} s, deepest {} levels, {} handled exceptions, {} faults\n",
                              done, seconds, deepest, handled, faults);
-    std::cout << fmt::format("monkey: {} windows seen: {}\n", screens.size(), fmt::join(screens, " "));
+    std::cout << fmt::format("monkey: {} windows seen, by the share of actions on top: {}\n", byUse.size(),
+                             fmt::join(shares, ", "));
     Problems::Clear();
     return faults;
 }

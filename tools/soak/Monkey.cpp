@@ -9,6 +9,7 @@
 #include "driver/BoardPlay.h"
 #include "driver/Interruptions.h"
 #include "driver/Windows.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/UiInspector.h"
 #include "liveops/preparation/PreparationEvent.h"
@@ -47,6 +48,10 @@ double Monkey::Uniform(double low, double high) {
     return std::uniform_real_distribution<double>(low, high)(_random);
 }
 
+bool Monkey::IsInBackground() const {
+    return Application::IsPaused();
+}
+
 std::string Monkey::Next() {
     return _temper == Temper::Wild ? NextWild() : NextCareful();
 }
@@ -56,12 +61,17 @@ std::string Monkey::NextWild() {
     // A level is where a back leaves for another scene, and where it is most often mixed with the device's events.
     if (Chance(driver::IsBoardReady() ? 0.03 : 0.01)) StartBurst();
     if (!_burst.empty()) return NextInBurst();
-    if (_isInBackground && Chance(0.5)) {
-        _isInBackground = false;
-        return "foreground";
-    }
-    if (driver::IsBoardReady() && driver::IsTopScreenReady() && Chance(0.5)) return "solve 1";
+    // The game may have gone there by itself, as the main menu's back sends it. A player comes back to it, and taps
+    // nothing in the meantime: the driver's game would take them all the same.
+    if (IsInBackground()) return Chance(0.5) ? "foreground" : DeviceTrouble();
+    // Now and then the rest of the level at once: a monkey that wins only move by move spends its time in levels, and
+    // too little between them, where the tabs and the scenes change.
+    if (driver::IsBoardReady() && driver::IsTopScreenReady() && Chance(0.5)) return Chance(0.15) ? "solve" : "solve 1";
     const double pick = Uniform(0, 1);
+    // The tab bars lead between windows and scenes, past whatever the window underneath is.
+    if (pick < 0.06) {
+        if (const std::optional<std::string> tab = TapTab()) return *tab;
+    }
     if (pick < 0.45) return TapSomething();
     if (pick < 0.55)
         return fmt::format("tap {}", Point(Vec2(Uniform(0, 1), Uniform(0, 1)) * Screen::Size() / Screen::Scale()));
@@ -97,6 +107,16 @@ std::string Monkey::TapSomething() {
     return fmt::format("tap {}", Point(targets[_random() % targets.size()]));
 }
 
+std::optional<std::string> Monkey::TapTab() {
+    std::vector<Vec2> tabs;
+    for (const UiItem& item : InspectUi()) {
+        if (item.tappable && item.control && item.path.find("TabBar") != std::string::npos)
+            tabs.push_back(item.rect.Center());
+    }
+    if (tabs.empty()) return std::nullopt;
+    return fmt::format("tap {}", Point(tabs[_random() % tabs.size()]));
+}
+
 // Another key or event lands while the last one's click, fade or scene load is still under way; single actions
 // with waits between come too late for that.
 void Monkey::StartBurst() {
@@ -110,7 +130,7 @@ std::string Monkey::NextInBurst() {
     _burst.pop_front();
     switch (kind) {
         case 'b': return "back";
-        case 'd': return (_isInBackground = !_isInBackground) ? "background" : "foreground";
+        case 'd': return IsInBackground() ? "foreground" : "background";
         case 'r': return "rotate";
         default: return TapSomething();
     }
@@ -119,10 +139,7 @@ std::string Monkey::NextInBurst() {
 std::string Monkey::DeviceTrouble() {
     const double pick = Uniform(0, 1);
     if (pick < 0.1) return "rotate";
-    if (pick < 0.3 && !_isInBackground) {
-        _isInBackground = true;
-        return "background";
-    }
+    if (pick < 0.3 && !IsInBackground()) return "background";
     if (pick < 0.5) {
         _isOffline = !_isOffline;
         return _isOffline ? "online off" : "online on";
@@ -132,7 +149,10 @@ std::string Monkey::DeviceTrouble() {
         const double seconds = Chance(0.8) ? Uniform(1, 2 * 86400) : -Uniform(1, 3600);
         return fmt::format("skip {:.0f}", seconds);
     }
-    if (pick < 0.75) return Chance(0.5) ? "purchase coins_5000" : "purchase bundle_small";
+    if (pick < 0.75) {
+        if (IsInBackground()) return "wait 0.5";
+        return Chance(0.5) ? "purchase coins_5000" : "purchase bundle_small";
+    }
     if (pick < 0.78) return Chance(0.5) ? "restart" : "kill";
     return kModuleTrouble[_random() % kModuleTrouble.size()];
 }

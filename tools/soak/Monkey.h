@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -19,12 +20,15 @@ public:
     Monkey(uint64_t seed, Temper temper) : _random(seed), _temper(temper) {}
 
     std::string Next();
-    bool IsInBackground() const { return _isInBackground; }
+    /// The game's own state: it also goes there by itself.
+    bool IsInBackground() const;
 
 private:
     std::string NextWild();
     std::string NextCareful();
     std::string TapSomething();
+    /// A tab of the bar on the screen, if there is one.
+    std::optional<std::string> TapTab();
     std::string DeviceTrouble();
     void StartBurst();
     std::string NextInBurst();
@@ -36,7 +40,6 @@ private:
     Temper _temper;
     /// What is left of a burst: keys and device events a frame apart, each picked when its turn comes.
     std::deque<char> _burst;
-    bool _isInBackground = false;
     bool _isOffline = false;
 };
 

@@ -120,6 +120,8 @@ void Playthrough::ResetWatch() {
 
 void Playthrough::WatchFrame() {
     const int64_t frame = Time::FrameCount();
+    // A command that plays a whole level runs for longer than a lock may last, with input taken all along.
+    if (Application::IsPaused() || driver::IsTopScreenReady()) _readyFrame = frame;
     const ui::WindowsManager* windows = ui::WindowsManager::Current();
     if (!windows || !windows->ScreenIds().empty() || Scenes::IsLoading()) _stackFrame = frame;
     _longestEmptyStack = std::max(_longestEmptyStack, frame - _stackFrame);

@@ -68,6 +68,7 @@ private:
     int _looksUnexplained = 0;
     int _levels = -1;
     int _levelsWhenFull = -1;
+    /// The last frame that took input, watched on every frame too.
     int64_t _readyFrame = 0;
     /// The last frame with a window up, and the longest run of frames without one since the last look: watched on
     /// every frame, as a command may run for many and a look sees only where it ended.

@@ -1,5 +1,6 @@
 #include "game_services/time/Timer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/time/KTime.h"
@@ -57,7 +58,8 @@ void Timer::SetFrozen(bool isFrozen) {
 }
 
 void Timer::TickCallback() {
-    SetTime(_time + static_cast<float>((core::KTime::UtcNow() - _lastTickTime).TotalSeconds()));
+    // A clock moved back takes nothing away.
+    SetTime(_time + static_cast<float>(std::max((core::KTime::UtcNow() - _lastTickTime).TotalSeconds(), 0.0)));
 }
 
 }  // namespace veltrix::game_services

@@ -4,6 +4,7 @@
 
 #include "liveops/preparation/EventPreparationController.h"
 #include "sound/PlaybackController.h"
+#include "ui/kit/input/Click.h"
 
 namespace veltrix::preparation {
 
@@ -25,7 +26,14 @@ void SubControllerSounds::PlayClickSound(uint32_t eventId) const {
         sound::PlaybackController::PlaySound(_settings->overrideClickSoundId);
         return;
     }
-    PlaySound(eventId, events::EventPackageType::Banner, kClickSoundId);
+    // The Banner's sounds come with its banner, which the popups of an event that is no longer shown go without; its
+    // Resources, which they load, carry the same click. An event that ended under its popup took both with it, and the
+    // game's own click stands in.
+    using events::EventPackageType;
+    for (const EventPackageType package : {EventPackageType::Banner, EventPackageType::Resources}) {
+        if (HasSound(eventId, package, kClickSoundId)) return PlaySound(eventId, package, kClickSoundId);
+    }
+    kit::PlayClick();
 }
 
 void SubControllerSounds::StopAllSounds() const {

@@ -33,7 +33,8 @@ public:
     }
     bool HasSound(uint32_t eventId, events::EventPackageType package, std::string_view soundId) const;
     void PlaySound(uint32_t eventId, events::EventPackageType package, std::string_view soundId) const;
-    /// The settings' own click when they override it, else the event's Banner click.
+    /// The settings' own click when they override it, else the event's Banner click, its Resources click while only
+    /// those are registered, and the game's click while neither is.
     void PlayClickSound(uint32_t eventId) const;
     void StopAllSounds() const;
 

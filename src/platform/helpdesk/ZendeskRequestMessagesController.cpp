@@ -23,7 +23,8 @@ void ZendeskRequestMessagesController::ReadConfig() {
 void ZendeskRequestMessagesController::RequestUnreadMessagesCount() {
     if (_isInFlight || _isBlocked) return;
     const DateTime now = DateTime::UtcNow();
-    if (_lastRequest.AddSeconds(_intervalSeconds) >= now) return;
+    // A last request ahead of now tells of a clock moved back, not of a recent request.
+    if (_lastRequest <= now && _lastRequest.AddSeconds(_intervalSeconds) >= now) return;
     if (LastZendeskOpened().AddDays(_daysAfterTicket) <= now) return;
 
     _lastRequest = now;

@@ -2,6 +2,7 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "engine/base/Clock.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/EventsCoreSerializer.h"
@@ -337,6 +338,29 @@ TEST_F(EventsFrameworkTest, OneAskerLeavingDoesNotStopTheDownloadOfAnother) {
     packages.RequestDownloadPackage(&missing, {&second, &Asker::OnDone}, {}, false, false, {});
     ASSERT_TRUE(RunUntil([&] { return !second.results.empty(); }, 600));
     EXPECT_THAT(second.results, ElementsAre(PackageCallbackReason::Success));
+}
+
+// The device's clock moved back while the file came: its time was cast to unsigned from a negative span.
+TEST_F(EventsFrameworkTest, ADownloadsTimeIsTheRealTimeItTookWhereverTheClockMoves) {
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels,
+                                           .packageId = 7,
+                                           .updatedAtUnix = 1,
+                                           .sizeBytes = static_cast<uint32_t>(LevelsPackage("first").size()),
+                                           .url = "liveops/events/101_levels.kvr"};
+    Server().Break("/cdn/", server::Fault::Stall());
+    Asker asker;
+    _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+    RunFor(3);
+    Clock::Skip(TimeSpan::FromMinutes(-15));
+    Server().Mend();
+    ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }));
+    ASSERT_THAT(asker.results, ElementsAre(PackageCallbackReason::Success));
+    const auto successes = Events("lo_package_download_success");
+    ASSERT_THAT(successes, SizeIs(1));
+    const int seconds = std::stoi(successes[0].Param("time_1s"));
+    EXPECT_GE(seconds, 3);
+    EXPECT_LE(seconds, 4);
 }
 
 TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses) {

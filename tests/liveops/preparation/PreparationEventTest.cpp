@@ -13,6 +13,7 @@
 #include "core/time/KTime.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Problems.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
@@ -824,6 +825,29 @@ TEST_F(PreparationEventTest, AnEventsSoundsCarryItsMarkerAndRegisterOncePerPacka
     EXPECT_FALSE(sounds.HasSound(8, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
     sounds.RemoveSettings(7, EventPackageType::Banner);
     EXPECT_FALSE(sounds.HasSound(7, EventPackageType::Banner, SubControllerSounds::kClickSoundId));
+}
+
+// The popups of an event whose banner is gone load only its Resources, which carry the click too; an event that ends
+// under its popup takes both, and the game's click stands in.
+TEST_F(PreparationEventTest, TheClickIsTheBannersOrTheResourcesOrTheGames) {
+    SubControllerSounds sounds;
+    const auto settings = std::make_shared<sound::SoundEngineSettingsDynamic>(
+        std::vector<sound::SoundModel>{{.id = std::string(SubControllerSounds::kClickSoundId)}});
+    const auto missesTheEventsClick = [] {
+        return std::ranges::any_of(Problems::All(), [](const std::string& problem) {
+            return problem.find(SubControllerSounds::kClickSoundId) != std::string::npos;
+        });
+    };
+    // Registered one after the other: none, then the Resources, then the Banner's too.
+    for (const std::optional<EventPackageType> added :
+         {std::optional<EventPackageType>(), std::optional(EventPackageType::Resources),
+          std::optional(EventPackageType::Banner)}) {
+        Problems::Clear();
+        if (added) sounds.AddSettings(7, *added, settings);
+        sounds.PlayClickSound(7);
+        EXPECT_FALSE(missesTheEventsClick()) << (added ? static_cast<int>(*added) : 0);
+    }
+    Problems::Clear();
 }
 
 TEST_F(PreparationEventTest, AGraduallyLaunchedEventStaysLockedAcrossARestartUntilItsConditionsAreReached) {

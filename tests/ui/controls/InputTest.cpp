@@ -1,6 +1,8 @@
 #include <unordered_set>
 
 #include "engine/scene/Application.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
 #include "sound/PlaybackController.h"
 #include "support/ui/WindowTest.h"
 #include "ui/kit/Kit.h"
@@ -80,6 +82,29 @@ TEST_F(InputTest, AClickReleasesItsLockWhenItsOwnerIsGone) {
     RunFor(1);
     EXPECT_TRUE(calls.empty());
     EXPECT_FALSE(InputLocker::IsLocked());
+}
+
+// A back key pressed while the click holds the input would go to the window under what the click opens, such as a
+// desktop module's screen: it comes after the click's action instead, once.
+TEST_F(InputTest, ABackKeyDuringAClickArrivesAfterTheClicksAction) {
+    bool isOpened = false;
+    Engine::EveryFrame(FramePhase::Update, {this, [&] {
+                                                if (Input::BackPressed())
+                                                    calls.push_back(isOpened ? "after" : "before");
+                                            }});
+    PlayClickWithLock("test", {this, [&] { isOpened = true; }});
+    RunFrames(1);
+    Input::FeedBack();
+    Input::FeedBack();
+    RunFor(1);
+    EXPECT_THAT(calls, ElementsAre("after"));
+
+    // Without a click in the way a back arrives at once.
+    calls.clear();
+    isOpened = false;
+    Input::FeedBack();
+    RunFrames(1);
+    EXPECT_THAT(calls, ElementsAre("before"));
 }
 
 TEST_F(InputTest, TheFadeQueuesCallersAndCompletesAFadeThatItTurnsRound) {

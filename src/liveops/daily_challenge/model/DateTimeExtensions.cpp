@@ -1,5 +1,7 @@
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 
+#include <algorithm>
+
 #include "core/time/KTime.h"
 
 namespace veltrix::daily_challenge {
@@ -26,7 +28,8 @@ int DailyChallengeTimeManager::MonthDifference(DateTime a, DateTime b) {
 }
 
 int DailyChallengeTimeManager::GetTime1S(DateTime start) {
-    return static_cast<int>((Now() - start).TotalSeconds());
+    // The clock may have moved back since the start, or far on.
+    return static_cast<int>(std::clamp((Now() - start).TotalSeconds(), 0.0, double(INT32_MAX)));
 }
 
 }  // namespace veltrix::daily_challenge

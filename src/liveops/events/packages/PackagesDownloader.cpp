@@ -1,10 +1,13 @@
 #include "liveops/events/packages/PackagesDownloader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/files/File.h"
 #include "core/hashing/CrcCalculator.h"
 #include "core/time/KTime.h"
+#include "engine/scene/Time.h"
 #include "liveops/events/EventsCoreSerializer.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "platform/utils/IQuilUtils.h"
@@ -202,7 +205,7 @@ void PackagesDownloader::Start(const RequestPtr& request) {
     }
     request->isStarted = true;
     if (IsWatched()) request->isForcedLastAttempt = true;
-    request->startTime = core::KTime::Now();
+    request->startTime = Time::RealNow();
     const std::string savePath =
         PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
     std::weak_ptr<PackageRequest> weak = request;
@@ -259,8 +262,7 @@ void PackagesDownloader::OnResult(const RequestPtr& request, PackageCallbackReas
     if (reason == PackageCallbackReason::Success) {
         const std::optional<std::string> problem = CheckFile(request->config);
         if (!problem) {
-            request->analyticsMeta.time =
-                static_cast<uint32_t>((core::KTime::Now() - request->startTime).TotalSeconds());
+            request->analyticsMeta.time = static_cast<uint32_t>(std::max(Time::RealNow() - request->startTime, 0.0));
             request->analyticsMeta.url = url;
             Remove(request);
             const PackageCallback& handOver = request->useColdUpdate ? _addToUpdate : _addToRegistry;

@@ -73,7 +73,8 @@ public:
         bool isForcedLastAttempt = false;
         std::vector<std::string> cdn;
         int32_t cdnIndex = 0;
-        DateTime startTime;
+        /// Real seconds since the run began: the wall clock may move back while the file comes.
+        double startTime = 0;
         uint64_t requestId = 0;
         /// Counts the starts, so that a start can tell whether its request moved on before the network answered.
         uint32_t starts = 0;

@@ -1,5 +1,7 @@
 #include "liveops/preparation/ui/PreparationBannerOpener.h"
 
+#include <algorithm>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/time/KTime.h"
@@ -74,7 +76,9 @@ void PreparationBannerOpener::TryOpenEvent() {
 
 void PreparationBannerOpener::OnResourcesLoaded(events::PackageCallbackReason reason) {
     StopListening();
-    const auto elapsedMs = static_cast<int64_t>((core::KTime::Now() - _startLoadingTime).TotalMilliseconds());
+    // The clock may have moved back meanwhile: then the loading screen stays its shortest time.
+    const auto elapsedMs =
+        static_cast<int64_t>(std::max((core::KTime::Now() - _startLoadingTime).TotalMilliseconds(), 0.0));
     const double seconds = elapsedMs >= kMinLoadingTimeMs ? 0 : double(kMinLoadingTimeMs - elapsedMs) / 1000;
     core::RoutineManager::StartCor(
         OpenLater(Ref<PreparationBannerOpener>(this), &_controller, _eventId, reason, seconds));

@@ -211,6 +211,9 @@ void MeWindowController::OpenElementIfNeeded() {
         return;
     }
     _currentModel = nullptr;
+    // A phone's page that is not shown again, or went with its row, must leave the list in view, which its slide had
+    // put away.
+    if (!ScreenUtils::IsTablet()) _view->HideModalContentImmediately();
     if (!_settings.DefaultElement || !ScreenUtils::IsTablet()) return;
     const auto found = std::ranges::find_if(
         _models, [this](const auto& model) { return model->Settings == _settings.DefaultElement; });

@@ -100,7 +100,7 @@ ui::Element MeWindowView::Compose() {
                     .Bottom(0))
             .Into(_controlsParentRoot);
     const ui::Element header =
-        ui::Box(kit::IconButton("arrow_back", kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
+        ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
                 kit::Heading("", {.align = TextAlignment::Center})
                     .Left(64)
                     .Right(64)
@@ -279,6 +279,11 @@ void MeWindowView::ShowModalContentImmediately() {
     _contentParentRoot->SetAnchoredPosition({0, 0});
     // A tablet shows the list beside the page.
     _controlsParentRoot->SetActive(ScreenUtils::IsTablet());
+}
+
+void MeWindowView::HideModalContentImmediately() {
+    _contentParentRoot->SetAnchoredPosition({_controlsParentRoot->Width(), 0});
+    _controlsParentRoot->SetActive(true);
 }
 
 kit::ToastController* MeWindowView::ToastInstance() {

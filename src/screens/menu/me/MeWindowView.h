@@ -61,6 +61,8 @@ public:
     void PlayShowModalContent(Action onComplete);
     void PlayHideModalContent(Action onComplete);
     void ShowModalContentImmediately();
+    /// The list back in view, with the page panel beside it out of sight.
+    void HideModalContentImmediately();
     void ResetScrollPosition() { _layoutConfigurator->ResetScrollPosition(); }
     void UpdateScrollAvailability() { _layoutConfigurator->UpdateScrollAvailability(); }
     void SetToastPrefab(ui::Element prefab) { _toastControllerPrefab = std::move(prefab); }

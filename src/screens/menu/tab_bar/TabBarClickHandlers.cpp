@@ -34,14 +34,24 @@ void ShowMainMenu(ui::IWindowsManager& windows) {
     if (!ReturnTo(windows, TypeKey::Of<MainMenuWindowController>())) windows.Open<MainMenuWindowController>();
 }
 
+/// The other tabs' windows go back to the main menu. A scene that a click from the Game scene loaded has none yet,
+/// and a back on the tab's window alone would leave the screen empty.
+void OpenMainMenuUnder(ui::IWindowsManager& windows) {
+    if (!windows.IsOpened<MainMenuWindowController>()) windows.Open<MainMenuWindowController>();
+}
+
 void ShowMe(ui::IWindowsManager& windows) {
     if (ReturnTo(windows, TypeKey::Of<MeWindowController>())) return;
-    if (auto* helper = ProjectContext::GetInstance<MeWindowHelper>()) helper->OpenMeWindow(windows);
+    auto* helper = ProjectContext::GetInstance<MeWindowHelper>();
+    if (!helper) return;
+    OpenMainMenuUnder(windows);
+    helper->OpenMeWindow(windows);
 }
 
 void ShowStore(ui::IWindowsManager& windows) {
     auto* storeFront = ProjectContext::GetInstance<StoreFrontController>();
     if (!storeFront || ReturnTo(windows, TypeKey::Of<StoreFrontWindowTabbedController>())) return;
+    OpenMainMenuUnder(windows);
     storeFront->OpenStoreWindowTabbed(windows, "main_screen", {}, &ConfirmGrant);
 }
 
@@ -49,6 +59,7 @@ void ShowCalendar(ui::IWindowsManager& windows) {
     auto* dailyChallenge = ProjectContext::GetInstance<IDailyChallengeFacade>();
     if (!dailyChallenge || !dailyChallenge->IsEnabled()) return;
     if (ReturnTo(windows, dailyChallenge->CalendarWindowType())) return;
+    OpenMainMenuUnder(windows);
     dailyChallenge->OpenCalendar(daily_challenge::ShowCalendarPlacement::start_screen);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/store/offers/FullScreenOfferService.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app/ApplicationUtils.h"
@@ -30,7 +31,8 @@ namespace {
 int LifeDay() {
     const DateTime firstLaunch = ProjectContext::Require<game_data::SystemProfileManager>().FirstLaunchDate();
     if (firstLaunch == DateTime()) return 0;
-    return static_cast<int>(std::floor((DateTime::UtcNow() - firstLaunch).TotalDays())) + 1;
+    // A clock moved back to before the first launch is still the first day.
+    return static_cast<int>(std::floor(std::max((DateTime::UtcNow() - firstLaunch).TotalDays(), 0.0))) + 1;
 }
 
 /// Says so to the player when there is none.

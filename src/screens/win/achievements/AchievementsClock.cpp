@@ -1,5 +1,6 @@
 #include "screens/win/achievements/AchievementsClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/container/ProjectContext.h"
@@ -62,7 +63,8 @@ void AchievementsClock::UpdateUniqueLoginDaysCount() {
 void AchievementsClock::UpdateCurrentPlaytime() {
     float& minutes = _clockDataWrapper->Data().currentPlaytimeMinutes;
     const float before = minutes;
-    minutes += static_cast<float>((DateTime::UtcNow() - _initialTimerTimestamp).TotalMinutes());
+    // A clock moved back takes no play time away.
+    minutes += static_cast<float>(std::max((DateTime::UtcNow() - _initialTimerTimestamp).TotalMinutes(), 0.0));
     _clockDataWrapper->Write();
 
     const float added = std::trunc(minutes) - std::trunc(before);

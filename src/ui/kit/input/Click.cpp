@@ -1,5 +1,7 @@
 #include "ui/kit/input/Click.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Time.h"
 #include "sound/PlaybackController.h"
@@ -23,6 +25,22 @@ Routine CallWhenSilent(Action action) {
     action();
 }
 
+/// A back key pressed while a click holds the input belongs to what the click opens, which may be a desktop module's
+/// own screen: let through, it would go to the window under that screen.
+struct HeldBackKey {
+    std::unique_ptr<Object> life = std::make_unique<Object>();
+    bool isPressed = false;
+
+    void Hold() {
+        Engine::EveryFrame(FramePhase::Input, {life.get(), [this] { isPressed |= Input::ConsumeBack(); }});
+    }
+    /// Presses it again, for the next frame.
+    void Release() {
+        life.reset();
+        if (std::exchange(isPressed, false)) Input::FeedBack();
+    }
+};
+
 }  // namespace
 
 void PlayClick() {
@@ -37,9 +55,12 @@ void PlayClick(Action onFinished) {
 }
 
 void PlayClickWithLock(std::string placement, Action then) {
-    const auto finish = [lock = InputLocker::Lock(std::move(placement)), then] {
+    const auto back = std::make_shared<HeldBackKey>();
+    back->Hold();
+    const auto finish = [lock = InputLocker::Lock(std::move(placement)), then, back] {
         lock.Unlock();
         then();
+        back->Release();
     };
     PlayClick({Owner::Forever(), finish});
 }
