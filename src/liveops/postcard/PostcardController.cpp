@@ -212,26 +212,36 @@ void PostcardController::ApplyCurrentEventsData(const std::vector<PostcardCurren
     }
 }
 
+namespace {
+
+/// The framework's service of that field; null before the framework initialised the type.
+template <class T>
+T* FromCore(const events::EventInitializationData* data, T* events::EventInitializationData::* field) {
+    return data ? data->*field : nullptr;
+}
+
+}  // namespace
+
 events::SubControllerPackages* PostcardController::Packages() const {
-    return CoreInitializationData() ? CoreInitializationData()->packages : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::packages);
 }
 events::SubControllerAwards* PostcardController::Awards() const {
-    return CoreInitializationData() ? CoreInitializationData()->awards : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::awards);
 }
 events::SubControllerRewards* PostcardController::Rewards() const {
-    return CoreInitializationData() ? CoreInitializationData()->rewards : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::rewards);
 }
 events::SubControllerClient* PostcardController::Client() const {
-    return CoreInitializationData() ? CoreInitializationData()->client : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::client);
 }
 events::SubControllerStartConditions* PostcardController::StartConditionsFactory() const {
-    return CoreInitializationData() ? CoreInitializationData()->startConditions : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::startConditions);
 }
 events::IGradualController* PostcardController::GradualController() const {
-    return CoreInitializationData() ? CoreInitializationData()->gradualController : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::gradualController);
 }
 events::IModifierController* PostcardController::ModifierController() const {
-    return CoreInitializationData() ? CoreInitializationData()->modifierController : nullptr;
+    return FromCore(CoreInitializationData(), &events::EventInitializationData::modifierController);
 }
 
 }  // namespace veltrix::postcard

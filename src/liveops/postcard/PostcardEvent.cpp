@@ -41,10 +41,7 @@ PostcardEvent::PostcardEvent(events::MasterConfigEvent config, PostcardControlle
             std::make_unique<events::CommonEventGradualLaunch>(*gradual, Constants::Common::EventTypeId, EventId());
     }
     if (IPostcardPackages* builder = controller.PackagesBuilder()) _packages = builder->Build(*this);
-    _onboarding = std::make_unique<PostcardEventOnboarding>(
-        _analyticsEventMeta, _dataProvider.Record().onboarding,
-        Callback<uint32_t>(this, [this](uint32_t value) { _dataProvider.SetOnboarding(value); }),
-        [this] { return GetAdditional(); });
+    MakeOnboarding(_dataProvider.Record().onboarding);
     _startConditions = MakeStartConditions(_config);
     _bannerAnalytics = std::make_unique<PostcardEventBannerAnalytics>(
         *this, _analyticsEventMeta, [this] { return uint32_t{MetaData().segment}; },
@@ -52,6 +49,13 @@ PostcardEvent::PostcardEvent(events::MasterConfigEvent config, PostcardControlle
 }
 
 PostcardEvent::~PostcardEvent() = default;
+
+void PostcardEvent::MakeOnboarding(uint32_t value) {
+    _onboarding = std::make_unique<PostcardEventOnboarding>(
+        _analyticsEventMeta, value,
+        Callback<uint32_t>(this, [this](uint32_t steps) { _dataProvider.SetOnboarding(steps); }),
+        [this] { return GetAdditional(); }, PostcardEventOnboarding::Packing::Bytes);
+}
 
 PostcardEventMetaData& PostcardEvent::MetaData() {
     if (PostcardEventMetaData* meta = _controller.CommonData().FindMeta(EventId())) {
@@ -417,10 +421,7 @@ void PostcardEvent::HotApplySyncData(const PostcardCurrentEventSyncData& data) {
     PostcardEventData& record = _dataProvider.Record();
     if (data.onboarding > record.onboarding) {
         _dataProvider.SetOnboarding(data.onboarding);
-        _onboarding = std::make_unique<PostcardEventOnboarding>(
-            _analyticsEventMeta, data.onboarding,
-            Callback<uint32_t>(this, [this](uint32_t value) { _dataProvider.SetOnboarding(value); }),
-            [this] { return GetAdditional(); });
+        MakeOnboarding(data.onboarding);
     }
     if (data.isCompleted) record.progressData.isCompleted = true;
 

@@ -126,6 +126,7 @@ public:
 
 private:
     void SelectPackages();
+    void MakeOnboarding(uint32_t value);
     void SaveCommon();
     std::unique_ptr<events::CommonEventStartConditions> MakeStartConditions(
         const events::MasterConfigEvent& config) const;

@@ -9,6 +9,7 @@
 #include "engine/base/Callback.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/types/CommonEventAwardsController.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "platform/analytics/TolvaneAnalytics.h"
@@ -42,38 +43,8 @@ private:
     std::optional<uint32_t> _currentValue;
 };
 
-/// The player's first steps in the event, each reported once as "lo_onboarding". The stored number packs one byte
-/// each, lowest first: the general step (0 to 6), the welcome step, the highest tutorial slide reached (from 1).
-class PostcardEventOnboarding {
-public:
-    PostcardEventOnboarding(events::AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> store,
-                            std::function<platform::AnalyticsParams()> additions);
-
-    void BannerClick();
-    void WidgetClick();
-    void PromoPopupClick();
-    void OpenEventScreen();
-    void OpenTutorial();
-    /// `index` is 0-based.
-    void ChangeTutorialSlide(int32_t index);
-    void LevelStarted();
-    void LevelFinished();
-
-    uint32_t Value() const { return _value; }
-    uint8_t GeneralStep() const { return static_cast<uint8_t>(_value); }
-    uint8_t WelcomeStep() const { return static_cast<uint8_t>(_value >> 8); }
-    uint8_t TutorialStep() const { return static_cast<uint8_t>(_value >> 16); }
-
-private:
-    void SetGeneral(uint8_t step, const std::string& text);
-    void SetTutorial(uint8_t step, const std::string& text);
-    void Report(const std::string& text);
-
-    events::AnalyticsEventMeta _meta;
-    uint32_t _value;
-    Callback<uint32_t> _store;
-    std::function<platform::AnalyticsParams()> _additions;
-};
+/// The player's first steps in the event, each reported once as "lo_onboarding", stored one byte each.
+using PostcardEventOnboarding = events::CommonEventOnboardingController;
 
 /// The start-screen banner's "lo_show_banner" with the postcard's own parameters.
 class PostcardEventBannerAnalytics final : public events_ui::CommonEventBannerAnalytics {

@@ -73,6 +73,32 @@ TEST_F(PostcardProgressTest, TheLastWinCompletesTheEventAndItsStepSurvivesAKill)
     EXPECT_TRUE(stored->Data().progressData.hasUnwatchedStep);
 }
 
+TEST_F(PostcardProgressTest, RewardsOfOneTypeAtOneCountAreClaimedAndReportedTogether) {
+    auto balance = Balance({4, 4});
+    balance->rewards = {{.rewardType = 1, .level = 2, .amount = 1},
+                        {.rewardType = 2, .level = 2, .amount = 50},
+                        {.rewardType = 1, .level = 2, .amount = 2}};
+    Launch(balance);
+    Win(0, 0, 2);
+    EXPECT_THAT(Progress().UnwatchedRewards(), SizeIs(3));
+    const auto claims = Sent("lo_reward_claim");
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0].Param("message"), "Hints:3,Coins:50");
+}
+
+TEST_F(PostcardProgressTest, AnUnwatchedAwardHoldsTheNextLevelsBack) {
+    Launch(Balance({1, 4}));
+    Progress().GetStageLevelProgressDatas(1);
+    Win(0, 0, 1);
+    EXPECT_EQ(Event()->GetNextLevels(3).first, NextLevelRequestStatus::StageComplete);
+    Event()->ShowRewardsPopup({});
+    _ui->CloseTop();
+    const auto [status, requests] = Event()->GetNextLevels(3);
+    EXPECT_EQ(status, NextLevelRequestStatus::Success);
+    EXPECT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(_type->GetNextLevels(999, 3).first, NextLevelRequestStatus::EventFinished);
+}
+
 TEST_F(PostcardProgressTest, ALevelCountsOnceWhateverComesAfterItsWin) {
     Launch(Balance({4, 4}));
     Win(0, 0, 1);

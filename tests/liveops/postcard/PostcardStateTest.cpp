@@ -49,6 +49,7 @@ TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart
     EXPECT_EQ(starts[0].Param("lo_type"), "postcard");
     EXPECT_THAT(_banner->shown, Contains(kEventId));
     const size_t shown = _banner->shown.size();
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId)) << "live and cached, listed once";
 
     // A second registration, or the same configuration again, launches nothing more.
     Registrar().RegisterAll(nullptr);
@@ -173,6 +174,59 @@ TEST_F(PostcardStateTest, APromoPopupOpensOnceForTheFirstEventOnly) {
     PostcardEvent& second = Launch(Balance({4}), Config(kEventId + 1));
     EXPECT_FALSE(second.TryShowPromoPopupFromStartScreen({}));
     EXPECT_THAT(_ui->opened, ElementsAre("promo:g_startscreen"));
+
+    // Every event, but none whose screen was seen, nor a finished one.
+    StartType();
+    _type->CommonData().SetFlagsEnum(0);
+    PostcardEvent& seen = Launch(Balance({4}), Config(kEventId + 2));
+    seen.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    EXPECT_FALSE(seen.TryShowPromoPopupFromStartScreen({}));
+    PostcardEvent& finished = Launch(Balance({1}), Config(kEventId + 3));
+    finished.OnBannerShown("", "");
+    finished.Progress().LevelCompleted(Won("s0_0"), 1);
+    ASSERT_EQ(finished.GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_FALSE(finished.TryShowPromoPopupFromStartScreen({}));
+}
+
+TEST_F(PostcardStateTest, TheOnboardingStepsGoOutOnceEachAcrossRestarts) {
+    Launch(Balance({4}));
+    Event()->Onboarding().BannerClick();
+    Event()->Onboarding().WidgetClick();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().OpenTutorial();
+    Event()->Onboarding().ChangeTutorialSlide(0);
+
+    StartType();
+    Launch(Balance({4}));
+    Event()->Onboarding().ChangeTutorialSlide(1);
+    Event()->Onboarding().ChangeTutorialSlide(0);
+    Event()->Onboarding().LevelStarted();
+    Event()->Onboarding().LevelFinished();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().LevelStarted();
+
+    std::vector<std::string> steps;
+    for (const auto& event : Sent("lo_onboarding")) steps.push_back(event.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "4", "5", "6"));
+    // One byte each: general 6, welcome 0, tutorial 2.
+    EXPECT_EQ(Event()->DataProvider().Record().onboarding, 0x020006u);
+}
+
+TEST_F(PostcardStateTest, TheFrameworkSeesPlayableEventsAndCountsFinishedOnes) {
+    Deliver({Config(kEventId + 1)});
+    PostcardEvent& live = Launch(Balance({1}));
+    live.OnBannerShown("", "");
+    const auto infos = _type->Processor().GetEventsInfos();
+    ASSERT_TRUE(infos);
+    ASSERT_THAT(*infos, SizeIs(1)) << "the one still waiting for its packages is not playable";
+    EXPECT_EQ((*infos)[0].eventId, kEventId);
+    EXPECT_EQ((*infos)[0].finishDateUnixSec, live.FinishDate());
+
+    live.Progress().LevelCompleted(Won("s0_0"), 4);
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::Win), 1u);
+    Deliver({Config()});
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::All), 2u);
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::Win), 1u);
 }
 
 TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {

@@ -60,6 +60,38 @@ TEST_F(PostcardSyncTest, AnEventNotLiveHereTakesTheOtherDevicesKeysAndMode) {
     EXPECT_EQ(Event()->MetaData().analyticsId, Config().meta.analyticsId);
 }
 
+TEST_F(PostcardSyncTest, ALiveEventWithoutASegmentAdoptsTheOtherDevicesProgress) {
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    event.Progress().LevelCompleted(Won("s0_0"), 3);
+    ASSERT_FALSE(event.MetaData().HasFlag(PostcardEventFlags::SegmentSelected));
+
+    PostcardCurrentEventSyncData entry = Entry();
+    entry.segment = 2;
+    entry.currentStageIndex = 1;
+    entry.currency = 4;
+    entry.onboarding = 5;
+    entry.levelsProgress = {Level("s0_0", PostcardLevelState::Complete, 1),
+                            Level("s1_0", PostcardLevelState::Complete, 1),
+                            Level("s1_1", PostcardLevelState::Played, 0.5f, 1)};
+    entry.levelsProgress[1].stageIndex = 1;
+    entry.levelsProgress[2].stageIndex = 1;
+    std::string error;
+    _type->ApplyCurrentEventsData({entry}, error);
+
+    PostcardEventProgressController& progress = Event()->Progress();
+    EXPECT_EQ(Event()->MetaData().segment, 2);
+    EXPECT_EQ(progress.CurrentStageIndex(), 1u);
+    EXPECT_EQ(progress.CurrentStageCompletedCounter(), 1u);
+    EXPECT_EQ(progress.CurrentLevelIndexGlobal(), 5u);
+    EXPECT_FALSE(progress.IsLevelComplete(1, "s1_1"));
+    EXPECT_FLOAT_EQ(progress.GetProgress(1, "s1_1"), 0) << "a played level stays behind unless levels sync";
+    EXPECT_EQ(progress.Currency().CurrentBalance(), 4u);
+    EXPECT_EQ(Event()->Onboarding().GeneralStep(), 5);
+    const auto synced = Sent("lo_synced");
+    ASSERT_THAT(synced, SizeIs(1));
+    EXPECT_EQ(synced[0].Param("message"), "segment_id:0, stage:0, level_num:1");
+}
+
 TEST_F(PostcardSyncTest, AnEventFinishedHereIgnoresTheOtherDevice) {
     std::string error;
     _type->ApplyFinishedEventsData({PostcardEventMetaBase{.eventId = kEventId}});
@@ -113,6 +145,31 @@ TEST_F(PostcardSyncTest, AMergeKeepsTheBestOfBothSides) {
     EXPECT_TRUE(meta.HasFlag(PostcardEventFlags::ConditionsPassedFromSync));
     EXPECT_TRUE(meta.HasFlag(PostcardEventFlags::GradualConditionsPassed));
     EXPECT_FALSE(meta.HasFlag(PostcardEventFlags::BannerShown));
+}
+
+TEST_F(PostcardSyncTest, TheEarlierStartAndTheShorterDurationWin) {
+    const uint32_t now = NowUnix();
+    const uint32_t week = 7 * 86400;
+    struct Case {
+        uint32_t localStart, syncedStart, start;
+        uint32_t localDuration, syncedDuration, duration;
+    };
+    uint32_t id = kEventId;
+    for (const Case& test :
+         {Case{0, now + 1000, now + 1000, 0, week, week}, Case{now, now + 1000, now, week - 100, week, week - 100},
+          Case{now + 2000, now + 1000, now + 1000, week + 100, week, week}}) {
+        PostcardEvent& event = Launch(Balance({4}), Config(++id));
+        event.GetSegment();
+        event.MetaData().startDate = test.localStart;
+        event.MetaData().duration = test.localDuration;
+        PostcardCurrentEventSyncData entry = Entry(id);
+        entry.startDate = test.syncedStart;
+        entry.duration = test.syncedDuration;
+        std::string error;
+        _type->ApplyCurrentEventsData({entry}, error);
+        EXPECT_EQ(Event(id)->MetaData().startDate, test.start) << test.localStart;
+        EXPECT_EQ(Event(id)->MetaData().duration, test.duration) << test.localDuration;
+    }
 }
 
 TEST_F(PostcardSyncTest, AStagePastThisDevicesBalanceIsRefused) {
