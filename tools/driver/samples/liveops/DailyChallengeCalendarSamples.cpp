@@ -125,8 +125,6 @@ const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
     for (int day = 1; day <= DateTime::DaysInMonth(last.Year(), last.Month()); ++day) {
         module.DataController()->UpdateProgressForDay(last.AddDays(day - 1), 1);
     }
-    // An earlier opening collected it: the cup must be waiting again each time.
-    module.DataController()->UpdateAwardStateForMonth(last, false);
     module.CalendarDataController()->UpdateSelectedMonth(last);
     // The month's cup flies in, then its window opens over the calendar.
     OpenCalendar(driver, {}, "dc_get_award");
