@@ -3,6 +3,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/map/common/MapBackdropViews.h"
+#include "liveops/map/common/MapCommonUi.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/common/MapLevelPooledVc.h"
 #include "liveops/map/common/MapStageBridgePooledVc.h"
@@ -202,6 +203,75 @@ TEST_F(MapViewsTest, ABezierPathOfTenPiecesASegmentRunsAtAnEvenSpeed) {
     const auto [shortest, longest] = std::ranges::minmax(steps);
     // Equal times cover equal lengths; corners of the ten-piece line cut a step a little short.
     EXPECT_GT(shortest, 0.85f * longest);
+}
+
+}  // namespace
+}  // namespace veltrix::map
+
+namespace veltrix::map {
+namespace {
+
+TEST(MapCommonUiTest, EaseCurvesWeightOnlyTheSidesThatBend) {
+    using engine::WeightedMode;
+    const struct {
+        glm::vec4 points;
+        WeightedMode start;
+        WeightedMode end;
+    } cases[] = {{{0.25f, 0.1f, 0.25f, 1}, WeightedMode::Out, WeightedMode::In},
+                 {{0, 0, 0.42f, 1}, WeightedMode::None, WeightedMode::In},
+                 {{0.42f, 0, 1, 1}, WeightedMode::Out, WeightedMode::None}};
+    for (const auto& [points, start, end] : cases) {
+        const auto keys = MapAnimationUtils::CreateCurve(points).Keys();
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_EQ(keys[0].weightedMode, start);
+        EXPECT_EQ(keys[1].weightedMode, end);
+    }
+    const auto general = MapAnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1).Keys();
+    EXPECT_FLOAT_EQ(general[0].outTangent, 0.4f);
+    EXPECT_FLOAT_EQ(general[0].outWeight, 0.25f);
+    EXPECT_FLOAT_EQ(general[1].inWeight, 0.75f);
+    // A linear ease has no slope to divide for.
+    const engine::Curve linear = MapAnimationUtils::CreateCurve(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(linear.Evaluate(0.3f), 0.3f);
+}
+
+class MapScreenFaderTest : public test::EngineTest {};
+
+TEST_F(MapScreenFaderTest, ACoverStartedDuringTheRevealDropsTheRevealsCompletion) {
+    Node* root = test::Show(*this, ui::Box());
+    Node* cover = Node::Create("Cover", root);
+    auto* graphic = cover->AddComponent<engine::Image>();
+    auto* fader = root->AddComponent<MapEventScreenFader>();
+    fader->Bind(cover, graphic);
+    fader->PrepareToHide(false);
+    EXPECT_FALSE(cover->IsActiveSelf());
+
+    int revealed = 0;
+    int covered = 0;
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    EXPECT_TRUE(cover->IsActiveSelf());
+    EXPECT_FLOAT_EQ(graphic->GetColor().a, 1);
+    RunFor(0.1);
+    fader->LaunchShow({this, [&] { ++covered; }});
+    EXPECT_FLOAT_EQ(graphic->GetColor().a, 0);
+    RunFor(0.5);
+    EXPECT_EQ(revealed, 0);
+    EXPECT_EQ(covered, 1);
+    EXPECT_FLOAT_EQ(graphic->GetColor().a, 1);
+    fader->LaunchHide({this, [&] { ++revealed; }});
+    RunFor(0.5);
+    EXPECT_EQ(revealed, 1);
+    EXPECT_FALSE(cover->IsActiveSelf());
+}
+
+TEST(MapCommonUiTest, FillResultingKeepsWhatThereIsAndAppendsTheRest) {
+    const MapMultiGraphicButton::Graphics none;
+    MapMultiGraphicButton::Graphics two(2);
+    MapMultiGraphicButton::Graphics one(1);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(none, two).size(), 2u);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(two, none).size(), 2u);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(two, one).size(), 3u);
+    EXPECT_TRUE(MapMultiGraphicButton::FillResulting(none, none).empty());
 }
 
 }  // namespace
