@@ -55,6 +55,7 @@ Request Translate(const httplib::Request& incoming) {
 
 LocalServer::LocalServer(ServerOptions options)
     : _options(std::move(options)),
+      _isRecording(_options.recordRequests),
       _backend{
           .content = ContentFolder(_options.contentFolder.empty() ? ShippedContentFolder() : _options.contentFolder),
           .dataFolder = _options.dataFolder,
@@ -155,7 +156,7 @@ void LocalServer::Serve(const httplib::Request& incoming, httplib::Response& out
 }
 
 void LocalServer::Record(const Request& request) {
-    if (!_options.recordRequests) return;
+    if (!_isRecording) return;
     const std::lock_guard lock(_mutex);
     _requests.push_back(request);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,6 +53,8 @@ public:
     /// Adds a route, or takes over one of the standard ones.
     void AddRoute(std::string method, std::string pattern, Router::Handler handler);
 
+    /// Starts or stops keeping requests, as `recordRequests` does from construction.
+    void RecordRequests(bool isOn) { _isRecording = isOn; }
     /// The recorded requests whose paths start with the prefix, in order of arrival.
     std::vector<Request> Requests(std::string_view pathPrefix = {}) const;
     void ForgetRequests();
@@ -65,6 +68,7 @@ private:
 
     ServerOptions _options;
     server::Faults _faults;
+    std::atomic<bool> _isRecording;
 
     mutable std::mutex _mutex;
     Backend _backend;

@@ -544,6 +544,9 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
         SCOPED_TRACE(each.fault);
         Do("server mend");
         Do(std::string("server break /cdn ") + each.fault);
+        // A download that began at the launch has left the first base already, before the player waits for it.
+        Do("until main_screen");
+        Do("wait 2");
         Sent();
         TapBanner(kSpring);
         Do("wait 0.5");
@@ -554,8 +557,8 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
         }
         Do("until smth_wrong_popup " + std::to_string(each.timeout + 20));
 
-        // Each scene's resources package was tried once on each base, in the list's order, and then the player
-        // heard of it.
+        // Each scene's resources package was tried once on each base left to it, in the list's order, and then
+        // the player heard of it.
         std::map<std::string, std::vector<std::string>> basesTried;
         std::map<std::string, std::vector<Json>> sent = Sent();
         for (const Json& report : sent["lo_download_error"]) {
@@ -568,9 +571,9 @@ TEST_F(HolidayEventTest, EveryWayTheCdnCanFailEndsTheWaitInTheAlertWithOneReport
         EXPECT_FALSE(basesTried.empty());
         for (const auto& [object, bases] : basesTried) {
             SCOPED_TRACE(object);
-            ASSERT_EQ(bases.size(), 2u);
-            EXPECT_TRUE(bases[0].ends_with("/cdn/a")) << bases[0];
-            EXPECT_TRUE(bases[1].ends_with("/cdn/b")) << bases[1];
+            ASSERT_THAT(bases, testing::SizeIs(testing::AllOf(testing::Ge(1u), testing::Le(2u))));
+            if (bases.size() == 2) EXPECT_TRUE(bases[0].ends_with("/cdn/a")) << bases[0];
+            EXPECT_TRUE(bases.back().ends_with("/cdn/b")) << bases.back();
         }
         Do("wait 1");
         TapAt("QuilPopupView/Card/Button1");

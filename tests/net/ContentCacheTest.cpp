@@ -187,10 +187,54 @@ TEST_F(ContentCacheTest, AListThatCannotBeReadStartsEmptyWithItsReport) {
 
 TEST_F(ContentCacheTest, ForcingGivesUpOnACdnWithoutWaitingOutItsDelays) {
     Server().Break("/cdn/a/", Fault::Status(503));
+    Server().Break("/cdn/b/", Fault::Status(503).Times(1));
     provider->RequestContent(Caller("hasty"));
     EXPECT_THAT(Settle(), IsEmpty());
     provider->ForceUseLastAttemptRequestContent(kPath);
     EXPECT_THAT(Settle(), ElementsAre("hasty cached", "hasty got cup"));
+}
+
+// A CDN with another behind it is left at its first failure; the last one is retried on the schedule, and then the
+// download ends.
+TEST_F(ContentCacheTest, EachCdnIsTriedInTurnAndOnlyTheLastWaitsOutItsRetries) {
+    for (const Fault& fault : {Fault::Status(500), Fault::Status(404), Fault::Cut(), Fault::Empty()}) {
+        SCOPED_TRACE(static_cast<int>(fault.kind));
+        Server().Mend();
+        Server().TakePaths();
+        Server().Break("/cdn/a/", fault);
+        provider->InvalidateContent(kPath);
+        provider->CacheContent(Caller("cup"));
+        EXPECT_THAT(Settle(), ElementsAre("cup cached"));
+        EXPECT_THAT(Server().TakePaths(), ElementsAre("/cdn/a/a/b/cup.bundle", "/cdn/b/a/b/cup.bundle"));
+    }
+
+    provider->InvalidateContent(kPath);
+    Server().Break("/cdn/", Fault::Status(500));
+    provider->CacheContent(Caller("down"));
+    for (int minute = 0; minute < 30; ++minute) FastForward(60);
+    EXPECT_THAT(log, ElementsAre("down failed"));
+    const std::vector<std::string> paths = Server().TakePaths();
+    EXPECT_EQ(std::ranges::count(paths, "/cdn/a/a/b/cup.bundle"), 1);
+    EXPECT_EQ(std::ranges::count(paths, "/cdn/b/a/b/cup.bundle"), 5) << "0, 1, 3, 7 and 12 minutes";
+}
+
+// Nothing loads a file that is only cached, so caching it again checks it, and fetches it again when damaged.
+TEST_F(ContentCacheTest, CachingAgainFetchesAFileDamagedOnDisk) {
+    provider->CacheContent(Caller("warm"));
+    Settle();
+    const Bytes whole = File::ReadAllBytes(StoreFile(kPath));
+    File::WriteAllBytes(StoreFile(kPath), Bytes(whole.begin(), whole.begin() + whole.size() / 2));
+    RestartGame();
+    Open();
+    Server().TakePaths();
+    provider->CacheContent(Caller("again"));
+    EXPECT_THAT(Settle(), ElementsAre("again cached"));
+    EXPECT_EQ(File::ReadAllBytes(StoreFile(kPath)), whole);
+    EXPECT_EQ(Server().TakePaths().size(), 1u);
+
+    provider->CacheContent(Caller("whole"));
+    EXPECT_THAT(Settle(), IsEmpty());
+    EXPECT_THAT(Server().TakePaths(), IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <source_location>
+#include <string>
+
 #include "driver/Driver.h"
 #include "driver/Registered.h"
 
@@ -12,11 +15,14 @@ struct Sample : Registered<Sample> {
     using Opener = std::function<void(Driver& driver)>;
 
     /// `close` takes away what `open` left that the game itself would not: `open` runs it before the next sample.
-    Sample(const std::string& id, Opener opener, std::function<void()> closer = {})
-        : Registered(id, this), open(std::move(opener)), close(std::move(closer)) {}
+    Sample(const std::string& id, Opener opener, std::function<void()> closer = {},
+           std::source_location where = std::source_location::current())
+        : Registered(id, this), open(std::move(opener)), close(std::move(closer)), file(where.file_name()) {}
 
     Opener open;
     std::function<void()> close;
+    /// The source file that defines it, whose folder under samples/ says what part of the game it shows.
+    std::string file;
 };
 
 /// Runs one command line and throws its error if the driver refuses it.

@@ -76,10 +76,9 @@ void TournamentsSoundsAdapter::SoundRequested(tournaments::TournamnetsSoundPlace
     if (placement == tournaments::TournamnetsSoundPlacement::click) _sounds.PlayButtonClick();
 }
 
-std::vector<game_services::WidgetData> TournamentsWinScreenWidgets::GetWidgetsData(game_data::GameMode mode) {
-    tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
-    tournaments::TournamentsUiController* ui = controller ? controller->UiController() : nullptr;
-    auto pair = ui ? ui->GetWinScreenWidget(static_cast<int32_t>(mode)) : nullptr;
+std::vector<game_services::WidgetData> TournamentsWinScreenWidgets::GetWidgetsData(game_data::GameMode) {
+    if (_disposed || !_accessor) return {};
+    auto pair = _accessor(static_cast<int32_t>(game_data::GameMode::Default));
     if (!pair) return {};
     return {{_priority, std::move(pair)}};
 }
@@ -148,7 +147,10 @@ void TournamentsFacade::OnInitialize() {
             std::make_shared<TournamentsDeeplinkController>(*_controller));
         ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_controller->BannersProvider());
         ProjectContext::Require<game_services::WinScreenWidgetsProvidersRegistry>().Register(
-            std::make_shared<TournamentsWinScreenWidgets>(_config.WidgetPriority));
+            std::make_shared<TournamentsWinScreenWidgets>(_config.WidgetPriority,
+                                                          [controller = _controller.get()](int32_t gameMode) {
+                                                              return controller->GetWinScreenWidget(gameMode);
+                                                          }));
         ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
                                                                       banners::UiSystem::Tournaments);
     }

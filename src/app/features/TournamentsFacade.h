@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,16 +35,24 @@ struct TournamentsFeatureConfig {
     widgets::QuilWidgetSetup WidgetSetup{.widgetProviderMode = widgets::WidgetProviderMode::CheckEventProgress};
 };
 
-/// The tournament's widget on the win screen.
+/// The tournament's widget on the win screen, chosen as for a core level whatever the mode that won.
 class TournamentsWinScreenWidgets final : public game_services::IWidgetsProvider {
 public:
-    explicit TournamentsWinScreenWidgets(int32_t priority) : _priority(priority) {}
+    using WidgetAccessor = std::function<std::shared_ptr<widgets::QuilWidgetDataPair>(int32_t gameMode)>;
+
+    TournamentsWinScreenWidgets(int32_t priority, WidgetAccessor accessor)
+        : _priority(priority), _accessor(std::move(accessor)) {}
 
     std::vector<game_services::WidgetData> GetWidgetsData(game_data::GameMode mode) override;
-    void Dispose() override {}
+    void Dispose() override {
+        _accessor = nullptr;
+        _disposed = true;
+    }
 
 private:
     int32_t _priority;
+    WidgetAccessor _accessor;
+    bool _disposed = false;
 };
 
 /// The single popup slot that the main menu and the win screen offer the tournaments.

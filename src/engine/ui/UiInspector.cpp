@@ -60,6 +60,25 @@ bool IsSeen(const PlacedGraphic& placed) {
     return !label || !label->Text().empty();
 }
 
+/// Whether the masks above, or the screen's edge, hide part of the label's lines. A scroll view can bring them in, so
+/// there they do not count.
+bool IsCutByClip(const Label& label, const Rect& clip) {
+    const TextLayout& layout = label.LaidOut();
+    if (layout.lines.empty() || Scrolls(*label.GetNode())) return false;
+    const Rect& lines = layout.bounds;
+    Vec2 min(ShapedText::kUnbounded);
+    Vec2 max(-ShapedText::kUnbounded);
+    for (const Vec2& corner : {lines.Min(), lines.Max(), Vec2(lines.x, lines.Max().y), Vec2(lines.Max().x, lines.y)}) {
+        const Vec2 at = LocalToScreen(*label.GetNode(), corner);
+        min = glm::min(min, at);
+        max = glm::max(max, at);
+    }
+    // Half a pixel either way is rounding.
+    constexpr float kSlack = 0.5f;
+    return min.x < clip.x - kSlack || min.y < clip.y - kSlack || max.x > clip.Max().x + kSlack ||
+           max.y > clip.Max().y + kSlack;
+}
+
 UiItem Describe(Node& node, const Rect& clip) {
     const Rect pixels = ScreenRectOf(node);
     UiItem item{.path = node.Path(),
@@ -74,7 +93,7 @@ UiItem Describe(Node& node, const Rect& clip) {
         item.text = label->PlainText();
         item.key = label->Key();
     }
-    item.truncated = own && own->IsTruncated();
+    item.truncated = own && (own->IsTruncated() || IsCutByClip(*own, clip));
     if (item.control && !item.tappable) {
         if (Node* hit = EventSystem::Current().Raycast(pixels.Center())) item.coveredBy = hit->Path();
     }

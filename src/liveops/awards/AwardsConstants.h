@@ -19,6 +19,8 @@ constexpr std::string_view kIfNoneMatchHeader = "If-None-Match";
 constexpr std::string_view kEtagHeader = "x-quil-etag";
 constexpr std::string_view kUserAgentHeader = "user-agent";
 constexpr int64_t kNotModified = 304;
+/// Seconds that an attempt of an awards request may take: an answer that hangs must not keep a screen loading.
+constexpr float kRequestTimeoutSeconds = 30;
 
 /// Keys of a cup's `uiParams`.
 constexpr std::string_view kDcMonth = "dc_month";

@@ -56,6 +56,7 @@ void AwardsManager::Init(const AwardsManagerSetup& setup, const AwardsManagerSet
     if (_migrator->ActualizeFor160(_settings)) _dataManager->SaveLegacy();
     _migrator->OnMigrationCompleted.Subscribe(this, &AwardsManager::HandleMigrationCompleted);
     _migrator->ActualizeFor200();
+    setup.QuilAppController.SessionStateChanged.Subscribe(this, &AwardsManager::OnSessionStateChanged);
 
     if (_migrator->MigrationCompleted()) {
         DataActualizedConfirmed(false);
@@ -364,21 +365,36 @@ void AwardsManager::SetOptions(ActiveOptions options) {
 // Synchronisation.
 
 Routine AwardsManager::SyncAwards() {
+    _isSyncing = true;
     while (_setup->QuilAppController.Kuid().empty()) co_await WaitRealSeconds(1);
     _awardsBackend->GetUserAwards({this, &AwardsManager::OnUserAwardsReceived},
                                   {this, &AwardsManager::OnGetUserAwardsFailed},
                                   {this, &AwardsManager::OnAwardsNotModified});
 }
 
+void AwardsManager::OnSessionStateChanged(platform::QuilSessionState state) {
+    using enum platform::QuilSessionState;
+    if ((state != started && state != merged) || !_dataActualized) return;
+    const std::map<uint32_t, AwardPtr> local = _dataManager->GetLocalAwardsAsDictionary();
+    if (std::ranges::none_of(local, [](const auto& entry) { return entry.second->isSyncRequired; })) return;
+    // A server error stops the awards' requests only until the player comes back, or held claims would wait a run;
+    // a synchronisation that waits out a retry delay goes at once.
+    _awardsBackend->ResumeRequests();
+    if (!_isSyncing) core::RoutineManager::StartCor(SyncAwards());
+}
+
 void AwardsManager::OnGetUserAwardsFailed(const AwardsRequestFailedResult&) {
-    // Nothing changes; the stored timestamp stays, so the next run asks again.
+    // Nothing changes; the stored timestamp stays, so the next synchronisation asks again.
+    _isSyncing = false;
 }
 
 void AwardsManager::OnAwardsNotModified() {
+    _isSyncing = false;
     SyncLocalAwardsToRemote(_dataManager->GetLocalAwardsAsDictionary());
 }
 
 void AwardsManager::OnUserAwardsReceived(const std::string&, const std::vector<UserAwardsResponseAwardModel>& awards) {
+    _isSyncing = false;
     const std::map<uint32_t, AwardPtr> snapshot = _dataManager->GetLocalAwardsAsDictionary();
     // An id that an answer repeats keeps its first entry.
     OrderedMap<uint32_t, const UserAwardsResponseAwardModel*> remote;

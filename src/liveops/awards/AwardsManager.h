@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,7 @@ class IJsonProvider;
 }  // namespace veltrix::core
 namespace veltrix::platform {
 class IQuilAppController;
+enum class QuilSessionState : int32_t;
 class IQuilAbController;
 }  // namespace veltrix::platform
 namespace veltrix::net {
@@ -296,6 +298,8 @@ private:
     void DataActualizedConfirmed(bool anyAwardMigrated);
     void OnMigratedAwardsPosted(const std::vector<UserClaimedAwardModel>& answered);
     Routine SyncAwards();
+    /// A player back in the game synchronises again while claims wait to be posted.
+    void OnSessionStateChanged(platform::QuilSessionState state);
     void OnUserAwardsReceived(const std::string& url, const std::vector<UserAwardsResponseAwardModel>& awards);
     void OnGetUserAwardsFailed(const struct AwardsRequestFailedResult& result);
     void OnAwardsNotModified();
@@ -325,11 +329,14 @@ private:
     std::unique_ptr<AwardsMigrator> _migrator;
     bool _dataActualized = false;
     bool _isInitialized = false;
+    bool _isSyncing = false;
     RoutineHandle _catalogCheck;
 
     std::unordered_map<std::string, SpritePtr> _loadedSprites;
     std::unordered_map<const Sprite*, int> _loadedSpritesUsages;
     std::unordered_map<std::string, SpriteRequestPtr> _loadingSprites;
+    /// Pictures whose caching gave up on every CDN: tried again at the next start, or when a screen shows them.
+    std::set<std::string> _spritesGivenUp;
 };
 
 }  // namespace veltrix::awards

@@ -300,9 +300,12 @@ void AwardsManager::CacheSprite(uint32_t awardId, AwardResourceType kind, bool r
         return;
     }
     const std::optional<std::string> path = ContentPath(awardId, kind);
-    if (!path || _kvcsContentProvider->ContentCached(*path) || _loadingSprites.contains(*path)) return;
-    _kvcsContentProvider->CacheContent(
-        {.contentPath = *path, .crc = entry->GetCrc(resource->crcIndex), .cdns = _awardsMetaManager->ProvideCdns()});
+    // The provider checks a cached file itself, so that a damaged one is fetched again.
+    if (!path || _loadingSprites.contains(*path) || _spritesGivenUp.contains(*path)) return;
+    _kvcsContentProvider->CacheContent({.contentPath = *path,
+                                        .onFailed = {this, [this, path = *path] { _spritesGivenUp.insert(path); }},
+                                        .crc = entry->GetCrc(resource->crcIndex),
+                                        .cdns = _awardsMetaManager->ProvideCdns()});
 }
 
 void AwardsManager::ProvideSprite(uint32_t awardId, AwardResourceType kind, SpriteCallback callback) {
@@ -373,6 +376,8 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
          .crc = entry->GetCrc(resource->crcIndex),
          .cdns = _awardsMetaManager->ProvideCdns(),
          .retryDelays = {}});
+    // A picture that waits out a retry of its caching is wanted on a screen now.
+    _kvcsContentProvider->ForceUseLastAttemptRequestContent(*path);
 }
 
 void AwardsManager::FailSpriteRequest(const std::string& path) {
@@ -411,6 +416,7 @@ void AwardsManager::OnSpriteLoaded(const std::string& path, const BundlePtr& bun
         const SpriteRequestPtr request = found->second;
         _loadingSprites.erase(found);
         _loadedSprites[path] = sprite;
+        _spritesGivenUp.erase(path);
         _loadedSpritesUsages[sprite.get()] += request->subscribers;
         for (const Callback<const SpritePtr&>& success : request->onSuccess) success(sprite);
     } catch (const std::exception&) {

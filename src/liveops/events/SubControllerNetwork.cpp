@@ -121,7 +121,7 @@ std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, con
 
 uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, const std::string& cdnBase,
                                               const std::string& savePath, PackageRequestCallback onResult,
-                                              PackageRequestCallback onAttemptFailed) {
+                                              PackageRequestCallback onAttemptFailed, bool isRetried) {
     const std::string url = JoinPackageUrl(cdnBase, packageUrl);
     const auto toReason = [](const KNetworkRequestFailedResult& result) {
         return result.reason == KNetworkRequestFailedReason::NoInternet ? PackageCallbackReason::NoInternet
@@ -144,6 +144,7 @@ uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, con
                           onResult(toReason(result), ReasonName(result.reason), result.message, result.url);
                       }},
          .timeOutSeconds = static_cast<float>(_settings->timeoutPackage),
+         .retryDelays = isRetried ? KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
          .onFailedAttempt = {this, [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {
                                  onAttemptFailed(toReason(result), ReasonName(result.reason), result.message,
                                                  result.url);

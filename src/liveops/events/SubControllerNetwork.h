@@ -47,8 +47,10 @@ public:
     /// The client's request id, for forcing its last attempt.
     uint64_t RequestCdn(CdnRequestCallback callback);
     /// The package's path is always joined under the base; gives the request's id, or 0 for an address refused.
+    /// Without `isRetried` the first failure is final, for a base with another one behind it.
     uint64_t RequestPackage(const std::string& packageUrl, const std::string& cdnBase, const std::string& savePath,
-                            PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed);
+                            PackageRequestCallback onResult, PackageRequestCallback onAttemptFailed,
+                            bool isRetried = true);
     void ForceRunLastAttempt(uint64_t id);
     void Abort(uint64_t id);
 

@@ -40,7 +40,7 @@ class IPlayerAvatarController;
 enum class TournamentPromoPopupShowMode : uint8_t { Disabled = 0, FirstEventOnly = 1, EveryEvent = 2 };
 
 /// The older progress record of a tournament id, or none.
-using GetLegacyProgress = std::function<std::optional<TournamentsEventProgressData>(const std::string&)>;
+using GetLegacyProgress = std::function<std::optional<TournamentsEventProgress>(const std::string&)>;
 
 /// The game's services handed to the module once. The optional ones may be null.
 struct TournamentsInitializationData {

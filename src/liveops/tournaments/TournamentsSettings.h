@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "liveops/tournaments/TournamentsConstants.h"
+#include "liveops/tournaments/data/TournamentsRecords.h"
 #include "net/http/BaseServerLink.h"
 #include "net/transport/BackendAddress.h"
 
@@ -12,6 +14,13 @@ class IConfigController;
 }
 
 namespace veltrix::tournaments {
+
+/// An extra award description: the picture of a trophy on one type of board.
+struct AwardInfo {
+    std::string resourceId;
+    TrophyType type = TrophyType::None;
+    LeaderboardType leaderboardType = LeaderboardType::None;
+};
 
 /// The module's settings asset: the switch's default, texts and display options. The screens' templates join it
 /// with the screens.
@@ -36,6 +45,7 @@ struct TournamentsSettings {
                                                   "tournaments_tutorial_description_3"};
     int32_t PopUpSortingOrder = -1;
     int32_t ScreenSortingOrder = -1;
+    std::vector<AwardInfo> CustomAwards;
 
     /// Each is on only at exactly 1.
     bool GetTournamentsEnabled(const platform::IConfigController& config) const;

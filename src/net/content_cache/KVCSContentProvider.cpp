@@ -89,7 +89,15 @@ void KVCSContentProvider::RequestContent(KVCSContentRequest request) {
 }
 
 void KVCSContentProvider::CacheContent(KVCSContentRequest request) {
-    if (ContentCached(request.contentPath)) return;
+    if (ContentCached(request.contentPath)) {
+        // Nothing loads a file that is only cached, so its damage on disk shows only here.
+        if (request.crc == 0 ||
+            CrcOfFileOrZero(_cacheController.GetContentAbsolutePath(request.contentPath)) == request.crc) {
+            return;
+        }
+        KvcsAnalytics::SendGameHandledException(invalid_value, request.contentPath, "cached file has another crc");
+        InvalidateContent(request.contentPath);
+    }
     request.onSuccess = {};
     request.cacheAvailable = true;
     request.internetCheck = true;
@@ -127,7 +135,8 @@ void KVCSContentProvider::RequestContentFromServer(const DownloadPtr& download) 
         .onFailed = {this, [this, download](const KNetworkRequestFailedResult&) { TryNextCdn(download); }},
         .timeOutSeconds = settings.timeOutSeconds,
         .internetCheck = settings.internetCheck,
-        .retryDelays = settings.retryDelays,
+        // Only the last CDN waits out retries: while another one is left, it answers sooner than a retry would.
+        .retryDelays = cdnIndex + 1 < settings.cdns.size() ? std::vector<int>() : settings.retryDelays,
     });
     // A request that was refused on the spot has already moved on to the next CDN, under a newer id.
     if (download->cdnIndex == cdnIndex) download->networkRequestId = id;

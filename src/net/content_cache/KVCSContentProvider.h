@@ -26,7 +26,7 @@ struct KVCSContentRequest {
     uint32_t crc = 0;
     /// The exact size of the file; 0 leaves the size unchecked.
     uint64_t sizeBytes = 0;
-    /// In fallback order.
+    /// In fallback order: each one is left at its first failure, and the last one is retried on `retryDelays`.
     std::vector<std::string> cdns;
     /// A verified download has been accepted for the cache.
     Action onCached;
@@ -44,7 +44,8 @@ public:
                         const std::string& subfolder);
 
     void RequestContent(KVCSContentRequest request);
-    /// Only fills the cache: nothing is loaded, and nothing at all happens when the path is cached already.
+    /// Only fills the cache: nothing is loaded, and nothing at all happens when the path is cached already and,
+    /// with a `crc`, whole. A damaged file is fetched again.
     void CacheContent(KVCSContentRequest request);
 
     bool ContentCached(const std::string& contentPath) const { return _cacheController.ContentCached(contentPath); }

@@ -108,7 +108,9 @@ TEST_F(BuilderTest, InspectionListsWhatIsSeenAndWhatATapReaches) {
              Text("Covered").Name("Covered").Bottom().Height(50).Tappable(), Fill(Color::Black()).Bottom().Height(60),
              Text("Unbreakable").Name("Cut").Size(20), Text("faded").Alpha(0), Text("hidden").Hidden(),
              Text("off screen").Top(500), Text("Away").Name("Away").Top(500).Tappable(),
-             Box(Text("clipped").Name("Clipped").Top(100).Tappable()).Size(50).Clip()));
+             Box(Text("clipped").Name("Clipped").Top(100).Tappable()).Size(50).Clip(),
+             // Laid out whole in its own box, but the mask above shows only its top.
+             Box(Text("Halved").Name("Halved").Top().Height(40)).Name("Mask").Top(300).Size(100, 8).Clip()));
 
     std::vector<std::string> lines;
     for (const UiItem& item : InspectUi()) {
@@ -119,7 +121,8 @@ TEST_F(BuilderTest, InspectionListsWhatIsSeenAndWhatATapReaches) {
     EXPECT_THAT(lines, testing::ElementsAre("Canvas/Box/Open [Play|common_play] tappable control",
                                             "Canvas/Box/Open/Text [Play|common_play] tappable",
                                             "Canvas/Box/Covered [Covered|] control", "Canvas/Box/Fill [|]",
-                                            "Canvas/Box/Cut [Unbreakable|] truncated"));
+                                            "Canvas/Box/Cut [Unbreakable|] truncated",
+                                            "Canvas/Box/Mask/Halved [Halved|] truncated"));
     EXPECT_THAT(InspectUi().front().rect, IsRect(0, 10, 200, 50));
     EXPECT_THAT(InspectUi().front().clip, IsRect(0, 0, 200, 400));
     EXPECT_EQ(InspectUi().at(2).coveredBy, "Canvas/Box/Fill");

@@ -162,6 +162,92 @@ TEST_F(AwardsManagerTest, ACatalogAnswering503IsTriedFiveTimesThenNotAgainWhileP
     EXPECT_TRUE(manager.AwardsBackend()->RequestsIsAllowedToUp());
 }
 
+// The player's retry is heard whatever stopped the catalog: a server error, or an answer that never comes.
+TEST_F(AwardsManagerTest, TheRetryAsksAgainAfterAServerErrorAndAStalledRequestEndsAtItsTimeOut) {
+    Server().Break("/api/v1/awards", Fault::Status(500));
+    AwardsManager& manager = Start();
+    RunFor(1);
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    std::vector<bool> outcomes;
+    manager.MetaManager()->OnUpdated.Subscribe(this, [&](bool success) { outcomes.push_back(success); });
+    RunFor(1);
+    manager.MetaManager()->ForceLastAttemptUpdateAwardsCatalog();
+    RunFor(1);
+    ASSERT_FALSE(manager.AwardsBackend()->RequestsIsAllowedToAwards());
+    Sent();
+
+    Server().Mend();
+    manager.MetaManager()->RetryAwardsCatalog();
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    EXPECT_THAT(Sent("/api/v1/"), Contains("POST /api/v1/awards"));
+
+    Server().Break("/api/v1/awards", Fault::Stall());
+    outcomes.clear();
+    manager.MetaManager()->RetryAwardsCatalog();
+    FastForward(constants::kRequestTimeoutSeconds + 2);
+    EXPECT_THAT(outcomes, ElementsAre(false));
+    EXPECT_FALSE(manager.MetaManager()->IsUpdating());
+    Server().Mend();
+}
+
+// A claim that failed goes out again when the player comes back, in the same run.
+TEST_F(AwardsManagerTest, AClaimThatFailedIsPostedAgainAtTheNextSession) {
+    AwardsManager& manager = Start();
+    RunFor(1);
+    Server().Break("/api/v2/awards", Fault::Status(404));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    RunFor(2);
+    ASSERT_TRUE(manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired);
+
+    Server().Mend();
+    Sent();
+    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::merged);
+    RunUntil([&] { return !manager.DataManager()->FindEvent(kGoldMedal)->isSyncRequired; });
+    EXPECT_THAT(Sent("/api/v2/"), ElementsAre("GET /api/v2/awards", "POST /api/v2/awards"));
+
+    // With nothing held back, coming back asks nothing.
+    Service<IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
+    RunFor(2);
+    EXPECT_THAT(Sent("/api/v2/"), IsEmpty());
+}
+
+// Pictures that every CDN refused wait for the next start, however often the catalog comes meanwhile.
+TEST_F(AwardsManagerTest, PicturesThatEveryCdnRefusedAreNotAskedAgainUntilTheNextStart) {
+    Server().Break("/cdn/", Fault::Status(500));
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    RunUntil([&] { return manager.IsCatalogHasAwards(); });
+    for (int minute = 0; minute < 20; ++minute) FastForward(60);
+    EXPECT_EQ(Server().Requests("/cdn/a/").size(), 1u);
+    EXPECT_EQ(Server().Requests("/cdn/b/").size(), 5u);
+
+    Server().ForgetRequests();
+    manager.UpdateAwardsCatalogForced();
+    for (int minute = 0; minute < 10; ++minute) FastForward(60);
+    EXPECT_THAT(Server().Requests("/cdn/"), IsEmpty());
+
+    Server().Mend();
+    AwardsManager& next = Restart();
+    const std::string thumbnail = next.MetaManager()->ProvideResponseAwardModel(kHolidayTrophy)->res + "/thumbnail";
+    EXPECT_TRUE(RunUntil([&] { return next.KvcsContentProvider().ContentCached(thumbnail); }, 20));
+}
+
+// Only a pending award's full-screen picture is cached without being shown, so nothing else would find it damaged.
+TEST_F(AwardsManagerTest, AFullScreenPictureCutOnDiskIsFetchedAgainAtTheNextStart) {
+    AwardsManager& manager = Start();
+    RunFor(1);
+    manager.CacheSprite(kGoldMedal, AwardResourceType::Fullscreen, true);
+    ASSERT_TRUE(RunUntil([&] { return manager.IsCatalogHasAwards(); }, 20));
+    const std::string path = manager.MetaManager()->ProvideResponseAwardModel(kGoldMedal)->res + "/full_screen";
+    ASSERT_TRUE(RunUntil([&] { return manager.KvcsContentProvider().ContentCached(path); }));
+    const std::string file = manager.KvcsContentProvider().CacheController().GetContentAbsolutePath(path);
+    const Bytes whole = core::File::ReadAllBytes(file);
+    core::File::WriteAllBytes(file, Bytes(whole.begin(), whole.begin() + whole.size() / 2));
+
+    Restart();
+    EXPECT_TRUE(RunUntil([&] { return core::File::Exists(file) && core::File::ReadAllBytes(file) == whole; }, 20));
+}
+
 TEST_F(AwardsManagerTest, ALanguageChangeAsksForTheCatalogInTheNewLanguage) {
     AwardsManager& manager = Start();
     manager.ClaimAward(ClaimAwardModel(kMarchCup, AwardType::Challenge, true));

@@ -189,7 +189,8 @@ TEST_F(DailyChallengeTest, AFirstRunAsksForItsMonthsDownloadsTheirPacksAndThenTa
     EXPECT_FALSE(asked[0].headers.Contains("If-None-Match"));
     EXPECT_THAT(test::StorageFixture::FileNames(PackFolder()), IsSupersetOf({"102", "103", "104", "105", "1", "12"}));
     // Each catalogue answer's months get their cups in the awards collection.
-    EXPECT_EQ(Events("dc_download_pack_start").size(), 2 * 4u) << "two delivery networks for each of four packs";
+    EXPECT_EQ(Events("dc_download_pack_start").size(), 4u) << "the second delivery network only when the first fails";
+    EXPECT_THAT(Server().Requests("/cdn/b/liveops/daily_challenge/"), IsEmpty());
 
     const std::optional<std::string> text = _controller->ResourcesProvider()->GetResourceString(Day(2026, 5, 10), "10");
     ASSERT_TRUE(text && text->starts_with("{")) << "a level description";
@@ -319,8 +320,8 @@ TEST_F(DailyChallengeTest, WithTheServerDownTheShippedPacksPlay) {
 }
 
 TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
-    // Both delivery networks are asked at once; the second one's damaged answer comes after the good one.
-    Server().Break("/cdn/b/", test::Fault::Corrupt());
+    // The first delivery network's damaged answer hands the pack over to the second.
+    Server().Break("/cdn/a/", test::Fault::Corrupt());
     DailyChallengeController& controller = Start();
     Settle();
     for (const uint32_t id : {102u, 103u, 104u, 105u}) {
@@ -347,6 +348,18 @@ TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
     EXPECT_FALSE(core::File::Exists(path));
     Settle();
     EXPECT_EQ(core::File::ReadAllBytes(path), good);
+}
+
+// One delivery network at a time: a failing first one is asked once for each pack, and the second one gives them.
+TEST_F(DailyChallengeTest, AFailingDeliveryNetworkHandsEachPackToTheNext) {
+    Server().Break("/cdn/a/", test::Fault::Status(500));
+    DailyChallengeController& controller = Start();
+    Settle();
+    for (const uint32_t id : {102u, 103u, 104u, 105u}) {
+        EXPECT_TRUE(core::File::Exists(controller.CacheManager()->GetPath(std::to_string(id)))) << id;
+    }
+    EXPECT_EQ(Server().Requests("/cdn/a/liveops/daily_challenge/").size(), 4u);
+    EXPECT_EQ(Server().Requests("/cdn/b/liveops/daily_challenge/").size(), 4u);
 }
 
 TEST_F(DailyChallengeTest, ANewerPackOnDiskKeepsItsMonthWhenTheShippedOneIsGone) {
@@ -489,7 +502,7 @@ TEST_F(DailyChallengeTest, ThePacksStateFollowsItsFileAndAForcedDownloadBringsIt
     EXPECT_TRUE(controller.ResourceManager()->IsDownloadingContent());
     Settle();
     EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::ready);
-    EXPECT_EQ(Events("dc_download_pack_start").size(), 2u);
+    EXPECT_EQ(Events("dc_download_pack_start").size(), 1u) << "one delivery network while it answers";
     controller.CalendarDataController()->OpeningMonthIndex = 99;
     EXPECT_EQ(controller.GetPackLoadingState(), LoadingState::error);
 

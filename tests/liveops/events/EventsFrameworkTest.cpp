@@ -575,6 +575,27 @@ TEST_F(EventPackagesTest, AWaitedDownloadEndsAfterOneAttemptOnEachBaseWhateverTh
     Server().Faults().Clear();
 }
 
+// A base with another behind it is left at its first failure, so a broken first CDN costs one request, not the
+// twelve minutes of the network's retries.
+TEST_F(EventPackagesTest, AFailingFirstBaseHandsTheDownloadToTheNextAtOnce) {
+    uint32_t id = 40;
+    for (const Fault& fault : {Fault::Status(500), Fault::Maintenance(30), Fault::Cut()}) {
+        SCOPED_TRACE(++id);
+        Server().Faults().Clear();
+        Server().Break("/cdn/a/", fault);
+        Server().ForgetRequests();
+        const MasterConfigEventPackage package =
+            Package(EventPackageType::Levels, id, 1, Levels().url, Levels().sizeBytes);
+        Asker asker;
+        _controller->Packages().RequestDownloadPackage(&package, {&asker, &Asker::OnDone}, {}, false, false, {});
+        ASSERT_TRUE(RunUntil([&] { return !asker.results.empty(); }, 5));
+        EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Success));
+        EXPECT_EQ(Server().Requests("/cdn/a/").size(), 1u);
+        EXPECT_EQ(Server().Requests("/cdn/b/").size(), 1u);
+    }
+    Server().Faults().Clear();
+}
+
 TEST_F(EventPackagesTest, WhileSomeoneWatchesEveryDownloadEndsAfterOneAttemptOnEachBase) {
     Server().Break("/cdn/", Fault::Status(500));
     SubControllerPackages& packages = _controller->Packages();

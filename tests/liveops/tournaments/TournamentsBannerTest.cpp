@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "liveops/tournaments/TournamentsBannersProvider.h"
@@ -79,6 +81,32 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
     for (const Label* label : ranked->GetNode()->GetComponentsInChildren<Label>())
         if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->Text());
     EXPECT_EQ(texts, std::vector<std::string>{std::to_string(tournament.GetPlayerRank(0) + 1)});
+}
+
+TEST_F(TournamentsBannerTest, ABannerShownAgainShowsTheScoreThatCameWhileItWasHidden) {
+    Start();
+    TournamentEvent& tournament = WaitForTournament();
+    for (const int32_t arrows : {20, 22, 24}) Win(arrows);
+    RunUntil([&] { return tournament.IsCalibrated() && !tournament.WaitingForUpdate; });
+    TournamentUiBannerView& banner = ShowBanner();
+    const auto scoreShown = [&] {
+        std::vector<std::string> texts;
+        for (const Label* label : banner.CurrentState()->GetNode()->GetComponentsInChildren<Label>()) {
+            if (label->GetNode()->IsActiveInHierarchy()) texts.push_back(label->Text());
+        }
+        const std::string score = std::to_string(tournament.GetCalibratedScore());
+        return std::ranges::any_of(texts, [&](const std::string& text) { return text.ends_with(" " + score); });
+    };
+    ASSERT_TRUE(scoreShown());
+
+    // The main menu lies under another screen while a won level's score comes in.
+    banner.Hide();
+    Win(30);
+    RunUntil([&] { return !tournament.WaitingForUpdate; });
+    ASSERT_FALSE(scoreShown());
+    banner.Show();
+    RunFrames();
+    EXPECT_TRUE(scoreShown());
 }
 
 TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksForThePromo) {

@@ -248,5 +248,44 @@ TEST(TournamentsResourceIdTest, RefusesIdsThatLeaveTheCacheFolder) {
     }
 }
 
+TEST_F(TournamentsControllerTest, TheStateWakeFiresASecondPastTheNextBoundaryAndAnEndedTournamentCancelsIt) {
+    TournamentsController& controller = Start();
+    TournamentEvent& tournament = WaitForTournament();
+    EventStateController states(controller);
+    int fired = 0;
+    const auto schedule = [&] { states.TryScheduleStateChange(tournament, {this, [&fired] { ++fired; }}); };
+
+    struct Case {
+        int64_t start;
+        int64_t finish;
+        int64_t delay;
+    };
+    // Before the start, at its very second, and while running.
+    for (const Case& c : {Case{10, 100, 11}, Case{0, 100, 1}, Case{-10, 100, 101}}) {
+        const int64_t now = controller.TimeStamps()->ServerTimeStamp();
+        tournament.StartDate = now + c.start;
+        tournament.FinishDate = now + c.finish;
+        fired = 0;
+        schedule();
+        schedule();
+        RunFor(static_cast<double>(c.delay) - 0.3);
+        EXPECT_EQ(fired, 0) << c.start;
+        RunFor(0.6);
+        EXPECT_EQ(fired, 1) << c.start;
+    }
+
+    const int64_t now = controller.TimeStamps()->ServerTimeStamp();
+    tournament.StartDate = now - 100;
+    tournament.FinishDate = now + 50;
+    fired = 0;
+    schedule();
+    ASSERT_TRUE(states.IsScheduled());
+    tournament.FinishDate = now;
+    schedule();
+    EXPECT_FALSE(states.IsScheduled());
+    RunFor(60);
+    EXPECT_EQ(fired, 0);
+}
+
 }  // namespace
 }  // namespace veltrix::tournaments

@@ -234,6 +234,12 @@ TEST_F(TournamentsLeaderboardsTest, OnlyTheVisibleRowsOfALongBoardExistAndAShort
     LeaderboardView& shortPage = *View(again).TryGetLeaderboardView();
     EXPECT_EQ(shortPage.DataList().GetScrollPositionForIndex(3), 0);
     EXPECT_EQ(shortPage.DataList().List().ScrollPosition(), 0);
+    // The game keeps the screen's view: its pages are made anew for the other tournament, not left on the first.
+    EXPECT_EQ(shortPage.DataList().Count(), 4);
+    ASSERT_NE(shortPage.Config(), nullptr);
+    EXPECT_EQ(shortPage.Config()->Tournament, &small);
+    for (const LeaderboardPlayerEntryView* row : shortPage.DataList().Rows())
+        EXPECT_EQ(row->Config(), shortPage.Config());
 }
 
 TEST_F(TournamentsLeaderboardsTest, AFailedRefreshShowsTheFailPopupAndThenClosesTheScreen) {

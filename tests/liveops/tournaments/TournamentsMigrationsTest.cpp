@@ -151,12 +151,38 @@ TEST_F(TournamentsMigrationsTest, AGamesOwnTournamentsMoveIntoTheModulesFiles) {
     EXPECT_EQ(TournamentsApiMigration(Storage()).GetTournamentIdToMigrate(), "t-9");
     TournamentsApiMigration(Storage()).FinishMigration();
     EXPECT_EQ(TournamentsApiMigration(Storage()).GetTournamentIdToMigrate(), std::nullopt);
+}
 
+TEST(TournamentsLegacyProgressTest, TheOlderRecordConvertsWithItsLastPairsAndTheRequestedId) {
     EXPECT_EQ(TournamentsLegacyProgressDataExtractor::Extract({}, "t"), std::nullopt);
     const auto extracted = TournamentsLegacyProgressDataExtractor::Extract(
-        [](const std::string&) { return std::optional(TournamentsEventProgressData{}); }, "t-2");
+        [](const std::string&) {
+            return std::optional(
+                TournamentsEventProgress{.SeenPlayerRanks = std::vector{3, 5},
+                                         .VisitedLeaderboards = true,
+                                         .InitialGamesToCalibrate = 4,
+                                         .PendingScore = 9,
+                                         .FinishEventSend = true,
+                                         .CustomValues = std::vector<SimpleKeyValue>{
+                                             {"BannerShowed", "1"}, {"IsParticipant", "True"}, {"BannerShowed", "2"}}});
+        },
+        "t-2");
     ASSERT_TRUE(extracted);
     EXPECT_EQ(extracted->TournamentId, "t-2");
+    EXPECT_EQ(extracted->SeenPlayerRanks, (std::vector{3, 5}));
+    EXPECT_TRUE(extracted->VisitedLeaderboards);
+    EXPECT_EQ(extracted->InitialGamesToCalibrate, 4);
+    EXPECT_TRUE(extracted->FinishEventSend);
+    EXPECT_EQ(extracted->CustomValues,
+              (std::map<std::string, std::string>{{"BannerShowed", "2"}, {"IsParticipant", "True"}}));
+    EXPECT_EQ(extracted->Flags, 0u);
+
+    // Missing lists become empty ones.
+    const TournamentsEventProgressData bare =
+        TournamentsEventProgress{
+            .SeenPlayerRanks = std::nullopt, .SeenPlayerScores = std::nullopt, .CustomValues = std::nullopt}
+            .ToTournamentsEventProgressData();
+    EXPECT_TRUE(bare.SeenPlayerRanks.empty() && bare.SeenPlayerScores.empty() && bare.CustomValues.empty());
 }
 
 TEST(TournamentsSerializerFacadeTest, RoutesTheModulesRecordsAndRefusesOthers) {

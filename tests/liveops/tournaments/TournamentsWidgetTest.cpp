@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/Application.h"
@@ -5,7 +6,9 @@
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
+#include "liveops/tournaments/widget/TournamentsWidgetStates.h"
 #include "support/engine/UiTest.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -61,7 +64,11 @@ TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore)
     std::vector<std::string> shown;
     for (const Label* label : widget.GetNode()->GetComponentsInChildren<Label>())
         if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->Text());
-    EXPECT_NE(std::ranges::find(shown, std::to_string(tournament.GetPlayerRank(0) + 1)), shown.end());
+    // Two boards: each row names its board and marks the player's place on it as a place, not a score.
+    ASSERT_EQ(tournament.Leaderboards->size(), 2u);
+    EXPECT_THAT(shown, testing::IsSupersetOf(
+                           {std::string("Total score"), "#" + std::to_string(tournament.GetPlayerRank(0) + 1),
+                            std::string("Best score"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1)}));
     if (change != 0) EXPECT_NE(std::ranges::find(shown, std::to_string(std::abs(change))), shown.end());
     // A change is shown once.
     EXPECT_EQ(tournament.GetRankDelta(0), 0);
@@ -149,6 +156,27 @@ TEST_F(TournamentsWidgetTest, ALockedWidgetHidesItsButtonAndItsAnimationAlwaysEn
     tournament.Data->Progress().SetFlag(TournamentFlags::GradualAnimationShown);
     widget.LaunchAnimation({this, [&completed] { ++completed; }});
     EXPECT_EQ(completed, 2);
+}
+
+TEST_F(TournamentsWidgetTest, TheLockedFaceShowsThePromosPictureAndItsMaskTurnsWhiteAsItFades) {
+    Start(&_gradual);
+    WaitForTournament().Data->SetBannerShown();
+    TournamentsWidgetController& widget = ShowWidget();
+    auto* locked = dynamic_cast<WidgetLockedState*>(widget.WidgetContent()->CurrentState());
+    ASSERT_NE(locked, nullptr);
+    const widgets::QuilPromoWidgetContentData& promo = *locked->PromoData();
+    ASSERT_NE(promo.sprite, nullptr);
+    widgets::QuilPromoWidgetLockedStateContent& content = *locked->LockedStateContent();
+    EXPECT_TRUE(content.MaskImage()->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(content.MaskImage()->GetSprite(), promo.background);
+    EXPECT_EQ(content.PictureImage()->GetSprite(), promo.sprite);
+
+    locked->DoUnlockingAnimation();
+    RunFor(0.7);
+    EXPECT_EQ(content.MaskImage()->GetSprite(), promo.background);
+    RunFor(0.2);
+    EXPECT_EQ(content.MaskImage()->GetSprite(), nullptr);
+    EXPECT_EQ(content.MaskImage()->GetColor(), Color::White());
 }
 
 }  // namespace

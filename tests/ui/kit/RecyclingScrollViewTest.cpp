@@ -1,3 +1,4 @@
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
 #include "support/engine/UiTest.h"
 #include "ui/kit/scroll/RecyclingScrollView.h"
@@ -10,12 +11,15 @@ using test::IsRect;
 
 class RowView : public RecyclingCell {
 public:
+    void RefreshCellView() override { refreshedAt.push_back(GetNode()->Width()); }
+
     ui::Element Compose() {
         return ui::Box(ui::Text("").Into(label), ui::Pill(Color::Hex(0x3366FF)).Width(80).Right(8).Into(button));
     }
 
     Ref<Label> label;
     Ref<Button> button;
+    std::vector<float> refreshedAt;
 };
 
 /// Rows alternate between two templates and two heights, 60 and 90, so that views must come back to their own pool.
@@ -31,11 +35,14 @@ public:
             view->button->Clicked.Subscribe(this, [this, view] { taps.push_back(view->DataIndex()); });
         }
         view->label->SetText(fmt::format("Row {}", dataIndex));
+        filledAt.push_back(view->GetNode()->Width());
         return view;
     }
 
     int count = 10'000;
     std::vector<int> taps;
+    /// The width of each view as it was filled.
+    std::vector<float> filledAt;
 };
 
 class RecyclingScrollViewTest : public test::EngineTest {
@@ -106,6 +113,33 @@ TEST_F(RecyclingScrollViewTest, KeepsViewsOnlyNearTheViewportAndReusesThemByTemp
     EXPECT_EQ(node->GetComponentsInChildren<RecyclingCell>(true).size(), size_t(list->CreatedViewCount()));
     EXPECT_THAT(recycled, testing::Contains(12));
     EXPECT_THAT(recycled, testing::Not(testing::Contains(-1)));
+}
+
+TEST_F(RecyclingScrollViewTest, EveryViewLaysOutAtTheWidthTheListHasNowAfterItWidensAndNarrows) {
+    ShowList();
+    list->SetScrollPosition(3000);
+    RunFrames();
+    const float height = Screen::Size().y;
+    for (const float width : {700.0f, 390.0f}) {
+        const std::vector<RecyclingCell*> shown = list->ActiveCellViews();
+        Screen::SetMetrics({.size = Vec2Int(Vec2(width, height)), .scale = Screen::Scale()});
+        RunFrames(2);
+        // The views on show stay in their cells and lay out again, once, at the new width.
+        EXPECT_EQ(list->ActiveCellViews(), shown);
+        for (RecyclingCell* cell : shown) {
+            EXPECT_EQ(static_cast<RowView*>(cell)->refreshedAt, std::vector{width});
+            static_cast<RowView*>(cell)->refreshedAt.clear();
+        }
+        // Those that come in later, from the pools or new, are filled at it.
+        rows->filledAt.clear();
+        for (const float position : {3900.0f, 90'000.0f}) {
+            list->SetScrollPosition(position);
+            RunFrames();
+        }
+        ASSERT_FALSE(rows->filledAt.empty());
+        for (const float filled : rows->filledAt) EXPECT_FLOAT_EQ(filled, width);
+        for (const RecyclingCell* view : list->ActiveCellViews()) EXPECT_FLOAT_EQ(view->GetNode()->Width(), width);
+    }
 }
 
 TEST_F(RecyclingScrollViewTest, DragsScrollAndCoastWhileTapsReachButtonsInCells) {

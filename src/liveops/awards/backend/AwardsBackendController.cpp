@@ -32,6 +32,7 @@ net::KNetworkRequestModel MakeRequest(std::string url, net::HttpHeaders headers,
             .downloadHandlerProvider = net::KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
             .headers = std::move(headers),
             .data = std::move(body),
+            .timeOutSeconds = constants::kRequestTimeoutSeconds,
             .disposeDownloadHandlerAfterSuccess = false};
 }
 
@@ -89,6 +90,7 @@ void AwardsBackendController::GetUserAwards(Callback<const std::string&, const U
 
     net::KNetworkRequestModel model = MakeRequest(_upRequests.ServerUrl(), std::move(headers), {});
     model.onSuccess = {this, [this, onSuccess, onFailed, notModified](const net::KNetworkRequestSucceedResult& result) {
+                           _getUserAwardsRequestId = 0;
                            if (result.responseCode == constants::kNotModified) {
                                if (result.downloadHandler) result.downloadHandler->Dispose();
                                notModified();
@@ -108,10 +110,11 @@ void AwardsBackendController::GetUserAwards(Callback<const std::string&, const U
                            _dataManager.SetUserAwardsRequestTimestamp(answer->timestamp);
                        }};
     model.onFailed = {this, [this, onFailed](const net::KNetworkRequestFailedResult& result) {
+                          _getUserAwardsRequestId = 0;
                           CheckUpRequestsPossibility(result.responseCode);
                           onFailed({result.reason, result.responseCode});
                       }};
-    _network.Get(std::move(model));
+    _getUserAwardsRequestId = _network.Get(std::move(model));
 }
 
 std::vector<uint32_t> AwardsBackendController::GetRequestContent() const {
@@ -168,6 +171,19 @@ void AwardsBackendController::EndCatalogRequest(int64_t responseCode) {
 
 void AwardsBackendController::ForceLastAttemptGetAwardMetas() {
     if (_getAwardMetasRequestId != 0) _network.ForceRunLastAttempt(_getAwardMetasRequestId);
+}
+
+void AwardsBackendController::ResumeAwardsRequests() {
+    _requestsIsAllowedToAwards = true;
+}
+
+void AwardsBackendController::ResumeRequests() {
+    ResumeAwardsRequests();
+    _requestsIsAllowedToUp = true;
+    for (const uint64_t id : {_getUserAwardsRequestId, _userProfilePostRequestId}) {
+        if (id != 0) _network.ForceRunLastAttempt(id);
+    }
+    OnReadyToPostUserAwardsRequest();
 }
 
 void AwardsBackendController::OnLanguageChange() {
@@ -233,13 +249,17 @@ void AwardsBackendController::OnReadyToPostUserAwardsRequest() {
                                answer = storage::DeserializeContainerSafe<UserClaimedAwardsModel>(bytes);
                            if (answer) onSuccess(answer->awards);
                            _userProfilePostInProgress = false;
+                           _userProfilePostRequestId = 0;
                            OnReadyToPostUserAwardsRequest();
                        }};
     model.onFailed = {this, [this](const net::KNetworkRequestFailedResult&) {
                           _userProfilePostInProgress = false;
+                          _userProfilePostRequestId = 0;
                           OnReadyToPostUserAwardsRequest();
                       }};
-    _network.Post(std::move(model));
+    const uint64_t id = _network.Post(std::move(model));
+    // A refusal may have ended the post, and started the next, before the id came back.
+    if (_userProfilePostInProgress && _userProfilePostRequestId == 0) _userProfilePostRequestId = id;
 }
 
 }  // namespace veltrix::awards

@@ -54,6 +54,11 @@ public:
                        Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt = {});
     /// Makes the running catalog request's current or next attempt its last.
     void ForceLastAttemptGetAwardMetas();
+    /// Lifts the catalog's stop after a server error, for a retry that the player asked for.
+    void ResumeAwardsRequests();
+    /// Lifts both stops, and sends the user-awards read and the claim post that wait out a retry delay now, for a
+    /// new session.
+    void ResumeRequests();
     void Migrate(const std::vector<std::string>& legacyIds, Callback<const MigratedAwards&> onSuccess, Action onFailed);
     /// Posts one after another, in call order.
     void PostUserClaimedAwards(ClaimedAwards awards, Callback<const ClaimedAwards&> onSuccess);
@@ -83,6 +88,8 @@ private:
     uint64_t _getAwardMetasRequestId = 0;
     std::deque<UserProfilePostRequestData> _requestsList;
     bool _userProfilePostInProgress = false;
+    uint64_t _userProfilePostRequestId = 0;
+    uint64_t _getUserAwardsRequestId = 0;
     net::KNetwork& _network;
     AwardsRequests _upRequests;
     AwardsRequests _awardsRequests;

@@ -32,6 +32,9 @@ public:
     void UpdateAwardsCatalog();
     /// The awards screen's retry: the running request's next attempt is its last.
     void ForceLastAttemptUpdateAwardsCatalog();
+    /// The player's retry: asks at once, whether a request waits out a retry delay, failed, or was stopped by a
+    /// server error.
+    void RetryAwardsCatalog();
 
     const AwardsCatalogResponseModel& AwardsCatalog() const { return _catalog; }
     const std::unordered_map<uint32_t, const AwardsCatalogResponseAwardModel*>& RuntimeAwardsDict() const {

@@ -222,10 +222,9 @@ void RetryRowView::OnRetryClick() {
     if (!_manager) return;
     _manager->Sounds().PlaySoundClick();
     AwardsMetaManager* meta = MetaManager();
-    if (meta && meta->IsUpdating()) return;
     if (!_manager->IsCatalogWasLoaded() && meta) {
-        meta->UpdateAwardsCatalog();
-        meta->ForceLastAttemptUpdateAwardsCatalog();
+        // A request that waits out its retry delay, or one stopped by a server error, would leave the tap unheard.
+        meta->RetryAwardsCatalog();
         _manager->ShowChallengesAwardsRetry();
         AwardsAnalytics::Action(AwardsActions::retry);
     }

@@ -203,7 +203,8 @@ DailyChallengeBackendApi::ParseResult DailyChallengeBackendApi::TryParseContent(
 void DailyChallengeBackendApi::RequestResource(const std::string& url, const std::string& appVersion,
                                                Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
                                                Callback<const net::KNetworkRequestFailedResult&> onFailed,
-                                               Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt) {
+                                               Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt,
+                                               bool isRetried) {
     _network.Get({.url = url,
                   .downloadHandlerProvider = net::KNetworkDownloadHandlerProviders::BufferHandlerProvider(),
                   .headers = GetResourceHeaders(appVersion),
@@ -212,6 +213,7 @@ void DailyChallengeBackendApi::RequestResource(const std::string& url, const std
                   .timeOutSeconds = static_cast<float>(_settings.RequestTimeoutContent),
                   .internetCheck = true,
                   .disposeDownloadHandlerAfterSuccess = false,
+                  .retryDelays = isRetried ? net::KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
                   .onFailedAttempt = std::move(onFailedAttempt),
                   .disposeDownloadHandlerAfterFailByProtocol = true});
 }

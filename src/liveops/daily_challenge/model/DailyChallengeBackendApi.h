@@ -67,7 +67,7 @@ public:
     void RequestResource(const std::string& url, const std::string& appVersion,
                          Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
                          Callback<const net::KNetworkRequestFailedResult&> onFailed,
-                         Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt);
+                         Callback<const net::KNetworkRequestFailedResult&> onFailedAttempt, bool isRetried = true);
     void RequestLocalResource(const std::string& path, Callback<const net::KNetworkRequestSucceedResult&> onSuccess,
                               Callback<const net::KNetworkRequestFailedResult&> onFailed);
 

@@ -266,7 +266,7 @@ void DailyChallengeResourceManager::RemovedUnusedFiles() {
 }
 
 void DailyChallengeResourceManager::DownloadKvrPacks(const DailyChallengeBackendResponseModel& response) {
-    if (_settings.UseCustomKvr || response.Content.empty()) return;
+    if (_settings.UseCustomKvr || response.Content.empty() || response.Cdn.empty()) return;
     const DailyChallengeCacheManagerDataModel& cache = _dataController.CacheManagerDataWrapper().Data();
     std::vector<DailyChallengeBackendFileModel> toFetch;
     const auto collect = [&](const OrderedMap<uint32_t, DailyChallengeBackendContentModel>& table) {
@@ -284,14 +284,17 @@ void DailyChallengeResourceManager::DownloadKvrPacks(const DailyChallengeBackend
     collect(cache.CachedContent);
     collect(cache.CachedContentToUpdate);
     for (const DailyChallengeBackendFileModel& file : toFetch) {
+        if (!_packsDownloading.insert(file.FileId).second) continue;
         DownloadPack(
             file,
             {this,
              [this](const DailyChallengeBackendFileModel& saved) {
+                 _packsDownloading.erase(saved.FileId);
                  _cacheManager.ApplyUpdates(saved);
                  OnKvrDownloaded.Raise(saved, true, false);
              }},
             {this, [this](const DailyChallengeBackendFileModel& failed, const FallbackPtr& fallback, bool isAttempt) {
+                 if (!isAttempt) _packsDownloading.erase(failed.FileId);
                  OnFallback(fallback, false);
                  OnKvrDownloaded.Raise(failed, false, isAttempt);
              }});
@@ -299,37 +302,41 @@ void DailyChallengeResourceManager::DownloadKvrPacks(const DailyChallengeBackend
 }
 
 void DailyChallengeResourceManager::DownloadPack(const DailyChallengeBackendFileModel& file, PackDone onSuccess,
-                                                 PackFailed onFailure) {
-    // Every delivery network at once; each answer is handled on its own.
-    for (const std::string& base : _dataController.BackendDataWrapper().Data().Response.Cdn) {
-        const std::string address = JoinAddress(base, file.Url);
-        DailyChallengeAnalytics::DailyChallengeDownloadPackStart(file.FileId);
-        const auto failed = [file, address, onFailure](bool isAttempt) {
-            return [file, address, onFailure, isAttempt](const net::KNetworkRequestFailedResult& result) {
-                const std::string error = EnumName(result.reason);
-                auto server = std::make_shared<ServerFallbackData>(
-                    address, static_cast<int32_t>(std::max<int64_t>(result.responseCode, 0)), error);
-                auto package = std::make_shared<PackageFallbackData>();
-                package->InternalFallBackData = server;
-                package->FileId = file.FileId;
-                onFailure(file, package, isAttempt);
-                DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, false, error);
-            };
+                                                 PackFailed onFailure, size_t cdnIndex) {
+    const std::vector<std::string>& cdns = _dataController.BackendDataWrapper().Data().Response.Cdn;
+    if (cdnIndex >= cdns.size()) return;
+    const bool isLast = cdnIndex + 1 == cdns.size();
+    const std::string address = JoinAddress(cdns[cdnIndex], file.Url);
+    DailyChallengeAnalytics::DailyChallengeDownloadPackStart(file.FileId);
+    // The failure of a network with another one behind it counts as an attempt, and hands over to the next.
+    const auto next = [this, file, onSuccess, onFailure, cdnIndex, isLast] {
+        if (!isLast) DownloadPack(file, onSuccess, onFailure, cdnIndex + 1);
+    };
+    const auto failed = [file, address, onFailure, next, isLast](bool isAttempt) {
+        return [file, address, onFailure, next, isLast, isAttempt](const net::KNetworkRequestFailedResult& result) {
+            const std::string error = EnumName(result.reason);
+            auto server = std::make_shared<ServerFallbackData>(
+                address, static_cast<int32_t>(std::max<int64_t>(result.responseCode, 0)), error);
+            auto package = std::make_shared<PackageFallbackData>();
+            package->InternalFallBackData = server;
+            package->FileId = file.FileId;
+            // The final failure of an earlier network was reported as its attempt already.
+            if (isAttempt || isLast) onFailure(file, package, isAttempt);
+            DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, false, error);
+            if (!isAttempt) next();
         };
-        _backendApi.RequestResource(
-            address, Application::Version(),
-            {this,
-             [this, file, onSuccess, onFailure](const net::KNetworkRequestSucceedResult& result) {
-                 DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, true, "");
-                 const Bytes bytes = result.downloadHandler->Take();
-                 if (_cacheManager.SaveFile(bytes, file)) {
-                     onSuccess(file);
-                 } else {
-                     onFailure(file, std::make_shared<StorageFallbackData>(0, 0), false);
-                 }
-             }},
-            {this, failed(false)}, {this, failed(true)});
-    }
+    };
+    _backendApi.RequestResource(
+        address, Application::Version(),
+        {this,
+         [this, file, onSuccess, onFailure, next, isLast](const net::KNetworkRequestSucceedResult& result) {
+             DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(file.FileId, true, "");
+             const Bytes bytes = result.downloadHandler->Take();
+             if (_cacheManager.SaveFile(bytes, file)) return onSuccess(file);
+             onFailure(file, std::make_shared<StorageFallbackData>(0, 0), !isLast);
+             next();
+         }},
+        {this, failed(false)}, {this, failed(true)}, isLast);
 }
 
 void DailyChallengeResourceManager::ForceUpdateContentForMonth(DateTime date) {

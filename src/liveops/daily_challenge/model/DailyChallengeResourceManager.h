@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -91,12 +92,16 @@ private:
     void DownloadKvrPacks(const DailyChallengeBackendResponseModel& response);
     using PackDone = Callback<const DailyChallengeBackendFileModel&>;
     using PackFailed = Callback<const DailyChallengeBackendFileModel&, const FallbackPtr&, bool>;
-    void DownloadPack(const DailyChallengeBackendFileModel& file, PackDone onSuccess, PackFailed onFailure);
+    /// From one delivery network at a time, in the catalogue's order: the next one only when this one failed.
+    void DownloadPack(const DailyChallengeBackendFileModel& file, PackDone onSuccess, PackFailed onFailure,
+                      size_t cdnIndex = 0);
     void OnFallback(const FallbackPtr& fallback, bool isAttempt);
     bool CheckForServerTimeError() const;
 
     bool _isLocalContentLoading = false;
     bool _downloadingContent = false;
+    /// The packs on their way: a routine run meanwhile leaves them to the download under way.
+    std::set<uint32_t> _packsDownloading;
     const DailyChallengeSettings& _settings;
     DailyChallengeDataController& _dataController;
     DailyChallengeCacheManager& _cacheManager;

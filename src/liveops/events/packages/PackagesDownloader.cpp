@@ -217,9 +217,12 @@ void PackagesDownloader::Start(const RequestPtr& request) {
                       const std::string& url) {
              if (const RequestPtr request = weak.lock()) OnResult(request, reason, text, message, url);
          }},
-        {this, [this, weak](PackageCallbackReason reason, const std::string&, const std::string&, const std::string&) {
+        {this,
+         [this, weak](PackageCallbackReason reason, const std::string&, const std::string&, const std::string&) {
              if (const RequestPtr request = weak.lock()) OnAttemptFailed(request, reason);
-         }});
+         }},
+        // Only the last base waits out retries: while another one is left, it answers sooner than a retry would.
+        request->cdnIndex + 1 >= static_cast<int32_t>(request->cdn.size()));
     // A refusal can come back before the id does, and move the request to the next base or end it.
     if (request->starts != start || !request->isStarted || request->isAborted) return;
     request->requestId = id;

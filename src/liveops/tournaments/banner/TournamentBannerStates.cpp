@@ -16,6 +16,7 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
+#include "themes/ThemeManager.h"
 
 namespace veltrix::tournaments {
 
@@ -73,13 +74,14 @@ ui::Element TournamentsBannerContentRanked::Template() {
 
 ui::Element TournamentsBannerContentRanked::Compose() {
     const ui::TextOptions badgeText{.size = 15, .weight = FontWeight::Heavy, .color = kBannerText, .wrap = false};
-    return ui::Element("Ranked").Add(ui::Element("TrophyBadge")
-                                         .Add(ui::Picture("tournaments/tn_veltrix_btn").Into(_rankedBadgeTrophyImage),
-                                              ui::Text("", badgeText).Into(_rankedBadgeTrophyText))
-                                         .Into(_rankedBadgeWithTrophiesRt),
-                                     ui::Pill(Color::White().WithAlpha(0.24f))
-                                         .Add(ui::Text("", badgeText).Into(_rankedBadgeText))
-                                         .Into(_rankedBadgeRt));
+    return ui::Element("Ranked").Add(
+        ui::Element("TrophyBadge")
+            .Add(ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_btn")).Into(_rankedBadgeTrophyImage),
+                 ui::Text("", badgeText).Into(_rankedBadgeTrophyText))
+            .Into(_rankedBadgeWithTrophiesRt),
+        ui::Pill(Color::White().WithAlpha(0.24f))
+            .Add(ui::Text("", badgeText).Into(_rankedBadgeText))
+            .Into(_rankedBadgeRt));
 }
 
 void TournamentsBannerContentRanked::ConfigureState(const TournamentEvent& tournament) {
@@ -165,10 +167,12 @@ ui::Element TournamentUiBannerStateActive::Compose() {
         ui::Row({.spacing = 4},
                 ui::Element("SpecialIcon")
                     .Size(16)
-                    .Add(ui::Picture("tournaments/tn_veltrix_star", Color::Black().WithAlpha(0.2f))
+                    .Add(ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_star"),
+                                     Color::Black().WithAlpha(0.2f))
                              .Offset(0, -1)
                              .Into(_specialIconShadow),
-                         ui::Picture("tournaments/tn_veltrix_star_banner").Into(_specialIconImage))
+                         ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_star_banner"))
+                             .Into(_specialIconImage))
                     .With<TournamentUiBannerSpecialIcon>()
                     .Into(_specialIcon),
                 ui::Text("", small).Into(_description))
@@ -242,7 +246,7 @@ void TournamentUiBannerStateActive::UpdateDescription(bool completed) {
         const bool stars = TournamentsController->Settings().UseStars;
         _specialIcon->SetIconState(
             stars ? SpecialIconType::Star : SpecialIconType::Cup,
-            stars ? Sprites::Get("tournaments/tn_veltrix_star_banner") : IconSprite("emoji_events"));
+            stars ? themes::ThemeManager::GetSpriteStatic("tn_veltrix_star_banner") : IconSprite("emoji_events"));
     }
     localization::ShowText(_description, text);
 }

@@ -145,6 +145,8 @@ void TournamentUiBannerView::ConfigureTimer() {
 }
 
 void TournamentUiBannerView::OnShow() {
+    // A hidden banner hears no updates; what came meanwhile (a new place, a score) shows now.
+    if (Current()) OnTournamentUpdated();
     ConfigureTimer();
     if (auto* locked = dynamic_cast<TournamentUiBannerStateLocked*>(_currentState.Get())) {
         locked->SetReadyForAnimation();

@@ -63,4 +63,26 @@ struct TournamentsEventProgressData {
         storage::Field<16>(&TournamentsEventProgressData::WasCalibrationFinishedPopupShown));
 };
 
+struct SimpleKeyValue {
+    std::string Key;
+    std::string Value;
+};
+
+/// The progress record of older versions, which the game hands over once. Its lists may be missing.
+struct TournamentsEventProgress {
+    std::optional<std::vector<int32_t>> SeenPlayerRanks = std::vector<int32_t>();
+    std::optional<std::vector<int32_t>> SeenPlayerScores = std::vector<int32_t>();
+    bool VisitedTournamentScreen = false;
+    bool VisitedLeaderboards = false;
+    int32_t InitialGamesToCalibrate = 0;
+    int32_t PendingScore = 0;
+    bool CalibrationEventSend = false;
+    bool NewTournamentEventSend = false;
+    bool FinishEventSend = false;
+    std::optional<std::vector<SimpleKeyValue>> CustomValues = std::vector<SimpleKeyValue>();
+
+    /// A later pair of the same key wins. The pending score has no place in the new record and is dropped.
+    TournamentsEventProgressData ToTournamentsEventProgressData() &&;
+};
+
 }  // namespace veltrix::tournaments

@@ -111,6 +111,22 @@ bool TournamentsEventProgressData::TryGetCustomValue(std::string_view key, std::
     return value.has_value();
 }
 
+TournamentsEventProgressData TournamentsEventProgress::ToTournamentsEventProgressData() && {
+    TournamentsEventProgressData data;
+    if (CustomValues) {
+        for (SimpleKeyValue& pair : *CustomValues) data.CustomValues[pair.Key] = std::move(pair.Value);
+    }
+    data.SeenPlayerRanks = std::move(SeenPlayerRanks).value_or(std::vector<int32_t>());
+    data.SeenPlayerScores = std::move(SeenPlayerScores).value_or(std::vector<int32_t>());
+    data.VisitedTournamentScreen = VisitedTournamentScreen;
+    data.VisitedLeaderboards = VisitedLeaderboards;
+    data.InitialGamesToCalibrate = InitialGamesToCalibrate;
+    data.CalibrationEventSend = CalibrationEventSend;
+    data.NewTournamentEventSend = NewTournamentEventSend;
+    data.FinishEventSend = FinishEventSend;
+    return data;
+}
+
 void TournamentsEventProgressData::CreateSeenData(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         SeenPlayerRanks.push_back(-1);

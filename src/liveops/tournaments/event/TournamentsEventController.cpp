@@ -1,5 +1,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 
+#include <algorithm>
+
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "liveops/tournaments/TournamentsAwards.h"
@@ -43,17 +45,26 @@ void TournamentsStatsEventsController::ProceedTournamentFinished(TournamentEvent
     if (_finished) _finished(info);
 }
 
-// ---- TournamentsStateController ----------------------------------------------------------------------------------
+// ---- EventStateController ----------------------------------------------------------------------------------------
 
-void TournamentsStateController::Schedule(int64_t delaySeconds, Action callback) {
-    Stop();
-    _routine = core::InvokeAction(core::RoutineManager::Instance(), std::move(callback),
-                                  static_cast<float>(delaySeconds), true);
+void EventStateController::TryScheduleStateChange(const TournamentEvent& tournament, Action callback) {
+    TryStopScheduledAction();
+    const int64_t now = _controller.TimeStamps()->ServerTimeStamp();
+    if (tournament.FinishDate <= now) return;
+    const int64_t target = tournament.StartDate < now ? tournament.FinishDate : tournament.StartDate;
+    const int64_t delay = CalculateTargetTime(target);
+    if (delay < 1) return;
+    _stateRoutine =
+        core::InvokeAction(core::RoutineManager::Instance(), std::move(callback), static_cast<float>(delay), true);
 }
 
-void TournamentsStateController::Stop() {
-    _routine.Stop();
-    _routine = {};
+void EventStateController::TryStopScheduledAction() {
+    _stateRoutine.Stop();
+    _stateRoutine = {};
+}
+
+int64_t EventStateController::CalculateTargetTime(int64_t unixTime) const {
+    return std::max<int64_t>(0, unixTime - _controller.TimeStamps()->ServerTimeStamp() + 1);
 }
 
 // ---- TournamentsEventController ----------------------------------------------------------------------------------
@@ -62,7 +73,7 @@ TournamentsEventController::TournamentsEventController(TournamentsController& co
                                                        const TournamentsInitializationData& data)
     : TournamentsSubControllerBase(controller, data),
       _resourcesLoader(std::make_unique<TournamentsResourceLoader>(controller)),
-      _stateController(std::make_unique<TournamentsStateController>()),
+      _stateController(std::make_unique<EventStateController>(controller)),
       _gradualLaunchController(std::make_unique<TournamentsGradualLaunchController>(data.GradualController)) {}
 
 TournamentsEventController::~TournamentsEventController() = default;
@@ -171,23 +182,19 @@ void TournamentsEventController::UpdateStep(const TournamentsResponseData& respo
 }
 
 void TournamentsEventController::ScheduleStateChange() {
-    TournamentEvent& tournament = *_currentTournament;
-    const int64_t now = Controller.TimeStamps()->ServerTimeStamp();
-    if (now >= tournament.FinishDate) return;
-    const int64_t target = tournament.StartDate < now ? tournament.FinishDate : tournament.StartDate;
-    _stateController->Schedule(target - now + 1, {this, [this] {
-                                                      StateChange(true,
-                                                                  {this, [this](bool) {
-                                                                       if (_currentTournament)
-                                                                           _currentTournament->TryCalculateState();
-                                                                   }});
-                                                  }});
+    _stateController->TryScheduleStateChange(*_currentTournament,
+                                             {this, [this] {
+                                                  StateChange(true, {this, [this](bool) {
+                                                                         if (_currentTournament)
+                                                                             _currentTournament->TryCalculateState();
+                                                                     }});
+                                              }});
 }
 
 bool TournamentsEventController::TryUpdateFinished(const TournamentsResponseData& response) {
     const TournamentsResponseTournamentData* result = response.TournamentResult();
     if (!_currentTournament || !result || _currentTournament->Id != result->Uuid) return false;
-    _stateController->Stop();
+    _stateController->TryStopScheduledAction();
     const TournamentsResponseTournamentData record = *result;
     StateChange(false, {this, [this, record](bool loaded) { FinishStep(record, loaded); }});
     return true;
@@ -277,7 +284,7 @@ void TournamentsEventController::ClearCurrentTournament() {
         id = _currentTournament->Id;
         _currentTournament->OnDestroyed();
         _currentTournament.reset();
-        _stateController->Stop();
+        _stateController->TryStopScheduledAction();
     }
     OnTournamentUpdated();
     Controller.BannersProvider()->RequestBannerHide(id);

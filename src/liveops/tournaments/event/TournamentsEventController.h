@@ -36,15 +36,22 @@ private:
     Callback<const TournamentFinishedInfo&> _finished;
 };
 
-/// Holds at most one wait for the tournament's next start or end.
-class TournamentsStateController final : public Object {
+/// Wakes the module when the current tournament starts or ends: one routine, measured in server time, for the next
+/// of the two moments.
+class EventStateController final : public Object {
 public:
-    void Schedule(int64_t delaySeconds, Action callback);
-    void Stop();
-    bool IsScheduled() const { return _routine.IsRunning(); }
+    explicit EventStateController(TournamentsController& controller) : _controller(controller) {}
+
+    /// Always cancels the earlier schedule, so an ended tournament leaves nothing waiting.
+    void TryScheduleStateChange(const TournamentEvent& tournament, Action callback);
+    void TryStopScheduledAction();
+    /// Seconds until one second after `unixTime`, never negative: the state rule needs the boundary passed.
+    int64_t CalculateTargetTime(int64_t unixTime) const;
+    bool IsScheduled() const { return _stateRoutine.IsRunning(); }
 
 private:
-    RoutineHandle _routine;
+    TournamentsController& _controller;
+    RoutineHandle _stateRoutine;
 };
 
 /// Keeps the current tournament in step with the server's answers: creates it once its resources are downloaded,
@@ -61,7 +68,7 @@ public:
     bool HasActiveAndVisibleTournament() const;
     bool IsBannerActive = false;
     TournamentsResourceLoader& ResourcesLoader() { return *_resourcesLoader; }
-    TournamentsStateController& StateController() { return *_stateController; }
+    EventStateController& StateController() { return *_stateController; }
     TournamentsGradualLaunchController& GradualLaunchController() const { return *_gradualLaunchController; }
 
     void OnEventEndedPopUpShown();
@@ -96,7 +103,7 @@ private:
     void ApplyAchievementsOnce();
 
     std::unique_ptr<TournamentsResourceLoader> _resourcesLoader;
-    std::unique_ptr<TournamentsStateController> _stateController;
+    std::unique_ptr<EventStateController> _stateController;
     std::unique_ptr<TournamentsGradualLaunchController> _gradualLaunchController;
     std::string _currentUser;
     std::optional<TournamentsResponseData> _lastResponse;

@@ -128,9 +128,12 @@ public:
     void UpdateNickname();
     void EnableItem(bool enabled);
     void OnOrientationChanged() { UpdateLayout(); }
+    /// At the row's width now: the name is cut to it.
+    void RefreshCellView() override { UpdateView(); }
     /// The rank column's cross-fade to the new place.
     Tween CreateMedalStateChangeAnimation(int32_t newPlace, bool fromZeroFade);
 
+    const PlayerEntryConfig* Config() const { return _config; }
     bool IsPlayer() const { return _isPlayer; }
     bool IsRanked() const { return _isRanked; }
     bool IsHighlighted() const { return _isHighlighted; }

@@ -96,6 +96,9 @@ public:
     void Init(const PlayerEntryConfig& config, int32_t oldRank, int32_t newRank, const LeaderboardData& board,
               bool animateScore);
     bool IsInited() const { return _isInited; }
+    const PlayerEntryConfig* Config() const { return _config; }
+    /// The next `Init` takes a board anew, as for another tournament.
+    void ForgetBoard() { _isInited = false; }
     void ShowLeaderboard(const LeaderboardsOpenData& data, const LeaderboardData& board);
     void HideLeaderboard();
     void OnLeaderboardUpdated(int32_t oldRank, int32_t newRank, const LeaderboardData& board);

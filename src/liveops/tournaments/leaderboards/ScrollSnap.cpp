@@ -1,6 +1,7 @@
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -20,6 +21,13 @@ Node* ScrollSnap::Content() const {
 
 float ScrollSnap::Width() const {
     return _scroll && _scroll->Viewport() ? _scroll->Viewport()->Width() : 0;
+}
+
+void ScrollSnap::LateUpdate() {
+    const float width = Width();
+    if (std::abs(width - _width) < 0.01f) return;
+    _width = width;
+    WidthChanged.Raise(width);
 }
 
 void ScrollSnap::ChangePage(int page, bool animated) {

@@ -29,9 +29,12 @@ public:
 
     /// A drag moved to another page; the pages have moved already.
     Event<int> OnPageSwiped;
+    /// The viewport, and so a page, has a new width, whatever changed it: a turn, a resized window.
+    Event<float> WidthChanged;
 
 protected:
     void OnDestroy() override { _scrollAnimation.Kill(); }
+    void LateUpdate() override;
 
 private:
     void OnBeginDrag();
@@ -47,6 +50,7 @@ private:
     int _currentSlideIndex = 0;
     Tween _scrollAnimation;
     float _slideContentStartPosition = 0;
+    float _width = 0;
 };
 
 }  // namespace veltrix::tournaments

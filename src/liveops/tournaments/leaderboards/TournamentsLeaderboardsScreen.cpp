@@ -134,6 +134,15 @@ void TournamentsLeaderboardsScreenView::Init() {
 void TournamentsLeaderboardsScreenView::ConfigureView(TournamentEvent* tournament, bool isMaintenance) {
     _isMaintenance = isMaintenance;
     if (!tournament) return;
+    if (tournament != CurrentTournament || tournament->Id != _pagesTournamentId) {
+        // The view is kept between openings; pages made for another tournament hold it and its boards.
+        for (const Ref<LeaderboardView>& page : _leaderboardsView) {
+            if (page) page->ForgetBoard();
+        }
+        // Rows of pages not opened yet still point at these until those pages are made again.
+        _retiredConfigs = std::exchange(_configs, {});
+        _pagesTournamentId = tournament->Id;
+    }
     CurrentTournament = tournament;
     _lastTab = -1;
     _countdown.Reset();
@@ -427,17 +436,16 @@ void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
 
 void TournamentsLeaderboardsScreenView::UpdateLeaderboardsLayout() {
     UpdateContentLayout();
-    core::DelayFrames(this,
-                      {this,
-                       [this] {
-                           for (const Ref<LeaderboardView>& page : _leaderboardsView) {
-                               if (!page) continue;
-                               page->OnOrientationChanged();
-                               page->SetMinWidth(_parentScrollSnap->Width());
-                           }
-                           _parentScrollSnap->OnOrientationChanged();
-                       }},
-                      1);
+    core::DelayFrames(this, {this, [this] { FitPages(_parentScrollSnap->Width()); }}, 1);
+}
+
+void TournamentsLeaderboardsScreenView::FitPages(float width) {
+    for (const Ref<LeaderboardView>& page : _leaderboardsView) {
+        if (!page) continue;
+        page->OnOrientationChanged();
+        page->SetMinWidth(width);
+    }
+    _parentScrollSnap->OnOrientationChanged();
 }
 
 void TournamentsLeaderboardsScreenView::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
@@ -464,6 +472,8 @@ void TournamentsLeaderboardsScreenView::ShowLogic(Action onComplete) {
         Controller->NicknameProvider()->Changed.Subscribe(this, &TournamentsLeaderboardsScreenView::OnNicknameChanged);
     }
     _parentScrollSnap->OnPageSwiped.Subscribe(this, &TournamentsLeaderboardsScreenView::OnPageSwiped);
+    // A window resized without a turn changes the pages' width too.
+    _parentScrollSnap->WidthChanged.Subscribe(this, &TournamentsLeaderboardsScreenView::FitPages);
     TournamentsCalibrationScreenView::ShowLogic(std::move(onComplete));
 }
 
@@ -472,6 +482,7 @@ void TournamentsLeaderboardsScreenView::HideLogic(Action onComplete) {
     themes::ThemeManager::OnThemeChanged().UnsubscribeAll(this);
     if (Controller && Controller->NicknameProvider()) Controller->NicknameProvider()->Changed.UnsubscribeAll(this);
     _parentScrollSnap->OnPageSwiped.UnsubscribeAll(this);
+    _parentScrollSnap->WidthChanged.UnsubscribeAll(this);
     _pendingUpdateTab = -1;
     _pendingFinishTab.reset();
     for (const Ref<LeaderboardView>& page : _leaderboardsView) {

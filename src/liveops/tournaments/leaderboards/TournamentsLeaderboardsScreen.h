@@ -123,6 +123,7 @@ private:
     LeaderboardView* GetViewForLeaderboard(int index);
     void UpdateContentLayout();
     void UpdateLeaderboardsLayout();
+    void FitPages(float width);
     void UpdateLeaderboard(int tab);
     void ShowFinishPopUp(int tab);
     void OnFinishAnimatingStateChanged();
@@ -152,6 +153,8 @@ private:
     LeaderboardsLayoutConfiguratorConfig _layout;
     std::vector<Ref<LeaderboardView>> _leaderboardsView;
     std::vector<std::unique_ptr<PlayerEntryConfig>> _configs;
+    std::vector<std::unique_ptr<PlayerEntryConfig>> _retiredConfigs;
+    std::string _pagesTournamentId;
     int _lastTab = -1;
     bool _hasSegmentedControls = false;
     bool _isMaintenance = false;

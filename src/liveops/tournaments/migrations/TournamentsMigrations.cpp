@@ -264,9 +264,10 @@ void MigrateToTournamentModuleCommand::Execute(const TournamentsMigrationData* d
 std::optional<TournamentsEventProgressData> TournamentsLegacyProgressDataExtractor::Extract(
     const GetLegacyProgress& getter, const std::string& uuid) {
     if (!getter || uuid.empty()) return std::nullopt;
-    std::optional<TournamentsEventProgressData> progress = getter(uuid);
-    if (!progress) return std::nullopt;
-    progress->TournamentId = uuid;
+    std::optional<TournamentsEventProgress> legacy = getter(uuid);
+    if (!legacy) return std::nullopt;
+    TournamentsEventProgressData progress = std::move(*legacy).ToTournamentsEventProgressData();
+    progress.TournamentId = uuid;
     return progress;
 }
 

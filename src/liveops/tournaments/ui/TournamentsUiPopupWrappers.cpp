@@ -155,11 +155,11 @@ bool TournamentsUiPopupWrapperFinishSimple::Show(ui::IWindowsManager* windows, b
     data.onPopupOpen = {this, [this](int) {
                             Screen(PopupType::tr_event_next_time);
                             // Trophies are claimed once, updates stop and the finish data is cleared.
-                            _controller.EventController()->OnEventEndedPopUpShown();
+                            if (_endsTournament) _controller.EventController()->OnEventEndedPopUpShown();
                         }};
     data.onClosed = {this, [this] {
                          ScreenAction(PopupType::tr_event_next_time, static_cast<int32_t>(CloseAction::ok));
-                         _controller.EventController()->OnNextTimePopUpClosed(Tournament());
+                         if (_endsTournament) _controller.EventController()->OnNextTimePopUpClosed(Tournament());
                          RunOnClosed();
                      }};
     return Open(windows, std::move(data));

@@ -70,6 +70,11 @@ class TournamentsUiPopupWrapperFinishSimple final : public TournamentsUiPopupWra
 public:
     using TournamentsUiPopupWrapperBase::TournamentsUiPopupWrapperBase;
     bool Show(ui::IWindowsManager* windows, bool locked, Action onClosed);
+    /// For a look at the popup while a tournament runs: its showing and closing then leave that tournament running.
+    void KeepTournament() { _endsTournament = false; }
+
+private:
+    bool _endsTournament = true;
 };
 
 class TournamentsUiPopupWrapperTutorial final : public TournamentsUiPopupWrapperBase {

@@ -6,6 +6,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/runtime/RoutineManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
@@ -78,7 +79,8 @@ ui::Element WidgetActiveState::Template() {
 }
 
 ui::Element WidgetActiveState::Compose() {
-    ui::Element icon = ui::Picture("tournaments/tn_veltrix_star_widget").Size(20).Into(_rowScoreIconImage);
+    ui::Element icon =
+        ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_star_widget")).Size(20).Into(_rowScoreIconImage);
     ui::Element main =
         ui::Column({.spacing = 2, .padding = {16, 4}},
                    Row("Row1", _row1Container, _row1Name, _row1Position, _row1PositionIndicator.Compose()),
@@ -169,8 +171,10 @@ void WidgetActiveState::SetIcon(bool star) {
 void WidgetActiveState::SetMultipleLeaderboards(int32_t place1, int32_t place2, int32_t change1, int32_t change2) {
     localization::ShowText(_row1Name, Translate("tournaments_widget_total_score"));
     localization::ShowText(_row2Name, Translate("tournaments_widget_best_score"));
-    localization::ShowText(_row1Position, std::to_string(place1));
-    localization::ShowText(_row2Position, std::to_string(place2));
+    // Beside a board's name a bare number reads as a score: each is marked as the place it is.
+    const std::string mask = Translate("tournaments_widget_place_mask");
+    localization::ShowText(_row1Position, ui_helpers::FormatText(mask, std::to_string(place1)));
+    localization::ShowText(_row2Position, ui_helpers::FormatText(mask, std::to_string(place2)));
     _row1PositionIndicator.SetDelta(change1);
     _row2PositionIndicator.SetDelta(change2);
     ShowRows(true, true, false);
@@ -344,7 +348,8 @@ ui::Element WidgetLockedState::Compose() {
     return ui::Element("Locked")
         .Add(ui::Circle(52, Color::White().WithAlpha(0.2f))
                  .Add(ui::Icon("emoji_events", 30, Color::White()))
-                 .At(Align::Left, {16, 0}))
+                 .At(Align::Left, {16, 0})
+                 .Into(_standIn))
         .Into(_canvasGroup);
 }
 
@@ -372,8 +377,12 @@ void WidgetLockedState::SetEnabled(TournamentEvent*, bool enabled) {
             }
             return widgets::ColorPair{title, text};
         };
+        _lockedContent->ShowPicture(*_promoData);
         _lockedContent->InitLockedState(_promoData->lockedStateData, colors());
-        _backgroundImage = _lockedContent->GetNode()->GetComponentInChildren<Image>(true);
+        _backgroundImage = _lockedContent->MaskImage();
+        // The stand-in trophy only where the promo brings no picture of its own.
+        _standIn->SetActive(!_promoData->sprite);
+        Layout::RebuildNow(_lockedContent->GetNode());
     }
     if (_button) {
         _button->SetLockedState(true);
@@ -385,7 +394,13 @@ Sequence WidgetLockedState::DoUnlockingAnimation() {
     _sequence.Kill(true);
     if (!_lockedContent || !_promoData) return {};
     _sequence = _lockedContent->AnimateChangeState(_promoData->lockedStateData);
-    _sequence.Insert(0.8f, tween::Fade(_canvasGroup, 0, 0.3f).SetEase(ui_helpers::DefaultCurve()));
+    const Ref<Image> mask = _lockedContent->MaskImage();
+    _sequence.Insert(0.8f, tween::Fade(_canvasGroup, 0, 0.3f).SetEase(ui_helpers::DefaultCurve()))
+        .InsertCallback(0.8f, {this, [mask] {
+                                   if (!mask) return;
+                                   mask->SetSprite(nullptr);
+                                   mask->SetColor(Color::White());
+                               }});
     Node* rect = GetNode();
     rect->SetAnchors({0, 1}, {1, 1});
     rect->SetPivot({0.5f, 1});

@@ -186,6 +186,7 @@ private:
     void OnDestroy() override { _sequence.Kill(); }
 
     Ref<widgets::QuilPromoWidgetLockedStateContent> _lockedContent;
+    Ref<Node> _standIn;
     std::shared_ptr<widgets::QuilPromoWidgetContentData> _promoData;
     Sequence _sequence;
 };

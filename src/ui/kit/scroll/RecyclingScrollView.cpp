@@ -1,6 +1,7 @@
 #include "ui/kit/scroll/RecyclingScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/Node.h"
@@ -27,6 +28,16 @@ void RecyclingScrollView::Awake() {
 void RecyclingScrollView::OnDestroy() {
     _glide.Kill();
     _glideDone = nullptr;
+}
+
+void RecyclingScrollView::LateUpdate() {
+    const float breadth = Breadth();
+    for (const Ref<RecyclingCell>& view : _active) {
+        if (!view || std::abs(view->_filledBreadth - breadth) < kTolerance) continue;
+        // Views stay in their cells, so that whoever holds one (a row in flight) still may.
+        view->_filledBreadth = breadth;
+        view->RefreshCellView();
+    }
 }
 
 void RecyclingScrollView::SetPadding(float start, float end) {
@@ -69,7 +80,9 @@ RecyclingCell* RecyclingScrollView::GetCellView(const CellTemplate& cellTemplate
     while (!pool.idle.empty()) {
         RecyclingCell* view = pool.idle.back();
         pool.idle.pop_back();
-        if (view && !view->GetNode()->IsBeingDestroyed()) return view;
+        if (!view || view->GetNode()->IsBeingDestroyed()) continue;
+        FitAcross(*view);
+        return view;
     }
     Node* node = pool.layout.Build(Cells());
     auto* view = node ? node->GetComponent<RecyclingCell>() : nullptr;
@@ -79,6 +92,7 @@ RecyclingCell* RecyclingScrollView::GetCellView(const CellTemplate& cellTemplate
     }
     view->_templateId = cellTemplate.id;
     ++_createdViews;
+    FitAcross(*view);
     return view;
 }
 
@@ -174,6 +188,26 @@ void RecyclingScrollView::OnDragStarted() {
     FinishGlide();
 }
 
+float RecyclingScrollView::Breadth() const {
+    return Along(Cells()->Size(), IsVertical() ? Axis::Horizontal : Axis::Vertical);
+}
+
+void RecyclingScrollView::FitAcross(RecyclingCell& view) const {
+    Node& node = *view.GetNode();
+    if (node.Parent() != Cells()) node.SetParent(Cells());
+    if (IsVertical()) {
+        const float height = node.Height();
+        node.SetAnchors({0, 1}, {1, 1});
+        node.SetPivot({0.5f, 1});
+        node.SetSizeDelta({0, height});
+    } else {
+        const float width = node.Width();
+        node.SetAnchors({0, 0}, {0, 1});
+        node.SetPivot({0, 0.5f});
+        node.SetSizeDelta({width, 0});
+    }
+}
+
 void RecyclingScrollView::MeasureCells() {
     const int count = _dataSource ? std::max(_dataSource->GetNumberOfCells(*this), 0) : 0;
     _sizes.resize(count);
@@ -227,6 +261,7 @@ void RecyclingScrollView::Fill() {
         if (!view) continue;
         slot = view;
         view->_dataIndex = i;
+        view->_filledBreadth = Breadth();
         Place(*view, i);
         view->GetNode()->SetActive(true);
     }

@@ -22,7 +22,8 @@ public:
     /// The cell that it shows, -1 while it waits in its pool.
     int DataIndex() const { return _dataIndex; }
 
-    /// Asked for by `RefreshActiveCellViews`, for views whose data changed in place.
+    /// Asked for by `RefreshActiveCellViews`, for views whose data changed in place, and when the list's breadth has
+    /// changed since the view was filled: a view that lays out by its width does so again here.
     virtual void RefreshCellView() {}
 
 private:
@@ -30,6 +31,8 @@ private:
 
     int _templateId = 0;
     int _dataIndex = -1;
+    /// The list's breadth when the data source filled it.
+    float _filledBreadth = 0;
 };
 
 /// What a recycling list shows. The list asks for views only of cells near its viewport.
@@ -83,7 +86,8 @@ public:
     /// Views whose data changed in place redraw; none is recycled.
     void RefreshActiveCellViews();
 
-    /// A pooled view of the template, or a new one. The list puts it in its place.
+    /// A pooled view of the template, or a new one, already as wide (or as high) as the list is across, so that the
+    /// data source fills it at the size that it shows at. The list puts it in its place.
     RecyclingCell* GetCellView(const CellTemplate& cellTemplate);
     /// The view that shows the cell; null when the cell is too far from the viewport to have one.
     RecyclingCell* GetCellViewAtDataIndex(int dataIndex) const;
@@ -121,6 +125,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    /// Where a change of the list's breadth is seen, once the frame's layout has given it.
+    void LateUpdate() override;
 
 private:
     struct Pool {
@@ -135,6 +141,9 @@ private:
     };
 
     Node* Cells() const { return _scroll->Content(); }
+    float Breadth() const;
+    /// Stretches the view across the list, keeping its size along it.
+    void FitAcross(RecyclingCell& view) const;
     void MeasureCells();
     void ResizeContent();
     Span WantedSpan() const;

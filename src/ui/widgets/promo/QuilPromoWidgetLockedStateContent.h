@@ -30,6 +30,11 @@ public:
     virtual Sequence AnimateSlider(const LockedData& locked, Action onComplete);
     /// Fills the slider and fades out; the card carries the sequence on.
     virtual Sequence AnimateChangeState(const LockedData& locked);
+    /// The promo's background and picture, for a locked state that another widget's content hosts.
+    void ShowPicture(const QuilPromoWidgetContentData& data) const { _picture.Show(data, 0); }
+    /// The picture's mask: the card's background.
+    Image* MaskImage() const { return _picture.background; }
+    Image* PictureImage() const { return _picture.image; }
 
 protected:
     void OnRectSizeChanged() override;

@@ -1,6 +1,7 @@
 #include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/TournamentSamples.h"
 #include "driver/samples/widgets/WidgetsHost.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
@@ -27,15 +28,7 @@ using namespace tournaments;
 /// Past the first levels, with the server's tournament and its bundle there.
 TournamentEvent& WaitForTournament(Driver& driver) {
     Run(driver, "progress 13");
-    // The module may start after the driver does.
-    driver.WaitUntil(
-        [] {
-            const TournamentsController* controller = TournamentsController::Instance();
-            return controller && controller->CurrentTournament() &&
-                   controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        },
-        "the tournament");
-    return *TournamentsController::Instance()->CurrentTournament();
+    return *WaitForRunningTournament(driver).CurrentTournament();
 }
 
 /// Condition 7 of the gradual launch, at three of ten levels, for a game that has no gradual launch of its own.
@@ -160,12 +153,16 @@ const Sample kWidgetActive("tn_widget_active", [](Driver& driver) {
     Calibrate(driver);
     OpenWidget(driver, std::nullopt);
 });
-const Sample kWidgetNoInternet("tn_widget_no_internet", [](Driver& driver) {
-    WaitForTournament(driver);
-    Calibrate(driver);
-    Application::SetOnline(false);
-    OpenWidget(driver, std::nullopt);
-});
+const Sample kWidgetNoInternet(
+    "tn_widget_no_internet",
+    [](Driver& driver) {
+        WaitForTournament(driver);
+        Calibrate(driver);
+        Application::SetOnline(false);
+        OpenWidget(driver, std::nullopt);
+    },
+    // The samples after it are online.
+    [] { Application::SetOnline(true); });
 const Sample kWidgetLoading("tn_widget_loading", [](Driver& driver) {
     WaitForTournament(driver);
     Calibrate(driver);

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "driver/Sample.h"
 #include "driver/Windows.h"
 #include "engine/assets/Sprites.h"
@@ -11,6 +17,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::driver {
 namespace {
@@ -26,15 +33,12 @@ public:
     }
 };
 
-/// The sample tournaments outlive the screens that show them: each lasts the run, since a later sample may open over
-/// the screen of an earlier one.
-struct SampleTournament {
-    std::vector<std::unique_ptr<TournamentEvent>> tournaments;
+/// The sample tournaments, each with the id of the screen that was opened on it. The game keeps one view of each
+/// screen, and a screen opened again over itself keeps the pages that it made on the tournament before, so a
+/// tournament goes only once its screen has closed.
+struct SampleTournaments {
+    std::vector<std::pair<std::string, std::unique_ptr<TournamentEvent>>> held;
     std::unique_ptr<AvatarsHost> avatars;
-
-    TournamentEvent& Keep(std::unique_ptr<TournamentEvent> tournament) {
-        return *tournaments.emplace_back(std::move(tournament));
-    }
 };
 
 TournamentsController& Root() {
@@ -48,9 +52,22 @@ LeaderboardsSampleData SampleData(int32_t gamesLeft, int32_t place) {
     return {.playerPlace = place, .gamesLeft = gamesLeft, .start = now - 3600, .end = now + 2 * 86400 + 5 * 3600 + 30};
 }
 
-/// 300 rivals on two boards; the player climbed from place 10 to `place` + 1 since the last look.
-TournamentEvent& SampleTournamentOf(int32_t gamesLeft, int32_t place = 3) {
-    return Engine::State<SampleTournament>().Keep(SampleData(gamesLeft, place).Create(Root(), 9));
+/// 300 rivals on two boards; the player climbed from place `seenPlace` + 1 to `place` + 1 since the last look.
+std::unique_ptr<TournamentEvent> SampleTournamentOf(int32_t gamesLeft, int32_t place = 3, int32_t seenPlace = 9) {
+    return SampleData(gamesLeft, place).Create(Root(), seenPlace);
+}
+
+/// Opens the screen on the tournament, which then lasts until the screen shows another.
+template <class Screen, class Settings>
+Screen* OpenOn(Driver& driver, std::unique_ptr<TournamentEvent> tournament, Settings settings) {
+    settings.Tournament = tournament.get();
+    Screen* screen = Screen::OpenScreen(Windows(driver), settings);
+    if (!screen) throw std::runtime_error("the screen did not open");
+    auto& held = Engine::State<SampleTournaments>().held;
+    const std::vector<std::string> open = ui::WindowsManager::Current()->ScreenIds();
+    std::erase_if(held, [&open](const auto& each) { return std::ranges::find(open, each.first) == open.end(); });
+    held.emplace_back(screen->ScreenId(), std::move(tournament));
+    return screen;
 }
 
 /// A first visit opens the tutorial over the screen once the screen has come in; the samples look at it without.
@@ -62,8 +79,8 @@ void PassTheTutorial(Driver& driver, const std::string& screenId) {
 }
 
 const Sample kLeaderboards("tournaments_leaderboards", [](Driver& driver) {
-    TournamentsLeaderboardsScreenController::OpenScreen(Windows(driver),
-                                                        {.Tournament = &SampleTournamentOf(0), .Placement = "sample"});
+    OpenOn<TournamentsLeaderboardsScreenController>(driver, SampleTournamentOf(0),
+                                                    TournamentsLeaderboardScreenSettings{.Placement = "sample"});
     // The climb plays as the screen opens; it is looked at once it has landed.
     PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
     Run(driver, "wait 4");
@@ -71,9 +88,10 @@ const Sample kLeaderboards("tournaments_leaderboards", [](Driver& driver) {
 
 /// The climb from place 10 to place 4 as an answer brings it, once the tutorial of the first visit is closed.
 const Sample kClimb("tournaments_leaderboards_climb", [](Driver& driver) {
-    TournamentEvent& tournament = SampleTournamentOf(0, 9);
-    TournamentsLeaderboardsScreenController::OpenScreen(Windows(driver),
-                                                        {.Tournament = &tournament, .Placement = "sample"});
+    std::unique_ptr<TournamentEvent> held = SampleTournamentOf(0, 9);
+    TournamentEvent& tournament = *held;
+    OpenOn<TournamentsLeaderboardsScreenController>(driver, std::move(held),
+                                                    TournamentsLeaderboardScreenSettings{.Placement = "sample"});
     PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
     const TournamentsResponseData climbed = SampleData(0, 3).Response();
     tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
@@ -84,13 +102,12 @@ const Sample kClimb("tournaments_leaderboards_climb", [](Driver& driver) {
 
 /// The first three places win an avatar: their gifts fly in from the top.
 const Sample kGifts("tournaments_leaderboards_gifts", [](Driver& driver) {
-    SampleTournament& sample = Engine::State<SampleTournament>();
+    SampleTournaments& sample = Engine::State<SampleTournaments>();
     if (!sample.avatars) sample.avatars = std::make_unique<AvatarsHost>();
     ITournamentsScreensHost::Set(sample.avatars.get());
     // Seen where it stands: no climb, the list at its top.
-    TournamentEvent& tournament = sample.Keep(SampleData(0, 30).Create(Root(), 30));
-    auto* screen = TournamentsLeaderboardsScreenController::OpenScreen(
-        Windows(driver), {.Tournament = &tournament, .Placement = "sample"});
+    auto* screen = OpenOn<TournamentsLeaderboardsScreenController>(
+        driver, SampleTournamentOf(0, 30, 30), TournamentsLeaderboardScreenSettings{.Placement = "sample"});
     PassTheTutorial(driver, TournamentsLeaderboardsScreenController::kScreenId);
     Run(driver, "wait 1.2");
     screen->WindowView()->TryGetLeaderboardView()->ListView().SetScrollPosition(0);
@@ -100,16 +117,21 @@ const Sample kGifts("tournaments_leaderboards_gifts", [](Driver& driver) {
 });
 
 const Sample kModal("tournaments_leaderboards_modal", [](Driver& driver) {
-    TournamentsLeaderboardsModalScreenController::OpenScreen(
-        Windows(driver), {.Tournament = &SampleTournamentOf(0), .Placement = "sample", .ReturnToWinScreen = true});
+    OpenOn<TournamentsLeaderboardsModalScreenController>(
+        driver, SampleTournamentOf(0),
+        TournamentsLeaderboardScreenSettings{.Placement = "sample", .ReturnToWinScreen = true});
     Run(driver, "wait 0.1");
 });
 
 const Sample kCalibration("tournaments_calibration", [](Driver& driver) {
     TournamentEvent* current = Root().CurrentTournament();
-    TournamentEvent* tournament = current && !current->IsCalibrated() ? current : &SampleTournamentOf(3);
-    TournamentsCalibrationScreenController::OpenScreen(Windows(driver),
-                                                       {.Tournament = tournament, .Placement = "sample"});
+    if (current && !current->IsCalibrated()) {
+        TournamentsCalibrationScreenController::OpenScreen(Windows(driver),
+                                                           {.Tournament = current, .Placement = "sample"});
+    } else {
+        OpenOn<TournamentsCalibrationScreenController>(driver, SampleTournamentOf(3),
+                                                       TournamentsCalibrationScreenSettings{.Placement = "sample"});
+    }
     PassTheTutorial(driver, TournamentsCalibrationScreenController::kScreenId);
 });
 

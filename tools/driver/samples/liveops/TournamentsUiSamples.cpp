@@ -1,6 +1,7 @@
 #include "core/screen/ScreenUtils.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/TournamentSamples.h"
 #include "driver/samples/widgets/WidgetsHost.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Icons.h"
@@ -28,16 +29,8 @@ namespace {
 
 using namespace tournaments;
 
-/// The running game's tournament, once it is there with its bundle.
 TournamentsController& Ready(Driver& driver) {
-    driver.WaitUntil(
-        [] {
-            const TournamentsController* controller = TournamentsController::Instance();
-            return controller && controller->CurrentTournament() &&
-                   controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-        },
-        "a tournament with its bundle");
-    return *TournamentsController::Instance();
+    return WaitForRunningTournament(driver);
 }
 
 template <class Wrapper, class... Args>
@@ -83,11 +76,17 @@ const Sample kCalibrationFinished("tournaments_calibration_finished_pop_up", [](
 const Sample kAwards("tournaments_finish_awards", [](Driver& driver) {
     ShowWrapper<TournamentsUiPopupWrapperAwards>(driver, std::vector<uint32_t>{2001, 2002}, Action());
 });
-const Sample kNextTime("tournaments_tournament_next_time_pop_up", [](Driver& driver) {
-    ShowWrapper<TournamentsUiPopupWrapperFinishSimple>(driver, false, Action());
-});
-const Sample kEnded("tournaments_tournament_ended_pop_up",
-                    [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperFinishSimple>(driver, true, Action()); });
+/// Over the running tournament, which goes on running: a later sample needs it.
+void ShowFinishSimple(Driver& driver, bool locked) {
+    TournamentsController& controller = Ready(driver);
+    auto wrapper = std::make_shared<TournamentsUiPopupWrapperFinishSimple>(controller);
+    wrapper->KeepTournament();
+    wrapper->Show(controller.UiController()->WindowsManager(), locked, Action());
+}
+
+const Sample kNextTime("tournaments_tournament_next_time_pop_up",
+                       [](Driver& driver) { ShowFinishSimple(driver, false); });
+const Sample kEnded("tournaments_tournament_ended_pop_up", [](Driver& driver) { ShowFinishSimple(driver, true); });
 const Sample kTutorial("tournaments_tutorial_popup",
                        [](Driver& driver) { ShowWrapper<TournamentsUiPopupWrapperTutorial>(driver, 0); });
 const Sample kTutorialWindow("tournaments_tutorial_window", [](Driver& driver) {

@@ -1,0 +1,240 @@
+#include <map>
+
+#include "GameTest.h"
+#include "app/Game.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/preparation/EventPreparationController.h"
+#include "liveops/preparation/PreparationEvent.h"
+#include "net/content_cache/KVCSContentProvider.h"
+#include "server/LocalServer.h"
+
+// Every live-ops route failed under every fault that the back end can lay. Whatever fails, the game ends on a
+// screen that says what is wrong or offers a retry that works, asks a failing route only a few times a minute, sends
+// what it held back once the route mends, and loses nothing.
+namespace veltrix::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr uint32_t kGoldMedal = 2001;
+/// Requests of one path in one minute that still count as a few.
+constexpr int kFewPerMinute = 3;
+/// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
+constexpr int kBrokenMinutes = 4;
+
+const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "cut", "corrupt", "stall"};
+
+class NetworkFaultsTest : public GameTest {
+protected:
+    /// The holiday event runs on this date.
+    NetworkFaultsTest() { options.date = DateTime::From(2026, 12, 29, 10); }
+
+    server::LocalServer& Server() { return *GetDriver().GetGame().Server(); }
+
+    /// A fresh game that keeps its requests, with the route broken before its first frame, and without the
+    /// promotions that would cover the menu.
+    void LaunchBroken(const std::string& path, const std::string& fault) {
+        Launch();
+        Server().RecordRequests(true);
+        Do("server break " + path + " " + fault);
+        Do(R"(native CrossPromo {"available": false})");
+        Do(R"(native Ads {"interstitial": false})");
+    }
+
+    /// The requests to paths under the prefix since the last call, by path.
+    std::map<std::string, int> TakeAsked(std::string_view prefix) {
+        std::map<std::string, int> asked;
+        for (const server::Request& request : Server().Requests(prefix)) ++asked[request.method + " " + request.path];
+        Server().ForgetRequests();
+        return asked;
+    }
+
+    /// Runs the broken minutes, a minute at a time, and gives the most that any path under the prefix was asked in
+    /// one of them, with its name.
+    std::pair<std::string, int> MostAskedInAMinute(std::string_view prefix) {
+        std::pair<std::string, int> most;
+        TakeAsked("");
+        for (int minute = 0; minute < kBrokenMinutes; ++minute) {
+            Do("wait 60");
+            for (const auto& [path, count] : TakeAsked(prefix)) {
+                if (count > most.second) most = {path, count};
+            }
+        }
+        return most;
+    }
+
+    /// A session starts when the player comes back after a minute away.
+    void ComeBack() {
+        Do("background");
+        Do("wait 61");
+        Do("foreground");
+        Do("wait 3");
+    }
+
+    std::vector<std::string> Keys() {
+        std::vector<std::string> keys;
+        for (const Json& item : Json(Do("ui")["items"])) {
+            if (item.contains("key") && item["key"].is_string()) keys.push_back(item["key"]);
+        }
+        return keys;
+    }
+
+    void TapText(const std::string& text) {
+        for (const Json& item : Json(Do("ui")["items"])) {
+            if (item["text"] != text || item["tappable"] != true) continue;
+            const std::vector<float> rect = item["rect"];
+            GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+            Do("wait 1");
+            return;
+        }
+        throw std::runtime_error("nothing tappable shows " + text);
+    }
+
+    void OpenAwards() {
+        UntilMainMenu();
+        TapAt("TabBarInAppController/Me");
+        Do("until me");
+        TapText("Awards");
+        Do("wait 2");
+    }
+
+    static awards::AwardsManager& Awards() { return *awards::AwardsManager::Instance(); }
+
+    static bool IsHolidayOn() {
+        const auto* events = preparation::EventPreparationController::Instance();
+        return events && !events->LiveEvents().empty();
+    }
+
+    /// Every running holiday scene has all of its packages.
+    static bool IsHolidayDownloaded() {
+        const auto* events = preparation::EventPreparationController::Instance();
+        if (!events || events->LiveEvents().empty()) return false;
+        return std::ranges::all_of(events->LiveEvents(), [](preparation::PreparationEvent* event) {
+            return event->Packages().IsAllPackagesLoaded();
+        });
+    }
+
+    static bool IsMedalPictureCached() {
+        const auto* entry = Awards().MetaManager()->ProvideResponseAwardModel(kGoldMedal);
+        return entry && Awards().KvcsContentProvider().ContentCached(entry->res + "/thumbnail");
+    }
+
+    void ClaimMedal() { Awards().ClaimAward(awards::ClaimAwardModel(kGoldMedal, awards::AwardType::Event, true)); }
+
+    /// A player five levels in, who wins a medal while everything under the path fails, for the broken minutes.
+    /// Gives the state from before, for `ExpectNothingLost`.
+    Json PlayBroken(const std::string& path, const std::string& fault) {
+        LaunchBroken(path, fault);
+        Do("progress 5");
+        const Json before = Do("state");
+        ClaimMedal();
+        const auto [asked, most] = MostAskedInAMinute(path);
+        EXPECT_LE(most, kFewPerMinute) << asked;
+        return before;
+    }
+
+    /// Levels and inventory are as they were, nothing went wrong unseen, and the next row starts afresh.
+    void ExpectNothingLost(const Json& before) {
+        const Json after = Do("state");
+        EXPECT_EQ(after["levelsCompleted"], before["levelsCompleted"]);
+        EXPECT_EQ(after["inventory"], before["inventory"]);
+        EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
+        Quit();
+        std::filesystem::remove_all(options.host.dataFolder);
+    }
+};
+
+// The back end's routes, all failing at once as a back end that is down does.
+TEST_F(NetworkFaultsTest, EachFaultOfTheBackEndIsSurvivedAndMended) {
+    for (const char* fault : kFaults) {
+        SCOPED_TRACE(fault);
+        const Json before = PlayBroken("/api/", fault);
+        EXPECT_FALSE(IsHolidayOn());
+
+        // The awards say what is wrong and offer a retry. A stalled request keeps them loading only until its
+        // time-out, and the refresh queued behind it until its own.
+        OpenAwards();
+        Do("wait 61");
+        EXPECT_THAT(Keys(), Contains("awards_retry"));
+        EXPECT_THAT(Keys(), Not(Contains("awards_loading")));
+
+        Do("server mend");
+        Do("wait 2");
+        TakeAsked("");
+        TapText("Try again");
+        Do("wait 3");
+        EXPECT_THAT(TakeAsked("/api/v1/awards"), Contains(testing::Key("POST /api/v1/awards")));
+        EXPECT_TRUE(Awards().IsCatalogWasLoaded());
+        EXPECT_THAT(Keys(), Not(Contains("awards_retry")));
+        Do("back");
+        Do("back");
+
+        // What was held back goes out when the player comes back, and nothing was lost meanwhile.
+        ComeBack();
+        UntilMainMenu(60);
+        EXPECT_TRUE(IsHolidayOn());
+        const awards::AwardEventModel* medal = Awards().DataManager()->FindEvent(kGoldMedal);
+        ASSERT_NE(medal, nullptr);
+        EXPECT_FALSE(medal->isSyncRequired);
+        ExpectNothingLost(before);
+    }
+}
+
+// The CDNs, failing together: the event packages, the award pictures and the month packs that they serve.
+TEST_F(NetworkFaultsTest, EachFaultOfTheCdnsIsSurvivedAndMended) {
+    for (const char* fault : kFaults) {
+        SCOPED_TRACE(fault);
+        const Json before = PlayBroken("/cdn/", fault);
+        EXPECT_FALSE(IsHolidayDownloaded());
+        UntilMainMenu();
+
+        // The packages come at the next retry or session, and the pictures when the awards show them.
+        Do("server mend");
+        ComeBack();
+        for (int waited = 0; waited < 300 && !IsHolidayDownloaded(); waited += 10) Do("wait 10");
+        UntilMainMenu(60);
+        EXPECT_TRUE(IsHolidayDownloaded());
+        OpenAwards();
+        TapText("Events");
+        Do("wait 3");
+        EXPECT_TRUE(IsMedalPictureCached());
+        Do("back");
+        Do("back");
+        ExpectNothingLost(before);
+    }
+}
+
+// One CDN down costs nothing: whatever it would have served comes from the other, each file asked of it once.
+TEST_F(NetworkFaultsTest, WithTheFirstCdnDownEverythingComesFromTheSecond) {
+    LaunchBroken("/cdn/a/", "status");
+    Do("progress 5");
+    ClaimMedal();
+    Do("wait 30");
+    UntilMainMenu();
+    EXPECT_TRUE(IsHolidayDownloaded());
+    EXPECT_TRUE(IsMedalPictureCached());
+    for (const auto& [path, count] : TakeAsked("/cdn/a/")) EXPECT_EQ(count, 1) << path;
+}
+
+// The migrate route serves a game that still holds awards from before the awards servers. This game gives the
+// awards a settings store that keeps nothing, so they never find such a record and never ask it.
+TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
+    Server().RecordRequests(true);
+    Do("progress 5");
+    Do("wait 5");
+    Quit();
+    Launch();
+    Server().RecordRequests(true);
+    Do("progress 5");
+    Do("wait 5");
+    EXPECT_THAT(TakeAsked("/api/v1/"), Contains(testing::Key("POST /api/v1/awards")));
+    EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
+    EXPECT_FALSE(Awards().DataManager()->LegacyData());
+}
+
+}  // namespace
+}  // namespace veltrix::test
