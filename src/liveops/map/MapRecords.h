@@ -7,6 +7,7 @@
 
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/map/Constants.h"
 #include "storage/Schema.h"
 #include "storage/SerializerFacade.h"
@@ -17,8 +18,8 @@ namespace veltrix::map {
 
 namespace ids = Constants::DataModel;
 
-enum class MapSimpleGeneralState : uint8_t { Idle, Active, Finished };
-enum class MapSimpleFinishReason : uint8_t { None, Timeout, Complete };
+using MapSimpleGeneralState = events::CommonEventGeneralState;
+using MapSimpleFinishReason = events::CommonEventFinishReason;
 
 constexpr bool IsActive(MapSimpleGeneralState state) {
     return state == MapSimpleGeneralState::Active;
@@ -27,22 +28,10 @@ constexpr bool IsFinished(MapSimpleGeneralState state) {
     return state == MapSimpleGeneralState::Finished;
 }
 
-/// Bits of an event's metadata `flags`; the unnamed bits are carried unchanged.
+/// Bits of an event's metadata `flags`: the framework's common ones, which this type uses alone; the map never sets
+/// `LastChanceUsed`, and other bits are carried unchanged.
 namespace MapSimpleEventFlags {
-inline constexpr uint64_t ConditionsPassed = 0x1;
-inline constexpr uint64_t RemovedFromConfig = 0x2;
-inline constexpr uint64_t SegmentSelected = 0x4;
-inline constexpr uint64_t Terminated = 0x8;
-/// Carried, never set by this type.
-inline constexpr uint64_t LastChangeUsed = 0x10;
-inline constexpr uint64_t AppearedFromSync = 0x20;
-inline constexpr uint64_t ConditionsPassedFromSync = 0x40;
-inline constexpr uint64_t BannerShown = 0x400;
-inline constexpr uint64_t BannerShownWithReadyResources = 0x800;
-inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
-inline constexpr uint64_t BannerDisappearShown = 0x2000;
-inline constexpr uint64_t ScreenShown = 0x100000;
-inline constexpr uint64_t FinishPopupShown = 0x200000;
+using namespace events::CommonEventFlags;
 }  // namespace MapSimpleEventFlags
 
 /// Bits of the module record's `flags`.
