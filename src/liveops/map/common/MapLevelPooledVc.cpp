@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "engine/assets/Sprites.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/graphics/RoundedImage.h"
 
 namespace veltrix::map {
 
@@ -179,12 +181,17 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
     view->_textParent = text;
 
     Node* ring = Child("Progress", root, {112, 112});
-    auto* ringBack = ring->AddComponent<engine::Image>();
+    static const SpritePtr ringSprite = engine::Sprites::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="112" height="112">)"
+        R"(<circle cx="56" cy="56" r="51" stroke="#FFFFFF" stroke-width="9" fill="none"/></svg>)",
+        {.name = "map_level_ring"});
+    auto* ringBack = ring->AddComponent<engine::Image>(ringSprite);
     ringBack->SetRaycastTarget(false);
     ringBack->SetColor(Color::Hex(0xFFFFFF, 0.33f));
     Node* barNode = Child("Bar", ring, {0, 0});
     barNode->Stretch();
-    auto* bar = barNode->AddComponent<engine::Image>();
+    auto* bar = barNode->AddComponent<engine::Image>(ringSprite);
+    bar->SetColor(Color::Hex(0x3DBB5E));
     bar->SetRaycastTarget(false);
     bar->SetFill({.method = engine::FillMethod::Radial, .amount = 0, .origin = engine::FillOrigin::Top});
     const auto dot = [ring](const char* name) {
@@ -192,7 +199,9 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
         Node* pivot = Child(name, ring, {0, 0});
         Node* mark = Child("Mark", pivot, {12, 12});
         mark->SetAnchoredPosition({0, 52});
-        mark->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        auto* image = mark->AddComponent<engine::RoundedImage>(engine::Corners(6));
+        image->SetRaycastTarget(false);
+        image->SetColor(Color::Hex(0x3DBB5E));
         return pivot;
     };
     auto* progress = ring->AddComponent<MapLevelPooledProgressBar>();
