@@ -235,35 +235,6 @@ TEST(MapCommonUiTest, EaseCurvesWeightOnlyTheSidesThatBend) {
     EXPECT_FLOAT_EQ(linear.Evaluate(0.3f), 0.3f);
 }
 
-class MapScreenFaderTest : public test::EngineTest {};
-
-TEST_F(MapScreenFaderTest, ACoverStartedDuringTheRevealDropsTheRevealsCompletion) {
-    Node* root = test::Show(*this, ui::Box());
-    Node* cover = Node::Create("Cover", root);
-    auto* graphic = cover->AddComponent<engine::Image>();
-    auto* fader = root->AddComponent<MapEventScreenFader>();
-    fader->Bind(cover, graphic);
-    fader->PrepareToHide(false);
-    EXPECT_FALSE(cover->IsActiveSelf());
-
-    int revealed = 0;
-    int covered = 0;
-    fader->LaunchHide({this, [&] { ++revealed; }});
-    EXPECT_TRUE(cover->IsActiveSelf());
-    EXPECT_FLOAT_EQ(graphic->GetColor().a, 1);
-    RunFor(0.1);
-    fader->LaunchShow({this, [&] { ++covered; }});
-    EXPECT_FLOAT_EQ(graphic->GetColor().a, 0);
-    RunFor(0.5);
-    EXPECT_EQ(revealed, 0);
-    EXPECT_EQ(covered, 1);
-    EXPECT_FLOAT_EQ(graphic->GetColor().a, 1);
-    fader->LaunchHide({this, [&] { ++revealed; }});
-    RunFor(0.5);
-    EXPECT_EQ(revealed, 1);
-    EXPECT_FALSE(cover->IsActiveSelf());
-}
-
 TEST(MapCommonUiTest, FillResultingKeepsWhatThereIsAndAppendsTheRest) {
     const MapMultiGraphicButton::Graphics none;
     MapMultiGraphicButton::Graphics two(2);

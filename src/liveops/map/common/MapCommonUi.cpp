@@ -1,11 +1,9 @@
 #include "liveops/map/common/MapCommonUi.h"
 
-#include "engine/tween/Tweens.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 
 namespace veltrix::map {
 
-namespace tween = engine::tween;
 using engine::Keyframe;
 using engine::WeightedMode;
 
@@ -33,52 +31,6 @@ engine::Curve MapAnimationUtils::CreateCurve(float x1, float y1, float x2, float
                   .inTangent = (1 - y2) / (1 - x2),
                   .inWeight = 1 - x2,
                   .weightedMode = WeightedMode::In}});
-}
-
-// Fader
-
-void MapEventScreenFader::Bind(Node* fadeObj, engine::Graphic* fadeGraphic) {
-    _fadeObj = fadeObj;
-    _fadeGraphic = fadeGraphic;
-}
-
-void MapEventScreenFader::PrepareCurves() {
-    _hideEase = MapAnimationUtils::CreateCurve(_hideFadeEase);
-    _showEase = MapAnimationUtils::CreateCurve(_showFadeEase);
-}
-
-void MapEventScreenFader::PrepareToHide(bool useFader) {
-    PrepareCurves();
-    if (useFader) _fadeGraphic->SetAlpha(1);
-    _fadeObj->SetActive(useFader);
-}
-
-void MapEventScreenFader::LaunchHide(Action onDone) {
-    _tween.Kill();
-    PrepareToHide(true);
-    Fade(0, _hideFadeDuration, _hideEase, true, std::move(onDone));
-}
-
-void MapEventScreenFader::LaunchShow(Action onDone) {
-    _tween.Kill();
-    _fadeGraphic->SetAlpha(0);
-    _fadeObj->SetActive(true);
-    Fade(1, _showFadeDuration, _showEase, false, std::move(onDone));
-}
-
-void MapEventScreenFader::Fade(float to, float duration, const engine::Curve& ease, bool deactivate, Action onDone) {
-    _tween = tween::Fade(_fadeGraphic, to, duration)
-                 .SetEase(engine::Easing(ease))
-                 .OnComplete({this, [this, deactivate, onDone] {
-                                  _tween = {};
-                                  if (deactivate) _fadeObj->SetActive(false);
-                                  onDone();
-                              }});
-}
-
-void MapEventScreenFader::OnDestroy() {
-    _tween.Kill();
-    _tween = {};
 }
 
 // Top cover

@@ -6,8 +6,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "liveops/events_ui/common/CommonEventScreenFader.h"
 #include "liveops/map/common/MapLayout.h"
 #include "ui/kit/buttons/MultiGraphicsButton.h"
 
@@ -25,37 +25,8 @@ struct MapAnimationUtils {
     static engine::Curve CreateCurve(glm::vec4 points) { return CreateCurve(points.x, points.y, points.z, points.w); }
 };
 
-/// The full-screen cover of the map screen: it hides the screen while it is built and fades out to reveal it.
-class MapEventScreenFader : public engine::Component {
-public:
-    void Bind(Node* fadeObj, engine::Graphic* fadeGraphic);
-    void PrepareCurves();
-    /// When the screen starts to show; without the fader the cover stays off.
-    void PrepareToHide(bool useFader);
-    /// The reveal.
-    void LaunchHide(Action onDone);
-    /// The cover before the screen hides.
-    void LaunchShow(Action onDone);
-
-    float HideFadeDuration() const { return _hideFadeDuration; }
-    float ShowFadeDuration() const { return _showFadeDuration; }
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void Fade(float to, float duration, const engine::Curve& ease, bool deactivate, Action onDone);
-
-    Ref<Node> _fadeObj;
-    Ref<engine::Graphic> _fadeGraphic;
-    float _hideFadeDuration = 0.2f;
-    glm::vec4 _hideFadeEase{0.25f, 0.1f, 0.25f, 1};
-    float _showFadeDuration = 0.1f;
-    glm::vec4 _showFadeEase{0.25f, 0.1f, 0.25f, 1};
-    engine::Curve _hideEase;
-    engine::Curve _showEase;
-    engine::Tween _tween;
-};
+/// The map screen's cover is the events UI's.
+using MapEventScreenFader = events_ui::CommonEventScreenFader;
 
 /// The bar behind the status bar: a fixed height plus the top inset.
 class MapEventScreenTopCover : public engine::Component {
