@@ -183,6 +183,13 @@ void PostcardAnalytics::CurrencyGot(const PostcardEvent& event, uint32_t value, 
     TolvaneAnalytics::SendEvent("lo_currency_got", params, "CurrencyGot");
 }
 
+void PostcardAnalytics::OnBannerShown(const PostcardEvent& event, std::string_view bannerType) {
+    const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
+    const bool ready = registrar && registrar->IsAllRegistered();
+    events_ui::EventsUiAnalytics::ShowBanner(event.AnalyticsEventMeta(), ready ? "ready" : "loading",
+                                             event.MetaData().segment, bannerType, Additions(event));
+}
+
 void PostcardAnalytics::OnSyncCurrent(uint32_t eventId, PostcardGeneralState state, uint32_t levelNumAfterMerge,
                                       uint32_t stageAfterMerge, int32_t segmentAfterMerge, uint32_t levelNumBeforeMerge,
                                       uint32_t stageBeforeMerge, int32_t segmentBeforeMerge) {
@@ -231,12 +238,35 @@ void PostcardAnalytics::HandledException(std::string_view source, std::string_vi
     events::EventsCoreAnalytics::GameHandledException(kTypeName, kVersion, source, EnumName(reason), subject, message);
 }
 
+namespace {
+
+/// "banner", "resources", "localization" or "levels".
+std::string LowerTypeName(events::EventPackageType type) {
+    std::string name = EnumName(type);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
+void PostcardAnalytics::PackageInvalid(const events::AnalyticsEventMeta& meta,
+                                       const events::MasterConfigEventPackage& package, std::string_view message) {
+    TolvaneAnalytics::SendEvent(
+        "lo_validation_error",
+        {{"uid", meta.eventId},
+         {"lo_type", meta.eventTypeName},
+         {"module_ver", meta.moduleVersion},
+         {"object", fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId)},
+         {"message", std::string(message)}},
+        "PackageInvalid");
+}
+
 void PostcardAnalytics::PackageException(const events::AnalyticsEventMeta& meta,
                                          const events::MasterConfigEventPackage& package, std::string_view message,
                                          events::ExceptionReason reason) {
-    std::string type = EnumName(package.packageType);
-    std::ranges::transform(type, type.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    HandledException("packages", fmt::format("ev_{}_{}_{}", meta.eventId, type, package.packageId), message, reason);
+    HandledException("packages",
+                     fmt::format("ev_{}_{}_{}", meta.eventId, LowerTypeName(package.packageType), package.packageId),
+                     message, reason);
 }
 
 void PostcardAnalytics::MigrationException(std::string_view subject, std::string_view message,

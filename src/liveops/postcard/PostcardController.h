@@ -106,6 +106,8 @@ public:
 
     /// The live event of that id, or null.
     PostcardEvent* GetEvent(uint32_t eventId) const { return _processor->GetEvent(eventId); }
+    /// The live event's own reference, for a call during which the event may leave the list; null when it left.
+    std::shared_ptr<PostcardEvent> KeepAlive(const PostcardEvent& event) const;
     /// The live events as they are now, for a walk during which an event may leave the list.
     std::vector<std::shared_ptr<PostcardEvent>> LiveEvents() const { return _processor->Events(); }
 

@@ -126,10 +126,14 @@ public:
 
 private:
     void SelectPackages();
+    void MakeOnboarding(uint32_t value);
     void SaveCommon();
     std::unique_ptr<events::CommonEventStartConditions> MakeStartConditions(
         const events::MasterConfigEvent& config) const;
+    events::StartConditionList MakeConditionList(const events::MasterConfigEvent& config) const;
     bool HasImpossibleCondition(const events::MasterConfigEvent& config) const;
+    /// The balance of the segment from the Levels package, read and checked; null when it is not usable.
+    std::shared_ptr<const PostcardEventBalanceData> ReadBalance(uint8_t segment) const;
     void ShowAvatarStep(std::optional<uint32_t> avatarId, Action onClosed);
     void CloseRewardsStep(Action onClosed);
 

@@ -9,41 +9,18 @@
 #include "engine/base/Callback.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventOnboardingController.h"
+#include "liveops/events/types/CommonEventAwardsController.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "platform/analytics/TolvaneAnalytics.h"
-
-namespace veltrix::events {
-class SubControllerAwards;
-}
 
 namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// The configured award of each stage: an award's `value` is its stage's 0-based index.
-class PostcardEventAwardsController {
-public:
-    static constexpr std::string_view kTag = "[awards]";
-
-    PostcardEventAwardsController(events::SubControllerAwards* awards, std::vector<events::MasterConfigEventAward> list)
-        : _awards(awards), _list(std::move(list)) {}
-
-    /// Prepares every configured award.
-    void Cache();
-    void UseNewAwards(std::vector<events::MasterConfigEventAward> list);
-    /// 0 when the stage has none.
-    uint32_t GetAwardId(uint32_t stageIndex) const;
-    /// None stays none; a matched value gives its id even when that is 0.
-    std::optional<uint32_t> SelectValue(std::optional<uint32_t> value);
-    /// Claims the stage's award with server sync; an id of 0 claims nothing.
-    void TryClaimAward(uint32_t stageIndex);
-    uint32_t GetAnyAwardId() const { return _list.empty() ? 0 : _list.front().awardId; }
-
-private:
-    events::SubControllerAwards* _awards;
-    std::vector<events::MasterConfigEventAward> _list;
-    std::optional<uint32_t> _currentValue;
-};
+/// The configured award of each stage: an award's `value` is its stage's 0-based index, so claiming a stage's award
+/// is claiming its value's.
+using PostcardEventAwardsController = events::CommonEventAwardsController;
 
 /// The configured avatars: shown and reported, never granted by this module.
 class PostcardEventAvatarsController {
@@ -66,38 +43,8 @@ private:
     std::optional<uint32_t> _currentValue;
 };
 
-/// The player's first steps in the event, each reported once as "lo_onboarding". The stored number packs one byte
-/// each, lowest first: the general step (0 to 6), the welcome step, the highest tutorial slide reached (from 1).
-class PostcardEventOnboarding {
-public:
-    PostcardEventOnboarding(events::AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> store,
-                            std::function<platform::AnalyticsParams()> additions);
-
-    void BannerClick();
-    void WidgetClick();
-    void PromoPopupClick();
-    void OpenEventScreen();
-    void OpenTutorial();
-    /// `index` is 0-based.
-    void ChangeTutorialSlide(int32_t index);
-    void LevelStarted();
-    void LevelFinished();
-
-    uint32_t Value() const { return _value; }
-    uint8_t GeneralStep() const { return static_cast<uint8_t>(_value); }
-    uint8_t WelcomeStep() const { return static_cast<uint8_t>(_value >> 8); }
-    uint8_t TutorialStep() const { return static_cast<uint8_t>(_value >> 16); }
-
-private:
-    void SetGeneral(uint8_t step, const std::string& text);
-    void SetTutorial(uint8_t step, const std::string& text);
-    void Report(const std::string& text);
-
-    events::AnalyticsEventMeta _meta;
-    uint32_t _value;
-    Callback<uint32_t> _store;
-    std::function<platform::AnalyticsParams()> _additions;
-};
+/// The player's first steps in the event, each reported once as "lo_onboarding", stored one byte each.
+using PostcardEventOnboarding = events::CommonEventOnboardingController;
 
 /// The start-screen banner's "lo_show_banner" with the postcard's own parameters.
 class PostcardEventBannerAnalytics final : public events_ui::CommonEventBannerAnalytics {

@@ -36,6 +36,7 @@ public:
     /// Every played level's progress drops to 0.
     void ClearLevelsProgress(bool onlyLevelsInProgress);
     float GetProgress(uint32_t stage, const std::string& levelId) const;
+    bool IsLevelComplete(uint32_t stage, const std::string& levelId) const;
     /// True only for a level that this call completes for the first time.
     bool SetProgress(uint32_t stage, const std::string& levelId, float value, bool isComplete);
 
@@ -115,6 +116,8 @@ private:
     /// Levels of the stages before `stage`.
     uint32_t LevelsBefore(uint32_t stage) const;
     void FinishStageByRecount();
+    /// A stage index that the balance has; reports one that it lacks.
+    bool IsStageInBalance(uint32_t stage, std::string_view source) const;
     void ClearUnwatched();
 
     PostcardEvent& _event;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/postcard/Constants.h"
 #include "storage/Schema.h"
 #include "storage/SerializerFacade.h"
@@ -17,8 +18,8 @@ namespace veltrix::postcard {
 
 namespace ids = Constants::DataModel;
 
-enum class PostcardGeneralState : uint8_t { Idle, Active, Finished };
-enum class PostcardFinishReason : uint8_t { None, Timeout, Complete };
+using PostcardGeneralState = events::CommonEventGeneralState;
+using PostcardFinishReason = events::CommonEventFinishReason;
 enum class PostcardLevelState : uint8_t { Locked, Unlocked, Played, Complete };
 
 constexpr bool IsActive(PostcardGeneralState state) {
@@ -28,22 +29,11 @@ constexpr bool IsFinished(PostcardGeneralState state) {
     return state == PostcardGeneralState::Finished;
 }
 
-/// Bits of an event's metadata `flags`; the unnamed bits are carried unchanged.
+/// Bits of an event's metadata `flags`; the unnamed bits are carried unchanged. The framework's shared life reads the
+/// common ones.
 namespace PostcardEventFlags {
-inline constexpr uint64_t ConditionsPassed = 0x1;
-inline constexpr uint64_t RemovedFromConfig = 0x2;
-inline constexpr uint64_t SegmentSelected = 0x4;
-inline constexpr uint64_t Terminated = 0x8;
-inline constexpr uint64_t LastChanceUsed = 0x10;
-inline constexpr uint64_t AppearedFromSync = 0x20;
-inline constexpr uint64_t ConditionsPassedFromSync = 0x40;
+using namespace events::CommonEventFlags;
 inline constexpr uint64_t BalanceApplied = 0x80;
-inline constexpr uint64_t BannerShown = 0x400;
-inline constexpr uint64_t BannerShownWithReadyResources = 0x800;
-inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
-inline constexpr uint64_t BannerDisappearShown = 0x2000;
-inline constexpr uint64_t ScreenShown = 0x100000;
-inline constexpr uint64_t FinishPopupShown = 0x200000;
 inline constexpr uint64_t AvatarPromotionShown = 0x400000;
 inline constexpr uint64_t PromoPopupShown = 0x800000;
 inline constexpr uint64_t GradualConditionsPassed = 0x1000000;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Settings.h"
 #include "engine/base/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/builder/Element.h"
@@ -27,11 +28,13 @@ using PostcardPromoPopupShowMode = events::EventPromoPopupShowMode;
 using RoundLogic = events::RoundLogic;
 
 /// How the event's promo popup looks; the Resources bundle picks one.
+/// Read by number from the Resources package, so the numbers are the stored ones.
 enum class PostcardPromoPopupType : int32_t {
-    Default,
-    DefaultWithCloseButton,
-    WithGradient,
-    WithGradientAndCloseButton
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradientAndCloseButton = 3,
+    WithGradient = 4
 };
 
 /// What `GetNextLevels` found.
@@ -78,8 +81,10 @@ struct PostcardControllerInitializationData {
     void Validate() const;
 };
 
-/// The event's Banner package description.
+/// "PostcardEventBannerData.asset" of the Banner package.
 struct PostcardEventBannerData {
+    static constexpr std::string_view kSettingsType = "PostcardEventBannerData";
+
     std::string uiBannerPhonePath;
     std::string uiBannerTabletPath;
     std::string localizationsPath;
@@ -91,10 +96,20 @@ struct PostcardEventBannerData {
     const std::string& GetBannerPath(bool isTablet) const {
         return isTablet && !uiBannerTabletPath.empty() ? uiBannerTabletPath : uiBannerPhonePath;
     }
+
+    static constexpr auto Schema() {
+        using S = PostcardEventBannerData;
+        return SettingsSchema{
+            Setting("UiBannerPhonePath", &S::uiBannerPhonePath), Setting("UiBannerTabletPath", &S::uiBannerTabletPath),
+            Setting("LocalizationsPath", &S::localizationsPath), Setting("ThemesPath", &S::themesPath),
+            Setting("BannerPhonePath", &S::bannerPhonePath),     Setting("BannerTabletPath", &S::bannerTabletPath)};
+    }
 };
 
-/// The event's Resources package description: its asset paths and switches.
+/// "PostcardEventBundleData.asset" of the Resources package: its asset paths and switches.
 struct PostcardEventBundleData {
+    static constexpr std::string_view kSettingsType = "PostcardEventBundleData";
+
     std::string uiSceneSettingsPath;
     std::string eventScreenSettingsPath;
     std::string themesPath;
@@ -122,36 +137,90 @@ struct PostcardEventBundleData {
     bool useCustomPopupIconFromBundle = false;
     bool useRewardedModuleAds = true;
     bool enableRewardedForWalletWidget = true;
+
+    static constexpr auto Schema() {
+        using S = PostcardEventBundleData;
+        return SettingsSchema{Setting("UiSceneSettingsPath", &S::uiSceneSettingsPath),
+                              Setting("EventScreenSettingsPath", &S::eventScreenSettingsPath),
+                              Setting("ThemesPath", &S::themesPath),
+                              Setting("SoundsPath", &S::soundsPath),
+                              Setting("TutorialsPath", &S::tutorialsPath),
+                              Setting("TutorialsPathThroughProgress", &S::tutorialsPathThroughProgress),
+                              Setting("RewardsPath", &S::rewardsPath),
+                              Setting("PostcardsPath", &S::postcardsPath),
+                              Setting("FinishContentLosePath", &S::finishContentLosePath),
+                              Setting("FinishContentWinPath", &S::finishContentWinPath),
+                              Setting("WinScreenPromoWidgetScriptablePath", &S::winScreenPromoWidgetScriptablePath),
+                              Setting("PromoContentPath", &S::promoContentPath),
+                              Setting("PromoWithGradientContentPath", &S::promoWithGradientContentPath),
+                              Setting("GradualLaunchLockedPopupContent", &S::gradualLaunchLockedPopupContent),
+                              Setting("GradualLaunchLockedPopupBackgroundSettingsPath",
+                                      &S::gradualLaunchLockedPopupBackgroundSettingsPath),
+                              Setting("WalletWidgetDataPath", &S::walletWidgetDataPath),
+                              Setting("GetMorePopupDataPath", &S::getMorePopupDataPath),
+                              Setting("WinScreenWidgetBasePath", &S::winScreenWidgetBasePath),
+                              Setting("WinScreenWidgetContentPath", &S::winScreenWidgetContentPath),
+                              Setting("AppIconScriptableDataPath", &S::appIconScriptableDataPath),
+                              Setting("UseCustomActionSheet", &S::useCustomActionSheet),
+                              Setting("PromoPopupType", &S::promoPopupType),
+                              Setting("UseCustomPopupIconFromBundle", &S::useCustomPopupIconFromBundle),
+                              Setting("UseRewardedModuleAds", &S::useRewardedModuleAds),
+                              Setting("EnableRewardedForWalletWidget", &S::enableRewardedForWalletWidget)};
+    }
 };
 
-/// A stage's picture: `quality` is the stage id.
+/// A stage's picture: `quality` is the stage id; the sprite is named by its path in the package.
 struct QualityAward {
     int32_t quality = 0;
-    SpritePtr sprite;
+    std::string spritePath;
+
+    static constexpr auto Schema() {
+        return SettingsSchema{Setting("Quality", &QualityAward::quality), Setting("Sprite", &QualityAward::spritePath)};
+    }
 };
 
 /// The stage pictures, at the bundle's `postcardsPath`.
 struct PostcardEventPostcardSpritesScriptable {
+    static constexpr std::string_view kSettingsType = "PostcardEventPostcardSpritesScriptable";
+
     std::vector<QualityAward> awardsSprites;
 
     /// The first picture of the stage, or null.
-    SpritePtr Find(int32_t stageId) const {
+    const QualityAward* Find(int32_t stageId) const {
         for (const QualityAward& award : awardsSprites) {
-            if (award.quality == stageId) return award.sprite;
+            if (award.quality == stageId) return &award;
         }
         return nullptr;
+    }
+
+    static constexpr auto Schema() {
+        return SettingsSchema{Setting("AwardsSprites", &PostcardEventPostcardSpritesScriptable::awardsSprites)};
     }
 };
 
 struct PostcardEventPromoWidgetScriptable {
-    SpritePtr sprite;
-    SpritePtr background;
+    static constexpr std::string_view kSettingsType = "PostcardEventPromoWidgetScriptable";
+
+    std::string spritePath;
+    std::string backgroundPath;
     Color titleColor{1, 1, 1, 1};
     Color textColor{1, 1, 1, 0.8f};
+
+    static constexpr auto Schema() {
+        using S = PostcardEventPromoWidgetScriptable;
+        return SettingsSchema{Setting("Sprite", &S::spritePath), Setting("Background", &S::backgroundPath),
+                              Setting("TitleColor", &S::titleColor), Setting("TextColor", &S::textColor)};
+    }
 };
 
 struct PostcardEventWalletWidgetScriptableData {
-    SpritePtr currencyIcon;
+    static constexpr std::string_view kSettingsType = "PostcardEventWalletWidgetScriptableData";
+
+    std::string currencyIconPath;
+
+    static constexpr auto Schema() {
+        return SettingsSchema{Setting("CurrencyIcon", &PostcardEventWalletWidgetScriptableData::currencyIconPath)};
+    }
 };
 
 /// What the game may hand over with an any-level win to scale its keys.

@@ -13,7 +13,6 @@
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
-#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/PostcardSettings.h"
 
@@ -24,8 +23,9 @@ namespace veltrix::postcard {
 
 class PostcardEvent;
 
-/// The events' banners in the carousel.
-class IPostcardBanner : public events::IEventTypeProviderBanner, public events_ui::IEventTypeProviderUiBanner {
+/// The events' banners in the carousel. The newer-form provider (`events_ui::IEventTypeProviderUiBanner`) names its
+/// list alike with another result, so an implementation offers it beside this one.
+class IPostcardBanner : public events::IEventTypeProviderBanner {
 public:
     /// Asks the carousel for the event's banner, dated `startDate`.
     virtual void RequestShowBanner(uint32_t eventId, uint32_t startDate, PostcardEvent& event) = 0;

@@ -23,6 +23,8 @@ public:
     /// The finish popup opened.
     void QuilFinishEvent(const PostcardEvent& event);
     uint32_t GetFinishedEventsCount(events::EventFinishFilter filter) const override;
+    /// Handed to each event's packages.
+    platform::IQuilUtils* QuilUtils() const { return _quilUtils; }
 
 protected:
     std::optional<events::EventPlayInfo> GetEventInfo(const PostcardEvent& event) const override;

@@ -24,7 +24,9 @@ void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {
 }
 
 void CommonEventOnboardingController::Set(uint16_t general, uint16_t tutorial, const std::string& stepText) {
-    _value = general + uint32_t(tutorial) * 65536;
+    // Stored before it is reported, so no report is sent for a step that a restart would take again.
+    _value = _packing == Packing::Bytes ? (_value & 0xFF00u) | (general & 0xFFu) | (uint32_t(tutorial & 0xFFu) << 16)
+                                        : general + uint32_t(tutorial) * 65536;
     _onStepsUpdated(_value);
     EventsCoreAnalytics::Onboarding(_meta, stepText, kTotalSteps,
                                     _additions ? _additions() : platform::AnalyticsParams());

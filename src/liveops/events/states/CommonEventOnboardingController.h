@@ -13,13 +13,19 @@ class CommonEventOnboardingController {
 public:
     static constexpr uint16_t kTotalSteps = 6;
 
+    /// How a type stores the steps in its number: the general step in the low half and the tutorial step in the high
+    /// half, or one byte each, lowest first: general, welcome (kept as it is), tutorial.
+    enum class Packing : uint8_t { Halves, Bytes };
+
     /// `additions`, when given, are the event type's own parameters of each report.
     CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated,
-                                    std::function<platform::AnalyticsParams()> additions = {})
+                                    std::function<platform::AnalyticsParams()> additions = {},
+                                    Packing packing = Packing::Halves)
         : _meta(std::move(meta)),
           _onStepsUpdated(std::move(onStepsUpdated)),
           _additions(std::move(additions)),
-          _value(value) {}
+          _value(value),
+          _packing(packing) {}
 
     /// The first click reaches step 1, reported with where it came from.
     void BannerClick() { Click(1); }
@@ -31,10 +37,15 @@ public:
     void LevelStarted() { MoveIf(GeneralStep() < 4, 4); }
     void LevelFinished() { MoveIf(GeneralStep() < 5, 5); }
 
-    /// The general step in the low half, the tutorial step in the high half.
     uint32_t Value() const { return _value; }
-    uint16_t GeneralStep() const { return static_cast<uint16_t>(_value & 0xFFFF); }
-    uint16_t TutorialStep() const { return static_cast<uint16_t>(_value >> 16); }
+    uint16_t GeneralStep() const {
+        return static_cast<uint16_t>(_value & (_packing == Packing::Bytes ? 0xFF : 0xFFFF));
+    }
+    uint16_t TutorialStep() const {
+        return static_cast<uint16_t>(_packing == Packing::Bytes ? (_value >> 16) & 0xFF : _value >> 16);
+    }
+    /// Only in bytes.
+    uint8_t WelcomeStep() const { return _packing == Packing::Bytes ? static_cast<uint8_t>(_value >> 8) : 0; }
 
 protected:
     void MoveIf(bool condition, uint16_t step);
@@ -46,6 +57,7 @@ private:
     Callback<uint32_t> _onStepsUpdated;
     std::function<platform::AnalyticsParams()> _additions;
     uint32_t _value;
+    Packing _packing;
 };
 
 }  // namespace veltrix::events

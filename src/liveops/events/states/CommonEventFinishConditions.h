@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Event.h"
+#include "engine/base/Object.h"
+#include "liveops/events/timers/EventsTimerBehaviour.h"
+
+namespace veltrix::events {
+
+/// The life states that the event types store, with the same numbers in each.
+enum class CommonEventGeneralState : uint8_t { Idle, Active, Finished };
+enum class CommonEventFinishReason : uint8_t { None, Timeout, Complete };
+
+/// The bits of an event's stored flags that the shared life reads and sets; a type adds its own in the gaps.
+namespace CommonEventFlags {
+inline constexpr uint64_t ConditionsPassed = 0x1;
+inline constexpr uint64_t RemovedFromConfig = 0x2;
+inline constexpr uint64_t SegmentSelected = 0x4;
+inline constexpr uint64_t Terminated = 0x8;
+inline constexpr uint64_t LastChanceUsed = 0x10;
+inline constexpr uint64_t AppearedFromSync = 0x20;
+inline constexpr uint64_t ConditionsPassedFromSync = 0x40;
+inline constexpr uint64_t BannerShown = 0x400;
+inline constexpr uint64_t BannerShownWithReadyResources = 0x800;
+inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
+inline constexpr uint64_t BannerDisappearShown = 0x2000;
+inline constexpr uint64_t ScreenShown = 0x100000;
+inline constexpr uint64_t FinishPopupShown = 0x200000;
+}  // namespace CommonEventFlags
+
+/// A way an event ends.
+class CommonEventFinishConditionBase : public Object {
+public:
+    virtual CommonEventFinishReason Reason() const = 0;
+    Event<CommonEventFinishReason> OnFinish;
+
+protected:
+    void InvokeFinish() { OnFinish.Raise(Reason()); }
+};
+
+/// The event's progress became complete.
+class CommonEventFinishConditionComplete final : public CommonEventFinishConditionBase {
+public:
+    ~CommonEventFinishConditionComplete() override { Stop(); }
+    CommonEventFinishReason Reason() const override { return CommonEventFinishReason::Complete; }
+    /// Raises at once for a progress complete already, then waits for `completed`.
+    void Start(std::function<bool()> isComplete, Event<>& completed);
+    void Stop();
+
+private:
+    void OnDone() { InvokeFinish(); }
+
+    Event<>* _completed = nullptr;
+};
+
+/// The finish date came, on the wall clock.
+class CommonEventFinishConditionTimeout final : public CommonEventFinishConditionBase {
+public:
+    ~CommonEventFinishConditionTimeout() override { Stop(); }
+    CommonEventFinishReason Reason() const override { return CommonEventFinishReason::Timeout; }
+    /// Unix seconds on the local clock; a target at or before now raises inside the call.
+    void Start(uint32_t targetUnix);
+    void Stop();
+
+private:
+    void OnTimerElapsed();
+
+    TimerData _timerData;
+};
+
+/// The two ways an event ends, reported to one callback.
+class CommonEventFinishConditions final : public Object {
+public:
+    void Initialize(Callback<CommonEventFinishReason> onReached);
+    void StartCheckTimeout(uint32_t finishUnix) { _timeout.Start(finishUnix); }
+    void StartCheckComplete(std::function<bool()> isComplete, Event<>& completed) {
+        _complete.Start(std::move(isComplete), completed);
+    }
+    void StopCheckTimeout() { _timeout.Stop(); }
+    void StopAll() {
+        _timeout.Stop();
+        _complete.Stop();
+    }
+
+private:
+    void OnReached(CommonEventFinishReason reason) { _onReached(reason); }
+
+    CommonEventFinishConditionTimeout _timeout;
+    CommonEventFinishConditionComplete _complete;
+    Callback<CommonEventFinishReason> _onReached;
+};
+
+}  // namespace veltrix::events

@@ -1,0 +1,86 @@
+#include "liveops/postcard/PostcardEventCurrency.h"
+
+#include "liveops/events/types/EventCurrencyIncome.h"
+#include "liveops/postcard/PostcardAnalytics.h"
+#include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/PostcardEvent.h"
+
+namespace veltrix::postcard {
+
+void PostcardEventProgressCurrencyController::SetBalance(std::vector<PostcardPaymentItem> payments,
+                                                         uint32_t keysPerRewarded) {
+    _payments = std::move(payments);
+    _keysPerRewarded = keysPerRewarded;
+}
+
+uint32_t PostcardEventProgressCurrencyController::CurrentBalance() const {
+    return _progress.ProgressData().currency;
+}
+
+const PostcardPaymentItem* PostcardEventProgressCurrencyController::GetPaymentData(
+    const std::vector<PostcardPaymentItem>& payments, int32_t mode, int32_t difficulty) {
+    return events::EventCurrencyIncome::ChoosePayment(payments, mode, difficulty);
+}
+
+void PostcardEventProgressCurrencyController::FinishLevel(int32_t gameMode, int32_t difficulty,
+                                                          const PostcardEventLevelData* levelData, bool save) {
+    const events::CommonEventGradualLaunch* gradual = _event.GradualLaunch();
+    if (gradual && gradual->IsConditionsExist() &&
+        !_event.MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed)) {
+        return;
+    }
+    const PostcardPaymentItem* payment = GetPaymentData(_payments, gameMode, difficulty);
+    if (!payment) return;
+    uint32_t amount = payment->value;
+    if (levelData) {
+        amount = events::EventCurrencyIncome::Scale(amount, levelData->rewardCoefficient, levelData->round,
+                                                    levelData->forceRoundToOne);
+    }
+    _lastModifierApplyResult.reset();
+    amount = events::EventCurrencyIncome::ApplyModifiers(amount, _event.Controller().ModifierController(),
+                                                         _event.GetQuilId(), _lastModifierApplyResult);
+    AddCurrency(amount, std::to_string(gameMode), false, true);
+    _lastAnyLevelIncome = amount;
+    if (save) _progress.Save();
+}
+
+void PostcardEventProgressCurrencyController::AddCurrency(uint32_t amount, std::string_view source,
+                                                          bool isRewardedBoost, bool save) {
+    PostcardEventProgressData& data = _progress.ProgressData();
+    data.currency += amount;
+    data.currencyEarnedTotal += amount;
+    PostcardAnalytics::CurrencyGot(_event, amount, source, isRewardedBoost);
+    if (save) _progress.Save();
+    CurrencyValueChanged.Raise();
+}
+
+void PostcardEventProgressCurrencyController::SetCurrency(uint32_t amount, bool save) {
+    _progress.ProgressData().currency = amount;
+    if (save) _progress.Save();
+    CurrencyValueChanged.Raise();
+}
+
+bool PostcardEventProgressCurrencyController::TryPurchase(uint32_t price) {
+    PostcardEventProgressData& data = _progress.ProgressData();
+    if (data.currency < price) return false;
+    data.currency -= price;
+    _progress.Save();
+    CurrencyValueChanged.Raise();
+    return true;
+}
+
+bool PostcardEventPaymentsController::TryPurchase(uint32_t stageIndex, uint32_t localLevelIndex, uint32_t& price) {
+    price = 0;
+    std::optional<events::EventPlayRequest> request =
+        _progress.GetPlayRequestWithUnlock(0, stageIndex, localLevelIndex, price);
+    if (!request) return false;
+    // A tile already open is not sold twice.
+    if (_progress.IsLevelComplete(stageIndex, request->levelId)) return false;
+    if (price == 0) price = 1;
+    if (!_progress.Currency().TryPurchase(price)) return false;
+    request->progress = 1;
+    _progress.LevelCompleted(*request, 0);
+    return true;
+}
+
+}  // namespace veltrix::postcard

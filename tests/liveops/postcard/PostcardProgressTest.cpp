@@ -1,0 +1,280 @@
+#include <gmock/gmock.h>
+
+#include "core/files/Path.h"
+#include "liveops/postcard/PostcardFixture.h"
+#include "storage/LazyDataWrapper.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PostcardProgressTest : public PostcardFixture {
+protected:
+    void SetUp() override {
+        PostcardFixture::SetUp();
+        StartType();
+    }
+
+    PostcardEventProgressController& Progress() { return Event()->Progress(); }
+
+    /// Wins the stage's levels from `from` to `to`, not included.
+    void Win(uint32_t stage, uint32_t from, uint32_t to) {
+        for (uint32_t i = from; i < to; ++i) {
+            Progress().LevelCompleted(Won("s" + std::to_string(stage) + "_" + std::to_string(i)), 10);
+        }
+    }
+};
+
+TEST_F(PostcardProgressTest, TheLastWinOfAStageFinishesItAndClaimsItsAward) {
+    Launch(Balance({9, 4}));
+    Win(0, 0, 8);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 8u);
+    EXPECT_FALSE(Progress().IsUnwatchedAward());
+
+    Win(0, 8, 9);
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
+    EXPECT_EQ(Progress().CurrentLevelIndexGlobal(), 9u);
+    EXPECT_TRUE(Progress().IsUnwatchedStageChange());
+    EXPECT_EQ(Progress().UnwatchedAward(), 500u);
+    const auto finishes = Sent("lo_stage_finish");
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("stage"), "0");
+    const auto claims = Sent("lo_reward_claim");
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0].Param("message"), "award:500");
+}
+
+TEST_F(PostcardProgressTest, TheLastWinCompletesTheEventAndItsStepSurvivesAKill) {
+    Launch(Balance({1, 1})).OnBannerShown("", "");
+    int completes = 0;
+    Progress().Complete.Subscribe(Event(), [&] { ++completes; });
+    Win(0, 0, 1);
+    Win(1, 0, 1);
+    EXPECT_TRUE(Progress().IsComplete());
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(Progress().UnwatchedAward(), 501u);
+    EXPECT_EQ(Event()->GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_EQ(Event()->MetaData().finishReason, PostcardFinishReason::Complete);
+    Win(1, 0, 1);
+    EXPECT_THAT(Sent("lo_reward_claim"), SizeIs(2)) << "a later win claims nothing";
+
+    // What a kill right now leaves on disk still has the last step to play back.
+    const std::string folder =
+        core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), Constants::Path::ModuleDirectory,
+                            Constants::Path::ProgressDirectory);
+    auto stored =
+        veltrix::test::StorageFixture::Storage().CreateDataWrapper<storage::LazyDataWrapper<PostcardEventData>>(
+            folder, std::to_string(kEventId));
+    EXPECT_TRUE(stored->Data().progressData.isCompleted);
+    EXPECT_TRUE(stored->Data().progressData.hasUnwatchedStep);
+}
+
+TEST_F(PostcardProgressTest, RewardsOfOneTypeAtOneCountAreClaimedAndReportedTogether) {
+    auto balance = Balance({4, 4});
+    balance->rewards = {{.rewardType = 1, .level = 2, .amount = 1},
+                        {.rewardType = 2, .level = 2, .amount = 50},
+                        {.rewardType = 1, .level = 2, .amount = 2}};
+    Launch(balance);
+    Win(0, 0, 2);
+    EXPECT_THAT(Progress().UnwatchedRewards(), SizeIs(3));
+    const auto claims = Sent("lo_reward_claim");
+    ASSERT_THAT(claims, SizeIs(1));
+    EXPECT_EQ(claims[0].Param("message"), "Hints:3,Coins:50");
+}
+
+TEST_F(PostcardProgressTest, AnUnwatchedAwardHoldsTheNextLevelsBack) {
+    Launch(Balance({1, 4}));
+    Progress().GetStageLevelProgressDatas(1);
+    Win(0, 0, 1);
+    EXPECT_EQ(Event()->GetNextLevels(3).first, NextLevelRequestStatus::StageComplete);
+    Event()->ShowRewardsPopup({});
+    _ui->CloseTop();
+    const auto [status, requests] = Event()->GetNextLevels(3);
+    EXPECT_EQ(status, NextLevelRequestStatus::Success);
+    EXPECT_THAT(requests, SizeIs(3));
+    EXPECT_EQ(_type->GetNextLevels(999, 3).first, NextLevelRequestStatus::EventFinished);
+}
+
+TEST_F(PostcardProgressTest, ALevelCountsOnceWhateverComesAfterItsWin) {
+    Launch(Balance({4, 4}));
+    Win(0, 0, 1);
+    const size_t claims = Sent("lo_reward_claim").size();
+
+    Win(0, 0, 1);
+    Progress().LevelFailed(Won("s0_0"));
+    Progress().LevelProgressChanged(Won("s0_0"), 0.3f);
+    Win(0, 0, 1);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 1u);
+    EXPECT_EQ(Progress().CurrentLevelIndexGlobal(), 1u);
+    EXPECT_TRUE(Progress().IsLevelComplete(0, "s0_0"));
+    EXPECT_FLOAT_EQ(Progress().GetProgress(0, "s0_0"), 1);
+    EXPECT_THAT(Sent("lo_reward_claim"), SizeIs(claims));
+
+    // Three more make the stage, and only then.
+    Win(0, 1, 4);
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+}
+
+TEST_F(PostcardProgressTest, PartialProgressAndLossesOfOpenLevels) {
+    Launch(Balance({4}));
+    Progress().LevelProgressChanged(Won("s0_2"), 1.7f);
+    EXPECT_FLOAT_EQ(Progress().GetProgress(0, "s0_2"), 1);
+    EXPECT_FALSE(Progress().IsLevelComplete(0, "s0_2"));
+    Progress().LevelFailed(Won("s0_2"));
+    EXPECT_FLOAT_EQ(Progress().GetProgress(0, "s0_2"), 0);
+    Progress().LevelProgressChanged(Won("s0_2"), 0.5f);
+    Progress().ClearLevelsProgress(true);
+    EXPECT_FLOAT_EQ(Progress().GetProgress(0, "s0_2"), 0);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
+}
+
+TEST_F(PostcardProgressTest, TheAnalyticsLocationIsTheTilesColumnAndRow) {
+    struct Case {
+        uint32_t levels;
+        uint32_t index;
+        const char* loc;
+    };
+    for (const Case& test : {Case{9, 4, "2, 2"}, Case{9, 0, "1, 1"}, Case{10, 9, "1, 4"}, Case{16, 7, "4, 2"}}) {
+        StartType();
+        const uint32_t id = kEventId + test.levels * 100 + test.index;
+        Launch(Balance({test.levels}), Config(id, 86400, {}, 1));
+        PostcardEventProgressController& progress = Event(id)->Progress();
+        progress.GetStageLevelProgressDatas(0);
+        EXPECT_EQ(progress.GetLevelAnalyticsLoc("s0_" + std::to_string(test.index)), test.loc) << test.levels;
+    }
+    EXPECT_EQ(Event(kEventId + 1607)->Progress().GetLevelAnalyticsLoc("unknown"), "0, 0");
+}
+
+TEST_F(PostcardProgressTest, TheNextLevelsAreTheStagesOpenOnesInOrder) {
+    Launch(Balance({5}));
+    const std::vector<PostcardLevelProgressData> tiles = Progress().GetStageLevelProgressDatas(0);
+    ASSERT_THAT(tiles, SizeIs(5));
+    EXPECT_EQ(tiles[3].state, PostcardLevelState::Unlocked);
+    Win(0, 0, 1);
+    Win(0, 2, 3);
+
+    const auto [status, requests] = Event()->GetNextLevels(2);
+    EXPECT_EQ(status, NextLevelRequestStatus::Success);
+    ASSERT_THAT(requests, SizeIs(2));
+    EXPECT_EQ(requests[0].levelId, "s0_1");
+    EXPECT_EQ(requests[0].levelNum, 2u);
+    EXPECT_EQ(requests[1].levelId, "s0_3");
+    EXPECT_EQ(requests[1].levelNum, 4u);
+    EXPECT_EQ(requests[1].eventId, kEventId);
+}
+
+TEST_F(PostcardProgressTest, KeysBuyTilesAtTheirPriceAndNeverTwice) {
+    PostcardEvent& event = Launch(Balance({4, 4}, true));
+    EXPECT_TRUE(event.IsThroughProgress());
+    const auto got = Sent("lo_currency_got");
+    ASSERT_THAT(got, SizeIs(1));
+    EXPECT_EQ(got[0].Param("source"), "initial");
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
+
+    uint32_t price = 0;
+    EXPECT_TRUE(event.TryPurchaseLevel(0, 0, price));
+    EXPECT_EQ(price, 4u);
+    EXPECT_FALSE(event.TryPurchaseLevel(0, 0, price)) << "an open tile";
+    EXPECT_TRUE(event.TryPurchaseLevel(0, 1, price));
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 2u);
+    EXPECT_FALSE(event.TryPurchaseLevel(0, 2, price));
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 2u);
+    EXPECT_FALSE(Progress().IsLevelComplete(0, "s0_2"));
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 2u);
+
+    // A restart neither grants the initial keys again nor refunds anything.
+    StartType();
+    Launch(Balance({4, 4}, true));
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 2u);
+    EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
+}
+
+TEST_F(PostcardProgressTest, BuyingTheLastTileOfAStageFinishesIt) {
+    auto balance = Balance({1, 4}, true);
+    balance->stages[0].levels[0].unlock = 0;
+    PostcardEvent& event = Launch(balance);
+    uint32_t price = 0;
+    ASSERT_TRUE(event.TryPurchaseLevel(0, 0, price));
+    EXPECT_EQ(price, 1u) << "a free tile costs one key";
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 9u);
+}
+
+TEST_F(PostcardProgressTest, AnyLevelWinsEarnTheirPaymentRowScaledAndRounded) {
+    auto balance = Balance({4}, true);
+    balance->payments = {{.mode = 2, .difficulty = 1, .value = 5},
+                         {.mode = 0, .difficulty = 0, .value = 3},
+                         {.mode = 1, .difficulty = 1, .value = 4}};
+    Launch(balance);
+    PostcardEventProgressCurrencyController& currency = Progress().Currency();
+    struct Case {
+        int32_t mode;
+        float coefficient;
+        RoundLogic round;
+        bool forceOne;
+        uint32_t earned;
+    };
+    for (const Case& test :
+         {Case{2, 1, RoundLogic::CeilToInt, false, 5}, Case{7, 1, RoundLogic::CeilToInt, false, 3},
+          Case{7, 1.5f, RoundLogic::CeilToInt, false, 5}, Case{7, 1.5f, RoundLogic::FloorToInt, false, 4},
+          Case{7, 1.5f, RoundLogic::RoundToInt, false, 4}, Case{2, 1.5f, RoundLogic::RoundToInt, false, 8},
+          Case{7, 0.1f, RoundLogic::FloorToInt, false, 0}, Case{7, 0.1f, RoundLogic::FloorToInt, true, 1}}) {
+        const uint32_t before = currency.CurrentBalance();
+        const PostcardEventLevelData data{
+            .rewardCoefficient = test.coefficient, .round = test.round, .forceRoundToOne = test.forceOne};
+        currency.FinishLevel(test.mode, 1, &data, true);
+        EXPECT_EQ(currency.CurrentBalance() - before, test.earned) << test.mode << " x" << test.coefficient;
+        EXPECT_EQ(currency.LastAnyLevelIncome(), test.earned);
+    }
+    EXPECT_EQ(Sent("lo_currency_got").back().Param("source"), "7");
+
+    const std::vector<PostcardPaymentItem> noFallback{{.mode = 2, .difficulty = 1, .value = 5},
+                                                      {.mode = 1, .difficulty = 1, .value = 4}};
+    EXPECT_EQ(PostcardEventProgressCurrencyController::GetPaymentData(noFallback, 9, 9)->value, 5u);
+    EXPECT_EQ(PostcardEventProgressCurrencyController::GetPaymentData({}, 9, 9), nullptr);
+}
+
+TEST_F(PostcardProgressTest, AStoredStagePastTheBalanceIsReportedAndNotUsed) {
+    Launch(Balance({4, 4}));
+    Progress().ProgressData().currentStageIndex = 5;
+    Progress().Save();
+    ClearEvents();
+
+    StartType();
+    Launch(Balance({4, 4}));
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+    EXPECT_THAT(HandledFailures(), SizeIs(1));
+    EXPECT_THAT(Progress().GetNextLevels(4), IsEmpty()) << "no records of the stage yet";
+    Progress().GetStageLevelProgressDatas(1);
+    EXPECT_THAT(Progress().GetNextLevels(4), SizeIs(4));
+}
+
+TEST_F(PostcardProgressTest, ShowingTheRewardsAlwaysEndsWithTheClosingStep) {
+    struct Case {
+        const char* name;
+        bool opens;
+    };
+    for (const Case& test : {Case{"popup opens", true}, Case{"popup refused", false}}) {
+        SCOPED_TRACE(test.name);
+        StartType();
+        _ui->opensRewards = test.opens;
+        PostcardEvent& event = Launch(Balance({1, 1}), Config(test.opens ? kEventId : kEventId + 1));
+        event.Progress().LevelCompleted(Won("s0_0"), 10);
+        int closed = 0;
+        event.ShowRewardsPopup({&event, [&] { ++closed; }});
+        if (test.opens) _ui->CloseTop();
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(_ui->lastAward, 500u);
+        EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+        // A step with nothing to show closes at once too.
+        event.ShowRewardsPopup({&event, [&] { ++closed; }});
+        EXPECT_EQ(closed, 2);
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "liveops/postcard/PostcardExt.h"
+#include "liveops/postcard/PostcardFixture.h"
+#include "storage/Serializer.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+template <class Facade, class T>
+Bytes Write(const T& record) {
+    std::string error;
+    const std::optional<Bytes> bytes = Facade::TrySerialize(record, &error);
+    EXPECT_TRUE(bytes) << error;
+    return bytes.value_or(Bytes());
+}
+
+TEST(PostcardRecordsFormat, FreshRecordsHaveTheirStoredSizes) {
+    PostcardCommonData common;
+    common.version = "1.9.0";
+    EXPECT_EQ(Write<PostcardCommonDataSerializer>(common).size(), 107u);
+    EXPECT_EQ(Write<PostcardCommonDataSerializer>(PostcardFinishData()).size(), 80u);
+    EXPECT_EQ(Write<PostcardEventDataSerializer>(PostcardEventData()).size(), 129u);
+    EXPECT_EQ(Write<PostcardSyncDataSerializer>(PostcardSyncData()).size(), 106u);
+    EXPECT_EQ(Write<PostcardBalanceSerializer>(PostcardEventBalanceData()).size(), 20u + 76u + 14u + 10u);
+}
+
+TEST(PostcardRecordsFormat, RecordsReadBackWhatWasWritten) {
+    PostcardCommonData common;
+    common.version = "1.9.0";
+    PostcardEventMetaData& meta = common.cachedEvents.emplace_back();
+    meta.eventId = 42;
+    meta.flags = 0x1'0000'0400ull;
+    meta.packagesData.current.push_back({.packageType = events::EventPackageType::Levels, .packageId = 9});
+    meta.avatars.push_back({.avatarId = 3, .value = 1});
+    const auto read =
+        PostcardCommonDataSerializer::TryDeserialize<PostcardCommonData>(Write<PostcardCommonDataSerializer>(common));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->cachedEvents.size(), 1u);
+    EXPECT_EQ(read->cachedEvents[0].flags, meta.flags);
+    EXPECT_EQ(read->cachedEvents[0].packagesData.current, meta.packagesData.current);
+    EXPECT_EQ(read->cachedEvents[0].avatars, meta.avatars);
+
+    PostcardEventData progress;
+    progress.progressData.levelsProgress.push_back(
+        {.levelId = "a", .levelProgress = 0.3f, .state = PostcardLevelState::Played});
+    progress.gradualLaunchShownValues[3] = 7;
+    const auto back =
+        PostcardEventDataSerializer::TryDeserialize<PostcardEventData>(Write<PostcardEventDataSerializer>(progress));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->progressData.levelsProgress, progress.progressData.levelsProgress);
+    EXPECT_EQ(back->gradualLaunchShownValues, progress.gradualLaunchShownValues);
+}
+
+TEST(PostcardRecordsFormat, TheTwoModuleRecordsDoNotReadAsEachOther) {
+    std::string error;
+    EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardCommonData>(
+        Write<PostcardCommonDataSerializer>(PostcardFinishData()), &error));
+    EXPECT_THAT(error, HasSubstr("marker"));
+    EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardFinishData>(
+        Write<PostcardCommonDataSerializer>(PostcardCommonData())));
+    EXPECT_FALSE(PostcardCommonDataSerializer::TryDeserialize<PostcardSyncData>(Bytes(), &error));
+    EXPECT_THAT(error, HasSubstr("PostcardCommonDataSerializer"));
+}
+
+TEST(PostcardBalanceChecks, StagesAwardsRewardsAndPayments) {
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> stages;
+        std::vector<uint32_t> awardLevels;
+        bool keys;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"two squares", {4, 4}, {4, 8}, false, ""},
+        {"sixteen", {16}, {16}, false, ""},
+        {"largest", {225}, {225}, false, ""},
+        {"twelve", {12}, {12}, false, "stage[0]-wrong-levels-count"},
+        {"misplaced award", {4, 4}, {4, 9}, false, "award[1]-wrong-position"},
+        {"award count", {4, 4}, {4}, false, "wrong-awards-count"},
+    };
+    for (const Case& test : cases) {
+        PostcardEventBalanceData balance;
+        for (uint32_t count : test.stages) {
+            PostcardEventBalanceStage& stage = balance.stages.emplace_back();
+            for (uint32_t i = 0; i < count; ++i) stage.levels.push_back({.levelId = std::to_string(i), .unlock = 1});
+        }
+        for (uint32_t level : test.awardLevels) balance.awards.push_back({.level = level});
+        std::string error;
+        EXPECT_EQ(PostcardEventBalanceDataExt::IsValid(&balance, error), std::string_view(test.error).empty())
+            << test.name;
+        EXPECT_EQ(error, test.error) << test.name;
+    }
+
+    PostcardEventBalanceData keys;
+    keys.meta.levelsMode = 1;
+    PostcardEventBalanceStage& stage = keys.stages.emplace_back();
+    for (uint32_t i = 0; i < 9; ++i)
+        stage.levels.push_back({.levelId = "l" + std::to_string(i), .unlock = i == 2 || i == 5 ? 0u : 3u});
+    keys.awards.push_back({.level = 9});
+    keys.rewards.push_back({.rewardType = 1, .level = 3, .amount = 0});
+    std::string error;
+    EXPECT_FALSE(PostcardEventBalanceDataExt::IsValid(&keys, error));
+    EXPECT_EQ(error,
+              "Unlock-for-level-l2-is-zero, Unlock-for-level-l5-is-zero, ,reward-0-amount-is-zero,"
+              "payments-list-is-null-or-empty");
+    EXPECT_FALSE(PostcardEventBalanceDataExt::IsValid(nullptr, error));
+    EXPECT_EQ(error, "balance-is-null");
+
+    bool isDefault = false;
+    EXPECT_EQ(BalanceHelper::GetBalancePath(3, isDefault), "postcard_balance_3");
+    EXPECT_FALSE(isDefault);
+    EXPECT_EQ(BalanceHelper::GetBalancePath(0, isDefault), "postcard_balance");
+    EXPECT_TRUE(isDefault);
+}
+
+class PostcardCommonDataTest : public PostcardFixture {
+protected:
+    void SetUp() override {
+        PostcardFixture::SetUp();
+        StartType();
+    }
+};
+
+TEST_F(PostcardCommonDataTest, AnOlderStoredVersionAsksToClearTheCachedConfiguration) {
+    EXPECT_EQ(_type->Storage().Common().Version(), "1.9.0") << "a first run stamps its version";
+    struct Case {
+        const char* stored;
+        bool clear;
+    };
+    for (const Case& test : {Case{"1.4.9", true}, Case{"0.0.0", true}, Case{"", true}, Case{"1.5.0", false},
+                             Case{"1.8.0", false}, Case{"1.9.0", false}}) {
+        _type->Storage().Common().Record().version = test.stored;
+        _type->Storage().Common().Save();
+        // The next run's module, before the framework initialises it.
+        const std::unique_ptr<PostcardController> next = MakeController();
+        EXPECT_EQ(next->CommonData().Initialize(), test.clear) << test.stored;
+        EXPECT_EQ(next->Storage().Common().Version(), "1.9.0");
+    }
+}
+
+TEST_F(PostcardCommonDataTest, EventsMoveBetweenTheListsAndCountOnce) {
+    Deliver({Config(1), Config(2), Config(3)});
+    PostcardEventMetaData synced;
+    synced.eventId = 4;
+    synced.flags = PostcardEventFlags::AppearedFromSync;
+    _type->CommonData().AddEventToCached(synced);
+
+    // Offered without 2: it leaves, the one from another device stays.
+    Deliver({Config(1), Config(3)});
+    EXPECT_EQ(_type->CommonData().TryGetMetaData(Config(2)), nullptr);
+    EXPECT_NE(_type->CommonData().FindMeta(4), nullptr);
+    EXPECT_EQ(_type->CommonData().GetFinishedCount(false), 1u);
+    EXPECT_EQ(_type->CommonData().GetFinishedCount(true), 0u);
+
+    // Nothing offered: every cached one leaves, that one too.
+    Deliver({});
+    EXPECT_THAT(_type->CommonData().GetCachedEvents(), IsEmpty());
+    EXPECT_EQ(_type->CommonData().GetFinishedCount(false), 4u);
+
+    // The next start terminates them; one offered again before that comes back.
+    Deliver({Config(3)});
+    EXPECT_NE(_type->CommonData().TryGetMetaData(Config(3)), nullptr);
+    StartType();
+    std::vector<uint32_t> finished;
+    for (const PostcardEventMetaBase& meta : _type->GetFinishedEventsData()) finished.push_back(meta.eventId);
+    EXPECT_THAT(finished, ElementsAre(2, 1, 4));
+    // One that only left the configuration comes back with what it had when it is offered again.
+    Deliver({Config(1), Config(3)});
+    EXPECT_NE(Event(1), nullptr);
+    EXPECT_FALSE(_type->CommonData().IsInFinished(1));
+    EXPECT_TRUE(_type->CommonData().IsInFinished(2));
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

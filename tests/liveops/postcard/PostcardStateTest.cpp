@@ -1,0 +1,249 @@
+#include <gmock/gmock.h>
+
+#include "core/files/Path.h"
+#include "liveops/postcard/PostcardFixture.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class PostcardStateTest : public PostcardFixture {
+protected:
+    void SetUp() override {
+        PostcardFixture::SetUp();
+        StartType();
+    }
+
+    /// The finish date passes while the game runs.
+    void PassFinish(const PostcardEvent& event) {
+        Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+        RunFrames(3);
+    }
+
+    static std::string ModuleFolder(std::string_view below = {}) {
+        const std::string module =
+            core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), Constants::Path::ModuleDirectory);
+        return below.empty() ? module : core::Path::Combine(module, below);
+    }
+};
+
+TEST_F(PostcardStateTest, ANewEventWaitsForItsPackagesThenGoesActiveWithOneStart) {
+    Deliver({Config()});
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_EQ(Event()->GeneralState(), PostcardGeneralState::Idle);
+    EXPECT_TRUE(Event()->MetaData().HasFlag(PostcardEventFlags::ConditionsPassed));
+    EXPECT_EQ(Event()->StartDate(), NowUnix());
+
+    Registrar().RegisterAll(Balance({9, 4}));
+    EXPECT_EQ(Event()->GeneralState(), PostcardGeneralState::Active);
+    EXPECT_TRUE(Event()->IsCanShowFullUi());
+    // Waiting for its conditions, then for its packages.
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active"));
+    const auto starts = Sent("lo_start");
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(starts[0].Param("module_ver"), "1.9.0");
+    EXPECT_EQ(starts[0].Param("lo_type"), "postcard");
+    EXPECT_THAT(_banner->shown, Contains(kEventId));
+    const size_t shown = _banner->shown.size();
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId)) << "live and cached, listed once";
+
+    // A second registration, or the same configuration again, launches nothing more.
+    Registrar().RegisterAll(nullptr);
+    Deliver({Config()});
+    EXPECT_THAT(Sent("lo_start"), SizeIs(1));
+    EXPECT_THAT(_banner->shown, SizeIs(shown));
+}
+
+TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
+    PostcardEvent& event = Launch(Balance({4}));
+    event.Progress().LevelCompleted(Won("s0_0"), 30);
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+
+    EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder()), Contains("common_data_back00"));
+    EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses")),
+                Contains(std::to_string(kEventId) + "_back00"));
+
+    // A new run reads them back.
+    StartType();
+    Deliver({Config()});
+    EXPECT_EQ(Event()->GeneralState(), PostcardGeneralState::Active);
+    EXPECT_EQ(Event()->Progress().CurrentStageCompletedCounter(), 1u);
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active")) << "no second new";
+}
+
+TEST_F(PostcardStateTest, AnUnseenEventThatTimesOutEndsSilently) {
+    PostcardEvent& event = Launch(Balance({4}));
+    PassFinish(event);
+
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_THAT(_ui->opened, IsEmpty());
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "time_out"));
+    EXPECT_EQ(Sent("lo_finish")[0].Param("reason"), "time");
+    EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
+    EXPECT_THAT(_banner->hidden, Contains(kEventId));
+}
+
+TEST_F(PostcardStateTest, ASeenEventThatTimesOutShowsItsFinishOnceAndEndsWhenItsBannerGoes) {
+    PostcardEvent& event = Launch(Balance({4}));
+    event.OnBannerShown("", "");
+    PassFinish(event);
+
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_EQ(Event()->GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_EQ(Event()->MetaData().finishReason, PostcardFinishReason::Timeout);
+    EXPECT_TRUE(Event()->TryShowFinishPopupFromStartScreen({}));
+    EXPECT_THAT(_ui->opened, ElementsAre("lose:g_startscreen"));
+    // Opened, it waits in pre-removed: a kill now still ends it at the next start.
+    EXPECT_EQ(_type->CommonData().TryGetMetaData(Config()), nullptr);
+    EXPECT_FALSE(Event()->TryShowFinishPopupFromStartScreen({}));
+
+    _ui->CloseTop();
+    EXPECT_THAT(_banner->hidden, Contains(kEventId));
+    Event()->OnBannerHide();
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
+}
+
+TEST_F(PostcardStateTest, CompletingAfterATimeoutMakesTheFinishAWin) {
+    PostcardEvent& event = Launch(Balance({1}));
+    event.OnBannerShown("", "");
+    PassFinish(event);
+    ASSERT_EQ(Event()->MetaData().finishReason, PostcardFinishReason::Timeout);
+
+    // The timeout does not stop a level already being played: its win still counts.
+    Event()->FinishConditions().StartCheckComplete([&] { return Event()->Progress().IsComplete(); },
+                                                   Event()->Progress().Complete);
+    Event()->Progress().LevelCompleted(Won("s0_0"), 12);
+    EXPECT_EQ(Event()->MetaData().finishReason, PostcardFinishReason::Complete);
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "time_out", "completed"));
+}
+
+TEST_F(PostcardStateTest, AStartedEventFoundPastItsFinishAtStart) {
+    struct Case {
+        const char* name;
+        bool bannerShown;
+        bool terminatedLater;
+    };
+    for (const Case& test :
+         {Case{"unseen", false, false}, Case{"seen, no packages", true, false}, Case{"two days on", true, true}}) {
+        SCOPED_TRACE(test.name);
+        StartType();
+        Clock::SetManual(kNow);
+        const uint32_t id = kEventId + (test.bannerShown ? 1 : 0) + (test.terminatedLater ? 2 : 0);
+        PostcardEvent& event = Launch(Balance({4}), Config(id, 3600));
+        if (test.bannerShown) event.OnBannerShown("", "");
+        const uint32_t finish = event.FinishDate();
+        _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+
+        Clock::SetManual(core::FromUnixTimestamp(finish + (test.terminatedLater ? 172800 + 60 : 60)));
+        StartType();
+        Deliver({Config(id, 3600)});
+        EXPECT_EQ(Event(id), nullptr);
+        EXPECT_TRUE(_type->CommonData().IsInFinished(id));
+        const PostcardEventMetaData* meta = _type->CommonData().FindMeta(id);
+        ASSERT_NE(meta, nullptr);
+        EXPECT_EQ(meta->generalState, PostcardGeneralState::Finished);
+        EXPECT_EQ(meta->HasFlag(PostcardEventFlags::Terminated), test.terminatedLater);
+    }
+}
+
+TEST_F(PostcardStateTest, LeavingTheConfigurationAndComingBackKeepsTheProgress) {
+    PostcardEvent& event = Launch(Balance({4}));
+    event.Progress().LevelCompleted(Won("s0_1"), 5);
+
+    Deliver({});
+    EXPECT_THAT(States(), Contains("disappeared"));
+    EXPECT_EQ(_type->CommonData().TryGetMetaData(Config()), nullptr);
+
+    Deliver({Config()});
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_EQ(Event()->Progress().CurrentStageCompletedCounter(), 1u);
+    EXPECT_FALSE(Event()->MetaData().HasFlag(PostcardEventFlags::RemovedFromConfig));
+}
+
+TEST_F(PostcardStateTest, APromoPopupOpensOnceForTheFirstEventOnly) {
+    PostcardEvent& first = Launch(Balance({4}));
+    EXPECT_TRUE(first.TryShowPromoPopupFromStartScreen({}));
+    EXPECT_FALSE(first.TryShowPromoPopupFromStartScreen({}));
+    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::PromoPopupShown));
+
+    PostcardEvent& second = Launch(Balance({4}), Config(kEventId + 1));
+    EXPECT_FALSE(second.TryShowPromoPopupFromStartScreen({}));
+    EXPECT_THAT(_ui->opened, ElementsAre("promo:g_startscreen"));
+
+    // Every event, but none whose screen was seen, nor a finished one.
+    StartType();
+    _type->CommonData().SetFlagsEnum(0);
+    PostcardEvent& seen = Launch(Balance({4}), Config(kEventId + 2));
+    seen.MetaData().SetFlag(PostcardEventFlags::ScreenShown);
+    EXPECT_FALSE(seen.TryShowPromoPopupFromStartScreen({}));
+    PostcardEvent& finished = Launch(Balance({1}), Config(kEventId + 3));
+    finished.OnBannerShown("", "");
+    finished.Progress().LevelCompleted(Won("s0_0"), 1);
+    ASSERT_EQ(finished.GeneralState(), PostcardGeneralState::Finished);
+    EXPECT_FALSE(finished.TryShowPromoPopupFromStartScreen({}));
+}
+
+TEST_F(PostcardStateTest, TheOnboardingStepsGoOutOnceEachAcrossRestarts) {
+    Launch(Balance({4}));
+    Event()->Onboarding().BannerClick();
+    Event()->Onboarding().WidgetClick();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().OpenTutorial();
+    Event()->Onboarding().ChangeTutorialSlide(0);
+
+    StartType();
+    Launch(Balance({4}));
+    Event()->Onboarding().ChangeTutorialSlide(1);
+    Event()->Onboarding().ChangeTutorialSlide(0);
+    Event()->Onboarding().LevelStarted();
+    Event()->Onboarding().LevelFinished();
+    Event()->Onboarding().OpenEventScreen();
+    Event()->Onboarding().LevelStarted();
+
+    std::vector<std::string> steps;
+    for (const auto& event : Sent("lo_onboarding")) steps.push_back(event.Param("step"));
+    EXPECT_THAT(steps, ElementsAre("1.1", "2", "3", "3.1", "3.2", "4", "5", "6"));
+    // One byte each: general 6, welcome 0, tutorial 2.
+    EXPECT_EQ(Event()->DataProvider().Record().onboarding, 0x020006u);
+}
+
+TEST_F(PostcardStateTest, TheFrameworkSeesPlayableEventsAndCountsFinishedOnes) {
+    Deliver({Config(kEventId + 1)});
+    PostcardEvent& live = Launch(Balance({1}));
+    live.OnBannerShown("", "");
+    const auto infos = _type->Processor().GetEventsInfos();
+    ASSERT_TRUE(infos);
+    ASSERT_THAT(*infos, SizeIs(1)) << "the one still waiting for its packages is not playable";
+    EXPECT_EQ((*infos)[0].eventId, kEventId);
+    EXPECT_EQ((*infos)[0].finishDateUnixSec, live.FinishDate());
+
+    live.Progress().LevelCompleted(Won("s0_0"), 4);
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::Win), 1u);
+    Deliver({Config()});
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::All), 2u);
+    EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::Win), 1u);
+}
+
+TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
+    struct Case {
+        const char* json;
+        bool byDefault;
+        bool enabled;
+    };
+    for (const Case& test : {Case{R"({"events_postcard_enabled": null})", true, true},
+                             Case{R"({"events_postcard_enabled": null})", false, false},
+                             Case{R"({"events_postcard_enabled": 2})", true, false},
+                             Case{R"({"events_postcard_enabled": 1})", false, true}}) {
+        SetRemoteConfig(test.json);
+        StartType(test.byDefault);
+        EXPECT_EQ(_type->IsEnabled(), test.enabled) << test.json;
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
