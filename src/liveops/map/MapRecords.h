@@ -7,6 +7,7 @@
 
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/map/Constants.h"
 #include "storage/Schema.h"
 #include "storage/SerializerFacade.h"
@@ -17,8 +18,9 @@ namespace veltrix::map {
 
 namespace ids = Constants::DataModel;
 
-enum class MapSimpleGeneralState : uint8_t { Idle, Active, Finished };
-enum class MapSimpleFinishReason : uint8_t { None, Timeout, Complete };
+// The framework's shared life runs the map's events: the same numbers, its own types.
+using MapSimpleGeneralState = events::CommonEventGeneralState;
+using MapSimpleFinishReason = events::CommonEventFinishReason;
 
 constexpr bool IsActive(MapSimpleGeneralState state) {
     return state == MapSimpleGeneralState::Active;
