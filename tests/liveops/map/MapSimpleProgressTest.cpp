@@ -114,12 +114,15 @@ TEST_F(MapSimpleProgressTest, TheLastWinCompletesTheMapOnItsLastLevelWithoutASta
 TEST_F(MapSimpleProgressTest, TheLastMedalsStepSurvivesAKillBeforeTheScreenShowsIt) {
     MapSimpleEvent& event = Launch(Balance({1, 1}));
     event.OnBannerShown("");
-    Win(event, 2);
+    Win(event);
+    event.Progress().ApplyWatchedStep();
+    Win(event);
     ASSERT_TRUE(event.Progress().IsComplete());
 
-    // Killed: no session save, the next run reads what the completion wrote.
-    StartType();
-    const MapSimpleEventProgressData& stored = _type->Storage().Event(kEventId).Record().progressData;
+    // Killed now, before any other save: what the completion wrote is what the next run reads.
+    const auto disk = veltrix::test::StorageFixture::Storage().CreateDataWrapper<MapSimpleEventDataProvider>(
+        ModuleFolder(Constants::Path::ProgressDirectory), std::to_string(kEventId), MapSimpleIdentity());
+    const MapSimpleEventProgressData& stored = disk->Record().progressData;
     EXPECT_TRUE(stored.isCompleted);
     EXPECT_TRUE(stored.hasUnwatchedStep);
 }
