@@ -101,6 +101,12 @@ public:
         }
     }
 
+    /// The live event's own reference, for a call during which the event may leave the list; null when it left.
+    Instance KeepAlive(const T& event) const {
+        const auto found = std::ranges::find(_events, &event, &Instance::get);
+        return found == _events.end() ? nullptr : *found;
+    }
+
     /// By value: the caller's pointer may be an element of `Events`.
     void MoveToFullyFinished(Instance event) {
         if (!event) return;

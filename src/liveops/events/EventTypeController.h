@@ -96,6 +96,12 @@ public:
     }
 
 protected:
+    /// The framework's service of that field; null before the framework initialised the type.
+    template <class T>
+    T* CoreService(T* EventInitializationData::* field) const {
+        return _data ? _data->*field : nullptr;
+    }
+
     void SetIsEnabled(bool enabled) { _isEnabled = enabled; }
     virtual bool CheckIsEnabled() const { return true; }
     /// A type's remote switch: on only for the value 1, with the type's default standing in while the key is missing.

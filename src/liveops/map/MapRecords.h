@@ -18,6 +18,7 @@ namespace veltrix::map {
 
 namespace ids = Constants::DataModel;
 
+// The framework's shared life runs the map's events: the same numbers, its own types.
 using MapSimpleGeneralState = events::CommonEventGeneralState;
 using MapSimpleFinishReason = events::CommonEventFinishReason;
 
@@ -28,10 +29,22 @@ constexpr bool IsFinished(MapSimpleGeneralState state) {
     return state == MapSimpleGeneralState::Finished;
 }
 
-/// Bits of an event's metadata `flags`: the framework's common ones, which this type uses alone; the map never sets
-/// `LastChanceUsed`, and other bits are carried unchanged.
+/// Bits of an event's metadata `flags`; the unnamed bits are carried unchanged.
 namespace MapSimpleEventFlags {
-using namespace events::CommonEventFlags;
+inline constexpr uint64_t ConditionsPassed = 0x1;
+inline constexpr uint64_t RemovedFromConfig = 0x2;
+inline constexpr uint64_t SegmentSelected = 0x4;
+inline constexpr uint64_t Terminated = 0x8;
+/// Carried, never set by this type.
+inline constexpr uint64_t LastChangeUsed = 0x10;
+inline constexpr uint64_t AppearedFromSync = 0x20;
+inline constexpr uint64_t ConditionsPassedFromSync = 0x40;
+inline constexpr uint64_t BannerShown = 0x400;
+inline constexpr uint64_t BannerShownWithReadyResources = 0x800;
+inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
+inline constexpr uint64_t BannerDisappearShown = 0x2000;
+inline constexpr uint64_t ScreenShown = 0x100000;
+inline constexpr uint64_t FinishPopupShown = 0x200000;
 }  // namespace MapSimpleEventFlags
 
 /// Bits of the module record's `flags`.

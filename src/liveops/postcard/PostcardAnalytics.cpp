@@ -35,15 +35,6 @@ std::string_view StateName(PostcardGeneralState state) {
     return "";
 }
 
-std::string_view RewardTypeName(uint8_t type) {
-    switch (static_cast<events::EventsRewardType>(type)) {
-        case events::EventsRewardType::Hints: return "Hints";
-        case events::EventsRewardType::Coins: return "Coins";
-        case events::EventsRewardType::Custom: return "Custom";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::optional<PostcardAnalytics::Params> PostcardAnalytics::GetAdditionsDict(const PostcardEvent* event) {
@@ -70,37 +61,9 @@ void PostcardAnalytics::StateNew(const PostcardEvent& event) {
 }
 
 void PostcardAnalytics::StateWait(const PostcardEvent& event) {
-    using enum events::EventPackageType;
-    std::string message;
-    const auto add = [&](std::string_view item) {
-        message += item;
-        message += ',';
-    };
-    if (event.MetaData().HasFlag(PostcardEventFlags::ConditionsPassed)) add("conditions_passed");
-    if (const events::CommonEventPackagesController* packages = event.PackagesController()) {
-        const std::pair<events::EventPackageType, std::string_view> order[] = {
-            {Banner, "banner"}, {Resources, "res"}, {Levels, "levels"}, {Localization, "loc"}};
-        if (packages->IsAllDownloaded()) {
-            add("all_downloaded");
-        } else {
-            for (const auto& [type, name] : order) {
-                const events::CommonEventPackageFileController* file = packages->GetPackageFileController(type);
-                if (file && file->IsDownloaded()) add(fmt::format("{}_downloaded", name));
-            }
-        }
-        if (packages->IsAllValid()) {
-            add("all_valid");
-        } else {
-            for (const auto& [type, name] : order) {
-                const events::ICommonEventPackageValidator* validator = packages->GetPackageValidator(type);
-                if (validator && validator->IsPackageValidated() && validator->IsPackageValid()) {
-                    add(fmt::format("{}_valid", name));
-                }
-            }
-        }
-    }
-    if (!message.empty()) message.pop_back();
-    StateChanged("wait", event.MetaData(), message);
+    StateChanged("wait", event.MetaData(),
+                 EventTypeAnalytics::WaitMessage(event.MetaData().HasFlag(PostcardEventFlags::ConditionsPassed),
+                                                 event.PackagesController()));
 }
 
 void PostcardAnalytics::StateActive(const PostcardEvent& event) {
@@ -145,29 +108,14 @@ void PostcardAnalytics::StageFinish(const PostcardEvent& event, uint32_t stage, 
 void PostcardAnalytics::RewardsClaim(const PostcardEvent& event, std::optional<uint32_t> awardId,
                                      const std::vector<PostcardEventBalanceReward>& rewards,
                                      std::optional<uint32_t> avatarId) {
-    // One entry per key: rewards of one type are summed, not listed twice.
-    std::vector<std::pair<std::string, uint32_t>> entries;
-    const auto add = [&](std::string_view key, uint32_t amount) {
-        const auto found = std::ranges::find(entries, key, &std::pair<std::string, uint32_t>::first);
-        if (found == entries.end()) {
-            entries.emplace_back(std::string(key), amount);
-        } else {
-            found->second += amount;
-        }
-    };
-    if (awardId) add("award", *awardId);
-    for (const PostcardEventBalanceReward& reward : rewards) add(RewardTypeName(reward.rewardType), reward.amount);
-    if (avatarId) add("avatar", *avatarId);
-    if (entries.empty()) return;
-    std::string message;
-    for (const auto& [key, amount] : entries) {
-        if (!message.empty()) message += ',';
-        message += fmt::format("{}:{}", key, amount);
+    std::vector<EventTypeAnalytics::ClaimEntry> entries;
+    if (awardId) entries.emplace_back("award", *awardId);
+    for (const PostcardEventBalanceReward& reward : rewards) {
+        entries.emplace_back(EventTypeAnalytics::RewardTypeName(reward.rewardType), reward.amount);
     }
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
-    const uint32_t start = event.StartDate();
-    events::EventsCoreAnalytics::RewardClaim(event.AnalyticsEventMeta(), event.MetaData().segment,
-                                             now >= start ? now - start : 0, message, Additions(event));
+    if (avatarId) entries.emplace_back("avatar", *avatarId);
+    EventTypeAnalytics::RewardsClaim(event.AnalyticsEventMeta(), event.MetaData().segment, event.StartDate(), entries,
+                                     Additions(event));
 }
 
 void PostcardAnalytics::CurrencyGot(const PostcardEvent& event, uint32_t value, std::string_view source,
@@ -238,35 +186,15 @@ void PostcardAnalytics::HandledException(std::string_view source, std::string_vi
     events::EventsCoreAnalytics::GameHandledException(kTypeName, kVersion, source, EnumName(reason), subject, message);
 }
 
-namespace {
-
-/// "banner", "resources", "localization" or "levels".
-std::string LowerTypeName(events::EventPackageType type) {
-    std::string name = EnumName(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
-}
-
-}  // namespace
-
 void PostcardAnalytics::PackageInvalid(const events::AnalyticsEventMeta& meta,
                                        const events::MasterConfigEventPackage& package, std::string_view message) {
-    TolvaneAnalytics::SendEvent(
-        "lo_validation_error",
-        {{"uid", meta.eventId},
-         {"lo_type", meta.eventTypeName},
-         {"module_ver", meta.moduleVersion},
-         {"object", fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId)},
-         {"message", std::string(message)}},
-        "PackageInvalid");
+    EventTypeAnalytics::PackageInvalid(meta, package, message);
 }
 
 void PostcardAnalytics::PackageException(const events::AnalyticsEventMeta& meta,
                                          const events::MasterConfigEventPackage& package, std::string_view message,
                                          events::ExceptionReason reason) {
-    HandledException("packages",
-                     fmt::format("ev_{}_{}_{}", meta.eventId, LowerTypeName(package.packageType), package.packageId),
-                     message, reason);
+    HandledException("packages", EventTypeAnalytics::PackageObject(meta.eventId, package), message, reason);
 }
 
 void PostcardAnalytics::MigrationException(std::string_view subject, std::string_view message,

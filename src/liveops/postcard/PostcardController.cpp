@@ -93,9 +93,7 @@ uint8_t PostcardController::GetSegment() const {
 }
 
 std::shared_ptr<PostcardEvent> PostcardController::KeepAlive(const PostcardEvent& event) const {
-    const std::vector<std::shared_ptr<PostcardEvent>>& events = _processor->Events();
-    const auto found = std::ranges::find(events, &event, &std::shared_ptr<PostcardEvent>::get);
-    return found == events.end() ? nullptr : *found;
+    return _processor->KeepAlive(event);
 }
 
 void PostcardController::TerminateEvent(PostcardEvent& event) {
@@ -114,11 +112,8 @@ void PostcardController::TerminateEvent(PostcardEvent& event) {
 void PostcardController::TerminateEvent(const PostcardEventMetaData& meta) {
     const PostcardEventMetaData copy = meta;
     _commonData->TerminateEvent(copy);
-    events::SubControllerPackages* packages = Packages();
-    if (!packages) return;
-    for (const events::MasterConfigEventPackage& package : copy.packagesData.current) packages->RemovePackage(&package);
-    for (const events::MasterConfigEventPackage& package : copy.packagesData.update) {
-        packages->RemovePackageUpdate(&package);
+    if (events::SubControllerPackages* packages = Packages()) {
+        packages->RemoveEventPackages(copy.packagesData.current, copy.packagesData.update);
     }
 }
 
@@ -212,36 +207,26 @@ void PostcardController::ApplyCurrentEventsData(const std::vector<PostcardCurren
     }
 }
 
-namespace {
-
-/// The framework's service of that field; null before the framework initialised the type.
-template <class T>
-T* FromCore(const events::EventInitializationData* data, T* events::EventInitializationData::* field) {
-    return data ? data->*field : nullptr;
-}
-
-}  // namespace
-
 events::SubControllerPackages* PostcardController::Packages() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::packages);
+    return CoreService(&events::EventInitializationData::packages);
 }
 events::SubControllerAwards* PostcardController::Awards() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::awards);
+    return CoreService(&events::EventInitializationData::awards);
 }
 events::SubControllerRewards* PostcardController::Rewards() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::rewards);
+    return CoreService(&events::EventInitializationData::rewards);
 }
 events::SubControllerClient* PostcardController::Client() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::client);
+    return CoreService(&events::EventInitializationData::client);
 }
 events::SubControllerStartConditions* PostcardController::StartConditionsFactory() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::startConditions);
+    return CoreService(&events::EventInitializationData::startConditions);
 }
 events::IGradualController* PostcardController::GradualController() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::gradualController);
+    return CoreService(&events::EventInitializationData::gradualController);
 }
 events::IModifierController* PostcardController::ModifierController() const {
-    return FromCore(CoreInitializationData(), &events::EventInitializationData::modifierController);
+    return CoreService(&events::EventInitializationData::modifierController);
 }
 
 }  // namespace veltrix::postcard

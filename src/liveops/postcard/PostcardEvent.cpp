@@ -12,8 +12,6 @@ namespace veltrix::postcard {
 
 namespace {
 
-constexpr uint32_t kImpossibleToLaunch = 100;
-
 uint32_t UiSystemId() {
     const events::EventsController* events = events::EventsController::Instance();
     return events ? events->BannerSystemId() : 0;
@@ -80,14 +78,8 @@ void PostcardEvent::SelectPackages() {
     events::SubControllerPackages* packages = _controller.Packages();
     if (!packages) return;
     PostcardEventMetaData& meta = MetaData();
-    const events::CommonEventPackagesInitialSelector::Selection selection =
-        events::CommonEventPackagesInitialSelector::SelectPackages(meta.packagesData.current, meta.packagesData.update,
-                                                                   _config.packages, *packages, nullptr, true);
-    meta.packagesData.current.clear();
-    for (const std::optional<events::MasterConfigEventPackage>& package : selection.current) {
-        if (package) meta.packagesData.current.push_back(*package);
-    }
-    meta.packagesData.update = selection.updates;
+    events::CommonEventPackagesInitialSelector::SelectInto(meta.packagesData.current, meta.packagesData.update,
+                                                           _config.packages, *packages);
     SaveCommon();
 }
 
@@ -97,12 +89,9 @@ std::unique_ptr<events::CommonEventStartConditions> PostcardEvent::MakeStartCond
 }
 
 events::StartConditionList PostcardEvent::MakeConditionList(const events::MasterConfigEvent& config) const {
-    const events::SubControllerStartConditions* factory = _controller.StartConditionsFactory();
-    if (!factory) return {};
-    std::optional<events::StartConditionsMap> unrecognised;
-    std::optional<events::StartConditionList> made = factory->GetConditions(
-        config.meta.startConditions, unrecognised, Constants::Common::EventTypeId, EventId(), true);
-    return made ? std::move(*made) : events::StartConditionList();
+    return events::CommonEventStartConditions::ListForEvent(_controller.StartConditionsFactory(),
+                                                            config.meta.startConditions, Constants::Common::EventTypeId,
+                                                            EventId(), true);
 }
 
 std::shared_ptr<const PostcardEventBalanceData> PostcardEvent::ReadBalance(uint8_t segment) const {
@@ -140,7 +129,7 @@ std::shared_ptr<const PostcardEventBalanceData> PostcardEvent::ReadBalance(uint8
 }
 
 bool PostcardEvent::HasImpossibleCondition(const events::MasterConfigEvent& config) const {
-    return config.meta.startConditions.contains(kImpossibleToLaunch);
+    return events::CommonEventStartConditions::HasImpossibleCondition(config.meta.startConditions);
 }
 
 void PostcardEvent::Initialize() {

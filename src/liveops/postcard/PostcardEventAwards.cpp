@@ -20,7 +20,7 @@ std::optional<uint32_t> PostcardEventAvatarsController::SelectValue(std::optiona
 }
 
 void PostcardEventBannerAnalytics::SendBannerShow() {
-    PostcardAnalytics::OnBannerShown(_event, _bannerType);
+    PostcardAnalytics::OnBannerShown(_event, BannerType());
 }
 
 }  // namespace veltrix::postcard

@@ -54,15 +54,10 @@ public:
                                  std::function<platform::AnalyticsParams()> getAdditional)
         : CommonEventBannerAnalytics(std::move(meta), std::move(getSegment), std::move(getAdditional)), _event(event) {}
 
-    void SetBannerType(std::string bannerType) override {
-        _bannerType = bannerType;
-        CommonEventBannerAnalytics::SetBannerType(std::move(bannerType));
-    }
     void SendBannerShow() override;
 
 private:
     PostcardEvent& _event;
-    std::string _bannerType;
 };
 
 }  // namespace veltrix::postcard

@@ -100,4 +100,16 @@ MasterConfigEventPackage CommonEventPackagesInitialSelector::ApplyPackageUpdate(
     return running;
 }
 
+void CommonEventPackagesInitialSelector::SelectInto(std::vector<MasterConfigEventPackage>& current,
+                                                    std::vector<MasterConfigEventPackage>& updates,
+                                                    const std::vector<MasterConfigEventPackage>& config,
+                                                    SubControllerPackages& packages) {
+    Selection selection = SelectPackages(current, updates, config, packages, nullptr, true);
+    current.clear();
+    for (std::optional<MasterConfigEventPackage>& package : selection.current) {
+        if (package) current.push_back(std::move(*package));
+    }
+    updates = std::move(selection.updates);
+}
+
 }  // namespace veltrix::events

@@ -29,6 +29,11 @@ public:
                                     const std::vector<EventPackageType>* typesToIgnore = nullptr,
                                     bool autoRemove = true);
 
+    /// `SelectPackages` with automatic removal, stored back into `current` and `updates`.
+    static void SelectInto(std::vector<MasterConfigEventPackage>& current,
+                           std::vector<MasterConfigEventPackage>& updates,
+                           const std::vector<MasterConfigEventPackage>& config, SubControllerPackages& packages);
+
     /// `current` is what runs now, `update` what waits, `config` what the configuration names.
     static MasterConfigEventPackage ApplyPackageUpdate(const std::optional<MasterConfigEventPackage>& current,
                                                        const std::optional<MasterConfigEventPackage>& update,

@@ -25,6 +25,12 @@ public:
     void AbortDownloadPackage(const MasterConfigEventPackage* package, const EventPackageDownloadCallback& asker = {});
     void RemovePackage(const MasterConfigEventPackage* package);
     void RemovePackageUpdate(const MasterConfigEventPackage* package);
+    /// An ended event's packages: those it ran on leave the cache, its pending updates are cancelled.
+    void RemoveEventPackages(const std::vector<MasterConfigEventPackage>& current,
+                             const std::vector<MasterConfigEventPackage>& updates) {
+        for (const MasterConfigEventPackage& package : current) RemovePackage(&package);
+        for (const MasterConfigEventPackage& package : updates) RemovePackageUpdate(&package);
+    }
 
     bool TryCheckBundleResourcesExists(EventPackageType type, uint32_t packageId, uint32_t eventId,
                                        std::map<std::string, bool>& resources) const {

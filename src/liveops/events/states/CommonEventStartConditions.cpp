@@ -16,14 +16,18 @@ CommonEventStartConditions::CommonEventStartConditions(StartConditionList condit
 std::unique_ptr<CommonEventStartConditions> CommonEventStartConditions::ForEvent(
     const SubControllerStartConditions* factory, const StartConditionsMap& configured, uint32_t eventTypeId,
     uint32_t eventId, bool useGradual) {
-    StartConditionList conditions;
-    if (factory) {
-        std::optional<StartConditionsMap> unrecognised;
-        if (auto made = factory->GetConditions(configured, unrecognised, eventTypeId, eventId, useGradual)) {
-            conditions = std::move(*made);
-        }
-    }
-    return std::make_unique<CommonEventStartConditions>(std::move(conditions), eventTypeId, eventId);
+    return std::make_unique<CommonEventStartConditions>(
+        ListForEvent(factory, configured, eventTypeId, eventId, useGradual), eventTypeId, eventId);
+}
+
+StartConditionList CommonEventStartConditions::ListForEvent(const SubControllerStartConditions* factory,
+                                                            const StartConditionsMap& configured, uint32_t eventTypeId,
+                                                            uint32_t eventId, bool useGradual) {
+    if (!factory) return {};
+    std::optional<StartConditionsMap> unrecognised;
+    std::optional<StartConditionList> made =
+        factory->GetConditions(configured, unrecognised, eventTypeId, eventId, useGradual);
+    return made ? std::move(*made) : StartConditionList();
 }
 
 void CommonEventStartConditions::Start() {

@@ -20,6 +20,16 @@ public:
                                                                 const StartConditionsMap& configured,
                                                                 uint32_t eventTypeId, uint32_t eventId,
                                                                 bool useGradual);
+    /// The conditions alone, as `ForEvent` makes them, for a `Restart`.
+    static StartConditionList ListForEvent(const SubControllerStartConditions* factory,
+                                           const StartConditionsMap& configured, uint32_t eventTypeId, uint32_t eventId,
+                                           bool useGradual);
+    /// The condition that never passes: an event that came from another device waits on it for a configuration
+    /// without it.
+    static constexpr uint32_t kImpossibleToLaunch = 100;
+    static bool HasImpossibleCondition(const StartConditionsMap& configured) {
+        return configured.contains(kImpossibleToLaunch);
+    }
 
     bool IsStarted() const { return _isStarted; }
     bool IsReached() const { return _isReached; }

@@ -31,6 +31,8 @@ public:
     std::optional<uint32_t> SelectValue(std::optional<uint32_t> value);
     /// Claims the value's award with server sync; gives the id, 0 when nothing was claimed.
     uint32_t TryClaimAward(uint32_t value);
+    /// The last selected value's.
+    uint32_t TryClaimAward() { return _currentValue ? TryClaimAward(*_currentValue) : 0; }
     uint32_t GetAnyAwardId() const { return _list.empty() ? 0 : _list.front().awardId; }
 
 private:

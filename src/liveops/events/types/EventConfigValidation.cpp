@@ -33,6 +33,31 @@ bool IsValidConfigEvent(const MasterConfigEvent* event, std::span<const EventPac
     return valid;
 }
 
+bool IsValidFourPackagesConfig(const MasterConfigEvent* event, const EventTypeIdentity& type) {
+    if (!event) return false;
+    const uint32_t id = event->meta.eventId;
+    const auto fail = [&](std::string_view subject, const std::string& message) {
+        EventTypeAnalytics::HandledException(type, "config", ExceptionReason::invalid_value, subject, message);
+    };
+    // Absent and empty lists read alike from the wire, so the "null" reports stand for both.
+    if (event->awards.empty()) {
+        fail("awards", fmt::format("awards are empty. ev id: {}", id));
+        return false;
+    }
+    if (event->packages.empty()) {
+        fail("packages", fmt::format("packages are empty. ev id: {}", id));
+        return false;
+    }
+    bool valid = true;
+    for (const EventPackageType packageType : {EventPackageType::Banner, EventPackageType::Resources,
+                                               EventPackageType::Localization, EventPackageType::Levels}) {
+        if (event->FindPackage(packageType)) continue;
+        valid = false;
+        fail("packages", fmt::format("{} package null. ev id: {}", EnumName(packageType), id));
+    }
+    return valid;
+}
+
 std::string AppendMissingDownloads(std::string message, bool banner, bool resources, bool levels) {
     const auto add = [&](bool missing, std::string_view text) {
         if (!missing) return;

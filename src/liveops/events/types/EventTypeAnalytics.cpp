@@ -4,7 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
 #include "engine/base/Enum.h"
+#include "liveops/events/EventsAdapters.h"
+#include "liveops/events/packages/CommonEventPackagesController.h"
 
 namespace veltrix::events {
 
@@ -190,6 +194,93 @@ void EventTypeAnalytics::PackageException(const EventTypeIdentity& type, const M
                                           ExceptionReason reason, std::string_view subject, std::string_view message) {
     HandledException(type, fmt::format("package_{}_{}", static_cast<uint32_t>(package.packageType), package.packageId),
                      reason, subject, message);
+}
+
+void EventTypeAnalytics::RewardsClaim(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t startDate,
+                                      const std::vector<ClaimEntry>& entries, const Params& extras) {
+    std::vector<ClaimEntry> summed;
+    for (const auto& [key, amount] : entries) {
+        const auto found = std::ranges::find(summed, key, &ClaimEntry::first);
+        if (found == summed.end()) {
+            summed.emplace_back(key, amount);
+        } else {
+            found->second += amount;
+        }
+    }
+    if (summed.empty()) return;
+    std::string message;
+    for (const auto& [key, amount] : summed) {
+        if (!message.empty()) message += ',';
+        message += fmt::format("{}:{}", key, amount);
+    }
+    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+    EventsCoreAnalytics::RewardClaim(meta, static_cast<int32_t>(segment), now >= startDate ? now - startDate : 0,
+                                     message, extras);
+}
+
+std::string EventTypeAnalytics::LowerTypeName(EventPackageType type) {
+    std::string name = EnumName(type);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+void EventTypeAnalytics::PackageInvalid(const AnalyticsEventMeta& meta, const MasterConfigEventPackage& package,
+                                        std::string_view message) {
+    TolvaneAnalytics::SendEvent(
+        "lo_validation_error",
+        {{"uid", meta.eventId},
+         {"lo_type", meta.eventTypeName},
+         {"module_ver", meta.moduleVersion},
+         {"object", fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId)},
+         {"message", std::string(message)}},
+        "PackageInvalid");
+}
+
+std::string EventTypeAnalytics::PackageObject(uint32_t eventId, const MasterConfigEventPackage& package) {
+    return fmt::format("ev_{}_{}_{}", eventId, LowerTypeName(package.packageType), package.packageId);
+}
+
+std::string EventTypeAnalytics::WaitMessage(bool conditionsPassed, const CommonEventPackagesController* packages) {
+    using enum EventPackageType;
+    std::string message;
+    const auto add = [&](std::string_view item) {
+        message += item;
+        message += ',';
+    };
+    if (conditionsPassed) add("conditions_passed");
+    if (packages) {
+        const std::pair<EventPackageType, std::string_view> order[] = {
+            {Banner, "banner"}, {Resources, "res"}, {Levels, "levels"}, {Localization, "loc"}};
+        if (packages->IsAllDownloaded()) {
+            add("all_downloaded");
+        } else {
+            for (const auto& [type, name] : order) {
+                const CommonEventPackageFileController* file = packages->GetPackageFileController(type);
+                if (file && file->IsDownloaded()) add(fmt::format("{}_downloaded", name));
+            }
+        }
+        if (packages->IsAllValid()) {
+            add("all_valid");
+        } else {
+            for (const auto& [type, name] : order) {
+                const ICommonEventPackageValidator* validator = packages->GetPackageValidator(type);
+                if (validator && validator->IsPackageValidated() && validator->IsPackageValid()) {
+                    add(fmt::format("{}_valid", name));
+                }
+            }
+        }
+    }
+    if (!message.empty()) message.pop_back();
+    return message;
+}
+
+std::string_view EventTypeAnalytics::RewardTypeName(uint8_t type) {
+    switch (static_cast<EventsRewardType>(type)) {
+        case EventsRewardType::Hints: return "Hints";
+        case EventsRewardType::Coins: return "Coins";
+        case EventsRewardType::Custom: return "Custom";
+    }
+    return "";
 }
 
 }  // namespace veltrix::events

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
@@ -15,9 +17,13 @@ namespace veltrix::events {
 /// The "lo_" events that every event type sends about its events. Each carries the event id as "uid", the type name as
 /// "lo_type" and the module version as "module_ver", all taken from the meta; a type's own additions follow, and a key
 /// that is set already keeps its value.
+class CommonEventPackagesController;
+
 class EventTypeAnalytics {
 public:
     using Params = platform::AnalyticsParams;
+    /// A claimed reward's key ("award", a reward type's name, ...) and amount.
+    using ClaimEntry = std::pair<std::string, uint32_t>;
 
     /// "lo_state".
     static void State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
@@ -65,6 +71,24 @@ public:
     /// The same with the source "package_{type number}_{package id}".
     static void PackageException(const EventTypeIdentity& type, const MasterConfigEventPackage& package,
                                  ExceptionReason reason, std::string_view subject, std::string_view message);
+
+    /// "lo_reward_claim" of the seconds since `startDate`. Entries of one key are summed into one, so two rewards of
+    /// one type on a level report their total; nothing is sent for no entry.
+    static void RewardsClaim(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t startDate,
+                             const std::vector<ClaimEntry>& entries, const Params& extras);
+    /// "lo_validation_error" of one package, as "package_{type}_{id}".
+    static void PackageInvalid(const AnalyticsEventMeta& meta, const MasterConfigEventPackage& package,
+                               std::string_view message);
+    /// "ev_{event id}_{type}_{package id}": the object of a package's handled exception.
+    static std::string PackageObject(uint32_t eventId, const MasterConfigEventPackage& package);
+
+    /// The message of a waiting "lo_state": what the event has so far, passed conditions, downloads and valid
+    /// packages, comma-separated.
+    static std::string WaitMessage(bool conditionsPassed, const CommonEventPackagesController* packages);
+    /// "Hints", "Coins" or "Custom".
+    static std::string_view RewardTypeName(uint8_t type);
+    /// "banner", "resources", "localization" or "levels".
+    static std::string LowerTypeName(EventPackageType type);
 
     /// "key:value" pairs joined by commas.
     static std::string BoostersText(const EventBoosters& boosters);

@@ -133,6 +133,10 @@ public:
 
     const events::AnalyticsEventMeta& Meta() const { return _meta; }
 
+protected:
+    /// As the banner view last set it.
+    const std::string& BannerType() const { return _bannerType; }
+
 private:
     events::AnalyticsEventMeta _meta;
     std::function<uint32_t()> _getSegment;

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "liveops/events/EventTypeController.h"
+#include "liveops/events/EventsController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/map/Constants.h"
+#include "liveops/map/MapSimpleEvent.h"
+#include "liveops/map/MapSimpleStorage.h"
+#include "liveops/map/MapSimpleSubControllers.h"
+#include "liveops/map/SubControllerCommonData.h"
+#include "liveops/map/SubControllerProcessor.h"
+
+namespace veltrix::platform {
+class IConfigController;
+class IQuilAppController;
+class IQuilUtils;
+}  // namespace veltrix::platform
+
+namespace veltrix::map {
+
+/// The game's settings of the module.
+struct MapSimpleSettingsScriptable {
+    /// Played on the map screens' buttons.
+    std::string clickSoundId;
+    bool useOpenFade = true;
+};
+
+/// Filled once by the game's events facade.
+struct MapSimpleControllerInitializationData {
+    MapSimpleSettingsScriptable settings;
+    platform::IConfigController* configController = nullptr;
+    platform::IQuilAppController* appController = nullptr;
+    storage::LocalStorage* localStorage = nullptr;
+    platform::IQuilUtils* quilUtils = nullptr;
+    /// The switch's value while the remote configuration lacks "events_map_simple_enabled".
+    bool isEnabledByDefault = false;
+};
+
+/// The controller of event type 108, the map event: it owns the module's parts for the whole run, feeds the live
+/// events their configuration and offers them their start conditions, segment and termination. The module's
+/// banner, screens, levels and packages are bound to it with `Attach` before the framework starts it.
+class MapSimpleController final : public Object, public events::EventTypeControllerBase {
+public:
+    /// The module version, and the oldest stored one whose cached configuration stays usable.
+    static constexpr struct {
+        std::string_view current;
+        std::string_view minCompatible;
+    } kVersions{Constants::Common::Version, "1.5.0"};
+
+    MapSimpleController(MapSimpleControllerInitializationData data, std::string opsRoot);
+    ~MapSimpleController() override;
+
+    /// The last one made.
+    static MapSimpleController* Instance();
+
+    /// Once, before the framework initialises the type.
+    void Attach(MapSimpleSubControllers parts) { _parts = std::move(parts); }
+
+    std::string EventTypeName() const override { return std::string(Constants::Common::EventTypeName); }
+    uint32_t EventTypeId() const override { return Constants::Common::EventTypeId; }
+    std::string Version() const override { return std::string(Constants::Common::Version); }
+    std::string ModuleDirectory() const override { return std::string(Constants::Path::ModuleDirectory); }
+    events::IEventTypeProviderBanner* ProviderBanner() override { return _parts.banner.get(); }
+    events::IEventTypeProviderUi* ProviderUi() override { return _parts.ui.get(); }
+    events::IEventTypeProviderLevels* ProviderLevels() override { return _parts.levels.get(); }
+    events::IEventTypeProviderEventsStates* ProviderEventsStates() override { return _processor.get(); }
+    void SetEvents(const std::vector<events::MasterConfigEvent>* events) override;
+    /// The live events' ids in order, then those of cached events that came from another device.
+    std::vector<uint32_t> GetCachedEvents() const override;
+    void OnSessionStateChanged(platform::QuilSessionState state) override;
+
+    uint8_t GetSegment() const;
+    /// Ends a live event for good: it leaves the live list and its widget goes.
+    void TerminateEvent(MapSimpleEvent& event);
+    /// Moves the metadata to the finished list and drops its packages from the cache.
+    void TerminateEvent(const MapSimpleEventMetaData& meta);
+    /// The pre-removed events of the last run go to the finished list, with their packages.
+    void TerminateEvents();
+
+    // Sync with another device; nothing in the game asks for it.
+    std::vector<MapSimpleCurrentEventSyncData> GetCurrentEventsData();
+    std::vector<MapSimpleEventMetaData> GetFinishedEventsData() { return _commonData->GetFinishedEventsData(); }
+    void ApplyFinishedEventsData(const std::vector<MapSimpleEventMetaData>& finished) {
+        _commonData->ApplyFinishedEventsData(finished);
+    }
+
+    const MapSimpleControllerInitializationData& InitializationData() const { return _data; }
+    const MapSimpleSettingsScriptable& Settings() const { return _data.settings; }
+    platform::IQuilAppController* AppController() const { return _data.appController; }
+
+    MapSimpleStorage& Storage() { return *_storage; }
+    SubControllerCommonData& CommonData() { return *_commonData; }
+    SubControllerProcessor& Processor() { return *_processor; }
+    const SubControllerProcessor& Processor() const { return *_processor; }
+    events_ui::CommonEventThemesController& Themes() { return *_themes; }
+    /// Null until bound.
+    IMapSimpleBanner* Banner() const { return _parts.banner.get(); }
+    IMapSimpleUi* Ui() const { return _parts.ui.get(); }
+    IMapSimpleLevels* Levels() const { return _parts.levels.get(); }
+    IMapSimplePackages* PackagesBuilder() const { return _parts.packages.get(); }
+
+    // The framework's services, from initialisation on; null before.
+    events::SubControllerPackages* Packages() const { return CoreService(&events::EventInitializationData::packages); }
+    events::SubControllerAwards* Awards() const { return CoreService(&events::EventInitializationData::awards); }
+    events::SubControllerRewards* Rewards() const { return CoreService(&events::EventInitializationData::rewards); }
+    events::SubControllerClient* Client() const { return CoreService(&events::EventInitializationData::client); }
+    events::SubControllerStartConditions* StartConditionsFactory() const {
+        return CoreService(&events::EventInitializationData::startConditions);
+    }
+
+    /// The live event of that id, or null.
+    MapSimpleEvent* GetEvent(uint32_t eventId) const { return _processor->GetEvent(eventId); }
+    /// The live event's own reference, for a call during which the event may leave the list; null when it left.
+    std::shared_ptr<MapSimpleEvent> KeepAlive(const MapSimpleEvent& event) const;
+    std::vector<std::shared_ptr<MapSimpleEvent>> LiveEvents() const { return _processor->Events(); }
+
+protected:
+    bool CheckIsEnabled() const override;
+    bool OnInitialize() override;
+
+private:
+    MapSimpleControllerInitializationData _data;
+    std::unique_ptr<MapSimpleStorage> _storage;
+    std::unique_ptr<SubControllerCommonData> _commonData;
+    std::unique_ptr<SubControllerProcessor> _processor;
+    std::unique_ptr<events_ui::CommonEventThemesController> _themes;
+    MapSimpleSubControllers _parts;
+};
+
+}  // namespace veltrix::map

@@ -1,0 +1,238 @@
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "liveops/map/MapSimpleEventScreenOpener.h"
+#include "liveops/map/MapSimpleFixture.h"
+
+namespace veltrix::map::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::SizeIs;
+
+class MapSimpleStateTest : public MapSimpleFixture {
+protected:
+    void SetUp() override {
+        MapSimpleFixture::SetUp();
+        StartType();
+    }
+
+    /// The finish date passes while the game runs.
+    void PassFinish(const MapSimpleEvent& event) {
+        Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
+        RunFrames(3);
+    }
+};
+
+TEST_F(MapSimpleStateTest, ANewEventGoesActiveWithItsBannerAndOpensItsScreensWithAllFourPackages) {
+    Deliver({Config()});
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Idle);
+    EXPECT_EQ(Event()->StartDate(), NowUnix());
+
+    Registrar().RegisterBanner();
+    EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
+    EXPECT_FALSE(Event()->IsCanShowFullUi());
+    EXPECT_THAT(_banner->shown, Contains(kEventId));
+
+    Registrar().RegisterAll(Balance({3, 4}));
+    EXPECT_TRUE(Event()->IsCanShowFullUi());
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "wait", "active"));
+    const auto starts = Sent("lo_start");
+    ASSERT_THAT(starts, SizeIs(1));
+    EXPECT_EQ(starts[0].Param("module_ver"), "1.6.0");
+    EXPECT_EQ(starts[0].Param("lo_type"), "map");
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId));
+
+    // Again: nothing more starts.
+    Registrar().RegisterAll(nullptr);
+    Deliver({Config()});
+    EXPECT_THAT(Sent("lo_start"), SizeIs(1));
+}
+
+TEST_F(MapSimpleStateTest, ACompletedMapIsFinishedAtOnceAndShowsItsWinOnce) {
+    MapSimpleEvent& event = Launch(Balance({1, 2}));
+    event.OnBannerShown("");
+    const int requests = _ui->popupRequests;
+    Win(event, 3);
+
+    ASSERT_NE(Event(), nullptr);
+    EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Finished);
+    EXPECT_EQ(Event()->MetaData().finishReason, MapSimpleFinishReason::Complete);
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "completed"));
+    const auto finishes = Sent("lo_finish");
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("reason"), "win");
+    EXPECT_EQ(finishes[0].Param("stage"), "2");
+    EXPECT_GT(_ui->popupRequests, requests);
+    EXPECT_TRUE(_type->Processor().GetEventsInfos()->empty()) << "no longer playable";
+
+    EXPECT_TRUE(Event()->TryShowFinishPopupFromStartScreen({}));
+    EXPECT_FALSE(Event()->TryShowFinishPopupFromStartScreen({}));
+    EXPECT_THAT(_ui->opened, ElementsAre("win:g_startscreen"));
+    _ui->CloseTop();
+    EXPECT_THAT(_banner->hidden, Contains(kEventId));
+    Event()->OnBannerHide();
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
+    EXPECT_EQ(_ui->terminatedWidgets, 1);
+}
+
+TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
+    struct Case {
+        const char* name;
+        bool seen;
+    };
+    for (const Case& test : {Case{"seen", true}, Case{"unseen", false}}) {
+        SCOPED_TRACE(test.name);
+        StartType();
+        Clock::SetManual(kNow);
+        const uint32_t id = kEventId + (test.seen ? 1 : 2);
+        MapSimpleEvent& event = Launch(Balance({3}), Config(id));
+        if (test.seen) event.OnBannerShown("");
+        PassFinish(event);
+
+        EXPECT_EQ(Sent("lo_finish", id).at(0).Param("reason"), "time");
+        EXPECT_THAT(States(id), Contains("time_out"));
+        if (test.seen) {
+            ASSERT_NE(Event(id), nullptr);
+            EXPECT_EQ(Event(id)->MetaData().finishReason, MapSimpleFinishReason::Timeout);
+            EXPECT_TRUE(Event(id)->TryShowFinishPopupFromStartScreen({}));
+            EXPECT_THAT(_ui->opened, ElementsAre("lose:g_startscreen"));
+        } else {
+            EXPECT_EQ(Event(id), nullptr) << "an event never seen ends without a popup";
+            EXPECT_THAT(_ui->opened, IsEmpty());
+        }
+    }
+}
+
+TEST_F(MapSimpleStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    Win(event, 2);
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+
+    const std::vector<std::string> files = veltrix::test::StorageFixture::FileNames(ModuleFolder());
+    EXPECT_THAT(files, Contains(MatchesRegex("common_data_back[0-9][0-9]")));
+    EXPECT_THAT(files, Contains(MatchesRegex("finish_data_back[0-9][0-9]")));
+    EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses")),
+                Contains(MatchesRegex(std::to_string(kEventId) + "_back[0-9][0-9]")));
+
+    StartType();
+    Launch(Balance({3, 4}));
+    EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
+    EXPECT_EQ(Event()->Progress().Current().global, 2u);
+    EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "active")) << "no second new";
+}
+
+TEST_F(MapSimpleStateTest, ASessionStopToldOffTheMainThreadIsSavedOnIt) {
+    MapSimpleEvent& event = Launch(Balance({3}));
+    // A change not written yet: only the session's save keeps it.
+    event.DataProvider().Record().progressData.currentLevelProgress = 0.5f;
+    std::thread([] { Desktop().Send("KLSessionStateChanged", R"({"state":"may_stop"})"); }).join();
+    RunFrames(2);
+
+    StartType();
+    Launch(Balance({3}));
+    EXPECT_FLOAT_EQ(Event()->Progress().CurrentLevelProgress(), 0.5f);
+}
+
+TEST_F(MapSimpleStateTest, TheStoredVersionDecidesWhetherTheCachedConfigurationGoes) {
+    _type.reset();
+    struct Case {
+        const char* stored;
+        bool clear;
+    };
+    // Empty is a first run, which reads as "1.0.0".
+    for (const Case& test : {Case{"", true}, Case{"1.5.3", false}, Case{"1.4.9", true}, Case{"2.0.0", false},
+                             Case{"1.6.0", false}, Case{"not a version", true}}) {
+        SCOPED_TRACE(test.stored);
+        auto first = MakeController();
+        first->Storage().Common().Record().version = test.stored;
+        first->Storage().Common().Save();
+        first.reset();
+        auto next = MakeController();
+        EXPECT_EQ(next->CommonData().Initialize(), test.clear);
+        EXPECT_EQ(next->Storage().Common().Version(), "1.6.0");
+    }
+}
+
+TEST_F(MapSimpleStateTest, TheScreenOpensOnlyForAnEventThatMayShowIt) {
+    Deliver({Config()});
+    std::string reason;
+    MapSimpleEventMetaData& meta = Event()->MetaData();
+    meta.ClearFlag(MapSimpleEventFlags::ConditionsPassed);
+    EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "Before start conditions passed");
+    meta.SetFlag(MapSimpleEventFlags::ConditionsPassed);
+    EXPECT_TRUE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    meta.SetFlag(MapSimpleEventFlags::BannerShownAfterFinish);
+    EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "After visit main screen on finish event");
+    meta.SetFlag(MapSimpleEventFlags::FinishPopupShown);
+    EXPECT_FALSE(Event()->ScreenOpener().NeedTryOpenEventScreen(reason));
+    EXPECT_EQ(reason, "After finish popup shown");
+}
+
+TEST_F(MapSimpleStateTest, TheCachedListNamesLiveEventsThenThoseFromAnotherDevice) {
+    Deliver({Config(), Config(kEventId + 1)});
+    MapSimpleEventMetaData synced;
+    synced.eventId = kEventId + 5;
+    synced.flags = MapSimpleEventFlags::AppearedFromSync;
+    _type->CommonData().AddEventToCached(synced);
+    Event(kEventId + 1)->MetaData().SetFlag(MapSimpleEventFlags::AppearedFromSync);
+    MapSimpleEventMetaData other;
+    other.eventId = kEventId + 6;
+    _type->CommonData().AddEventToCached(other);
+    EXPECT_THAT(_type->GetCachedEvents(), ElementsAre(kEventId, kEventId + 1, kEventId + 5));
+}
+
+TEST_F(MapSimpleStateTest, StateCrossesToAnotherDeviceAndFinishedEventsComeBackWithoutPackages) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    Win(event, 4);
+    const std::vector<MapSimpleCurrentEventSyncData> current = _type->GetCurrentEventsData();
+    ASSERT_THAT(current, SizeIs(1));
+    EXPECT_EQ(current[0].eventId, kEventId);
+    EXPECT_EQ(current[0].generalState, MapSimpleGeneralState::Active);
+    EXPECT_EQ(current[0].currentStageIndex, 1u);
+    EXPECT_EQ(current[0].currentLevelGlobalIndex, 4u);
+
+    MapSimpleEventMetaData finished;
+    finished.eventId = 42;
+    finished.generalState = MapSimpleGeneralState::Finished;
+    finished.packagesData.current = Config().packages;
+    _type->ApplyFinishedEventsData({finished, finished});
+    const std::vector<MapSimpleEventMetaData> kept = _type->GetFinishedEventsData();
+    ASSERT_THAT(kept, SizeIs(1));
+    EXPECT_THAT(kept[0].packagesData.current, IsEmpty());
+    bool byRemove = false;
+    bool fully = false;
+    events::MasterConfigEvent config = Config(42);
+    EXPECT_TRUE(_type->CommonData().IsFinished(config, byRemove, fully));
+    EXPECT_TRUE(fully);
+    Deliver({Config(), config});
+    EXPECT_EQ(Event(42), nullptr) << "an event finished on another device does not run here";
+}
+
+TEST_F(MapSimpleStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
+    struct Case {
+        const char* json;
+        bool byDefault;
+        bool enabled;
+    };
+    for (const Case& test : {Case{R"({"events_map_simple_enabled": null})", true, true},
+                             Case{R"({"events_map_simple_enabled": null})", false, false},
+                             Case{R"({"events_map_simple_enabled": 2})", true, false},
+                             Case{R"({"events_map_simple_enabled": 0})", true, false},
+                             Case{R"({"events_map_simple_enabled": 1})", false, true}}) {
+        SetRemoteConfig(test.json);
+        StartType(test.byDefault);
+        EXPECT_EQ(_type->IsEnabled(), test.enabled) << test.json;
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::map::test
