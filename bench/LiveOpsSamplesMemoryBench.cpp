@@ -25,6 +25,9 @@ constexpr int kRounds = 20;
 /// Twenty openings of a screen cost what one does, within this share.
 constexpr double kMostGrowth = 0.02;
 
+/// Set when the process grew past the aim or an opening failed, so that the program's exit code says so.
+bool sMissedTheAim = false;
+
 /// What the process holds on its heap now, after giving back what it can.
 double HeapMegabytes() {
     ::malloc_trim(0);
@@ -70,6 +73,8 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
                         failures.try_emplace(fmt::format("{} (round {})", id, round + 1),
                                              answer["error"].get<std::string>());
                 }
+                // The driver keeps every analytics event until asked for them: that log is its own, not the game's.
+                driver.Analytics().Take();
                 heap.push_back(HeapMegabytes());
                 resident.push_back(ResidentMegabytes());
             }
@@ -91,6 +96,7 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
             const std::string error = fmt::format("the process grew {:.1f} % over {} rounds; {} openings failed",
                                                   100 * growth, kRounds, failures.size());
             state.SkipWithError(error.c_str());
+            sMissedTheAim = true;
         }
     });
 }
@@ -98,3 +104,12 @@ BENCHMARK(OpenEveryLiveOpsSampleTwentyTimes)->Iterations(1)->Unit(benchmark::kSe
 
 }  // namespace
 }  // namespace veltrix
+
+// A missed aim fails the program, not only its report.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return veltrix::sMissedTheAim ? 1 : 0;
+}

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -681,6 +682,51 @@ TEST_F(HolidayEventTest, ASceneDroppedFromTheScheduleSaysSoAndComesBackWithItsPr
     const std::multiset<std::string> sent = SentFor(spring);
     EXPECT_EQ(sent.count("lo_state:active"), 1u);
     EXPECT_EQ(sent.count("lo_start:"), 0u);
+}
+
+// A common record that no copy gives back is made anew. The event that was won stays won, and the one that runs beside
+// it keeps the state that its own record gives.
+TEST_F(HolidayEventTest, EveryCopyOfTheCommonRecordGarbledCostsNoEventWhatItHad) {
+    Do("progress 3");
+    Do("wait 5");
+    const uint32_t spring = SpringId();
+    ASSERT_NE(spring, 0u);
+    WinLevels(7);
+    Do("until events_finish_common");
+    TapAt("CommonFinishPopupVc/Card/Button");
+    Do("until main_screen");
+    Do("wait 3");
+    auto* controller = preparation::EventPreparationController::Instance();
+    const std::vector<uint32_t> running = controller->GetCachedEvents();
+    ASSERT_FALSE(running.empty());
+    ASSERT_THAT(running, testing::Not(testing::Contains(spring)));
+    Quit();
+
+    const std::filesystem::path module = options.host.dataFolder / "files/save/ops/com.tolvane.event.preparation";
+    int garbled = 0;
+    for (const auto& file : std::filesystem::directory_iterator(module)) {
+        if (!file.path().filename().string().starts_with("common_data")) continue;
+        std::string bytes;
+        {
+            std::ifstream in(file.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        for (char& byte : bytes) byte = static_cast<char>(~byte);
+        std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << bytes;
+        ++garbled;
+    }
+    ASSERT_GT(garbled, 0);
+
+    Launch();
+    Do("wait 8");
+    EXPECT_EQ(LiveEvent(spring), nullptr);
+    controller = preparation::EventPreparationController::Instance();
+    EXPECT_TRUE(controller->Storage().Module().IsEventFullyFinished(spring));
+    EXPECT_EQ(controller->GetCachedEvents(), running);
+    for (const uint32_t id : running) {
+        ASSERT_NE(LiveEvent(id), nullptr) << id;
+        EXPECT_EQ(LiveEvent(id)->EventData().State(), preparation::PreparationEventState::Active) << id;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr std::string_view kTextExhibits[] = {"EngineGallery/"};
 // Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
 // a phone, to slide it in.
 constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
+// Samples of the event that the back end runs now: a player meets it in a third session, a day after the one before.
+constexpr std::string_view kRunningEventSamples[] = {"postcard_"};
 
 // A string key shown as it stands, where its text should be.
 const std::regex kRawKey("[a-z]+(_[a-z0-9]+)+");
@@ -122,6 +124,17 @@ protected:
         }
     }
 
+    /// Plays the sessions after which a running postcard event has started.
+    void BringTheRunningEventsLive() {
+        for (int session = 0; session < 2; ++session) {
+            Do("wait 30");
+            Do("skip 86400");
+            Quit();
+            Launch();
+        }
+        Do("wait 60");
+    }
+
     void ExpectNoHandledException() {
         const Json answer = Do("events");
         for (const Json& event : answer["events"]) {
@@ -135,6 +148,7 @@ TEST_P(LookTest, EveryWindowThatOpenListsFits) {
         SCOPED_TRACE(id);
         options.host.dataFolder = Folder() / id;
         Launch();
+        if (Covers(kRunningEventSamples, id)) BringTheRunningEventsLive();
         Do("open " + id);
         Do("wait 1");
         Look(id);

@@ -1,6 +1,9 @@
 #include "driver/Driver.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include "desktop/DesktopPlatform.h"
@@ -18,6 +21,9 @@ EngineOptions VirtualTime(const DriverOptions& options) {
     Clock::UseSystem();
     return {.seed = options.seed, .manualClock = options.date.value_or(Clock::UtcNow())};
 }
+
+/// About the fastest swipe that a player makes, 1,500 points a second.
+constexpr float kMostPointsPerFrame = 25;
 
 int FramesIn(double seconds) {
     return RoundToInt(seconds / Driver::kFrameSeconds);
@@ -100,7 +106,11 @@ void Driver::MoveFingers(const std::vector<Stroke>& strokes, double seconds) {
     };
 
     feed(TouchPhase::Began, 0);
-    const int frames = std::max(FramesIn(seconds), strokes[0].from == strokes[0].to ? 0 : 1);
+    // A finger crosses the screen over several frames, however quick the swipe: a jump in one frame would let a
+    // list skip the rows that it recycles on the way.
+    float longest = 0;
+    for (const auto& [from, to] : strokes) longest = std::max(longest, glm::distance(from, to));
+    const int frames = std::max(FramesIn(seconds), static_cast<int>(std::ceil(longest / kMostPointsPerFrame)));
     for (int frame = 1; frame <= frames; ++frame) feed(TouchPhase::Moved, float(frame) / frames);
     feed(TouchPhase::Ended, 1);
 }

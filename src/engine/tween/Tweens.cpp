@@ -177,12 +177,12 @@ Tween ShakeRotation(Node* node, float strength, float duration, ShakeOptions opt
     return Wobble(node, kRotation, duration, ShakeRoute({strength, 0}, duration, options));
 }
 
-Tween Path(Node* node, std::vector<Vec2> points, float duration, PathType type) {
-    return Animate(node, kPosition, {}, duration, PathRoute(std::move(points), type));
+Tween Path(Node* node, std::vector<Vec2> points, float duration, PathType type, int resolution) {
+    return Animate(node, kPosition, {}, duration, PathRoute(std::move(points), type, resolution));
 }
 
-Tween LocalPath(Node* node, std::vector<Vec2> points, float duration, PathType type) {
-    return Animate(node, kLocalPosition, {}, duration, PathRoute(std::move(points), type));
+Tween LocalPath(Node* node, std::vector<Vec2> points, float duration, PathType type, int resolution) {
+    return Animate(node, kLocalPosition, {}, duration, PathRoute(std::move(points), type, resolution));
 }
 
 int Kill(const Owner& targetOrId, bool complete) {

@@ -98,8 +98,10 @@ Tween ShakeRotation(Node* node, float strength, float duration, ShakeOptions opt
 /// `CubicBezier` takes three points for each segment: its end, then its two control points in order.
 enum class PathType { Linear, CatmullRom, CubicBezier };
 
-Tween Path(Node* node, std::vector<Vec2> points, float duration, PathType type = PathType::Linear);
-Tween LocalPath(Node* node, std::vector<Vec2> points, float duration, PathType type = PathType::Linear);
+/// `resolution` is how many straight pieces measure each curved segment; the speed is even along them.
+Tween Path(Node* node, std::vector<Vec2> points, float duration, PathType type = PathType::Linear, int resolution = 32);
+Tween LocalPath(Node* node, std::vector<Vec2> points, float duration, PathType type = PathType::Linear,
+                int resolution = 32);
 
 // Tweens that are not inside a sequence, by target or id. These answer how many they found.
 

@@ -213,10 +213,13 @@ PreparationStorage::PreparationStorage(storage::LocalStorage& storage, const std
     const std::string moduleFolder = core::Path::Combine(root, kModuleDirectory);
     events::MigratePlainRecordFile(storage, moduleFolder, "common_data");
     _module = storage.CreateDataWrapper<EventsDataController>(moduleFolder, "common_data", PreparationIdentity());
+    _finished =
+        storage.CreateDataWrapper<events::FinishedEventsMarks>(moduleFolder, "finished_events", PreparationIdentity());
 }
 
 void PreparationStorage::SaveAll() {
     _module->SaveIfKept();
+    _finished->SaveIfKept();
     _events.SaveAll();
     _packages.SaveAll();
     _configs.SaveAll();

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "liveops/events/storage/FinishedEventsMarks.h"
 #include "liveops/events/types/EventRecordWrapper.h"
 #include "liveops/preparation/PreparationRecords.h"
 
@@ -174,6 +175,8 @@ public:
     PreparationStorage(storage::LocalStorage& storage, const std::string& root);
 
     EventsDataController& Module() { return *_module; }
+    /// The fully finished events, kept apart from the module record.
+    events::FinishedEventsMarks& Finished() { return *_finished; }
     EventDataController& Event(uint32_t eventId) { return _events.GetOrCreate(eventId); }
     EventPackagesDataController& Packages(uint32_t eventId) { return _packages.GetOrCreate(eventId); }
     EventConfigDataController& Config(uint32_t eventId) { return _configs.GetOrCreate(eventId); }
@@ -188,6 +191,7 @@ private:
     std::string _packagesFolder;
     std::string _configsFolder;
     std::unique_ptr<EventsDataController> _module;
+    std::unique_ptr<events::FinishedEventsMarks> _finished;
     events::EventRecordRegistry<EventDataController> _events;
     events::EventRecordRegistry<EventPackagesDataController> _packages;
     events::EventRecordRegistry<EventConfigDataController> _configs;

@@ -28,12 +28,30 @@ bool IsLive(State state) {
 SubControllerProcessor::~SubControllerProcessor() = default;
 
 void SubControllerProcessor::Initialize() {
+    MendFinishedMarks();
     EventsDataController& module = _controller.Storage().Module();
     const std::string stored = module.Version();
     if (stored == kModuleVersion) return;
     _needClearResources = events::NeedClearPackages(module.IsNew(), stored, kModuleVersion, kMinCompatibleVersion);
     module.SetVersion(std::string(kModuleVersion));
     module.Save();
+}
+
+void SubControllerProcessor::MendFinishedMarks() {
+    PreparationStorage& storage = _controller.Storage();
+    // A module record from before the marks gives them theirs.
+    for (const uint32_t id : GetCachedEventsIds(State::FullyFinished)) storage.Finished().Add(id);
+    // One that no copy gave back has lost them: an ended event would otherwise start again.
+    for (const uint32_t id : storage.Finished().Ids()) {
+        if (storage.Module().IsEventFullyFinished(id)) continue;
+        storage.Module().CreateOrUpdateCachedEvent(id, State::FullyFinished);
+    }
+}
+
+void SubControllerProcessor::CacheState(uint32_t eventId, State state) {
+    PreparationStorage& storage = _controller.Storage();
+    storage.Module().CreateOrUpdateCachedEvent(eventId, state);
+    if (state == State::FullyFinished) storage.Finished().Add(eventId);
 }
 
 std::vector<uint32_t> SubControllerProcessor::GetCachedEventsIds(State state) {
@@ -80,7 +98,10 @@ void SubControllerProcessor::SetEvents(const std::vector<MasterConfigEvent>* eve
             storage.Config(id).Config() = *event;
             storage.Config(id).Save();
         } else {
-            storage.Module().CreateOrUpdateCachedEvent(id, State::New);
+            // A module record made anew lists no event: one that ran keeps the state of its own record.
+            EventDataController& record = storage.Event(id);
+            const bool isRunning = record.IsExistsOnDisk() && IsLive(record.State());
+            storage.Module().CreateOrUpdateCachedEvent(id, isRunning ? record.State() : State::New);
         }
     }
     for (PreparationEvent* event : _controller.LiveEvents()) {
@@ -119,8 +140,7 @@ void SubControllerProcessor::RemoveDisappearedCachedEvents(const std::vector<con
             events::EventTypeAnalytics::State(meta, "disappeared",
                                               storage.Event(cached.eventId).Fields().contentSegment, "");
         }
-        storage.Module().CreateOrUpdateCachedEvent(cached.eventId,
-                                                   wasFinished ? State::FullyFinished : State::DisappearedFromConfig);
+        CacheState(cached.eventId, wasFinished ? State::FullyFinished : State::DisappearedFromConfig);
         RemoveCachedPackages(cached.eventId, true);
         storage.DeleteConfig(cached.eventId);
         if (wasFinished) storage.Event(cached.eventId).Delete();
@@ -205,7 +225,7 @@ void SubControllerProcessor::OnLevelsValidated(uint32_t eventId) {
 
 void SubControllerProcessor::OnStateChanged(PreparationEvent& event, State state) {
     PreparationStorage& storage = _controller.Storage();
-    storage.Module().CreateOrUpdateCachedEvent(event.EventId(), state);
+    CacheState(event.EventId(), state);
     if (state == State::FullyFinished) {
         EventFinished.Raise(kEventTypeId, event.EventId(), event.EventData().Fields().contentSegment);
     }

@@ -42,6 +42,10 @@ public:
     bool IsPackageShared(const events::MasterConfigEventPackage& package, uint32_t eventId) const;
 
 private:
+    /// The module record and the finished marks each say which events ended for good: each is mended from the other.
+    void MendFinishedMarks();
+    /// Also marks a fully finished event apart from the module record.
+    void CacheState(uint32_t eventId, PreparationEventState state);
     /// Files of fully finished events that a kill kept from going.
     void RemoveFinishedLeftovers();
     void RemoveDisappearedCachedEvents(const std::vector<const events::MasterConfigEvent*>& config);

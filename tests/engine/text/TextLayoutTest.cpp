@@ -163,6 +163,35 @@ TEST_F(TextLayoutTest, RightToLeftKeepsASignOnTheLeftOfItsNumber) {
     }
 }
 
+TEST_F(TextLayoutTest, RightToLeftKeepsWordOrderOnEveryWrappedLine) {
+    style.rightToLeft = true;
+    // Unjoined letters, as the localization hands them over; Eastern digits and tags as the calibration text has them.
+    const std::string texts[] = {
+        "\uFEB3\uFEB3 \uFEE3\uFEE3 \uFEDF\uFEDF \uFE8E\uFE8E \uFEAD\uFEAD \uFEB7\uFEB7",
+        "<alpha=#FF>\uFEB3\uFEB3 \uFEE3\uFEE3 \uFEDF\uFEDF\n<color=#FF0000>\u0663 \uFE8E\uFE8E \uFEAD\uFEAD</color> "
+        "\uFEB7\uFEB7 \uFEE3\uFEE3 \uFEDF\uFEDF",
+        "<alpha=#FF>لتحصل على مكانك في لوحة المتصدرين، اربح\n<color=#FF0000>٣ مستويات أخرى</color>",
+    };
+    const float width = WidthOf("\uFEB3\uFEB3 \uFEE3\uFEE3 ") + 3;
+    for (const std::string& text : texts) {
+        const std::u32string plain = ToUtf32(ShapedText(text, style).PlainText());
+        const TextLayout layout = LayOut(text, width);
+        ASSERT_GT(layout.lines.size(), 2u) << text;
+        // Each word starts right of the one after it, as long as both lie on one line.
+        int previous = -1;
+        for (int i = 0; i < static_cast<int>(plain.size()); ++i) {
+            const bool startsWord =
+                plain[i] != U' ' && plain[i] != U'\n' && (i == 0 || plain[i - 1] == U' ' || plain[i - 1] == U'\n');
+            if (!startsWord) continue;
+            if (previous >= 0 && layout.characters[previous].line == layout.characters[i].line) {
+                EXPECT_GT(layout.characters[previous].left, layout.characters[i].left)
+                    << text << ": word at " << i << " on line " << layout.characters[i].line;
+            }
+            previous = i;
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, FallsBackByCharacterAndReportsWhatNoFontHas) {
     style.font = Font::Default(FontWeight::Bold);
     const auto glyphs = LayOut("a\uFEB3👍🏽👨‍👩‍👧❤️" + IconText("settings")).glyphs;

@@ -837,7 +837,8 @@ protected:
 };
 
 TEST_F(ShippedPackagesTest, AnEventFetchesAndReadsItsTypesPackedPackages) {
-    TestEventType type(107, "test", "1.0.0");
+    // The map's type is served the sample packages that this test reads.
+    TestEventType type(108, "test", "1.0.0");
     Start({&type});
     ASSERT_TRUE(RunUntil([&] { return type.results.size() >= 4 * type.received.size() && !type.received.empty(); }));
     EXPECT_THAT(type.results, testing::Each(PackageCallbackReason::Success));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -977,6 +978,46 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
     ASSERT_THAT(stages, SizeIs(1));
     EXPECT_EQ(stages[0].Param("lo_progress_source"), "cross_levels_score");
     EXPECT_EQ(stages[0].Param("level_num"), "2");
+}
+
+// A module record that no copy gives back is made anew and costs no ended event its end, also where the save is from
+// before the ends were kept apart.
+TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
+    ASSERT_TRUE(StartDefaultEvent());
+    for (int level = 0; level < 9; ++level) WinLevel();
+    ASSERT_TRUE(_type->Ui().TryShowPopup({}));
+    _screens.winEvent->FinishWinPopupClosed();
+    ASSERT_EQ(Event(), nullptr);
+    const std::filesystem::path folder = std::filesystem::path(_type->Storage().Module().FullPath()).parent_path();
+    // Every copy of the files whose names start so.
+    const auto damage = [&](std::string_view name, bool garble) {
+        int damaged = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            if (!file.path().filename().string().starts_with(name)) continue;
+            if (garble) {
+                std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << std::string(64, '\xA5');
+            } else {
+                std::filesystem::remove(file.path());
+            }
+            ++damaged;
+        }
+        return damaged;
+    };
+
+    Kill();
+    ASSERT_GT(damage("finished_events", false), 0);
+    Start();
+    ASSERT_TRUE(HasEvents());
+    EXPECT_EQ(Event(), nullptr);
+
+    Kill();
+    ASSERT_GT(damage("common_data", true), 0);
+    Start();
+    ASSERT_TRUE(HasEvents());
+    EXPECT_EQ(Event(), nullptr);
+    EXPECT_TRUE(_type->Storage().Module().IsEventFullyFinished(kDefaultEvent));
+    EXPECT_THAT(States(kDefaultEvent), IsEmpty());
+    StopType();
 }
 
 }  // namespace

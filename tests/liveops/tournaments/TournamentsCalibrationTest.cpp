@@ -48,6 +48,13 @@ TEST_F(TournamentsCalibrationTest, TheDescriptionHighlightsTheCountInTheThemesTi
     const std::string arabic = TournamentsCalibrationScreenController::GetLabelText(3);
     EXPECT_NE(arabic.find("\n<color=#2E2A3B>3 "), std::string::npos) << arabic;
     EXPECT_TRUE(arabic.ends_with("</color>")) << arabic;
+    // So the Arabic sentence ends with its highlighted part, and nothing of it is lost.
+    for (const int32_t count : {1, 3}) {
+        const std::string text = TournamentsCalibrationScreenController::GetLabelText(count);
+        EXPECT_NE(text.find("\u0644\u0648\u062D\u0629 \u0627\u0644\u0645\u062A\u0635\u062F\u0631\u064A\u0646"),
+                  std::string::npos)
+            << text;
+    }
 }
 
 TEST_F(TournamentsCalibrationTest, WithGamesLeftTheScreenOnlyWaitsForPlayAfterTheTutorial) {

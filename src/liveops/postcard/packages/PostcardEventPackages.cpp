@@ -104,8 +104,9 @@ void PostcardValidatorBanner::Validate() {
             error = "Has no BannerView path";
             return;
         }
+        // A view that the game cannot build is no view: it would only show as a problem in the carousel.
         std::shared_ptr<const BundleTemplate> view = bundle.LoadTemplate(path);
-        if (!view) {
+        if (!view || !BundleTemplate::HasBuilder(view->BuilderName())) {
             error = "Has no BannerView";
             return;
         }

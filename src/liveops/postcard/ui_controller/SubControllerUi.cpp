@@ -217,7 +217,7 @@ namespace {
 template <size_t N>
 std::optional<std::array<Color, N>> OwnColors(PostcardController& controller, const PostcardEvent& event,
                                               const std::array<std::pair<std::string_view, std::string_view>, N>& keys,
-                                              std::string_view prefix, bool report,
+                                              std::string_view prefix,
                                               void (*sendReport)(const PostcardEvent&, std::string_view)) {
     std::array<Color, N> colors{};
     std::string missing;
@@ -232,7 +232,7 @@ std::optional<std::array<Color, N>> OwnColors(PostcardController& controller, co
     }
     if (missing.empty()) return colors;
     missing.pop_back();
-    if (report && sendReport) sendReport(event, std::string(prefix) + missing);
+    sendReport(event, std::string(prefix) + missing);
     return std::nullopt;
 }
 
@@ -251,8 +251,8 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
         {Keys::Shadow, "shadow,"},
         {Keys::ButtonFill, "button_fill,"},
     }};
-    const auto colors = OwnColors(_controller, *event, keys, "win screen. has no values for: ", true,
-                                  &PostcardAnalytics::WinScreenDataError);
+    const auto colors =
+        OwnColors(_controller, *event, keys, "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventWinScreenData{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
@@ -272,8 +272,8 @@ std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(
         {Keys::BackgroundPressed, "bg_pressed,"},
         {Keys::Separator, "separator,"},
     }};
-    const auto colors = OwnColors(_controller, *event, keys, "action sheet. has no values for: ", true,
-                                  &PostcardAnalytics::ActionSheetDataError);
+    const auto colors = OwnColors(_controller, *event, keys,
+                                  "action sheet. has no values for: ", &PostcardAnalytics::ActionSheetDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventActionSheetData{c[0], c[1], c[2], c[3], c[4]};
@@ -289,8 +289,8 @@ std::array<Color, 3> SubControllerUi::GetPromoPopupColors(PostcardEvent& event) 
         {Keys::ButtonShadow, "button_shadow,"},
     }};
     // Reported as the win screen's colours are: a data error of the Resources package.
-    const auto colors = OwnColors(_controller, event, keys, "promo popup. has no values for: ", true,
-                                  &PostcardAnalytics::WinScreenDataError);
+    const auto colors =
+        OwnColors(_controller, event, keys, "promo popup. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     return colors.value_or(none);
 }
 

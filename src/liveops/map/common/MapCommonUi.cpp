@@ -1,0 +1,59 @@
+#include "liveops/map/common/MapCommonUi.h"
+
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+
+namespace veltrix::map {
+
+using engine::Keyframe;
+using engine::WeightedMode;
+
+engine::Curve MapAnimationUtils::CreateCurve(float x1, float y1, float x2, float y2) {
+    const bool startsFlat = x1 == 0 && y1 == 0;
+    const bool endsFlat = x2 == 1 && y2 == 1;
+    // Both ends at their corners is a straight line, where the slopes below would be 0 / 0.
+    if (startsFlat && endsFlat) return engine::Curve::Linear({{0, 0}, {1, 1}});
+    if (startsFlat) {
+        return engine::Curve({Keyframe{.time = 0, .value = 0}, Keyframe{.time = 1,
+                                                                        .value = 1,
+                                                                        .inTangent = (1 - y2) / (1 - x2),
+                                                                        .inWeight = 1 - x2,
+                                                                        .weightedMode = WeightedMode::In}});
+    }
+    if (endsFlat) {
+        return engine::Curve(
+            {Keyframe{.time = 0, .value = 0, .outTangent = y1 / x1, .outWeight = x1, .weightedMode = WeightedMode::Out},
+             Keyframe{.time = 1, .value = 1}});
+    }
+    return engine::Curve(
+        {Keyframe{.time = 0, .value = 0, .outTangent = y1 / x1, .outWeight = x1, .weightedMode = WeightedMode::Out},
+         Keyframe{.time = 1,
+                  .value = 1,
+                  .inTangent = (1 - y2) / (1 - x2),
+                  .inWeight = 1 - x2,
+                  .weightedMode = WeightedMode::In}});
+}
+
+// Top cover
+
+void MapEventScreenTopCover::Bind(Node* coverRt, ui::SafeAreaContent* safeArea, float constSize) {
+    _coverRt = coverRt;
+    _safeArea = safeArea;
+    _constSize = constSize;
+}
+
+void MapEventScreenTopCover::ConfigureCoverSize() {
+    const float inset = _safeArea ? _safeArea->TopSafeAreaSize() : 0;
+    _coverRt->SetHeight(_constSize + inset);
+}
+
+// Multi-graphic button
+
+MapMultiGraphicButton::Graphics MapMultiGraphicButton::FillResulting(const Graphics& existing, const Graphics& toAdd) {
+    if (existing.empty()) return toAdd;
+    if (toAdd.empty()) return existing;
+    Graphics joined = existing;
+    joined.insert(joined.end(), toAdd.begin(), toAdd.end());
+    return joined;
+}
+
+}  // namespace veltrix::map

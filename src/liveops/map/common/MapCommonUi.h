@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Curve.h"
+#include "engine/ui/graphics/Graphic.h"
+#include "liveops/events_ui/common/CommonEventScreenFader.h"
+#include "liveops/map/common/MapLayout.h"
+#include "ui/kit/buttons/MultiGraphicsButton.h"
+
+namespace veltrix::ui {
+class SafeAreaContent;
+}
+
+namespace veltrix::map {
+
+using engine::Action;
+
+/// Ease curves of the map's screens from the four numbers of a cubic timing curve.
+struct MapAnimationUtils {
+    static engine::Curve CreateCurve(float x1, float y1, float x2, float y2);
+    static engine::Curve CreateCurve(glm::vec4 points) { return CreateCurve(points.x, points.y, points.z, points.w); }
+};
+
+/// The map screen's cover is the events UI's.
+using MapEventScreenFader = events_ui::CommonEventScreenFader;
+
+/// The bar behind the status bar: a fixed height plus the top inset.
+class MapEventScreenTopCover : public engine::Component {
+public:
+    void Bind(Node* coverRt, ui::SafeAreaContent* safeArea, float constSize = 44);
+    void Show() { ConfigureCoverSize(); }
+    void OnOrientationChanged() { ConfigureCoverSize(); }
+    void ConfigureCoverSize();
+
+private:
+    Ref<Node> _coverRt;
+    Ref<ui::SafeAreaContent> _safeArea;
+    float _constSize = 44;
+};
+
+/// A button graphic that tints the longer lists of graphics a map button carries.
+class MapMultiGraphicButton : public kit::MultiGraphicsButton {
+public:
+    using Graphics = std::vector<Ref<engine::Graphic>>;
+
+    void AddGraphics(const Graphics& added) { graphics = FillResulting(graphics, added); }
+    void AddInverseGraphics(const Graphics& added) {
+        flippedAlphaGraphics = FillResulting(flippedAlphaGraphics, added);
+    }
+    static Graphics FillResulting(const Graphics& existing, const Graphics& toAdd);
+};
+
+}  // namespace veltrix::map

@@ -1,0 +1,249 @@
+#include <cmath>
+
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "liveops/map/common/MapBackdropViews.h"
+#include "liveops/map/common/MapCommonUi.h"
+#include "liveops/map/common/MapDefaultLook.h"
+#include "liveops/map/common/MapLevelPooledVc.h"
+#include "liveops/map/common/MapStageBridgePooledVc.h"
+#include "support/engine/UiTest.h"
+
+namespace veltrix::map {
+namespace {
+
+using LockerState = MapStageBridgePooledLocker::LockerState;
+using BridgeStep = MapStageBridgePooledVc::StageBridgeAnimationState;
+
+class MapViewsTest : public test::EngineTest {
+protected:
+    Node* Screen() {
+        if (!screen) screen = test::Show(*this, ui::Box());
+        return screen;
+    }
+
+    MapLevelPooledVc* LevelView(MapLevelPooledData& data) {
+        MapLevelPooledVc* view = MapLevelPooledVc::Create(Screen());
+        view->Initialize(settings.levelSettings);
+        view->PooledActivate(&data);
+        RunFrames();
+        return view;
+    }
+
+    MapStageBridgePooledVc* BridgeView(const MapStageBridgePooledData& data) {
+        MapStageBridgePooledVc* view = MapStageBridgePooledVc::Create(Screen());
+        view->Initialize(settings.stageBridgeSettings);
+        view->PooledActivate(data);
+        RunFrames();
+        return view;
+    }
+
+    MapBuilderPooledSettings settings = MapDefaultLook::Settings();
+    Node* screen = nullptr;
+};
+
+TEST_F(MapViewsTest, TheCurrentLevelShowsItsNumberAndARingThatNeverLooksFullUntilItIs) {
+    const struct {
+        float progress;
+        bool shown;
+        float fill;
+    } cases[] = {{0.99f, true, 0.975f}, {0.99995f, true, 0.99995f}, {1, true, 1}, {0.5f, true, 0.5f}, {0, false, 0}};
+    for (const auto& [progress, shown, fill] : cases) {
+        MapLevelPooledData data{.indexGlobal = 6, .state = MapLevelStateType::Current, .progress = progress};
+        MapLevelPooledVc* view = LevelView(data);
+        EXPECT_EQ(view->ProgressBar().GetNode()->IsActiveSelf(), shown) << progress;
+        if (shown) EXPECT_FLOAT_EQ(view->ProgressBar().FillAmount(), fill) << progress;
+        ASSERT_NE(view->Text(), nullptr);
+        EXPECT_EQ(view->Text()->Text(), "7");
+    }
+}
+
+TEST_F(MapViewsTest, APressStopsThePulseOnlyOnAPlayableLevel) {
+    int clicks = 0;
+    MapLevelPooledData current{.state = MapLevelStateType::Current};
+    current.onClickCallback = [&](uint32_t, uint32_t, uint32_t, Node*) { ++clicks; };
+    MapLevelPooledVc* view = LevelView(current);
+    RunFor(0.3);
+    EXPECT_TRUE(view->IsPulsing());
+    EXPECT_GT(view->StatesParent()->LocalScale().x, 1.01f);
+
+    test::Press(*this, view->StatesParent()->WorldRect().Center());
+    RunFrames();
+    EXPECT_FALSE(view->IsPulsing());
+    EXPECT_FLOAT_EQ(view->StatesParent()->LocalScale().x, 1);
+    test::Lift(*this, view->StatesParent()->WorldRect().Center());
+    RunFrames();
+    EXPECT_TRUE(view->IsPulsing());
+    EXPECT_EQ(clicks, 1);
+
+    // Rebound to a locked record, the view stops pulsing, returns to scale 1 and ignores presses.
+    MapLevelPooledData locked{.state = MapLevelStateType::Locked};
+    locked.onClickCallback = current.onClickCallback;
+    view->PooledDeactivate();
+    view->PooledActivate(&locked);
+    RunFrames();
+    EXPECT_FALSE(view->IsPulsing());
+    EXPECT_FLOAT_EQ(view->StatesParent()->LocalScale().x, 1);
+    test::Tap(*this, view->GetButton());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MapViewsTest, AWonMedalRisesAndShrinksBeforeTheLevelReportsDone) {
+    MapLevelPooledData data{.badgeSprite = settings.medalsBadgeIcons[0], .state = MapLevelStateType::Current};
+    MapLevelPooledVc* view = LevelView(data);
+    Node* badge = view->Badge().GetNode();
+    ASSERT_TRUE(badge->IsActiveSelf());
+    badge->SetAnchoredPosition({0, -33});
+    bool done = false;
+    data.state = MapLevelStateType::Done;
+    view->ApplyState(true, {this, [&] { done = true; }});
+    RunFor(0.31);
+    EXPECT_NEAR(badge->AnchoredPosition().y, -23, 0.5);
+    EXPECT_FALSE(done);
+    RunFor(0.31);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(badge->IsActiveSelf());
+    EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -33);
+
+    // Without a medal the level is done at once.
+    MapLevelPooledData plain{.state = MapLevelStateType::Done};
+    bool plainDone = false;
+    LevelView(plain)->ApplyState(true, {this, [&] { plainDone = true; }});
+    EXPECT_TRUE(plainDone);
+}
+
+TEST_F(MapViewsTest, APadlockOpensInStepsAndTheCloudsFollowTheScroll) {
+    MapStageBridgePooledData locked{.stageNum = 2, .totalStages = 5};
+    locked.stageLocalization = [](int stage, int total) { return fmt::format("{}/{}", stage, total); };
+    MapStageBridgePooledVc* bridge = BridgeView(locked);
+    EXPECT_EQ(bridge->Locker().Caption(), "2/5");
+    EXPECT_FLOAT_EQ(bridge->Locker().Alpha(), 1);
+    EXPECT_EQ(bridge->Locker().ArcPosition(), Vec2(0, 24));
+    // A locked bridge ignores the scroll.
+    bridge->ApplyScrollRectValues(844, 5000, false);
+    const float closed = bridge->Clouds().LeftX();
+    bridge->SetPercent(1, false);
+    EXPECT_FLOAT_EQ(bridge->Clouds().LeftX(), closed);
+
+    std::vector<std::pair<BridgeStep, double>> steps;
+    double elapsed = 0;
+    bridge->SetState(true, true, [&](BridgeStep step) { steps.emplace_back(step, elapsed); });
+    for (int i = 0; i < 90; ++i, elapsed += kFrame) RunFrame(kFrame);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].first, BridgeStep::Start);
+    EXPECT_EQ(steps[1].first, BridgeStep::LockerUnlock);
+    EXPECT_NEAR(steps[1].second, 0.8, 0.05);
+    EXPECT_EQ(steps[2].first, BridgeStep::LockerDone);
+    EXPECT_EQ(steps[3].first, BridgeStep::Done);
+    EXPECT_NEAR(steps[3].second, 1.1, 0.05);
+    EXPECT_FLOAT_EQ(bridge->Locker().Alpha(), 0);
+    EXPECT_EQ(bridge->Locker().ArcPosition(), Vec2(30, 34));
+    bool again = false;
+    bridge->Locker().SetState(true, true, nullptr, {this, [&] { again = true; }});
+    EXPECT_TRUE(again);
+
+    // On a phone, the bridge's bottom at y 2000 of a 5000 map in an 844 viewport: closed until 6 % below the top,
+    // open once past the bottom edge, in between in proportion.
+    bridge->Rt()->SetAnchoredPosition({0, 2000});
+    bridge->ApplyScrollRectValues(844, 5000, false);
+    auto& clouds = bridge->Clouds();
+    EXPECT_NEAR(clouds.TopPercent(), (2000 - 844 + 0.06f * 844) / (5000 - 844), 1e-5);
+    EXPECT_NEAR(clouds.BottomPercent(), 2000.0f / (5000 - 844), 1e-5);
+    const struct {
+        float percent;
+        float left;
+    } positions[] = {{0.1f, 140}, {0.6f, -72.5f}, {(clouds.TopPercent() + clouds.BottomPercent()) / 2, 33.75f}};
+    for (const auto& [percent, left] : positions) {
+        clouds.SetPercent(percent, true);
+        RunFor(0.15);
+        EXPECT_NEAR(clouds.LeftX(), left, 0.5) << percent;
+        EXPECT_NEAR(clouds.RightX(), -left, 0.5) << percent;
+    }
+}
+
+TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours) {
+    MapBackgroundObjectPooledVc* view = MapBackgroundObjectPooledVc::Create(Screen());
+    view->Initialize(true);
+    MapBackgroundObjectPooledData bottom{.position = {99, 300},
+                                         .positioning = MapBackgroundPositionType::Bottom,
+                                         .pointsPhone = 5,
+                                         .pointsTablet = 20,
+                                         .pointsTabletLandscape = 40};
+    view->PooledActivate(bottom, false);
+    EXPECT_EQ(view->Rt()->AnchorMin(), Vec2(0.5f, 0));
+    EXPECT_EQ(view->Rt()->AnchoredPosition(), Vec2(20, 300));
+    view->OnRotate(true);
+    EXPECT_EQ(view->Rt()->AnchoredPosition(), Vec2(40, 300));
+    bottom.useDifferentOffsets = false;
+    view->OnRotate(false);
+    EXPECT_EQ(view->Rt()->AnchoredPosition(), Vec2(40, 300));
+
+    MapObjectBeforeStartPooledVc* ground = MapObjectBeforeStartPooledVc::Create(Screen(), 200);
+    ground->PooledActivate({.isEnabled = true, .topColor = Color::Hex(0x112233), .bottomColor = Color::Hex(0x445566)});
+    EXPECT_TRUE(ground->ImageTop()->IsEnabled());
+    EXPECT_EQ(ground->ImageBottom()->GetColor(), Color::Hex(0x445566));
+    ground->PooledActivate({.isEnabled = false});
+    EXPECT_FALSE(ground->ImageTop()->IsEnabled());
+    EXPECT_FALSE(ground->ImageBottom()->IsEnabled());
+}
+
+TEST_F(MapViewsTest, ABezierPathOfTenPiecesASegmentRunsAtAnEvenSpeed) {
+    Node* node = Node::Create("Flyer", Screen());
+    // One segment that bends hard: its end, then its two control points.
+    const std::vector<Vec2> points{{300, 0}, {0, 300}, {300, 300}};
+    engine::tween::LocalPath(node, points, 1, engine::tween::PathType::CubicBezier, 10).SetEase(engine::Ease::Linear);
+    std::vector<Vec2> samples{node->LocalPosition()};
+    for (int i = 0; i < 20; ++i) {
+        RunFrame(0.05f);
+        samples.push_back(node->LocalPosition());
+    }
+    ASSERT_NEAR(glm::distance(samples.back(), Vec2(300, 0)), 0, 0.5);
+    std::vector<float> steps;
+    for (size_t i = 1; i < samples.size(); ++i) steps.push_back(glm::distance(samples[i], samples[i - 1]));
+    const auto [shortest, longest] = std::ranges::minmax(steps);
+    // Equal times cover equal lengths; corners of the ten-piece line cut a step a little short.
+    EXPECT_GT(shortest, 0.85f * longest);
+}
+
+}  // namespace
+}  // namespace veltrix::map
+
+namespace veltrix::map {
+namespace {
+
+TEST(MapCommonUiTest, EaseCurvesWeightOnlyTheSidesThatBend) {
+    using engine::WeightedMode;
+    const struct {
+        glm::vec4 points;
+        WeightedMode start;
+        WeightedMode end;
+    } cases[] = {{{0.25f, 0.1f, 0.25f, 1}, WeightedMode::Out, WeightedMode::In},
+                 {{0, 0, 0.42f, 1}, WeightedMode::None, WeightedMode::In},
+                 {{0.42f, 0, 1, 1}, WeightedMode::Out, WeightedMode::None}};
+    for (const auto& [points, start, end] : cases) {
+        const auto keys = MapAnimationUtils::CreateCurve(points).Keys();
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_EQ(keys[0].weightedMode, start);
+        EXPECT_EQ(keys[1].weightedMode, end);
+    }
+    const auto general = MapAnimationUtils::CreateCurve(0.25f, 0.1f, 0.25f, 1).Keys();
+    EXPECT_FLOAT_EQ(general[0].outTangent, 0.4f);
+    EXPECT_FLOAT_EQ(general[0].outWeight, 0.25f);
+    EXPECT_FLOAT_EQ(general[1].inWeight, 0.75f);
+    // A linear ease has no slope to divide for.
+    const engine::Curve linear = MapAnimationUtils::CreateCurve(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(linear.Evaluate(0.3f), 0.3f);
+}
+
+TEST(MapCommonUiTest, FillResultingKeepsWhatThereIsAndAppendsTheRest) {
+    const MapMultiGraphicButton::Graphics none;
+    MapMultiGraphicButton::Graphics two(2);
+    MapMultiGraphicButton::Graphics one(1);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(none, two).size(), 2u);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(two, none).size(), 2u);
+    EXPECT_EQ(MapMultiGraphicButton::FillResulting(two, one).size(), 3u);
+    EXPECT_TRUE(MapMultiGraphicButton::FillResulting(none, none).empty());
+}
+
+}  // namespace
+}  // namespace veltrix::map

@@ -1,0 +1,78 @@
+#include "PostcardFixture.h"
+#include "engine/assets/BundleTemplate.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
+#include "liveops/postcard/ui_controller/PostcardWindows.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "themes/BundleThemesProvider.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+/// The packages that the local back end serves, read as the validators read them.
+class PostcardServedPackagesTest : public PostcardFixture {
+protected:
+    BundlePtr Served(const std::string& name) {
+        const auto file = Server().Content().Find("liveops/events/" + name);
+        return file ? Bundle::LoadFromBytes(file->bytes) : nullptr;
+    }
+};
+
+TEST_F(PostcardServedPackagesTest, EachSetsResourcesHoldWhatTheirChecksAndPopupsNeed) {
+    for (const std::string set : {"", "_alpine"}) {
+        SCOPED_TRACE(set);
+        const BundlePtr resources = Served("107_resources" + set + ".bundle");
+        ASSERT_NE(resources, nullptr);
+        const auto data = resources->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
+        ASSERT_NE(data, nullptr);
+        std::string error;
+        std::vector<std::string> paths = PostcardValidatorResources::RequiredPaths(*data, error);
+        EXPECT_EQ(error, "");
+        // The keys mode's cross check wants these too.
+        for (const std::string* extra : {&data->walletWidgetDataPath, &data->getMorePopupDataPath}) {
+            if (!extra->empty()) paths.push_back(*extra);
+        }
+        for (const std::string& path : paths) EXPECT_TRUE(resources->Contains(path)) << path;
+        const auto scene = resources->LoadSettings<PostcardUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
+        EXPECT_NE(scene, nullptr);
+        EXPECT_NE(themes::BundleThemesProvider::Load(*resources, data->themesPath), nullptr);
+        EXPECT_NE(sound::SoundEngineSettingsScriptable::Load(*resources, data->soundsPath), nullptr);
+        for (const std::string* path : {&data->tutorialsPath, &data->tutorialsPathThroughProgress}) {
+            const auto pages = resources->LoadSettings<PostcardTutorialSliderPagesScriptable>(*path);
+            ASSERT_NE(pages, nullptr) << *path;
+            EXPECT_FALSE(pages->pages.empty());
+            for (const std::string& page : pages->pages) EXPECT_NE(resources->LoadTemplate(page), nullptr) << page;
+        }
+        const auto rewards = resources->LoadSettings<PostcardEventRewardsSliderPagesScriptable>(data->rewardsPath);
+        ASSERT_NE(rewards, nullptr);
+        const auto pages = SubControllerUi::ComposeRewardPages(
+            *rewards, 1, {{.rewardType = 1, .amount = 2}, {.rewardType = 2, .amount = 50}},
+            [&](const std::string& name) { return resources->LoadTemplate(name) != nullptr; });
+        EXPECT_EQ(pages.size(), 3u);
+        EXPECT_NE(resources->LoadSettings<PostcardPopupBackgroundScriptable>(
+                      data->gradualLaunchLockedPopupBackgroundSettingsPath),
+                  nullptr);
+
+        const BundlePtr banner = Served("107_banner" + set + ".bundle");
+        ASSERT_NE(banner, nullptr);
+        const auto bannerData = banner->LoadSettings<PostcardEventBannerData>(Constants::BundlePath::BannerData);
+        ASSERT_NE(bannerData, nullptr);
+        for (const bool tablet : {false, true}) {
+            EXPECT_NE(banner->LoadTemplate(bannerData->GetBannerPath(tablet)), nullptr);
+        }
+        EXPECT_NE(localization::LocalizationTextFiles::Load(*banner, bannerData->localizationsPath), nullptr);
+        EXPECT_NE(themes::BundleThemesProvider::Load(*banner, bannerData->themesPath), nullptr);
+    }
+}
+
+TEST_F(PostcardServedPackagesTest, TheSharedTextsBringTheirSwapTable) {
+    const BundlePtr texts = Served("107_localization.bundle");
+    ASSERT_NE(texts, nullptr);
+    EXPECT_NE(localization::LocalizationTextFiles::Load(*texts, Constants::BundlePath::LocalizationData), nullptr);
+    const auto swaps =
+        texts->LoadSettings<PostcardLocalizationSwapDictData>(Constants::BundlePath::LocalizationSwapDictData);
+    ASSERT_NE(swaps, nullptr);
+    EXPECT_TRUE(swaps->array.has_value());
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
