@@ -2,10 +2,13 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
 
 namespace veltrix::events_ui {
 
-void CommonEventCountdown::Initialize(uint32_t, uint32_t, kit::CountdownKeys keys) {
+void CommonEventCountdown::Initialize(uint32_t eventType, uint32_t eventId, kit::CountdownKeys keys) {
+    _eventType = eventType;
+    _eventId = eventId;
     _keys = std::move(keys);
 }
 
@@ -20,9 +23,10 @@ void CommonEventCountdown::ConfigureTimers(uint32_t finishUnix) {
     }
     GetNode()->SetActive(true);
     if (label) {
-        label->Initialize({.endDate = finish,
-                           .timerFormatter = std::make_shared<kit::CountdownFormatter>(_keys),
-                           .hidesWhenPast = false});
+        // The unit letters are the event's own texts, read through the events framework.
+        auto formatter = std::make_shared<TimerFormatter>();
+        formatter->Initialize(_eventType, _eventId, _keys.day, _keys.hour, _keys.minute, _keys.second);
+        label->Initialize({.endDate = finish, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
         label->StartTimer();
     }
     _timerData = events::EventsTimerBehaviour::SetupTimer(finish, {this, &CommonEventCountdown::TimerElapsed});

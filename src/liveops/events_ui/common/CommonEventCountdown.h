@@ -16,7 +16,7 @@ namespace veltrix::events_ui {
 /// finish, which a wall-clock timer also marks, so that a screen left open over the finish learns of it.
 class CommonEventCountdown final : public Component {
 public:
-    /// The label is the `QuilBannerTimer` on this node.
+    /// The label is the `QuilBannerTimer` on this node; the keys are the event's unit letters.
     void Initialize(uint32_t eventType, uint32_t eventId, kit::CountdownKeys keys);
     /// Counts towards `finishUnix`; past it the label is stopped and hidden, and no timer is set.
     void ConfigureTimers(uint32_t finishUnix);
@@ -37,6 +37,8 @@ private:
     void DropWallClockTimer();
     banners::QuilBannerTimer* Label() const { return GetNode()->GetComponent<banners::QuilBannerTimer>(); }
 
+    uint32_t _eventType = 0;
+    uint32_t _eventId = 0;
     kit::CountdownKeys _keys;
     events::TimerData _timerData;
 };

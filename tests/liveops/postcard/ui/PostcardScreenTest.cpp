@@ -6,7 +6,9 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -24,7 +26,7 @@ namespace {
 class PostcardScreenTest : public PostcardFixture {
 protected:
     void SetUp() override {
-        Screen::SetMetrics({.size = {375, 800}, .safeArea = {0, 0, 375, 800}});
+        Screen::SetMetrics({.size = _size, .safeArea = {0, 0, _size.x, _size.y}});
         PostcardFixture::SetUp();
         _kit.emplace();
         _strings.emplace();
@@ -53,10 +55,36 @@ protected:
         for (const std::string& level : levels) event.Progress().LevelCompleted(Won(level), 20);
     }
 
+    Vec2 _size{375, 800};
     std::optional<veltrix::test::UiKit> _kit;
     std::optional<veltrix::test::BuiltInStrings> _strings;
     Ref<ui::WindowsManager> _windows;
 };
+
+/// A small phone, where the phone layout leaves the cards no free space above them.
+class PostcardSmallPhoneScreenTest : public PostcardScreenTest {
+protected:
+    PostcardSmallPhoneScreenTest() { _size = {320, 568}; }
+};
+
+TEST_F(PostcardSmallPhoneScreenTest, TheCountdownStaysClearOfTheCardsCounter) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    ASSERT_NE(screen.CurrentTimer(), nullptr);
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_FALSE(cards.empty());
+    ASSERT_NE(cards[0]->Counter(), nullptr);
+    // Only the vertical spans matter: the counter sits in the card's header band, centred under the countdown.
+    const Rect timer = screen.CurrentTimer()->GetNode()->Parent()->WorldRect();
+    const Rect counter = cards[0]->Counter()->GetNode()->WorldRect();
+    ASSERT_GT(timer.height, 0);
+    ASSERT_GT(counter.height, 0);
+    const float top = std::max(timer.y, counter.y);
+    const float bottom = std::min(timer.y + timer.height, counter.y + counter.height);
+    EXPECT_LE(bottom, top) << "countdown " << timer.y << "+" << timer.height << ", counter " << counter.y << "+"
+                           << counter.height;
+}
 
 TEST_F(PostcardScreenTest, PhoneLayoutPutsTheCardButtonAndPaginatorWhereTheBandsSay) {
     SkipTutorial();
@@ -305,6 +333,24 @@ TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThird
     EXPECT_EQ(content->Progress()->Title(), "2/5");
     EXPECT_EQ(content->Progress()->Text(), "3/9");
     EXPECT_NEAR(content->Progress()->FillShare(), 1.0f / 3, 0.01f);
+}
+
+TEST_F(PostcardScreenTest, TheLockedBannersSliderShowsNoFillAtZero) {
+    Node* root = Node::Create("Banner", _windows->GetNode());
+    auto* pill = ui::Build<PostcardEventBannerLockedButtonConfigurator>(
+        root, PostcardEventBannerLockedButtonConfigurator::Template({}));
+    Node* slider = pill->GetNode()->Find("Slider");
+    ASSERT_NE(slider, nullptr);
+    Node* fill = slider->GetComponent<Slider>()->FillNode();
+    ASSERT_NE(fill, nullptr);
+
+    pill->Configure(1, 0, 5);
+    EXPECT_FALSE(fill->IsActiveSelf());
+    pill->Configure(1, 2, 5);
+    EXPECT_TRUE(fill->IsActiveSelf());
+    EXPECT_NEAR(pill->SliderValue(), 0.4f, 1e-5f);
+    pill->SetSliderValue(0);
+    EXPECT_FALSE(fill->IsActiveSelf());
 }
 
 }  // namespace

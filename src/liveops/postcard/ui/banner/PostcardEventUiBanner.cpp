@@ -122,6 +122,8 @@ void PostcardEventBannerLockedButtonConfigurator::SetText(uint32_t actual, uint3
 
 void PostcardEventBannerLockedButtonConfigurator::SetSliderValue(float value) {
     if (!_slider) return;
+    // A rounded fill cannot shrink below its caps, so at 0 it would still show as a dot.
+    if (Node* fill = _slider->FillNode()) fill->SetActive(value != 0);
     _slider->SetValueWithoutNotify(value);
 }
 

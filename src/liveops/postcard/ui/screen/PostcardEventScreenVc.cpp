@@ -58,9 +58,11 @@ ui::Element PostcardEventScreenVc::Compose() {
                                 .Name("Top")
                                 .Height(48)
                                 .Top(0);
+    // One line under the top bar: the phone layout keeps 34 points there before the card header, where the
+    // counter sits on a short phone.
     const ui::Element timer =
-        ui::Column(
-            {.spacing = 2},
+        ui::Row(
+            {.spacing = 6},
             ui::When(
                 !v.TimerKey.empty(),
                 ui::Text("", {.size = 13, .weight = FontWeight::Bold, .color = kWhite.WithAlpha(0.8f), .wrap = false})
@@ -69,7 +71,7 @@ ui::Element PostcardEventScreenVc::Compose() {
             PostcardEventScreenTimer::Template(true).Into(_timer))
             .Name("TimerRoot")
             .HugWidth()
-            .Height(48)
+            .Height(34)
             .Top(48)
             .Into(_timerRoot);
     const ui::Element walletBand =

@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events_ui/common/CommonEventCountdown.h"
+#include "liveops/postcard/Constants.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 
 namespace veltrix::postcard {
@@ -14,9 +15,10 @@ namespace veltrix::postcard {
 class PostcardController;
 class PostcardEvent;
 
-/// The countdowns' unit keys. The kit's formatter reads the game's strings, where the event's own letters are not.
+/// The countdowns' unit letters, from the event's own texts.
 inline kit::CountdownKeys PostcardTimerKeys() {
-    return {};
+    namespace K = Constants::Localization::Keys;
+    return {std::string(K::TimerD), std::string(K::TimerH), std::string(K::TimerM), std::string(K::TimerS)};
 }
 
 /// A label that switches between localised texts.

@@ -4,6 +4,8 @@
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
+#include "liveops/events_ui/core/TimerFormatter.h"
+#include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
@@ -153,8 +155,12 @@ void PostcardWinScreenWidgetContent::UpdateState() {
         if (showButton) _data->Button->UpdateText();
     }
     if (_data->Timer) {
-        _data->Timer->Initialize(
-            std::make_shared<widgets::QuilWidgetTimerData>(core::FromUnixTimestamp(event->FinishDate())));
+        namespace K = Constants::Localization::Keys;
+        auto formatter = std::make_shared<events_ui::TimerFormatter>();
+        formatter->Initialize(Constants::Common::EventTypeId, event->EventId(), std::string(K::TimerD),
+                              std::string(K::TimerH), std::string(K::TimerM), std::string(K::TimerS));
+        _data->Timer->Initialize(std::make_shared<widgets::QuilWidgetTimerData>(
+            widgets::QuilWidgetTimerData{core::FromUnixTimestamp(event->FinishDate()), std::move(formatter)}));
         _data->Timer->StartTimer();
     }
     if (active) {
