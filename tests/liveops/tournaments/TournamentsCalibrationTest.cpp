@@ -97,6 +97,22 @@ TEST_F(TournamentsCalibrationTest, WithNoGameLeftTheAnswerShowsThePassedPopupAnd
     EXPECT_NE(TopScreen(), "tournaments_calibration_finished_pop_up");
 }
 
+TEST_F(TournamentsCalibrationTest, AFinishUnderTheOpenScreenLeavesItNothingStaleToRead) {
+    // The finish destroys the tournament the screen was opened on; the screen comes back from its tutorial,
+    // is backed out of and must read the tournament as gone rather than follow it.
+    TournamentEvent& tournament = WaitForTournament();
+    Open(tournament);
+    ASSERT_EQ(TopScreen(), "tournaments_tutorial_popup");
+    Controller().EventController()->FinishEvent();
+    ASSERT_EQ(Controller().CurrentTournament(), nullptr);
+    Windows().Back();
+    Settle();
+    RunFor(0.5);
+    Windows().Back();
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "tournaments_calibration");
+}
+
 TEST_F(TournamentsCalibrationTest, TheNicknameIsSavedOnlyWhenTypedAndChanged) {
     auto* popup = TournamentsChangeNicknamePopupVc::OpenPopup(Windows(), "tr_screen");
     ASSERT_NE(popup, nullptr);

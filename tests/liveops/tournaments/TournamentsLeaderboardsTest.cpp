@@ -313,6 +313,24 @@ TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {
     Screen::SetMetrics(phone);
 }
 
+TEST_F(TournamentsLeaderboardsTest, AFinishUnderTheOpenScreenClosesItWithoutReadingTheTournament) {
+    // The server's tournament, calibrated by three won levels, so that it has boards to show.
+    TournamentEvent& tournament = WaitForTournament();
+    for (const int32_t arrows : {20, 22, 24}) {
+        appState.OnLevelCompleted.Raise(arrows);
+        RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return tournament.HasLeaderboards() && !tournament.WaitingForUpdate; }, 20));
+    Open(tournament);
+    CloseTutorial();
+    ASSERT_EQ(TopScreen(), "tournaments_leaderboards");
+    // The screen hears the end inside the finish, after the tournament is gone.
+    Controller().EventController()->FinishEvent();
+    ASSERT_EQ(Controller().CurrentTournament(), nullptr);
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "tournaments_leaderboards");
+}
+
 TEST_F(TournamentsLeaderboardsTest, AnEndingOnScreenScrollsToThePlayerAndHoldsASecond) {
     TournamentEvent& tournament = Sample(SampleData(120), 120);
     TournamentsLeaderboardsScreenController& screen = Open(tournament);
