@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
