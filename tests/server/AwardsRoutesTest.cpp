@@ -63,7 +63,8 @@ std::set<uint32_t> GrantableIds() {
         ids.insert(static_cast<uint32_t>(month.start.Year() * 100 + month.start.Month()));
     }
     for (const std::string_view kind : {"events", "tournaments"}) {
-        for (const Occurrence& run : schedule.Between(kind, from, from.AddDays(7))) {
+        // Two weeks meet every slot: the postcard's two sets take a week each.
+        for (const Occurrence& run : schedule.Between(kind, from, from.AddDays(14))) {
             if (run.data && run.data->contains("awards")) {
                 for (const Json& id : (*run.data)["awards"]) ids.insert(id.get<uint32_t>());
             }
@@ -74,7 +75,7 @@ std::set<uint32_t> GrantableIds() {
 
 TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPictures) {
     const std::set<uint32_t> ids = GrantableIds();
-    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1107u, 1108u, 2001u, 2002u, 2003u}));
+    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1111u, 1116u, 1121u, 1126u, 1108u, 2001u, 2002u, 2003u}));
 
     std::set<std::string> looks;
     for (const char* language : kLanguages) {
@@ -94,7 +95,9 @@ TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPict
         }
         EXPECT_EQ(described, ids) << language;
     }
-    EXPECT_THAT(looks, SizeIs(12 + 3 + 3));  // a cup for each calendar month, a trophy per event, three medals
+    // A cup for each calendar month, the holiday's and the map's trophies, a card for each postcard stage, three
+    // medals.
+    EXPECT_THAT(looks, SizeIs(12 + 2 + 12 + 3));
 
     for (const std::string& res : looks) {
         for (const char* kind : {"thumbnail", "full_screen"}) {

@@ -54,8 +54,11 @@ TEST_F(EventsRoutesTest, OffersTheScheduledEventsOfTheKnownTypesWithATag) {
 
 TEST_F(EventsRoutesTest, ListsEachPackageWithItsExactSizeAndCrc) {
     const Bytes levels = net::KvrWriter().AddText("level_1", "levels").Build();
-    server.Content().Publish("liveops/events/107_levels.kvr", levels);
-    server.Content().Publish("liveops/events/107_banner.bundle", ToBytes("banner"));
+    // Both postcard package sets, since either may be the one on now.
+    for (const std::string set : {"", "_alpine"}) {
+        server.Content().Publish("liveops/events/107_levels" + set + ".kvr", levels);
+        server.Content().Publish("liveops/events/107_banner" + set + ".bundle", ToBytes("banner"));
+    }
 
     const MasterConfig config = Config(client.Get("/api/v2/event_core"));
     bool found = false;

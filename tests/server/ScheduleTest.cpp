@@ -1,3 +1,5 @@
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "server/Schedule.h"
@@ -118,6 +120,7 @@ TEST_F(ScheduleFixture, FindsARunByItsId) {
 }
 
 // Whatever the date, a player finds live-ops on: checked over three years, every seven hours to meet each hour of day.
+// Postcard events last a week each, back to back, so only the other types always have one about to start.
 TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
     const Schedule schedule = Schedule::Shipped();
     std::set<int> types;
@@ -136,7 +139,9 @@ TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
                 isStarting |= run.start > now;
                 hasEnded |= run.end <= now;
             }
-            ASSERT_TRUE(isRunning && isStarting && hasEnded) << "type " << type << " at " << now.ToString();
+            const bool runsBackToBack = type == 107;
+            ASSERT_TRUE(isRunning && (runsBackToBack || (isStarting && hasEnded)))
+                << "type " << type << " at " << now.ToString();
         }
 
         const std::vector<Occurrence> months = schedule.Around("daily_challenge", now, {}, {});
@@ -168,6 +173,30 @@ TEST(ShippedScheduleTest, NoTwoHolidayRunsOfOneSceneAreOnAtOnce) {
         ASSERT_EQ(std::ranges::adjacent_find(scenes), scenes.end()) << now.ToString();
     }
     EXPECT_GT(overlaps, 0u) << "two scenes still run side by side part of the time";
+}
+
+// A device keeps one copy of an event type's package set, so two runs of one set at once would share their content
+// and awards; the postcard's two sets, own levels and keys, take turns so that one of them is always on.
+TEST(ShippedScheduleTest, NoTwoPostcardRunsOfOnePackageSetAreOnAtOnce) {
+    const Schedule schedule = Schedule::Shipped();
+    const DateTime from = At("2026-01-01"), to = At("2027-01-01");
+    std::map<std::string, std::vector<Occurrence>> bySet;
+    for (const Occurrence& run : schedule.Between("events", from, to)) {
+        if ((*run.data)["type"] == 107) bySet[(*run.data).value("packages", Json::object()).dump()].push_back(run);
+    }
+    ASSERT_EQ(bySet.size(), 2u) << "the own-levels set and the keys set";
+    for (auto& [set, runs] : bySet) {
+        std::ranges::sort(runs, {}, &Occurrence::start);
+        EXPECT_GE(runs.size(), 20u) << set;
+        for (size_t i = 1; i < runs.size(); ++i) {
+            EXPECT_LE(runs[i - 1].end, runs[i].start) << set << " at " << runs[i].start.ToString();
+        }
+    }
+    for (DateTime now = from; now < to; now = now.AddHours(1)) {
+        const auto on = std::ranges::count_if(schedule.Around("events", now, {}, {}),
+                                              [](const Occurrence& run) { return (*run.data)["type"] == 107; });
+        ASSERT_EQ(on, 1) << now.ToString();
+    }
 }
 
 }  // namespace

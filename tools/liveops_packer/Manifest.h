@@ -26,6 +26,8 @@ struct PackageSource {
     bool numberedLevels = false;
     /// A `Kvr` package's preparation-event balance, beside the manifest (`AddPreparationBalance`).
     std::string balance;
+    /// A `Kvr` package's postcard-event balances, beside the manifest (`AddPostcardBalance`).
+    std::string postcardBalance;
 
     static constexpr auto Schema() {
         return SettingsSchema{Setting("name", &PackageSource::name),
@@ -35,7 +37,8 @@ struct PackageSource {
                               Setting("tables", &PackageSource::tables),
                               Setting("hashKeys", &PackageSource::hashKeys),
                               Setting("numberedLevels", &PackageSource::numberedLevels),
-                              Setting("balance", &PackageSource::balance)};
+                              Setting("balance", &PackageSource::balance),
+                              Setting("postcardBalance", &PackageSource::postcardBalance)};
     }
 };
 

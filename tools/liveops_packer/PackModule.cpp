@@ -11,6 +11,7 @@
 #include "level_generator/LevelGenerator.h"
 #include "levels/description/LevelDescription.h"
 #include "liveops_packer/Manifest.h"
+#include "liveops_packer/PostcardBalance.h"
 #include "liveops_packer/PreparationBalance.h"
 #include "localization/files/StringTable.h"
 #include "string_packer/StringPack.h"
@@ -37,9 +38,11 @@ void CheckJsonResources(const fs::path& folder, const net::KvrContentData& conte
 
 /// Each series' levels, described as the game reads them, as resources "<series>/<number>" (or "<number>") in a
 /// category of the series. Every one has passed the generator's review, which proves it winnable and free of dead ends.
-void AddLevels(const fs::path& recipes, const fs::path& coreRecipes, bool numbered, net::KvrContentData& content,
-               std::map<std::string, Bytes>& made) {
+/// Gives the levels made, in order.
+std::vector<PackedLevel> AddLevels(const fs::path& recipes, const fs::path& coreRecipes, bool numbered,
+                                   net::KvrContentData& content, std::map<std::string, Bytes>& made) {
     const level_generator::Recipes core = level_generator::Recipes::Load(coreRecipes);
+    std::vector<PackedLevel> packed;
     for (const level_generator::Series& series : level_generator::Recipes::LoadSeries(recipes)) {
         const std::vector<levels::LevelData> levels = level_generator::GenerateSeries(core, series);
         content.categories.push_back({series.name, static_cast<int>(levels.size())});
@@ -47,8 +50,10 @@ void AddLevels(const fs::path& recipes, const fs::path& coreRecipes, bool number
             const std::string name = numbered ? std::to_string(level.id) : fmt::format("{}/{}", series.name, level.id);
             content.resources.push_back({name, "/" + name + ".json"});
             made[content.resources.back().path] = ToBytes(levels::DescribeLevel(level));
+            packed.push_back({name, static_cast<uint32_t>(level.difficulty)});
         }
     }
+    return packed;
 }
 
 Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const PackageSource& package) {
@@ -57,20 +62,21 @@ Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const P
     content.packageName = package.name;
     CheckJsonResources(folder, content);
     std::map<std::string, Bytes> made;
+    std::vector<PackedLevel> levels;
     if (!package.levels.empty()) {
         try {
-            AddLevels(moduleFolder / package.levels, coreRecipes, package.numberedLevels, content, made);
+            levels = AddLevels(moduleFolder / package.levels, coreRecipes, package.numberedLevels, content, made);
         } catch (const std::exception& error) {
             throw BundleError((moduleFolder / package.levels).string() + ": " + error.what());
         }
     }
     if (!package.balance.empty()) {
         std::vector<std::string> levelIds;
-        for (const net::KvrContentResource& resource : content.resources) {
-            if (made.contains(resource.path)) levelIds.push_back(resource.name);
-        }
+        for (const PackedLevel& level : levels) levelIds.push_back(level.id);
         AddPreparationBalance(moduleFolder / package.balance, levelIds, content, made);
     }
+    if (!package.postcardBalance.empty())
+        AddPostcardBalance(moduleFolder / package.postcardBalance, levels, content, made);
     return kvrpacker::PackFolder(folder.string(), content, made);
 }
 

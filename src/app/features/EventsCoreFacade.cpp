@@ -9,6 +9,7 @@
 #include "core/container/ProjectContext.h"
 #include "engine/assets/Sprites.h"
 #include "engine/base/Log.h"
+#include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_data/segmentation/SegmentationDataManager.h"
@@ -22,6 +23,9 @@
 #include "levels/description/JsonLevelsProvider.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/banner/PreparationUiBanners.h"
 #include "liveops/preparation/popups/PreparationPopups.h"
@@ -146,11 +150,78 @@ public:
     }
 };
 
+/// The postcard event, type 107: its own levels, or keys won on the ordinary modes' levels.
+class PostcardSubFeature final : public EventsCoreSubFeatureBase {
+public:
+    PostcardSubFeature() {
+        // One setup a kind of event: an own-levels card is announced after an ordinary level; a keys card shows its
+        // progress after any ordinary level; a universal card is announced as an own-levels one is.
+        using enum game_data::GameMode;
+        using widgets::WidgetProviderMode;
+        const QuilWidgetSetupData ownLevels{.levelMode = events::EventLevelMode::Self,
+                                            .gameModeForProgressWidget = std::vector{CorePostcards},
+                                            .gameModeForPromoWidget = std::vector{Default, DailyChallenge},
+                                            .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                                            .widgetProviderMode = WidgetProviderMode::CheckGameMode};
+        QuilWidgetSetupData universal = ownLevels;
+        universal.levelMode = events::EventLevelMode::Universal;
+        widgetsConfig = {ownLevels,
+                         {.levelMode = events::EventLevelMode::Any,
+                          .gameModeForProgressWidget = std::vector{Default, DailyChallenge},
+                          .gameModeForPromoWidget = std::vector{Default, DailyChallenge},
+                          .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                          .widgetProviderMode = WidgetProviderMode::ForceProgress,
+                          .enableRewardedForWalletWidget = true},
+                         universal};
+        // After the mechanic (0) and coins (1) widgets.
+        widgetsPriority = 2;
+    }
+
+    /// The module's settings: the game's click and logo.
+    postcard::PostcardSettingsScriptable settings{.appIconForPopups = nullptr, .clickSoundId = "button_click"};
+
+    uint32_t EventTypeId() const override { return postcard::Constants::Common::EventTypeId; }
+    game_data::GameMode GameMode() const override { return game_data::GameMode::CorePostcards; }
+    std::unique_ptr<events::IEventTypeController> CreateController(
+        const EventsCoreSubFeatureServices& services) const override {
+        postcard::PostcardControllerInitializationData data;
+        data.settings = settings;
+        // The game's logo heads the event's popups whose package brings no icon of its own.
+        data.settings.appIconForPopups = Sprites::Get("menu/logo");
+        data.configController = &services.configController;
+        data.appController = &services.appController;
+        data.localStorage = &services.localStorage;
+        data.quilUtils = &services.quilUtils;
+        data.isEnabledByDefault = isEnabledByDefault;
+        data.promoPopupShowMode = PromoPopupShowMode();
+        auto controller =
+            std::make_unique<postcard::PostcardController>(std::move(data), core::ApplicationUtils::OpsSaveDirectory());
+        controller->Attach(postcard::PostcardParts::Make(*controller));
+        postcard::PostcardWindows::Bind(*controller);
+        return controller;
+    }
+
+private:
+    /// Group "events", key "promo_popup"; without the configuration groups the popup is off.
+    static events::EventPromoPopupShowMode PromoPopupShowMode() {
+        const auto* groups = ProjectContext::TryGetInstance<game_data::ConfigGroups>();
+        if (!groups) return events::EventPromoPopupShowMode::Disabled;
+        switch (groups->Events().PromoPopupShowMode()) {
+            case game_data::PostcardPromoPopupShowMode::Disabled: return events::EventPromoPopupShowMode::Disabled;
+            case game_data::PostcardPromoPopupShowMode::FirstEventOnly:
+                return events::EventPromoPopupShowMode::FirstEventOnly;
+            case game_data::PostcardPromoPopupShowMode::EveryEvent: return events::EventPromoPopupShowMode::EveryEvent;
+        }
+        return events::EventPromoPopupShowMode::Disabled;
+    }
+};
+
 }  // namespace
 
 EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
     if (Override()) return Override()();
     EventsCoreFeatureConfig config{.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
+    config.postcardsFeatureConfig = std::make_shared<PostcardSubFeature>();
     config.preparationFeatureConfig = std::make_shared<PreparationSubFeature>();
     return config;
 }

@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/assets/SvgAttributes.h"
+
 namespace veltrix::engine {
 namespace {
 
@@ -60,7 +62,8 @@ TexturePtr DecodeTexture(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height) {
-    const Stream stream = OpenMemory(svg.data(), svg.size());
+    const std::string text = WriteSvgGradientsInPercent(svg);
+    const Stream stream = OpenMemory(text.data(), text.size());
     if (!stream) return std::nullopt;
     return TakeBitmap(IMG_LoadSizedSVG_RW(stream.get(), width, height));
 }

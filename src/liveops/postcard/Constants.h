@@ -207,6 +207,36 @@ inline constexpr uint8_t LastDayHour = 18;
 inline constexpr uint8_t LastDayMinute = 58;
 inline constexpr uint8_t StandardHour = 18;
 inline constexpr uint8_t StandardMinute = 58;
+
+namespace EventStart {
+inline constexpr std::string_view Id = "postcard_notiffication_start_";
+inline constexpr std::string_view TitleKey = "um_postcard_notiffication_start_title";
+inline constexpr std::string_view TextKey = "um_postcard_notiffication_start_body";
+}  // namespace EventStart
+
+namespace EventDayLast {
+inline constexpr std::string_view Id = "postcard_notiffication_1l_";
+inline constexpr std::string_view TitleKey = "um_postcard_notiffication_1l_title";
+inline constexpr std::string_view TextKey = "um_postcard_notiffication_1l_body";
+}  // namespace EventDayLast
+
+namespace EventDay2 {
+inline constexpr std::string_view Id = "postcard_notiffication_d2_";
+inline constexpr std::string_view TitleKey = "um_postcard_notiffication_d2_title";
+inline constexpr std::string_view TextKey = "um_postcard_notiffication_d2_body";
+}  // namespace EventDay2
+
+namespace EventLeft3 {
+inline constexpr std::string_view Id = "postcard_notiffication_3l_";
+inline constexpr std::string_view TitleKey = "um_postcard_notiffication_3l_title";
+inline constexpr std::string_view TextKey = "um_postcard_notiffication_3l_body";
+}  // namespace EventLeft3
+
+namespace EventLeft5 {
+inline constexpr std::string_view Id = "postcard_notiffication_5l_";
+inline constexpr std::string_view TitleKey = "um_postcard_notiffication_5l_title";
+inline constexpr std::string_view TextKey = "um_postcard_notiffication_5l_body";
+}  // namespace EventLeft5
 }  // namespace Notifications
 
 namespace DataModel {

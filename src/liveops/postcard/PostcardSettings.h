@@ -28,11 +28,13 @@ using PostcardPromoPopupShowMode = events::EventPromoPopupShowMode;
 using RoundLogic = events::RoundLogic;
 
 /// How the event's promo popup looks; the Resources bundle picks one.
+/// Read by number from the Resources package, so the numbers are the stored ones.
 enum class PostcardPromoPopupType : int32_t {
-    Default,
-    DefaultWithCloseButton,
-    WithGradient,
-    WithGradientAndCloseButton
+    None = 0,
+    Default = 1,
+    DefaultWithCloseButton = 2,
+    WithGradientAndCloseButton = 3,
+    WithGradient = 4
 };
 
 /// What `GetNextLevels` found.

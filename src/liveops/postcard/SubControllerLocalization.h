@@ -46,7 +46,7 @@ using PostcardTexts = std::vector<std::string>;
 /// provider, looked up with the event's key swaps and, for the module's own keys, without the game's texts behind.
 class SubControllerLocalization {
 public:
-    explicit SubControllerLocalization(PostcardController& controller) : _controller(controller) {}
+    explicit SubControllerLocalization(PostcardController&) {}
 
     void Initialize(events::SubControllerLocalization& core) { _coreLocalization = &core; }
 
@@ -89,7 +89,6 @@ public:
     std::pair<std::string, std::string> GetWidgetProgressText(uint32_t eventId) const;
 
 private:
-    PostcardController& _controller;
     events::SubControllerLocalization* _coreLocalization = nullptr;
     std::map<uint32_t, PostcardLocalizationKeysSwapDictionaryPtr> _swapDictionaries;
 };

@@ -4,10 +4,10 @@
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
-#include "liveops_packer/PackModule.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "storage/Serializer.h"
 #include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/PackedEvents.h"
 
 namespace veltrix::test {
 namespace {
@@ -22,17 +22,9 @@ const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
 /// The packages that the schedule's holiday events run on, as the back end serves them.
 class PreparationPackagesTest : public EngineTest {
 protected:
-    static void SetUpTestSuite() {
-        for (liveops_packer::PackedPackage& package :
-             liveops_packer::PackModule(kAssets / "liveops/events", kAssets / "levels")) {
-            sPackages[package.file] = std::move(package.bytes);
-        }
-    }
-    static void TearDownTestSuite() { sPackages.clear(); }
-
     static BundlePtr OpenBundle(const std::string& file) {
-        const auto found = sPackages.find(file);
-        return found == sPackages.end() ? nullptr : Bundle::LoadFromBytes(found->second);
+        const auto found = PackedEvents().find(file);
+        return found == PackedEvents().end() ? nullptr : Bundle::LoadFromBytes(found->second);
     }
 
     /// A served bundle and its descriptor, which must pass its own check; both null after a failure is added.
@@ -55,7 +47,7 @@ protected:
     static SegmentBalance Segment(const std::string& file) {
         net::KvrFailMessage failure;
         const auto text =
-            net::OptimizedSingleResourceKvrPackageParser::TryGetString(sPackages.at(file), "segment0", failure);
+            net::OptimizedSingleResourceKvrPackageParser::TryGetString(PackedEvents().at(file), "segment0", failure);
         if (!text) return {};
         return storage::DeserializeContainer<SegmentBalance>(ToBytes(*text));
     }
@@ -77,8 +69,6 @@ protected:
         if (!settings) return "missing";
         return settings->IsDataValid(error) ? "" : error;
     }
-
-    static inline std::map<std::string, Bytes> sPackages;
 };
 
 struct Served {

@@ -9,11 +9,13 @@ DateTime EventNotificationPlanner::At(DateTime day, int hour, int minute) {
 }
 
 void EventNotificationPlanner::TryAddDay(const EventNotificationData& notification, uint8_t priority, DateTime time,
-                                         DateTime start, DateTime finish) {
+                                         DateTime start, DateTime finish, EventNotificationDayRules rules) {
     if (time < _now || time < start || time > finish) return;
-    const auto held = _days.find(time.Date());
+    if (rules.strictlyLater && (time == _now || time == start)) return;
+    const DateTime day = rules.day.value_or(time).Date();
+    const auto held = _days.find(day);
     if (held != _days.end() && priority >= held->second.priority) return;
-    Put(time.Date(), notification, priority, false);
+    Put(day, notification, priority, false);
 }
 
 void EventNotificationPlanner::TryAddStart(const EventNotificationData& notification, uint8_t priority) {

@@ -10,6 +10,15 @@
 
 namespace veltrix::events {
 
+/// How a type bounds its reminders and which day they take.
+struct EventNotificationDayRules {
+    /// The day that the reminder takes; none takes the day of its time. A reminder moved to the day before its
+    /// subject still keeps that subject's day.
+    std::optional<DateTime> day;
+    /// Dropped also when due exactly now or at the start.
+    bool strictlyLater = false;
+};
+
 /// Collects the reminders of an event type's live events so that no calendar day gets two: on a day that is taken,
 /// a reminder of a lower priority number replaces the held one, and any other is dropped. The result keeps the
 /// order in which reminders were added.
@@ -19,7 +28,7 @@ public:
 
     /// A reminder at `time`, dropped when that is before now or outside [start, finish].
     void TryAddDay(const EventNotificationData& notification, uint8_t priority, DateTime time, DateTime start,
-                   DateTime finish);
+                   DateTime finish, EventNotificationDayRules rules = {});
     /// The reminder of a start today, which takes today from whatever held it. It is dropped when today holds
     /// another start reminder.
     void TryAddStart(const EventNotificationData& notification, uint8_t priority);

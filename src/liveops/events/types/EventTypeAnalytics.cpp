@@ -80,11 +80,13 @@ void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t se
 void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
                                uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
                                const Params& extras) {
+    // A start has no result yet; a finish or lose without boosters still reports its time.
+    const bool withResult = name != "lo_level_start";
     Params params{{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}};
-    if (boosters) params.emplace_back("time_1s", seconds);
+    if (withResult) params.emplace_back("time_1s", seconds);
     params.emplace_back("level_num", request.levelNum);
     params.emplace_back("level_id", request.levelId);
-    if (boosters) params.emplace_back("boosters", BoostersText(*boosters));
+    if (withResult) params.emplace_back("boosters", boosters ? BoostersText(*boosters) : std::string());
     params.emplace_back("segment_id", segment);
     params.emplace_back("stage", stage);
     params.emplace_back("difficulty_level", request.difficulty);
@@ -100,6 +102,51 @@ void EventTypeAnalytics::Deeplink(const AnalyticsEventMeta* meta, std::string_vi
           {"url", std::string(url)},
           {"result", result ? 1 : 0},
           {"module_ver", std::string(version)}},
+         extras);
+}
+
+void EventTypeAnalytics::ValidationError(const AnalyticsEventMeta& meta, std::string_view subject,
+                                         std::string_view message, const Params& extras) {
+    Send("lo_validation_error",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"object", std::string(subject)},
+          {"message", std::string(message)},
+          {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
+void EventTypeAnalytics::Restart(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t attempt,
+                                 const Params& extras) {
+    Send("lo_restart",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"segment_id", segment},
+          {"attempt_num", attempt},
+          {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
+void EventTypeAnalytics::Progress(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras) {
+    Send("lo_progress",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"segment_id", segment},
+          {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
+void EventTypeAnalytics::WidgetShow(const AnalyticsEventMeta& meta, const Params& extras) {
+    Send("lo_widget", {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}},
+         extras);
+}
+
+void EventTypeAnalytics::WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras) {
+    Send("lo_widget_action",
+         {{"uid", meta.eventId},
+          {"lo_type", meta.eventTypeName},
+          {"action", std::string(action)},
+          {"module_ver", meta.moduleVersion}},
          extras);
 }
 

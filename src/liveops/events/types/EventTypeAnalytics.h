@@ -30,13 +30,25 @@ public:
     /// "lo_stage_finish".
     static void StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage, uint32_t levelNum,
                             uint32_t seconds, const Params& extras);
-    /// "lo_level_start", "lo_level_finish" or "lo_level_lose"; the finish and lose carry the boosters and time.
+    /// "lo_level_start", "lo_level_finish" or "lo_level_lose". The finish and lose always carry the time and the
+    /// boosters, the empty text when there were none.
     static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
                       uint32_t segment, uint32_t stage, const EventBoosters* boosters, uint32_t seconds,
                       const Params& extras);
     /// "lo_deeplink"; uid 0 when no event was found.
     static void Deeplink(const AnalyticsEventMeta* meta, std::string_view typeName, std::string_view version,
                          std::string_view url, bool result, const Params& extras);
+    /// "lo_validation_error": a package or setting of the event that its checks refused.
+    static void ValidationError(const AnalyticsEventMeta& meta, std::string_view subject, std::string_view message,
+                                const Params& extras = {});
+    /// "lo_restart": the event began again, for the `attempt`th time.
+    static void Restart(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t attempt, const Params& extras = {});
+    /// "lo_progress": the event's progress moved; the type says how in `extras`.
+    static void Progress(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras = {});
+    /// "lo_widget": a win-screen widget of the event showed; the type describes it in `extras`.
+    static void WidgetShow(const AnalyticsEventMeta& meta, const Params& extras);
+    /// "lo_widget_action".
+    static void WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras);
     /// "lo_banner_click".
     static void BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
                             const Params& extras);

@@ -31,7 +31,8 @@ public:
     CommonSliderPage(std::string localizationKey, float additionalHeight)
         : _localizationKey(std::move(localizationKey)), _additionalHeight(additionalHeight) {}
 
-    const std::string& LocalizationKey() const { return _localizationKey; }
+    /// The key of the page's text; a page may choose another while its event runs.
+    virtual const std::string& LocalizationKey() const { return _localizationKey; }
     void SetEventId(uint32_t eventId) { _eventId = eventId; }
     uint32_t EventId() const { return _eventId; }
     void SetText(const std::string& text);

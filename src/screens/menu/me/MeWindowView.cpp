@@ -99,24 +99,23 @@ ui::Element MeWindowView::Compose() {
                     .Top(kListTitleHeight)
                     .Bottom(0))
             .Into(_controlsParentRoot);
-    const ui::Element header =
-        ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
-                kit::Heading("", {.align = TextAlignment::Center})
-                    .Left(64)
-                    .Right(64)
-                    .Top(0)
-                    .Bottom(0)
-                    .Into(_contentHeaderTextField),
-                page(Key::me_window_horizontal_separator)
-                    .Left(0)
-                    .Right(0)
-                    .Bottom(0)
-                    .Height(1)
-                    .Into(_contentHeaderSeparator))
-            .Left(0)
-            .Right(0)
-            .Top(0)
-            .Height(kHeaderHeight);
+    const ui::Element header = ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_contentBackButton),
+                                       kit::Heading("", {.align = TextAlignment::Center})
+                                           .Left(64)
+                                           .Right(64)
+                                           .Top(0)
+                                           .Bottom(0)
+                                           .Into(_contentHeaderTextField),
+                                       page(Key::me_window_horizontal_separator)
+                                           .Left(0)
+                                           .Right(0)
+                                           .Bottom(0)
+                                           .Height(1)
+                                           .Into(_contentHeaderSeparator))
+                                   .Left(0)
+                                   .Right(0)
+                                   .Top(0)
+                                   .Height(kHeaderHeight);
     const ui::Element content =
         ui::Box(page(Key::me_window_background), header, ui::Box().Into(_contentParent),
                 page(Key::me_window_vertical_separator).Left(0).Top(0).Bottom(0).Width(1).Name("VerticalSeparator"))

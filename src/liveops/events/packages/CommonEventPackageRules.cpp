@@ -1,0 +1,94 @@
+#include "liveops/events/packages/CommonEventPackageRules.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "liveops/events/packages/PendingPackageUpdates.h"
+
+namespace veltrix::events {
+
+namespace {
+
+const MasterConfigEventPackage* FindOfType(const std::vector<MasterConfigEventPackage>& packages,
+                                           EventPackageType type) {
+    const auto found = std::ranges::find(packages, type, &MasterConfigEventPackage::packageType);
+    return found == packages.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+bool CommonEventPackagesUpdatesPreparer::Prepare(const std::vector<MasterConfigEventPackage>& current,
+                                                 std::vector<MasterConfigEventPackage>& update,
+                                                 const std::vector<MasterConfigEventPackage>& configured,
+                                                 std::span<const EventPackageType> types) {
+    bool changed = false;
+    for (const EventPackageType type : types) {
+        const MasterConfigEventPackage* offered = FindOfType(configured, type);
+        const MasterConfigEventPackage* pending = FindOfType(update, type);
+        switch (DecidePendingPackageUpdate(offered, FindOfType(current, type), pending)) {
+            case PendingPackageUpdate::None:
+            case PendingPackageUpdate::Keep: break;
+            case PendingPackageUpdate::Drop:
+                std::erase_if(update,
+                              [type](const MasterConfigEventPackage& each) { return each.packageType == type; });
+                changed = true;
+                break;
+            case PendingPackageUpdate::Replace: {
+                const std::optional<MasterConfigEventPackage> added =
+                    offered ? std::optional<MasterConfigEventPackage>(*offered) : std::nullopt;
+                std::erase_if(update,
+                              [type](const MasterConfigEventPackage& each) { return each.packageType == type; });
+                if (added) update.push_back(*added);
+                changed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
+std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& packages,
+                                                  const MasterConfigEventPackage& package, uint32_t eventId,
+                                                  const std::vector<std::string>& paths) {
+    std::vector<std::string> unique;
+    for (const std::string& path : paths) {
+        if (std::ranges::find(unique, path) == unique.end()) unique.push_back(path);
+    }
+    std::map<std::string, bool> exists;
+    for (const std::string& path : unique) exists.emplace(path, false);
+    if (!packages.TryCheckBundleResourcesExists(package.packageType, package.packageId, eventId, exists)) {
+        return "TryCheckBundleResourcesExists return false";
+    }
+    for (const std::string& path : unique) {
+        if (!exists[path]) return path + " is not exist";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CommonEventPackageValidatorBase::FindMissing(const std::vector<std::string>& paths) const {
+    return FindMissingBundlePaths(_packages, _package, _meta.eventId, paths);
+}
+
+void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator) {
+    const EventPackageType type = validator.Package().packageType;
+    validator.Fail.Subscribe(&validator, [&controller, &validator, type] {
+        validator.ResetFlags();
+        if (CommonEventPackageFileController* file = controller.GetPackageFileController(type)) {
+            file->ReDownloadBrokenPackage(true);
+        }
+    });
+}
+
+bool CommonEventPackagesRegistrarBase::IsEverythingRegistered() const {
+    const bool packages =
+        std::ranges::all_of(_required, [this](EventPackageType type) { return IsTypeRegistered(type); });
+    return packages && (!_withCrossValidation || _isCrossValidated);
+}
+
+std::string SegmentBalanceName(std::string_view defaultName, uint8_t segment, bool& isDefaultSegment) {
+    isDefaultSegment = segment == 0;
+    return isDefaultSegment ? std::string(defaultName) : fmt::format("{}_{}", defaultName, segment);
+}
+
+}  // namespace veltrix::events

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/packages/CommonEventPackagesController.h"
+
+// What the event types that run on `CommonEventPackagesController` share about their packages: how a newer
+// configuration's packages wait as updates, how a validator keeps its flags and asks for a refused package again,
+// how a registrar counts what it has registered, and which balance a segment reads. Each type supplies its checks,
+// its content and its names.
+namespace veltrix::events {
+
+/// The four package types of an event, in the order in which the types walk them.
+inline constexpr EventPackageType kEventPackageTypes[] = {EventPackageType::Banner, EventPackageType::Resources,
+                                                          EventPackageType::Localization, EventPackageType::Levels};
+
+struct CommonEventPackagesUpdatesPreparer {
+    /// Brings `update` in line with the configuration, type by type in the order given: an offered package equal
+    /// to the current one drops the waiting update of its type, one equal to the waiting update keeps it, and any
+    /// other replaces it. True when `update` changed, and the type then saves its data.
+    static bool Prepare(const std::vector<MasterConfigEventPackage>& current,
+                        std::vector<MasterConfigEventPackage>& update,
+                        const std::vector<MasterConfigEventPackage>& configured,
+                        std::span<const EventPackageType> types = kEventPackageTypes);
+};
+
+/// A package validator's flags and reach: the package it checks, the framework's packages and the event's analytics.
+/// A success sets both flags; a failure marks the package checked, not valid, and raises `Fail`.
+class CommonEventPackageValidatorBase : public Object, public ICommonEventPackageValidator {
+public:
+    CommonEventPackageValidatorBase(MasterConfigEventPackage package, SubControllerPackages& packages,
+                                    AnalyticsEventMeta meta)
+        : _package(std::move(package)), _packages(packages), _meta(std::move(meta)) {}
+
+    bool IsPackageValidated() const override { return _isPackageValidated; }
+    bool IsPackageValid() const override { return _isPackageValid; }
+    /// Silences the validator: a later success reaches nobody.
+    virtual void Terminate() {}
+    void ResetFlags() {
+        _isPackageValidated = false;
+        _isPackageValid = false;
+    }
+
+    const MasterConfigEventPackage& Package() const { return _package; }
+    SubControllerPackages& Packages() const { return _packages; }
+    const AnalyticsEventMeta& Meta() const { return _meta; }
+
+    /// The asset of the package's bundle, or null.
+    template <class T>
+    std::shared_ptr<T> Load(const std::string& name) const {
+        return _packages.GetBundleResource<T>(_package.packageType, _package.packageId, _meta.eventId, name);
+    }
+    /// The first of `paths` that the bundle lacks, as "{path} is not exist", or the text of a bundle that cannot be
+    /// looked into; none when all are there. A path named twice is looked for once.
+    std::optional<std::string> FindMissing(const std::vector<std::string>& paths) const;
+
+protected:
+    void SucceedLogic() {
+        _isPackageValidated = true;
+        _isPackageValid = true;
+    }
+    /// `IsPackageValid` keeps its value until the flags are reset for the next download.
+    void FailLogic() {
+        _isPackageValidated = true;
+        Fail.Raise();
+    }
+
+private:
+    MasterConfigEventPackage _package;
+    SubControllerPackages& _packages;
+    AnalyticsEventMeta _meta;
+    bool _isPackageValidated = false;
+    bool _isPackageValid = false;
+};
+
+/// The same look-up for any validator of any package.
+std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& packages,
+                                                  const MasterConfigEventPackage& package, uint32_t eventId,
+                                                  const std::vector<std::string>& paths);
+
+/// A refused package is checked again only once it has been fetched anew: the validator's flags are reset and its
+/// package is dropped and asked for at the next session. Call before the controller's `Initialize`, so that this runs
+/// before the controller marks itself as holding an invalid package.
+void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator);
+
+/// Which of an event's packages a type has registered with its parts, and whether the cross checks passed. The event
+/// launches once everything is registered.
+class CommonEventPackagesRegistrarBase {
+public:
+    /// `withCrossValidation`: the type runs cross checks, whose success counts as one more registration.
+    CommonEventPackagesRegistrarBase(std::vector<EventPackageType> required, bool withCrossValidation)
+        : _required(std::move(required)), _withCrossValidation(withCrossValidation) {}
+    virtual ~CommonEventPackagesRegistrarBase() = default;
+
+    bool IsTypeRegistered(EventPackageType type) const {
+        const auto found = _registered.find(type);
+        return found != _registered.end() && found->second;
+    }
+    bool IsCrossValidationPassed() const { return _isCrossValidated; }
+    bool IsEverythingRegistered() const;
+
+protected:
+    void MarkRegistered(EventPackageType type) { _registered[type] = true; }
+    void MarkCrossValidated() { _isCrossValidated = true; }
+
+private:
+    std::vector<EventPackageType> _required;
+    bool _withCrossValidation;
+    std::map<EventPackageType, bool> _registered;
+    bool _isCrossValidated = false;
+};
+
+/// The balance resource of a segment: `defaultName` for segment 0, else `defaultName` + "_" + the segment.
+std::string SegmentBalanceName(std::string_view defaultName, uint8_t segment, bool& isDefaultSegment);
+
+/// Reads the balance of `segment`, and when that fails, that of segment 0; `segment` and `isSegmentChanged` then
+/// tell what was read. `read` reports its own failures.
+template <class T>
+std::optional<T> ReadSegmentBalance(std::string_view defaultName, uint8_t& segment, bool& isSegmentChanged,
+                                    const std::function<std::optional<T>(const std::string& name)>& read) {
+    isSegmentChanged = false;
+    bool isDefault = false;
+    const std::string name = SegmentBalanceName(defaultName, segment, isDefault);
+    if (std::optional<T> balance = read(name)) return balance;
+    if (isDefault) return std::nullopt;
+    std::optional<T> fallback = read(std::string(defaultName));
+    if (fallback) {
+        segment = 0;
+        isSegmentChanged = true;
+    }
+    return fallback;
+}
+
+}  // namespace veltrix::events

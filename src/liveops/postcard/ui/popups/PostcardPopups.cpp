@@ -1,0 +1,597 @@
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
+
+#include <algorithm>
+
+#include "engine/assets/BundleTemplate.h"
+#include "engine/tween/Tweens.h"
+#include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/core/EventsUiAnalytics.h"
+#include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "localization/Localized.h"
+#include "themes/ThemeManager.h"
+#include "themes/Themed.h"
+#include "ui/framework/tween/AnimationUtils.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::postcard {
+
+namespace {
+
+using enum events_ui::EventsCoreThemeColorKey;
+
+const events_ui::ThemeLookup kNoFallback{.globalFallback = false, .otherFallback = false};
+
+std::optional<Color> EventColor(uint32_t eventId, const std::string& key, std::optional<uint32_t> part = {}) {
+    PostcardController* controller = PostcardController::Instance();
+    if (!controller || key.empty()) return std::nullopt;
+    return controller->Themes().GetColor(eventId, key, kNoFallback, part);
+}
+
+ui::Element PictureOr(SpritePtr picture, const char* icon, float size) {
+    if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).IgnoreInput();
+    return ui::Icon(icon, size, Color::White()).IgnoreInput();
+}
+
+std::string Translate(uint32_t eventId, const std::string& key) {
+    PostcardController* controller = PostcardController::Instance();
+    SubControllerLocalization* localization = controller ? controller->Localization() : nullptr;
+    return localization ? localization->GetTranslation(eventId, key, true, true).value_or(key) : key;
+}
+
+void Place(Node* node, float y, float height) {
+    if (!node) return;
+    node->SetAnchoredPosition({node->AnchoredPosition().x, -y});
+    node->SetHeight(height);
+}
+
+}  // namespace
+
+SpritePtr PostcardPopupAppIcon(PostcardEvent& event) {
+    PostcardController* controller = PostcardController::Instance();
+    if (!controller) return nullptr;
+    if (SubControllerUi* ui = PostcardParts::Ui(*controller); ui && ui->IsUseCustomPopupIconFromBundle(event)) {
+        if (SpritePtr own = ui->GetAppIconScriptableData(event)) return own;
+    }
+    return controller->AppIconForPopups();
+}
+
+// Need-more popup.
+
+PostcardGetMorePopupScaler::Placement PostcardGetMorePopupScaler::ConfigureHeight(float title, float content,
+                                                                                  float text) const {
+    Placement placement{};
+    float y = heightBeforeTitle;
+    placement.title = y;
+    y += heightBeforeContent + title;
+    placement.content = y;
+    y += heightBeforeText + content;
+    placement.text = y;
+    placement.popupHeight = y + heightAfterText + text;
+    return placement;
+}
+
+ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupContentSettings& settings,
+                                                  SpritePtr picture) {
+    return ui::Box(ui::Panel({.color = Color::Hex(0xFFF4D6), .radius = 20}).Name("Background").Inset().IgnoreInput(),
+                   ui::Row({.spacing = 18}, PictureOr(std::move(picture), "vpn_key", 72),
+                           ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)).NeverMirrored(),
+                           ui::Picture(ui::Art()).Name("AppIcon").Size(72).IgnoreInput())
+                       .HugWidth())
+        .Name("PostcardGetMorePopupContent")
+        .Height(settings.Height)
+        .With<PostcardGetMorePopupContent>(settings.Height);
+}
+
+void PostcardGetMorePopupContent::Awake() {
+    if (Node* icon = GetNode()->Find("Row/AppIcon")) _appIcon = icon->GetComponent<Image>();
+    if (!_appIcon) {
+        for (Image* image : GetNode()->GetComponentsInChildren<Image>(true)) {
+            if (image->GetNode()->Name() == "AppIcon") _appIcon = image;
+        }
+    }
+}
+
+void PostcardGetMorePopupContent::SetEventId(uint32_t eventId) {
+    CommonPopupContentBase::SetEventId(eventId);
+    if (Node* background = GetNode()->Find("Background")) {
+        if (const auto color = EventColor(eventId, "um_ev_postcard_popup_content_bg")) {
+            background->GetComponent<Graphic>()->SetColor(*color);
+        }
+    }
+}
+
+ui::Element PostcardGetMorePopupVc::Template() {
+    return ui::View<PostcardGetMorePopupVc>(&PostcardGetMorePopupVc::Compose);
+}
+
+ui::Element PostcardGetMorePopupVc::Compose() {
+    const auto pinned = [](ui::Element element) {
+        return std::move(element).Top(0).Left(kSideInset).Right(kSideInset).Height(0);
+    };
+    const ui::Element main =
+        EventButton(_buttonMain, {um_ev_core_popup_btn_bg, um_ev_core_popup_btn_text, um_ev_core_popup_btn_shadow})
+            .Bottom(82)
+            .Left(kSideInset)
+            .Right(kSideInset);
+    const ui::Element second = EventButton(_buttonSecond, {um_ev_core_popup_btn_empty_bg, um_ev_core_popup_btn_text,
+                                                           um_ev_core_popup_btn_shadow})
+                                   .Bottom(24)
+                                   .Left(kSideInset)
+                                   .Right(kSideInset);
+    return Frame(Card()
+                     .Add(pinned(Title()).Into(_title), pinned(ui::Element("Content")).Into(_contentHolder),
+                          pinned(ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)})).Into(_text),
+                          main, second)
+                     .Into(_card));
+}
+
+std::string PostcardGetMorePopupVc::ScreenId() const {
+    return std::string(kScreenId);
+}
+
+std::string PostcardGetMorePopupVc::AnalyticsScreen() const {
+    return _settings.ScreenId.empty() ? std::string(kScreenId) : _settings.ScreenId;
+}
+
+void PostcardGetMorePopupVc::Open(PostcardGetMorePopupSettings settings) {
+    _settings = std::move(settings);
+    _base = {};
+    _base.screenId = _settings.ScreenId;
+    _base.eventType = Constants::Common::EventTypeId;
+    _base.analyticsEventMeta = _settings.AnalyticsEventMeta;
+    _base.segment = _settings.Segment;
+    _base.additions = _settings.Additions;
+    _base.openPlacement = _settings.OpenPlacement;
+    _base.isOverrideSorting = _settings.IsOverrideSorting;
+    _base.sortingIndex = _settings.SortingIndex;
+    _base.onOpen = _settings.OnOpen;
+    _base.soundClick = _settings.SoundClick;
+    // Sorting, the screen analytics and the width, as every event popup opens.
+    BeginOpen(_base, AnalyticsScreen());
+    if (_content) Destroy(_content->GetNode());
+    _content = nullptr;
+    _isContentCreated = false;
+    BindEventButton(_buttonMain, _base);
+    BindEventButton(_buttonSecond, _base);
+    EndOpen();
+}
+
+void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
+    const uint32_t eventId = _settings.AnalyticsEventMeta.eventId;
+    const PostcardGetMorePopupContentSettings texts;
+    const float inner = InnerWidth();
+    const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
+    const float text = SetText(_text, Translate(eventId, texts.TextKey), inner);
+    if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
+    if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
+    float content = 0;
+    if (!_isContentCreated && _contentHolder) {
+        Node* made = _settings.PopupContentTemplate
+                         ? _settings.PopupContentTemplate->Instantiate(_contentHolder)
+                         : PostcardGetMorePopupContent::Template(texts).Build(_contentHolder);
+        _content = made ? made->GetComponent<PostcardGetMorePopupContent>() : nullptr;
+        if (_content) {
+            _content->SetEventId(eventId);
+            ++_contentsMade;
+        }
+        _isContentCreated = true;
+    }
+    if (_content) content = _content->ShowAndGetHeight(inner);
+    SetAppIcon();
+    _placement = _scaler.ConfigureHeight(title, content, text);
+    Place(_title ? _title->GetNode() : nullptr, _placement.title, title);
+    Place(_contentHolder, _placement.content, content);
+    Place(_text ? _text->GetNode() : nullptr, _placement.text, text);
+    if (_card) _card->SetHeight(_placement.popupHeight);
+    CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+}
+
+void PostcardGetMorePopupVc::SetAppIcon() {
+    if (!_content || !_settings.Ev || !_content->AppIconImage()) return;
+    if (SpritePtr icon = PostcardPopupAppIcon(*_settings.Ev)) _content->AppIconImage()->SetSprite(std::move(icon));
+}
+
+void PostcardGetMorePopupVc::OnMainButtonPressed() {
+    events_ui::EventsUiAnalytics::ScreenAction(_settings.AnalyticsEventMeta, AnalyticsScreen(), "play",
+                                               _settings.Segment, _settings.Additions);
+    _settings.SoundClick();
+    // The level start takes the player on; the popup stays until the game scene covers it.
+    _settings.OnMainPressed(_buttonMain ? Ref<Node>(_buttonMain->GetNode()) : Ref<Node>());
+}
+
+void PostcardGetMorePopupVc::OnSecondButtonPressed() {
+    Press("cancel", _settings.OnSecondPressed);
+}
+
+void PostcardGetMorePopupVc::OnSubscribe() {
+    if (_buttonMain) _buttonMain->Clicked.Subscribe({this, &PostcardGetMorePopupVc::OnMainButtonPressed});
+    if (_buttonSecond) _buttonSecond->Clicked.Subscribe({this, &PostcardGetMorePopupVc::OnSecondButtonPressed});
+    SetBackKey({this, &PostcardGetMorePopupVc::OnSecondButtonPressed});
+}
+
+void PostcardGetMorePopupVc::OnUnsubscribe() {
+    if (_buttonMain) _buttonMain->Clicked.UnsubscribeAll(this);
+    if (_buttonSecond) _buttonSecond->Clicked.UnsubscribeAll(this);
+    SetBackKey({});
+}
+
+void PostcardGetMorePopupVc::AfterHide() {
+    if (IsRealHide()) _settings.OnClosed();
+    CommonEventCorePopupVcBase::AfterHide();
+}
+
+// Locked popup content.
+
+ui::Element PostcardGradualLaunchLockedPopupContent::Template(
+    const PostcardGradualLaunchLockedPopupContentSettings& settings, SpritePtr picture) {
+    return ui::Box(ui::Panel({.color = Color::Hex(0xE9E8FB), .radius = 20}).Name("Background").Inset().IgnoreInput(),
+                   PictureOr(std::move(picture), "lock", 88))
+        .Name("PostcardGradualLaunchLockedPopupContent")
+        .Height(settings.Height)
+        .With<PostcardGradualLaunchLockedPopupContent>(settings);
+}
+
+void PostcardGradualLaunchLockedPopupContent::SetEventId(uint32_t eventId) {
+    CommonPopupContentBase::SetEventId(eventId);
+    Node* background = GetNode()->Find("Background");
+    if (!background) return;
+    if (const auto color = EventColor(eventId, _settings.ColorKeyBackground)) {
+        background->GetComponent<Graphic>()->SetColor(*color);
+    }
+}
+
+// Award view.
+
+ui::Element PostcardAwardView::Template(uint32_t stageId, const PostcardFinishContentSettings& settings) {
+    return ui::Box(ui::Panel({.color = Color::Hex(0xF2F2F7), .radius = 16}).Name("LoadFailedBg").Inset().Hidden(),
+                   ui::Picture(ui::Art()).Name("Award").Size(settings.AwardSize.x, settings.AwardSize.y).IgnoreInput(),
+                   ui::Icon("autorenew", 32, Color::Hex(0x8E8E93)).Name("Spinner").Hidden())
+        .Name("PostcardAwardView")
+        .Size(settings.AwardSize.x, settings.AwardSize.y)
+        .With<PostcardAwardView>(stageId, settings);
+}
+
+void PostcardAwardView::Awake() {
+    if (Node* award = GetNode()->Find("Award")) _awardImage = award->GetComponent<Image>();
+    _spinner = GetNode()->Find("Spinner");
+    _loadFailedBg = GetNode()->Find("LoadFailedBg");
+}
+
+void PostcardAwardView::Place(Vec2 size, SpritePtr sprite, Color color) {
+    if (!_awardImage) return;
+    _awardImage->GetNode()->SetSize(size);
+    _awardImage->SetSprite(std::move(sprite));
+    _awardImage->SetColor(color);
+}
+
+void PostcardAwardView::TryShowAward(PostcardEvent& event) {
+    const uint32_t awardId = event.EventAwardsController().GetAwardId(_stageId);
+    ShowSpinner();
+    awards::AwardsManager* manager = awards::AwardsManager::Instance();
+    if (!manager) return ShowPlaceholder();
+    manager->ProvideSprite(awardId, awards::AwardResourceType::Thumbnail, {this, &PostcardAwardView::ShowAward},
+                           {this, &PostcardAwardView::ShowPlaceholder});
+}
+
+void PostcardAwardView::ShowSpinner() {
+    _isShowSkeleton = true;
+    if (_loadFailedBg) _loadFailedBg->SetActive(true);
+    Place(_settings.SpinnerSize, nullptr,
+          themes::ThemeManager::GetColorStatic(_settings.ColorKeySpinner).value_or(Color(0, 0, 0, 0)));
+    if (_awardImage) _awardImage->SetEnabled(false);
+    if (_spinner) {
+        _spinner->SetActive(true);
+        _spin = tween::Rotate(_spinner, -360, 0.6f).SetEase(Ease::Linear).SetLoops(-1).SetRealTime().SetLink(GetNode());
+    }
+}
+
+void PostcardAwardView::HideSpinner() {
+    _isShowSkeleton = false;
+    _spin.Kill();
+    if (_spinner) _spinner->SetActive(false);
+    if (_loadFailedBg) _loadFailedBg->SetActive(false);
+    if (_awardImage) _awardImage->SetEnabled(true);
+}
+
+void PostcardAwardView::ShowPlaceholder() {
+    if (_isDestroyed) return;
+    _isShowPlaceholder = true;
+    if (_isShowSkeleton) HideSpinner();
+    Place(_settings.NoWifiSize, nullptr,
+          themes::ThemeManager::GetColorStatic(_settings.ColorKeyNoWifi).value_or(Color(0, 0, 0, 0)));
+    if (_loadFailedBg) _loadFailedBg->SetActive(true);
+}
+
+void PostcardAwardView::ShowAward(const SpritePtr& sprite) {
+    if (_isDestroyed) return;
+    _isShowAward = true;
+    if (_isShowSkeleton) HideSpinner();
+    if (_isShowPlaceholder) {
+        _isShowPlaceholder = false;
+        if (_loadFailedBg) _loadFailedBg->SetActive(false);
+    }
+    _award = sprite;
+    Place(_settings.AwardSize, sprite, Color::White());
+}
+
+void PostcardAwardView::HideAward() {
+    _isShowAward = false;
+    if (awards::AwardsManager* manager = awards::AwardsManager::Instance(); manager && _award)
+        manager->ReleaseSprite(_award);
+    _award = nullptr;
+    if (_awardImage) _awardImage->SetSprite(nullptr);
+}
+
+PostcardAwardView::Display PostcardAwardView::Shown() const {
+    if (_isShowAward) return Display::Award;
+    if (_isShowPlaceholder) return Display::Placeholder;
+    if (_isShowSkeleton) return Display::Skeleton;
+    return Display::None;
+}
+
+void PostcardAwardView::OnDestroy() {
+    if (_isShowAward) HideAward();
+    _isDestroyed = true;
+}
+
+// Finish and promo contents.
+
+ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishContentSettings& settings,
+                                            SpritePtr picture) {
+    ui::Element awards = ui::Row({.spacing = 12}).Name("Awards").HugWidth();
+    if (kind == Kind::FinishWin) {
+        for (const uint32_t stage : settings.AwardStages) awards.Add(PostcardAwardView::Template(stage, settings));
+    }
+    return ui::Box(ui::Fill(Color::White())
+                       .Name("Gradient")
+                       .Inset()
+                       .IgnoreInput()
+                       .With<ui::UIGradient>(Color::Hex(0x8E8CF0), Color::Hex(0x5856D6), 0),
+                   ui::Panel({.color = Color::White().WithAlpha(0.6f), .radius = 18, .stroke = 3})
+                       .Name("Frame")
+                       .Inset()
+                       .IgnoreInput(),
+                   kind == Kind::FinishWin && !settings.AwardStages.empty()
+                       ? awards
+                       : PictureOr(std::move(picture), "redeem", 96))
+        .Name("PostcardFinishContent")
+        .Height(settings.Height)
+        .Clip()
+        .With<PostcardFinishContent>(kind, settings);
+}
+
+void PostcardFinishContent::Awake() {
+    if (Node* gradient = GetNode()->Find("Gradient")) _gradient = gradient->GetComponent<ui::UIGradient>();
+    if (Node* frame = GetNode()->Find("Frame")) _frame = frame->GetComponent<Graphic>();
+}
+
+void PostcardFinishContent::ApplyColors() {
+    const uint32_t id = EventId();
+    const auto top = EventColor(id, _settings.ColorKeyTop, 0u);
+    const auto bottom = EventColor(id, _settings.ColorKeyBottom, 0u);
+    if (!top || !bottom) return;
+    if (_kind == Kind::Promo) {
+        // A promo block without its frame colour keeps its template's look whole.
+        const auto frame = EventColor(id, _settings.ColorKeyFrame);
+        if (!frame) return;
+        if (_frame) _frame->SetColor(*frame);
+    }
+    if (_gradient) {
+        _gradient->color1 = *top;
+        _gradient->color2 = *bottom;
+        _gradient->SetEnabled(true);
+        _gradient->ManualUpdate();
+    }
+    if (_kind != Kind::Promo && _frame && !_settings.ColorKeyFrame.empty()) {
+        if (const auto frame = EventColor(id, _settings.ColorKeyFrame)) _frame->SetColor(*frame);
+    }
+}
+
+float PostcardFinishContent::ShowAndGetHeight(float) {
+    ApplyColors();
+    if (_kind == Kind::FinishWin) {
+        PostcardController* controller = PostcardController::Instance();
+        if (PostcardEvent* event = controller ? controller->GetEvent(EventId()) : nullptr) {
+            for (PostcardAwardView* view : GetNode()->GetComponentsInChildren<PostcardAwardView>(true)) {
+                view->TryShowAward(*event);
+            }
+        }
+    }
+    return _settings.Height;
+}
+
+void PostcardFinishContent::OnDestroy() {
+    for (PostcardAwardView* view : GetNode()->GetComponentsInChildren<PostcardAwardView>(true)) {
+        if (view->IsShowingAward()) view->HideAward();
+    }
+}
+
+ui::Element PostcardPromoWithGradientContent::Template(const PostcardPromoWithGradientContentSettings& settings,
+                                                       SpritePtr picture) {
+    return ui::Box(ui::Panel({.color = Color::Hex(0x5856D6), .radius = 20}).Name("Background").Inset().IgnoreInput(),
+                   PictureOr(std::move(picture), "redeem", 120))
+        .Name("PostcardPromoWithGradientContent")
+        .Height(settings.Height)
+        .With<PostcardPromoWithGradientContent>(settings);
+}
+
+float PostcardPromoWithGradientContent::ShowAndGetHeight(float) {
+    if (Node* background = GetNode()->Find("Background")) {
+        if (const auto color = EventColor(EventId(), _settings.BackgroundColorKeyTop)) {
+            background->GetComponent<Graphic>()->SetColor(*color);
+        }
+    }
+    return _settings.Height;
+}
+
+// Tutorial.
+
+ui::Element PostcardTutorialStep1::Template(const PostcardTutorialStep1Settings& settings, SpritePtr picture) {
+    const ui::Element page =
+        ui::Box(ui::Panel({.color = Color::Hex(0xE9E8FB), .radius = 18}).Inset().IgnoreInput(),
+                PictureOr(std::move(picture), "grid_view", 96),
+                ui::Panel({.color = Color::Hex(0xFFC93C), .radius = 8}).Name("Cell").Size(30).IgnoreInput(),
+                ui::Icon("touch_app", 44, Color::Hex(0x1C1C1E)).Name("Hand").Size(44).IgnoreInput())
+            .Name("Step1")
+            .Size(200, 140)
+            .With<PostcardTutorialStep1>(settings);
+    return events_ui::CommonSliderPage::Template(settings.TextKey, page, 140);
+}
+
+void PostcardTutorialStep1::Awake() {
+    if (Node* hand = GetNode()->Find("Hand")) _hand = hand->GetComponent<Image>();
+    if (Node* cell = GetNode()->Find("Cell")) _cell = cell->GetComponent<Image>();
+}
+
+float PostcardTutorialStep1::LoopDuration() const {
+    const auto& s = _settings;
+    return s.DurationFadeOn + 3 * s.DurationMove + std::max(s.DurationScaleClick, s.DurationCellFadeOn) +
+           std::max(s.DurationScaleClick, s.DurationFadeOff) + s.DurationFadeOff;
+}
+
+void PostcardTutorialStep1::OnEnable() {
+    if (!_hand || !_cell) return;
+    const auto& s = _settings;
+    PostcardController* controller = PostcardController::Instance();
+    const bool mirrored =
+        s.FixHandOnArabic && controller && controller->Localization() && controller->Localization()->IsArabic();
+    const float sign = mirrored ? -1.0f : 1.0f;
+    Node* hand = _hand->GetNode();
+    hand->SetLocalScale({sign, 1});
+    const Vec2 click(sign * s.HandScale.x, s.HandScale.y);
+    _hand->SetColor(_hand->GetColor().WithAlpha(0));
+    _cell->SetColor(_cell->GetColor().WithAlpha(0));
+    hand->SetAnchoredPosition(s.HandPos0);
+    const Curve ease = ui::AnimationUtils::StandardCurve();
+    _animation = Sequence::Create(GetNode());
+    _animation.SetLink(GetNode());
+    _animation.Append(tween::Fade(_hand, 1, s.DurationFadeOn).SetEase(ease))
+        .Append(tween::AnchorPos(hand, s.HandPos1, s.DurationMove).SetEase(ease))
+        .Append(tween::AnchorPos(hand, s.HandPos2, s.DurationMove).SetEase(ease))
+        .Append(tween::AnchorPos(hand, s.HandPos3, s.DurationMove).SetEase(ease))
+        .Append(tween::Scale(hand, click, s.DurationScaleClick).SetEase(ease))
+        .Join(tween::Fade(_cell, 1, s.DurationCellFadeOn).SetEase(ease))
+        .Append(tween::Scale(hand, {sign, 1}, s.DurationScaleClick).SetEase(ease))
+        .Join(tween::Fade(_cell, 0, s.DurationFadeOff).SetEase(ease))
+        .Append(tween::Fade(_hand, 0, s.DurationFadeOff).SetEase(ease))
+        .SetLoops(-1, LoopType::Restart);
+}
+
+void PostcardTutorialStep1::OnDisable() {
+    _animation.Kill();
+    _animation = nullptr;
+}
+
+void PostcardTutorialStep1::OnDestroy() {
+    _animation.Kill();
+}
+
+float PostcardTutorialPageWithAppIcon::ShowAndGetHeight(float width, const std::any& data) {
+    PostcardController* controller = PostcardController::Instance();
+    PostcardEvent* event = controller ? controller->GetEvent(EventId()) : nullptr;
+    if (Node* picture = event ? GetNode()->Find("Picture") : nullptr) {
+        if (auto* image = picture->GetComponentInChildren<Image>(true)) {
+            if (SpritePtr icon = PostcardPopupAppIcon(*event)) image->SetSprite(std::move(icon));
+        }
+    }
+    return CommonSliderPage::ShowAndGetHeight(width, data);
+}
+
+PostcardEventRewardSliderPage::PostcardEventRewardSliderPage(std::string key, float additionalHeight,
+                                                             std::string keyInProcess)
+    : CommonInProcessSliderPage(std::move(key), additionalHeight, std::move(keyInProcess), &CheckIsInProcess) {}
+
+bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {
+    PostcardController* controller = PostcardController::Instance();
+    PostcardEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
+    return event && !event->Progress().IsComplete();
+}
+
+// Themed list.
+
+void PostcardThemedColorList::SetEventId(uint32_t eventId) {
+    _eventId = eventId;
+    Apply();
+}
+
+void PostcardThemedColorList::Apply() {
+    if (_eventId == 0) return;
+    for (const Element& element : _elements) {
+        if (!element.graphic) continue;
+        const auto color = EventColor(_eventId, element.key);
+        if (!color) continue;
+        // Without its alpha the colour keeps the graphic's own.
+        element.graphic->SetColor(element.useAlpha ? *color : color->WithAlpha(element.graphic->GetColor().a));
+    }
+}
+
+// Templates.
+
+namespace {
+
+Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
+    const std::string& builder = source.BuilderName();
+    const auto picture = [&source](const std::string& name) -> SpritePtr {
+        return name.empty() ? nullptr : source.Assets().LoadSprite(name);
+    };
+    if (builder == "PostcardGetMorePopupContent") {
+        const auto settings = ReadTemplateParameters<PostcardGetMorePopupContentSettings>(source);
+        return PostcardGetMorePopupContent::Template(settings, picture(settings.Picture)).Build(parent);
+    }
+    if (builder == "PostcardGradualLaunchLockedPopupContent") {
+        const auto settings = ReadTemplateParameters<PostcardGradualLaunchLockedPopupContentSettings>(source);
+        return PostcardGradualLaunchLockedPopupContent::Template(settings, picture(settings.Picture)).Build(parent);
+    }
+    if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContentWin" ||
+        builder == "PostcardPromoContent") {
+        const auto settings = ReadTemplateParameters<PostcardFinishContentSettings>(source);
+        const auto kind = builder == "PostcardPromoContent"            ? PostcardFinishContent::Kind::Promo
+                          : builder == "PostcardFinishPopupContentWin" ? PostcardFinishContent::Kind::FinishWin
+                                                                       : PostcardFinishContent::Kind::Finish;
+        return PostcardFinishContent::Template(kind, settings, picture(settings.Picture)).Build(parent);
+    }
+    if (builder == "PostcardPromoWithGradientContent") {
+        const auto settings = ReadTemplateParameters<PostcardPromoWithGradientContentSettings>(source);
+        return PostcardPromoWithGradientContent::Template(settings, picture(settings.Picture)).Build(parent);
+    }
+    if (builder == "PostcardTutorialStep1") {
+        const auto settings = ReadTemplateParameters<PostcardTutorialStep1Settings>(source);
+        return PostcardTutorialStep1::Template(settings, picture(settings.Picture)).Build(parent);
+    }
+    if (builder == "PostcardTutorialPage" || builder == "PostcardTutorialPageWithAppIcon") {
+        const auto settings = ReadTemplateParameters<PostcardTutorialPageSettings>(source);
+        ui::Element art = PictureOr(picture(settings.Picture), "apps", 96);
+        if (builder == "PostcardTutorialPage") {
+            return events_ui::CommonSliderPage::Template(settings.TextKey, std::move(art), 120).Build(parent);
+        }
+        return events_ui::CommonSliderPage::Template<PostcardTutorialPageWithAppIcon>(std::move(art).Name("Picture"),
+                                                                                      120, settings.TextKey)
+            .Build(parent);
+    }
+    if (builder == "PostcardEventRewardSliderPage") {
+        const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
+        return events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
+                   PictureOr(picture(settings.Picture), "redeem", 96), settings.AdditionalHeight,
+                   settings.LocalizationKey, settings.LocalizationKeyInProcess)
+            .Build(parent);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PostcardPopupTemplates::RegisterBuilders() {
+    for (const char* name : {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent",
+                             "PostcardFinishContent", "PostcardFinishPopupContentWin", "PostcardPromoContent",
+                             "PostcardPromoWithGradientContent", "PostcardTutorialStep1", "PostcardTutorialPage",
+                             "PostcardTutorialPageWithAppIcon", "PostcardEventRewardSliderPage"}) {
+        if (!engine::BundleTemplate::HasBuilder(name))
+            engine::BundleTemplate::RegisterBuilder(name, &BuildPopupTemplate);
+    }
+}
+
+}  // namespace veltrix::postcard

@@ -1,0 +1,242 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Image.h"
+#include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonInProcessSliderPage.h"
+#include "liveops/postcard/ui/popups/PostcardGetMorePopupSettings.h"
+#include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+#include "ui/kit/buttons/QuilAnimatedButton.h"
+
+namespace veltrix::postcard {
+
+class PostcardEvent;
+
+/// Sizes the need-more popup to the screen and to its texts.
+struct PostcardGetMorePopupScaler {
+    float minIndent = 16;
+    float maxWidth = 327;
+    float heightBeforeTitle = 32;
+    float heightBeforeContent = 24;
+    float heightBeforeText = 24;
+    float heightAfterText = 158;
+
+    struct Placement {
+        float title, content, text, popupHeight;
+    };
+    float ConfigureWidth(std::optional<float> parentWidth) const {
+        return parentWidth ? std::min(maxWidth, *parentWidth - 2 * minIndent) : maxWidth;
+    }
+    Placement ConfigureHeight(float title, float content, float text) const;
+};
+
+/// The need-more popup's own block: the event's picture of keys and the app's icon.
+class PostcardGetMorePopupContent final : public events_ui::CommonPopupContentBase {
+public:
+    static ui::Element Template(const PostcardGetMorePopupContentSettings& settings, SpritePtr picture = nullptr);
+
+    explicit PostcardGetMorePopupContent(float height) : _height(height) {}
+    void SetEventId(uint32_t eventId) override;
+    float ShowAndGetHeight(float) override { return _height; }
+    Image* AppIconImage() const { return _appIcon; }
+
+private:
+    void Awake() override;
+
+    float _height;
+    Ref<Image> _appIcon;
+};
+
+/// "g_event_need_more_currency": more keys are needed; the main button plays a level to earn them.
+class PostcardGetMorePopupVc final : public events_ui::CommonEventCorePopupVcBase,
+                                     public ui::IOpen<PostcardGetMorePopupSettings> {
+public:
+    static constexpr std::string_view kScreenId = "g_event_need_more_currency";
+    static ui::Element Template();
+
+    std::string ScreenId() const override;
+    void Open(PostcardGetMorePopupSettings settings) override;
+    void OnMainButtonPressed();
+    void OnSecondButtonPressed();
+
+    const PostcardGetMorePopupScaler::Placement& Placement() const { return _placement; }
+    PostcardGetMorePopupContent* ContentBlock() const { return _content; }
+    int ContentsMade() const { return _contentsMade; }
+
+protected:
+    void ShowLogic(Action onComplete) override;
+    void AfterHide() override;
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    std::string AnalyticsScreen() const;
+    void SetAppIcon();
+
+    PostcardGetMorePopupSettings _settings;
+    events_ui::CommonPopupSettingsBase _base;
+    PostcardGetMorePopupScaler _scaler;
+    PostcardGetMorePopupScaler::Placement _placement{};
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _contentHolder;
+    Ref<PostcardGetMorePopupContent> _content;
+    Ref<kit::QuilAnimatedButton> _buttonMain;
+    Ref<kit::QuilAnimatedButton> _buttonSecond;
+    bool _isContentCreated = false;
+    int _contentsMade = 0;
+};
+
+/// The postcard's block in the framework's locked popup.
+class PostcardGradualLaunchLockedPopupContent final : public events_ui::CommonPopupContentBase {
+public:
+    static ui::Element Template(const PostcardGradualLaunchLockedPopupContentSettings& settings,
+                                SpritePtr picture = nullptr);
+    explicit PostcardGradualLaunchLockedPopupContent(PostcardGradualLaunchLockedPopupContentSettings settings)
+        : _settings(std::move(settings)) {}
+    void SetEventId(uint32_t eventId) override;
+    float ShowAndGetHeight(float) override { return _settings.Height; }
+
+private:
+    PostcardGradualLaunchLockedPopupContentSettings _settings;
+};
+
+/// One stage's award picture: a spinner while it loads, the award, or the no-connection sign.
+class PostcardAwardView final : public Component {
+public:
+    enum class Display { None, Skeleton, Award, Placeholder };
+
+    static ui::Element Template(uint32_t stageId, const PostcardFinishContentSettings& settings);
+
+    PostcardAwardView(uint32_t stageId, PostcardFinishContentSettings settings)
+        : _stageId(stageId), _settings(std::move(settings)) {}
+
+    void TryShowAward(PostcardEvent& event);
+    void ShowAward(const SpritePtr& sprite);
+    void ShowPlaceholder();
+    void HideAward();
+    Display Shown() const;
+    bool IsShowingAward() const { return _isShowAward; }
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void ShowSpinner();
+    void HideSpinner();
+    void Place(Vec2 size, SpritePtr sprite, Color color);
+
+    uint32_t _stageId;
+    PostcardFinishContentSettings _settings;
+    Ref<Image> _awardImage;
+    Ref<Node> _spinner;
+    Ref<Node> _loadFailedBg;
+    Tween _spin;
+    SpritePtr _award;
+    bool _isShowAward = false;
+    bool _isShowPlaceholder = false;
+    bool _isShowSkeleton = false;
+    bool _isDestroyed = false;
+};
+
+/// The finish and promo blocks: the event's gradient and frame, and on a win the awards of its stages.
+class PostcardFinishContent final : public events_ui::CommonPopupContentBase {
+public:
+    enum class Kind { Finish, FinishWin, Promo };
+
+    static ui::Element Template(Kind kind, const PostcardFinishContentSettings& settings, SpritePtr picture = nullptr);
+
+    PostcardFinishContent(Kind kind, PostcardFinishContentSettings settings)
+        : _kind(kind), _settings(std::move(settings)) {}
+
+    float ShowAndGetHeight(float) override;
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void ApplyColors();
+
+    Kind _kind;
+    PostcardFinishContentSettings _settings;
+    Ref<ui::UIGradient> _gradient;
+    Ref<Graphic> _frame;
+};
+
+/// The promo block on a background of the event's colour.
+class PostcardPromoWithGradientContent final : public events_ui::CommonPopupContentBase {
+public:
+    static ui::Element Template(const PostcardPromoWithGradientContentSettings& settings, SpritePtr picture = nullptr);
+    explicit PostcardPromoWithGradientContent(PostcardPromoWithGradientContentSettings settings)
+        : _settings(std::move(settings)) {}
+    float ShowAndGetHeight(float) override;
+
+private:
+    PostcardPromoWithGradientContentSettings _settings;
+};
+
+/// The hand that taps a tile on the first tutorial page, for as long as the page shows.
+class PostcardTutorialStep1 final : public Component {
+public:
+    static ui::Element Template(const PostcardTutorialStep1Settings& settings, SpritePtr picture = nullptr);
+    explicit PostcardTutorialStep1(PostcardTutorialStep1Settings settings) : _settings(std::move(settings)) {}
+    bool IsAnimating() const { return _animation.IsActive(); }
+    float LoopDuration() const;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    PostcardTutorialStep1Settings _settings;
+    Ref<Image> _hand;
+    Ref<Image> _cell;
+    Sequence _animation;
+};
+
+/// A tutorial page that shows the popups' app icon of the event.
+class PostcardTutorialPageWithAppIcon final : public events_ui::CommonSliderPage {
+public:
+    using CommonSliderPage::CommonSliderPage;
+    float ShowAndGetHeight(float width, const std::any& data) override;
+};
+
+/// A reward page whose text tells of the coming stages while the event runs.
+class PostcardEventRewardSliderPage final : public events_ui::CommonInProcessSliderPage {
+public:
+    PostcardEventRewardSliderPage(std::string key, float additionalHeight, std::string keyInProcess);
+    /// The event exists and its stages are not all done.
+    static bool CheckIsInProcess(uint32_t eventId);
+};
+
+/// Colours of the event's own theme on the graphics it lists.
+class PostcardThemedColorList final : public Component {
+public:
+    struct Element {
+        Ref<Graphic> graphic;
+        std::string key;
+        bool useAlpha = false;
+    };
+    explicit PostcardThemedColorList(std::vector<Element> elements) : _elements(std::move(elements)) {}
+    void SetEventId(uint32_t eventId);
+    void Apply();
+
+private:
+    std::vector<Element> _elements;
+    uint32_t _eventId = 0;
+};
+
+/// The popups' templates of the Resources package, by builder name.
+struct PostcardPopupTemplates {
+    static void RegisterBuilders();
+};
+
+/// The app icon of the popups: the package's own when it asks for it and has one, else the game's.
+SpritePtr PostcardPopupAppIcon(PostcardEvent& event);
+
+}  // namespace veltrix::postcard

@@ -1,0 +1,58 @@
+#include "liveops/postcard/ui/screen/PostcardWindows.h"
+
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
+#include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::postcard {
+
+namespace {
+
+ui::IWindowsManager* Windows() {
+    return events_ui::SubControllerUi::Instance().GetWindowsManager();
+}
+
+}  // namespace
+
+void PostcardWindows::Bind(PostcardController& controller) {
+    PostcardEventScreenVc::RegisterBuilder();
+    PostcardPopupTemplates::RegisterBuilders();
+    PostcardEventUiBanner::RegisterBuilder();
+    PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
+}
+
+bool PostcardWindows::OpenEventScreen(PostcardEventScreenSettings settings) {
+    ui::IWindowsManager* windows = Windows();
+    return windows && windows->Open<PostcardEventScreenVc>(std::move(settings)) != nullptr;
+}
+
+bool PostcardWindows::IsEventScreenOpened() const {
+    const ui::IWindowsManager* windows = Windows();
+    return windows && windows->IsOpened<PostcardEventScreenVc>();
+}
+
+bool PostcardWindows::CloseEventScreen() {
+    ui::IWindowsManager* windows = Windows();
+    return windows && windows->Close<PostcardEventScreenVc>(true);
+}
+
+bool PostcardWindows::OpenGetMorePopup(PostcardGetMorePopupSettings settings) {
+    ui::IWindowsManager* windows = Windows();
+    return windows && windows->Open<PostcardGetMorePopupVc>(std::move(settings), true) != nullptr;
+}
+
+bool PostcardWindows::IsGetMorePopupOpened() const {
+    const ui::IWindowsManager* windows = Windows();
+    return windows && windows->IsOpened<PostcardGetMorePopupVc>();
+}
+
+bool PostcardWindows::CloseGetMorePopup() {
+    ui::IWindowsManager* windows = Windows();
+    return windows && windows->Close<PostcardGetMorePopupVc>(true);
+}
+
+}  // namespace veltrix::postcard

@@ -1,0 +1,335 @@
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+
+#include "core/extensions/DateTimeExt.h"
+#include "engine/base/Format.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/layout/Layout.h"
+#include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+#include "ui/widgets/header/QuilWidgetButton.h"
+#include "ui/widgets/header/QuilWidgetTimer.h"
+
+namespace veltrix::postcard {
+
+namespace {
+
+using Utils = PostcardAnimationUtils;
+namespace A = Constants::Animations;
+
+constexpr Color kBar = Color::Hex(0xFFC93C);
+
+}  // namespace
+
+PostcardWinScreenWidgetContentData::PostcardWinScreenWidgetContentData(PostcardEvent& event)
+    : QuilAbstractWidgetContentData({event.WidgetId().systemId, event.WidgetId().subsystemId, event.WidgetId().itemId}),
+      Ev(&event) {}
+
+// Progress.
+
+ui::Element PostcardWinScreenWidgetProgress::Template() {
+    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
+    const ui::TextOptions text{.size = 14, .weight = FontWeight::Bold, .color = Color::White(), .wrap = false};
+    return ui::Column({.spacing = 8, .padding = {16, 8}}, ui::Text("", title).Name("Title").Height(22),
+                      ui::Box(ui::Element("Fill").Left(0).Top(0).Bottom(0).Width(0).Background(
+                                  {.color = kBar, .radius = ui::kRound}),
+                              ui::Text("", text).Name("Text"))
+                          .Name("Bar")
+                          .Height(26)
+                          .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound})
+                          .Clip())
+        .Name("PostcardWinScreenWidgetProgress")
+        .With<PostcardWinScreenWidgetProgress>();
+}
+
+void PostcardWinScreenWidgetProgress::Awake() {
+    if (Node* title = GetNode()->Find("Title")) _title = title->GetComponent<Label>();
+    _progressBar = GetNode()->Find("Bar");
+    if (_progressBar) {
+        _progress = _progressBar->Find("Fill");
+        if (Node* text = _progressBar->Find("Text")) _text = text->GetComponent<Label>();
+    }
+}
+
+void PostcardWinScreenWidgetProgress::Configure(uint32_t progress, uint32_t target, const std::string& text,
+                                                const std::string& title) {
+    _target = target;
+    if (_progress && _progressBar) {
+        Layout::RebuildNow(GetNode());
+        _progress->SetWidth(target ? float(progress) / float(target) * _progressBar->Width() : 0);
+    }
+    if (_text) _text->SetText(text);
+    if (_title) _title->SetText(title);
+}
+
+Sequence PostcardWinScreenWidgetProgress::GetProgressSequence(uint32_t progress, float duration,
+                                                              const std::string& text) {
+    Sequence sequence = Sequence::Create(GetNode());
+    sequence.SetLink(GetNode());
+    if (_progress && _progressBar && _target) {
+        sequence.Append(tween::ToFloat(
+                            _progress.Get(), [node = _progress.Get()] { return node->Width(); },
+                            [node = _progress.Get()](float width) { node->SetWidth(width); },
+                            float(progress) / float(_target) * _progressBar->Width(), duration)
+                            .SetEase(Ease::InOutSine));
+    }
+    sequence.AppendCallback({this, [this, text] {
+                                 if (_text) _text->SetText(text);
+                             }});
+    return sequence;
+}
+
+float PostcardWinScreenWidgetProgress::FillShare() const {
+    return _progress && _progressBar && _progressBar->Width() > 0 ? _progress->Width() / _progressBar->Width() : 0;
+}
+
+const std::string& PostcardWinScreenWidgetProgress::Title() const {
+    static const std::string kNone;
+    return _title ? _title->Text() : kNone;
+}
+
+const std::string& PostcardWinScreenWidgetProgress::Text() const {
+    static const std::string kNone;
+    return _text ? _text->Text() : kNone;
+}
+
+// Content.
+
+ui::Element PostcardWinScreenWidgetContent::Template() {
+    return ui::View<PostcardWinScreenWidgetContent>(&PostcardWinScreenWidgetContent::Compose);
+}
+
+ui::Element PostcardWinScreenWidgetContent::Compose() {
+    return ui::Box(ui::Panel({.color = Color::Hex(0x5856D6), .radius = 16}).Name("Background").Inset().IgnoreInput(),
+                   ui::Element("Active")
+                       .Inset()
+                       .Add(PostcardWinScreenWidgetProgress::Template().Inset().Into(_progress))
+                       .Into(_activeState)
+                       .Into(_activeStateCanvasGroup))
+        .Name("PostcardWinScreenWidgetContent")
+        .Height(74)
+        .Left(0)
+        .Right(0)
+        .Finish([this](Node& node) {
+            if (Node* background = node.Find("Background")) _defaultStatesBg = background->GetComponent<Graphic>();
+        });
+}
+
+PostcardEvent* PostcardWinScreenWidgetContent::Event() const {
+    PostcardController* controller = PostcardController::Instance();
+    return controller ? controller->GetEvent(_eventId) : nullptr;
+}
+
+bool PostcardWinScreenWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
+    _data = std::dynamic_pointer_cast<PostcardWinScreenWidgetContentData>(data);
+    _isNeedFocusForAnimation = false;
+    _animationType = widgets::WidgetAnimationType::Isolated;
+    PostcardController* controller = PostcardController::Instance();
+    if (!controller || !_data || !_data->Ev) return false;
+    _eventId = _data->Ev->EventId();
+    if (_data->Ev->IsTerminated()) {
+        _isTerminated = true;
+        HideLogic();
+        return false;
+    }
+    Layout::RebuildNow(GetNode());
+    UpdateState();
+    _isInitialized = true;
+    return true;
+}
+
+void PostcardWinScreenWidgetContent::UpdateState() {
+    PostcardEvent* event = Event();
+    if (!event) return;
+    _state = event->Progress().GetWidgetState();
+    const bool active = _state == PostcardWinScreenWidgetState::Active;
+    if (_activeStateCanvasGroup) _activeStateCanvasGroup->SetAlpha(1);
+    if (_data->ButtonCanvasGroup) _data->ButtonCanvasGroup->SetAlpha(1);
+    if (_activeState) _activeState->SetActive(active);
+    if (!active) InitLockedState();
+    if (_data->Button) {
+        const bool showButton = active && !event->Progress().IsComplete();
+        _data->Button->GetNode()->SetActive(showButton);
+        if (showButton) _data->Button->UpdateText();
+    }
+    if (_data->Timer) {
+        _data->Timer->Initialize(
+            std::make_shared<widgets::QuilWidgetTimerData>(core::FromUnixTimestamp(event->FinishDate())));
+        _data->Timer->StartTimer();
+    }
+    if (active) {
+        _hasAnimation = false;
+        ConfigureProgressBar();
+    } else {
+        _hasAnimation = true;
+        if (_lockedContent) GetNode()->SetHeight(_lockedContent->GetContentHeight());
+    }
+}
+
+void PostcardWinScreenWidgetContent::InitLockedState() {
+    if (_lockedContent || !_data->PromoData) return;
+    _lockedContent = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
+        GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
+    if (!_lockedContent) return;
+    _lockedContent->OnInit(_data->PromoData);
+    Layout::RebuildNow(_lockedContent->GetNode());
+}
+
+void PostcardWinScreenWidgetContent::ConfigureProgressBar() {
+    PostcardEvent* event = Event();
+    PostcardController* controller = PostcardController::Instance();
+    if (!event || !_progress || !controller) return;
+    PostcardEventProgressController& progress = event->Progress();
+    const uint32_t stage = progress.CurrentStageIndex();
+    const uint32_t target = progress.LevelsByStages(stage);
+    const uint32_t done = progress.CurrentStageCompletedCounter();
+    SubControllerLocalization* localization = controller->Localization();
+    auto [titleMask, textMask] = localization ? localization->GetWidgetProgressText(_eventId)
+                                              : std::pair<std::string, std::string>{"{0}/{1}", "{0}/{1}"};
+    std::string title = engine::Format(titleMask, stage + 1, progress.EventData().stagesCount);
+    std::string text = engine::Format(textMask, done, target);
+    if (localization) {
+        title = localization->FixArabicIfNeeded(title);
+        text = localization->FixArabicIfNeeded(text);
+    }
+    _progress->Configure(done, target, text, title);
+}
+
+void PostcardWinScreenWidgetContent::ShowLogic() {
+    PostcardEvent* event = Event();
+    if (!event) return;
+    if (event->IsTerminated()) return HideLogic();
+    ConfigureProgressBar();
+    if (_isInternalSubscribed) return;
+    _isInternalSubscribed = true;
+    event->EventTerminated.Subscribe({this, &PostcardWinScreenWidgetContent::OnTerminated});
+}
+
+void PostcardWinScreenWidgetContent::HideLogic() {
+    PostcardEvent* event = Event();
+    if (!event) return;
+    _sequence.Complete();
+    _sequence = nullptr;
+    if (_isInternalSubscribed) {
+        _isInternalSubscribed = false;
+        event->EventTerminated.UnsubscribeAll(this);
+    }
+}
+
+void PostcardWinScreenWidgetContent::OnTerminated() {
+    if (_isTerminated) return;
+    _isTerminated = true;
+    HideLogic();
+}
+
+void PostcardWinScreenWidgetContent::OnUnload() {
+    _sequence.Kill();
+    _sequence = nullptr;
+    if (PostcardEvent* event = Event(); event && _isInternalSubscribed) event->EventTerminated.UnsubscribeAll(this);
+    _isInternalSubscribed = false;
+}
+
+float PostcardWinScreenWidgetContent::GetContentHeight() const {
+    return GetNode()->Height() + _animatedAdditionalHeight;
+}
+
+void PostcardWinScreenWidgetContent::LaunchAnimation(Action onComplete) {
+    _hasAnimation = false;
+    if (_state == PostcardWinScreenWidgetState::Unlocking) return StartUnlocking(std::move(onComplete));
+    if (_state == PostcardWinScreenWidgetState::Locked && _lockedContent && _data->PromoData) {
+        _lockedContent->AnimateSlider(_data->PromoData->lockedStateData, std::move(onComplete));
+        return;
+    }
+    onComplete();
+}
+
+void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
+    if (!_lockedContent || !_data->PromoData) return onComplete();
+    _lockedContent->AnimateChangeState(_data->PromoData->lockedStateData);
+    _sequence.Kill();
+    if (_activeState) _activeState->SetActive(true);
+    if (_activeStateCanvasGroup) _activeStateCanvasGroup->SetAlpha(0);
+    const float bgAlpha = _defaultStatesBg ? _defaultStatesBg->GetColor().a : 1;
+    if (_defaultStatesBg) _defaultStatesBg->SetColor(Color::White().WithAlpha(0));
+    Node* button = _data->Button ? _data->Button->GetNode() : nullptr;
+    if (button) {
+        if (_data->ButtonCanvasGroup) _data->ButtonCanvasGroup->SetAlpha(0);
+        button->SetActive(true);
+        _data->Button->UpdateText();
+        button->SetAnchoredPosition({-0.5f * button->Width(), button->AnchoredPosition().y});
+        button->SetPivot({0.5f, 0.5f});
+        button->SetLocalScale(0.75f);
+    }
+    const float h = _lockedContent->GetContentHeight();
+    Node* locked = _lockedContent->GetNode();
+    locked->SetAnchors({0, 1}, {1, 1});
+    locked->SetPivot({0.5f, 1});
+    locked->SetHeight(h);
+    GetNode()->SetHeight(kLockedToActiveHeight);
+    _animatedAdditionalHeight = h - kLockedToActiveHeight;
+    const Curve& curve = Utils::DefaultCurve();
+    Node* content = GetNode();
+    auto* lockedGroup = locked->GetOrAddComponent<CanvasGroup>();
+    _sequence = Sequence::Create(content);
+    _sequence.SetLink(content);
+    _sequence.Insert(0.8f, tween::Fade(lockedGroup, 0, 0.3f).SetEase(curve));
+    _sequence.Insert(0.85f, tween::Scale(content, 0.96f, 0.2f).SetEase(Utils::EaseOutCurve()));
+    _sequence.Insert(1.05f, tween::Scale(content, 1.04f, 0.3f).SetEase(curve));
+    _sequence.Insert(1.35f, tween::Scale(content, 1.0f, 0.1f).SetEase(Utils::EaseInCurve()));
+    _sequence.Insert(1.45f, tween::Scale(content, 0.99f, 0.07f).SetEase(Utils::EaseInCurve()));
+    _sequence.Insert(1.52f, tween::Scale(content, 1.0f, 0.07f).SetEase(Utils::EaseOutCurve()));
+    if (_activeStateCanvasGroup)
+        _sequence.Insert(1.05f, tween::Fade(_activeStateCanvasGroup.Get(), 1, 0.3f).SetEase(curve));
+    if (_data->ButtonCanvasGroup)
+        _sequence.Insert(1.05f, tween::Fade(_data->ButtonCanvasGroup.Get(), 1, 0.3f).SetEase(curve));
+    if (button) {
+        _sequence.Insert(1.05f, tween::Scale(button, 1.1f, 0.3f).SetEase(curve));
+        _sequence.Insert(1.35f, tween::Scale(button, 1.0f, 0.1f).SetEase(Utils::EaseInCurve()));
+        _sequence.Insert(1.45f, tween::Scale(button, 0.97f, 0.07f).SetEase(Utils::EaseInCurve()));
+        _sequence.Insert(1.52f, tween::Scale(button, 1.0f, 0.07f).SetEase(Utils::EaseOutCurve()));
+    }
+    if (_defaultStatesBg) _sequence.Insert(1.05f, tween::Fade(_defaultStatesBg.Get(), bgAlpha, 0.3f).SetEase(curve));
+    _sequence.Insert(
+        A::WidgetStateChangeLayoutDelay,
+        tween::Float(content, h - kLockedToActiveHeight, 0, A::WidgetStateChangeLayoutDuration, [this](float value) {
+            _animatedAdditionalHeight = value;
+            if (widgetController) widgetController->UpdateLayout();
+        }).SetEase(curve));
+    _sequence.OnComplete({this, [this, onComplete] {
+                              if (_activeState) {
+                                  _activeState->SetAnchors({0, 0}, {1, 1});
+                                  _activeState->SetPivot({0.5f, 0.5f});
+                                  _activeState->SetSizeDelta({0, 0});
+                              }
+                              _animatedAdditionalHeight = 0;
+                              onComplete();
+                          }});
+}
+
+// Controller.
+
+ui::Element PostcardBaseWidgetController::Template() {
+    return ui::View<PostcardBaseWidgetController>(&PostcardBaseWidgetController::Compose);
+}
+
+void PostcardBaseWidgetController::Initialize(widgets::WidgetDataPtr data) {
+    // The content reads the header's button and timer, so they go into its data first.
+    if (auto base = std::dynamic_pointer_cast<widgets::QuilBaseWidgetData>(data)) {
+        if (auto content = std::dynamic_pointer_cast<PostcardWinScreenWidgetContentData>(base->contentData.data)) {
+            content->Button = Button();
+            content->Timer = Timer();
+            content->ButtonCanvasGroup = Button() ? Button()->Group() : nullptr;
+        }
+    }
+    QuilBaseWidgetController::Initialize(std::move(data));
+}
+
+void PostcardBaseWidgetController::Show() {
+    PostcardController* controller = PostcardController::Instance();
+    const auto& data = Data();
+    PostcardEvent* event = controller && data ? controller->GetEvent(data->id.itemId) : nullptr;
+    if (!event || event->IsTerminated()) return;
+    QuilBaseWidgetController::Show();
+}
+
+}  // namespace veltrix::postcard

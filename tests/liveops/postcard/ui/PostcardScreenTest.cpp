@@ -1,0 +1,397 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "../PostcardFixture.h"
+#include "core/container/ProjectContext.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
+#include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+/// The postcard type on the framework, with a phone's window stack of 375 x 800 points for its screens.
+class PostcardScreenTest : public PostcardFixture {
+protected:
+    void SetUp() override {
+        Screen::SetMetrics({.size = {375, 800}, .safeArea = {0, 0, 375, 800}});
+        PostcardFixture::SetUp();
+        _kit.emplace();
+        _strings.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        StartType();
+    }
+    void TearDown() override {
+        if (_windows) _windows->Unload();
+        PostcardFixture::TearDown();
+    }
+
+    PostcardEventScreenVc& OpenScreen(PostcardEvent& event) {
+        PostcardEventScreenSettings settings;
+        settings.Ev = &event;
+        settings.EventScreenSettings = PostcardEventScreenCreateSettings::BuiltIn();
+        settings.Placement = "g_event_banner_active";
+        PostcardEventScreenVc* screen = _windows->Open<PostcardEventScreenVc>(std::move(settings));
+        EXPECT_NE(screen, nullptr);
+        RunFrames(3);
+        return *screen;
+    }
+    /// The tutorial was seen, so an opening plays no onboarding.
+    void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
+    void Complete(PostcardEvent& event, std::vector<std::string> levels) {
+        for (const std::string& level : levels) event.Progress().LevelCompleted(Won(level), 20);
+    }
+
+    std::optional<veltrix::test::UiKit> _kit;
+    std::optional<veltrix::test::BuiltInStrings> _strings;
+    Ref<ui::WindowsManager> _windows;
+};
+
+TEST_F(PostcardScreenTest, PhoneLayoutPutsTheCardButtonAndPaginatorWhereTheBandsSay) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({9, 9}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+
+    // The bands of the screen's own root, which the safe area sizes.
+    Node* root = screen.Viewer()->GetNode()->Parent();
+    EXPECT_FLOAT_EQ(screen.Layout()->CardSize(), root->Width() - 32);
+    EXPECT_FLOAT_EQ(screen.Viewer()->GetNode()->Height(), screen.Layout()->CardSize());
+    // The first card plays: nine tiles of a 3 x 3 grid, and its first tile is selected.
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->State(), StageState::Playing);
+    EXPECT_EQ(cards[1]->State(), StageState::Locked);
+    EXPECT_EQ(cards[0]->LevelViews().size(), 9u);
+    ASSERT_NE(screen.SelectedLevelView(), nullptr);
+    EXPECT_EQ(screen.SelectedLevelView()->Level().levelId, "s0_0");
+}
+
+TEST_F(PostcardScreenTest, OnA375By800RootTheCardIs343WideAt200AndTheButtonAt40) {
+    Node* root = Node::Create("Root", _windows->GetNode());
+    root->SetSize({375, 800});
+    const auto band = [root](const char* name, Vec2 anchor) {
+        Node* node = Node::Create(name, root);
+        node->SetAnchors(anchor, anchor);
+        return Ref<Node>(node);
+    };
+    PostcardScreenDynamicConfigurator::Roots roots{root,
+                                                   band("Timer", {0.5f, 1}),
+                                                   band("TimerKeys", {0.5f, 1}),
+                                                   band("Wallet", {0.5f, 1}),
+                                                   band("Cards", {0.5f, 1}),
+                                                   band("Paginator", {0.5f, 0}),
+                                                   band("Button", {0.5f, 0})};
+    auto* layout = root->AddComponent<PostcardScreenDynamicConfigurator>(roots);
+    Node* badge = band("Badge", {0.5f, 1});
+    layout->SetAvatarBadgeRoot(badge);
+    layout->Configure(false);
+    EXPECT_FLOAT_EQ(layout->CardSize(), 343);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -200);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->Height(), 343);
+    EXPECT_FLOAT_EQ(roots.paginatorRoot->AnchoredPosition().y, 213);
+    EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -60);
+
+    // A short root gives the middle its most and no share goes below zero.
+    root->SetSize({320, 480});
+    layout->Configure(false);
+    EXPECT_FLOAT_EQ(layout->CardSize(), 288);
+    EXPECT_FLOAT_EQ(roots.cardsRoot->AnchoredPosition().y, -118);
+    EXPECT_FLOAT_EQ(roots.buttonRoot->AnchoredPosition().y, 24);
+    EXPECT_FLOAT_EQ(badge->AnchoredPosition().y, -48);
+
+    // The keys mode makes room for the wallet band.
+    root->SetSize({375, 800});
+    layout->Configure(true);
+    EXPECT_FLOAT_EQ(roots.walletRoot->AnchoredPosition().y, -52);
+    EXPECT_FLOAT_EQ(roots.timerRootThroughProgress->Height(), 36);
+}
+
+TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardViewer& viewer = *screen.Viewer();
+    auto moves = std::make_shared<std::vector<int>>();
+    viewer.OnMove.Subscribe(Owner::Forever(), [moves](int card, bool) { moves->push_back(card); });
+    const auto drag = [&](float dx) {
+        viewer.OnDragStarted();
+        Node* content = viewer.Content();
+        content->SetAnchoredPosition(content->AnchoredPosition() + Vec2(dx, 0));
+        viewer.OnDragEnded();
+        RunFrames(1);
+        FastForward(PostcardViewer::kMoveDuration + 0.05);
+    };
+    const float step = 343 + viewer.CardSpace();
+
+    drag(-2);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 1);
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, -step, 0.5f);
+    drag(40);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
+    // Past the first card the row comes back, and still reports the move.
+    drag(30);
+    EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
+    EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
+    EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {
+    // No tutorial popup opens here; the screen must not wait for its close.
+    PostcardEvent& event = Launch(Balance({4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    EXPECT_TRUE(screen.IsWaitTutorial());
+    EXPECT_FALSE(screen.IsControlsWired());
+
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    EXPECT_FALSE(screen.IsWaitTutorial());
+    EXPECT_TRUE(screen.IsControlsWired());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+    EXPECT_TRUE(_type->CommonData().HasFlag(PostcardCommonFlags::TutorialShown));
+    // Wired once: a move reaches the screen a single time.
+    auto moves = std::make_shared<int>(0);
+    screen.Viewer()->OnMove.Subscribe(Owner::Forever(), [moves](int, bool) { ++*moves; });
+    screen.Viewer()->MoveContentToSlideIndex(0, false, 0, true, true);
+    EXPECT_EQ(*moves, 1);
+}
+
+TEST_F(PostcardScreenTest, ARewardWhosePopupDoesNotOpenGivesTheControlsBack) {
+    SkipTutorial();
+    _ui->opensRewards = false;
+    PostcardEvent& event = Launch(Balance({1, 1}));
+    Complete(event, {"s0_0"});
+    ASSERT_TRUE(event.Progress().IsUnwatchedAward() || event.Progress().IsUnwatchedReward());
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    EXPECT_TRUE(screen.IsSubscribed());
+    EXPECT_TRUE(screen.IsWaitReward());
+    EXPECT_FALSE(screen.IsNavigationEnabled());
+
+    // The stage's win animation, its hold and the popup that does not open.
+    FastForward(1);
+    EXPECT_TRUE(screen.IsWaitReward());
+    FastForward(0.6 + PostcardEventScreenVc::kRewardHold + 1);
+    EXPECT_TRUE(screen.IsSubscribed());
+    EXPECT_FALSE(screen.IsWaitReward());
+    EXPECT_TRUE(screen.IsControlsWired());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+}
+
+TEST_F(PostcardScreenTest, FinishingTheLastStageByKeysKeepsItsCardAsItWas) {
+    // One stage of one tile that the initial keys pay for: the batch completes the event.
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1}, true));
+    ASSERT_TRUE(event.IsThroughProgress());
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    EXPECT_TRUE(screen.IsUnlocking());
+    FastForward(4);
+
+    EXPECT_TRUE(event.Progress().IsComplete());
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_EQ(cards.size(), 1u);
+    // Not rebuilt as playable: its one tile stays one, and the button shows the won state.
+    EXPECT_EQ(cards[0]->LevelViews().size(), 1u);
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 6u);
+}
+
+TEST_F(PostcardScreenTest, ASingleAffordableTileWaitsForThePlayButton) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(5, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    EXPECT_FALSE(screen.IsUnlocking());
+    EXPECT_EQ(screen.PlayButton()->PriceText(), "4");
+    EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::Open);
+}
+
+TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(0, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    // Every tile costs 4 keys.
+    for (const auto& [balance, paid, all] : {std::tuple{10u, 2u, false}, std::tuple{16u, 4u, true},
+                                             std::tuple{3u, 0u, false}, std::tuple{20u, 4u, true}}) {
+        const auto [completes, tiles] = card.GetLevelsToComplete(balance);
+        EXPECT_EQ(tiles.size(), paid) << balance;
+        EXPECT_EQ(completes, all) << balance;
+    }
+}
+
+TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForTheNewOrientation) {
+    Node* root = Node::Create("Root", _windows->GetNode());
+    root->SetSize({300, 200});
+    auto* image = ui::Build<RawImage>(root, ui::TextureView().Inset());
+    auto* maker = ui::Build<PostcardParticleMaker>(root, PostcardParticleMaker::Template({}, true));
+    maker->SetupRawImageAndReferenceRect(image, root);
+    RunFrames(1);
+    maker->OnOrientationChanged();
+    EXPECT_EQ(maker->ParticleInstance(), nullptr);
+
+    maker->RenderForSecondsFromParticles(true);
+    EXPECT_NE(maker->ParticleInstance(), nullptr);
+    EXPECT_TRUE(maker->IsRendering());
+    ASSERT_TRUE(maker->Texture());
+    EXPECT_EQ(maker->Texture()->Width(), 600);
+    EXPECT_EQ(maker->Texture()->Height(), 400);
+}
+
+TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
+    PostcardEvent& event = Launch(Balance({4}, true));
+    // The popup is cached and outlives the test's frame.
+    auto main = std::make_shared<int>(0);
+    auto second = std::make_shared<int>(0);
+    auto closed = std::make_shared<int>(0);
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.OpenPlacement = "ge_screen";
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    settings.OnMainPressed = Callback<Ref<Node>>(Owner::Forever(), [main](Ref<Node>) { ++*main; });
+    settings.OnSecondPressed = Action(Owner::Forever(), [second] { ++*second; });
+    settings.OnClosed = Action(Owner::Forever(), [closed] { ++*closed; });
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(popup->Width(), 327);
+    EXPECT_EQ(popup->ContentsMade(), 1);
+    ASSERT_FALSE(Sent("lo_screen").empty());
+    EXPECT_EQ(Sent("lo_screen").back().Param("type"), "g_event_need_more_currency");
+
+    ASSERT_TRUE(popup->IsSubscribed());
+    popup->OnMainButtonPressed();
+    RunFrames(2);
+    EXPECT_EQ(*main, 1);
+    EXPECT_TRUE(_windows->IsOpened<PostcardGetMorePopupVc>());
+    EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "play");
+
+    _windows->OnEscape()();
+    FastForward(1);
+    EXPECT_EQ(*second, 1);
+    EXPECT_EQ(*closed, 1);
+    EXPECT_FALSE(_windows->IsOpened<PostcardGetMorePopupVc>());
+    EXPECT_EQ(Sent("lo_screen_action").back().Param("action"), "cancel");
+}
+
+TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThirdFullBar) {
+    PostcardEvent& event = Launch(Balance({9, 9, 9, 9, 9}));
+    std::vector<std::string> won;
+    for (int i = 0; i < 9; ++i) won.push_back("s0_" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) won.push_back("s1_" + std::to_string(i));
+    Complete(event, won);
+    Node* root = Node::Create("Widgets", _windows->GetNode());
+    root->SetSize({343, 200});
+    auto* content = ui::Build<PostcardWinScreenWidgetContent>(root, PostcardWinScreenWidgetContent::Template());
+    ASSERT_TRUE(content->OnInit(std::make_shared<PostcardWinScreenWidgetContentData>(event)));
+    RunFrames(2);
+    content->ShowLogic();
+    RunFrames(1);
+
+    EXPECT_EQ(content->State(), PostcardWinScreenWidgetState::Active);
+    EXPECT_FALSE(content->HasAnimation());
+    EXPECT_EQ(content->Progress()->Title(), "2/5");
+    EXPECT_EQ(content->Progress()->Text(), "3/9");
+    EXPECT_NEAR(content->Progress()->FillShare(), 1.0f / 3, 0.01f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTargets) {
+    using W = PostcardEventScreenWallet;
+    EXPECT_EQ(W::GetFragments(5, 3), (std::vector<uint32_t>{1, 1, 3}));
+    EXPECT_EQ(W::GetFragments(2, 3), (std::vector<uint32_t>{1, 1}));
+    EXPECT_TRUE(W::GetFragments(0, 3).empty());
+    // Six flies onto five tiles split 3, 2 and 1 over the first three; onto two, the first three go to the first.
+    std::vector<int> five;
+    std::vector<int> two;
+    std::vector<int> one;
+    for (int fly = 0; fly < 7; ++fly) {
+        five.push_back(W::GetTargetInd(5, fly));
+        two.push_back(W::GetTargetInd(2, fly));
+        one.push_back(W::GetTargetInd(1, fly));
+    }
+    EXPECT_EQ(five, (std::vector<int>{0, 0, 0, 1, 1, 2, 2}));
+    EXPECT_EQ(two, (std::vector<int>{0, 0, 0, 1, 1, 1, 1}));
+    EXPECT_EQ(one, (std::vector<int>(7, 0)));
+}
+
+TEST(PostcardAnimationUtils, CurvesMeetTheirEndsAndTheSpringSettlesOnOne) {
+    const std::pair<const char*, const Curve*> curves[] = {{"default", &PostcardAnimationUtils::DefaultCurve()},
+                                                           {"ease-out", &PostcardAnimationUtils::EaseOutCurve()},
+                                                           {"ease-in", &PostcardAnimationUtils::EaseInCurve()},
+                                                           {"scale", &PostcardAnimationUtils::ScaleCurve()}};
+    for (const auto& [name, curve] : curves) {
+        EXPECT_NEAR(curve->Evaluate(0), 0, 1e-4f) << name;
+        EXPECT_NEAR(curve->Evaluate(0.5f), curve->Evaluate(0.5f), 0) << name;
+        EXPECT_NEAR(curve->Evaluate(1), 1, 1e-4f) << name;
+    }
+    // The fly curve dips below zero first; the scale curve overshoots.
+    EXPECT_LT(PostcardAnimationUtils::CustomFlyCurve().Evaluate(0.2f), 0);
+    EXPECT_GT(PostcardAnimationUtils::ScaleCurve().Evaluate(0.7f), 1);
+    const Curve& spring = PostcardAnimationUtils::SpringCurve();
+    EXPECT_EQ(spring.Keys().size(), 120u);
+    EXPECT_GT(spring.Evaluate(0.1f), 1);
+    EXPECT_NEAR(spring.Evaluate(1), 1, 1e-3f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDifficulty) {
+    auto settings = std::make_shared<PostcardLevelViewSettings>();
+    settings->Difficulties = {{.Difficulty = 0, .MainColor = Color::Hex(0x111111)},
+                              {.Difficulty = 3, .MainColor = Color::Hex(0x333333)}};
+    const auto make = [&](PostcardLevelState state, float progress, uint32_t difficulty) {
+        auto* tile = ui::Build<PostcardLevelView>(_windows->GetNode(), PostcardLevelView::Template({}, settings));
+        tile->Initialize({.levelProgress = progress, .difficulty = difficulty, .state = state}, nullptr, {}, false, {},
+                         nullptr);
+        return tile;
+    };
+    PostcardLevelView* fresh = make(PostcardLevelState::Unlocked, 0.0000005f, 3);
+    EXPECT_TRUE(fresh->IsNewLevel());
+    EXPECT_EQ(fresh->ProgressBar(), nullptr);
+    EXPECT_TRUE(fresh->IsInteractable());
+    EXPECT_EQ(fresh->Icon()->GetColor().ToHexRgba(), "333333FF");
+
+    PostcardLevelView* played = make(PostcardLevelState::Played, 0.99f, 7);
+    EXPECT_FALSE(played->IsNewLevel());
+    ASSERT_NE(played->ProgressBar(), nullptr);
+    // Short of completion the ring never closes; an unknown difficulty takes the last colours.
+    EXPECT_FLOAT_EQ(played->ProgressBar()->ShownProgress(), PostcardLevelProgressBar::kVisualProgressLimit);
+    EXPECT_EQ(played->Icon()->GetColor().ToHexRgba(), "333333FF");
+
+    PostcardLevelView* locked = make(PostcardLevelState::Locked, 0, 0);
+    EXPECT_FALSE(locked->IsInteractable());
+    EXPECT_TRUE(locked->GetNode()->Find("All")->IsActiveSelf());
+
+    PostcardLevelView* done = make(PostcardLevelState::Complete, 1, 0);
+    EXPECT_FALSE(done->GetNode()->Find("All")->IsActiveSelf());
+
+    fresh->Resize(80, 80);
+    EXPECT_FLOAT_EQ(fresh->CellScale(), 1);
+    fresh->Resize(40, 40);
+    EXPECT_FLOAT_EQ(fresh->CellScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

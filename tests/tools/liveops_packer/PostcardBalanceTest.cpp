@@ -1,0 +1,135 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "liveops/postcard/PostcardRecords.h"
+#include "liveops_packer/PackModule.h"
+#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::test {
+namespace {
+
+namespace fs = std::filesystem;
+using postcard::PostcardBalanceSerializer;
+using postcard::PostcardEventBalanceData;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
+
+/// A Levels package of five generated levels and the balance under test.
+class PostcardBalanceTest : public EngineTest {
+protected:
+    PostcardBalanceTest() {
+        fs::create_directories(module / "levels");
+        Write("levels/about.txt", "levels");
+        Write("levels.json", R"({"trip": {"count": 5, "seed": 7, "growth": {"1": 40}, "wave": "Easy Medium"}})");
+        Write("packages.json", R"({"packages": [{"name": "107_levels", "kind": "kvr", "folder": "levels",
+                                   "levels": "levels.json", "postcardBalance": "balance.json"}]})");
+    }
+
+    void Write(const std::string& name, std::string_view content) const { std::ofstream(module / name) << content; }
+
+    Bytes Pack(std::string_view balance) const {
+        Write("balance.json", balance);
+        return liveops_packer::PackModule(module, kAssets / "levels").at(0).bytes;
+    }
+
+    static std::optional<PostcardEventBalanceData> Balance(const Bytes& package, const std::string& name) {
+        net::KvrFailMessage failure;
+        const auto text = net::OptimizedSingleResourceKvrPackageParser::TryGetString(package, name, failure);
+        if (!text) return std::nullopt;
+        return PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(AsBytes(*text));
+    }
+
+    const fs::path module = DataFolder() / "module";
+};
+
+TEST_F(PostcardBalanceTest, EachSegmentIsPackedUnderItsNameWithTheLevelsInOrderAndAnAwardPerStage) {
+    const Bytes package = Pack(R"({"segments": [
+        {"segment": 0, "stages": [
+            {"levels": 1, "rewards": [{"type": "Coins", "amount": 30}]},
+            {"levels": 4, "backgrounds": [0, 1, 0, 1], "rewards": [{"type": "Hints", "amount": 2}, {"type": "Coins", "amount": 90}]}]},
+        {"segment": 2, "levelsMode": 1, "keysPerRewarded": 3, "initialKeysValue": 5,
+         "stages": [{"levels": 4, "unlock": [2, 2, 3, 4]}], "payments": [{"mode": 0, "difficulty": 2, "value": 3}]}]})");
+
+    const std::optional<PostcardEventBalanceData> own = Balance(package, "postcard_balance");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->meta.levelsMode, 0u);
+    ASSERT_EQ(own->stages.size(), 2u);
+    std::vector<std::string> ids;
+    for (const auto& stage : own->stages) {
+        for (const auto& level : stage.levels) ids.push_back(level.levelId);
+    }
+    EXPECT_THAT(ids, ElementsAre("trip/1", "trip/2", "trip/3", "trip/4", "trip/5"));
+    EXPECT_EQ(own->stages[1].levels[1].backgroundId, 1u);
+    // Awards are valued by stage and granted at the stage's last level, as are the stage's rewards.
+    ASSERT_EQ(own->awards.size(), 2u);
+    EXPECT_EQ(own->awards[1].awardValue, 1u);
+    EXPECT_EQ(own->awards[1].level, 5u);
+    ASSERT_EQ(own->rewards.size(), 3u);
+    EXPECT_EQ(own->rewards[0].level, 1u);
+    EXPECT_EQ(own->rewards[1].rewardType, 1u) << "Hints";
+    EXPECT_EQ(own->rewards[2].level, 5u);
+    EXPECT_EQ(own->rewards[2].amount, 90u);
+
+    const std::optional<PostcardEventBalanceData> keys = Balance(package, "postcard_balance_2");
+    ASSERT_TRUE(keys);
+    EXPECT_TRUE(keys->IsThroughProgress());
+    EXPECT_EQ(keys->meta.keysPerRewarded, 3u);
+    EXPECT_EQ(keys->meta.initialKeysValue, 5u);
+    EXPECT_EQ(keys->stages[0].levels[3].unlock, 4u);
+    ASSERT_EQ(keys->payments.size(), 1u);
+    EXPECT_EQ(keys->payments[0].difficulty, 2);
+    EXPECT_FALSE(Balance(package, "postcard_balance_1"));
+}
+
+TEST_F(PostcardBalanceTest, ABalanceThatTheGameWouldRefuseFailsTheBuild) {
+    const struct {
+        const char* name;
+        std::string_view balance;
+        const char* problem;
+    } cases[] = {
+        {"not a square", R"({"segments": [{"segment": 0, "stages": [{"levels": 3}]}]})", "stage[0]-wrong-levels-count"},
+        {"a key price of 0",
+         R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 4, "unlock": [1, 0, 1, 1]}],
+            "payments": [{"value": 2}]}]})",
+         "Unlock-for-level-trip/2-is-zero"},
+        {"keys without payments",
+         R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 1, "unlock": 1}]}]})",
+         "payments-list-is-null-or-empty"},
+        {"a reward of nothing",
+         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Coins", "amount": 0}]}]}]})",
+         "reward-0-amount-is-zero"},
+        {"more levels than packed", R"({"segments": [{"segment": 0, "stages": [{"levels": 4}, {"levels": 4}]}]})",
+         "the package holds 5"},
+        {"a misspelt member", R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "unlcok": 2}]}]})",
+         "unknown member \"unlcok\""},
+        {"an unknown reward",
+         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Gems", "amount": 1}]}]}]})",
+         "Hints, Coins or Custom"},
+        {"prices that miss a level",
+         R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 4, "unlock": [1, 1]}],
+            "payments": [{"value": 2}]}]})",
+         "unlock lists 2 values for 4 levels"},
+        {"no fallback", R"({"segments": [{"segment": 1, "stages": [{"levels": 1}]}]})", "segment 0"},
+        {"a segment twice",
+         R"({"segments": [{"segment": 0, "stages": [{"levels": 1}]}, {"segment": 0, "stages": [{"levels": 1}]}]})",
+         "given twice"},
+        {"no stages", R"({"segments": [{"segment": 0, "stages": []}]})", "awards-list-is-null-or-empty"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        try {
+            Pack(each.balance);
+            ADD_FAILURE() << "packed";
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), HasSubstr("balance.json"));
+            EXPECT_THAT(error.what(), HasSubstr(each.problem));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::test
