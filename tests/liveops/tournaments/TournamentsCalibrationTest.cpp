@@ -5,6 +5,7 @@
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
@@ -102,6 +103,22 @@ TEST_F(TournamentsCalibrationTest, WithNoGameLeftTheAnswerShowsThePassedPopupAnd
     RunFor(1);
     EXPECT_NE(TopScreen(), "tournaments_calibration");
     EXPECT_NE(TopScreen(), "tournaments_calibration_finished_pop_up");
+}
+
+TEST_F(TournamentsCalibrationTest, AFinishUnderTheOpenScreenLeavesItNothingStaleToRead) {
+    // The finish destroys the tournament the screen was opened on; the screen comes back from its tutorial,
+    // is backed out of and must read the tournament as gone rather than follow it.
+    TournamentEvent& tournament = WaitForTournament();
+    Open(tournament);
+    ASSERT_EQ(TopScreen(), "tournaments_tutorial_popup");
+    Controller().EventController()->FinishEvent();
+    ASSERT_EQ(Controller().CurrentTournament(), nullptr);
+    Windows().Back();
+    Settle();
+    RunFor(0.5);
+    Windows().Back();
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "tournaments_calibration");
 }
 
 TEST_F(TournamentsCalibrationTest, TheNicknameIsSavedOnlyWhenTypedAndChanged) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
@@ -311,6 +312,24 @@ TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {
     ASSERT_FALSE(Events("tournaments_screen_action").empty());
     EXPECT_EQ(Events("tournaments_screen_action").back().Param("action"), "done");
     Screen::SetMetrics(phone);
+}
+
+TEST_F(TournamentsLeaderboardsTest, AFinishUnderTheOpenScreenClosesItWithoutReadingTheTournament) {
+    // The server's tournament, calibrated by three won levels, so that it has boards to show.
+    TournamentEvent& tournament = WaitForTournament();
+    for (const int32_t arrows : {20, 22, 24}) {
+        appState.OnLevelCompleted.Raise(arrows);
+        RunFrames(3);
+    }
+    ASSERT_TRUE(RunUntil([&] { return tournament.HasLeaderboards() && !tournament.WaitingForUpdate; }, 20));
+    Open(tournament);
+    CloseTutorial();
+    ASSERT_EQ(TopScreen(), "tournaments_leaderboards");
+    // The screen hears the end inside the finish, after the tournament is gone.
+    Controller().EventController()->FinishEvent();
+    ASSERT_EQ(Controller().CurrentTournament(), nullptr);
+    RunFor(1);
+    EXPECT_NE(TopScreen(), "tournaments_leaderboards");
 }
 
 TEST_F(TournamentsLeaderboardsTest, AnEndingOnScreenScrollsToThePlayerAndHoldsASecond) {

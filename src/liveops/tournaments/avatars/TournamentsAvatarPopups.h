@@ -86,7 +86,7 @@ struct TournamentsAvatarsPromotionPopupSettings {
     int32_t SortingOrder = 0;
     TournamentsAvatarInfo AvatarInfo;
     std::string CustomDescriptionKey;
-    TournamentEvent* CurrentTournament = nullptr;
+    Ref<TournamentEvent> CurrentTournament;
     /// "total_score" or "max_score".
     std::string Placement;
     /// After the popup closed.

@@ -173,7 +173,7 @@ private:
     bool _isFocus = false;
     bool _isReadyForAnimation = false;
     Sequence _sequence;
-    TournamentEvent* _ev = nullptr;
+    Ref<TournamentEvent> _ev;
 };
 
 }  // namespace veltrix::tournaments

@@ -17,7 +17,7 @@ class TournamentEvent;
 class TournamentsController;
 
 struct TournamentsCalibrationScreenSettings {
-    TournamentEvent* Tournament = nullptr;
+    Ref<TournamentEvent> Tournament;
     std::string Placement;
     bool ReturnToWinScreen = false;
 };

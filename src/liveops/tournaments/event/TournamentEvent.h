@@ -8,6 +8,7 @@
 
 #include "core/ids/QuilId.h"
 #include "engine/base/Event.h"
+#include "engine/base/Object.h"
 #include "liveops/tournaments/TournamentsConstants.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
@@ -70,8 +71,9 @@ private:
 };
 
 /// The tournament the player takes part in now, built from the server's answers and the player's own results that the
-/// server has not counted yet. Times are unix seconds on the server's clock.
-class TournamentEvent {
+/// server has not counted yet. Times are unix seconds on the server's clock. Screens hold it by `Ref`: a finish
+/// destroys it while they are still open.
+class TournamentEvent final : public Object {
 public:
     /// Opens the stored progress of the answer's tournament and sends "tournaments_new" once.
     TournamentEvent(const TournamentsResponseData& response, TournamentsController& controller);

@@ -97,7 +97,7 @@ struct PlayerEntryConfig {
     std::shared_ptr<LeaderboardPlayerEntryTheme> Theme;
     TournamentsNicknameProvider* NicknameProvider = nullptr;
     /// For the avatars that places win.
-    const TournamentEvent* Tournament = nullptr;
+    Ref<const TournamentEvent> Tournament;
     LeaderboardType Type = LeaderboardType::None;
     TournamentsLeaderboardsScreenView* ScreenView = nullptr;
     /// The gifts' popovers draw above the neighbouring rows at this order.

@@ -28,7 +28,7 @@ class ScrollSnap;
 
 /// The open argument of both leaderboards screens.
 struct TournamentsLeaderboardScreenSettings {
-    TournamentEvent* Tournament = nullptr;
+    Ref<TournamentEvent> Tournament;
     std::string Placement;
     /// Ask the server for fresh data as the screen opens.
     bool SendRequest = false;
@@ -98,7 +98,7 @@ public:
 
     Event<int> TabClicked;
     Event<int> TabOpened;
-    TournamentEvent* CurrentTournament = nullptr;
+    Ref<TournamentEvent> CurrentTournament;
 
 protected:
     void Init() override;

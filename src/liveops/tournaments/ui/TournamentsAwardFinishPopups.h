@@ -12,7 +12,7 @@ namespace veltrix::tournaments {
 /// What the finish windows of won awards share: the tournament, where they opened, their sorting and what follows
 /// their close.
 struct TournamentAwardsPopUpSettings : kit::PagesSettings {
-    TournamentEvent* Tournament = nullptr;
+    Ref<TournamentEvent> Tournament;
     std::string Placement;
     bool OverrideSorting = false;
     int32_t SortingOrder = 0;

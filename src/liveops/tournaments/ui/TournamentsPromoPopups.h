@@ -36,7 +36,7 @@ private:
 struct TournamentsPromoPopupSettingsBase {
     bool IsOverrideSorting = false;
     int32_t SortingIndex = 0;
-    TournamentEvent* CurrentTournament = nullptr;
+    Ref<TournamentEvent> CurrentTournament;
     /// Makes a `TournamentsPromoPopupContentBase`.
     ui::UiTemplate PopupContentTemplate;
     std::string Placement;

@@ -90,7 +90,7 @@ private:
 };
 
 struct TournamentWithStepsSettings : kit::PagesSettings {
-    TournamentEvent* Tournament = nullptr;
+    Ref<TournamentEvent> Tournament;
     std::string Placement;
     bool OverrideSorting = false;
     int32_t SortingOrder = 0;

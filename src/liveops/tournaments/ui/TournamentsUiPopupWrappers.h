@@ -45,7 +45,7 @@ protected:
     TournamentEvent* Tournament() const;
 
     TournamentsController& _controller;
-    TournamentEvent* _tournament;
+    Ref<TournamentEvent> _tournament;
     /// Kept for the analytics, which may outlive the tournament.
     std::string _tournamentName;
     std::string _placement;
