@@ -146,11 +146,11 @@ void PostcardFeatureWidgetsDataProvider::SetLockedState(widgets::QuilPromoWidget
     namespace Keys = Constants::Themes::GradualLaunch;
     locked.getSliderColors = {this, [themed, bg = locked.sliderBgColor, fill = locked.sliderFillColor] {
                                   return widgets::ColorPair{themed(Keys::LockedWidgetSliderBack, bg),
-                                                   themed(Keys::LockedWidgetSliderFill, fill)};
+                                                            themed(Keys::LockedWidgetSliderFill, fill)};
                               }};
     locked.getLockerColors = {this, [themed, icon = locked.lockerIconColor, bg = locked.lockerBgColor] {
                                   return widgets::ColorPair{themed(Keys::LockedWidgetLockerIcon, icon),
-                                                   themed(Keys::LockedWidgetLockerBg, bg)};
+                                                            themed(Keys::LockedWidgetLockerBg, bg)};
                               }};
     // What the slider reached is where it starts next time; the unlock plays once.
     locked.onAnimate = {this, [this, eventId, id = condition.id, actual = condition.actual, unlocking] {
