@@ -336,13 +336,13 @@ const Sample kWidgetEmpty("holiday_widget_empty_step", [](Driver& driver) {
 });
 
 // The points widget at its moments: the bubble filling, the card taking the icon, and the last step's bar moving on
-// to a target of 0.
+// to a target of 0 while the card is still down (it goes up again a second later).
 const Sample kGameScreenBubble("holiday_game_screen_widget",
                                [](Driver& driver) { OpenGameScreenWidget(driver, 12, 4, 1.2); });
 const Sample kGameScreenCard("holiday_game_screen_widget_card",
                              [](Driver& driver) { OpenGameScreenWidget(driver, 12, 4, 2.8); });
 const Sample kGameScreenLast("holiday_game_screen_widget_last",
-                             [](Driver& driver) { OpenGameScreenWidget(driver, 25, 19, 5.2); });
+                             [](Driver& driver) { OpenGameScreenWidget(driver, 25, 19, 4.6); });
 
 }  // namespace
 }  // namespace veltrix::driver::preparation_sample
