@@ -1,6 +1,6 @@
-#include <regex>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -14,6 +14,7 @@
 #include "liveops/postcard/PostcardRecords.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/ContentFiles.h"
 #include "tools/liveops_packer/PackedEvents.h"
 
 namespace veltrix::test {
@@ -22,6 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 namespace Constants = postcard::Constants;
+using content::Holes;
+using content::Read;
+using content::Texts;
 using postcard::PostcardEventBalanceData;
 using testing::IsEmpty;
 
@@ -32,34 +36,6 @@ constexpr std::array<std::string_view, 5> kAssetFolders = {"sprites/", "postcard
                                                            "popups/"};
 /// The picture sets: a Resources bundle and a Banner bundle each.
 const std::vector<std::string> kSets = {"seaside", "alpine"};
-
-json Read(const fs::path& file) {
-    return json::parse(core::File::ReadAllText(file.string()));
-}
-
-/// One member of a file's object, kept by value so that a loop over it outlives the parsed file.
-json Read(const fs::path& file, const char* key) {
-    return Read(file).at(key);
-}
-
-/// Every text of a JSON document, wherever it sits.
-void Texts(const json& value, std::vector<std::string>& texts) {
-    if (value.is_string()) texts.push_back(value.get<std::string>());
-    if (value.is_structured()) {
-        for (const json& item : value) Texts(item, texts);
-    }
-}
-
-/// The "{0}"-style holes of a text, in order.
-std::vector<std::string> Holes(const std::string& text) {
-    static const std::regex hole(R"(\{\d+\})");
-    std::vector<std::string> holes;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), hole); it != std::sregex_iterator(); ++it) {
-        holes.push_back(it->str());
-    }
-    std::ranges::sort(holes);
-    return holes;
-}
 
 class PostcardContentTest : public EngineTest {
 protected:

@@ -1,0 +1,155 @@
+#include "MapSimpleFixture.h"
+#include "engine/assets/BundleTemplate.h"
+#include "liveops/map/MapSimpleEventScreenOpener.h"
+#include "liveops/map/SubControllerLevels.h"
+#include "liveops/map/SubControllerLocalization.h"
+#include "liveops/map/packages/MapSimpleEventPackages.h"
+#include "net/kvr/HashValue.h"
+#include "net/kvr/KvrWriter.h"
+#include "storage/Serializer.h"
+
+namespace veltrix::map::test {
+namespace {
+
+using events::EventPackageType;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The meadow map's packages as the back end serves them: their ids are the type's, without a variant.
+constexpr uint32_t kMeadowLevels = 108 * 100 + static_cast<uint32_t>(EventPackageType::Levels);
+
+/// The map type with its real packages, texts, sounds and levels over the back end's schedule, on which a meadow map
+/// runs at the fixture's time.
+class MapSimpleServedPackagesTest : public MapSimpleFixture {
+protected:
+    void SetUp() override {
+        MapSimpleFixture::SetUp();
+        Application::SetOnline(true);
+        // The banner's view is the screens' to build; here any view that builds will do.
+        if (!BundleTemplate::HasBuilder("MapSimpleEventUiBanner")) {
+            BundleTemplate::RegisterBuilder("MapSimpleEventUiBanner",
+                                            [](const BundleTemplate&, Node* parent) { return parent; });
+        }
+    }
+
+    void StartServed() {
+        _type.reset();
+        _type = MakeController();
+        _texts = std::make_unique<SubControllerLocalization>(*_type);
+        _sounds = std::make_unique<events_ui::CommonEventSoundsControllerSimple>();
+        auto banner = std::make_unique<RecordingBanner>();
+        auto ui = std::make_unique<RecordingUi>();
+        auto levels = std::make_unique<SubControllerLevels>(*_type);
+        _banner = banner.get();
+        _ui = ui.get();
+        _levels = levels.get();
+        SubControllerLocalization* texts = _texts.get();
+        _type->Attach(
+            {.banner = std::move(banner),
+             .ui = std::move(ui),
+             .levels = std::move(levels),
+             .packages = std::make_unique<MapSimplePackages>(
+                 *_type, MapSimpleEventPackagesRegistrar::Parts{.localization = texts, .sounds = _sounds.get()}),
+             .initialize = [texts](MapSimpleController&) {
+                 texts->Initialize(events::EventsController::Instance()->Localization());
+             }});
+        Start({_type.get()});
+    }
+
+    /// The running meadow map, once the configuration brought it.
+    MapSimpleEvent* Meadow() const {
+        for (const std::shared_ptr<MapSimpleEvent>& event : _type->LiveEvents()) {
+            const events::MasterConfigEventPackage* levels = event->Config().FindPackage(EventPackageType::Levels);
+            if (levels && levels->packageId == kMeadowLevels && !IsFinished(event->GeneralState())) return event.get();
+        }
+        return nullptr;
+    }
+
+    size_t LevelsDownloads() const {
+        size_t count = 0;
+        for (const server::Request& request : const_cast<MapSimpleServedPackagesTest*>(this)->Server().Requests()) {
+            if (request.path.find("108_levels.kvr") != std::string::npos) ++count;
+        }
+        return count;
+    }
+
+    std::vector<desktop::AnalyticsEvent> ValidationErrors() const { return Events("lo_validation_error"); }
+
+    std::unique_ptr<SubControllerLocalization> _texts;
+    std::unique_ptr<events_ui::CommonEventSoundsControllerSimple> _sounds;
+    SubControllerLevels* _levels = nullptr;
+};
+
+TEST_F(MapSimpleServedPackagesTest, TheServedMapRegistersItsFourPackagesAndGoesActive) {
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return Meadow() && Meadow()->GeneralState() == MapSimpleGeneralState::Active; }, 60));
+    MapSimpleEvent& event = *Meadow();
+    ASSERT_TRUE(event.PackagesRegistrar()->IsAllRegistered());
+    EXPECT_THAT(ValidationErrors(), IsEmpty());
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+
+    ASSERT_NE(event.Bundle(), nullptr);
+    EXPECT_EQ(event.Bundle()->screenSettingsPath, "MapSimpleEventScreenSettings");
+    EXPECT_TRUE(event.Banner());
+    EXPECT_NE(_sounds->Registered(event.EventId()), nullptr);
+    EXPECT_EQ(_texts->GetTitle(event.EventId()), "Adventure Map");
+    EXPECT_EQ(_texts->GetAmountLocalized(event.EventId(), 1250, true), "+1.2K");
+
+    // Every level of the balance is in the Levels package, and no other is.
+    const MapSimpleEventBalanceData* balance = event.Progress().Balance();
+    ASSERT_NE(balance, nullptr);
+    EXPECT_THAT(balance->stages, SizeIs(5));
+    EXPECT_EQ(event.Progress().LevelsTotal(), 25u);
+    for (const MapSimpleEventBalanceStage& stage : balance->stages) {
+        for (const MapSimpleEventBalanceLevel& level : stage.levels) {
+            const std::optional<Bytes> bytes =
+                _levels->GetBytesFromLevelPack(event.EventId(), net::HashValue::Hash(level.levelId));
+            EXPECT_TRUE(bytes && !bytes->empty()) << level.levelId;
+        }
+    }
+    EXPECT_FALSE(_levels->GetBytesFromLevelPack(event.EventId(), net::HashValue::Hash("meadow/99")));
+    EXPECT_FALSE(_levels->GetBytesFromLevelPack(event.EventId() + 1, net::HashValue::Hash("meadow/1")));
+}
+
+TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnlyAtTheNextSession) {
+    MapSimpleEventBalanceData wrong;
+    uint32_t total = 0;
+    for (const uint32_t count : {5u, 5u, 6u}) {
+        MapSimpleEventBalanceStage& stage = wrong.stages.emplace_back();
+        for (uint32_t i = 0; i < count; ++i) stage.levels.push_back({.levelId = "meadow/" + std::to_string(++total)});
+    }
+    for (const uint32_t level : {5u, 11u, 16u}) {
+        wrong.awards.push_back({.awardValue = static_cast<uint32_t>(wrong.awards.size()), .level = level});
+    }
+    Server().Publish("liveops/events/108_levels.kvr",
+                     net::KvrWriter().Add("map_simple_balance", storage::SerializeContainer(wrong)).Build());
+
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return !ValidationErrors().empty(); }, 60));
+    const auto errors = ValidationErrors();
+    ASSERT_THAT(errors, SizeIs(1));
+    EXPECT_THAT(errors[0].Param("message"), HasSubstr("award[1]-wrong-position"));
+    EXPECT_EQ(errors[0].Param("object"), "package_levels_" + std::to_string(kMeadowLevels));
+    MapSimpleEvent& event = *Meadow();
+    EXPECT_NE(event.GeneralState(), MapSimpleGeneralState::Active);
+    std::string reason;
+    EXPECT_TRUE(event.ScreenOpener().NeedTryOpenEventScreen(reason)) << reason;
+    EXPECT_TRUE(event.PackagesController()->ValidatorsHaveInvalid()) << "the banner's tap opens the alert";
+
+    // Not again and again: the refused package waits for the next session.
+    FastForward(600);
+    EXPECT_EQ(LevelsDownloads(), 1u);
+    EXPECT_THAT(ValidationErrors(), SizeIs(1));
+
+    _type.reset();
+    _controller.reset();
+    RestartGame();
+    ClearEvents();
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return !ValidationErrors().empty(); }, 60));
+    EXPECT_EQ(LevelsDownloads(), 2u);
+}
+
+}  // namespace
+}  // namespace veltrix::map::test
