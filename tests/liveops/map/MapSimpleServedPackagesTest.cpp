@@ -7,6 +7,7 @@
 #include "net/kvr/HashValue.h"
 #include "net/kvr/KvrWriter.h"
 #include "storage/Serializer.h"
+#include "support/localization/BuiltInStrings.h"
 
 namespace veltrix::map::test {
 namespace {
@@ -26,15 +27,17 @@ protected:
     void SetUp() override {
         MapSimpleFixture::SetUp();
         Application::SetOnline(true);
+    }
+
+    /// On the engine of this run.
+    void StartServed() {
+        _type.reset();
+        _strings.emplace();
         // The banner's view is the screens' to build; here any view that builds will do.
         if (!BundleTemplate::HasBuilder("MapSimpleEventUiBanner")) {
             BundleTemplate::RegisterBuilder("MapSimpleEventUiBanner",
                                             [](const BundleTemplate&, Node* parent) { return parent; });
         }
-    }
-
-    void StartServed() {
-        _type.reset();
         _type = MakeController();
         _texts = std::make_unique<SubControllerLocalization>(*_type);
         _sounds = std::make_unique<events_ui::CommonEventSoundsControllerSimple>();
@@ -76,6 +79,7 @@ protected:
 
     std::vector<desktop::AnalyticsEvent> ValidationErrors() const { return Events("lo_validation_error"); }
 
+    std::optional<veltrix::test::BuiltInStrings> _strings;
     std::unique_ptr<SubControllerLocalization> _texts;
     std::unique_ptr<events_ui::CommonEventSoundsControllerSimple> _sounds;
     SubControllerLevels* _levels = nullptr;
@@ -132,7 +136,7 @@ TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnly
     EXPECT_THAT(errors[0].Param("message"), HasSubstr("award[1]-wrong-position"));
     EXPECT_EQ(errors[0].Param("object"), "package_levels_" + std::to_string(kMeadowLevels));
     MapSimpleEvent& event = *Meadow();
-    EXPECT_NE(event.GeneralState(), MapSimpleGeneralState::Active);
+    EXPECT_FALSE(event.IsCanShowFullUi());
     std::string reason;
     EXPECT_TRUE(event.ScreenOpener().NeedTryOpenEventScreen(reason)) << reason;
     EXPECT_TRUE(event.PackagesController()->ValidatorsHaveInvalid()) << "the banner's tap opens the alert";
@@ -144,6 +148,7 @@ TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnly
 
     _type.reset();
     _controller.reset();
+    _strings.reset();
     RestartGame();
     ClearEvents();
     StartServed();
