@@ -11,6 +11,7 @@
 #include "engine/assets/Bundle.h"
 #include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
+#include "liveops/events_ui/core/BundleSceneSettings.h"
 #include "liveops/events_ui/core/CommonEventScreenOpenerBase.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -66,29 +67,23 @@ struct PostcardLocalizationSwapDictData {
 /// registered their types.
 struct PostcardUiSceneSettingsScriptable {
     static constexpr std::string_view kSettingsType = "PostcardUiSceneSettings";
+    /// The module under which the postcard's screens register their window types.
+    static constexpr std::string_view kModule = "postcard";
 
-    struct View {
-        std::string type;
-        std::string templateName;
-        std::string tabletTemplateName;
-
-        static constexpr auto Schema() {
-            return engine::SettingsSchema{engine::Setting("Type", &View::type),
-                                          engine::Setting("Template", &View::templateName),
-                                          engine::Setting("TabletTemplate", &View::tabletTemplateName)};
-        }
-    };
-
-    std::vector<View> views;
+    std::vector<events_ui::BundleSceneView> views;
 
     static constexpr auto Schema() {
         return engine::SettingsSchema{engine::Setting("Views", &PostcardUiSceneSettingsScriptable::views)};
     }
 
     /// The window types a scene may name; the screens register theirs.
-    static void RegisterViewType(std::string name, TypeKey type);
+    static void RegisterViewType(std::string name, TypeKey type) {
+        events_ui::BundleSceneViewTypes::Register(kModule, std::move(name), type);
+    }
     /// The templates of the registered types that the bundle has; unknown types are left out.
-    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const;
+    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const {
+        return events_ui::BundleSceneViewTypes::Build(kModule, views, bundle);
+    }
 };
 
 /// What every postcard validator shares: the reports, its log tag and the package's open bundle.
