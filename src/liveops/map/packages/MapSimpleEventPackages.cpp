@@ -70,9 +70,7 @@ std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSim
 void MapSimpleValidatorResources::Validate() {
     std::string error;
     std::shared_ptr<const MapSimpleEventBundleData> data;
-    ui::UiSceneSettingsPtr scene;
-    events_ui::EventThemesProviderPtr themes;
-    sound::SoundEngineSettingsPtr sounds;
+    events_ui::EventResourcesContent content;
     const bool opened = WithBundle([&](const Bundle& bundle) {
         data = bundle.LoadSettings<MapSimpleEventBundleData>(Constants::BundlePath::BundleData);
         if (!data) {
@@ -86,26 +84,15 @@ void MapSimpleValidatorResources::Validate() {
             error = std::move(*missing);
             return;
         }
-        const auto sceneData = bundle.LoadSettings<MapSimpleUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
-        if (!sceneData) {
-            error = "Has no SceneSettings";
-            return;
-        }
-        scene = sceneData->Build(bundle);
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        sounds = sound::SoundEngineSettingsScriptable::Load(bundle, data->soundsPath);
-        if (!sounds) error = "Has no Sounds";
+        error = content.Load<MapSimpleUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
+                                                                 data->soundsPath);
     });
     if (!opened) error = "Has no BundleData";
     if (!error.empty()) {
         Invalid(error);
         return;
     }
-    Succeed(std::move(data), std::move(scene), std::move(themes), std::move(sounds));
+    Succeed(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds));
 }
 
 void MapSimpleValidatorLocalization::Validate() {

@@ -105,25 +105,8 @@ struct MapSimpleEventPromoWidgetScriptable {
     }
 };
 
-/// The scene settings of the Resources package, at the bundle's `uiSceneSettingsPath`: the map's window templates.
-struct MapSimpleUiSceneSettingsScriptable {
-    static constexpr std::string_view kSettingsType = "MapSimpleUiSceneSettings";
-    /// The module under which the map's screens register their window types.
-    static constexpr std::string_view kModule = "map";
-
-    std::vector<events_ui::BundleSceneView> views;
-
-    static constexpr auto Schema() {
-        return engine::SettingsSchema{engine::Setting("Views", &MapSimpleUiSceneSettingsScriptable::views)};
-    }
-
-    /// A map screen's window type, as a scene names it.
-    static void RegisterViewType(std::string name, TypeKey type) {
-        events_ui::BundleSceneViewTypes::Register(kModule, std::move(name), type);
-    }
-    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const {
-        return events_ui::BundleSceneViewTypes::Build(kModule, views, bundle);
-    }
-};
+/// The scene settings of the Resources package, at the bundle's `uiSceneSettingsPath`: the map's window templates,
+/// under the types that the map's screens register as "map".
+using MapSimpleUiSceneSettingsScriptable = events_ui::BundleSceneSettingsData<"MapSimpleUiSceneSettings", "map">;
 
 }  // namespace veltrix::map

@@ -103,9 +103,7 @@ std::vector<std::string> PostcardValidatorResources::RequiredPaths(const Postcar
 void PostcardValidatorResources::Validate() {
     std::string error;
     std::shared_ptr<const PostcardEventBundleData> data;
-    ui::UiSceneSettingsPtr scene;
-    events_ui::EventThemesProviderPtr themes;
-    sound::SoundEngineSettingsPtr sounds;
+    events_ui::EventResourcesContent content;
     const bool opened = WithBundle([&](const Bundle& bundle) {
         data = bundle.LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         if (!data) {
@@ -118,19 +116,8 @@ void PostcardValidatorResources::Validate() {
             error = std::move(*missing);
             return;
         }
-        const auto sceneData = bundle.LoadSettings<PostcardUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
-        if (!sceneData) {
-            error = "Has no SceneSettings";
-            return;
-        }
-        scene = sceneData->Build(bundle);
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        sounds = sound::SoundEngineSettingsScriptable::Load(bundle, data->soundsPath);
-        if (!sounds) error = "Has no Sounds";
+        error = content.Load<PostcardUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
+                                                                data->soundsPath);
     });
     if (!opened) error = "Has no BundleData";
     if (!error.empty()) {
@@ -140,7 +127,9 @@ void PostcardValidatorResources::Validate() {
     const bool hasGradualPopup =
         !data->gradualLaunchLockedPopupContent.empty() && !data->gradualLaunchLockedPopupBackgroundSettingsPath.empty();
     SucceedLogic();
-    if (_onValid) _onValid(std::move(data), std::move(scene), std::move(themes), std::move(sounds), hasGradualPopup);
+    if (_onValid)
+        _onValid(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds),
+                 hasGradualPopup);
 }
 
 void PostcardValidatorLocalization::Validate() {

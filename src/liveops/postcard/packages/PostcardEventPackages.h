@@ -64,27 +64,8 @@ struct PostcardLocalizationSwapDictData {
 };
 
 /// The scene settings of the Resources package: each view type's template, by the names under which the screens
-/// registered their types.
-struct PostcardUiSceneSettingsScriptable {
-    static constexpr std::string_view kSettingsType = "PostcardUiSceneSettings";
-    /// The module under which the postcard's screens register their window types.
-    static constexpr std::string_view kModule = "postcard";
-
-    std::vector<events_ui::BundleSceneView> views;
-
-    static constexpr auto Schema() {
-        return engine::SettingsSchema{engine::Setting("Views", &PostcardUiSceneSettingsScriptable::views)};
-    }
-
-    /// The window types a scene may name; the screens register theirs.
-    static void RegisterViewType(std::string name, TypeKey type) {
-        events_ui::BundleSceneViewTypes::Register(kModule, std::move(name), type);
-    }
-    /// The templates of the registered types that the bundle has; unknown types are left out.
-    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const {
-        return events_ui::BundleSceneViewTypes::Build(kModule, views, bundle);
-    }
-};
+/// registered their types as "postcard".
+using PostcardUiSceneSettingsScriptable = events_ui::BundleSceneSettingsData<"PostcardUiSceneSettings", "postcard">;
 
 /// What every postcard validator shares: the reports, its log tag and the package's open bundle.
 class PostcardValidatorBase : public events::CommonEventPackageValidatorBase {
