@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +41,33 @@ inline std::vector<std::string> Holes(const std::string& text) {
     }
     std::ranges::sort(holes);
     return holes;
+}
+
+/// What is wrong with a text of a string table: not six languages, an empty one, or holes other than the English one's.
+inline void CheckSixLanguages(const std::string& where, const std::string& key, const nlohmann::json& texts,
+                              std::vector<std::string>& problems) {
+    if (!texts.is_array() || texts.size() != 6) return problems.push_back(where + key + ": not six languages");
+    for (const nlohmann::json& text : texts) {
+        if (text.get<std::string>().empty()) problems.push_back(where + key + ": empty");
+        if (Holes(text.get<std::string>()) != Holes(texts[0].get<std::string>())) {
+            problems.push_back(where + key + ": holes differ in \"" + text.get<std::string>() + "\"");
+        }
+    }
+}
+
+/// The texts that the JSON files of a content folder name, beginning with `prefix`; the string tables themselves
+/// (files named "...Localization...") are left out.
+inline void NamedTexts(const std::filesystem::path& folder, std::string_view prefix, std::set<std::string>& wanted) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json" ||
+            entry.path().filename().string().find("Localization") != std::string::npos)
+            continue;
+        std::vector<std::string> texts;
+        Texts(Read(entry.path()), texts);
+        for (const std::string& text : texts) {
+            if (text.starts_with(prefix)) wanted.insert(text);
+        }
+    }
 }
 
 }  // namespace veltrix::test::content

@@ -1,49 +1,27 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "liveops/map/MapRecords.h"
-#include "liveops_packer/PackModule.h"
-#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
-#include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/BalanceModuleTest.h"
 
 namespace veltrix::test {
 namespace {
 
-namespace fs = std::filesystem;
 using map::MapSimpleBalanceSerializer;
 using map::MapSimpleEventBalanceData;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
-
 /// A Levels package of six generated levels and the map balance under test.
-class MapBalanceTest : public EngineTest {
+class MapBalanceTest : public BalanceModuleTest {
 protected:
-    MapBalanceTest() {
-        fs::create_directories(module / "levels");
-        Write("levels/about.txt", "levels");
-        Write("levels.json", R"({"road": {"count": 6, "seed": 9, "growth": {"1": 40}, "wave": "Easy Medium"}})");
-        Write("packages.json", R"({"packages": [{"name": "108_levels", "kind": "kvr", "folder": "levels",
-                                   "levels": "levels.json", "mapBalance": "balance.json"}]})");
-    }
-
-    void Write(const std::string& name, std::string_view content) const { std::ofstream(module / name) << content; }
-
-    Bytes Pack(std::string_view balance) const {
-        Write("balance.json", balance);
-        return liveops_packer::PackModule(module, kAssets / "levels").at(0).bytes;
-    }
+    MapBalanceTest()
+        : BalanceModuleTest("108_levels",
+                            R"({"road": {"count": 6, "seed": 9, "growth": {"1": 40}, "wave": "Easy Medium"}})",
+                            "mapBalance") {}
 
     static std::optional<MapSimpleEventBalanceData> Balance(const Bytes& package, const std::string& name) {
-        net::KvrFailMessage failure;
-        const auto text = net::OptimizedSingleResourceKvrPackageParser::TryGetString(package, name, failure);
-        if (!text) return std::nullopt;
-        return MapSimpleBalanceSerializer::TryDeserialize<MapSimpleEventBalanceData>(AsBytes(*text));
+        return Read<MapSimpleBalanceSerializer, MapSimpleEventBalanceData>(package, name);
     }
-
-    const fs::path module = DataFolder() / "module";
 };
 
 TEST_F(MapBalanceTest, EachSegmentIsPackedWithItsLevelsInOrderAMedalPerStageAndRewardsWhereTheyFall) {

@@ -23,7 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 namespace Constants = postcard::Constants;
-using content::Holes;
 using content::Read;
 using content::Texts;
 using postcard::PostcardEventBalanceData;
@@ -255,30 +254,14 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
     // What the bundles' settings and templates name.
     std::map<std::string, json> bannerTexts;
     for (const std::string& set : kSets) {
-        for (const std::string& folder : {set, set + "_banner"}) {
-            for (const auto& entry : fs::recursive_directory_iterator(kPostcard / folder)) {
-                if (entry.path().extension() != ".json" ||
-                    entry.path().filename().string().find("Localization") != std::string::npos)
-                    continue;
-                std::vector<std::string> texts;
-                Texts(Read(entry.path()), texts);
-                for (const std::string& text : texts) {
-                    if (text.starts_with("um_postcard_")) wanted.insert(text);
-                }
-            }
-        }
+        for (const std::string& folder : {set, set + "_banner"})
+            content::NamedTexts(kPostcard / folder, "um_postcard_", wanted);
         bannerTexts[set] = Read(kPostcard / (set + "_banner") / "PostcardBanner_LocalizationFiles.json");
     }
 
     std::vector<std::string> problems;
     const auto check = [&](const std::string& where, const std::string& key, const json& texts) {
-        if (!texts.is_array() || texts.size() != 6) return problems.push_back(where + key + ": not six languages");
-        for (const json& text : texts) {
-            if (text.get<std::string>().empty()) problems.push_back(where + key + ": empty");
-            if (Holes(text.get<std::string>()) != Holes(texts[0].get<std::string>())) {
-                problems.push_back(where + key + ": holes differ in \"" + text.get<std::string>() + "\"");
-            }
-        }
+        content::CheckSixLanguages(where, key, texts, problems);
     };
     for (const std::string& key : wanted) {
         const bool inBanner =
