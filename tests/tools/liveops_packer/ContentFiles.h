@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,25 @@ inline void NamedTexts(const std::filesystem::path& folder, std::string_view pre
         Texts(Read(entry.path()), texts);
         for (const std::string& text : texts) {
             if (text.starts_with(prefix)) wanted.insert(text);
+        }
+    }
+}
+
+/// The assets that the JSON files of a content folder name, below one of `assetFolders`, and that `contains` lacks,
+/// each as "file: asset".
+template <class Contains>
+void MissingNamedAssets(const std::filesystem::path& folder, std::span<const std::string_view> assetFolders,
+                        const Contains& contains, std::vector<std::string>& missing) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::vector<std::string> texts;
+        Texts(Read(entry.path()), texts);
+        for (const std::string& text : texts) {
+            const bool isAsset =
+                std::ranges::any_of(assetFolders, [&](std::string_view at) { return text.starts_with(at); });
+            if (isAsset && !contains(text)) {
+                missing.push_back(std::filesystem::relative(entry.path(), folder).string() + ": " + text);
+            }
         }
     }
 }

@@ -135,18 +135,8 @@ TEST_F(MapContentTest, EachMapHoldsWhatItsBundleDataNames) {
               &data->winScreenPromoWidgetScriptablePath}) {
             if (path->empty() || !bundle->Contains(*path)) missing.push_back(*path);
         }
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() != ".json") continue;
-            std::vector<std::string> texts;
-            Texts(Read(entry.path()), texts);
-            for (const std::string& text : texts) {
-                const bool isAsset =
-                    std::ranges::any_of(kAssetFolders, [&](std::string_view at) { return text.starts_with(at); });
-                if (isAsset && !bundle->Contains(text)) {
-                    missing.push_back(fs::relative(entry.path(), folder).string() + ": " + text);
-                }
-            }
-        }
+        content::MissingNamedAssets(
+            folder, kAssetFolders, [&](const std::string& asset) { return bundle->Contains(asset); }, missing);
         EXPECT_THAT(missing, IsEmpty());
 
         const auto screen = bundle->LoadSettings<map::MapSimpleEventScreenSettingsScriptable>(data->screenSettingsPath);
