@@ -10,6 +10,7 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/localization/BuiltInStrings.h"
 #include "support/sound/BuiltInSounds.h"
 #include "support/storage/StorageFixture.h"
 #include "support/ui/UiKit.h"
@@ -33,6 +34,7 @@ class EventsMapLevelsTest : public test::EventsFrameworkFixture {
 protected:
     void SetUp() override {
         EventsFrameworkFixture::SetUp();
+        _strings.emplace();
         _sounds.emplace();
         _kit.emplace();
         ui::WindowsManager& windows = ui::CreateUiRoot();
@@ -54,6 +56,7 @@ protected:
         EventsFrameworkFixture::TearDown();
     }
 
+    std::optional<test::BuiltInStrings> _strings;
     std::optional<test::BuiltInSounds> _sounds;
     std::optional<test::UiKit> _kit;
     ui::WindowsManager* _windows = nullptr;
