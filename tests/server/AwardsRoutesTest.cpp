@@ -96,9 +96,9 @@ TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPict
         }
         EXPECT_EQ(described, ids) << language;
     }
-    // A cup for each calendar month, the holiday's and the map's trophies, a card for each postcard stage, three
-    // medals.
-    EXPECT_THAT(looks, SizeIs(12 + 2 + 12 + 3));
+    // A cup for each calendar month, the holiday's trophy, a card for each postcard stage, a medal for each map stage,
+    // three tournament medals.
+    EXPECT_THAT(looks, SizeIs(12 + 1 + 12 + 10 + 3));
 
     for (const std::string& res : looks) {
         for (const char* kind : {"thumbnail", "full_screen"}) {
