@@ -116,6 +116,52 @@ TEST_F(MapSimpleServedPackagesTest, TheServedMapRegistersItsFourPackagesAndGoesA
     EXPECT_FALSE(_levels->GetBytesFromLevelPack(event.EventId() + 1, net::HashValue::Hash("meadow/1")));
 }
 
+TEST_F(MapSimpleServedPackagesTest, AMapLevelsRequestCarriesItsEventAndItsResultsMoveTheMap) {
+    StartServed();
+    ASSERT_TRUE(RunUntil([&] { return Meadow() && Meadow()->IsCanShowFullUi(); }, 60));
+    MapSimpleEvent& event = *Meadow();
+    std::vector<events::EventPlayRequest> requests;
+    _levels->RequestLevelStart.Subscribe(this,
+                                         [&](const events::EventPlayRequest& request) { requests.push_back(request); });
+
+    event.RequestStartLevel(nullptr);
+    event.RequestStartAnyLevel();
+    ASSERT_THAT(requests, SizeIs(2));
+    const events::EventPlayRequest& level = requests[0];
+    EXPECT_EQ(level.eventType, 108u);
+    EXPECT_EQ(level.eventId, event.EventId());
+    EXPECT_EQ(level.eventAnalyticsId, event.AnalyticsEventMeta().analyticsId);
+    EXPECT_FALSE(level.eventAnalyticsId.empty());
+    EXPECT_EQ(level.levelId, "meadow/1");
+    EXPECT_EQ(level.levelNum, 1u);
+    EXPECT_EQ(level.levelMode, events::EventLevelMode::Self);
+    EXPECT_EQ(requests[1].levelMode, events::EventLevelMode::Self) << "the meadow map plays its own levels";
+    EXPECT_TRUE(requests[1].levelId.empty());
+
+    ClearEvents();
+    _levels->EventLevelStarted(level);
+    _levels->EventLevelProgressChanged(level, 0.4f);
+    EXPECT_FLOAT_EQ(event.Progress().CurrentLevelProgress(), 0.4f);
+    _levels->ClearEventsLevelsProgress(true);
+    EXPECT_FLOAT_EQ(event.Progress().CurrentLevelProgress(), 0.f) << "a map level left midway starts over";
+    _levels->EventLevelLose(level, 20);
+    _levels->EventLevelCompleted(level, 35, {{"hint", "1"}});
+    EXPECT_EQ(event.Progress().CurrentLevelIndexGlobal(), 1u);
+    for (const char* name : {"lo_level_start", "lo_level_lose", "lo_level_finish"}) {
+        const auto sent = Sent(name, event.EventId());
+        ASSERT_THAT(sent, SizeIs(1)) << name;
+        EXPECT_EQ(sent[0].Param("stage"), "1") << name;
+        EXPECT_EQ(sent[0].Param("level_id"), "meadow/1") << name;
+    }
+    EXPECT_EQ(Sent("lo_level_finish", event.EventId())[0].Param("time_1s"), "35");
+
+    // Results of an event that the type does not hold change nothing.
+    events::EventPlayRequest stranger = level;
+    stranger.eventId = event.EventId() + 1;
+    _levels->EventLevelCompleted(stranger, 35, {});
+    EXPECT_EQ(event.Progress().CurrentLevelIndexGlobal(), 1u);
+}
+
 TEST_F(MapSimpleServedPackagesTest, ARefusedBalanceIsReportedAndFetchedAgainOnlyAtTheNextSession) {
     MapSimpleEventBalanceData wrong;
     uint32_t total = 0;
