@@ -77,7 +77,24 @@ void PostcardLevelView::RegisterBuilder() {
             const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
             std::shared_ptr<const PostcardLevelViewSettings> settings =
                 source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
-            return Template(look, std::move(settings)).Build(parent);
+            Decorations decorations;
+            for (const PostcardLevelViewBackgroundSettings& background :
+                 settings ? settings->Backgrounds : std::vector<PostcardLevelViewBackgroundSettings>{}) {
+                if (background.TemplateTransform.empty()) continue;
+                decorations.emplace_back(background.BackgroundId,
+                                         source.Assets().LoadTemplate(background.TemplateTransform));
+            }
+            return Template(look, std::move(settings), std::move(decorations)).Build(parent);
+        });
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardTileDecoration", [](const engine::BundleTemplate& source, Node* parent) {
+            const auto look = ReadTemplateParameters<PostcardTileDecorationSettings>(source);
+            SpritePtr sprite = look.Sprite.empty() ? nullptr : source.Assets().LoadSprite(look.Sprite);
+            return ui::Picture(ui::Art(std::move(sprite)), look.Tint)
+                .Name("Decoration")
+                .Inset()
+                .IgnoreInput()
+                .Build(parent);
         });
 }
 
