@@ -52,7 +52,9 @@ void RegisterPostcardSettings() {
     for (const char* name : {"PostcardTutorialPage", "PostcardTutorialPageWithAppIcon"})
         builder(name, SettingsTypes::Register<PostcardTutorialPageSettings>());
     builder("PostcardEventRewardSliderPage", SettingsTypes::Register<PostcardRewardSliderPageSettings>());
-    builder("PostcardEventUiBanner", SettingsTypes::Register<PostcardBannerSettings>());
+    for (const char* name :
+         {"PostcardEventUiBanner", "PostcardEventBannerStateActive", "PostcardEventBannerStateLocked"})
+        builder(name, SettingsTypes::Register<PostcardBannerSettings>());
     builder("PostcardWinScreenWidgetContent", SettingsTypes::Register<PostcardWinScreenWidgetSettings>());
 }
 

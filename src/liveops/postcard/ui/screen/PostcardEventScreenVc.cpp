@@ -33,15 +33,6 @@ ui::Element PostcardEventScreenVc::Template(const PostcardEventScreenViewSetting
 void PostcardEventScreenVc::RegisterBuilder() {
     PostcardStageView::RegisterBuilder();
     PostcardLevelView::RegisterBuilder();
-    // The stage's burst: the new maker follows the orientation, the old one keeps the portrait look.
-    for (const char* name : {"PostcardParticleMaker", "PostcardParticleMakerNew"}) {
-        if (engine::BundleTemplate::HasBuilder(name)) continue;
-        engine::BundleTemplate::RegisterBuilder(name, [](const engine::BundleTemplate& source, Node* parent) {
-            return PostcardParticleMaker::Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source),
-                                                   source.BuilderName() == "PostcardParticleMakerNew")
-                .Build(parent);
-        });
-    }
     if (engine::BundleTemplate::HasBuilder("PostcardEventScreen")) return;
     engine::BundleTemplate::RegisterBuilder(
         "PostcardEventScreen", [](const engine::BundleTemplate& source, Node* parent) {

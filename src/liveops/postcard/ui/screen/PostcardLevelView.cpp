@@ -86,16 +86,6 @@ void PostcardLevelView::RegisterBuilder() {
             }
             return Template(look, std::move(settings), std::move(decorations)).Build(parent);
         });
-    engine::BundleTemplate::RegisterBuilder(
-        "PostcardTileDecoration", [](const engine::BundleTemplate& source, Node* parent) {
-            const auto look = ReadTemplateParameters<PostcardTileDecorationSettings>(source);
-            SpritePtr sprite = look.Sprite.empty() ? nullptr : source.Assets().LoadSprite(look.Sprite);
-            return ui::Picture(ui::Art(std::move(sprite)), look.Tint)
-                .Name("Decoration")
-                .Inset()
-                .IgnoreInput()
-                .Build(parent);
-        });
 }
 
 void PostcardLevelView::Awake() {

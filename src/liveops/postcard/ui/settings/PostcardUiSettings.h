@@ -507,17 +507,6 @@ struct PostcardLevelViewTemplateSettings {
     }
 };
 
-/// A decoration behind the tiles of a background id ("PostcardTileDecoration"): a picture over the whole tile.
-struct PostcardTileDecorationSettings {
-    static constexpr std::string_view kSettingsType = "PostcardTileDecorationSettings";
-
-    std::string Sprite;
-    Color Tint = Color::White();
-
-    using S = PostcardTileDecorationSettings;
-    static constexpr auto Schema() { return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)}; }
-};
-
 /// The particle maker's template ("PostcardParticleMakerNew" or "PostcardParticleMaker").
 struct PostcardParticleMakerSettings {
     static constexpr std::string_view kSettingsType = "PostcardParticleMakerSettings";
