@@ -125,9 +125,9 @@ std::optional<std::string> Monkey::TapTab() {
 std::optional<std::string> Monkey::TowardsTournament() {
     std::optional<Vec2> carousel;
     for (const UiItem& item : InspectUi()) {
-        if (item.tappable && item.path.find("TournamentBanner") != std::string::npos)
+        if (item.tappable && item.path.find("TournamentUiBannerView") != std::string::npos)
             return fmt::format("tap {}", Point(item.rect.Center()));
-        if (!carousel && item.path.find("event_banner") != std::string::npos) carousel = item.rect.Center();
+        if (!carousel && item.path.find("/BannerHolder/") != std::string::npos) carousel = item.rect.Center();
     }
     if (!carousel) return std::nullopt;
     // The banners' carousel brings the next one in.
