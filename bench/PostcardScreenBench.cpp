@@ -285,9 +285,9 @@ void OpenAndReplayTiles(benchmark::State& state, Run run) {
         state.counters["stages_done"] = event.Progress().CurrentStageIndex();
         // What the screens could not find or build: a frame that skips its work is no measure of it.
         for (const std::string& problem : Problems::All()) misses.push_back("problem: " + problem);
+        // The figures stay in the report beside what missed.
         if (!misses.empty()) {
-            const std::string error = fmt::format("{}", fmt::join(misses, "; "));
-            state.SkipWithError(error.c_str());
+            fmt::print(stderr, "{}: missed: {}\n", state.name(), fmt::join(misses, "; "));
             sMissedTheAim = true;
         }
     });
@@ -334,10 +334,10 @@ void FirstOpening(benchmark::State& state, Vec2Int size, bool holiday) {
             const double ratio = opening.worstWallMs / found->second;
             state.counters["against_holiday"] = ratio;
             if (ratio > kMostFirstOpeningRatio) {
-                const std::string error =
-                    fmt::format("the first opening's worst frame is {:.1f} ms, {:.1f} times the holiday's {:.1f} ms",
-                                opening.worstWallMs, ratio, found->second);
-                state.SkipWithError(error.c_str());
+                fmt::print(stderr,
+                           "{}: missed: the first opening's worst frame is {:.1f} ms, {:.1f} times the "
+                           "holiday's {:.1f} ms\n",
+                           state.name(), opening.worstWallMs, ratio, found->second);
                 sMissedTheAim = true;
             }
         }
