@@ -287,7 +287,8 @@ void OpenAndReplayTiles(benchmark::State& state, Run run) {
         for (const std::string& problem : Problems::All()) misses.push_back("problem: " + problem);
         // The figures stay in the report beside what missed.
         if (!misses.empty()) {
-            fmt::print(stderr, "{}: missed: {}\n", state.name(), fmt::join(misses, "; "));
+            fmt::print(stderr, "{} {}x{}: missed: {}\n", run.keys ? "keys" : "own levels", run.size.x, run.size.y,
+                       fmt::join(misses, "; "));
             sMissedTheAim = true;
         }
     });
@@ -335,9 +336,9 @@ void FirstOpening(benchmark::State& state, Vec2Int size, bool holiday) {
             state.counters["against_holiday"] = ratio;
             if (ratio > kMostFirstOpeningRatio) {
                 fmt::print(stderr,
-                           "{}: missed: the first opening's worst frame is {:.1f} ms, {:.1f} times the "
+                           "first opening {}: missed: the worst frame is {:.1f} ms, {:.1f} times the "
                            "holiday's {:.1f} ms\n",
-                           state.name(), opening.worstWallMs, ratio, found->second);
+                           device, opening.worstWallMs, ratio, found->second);
                 sMissedTheAim = true;
             }
         }
