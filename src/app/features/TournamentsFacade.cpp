@@ -117,6 +117,8 @@ bool TournamentsFacade::HasActiveAndVisibleTournament() const {
 
 void TournamentsFacade::OnInitialize() {
     auto& modes = ProjectContext::Require<GameModeController>();
+    // The events' always-inactive gradual launch and their income modifiers serve the tournaments too.
+    const auto& events = ProjectContext::Require<game_services::IEventsCoreFacade>();
     _appStateSender = std::make_unique<TournamentsAppStateSender>(modes);
     _uiAdapter = std::make_unique<TournamentsUiAdapter>(modes);
     _soundsAdapter = std::make_unique<TournamentsSoundsAdapter>(ProjectContext::Require<game_services::SoundManager>());
@@ -136,6 +138,8 @@ void TournamentsFacade::OnInitialize() {
              .appController = &ProjectContext::Require<platform::IQuilAppController>(),
              .configController = &ProjectContext::Require<platform::IConfigController>(),
              .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
+             .gradualController = events.GradualController(),
+             .modifierController = events.ModifierController(),
              .bannerType = _config.BannerType,
              .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
              .widgetSetup = _config.WidgetSetup}),
