@@ -72,8 +72,7 @@ protected:
     }
 };
 
-TEST_F(LiveOpsFeaturesTest, TheFeaturesStartInTheOrderDailyAwardsEventsTournamentsAchievements) {
-    Launch();
+TEST_F(LiveOpsFeaturesTest, TheFeaturesStartInTheOrderDailyAwardsEventsTournamentsAchievementsEvenWithoutEvents) {
     // Each feature, as it reports ready, notes which of the others already are: the chain is only shown if the
     // watch starts before the first of them.
     const std::vector<std::pair<std::string, TypeKey>> features = {
@@ -86,30 +85,38 @@ TEST_F(LiveOpsFeaturesTest, TheFeaturesStartInTheOrderDailyAwardsEventsTournamen
         const core::ServiceInstance service = ProjectContext::TryGetInstance(type);
         return service && service.Initializable() && service.Initializable()->IsInitialized();
     };
-    for (const auto& [name, type] : features) ASSERT_FALSE(isReady(type)) << name << " was ready before the watch";
-
-    std::map<std::string, std::vector<std::string>> readyBefore;
-    std::vector<core::StoppablePtr> watches;
-    Object owner;
-    for (const auto& [name, type] : features) {
-        watches.push_back(ProjectContext::GetGlobalContext().AddCustomCallback(
-            {type}, {&owner, [&, name](std::span<const core::ServiceInstance>) {
-                         std::vector<std::string>& ready = readyBefore[name];
-                         for (const auto& [other, otherType] : features) {
-                             if (other != name && isReady(otherType)) ready.push_back(other);
-                         }
-                     }}));
+    for (const char* config : {"{}", R"({"events_core_enabled": 0})"}) {
+        SCOPED_TRACE(config);
+        Configure(config);
+        Launch();
+        for (const auto& [name, type] : features) ASSERT_FALSE(isReady(type)) << name << " was ready before the watch";
+        std::map<std::string, std::vector<std::string>> readyBefore;
+        std::vector<core::StoppablePtr> watches;
+        Object owner;
+        for (const auto& [name, type] : features) {
+            watches.push_back(ProjectContext::GetGlobalContext().AddCustomCallback(
+                {type}, {&owner, [&, name](std::span<const core::ServiceInstance>) {
+                             std::vector<std::string>& ready = readyBefore[name];
+                             for (const auto& [other, otherType] : features) {
+                                 if (other != name && isReady(otherType)) ready.push_back(other);
+                             }
+                         }}));
+        }
+        Do("progress 3");
+        UntilMainMenu();
+        ASSERT_EQ(readyBefore.size(), features.size());
+        EXPECT_THAT(readyBefore["daily"], testing::Not(testing::Contains("awards")));
+        EXPECT_THAT(readyBefore["awards"], testing::Contains("daily"));
+        EXPECT_THAT(readyBefore["events"], testing::IsSupersetOf({"daily", "awards"}));
+        EXPECT_THAT(readyBefore["tournaments"], testing::IsSupersetOf({"daily", "awards", "events"}));
+        EXPECT_THAT(readyBefore["achievements"], testing::IsSupersetOf({"daily", "awards", "events", "tournaments"}));
+        // The daily challenge began with the awards at hand, to give its cups.
+        EXPECT_NE(
+            ProjectContext::Require<daily_challenge::DailyChallengeController>().InitializationData().AwardsManager,
+            nullptr);
+        for (const core::StoppablePtr& watch : watches) watch->Stop();
+        Quit();
     }
-    UntilMainMenu();
-    ASSERT_EQ(readyBefore.size(), features.size());
-    EXPECT_THAT(readyBefore["awards"], testing::Contains("daily"));
-    EXPECT_THAT(readyBefore["events"], testing::IsSupersetOf({"daily", "awards"}));
-    EXPECT_THAT(readyBefore["tournaments"], testing::IsSupersetOf({"daily", "awards", "events"}));
-    EXPECT_THAT(readyBefore["achievements"], testing::IsSupersetOf({"daily", "awards", "events", "tournaments"}));
-    EXPECT_THAT(readyBefore["daily"], testing::Not(testing::Contains("awards")));
-    // The daily challenge began with the awards at hand, to give its cups.
-    EXPECT_NE(ProjectContext::Require<daily_challenge::DailyChallengeController>().InitializationData().AwardsManager,
-              nullptr);
 }
 
 TEST_F(LiveOpsFeaturesTest, WithTheEventsSwitchedOffTheMenuHasNoEventBannersAndTheAwardsKeepTheirEventsTab) {
@@ -125,18 +132,24 @@ TEST_F(LiveOpsFeaturesTest, WithTheEventsSwitchedOffTheMenuHasNoEventBannersAndT
         EXPECT_EQ(events.IsEnabled(), enabled);
         EXPECT_EQ(FindItems("EventPreparationUiBanner").empty(), !enabled);
         EXPECT_EQ(events.TryCreateMainScreenPopUpProvider({}) != nullptr, enabled);
+        EXPECT_EQ(events.TryCreateWinScreenPopUpProvider({}) != nullptr, enabled);
         EXPECT_EQ(Availability().empty(), !enabled);
-        // The events' awards stay to be seen, whether or not the events run now.
-        EXPECT_THAT(awards::AwardsManager::Instance()->GetAllTabs(),
-                    ElementsAre(awards::AwardsTabType::Challenges, awards::AwardsTabType::Events));
+        // The events' awards stay to be seen whether or not the events run now: the facade adds their tab even to a
+        // set stored without it.
+        awards::AwardsManager& awards = *awards::AwardsManager::Instance();
+        EXPECT_THAT(awards.GetAllTabs(), ElementsAre(awards::AwardsTabType::Challenges, awards::AwardsTabType::Events));
         EXPECT_TRUE(ProjectContext::Require<IAwardsInitializer>().IsAwardsFeatureEnabled());
         EXPECT_TRUE(Sent("game_handled_exception").empty());
-        driver::Windows(GetDriver()).Open<awards::AwardsScreenVc>(awards::AwardsScreenData{});
-        Do("until awards_screen");
-        Do("wait 1");
-        bool eventsTab = false;
-        for (const Json& item : FindItems("")) eventsTab |= item["text"] == "Events";
-        EXPECT_TRUE(eventsTab);
+        if (enabled) {
+            awards.SetOptions(awards::ActiveOptions::Challenges);
+        } else {
+            driver::Windows(GetDriver()).Open<awards::AwardsScreenVc>(awards::AwardsScreenData{});
+            Do("until awards_screen");
+            Do("wait 1");
+            bool eventsTab = false;
+            for (const Json& item : FindItems("")) eventsTab |= item["text"] == "Events";
+            EXPECT_TRUE(eventsTab);
+        }
         Quit();
     }
 }
@@ -200,7 +213,7 @@ TEST_F(LiveOpsFeaturesTest, AThreeHintRewardAddsThreeWithOneHintReportAndACustom
     const std::vector<Json> sent = Sent("g_hint_add");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["source"], "events");
-    EXPECT_EQ(sent[0]["amount"], "3");
+    EXPECT_EQ(sent[0]["hint"], 3);
 }
 
 // ---- The map's levels -------------------------------------------------------------------------------------------
@@ -259,11 +272,11 @@ public:
     }
 
     /// As the map's play button asks.
-    void Play() {
+    void Play(std::string_view level = kLevel) {
         RequestLevelStart.Raise({.eventType = EventTypeId(),
                                  .eventId = kEventId,
                                  .levelNum = 1,
-                                 .levelId = std::string(kLevel),
+                                 .levelId = std::string(level),
                                  .difficulty = 1});
     }
 
@@ -341,6 +354,21 @@ TEST_F(MapLevelsTest, AMapLevelPlaysInItsOwnModeResumesAfterARestartAndItsWinLea
     EXPECT_THAT(Map().screens,
                 ElementsAre(std::pair<uint32_t, std::string>(MapStandIn::kEventId, "g_event_winscreen")));
     EXPECT_TRUE(Sent("game_handled_exception").empty());
+}
+
+TEST_F(MapLevelsTest, AMapLevelWithoutItsFileStartsNothingAndSaysSomethingWentWrong) {
+    Do("progress 3");
+    UntilMainMenu();
+    Do("events");
+    Map().Play("map_level_9");
+    Do("until something_wrong 3");
+    EXPECT_EQ(Map().started, 0);
+    const std::vector<Json> failures = Sent("game_handled_exception");
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0]["source"], "EventsCoreAppStateSender");
+    EXPECT_EQ(failures[0]["reason"], "converting_exception");
+    EXPECT_EQ(failures[0]["object"], "map_level_9");
+    EXPECT_EQ(failures[0]["message"], " Level JSON not found for level map_level_9");
 }
 
 }  // namespace

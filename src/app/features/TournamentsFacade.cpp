@@ -10,6 +10,7 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
