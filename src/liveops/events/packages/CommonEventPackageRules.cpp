@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "liveops/events/packages/PendingPackageUpdates.h"
+#include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 
 namespace veltrix::events {
 
@@ -68,6 +70,19 @@ std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& p
 
 std::optional<std::string> CommonEventPackageValidatorBase::FindMissing(const std::vector<std::string>& paths) const {
     return FindMissingBundlePaths(_packages, _package, _meta.eventId, paths);
+}
+
+void CommonEventPackageValidatorBase::Invalid(std::string_view message) {
+    EventTypeAnalytics::PackageInvalid(_meta, _package, message);
+    FailLogic();
+}
+
+bool CommonEventPackageValidatorBase::WithBundle(const std::function<void(const Bundle&)>& use) const {
+    const BundlePtr bundle = _packages.OpenBundle(_package.packageType, _package.packageId, _meta.eventId);
+    if (!bundle) return false;
+    use(*bundle);
+    bundle->Unload();
+    return true;
 }
 
 void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator) {

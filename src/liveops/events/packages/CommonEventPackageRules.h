@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Bundle.h"
 #include "engine/base/Object.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
@@ -73,6 +74,11 @@ protected:
         _isPackageValidated = true;
         Fail.Raise();
     }
+    /// The package's validation-error report ("lo_validation_error"), then the failure.
+    void Invalid(std::string_view message);
+    /// Runs `use` on the package's bundle and unloads it after, so that nothing stays loaded that nobody uses;
+    /// false when it does not open.
+    bool WithBundle(const std::function<void(const Bundle&)>& use) const;
 
 private:
     MasterConfigEventPackage _package;

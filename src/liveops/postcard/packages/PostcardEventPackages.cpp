@@ -75,19 +75,6 @@ ui::UiSceneSettingsPtr PostcardUiSceneSettingsScriptable::Build(const Bundle& bu
 
 // Validators.
 
-void PostcardValidatorBase::Invalid(std::string_view message) {
-    PostcardAnalytics::PackageInvalid(Meta(), Package(), message);
-    FailLogic();
-}
-
-bool PostcardValidatorBase::WithBundle(const std::function<void(const Bundle&)>& use) const {
-    const BundlePtr bundle = Packages().OpenBundle(Package().packageType, Package().packageId, Meta().eventId);
-    if (!bundle) return false;
-    use(*bundle);
-    bundle->Unload();
-    return true;
-}
-
 void PostcardValidatorBanner::Validate() {
     std::string error;
     PostcardBannerTemplate banner;

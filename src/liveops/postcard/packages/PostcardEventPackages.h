@@ -100,13 +100,6 @@ public:
 
     std::string_view Tag() const { return _tag; }
 
-protected:
-    /// The validation-error report of the package, then the failure.
-    void Invalid(std::string_view message);
-    /// Runs `use` on the package's bundle and unloads it after, so that nothing stays loaded that nobody uses;
-    /// false when it does not open.
-    bool WithBundle(const std::function<void(const Bundle&)>& use) const;
-
 private:
     std::string_view _tag;
 };
