@@ -24,7 +24,7 @@ constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr float kTopBarHeight = 92;
 
 kit::CountdownKeys TimerKeys() {
-    namespace K = UiConstants::Keys;
+    namespace K = Constants::Localization::Keys;
     return {std::string(K::TimerD), std::string(K::TimerH), std::string(K::TimerM), std::string(K::TimerS)};
 }
 
@@ -115,7 +115,7 @@ ui::Element MapSimpleEventScreenVc::Compose() {
         ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_backButton),
                 ui::Text("", title)
                     .Inset({64, 0})
-                    .With<events_ui::CommonEventsLocalizedRichText>(std::string(UiConstants::Keys::Title))
+                    .With<events_ui::CommonEventsLocalizedRichText>(std::string(Constants::Localization::Keys::Title))
                     .Into(_titleLoc),
                 ui::Circle(40, kBlue)
                     .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored())
@@ -240,26 +240,17 @@ void MapSimpleEventScreenVc::BuildMap() {
     for (const uint32_t levels : levelsByStage) levelsTotal += levels;
     // A balance without levels has no map to draw.
     if (levelsTotal == 0) return;
-    uint32_t stage = progress.CurrentStageIndex();
-    uint32_t local = progress.CurrentLevelIndexLocal();
-    uint32_t global = progress.CurrentLevelIndexGlobal();
     const bool complete = progress.IsComplete();
     const bool stageChange = progress.IsUnwatchedStageChange();
     const bool award = progress.IsUnwatchedAward();
     const bool reward = progress.IsUnwatchedReward();
     if (progress.ProgressHasUnwatchedStep() && !stageChange && !award && !reward) progress.ApplyWatchedStep();
-    // The step that is still to be watched is played forward from the level before it.
-    if ((award || stageChange || complete) && global > 0) {
-        global -= 1;
-        if (local != 0) {
-            local -= 1;
-        } else if (stage > 0) {
-            stage -= 1;
-            local = levelsByStage[stage] > 0 ? levelsByStage[stage] - 1 : 0;
-        }
-    }
-    global = std::min(global, levelsTotal - 1);
-    stage = std::min<uint32_t>(stage, uint32_t(levelsByStage.size()) - 1);
+    // The step still to be watched plays forward from the level before it; a completed map keeps its last stage.
+    const MapSimpleEventProgressController::Position position =
+        award || stageChange || complete ? progress.PositionBeforeStep() : progress.Current();
+    const uint32_t global = std::min(position.global, levelsTotal - 1);
+    const uint32_t stage = std::min<uint32_t>(position.stage, uint32_t(levelsByStage.size()) - 1);
+    const uint32_t local = position.local;
     _scrollContent->Show({.builderSettings = _settings.Scriptable.builderSettings.get(),
                           .bridgeVerticalOffset = _settings.Scriptable.bridgeVerticalOffset},
                          complete, progress.MedalsByLevels(), levelsByStage, stage, local, MapLevelStateType::Current,

@@ -190,8 +190,8 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
     auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
         widgets::QuilWidgetId{id.systemId, id.subsystemId, id.itemId}, kPromoContentHeight, true);
     const uint32_t eventId = event.EventId();
-    promo->title = ui->Text(eventId, UiConstants::Keys::Title);
-    promo->text = ui->Text(eventId, UiConstants::Keys::PromoWidgetText);
+    promo->title = ui->Text(eventId, Constants::Localization::Keys::Title);
+    promo->text = ui->Text(eventId, Constants::Localization::Keys::PromoWidgetText);
     promo->titleColor = look->data->titleColor;
     promo->textColor = look->data->textColor;
     promo->sprite = look->sprite;
@@ -200,7 +200,7 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
     auto timer = std::make_shared<widgets::QuilWidgetTimerData>(
         widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.FinishDate())});
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
-    button->text = ui->Text(eventId, UiConstants::Keys::ToEvent);
+    button->text = ui->Text(eventId, Constants::Localization::Keys::ToEvent);
     button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) {
                          OnClickWidget(eventId, data, kPromoType);
                      }};

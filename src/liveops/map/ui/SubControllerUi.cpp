@@ -11,37 +11,14 @@
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "ui/framework/windows/IWindowsManager.h"
-#include "ui/kit/text/AmountFormatter.h"
 
 namespace veltrix::map {
 
 using events_ui::EventsAlertPopupType;
-namespace Keys = UiConstants::Keys;
+namespace Keys = Constants::Localization::Keys;
 namespace Screens = UiConstants::Screens;
 
 // Texts.
-
-std::string SubControllerUi::Text(uint32_t eventId, std::string_view key) const {
-    events::EventsController* events = events::EventsController::Instance();
-    if (!events) return {};
-    // The module's own keys only: an event without a text shows none rather than the game's.
-    return events->Localization()
-        .GetTranslation(key, Constants::Common::EventTypeId, eventId, false, false)
-        .value_or(std::string());
-}
-
-bool SubControllerUi::IsArabic() const {
-    const events::EventsController* events = events::EventsController::Instance();
-    return events && const_cast<events::EventsController*>(events)->Localization().IsArabic();
-}
-
-std::string SubControllerUi::GetAmountLocalized(uint32_t eventId, uint32_t amount, bool withPlus) const {
-    std::string mask = Text(eventId, Keys::CounterMask);
-    // Without the event's mask the amount still shows, as the game writes its counters.
-    if (mask.empty()) mask = "{0}{1}{2}";
-    return kit::AmountFormatter().GetCounterFormatted(static_cast<int>(amount), mask, Text(eventId, Keys::CounterK),
-                                                      Text(eventId, Keys::CounterM), withPlus);
-}
 
 events_ui::SlideTranslation SubControllerUi::Translator(uint32_t eventId) const {
     return [this, eventId](const std::string& key) { return Text(eventId, key); };
@@ -259,8 +236,8 @@ bool SubControllerUi::OpenTutorialPopup(MapSimpleEvent& event, int32_t startPage
     events_ui::CommonTutorialPopupSettings settings;
     settings.screenId = std::string(Screens::Tutorial);
     settings.localizedTitle = Text(eventId, Keys::TutorialTitle);
-    settings.localizedButtonNext = Text(eventId, Keys::TutorialNext);
-    settings.localizedButtonDone = Text(eventId, Keys::TutorialOk);
+    settings.localizedButtonNext = Text(eventId, Keys::TutorialButtonNext);
+    settings.localizedButtonDone = Text(eventId, Keys::TutorialButtonOk);
     settings.pagesTemplates = std::move(pages);
     const Ref<MapSimpleEvent> owner(&event);
     settings.onOpen = Action(this, [owner] {
@@ -290,11 +267,11 @@ bool SubControllerUi::OpenFinish(MapSimpleEvent& event, bool win, const std::str
     const uint32_t eventId = event.EventId();
     events_ui::CommonFinishPopupSettings settings;
     settings.screenId = std::string(win ? Screens::FinishWin : Screens::FinishLose);
-    settings.localizedTitle = Text(eventId, win ? Keys::WinTitle : Keys::LoseTitle);
-    settings.localizedText = Text(eventId, win ? Keys::WinText : Keys::LoseText);
-    settings.localizedButton = Text(eventId, win ? Keys::WinOk : Keys::LoseOk);
+    settings.localizedTitle = Text(eventId, win ? Keys::FinishWinTitle : Keys::FinishLoseTitle);
+    settings.localizedText = Text(eventId, win ? Keys::FinishWinText : Keys::FinishLoseText);
+    settings.localizedButton = Text(eventId, win ? Keys::FinishWinButtonOk : Keys::FinishLoseButtonOk);
     settings.addTimerElapsed = !win;
-    if (!win) settings.localizedTimer = Text(eventId, Keys::LoseTimer);
+    if (!win) settings.localizedTimer = Text(eventId, Keys::FinishLoseTimer);
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.onButtonPressed = ClickSound();
@@ -335,7 +312,7 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {
-            settings.specificPagesObjects.emplace_back(GetAmountLocalized(eventId, page.value, true));
+            settings.specificPagesObjects.emplace_back(_texts.GetAmountLocalized(eventId, page.value, true));
         }
     }
     bundle->Unload();
@@ -343,8 +320,8 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
 
     settings.screenId = std::string(Screens::Reward);
     settings.localizedTitle = Text(eventId, Keys::RewardsTitle);
-    settings.localizedButtonNext = Text(eventId, Keys::RewardsNext);
-    settings.localizedButtonDone = Text(eventId, Keys::RewardsOk);
+    settings.localizedButtonNext = Text(eventId, Keys::RewardsButtonNext);
+    settings.localizedButtonDone = Text(eventId, Keys::RewardsButtonOk);
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
     settings.translator = Translator(eventId);

@@ -11,7 +11,9 @@
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/map/MapSimpleSubControllers.h"
+#include "liveops/map/SubControllerLocalization.h"
 #include "liveops/map/common/MapCommonSubControllerSounds.h"
+#include "liveops/map/packages/MapSimpleEventPackages.h"
 #include "liveops/map/ui/MapSimpleEventScreenSettings.h"
 
 namespace veltrix::map {
@@ -28,13 +30,17 @@ struct MapEventRewardsSliderPagesScriptable : events_ui::CommonEventRewardsSlide
 /// Where a map event reaches the game's windows: its screen behind the framework's opening flow, the common popups
 /// with the event's content, and the colours and texts that the game asks of an event. Every asset comes from the
 /// Resources package the event runs on; missing data opens nothing.
-class SubControllerUi final : public events_ui::CommonEventUiSubControllerBase, public IMapSimpleUi {
+class SubControllerUi final : public events_ui::CommonEventUiSubControllerBase,
+                              public IMapSimpleUi,
+                              public IMapSimpleSceneSettings {
 public:
     static constexpr std::string_view kTag = "[ui.controller]";
 
-    SubControllerUi(MapSimpleController& controller, bool withFade) : _controller(controller), _withFade(withFade) {}
+    SubControllerUi(MapSimpleController& controller, bool withFade)
+        : _controller(controller), _texts(controller), _withFade(withFade) {}
 
     MapCommonSubControllerSounds& Sounds() { return _sounds; }
+    SubControllerLocalization& Texts() { return _texts; }
     bool IsOpenFromWinScreen() const { return _isOpenFromWinScreen; }
 
     // The framework's questions.
@@ -75,6 +81,11 @@ public:
     // Small services.
     void RequestShowPopup() override { RequestFrameworkPopup(); }
     void SetCurrent(MapSimpleEvent& event);
+    /// The Resources package's window templates of each event, added to the windows while its screen is due.
+    void AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) override {
+        CommonEventUiSubControllerBase::AddSceneSettings(eventId, std::move(settings));
+    }
+    void RemoveSceneSettings(uint32_t eventId) override { CommonEventUiSubControllerBase::RemoveSceneSettings(eventId); }
     void TerminateWidget(const core::QuilId& widgetId) override { TerminateWidgetRequest.Raise(widgetId); }
     Event<const core::QuilId&> TerminateWidgetRequest;
 
@@ -93,10 +104,9 @@ public:
     std::optional<PromoWidgetLook> GetPromoWidgetScriptable(const MapSimpleEvent& event) const;
 
     /// The event's text of that key, unshaped: the labels join Arabic letters themselves. Empty when missing.
-    std::string Text(uint32_t eventId, std::string_view key) const;
-    bool IsArabic() const;
-    /// Amounts as the event writes them: "1.2K" style with the event's symbols and mask.
-    std::string GetAmountLocalized(uint32_t eventId, uint32_t amount, bool withPlus) const;
+    std::string Text(uint32_t eventId, std::string_view key) const {
+        return _texts.GetTranslation(eventId, key, false).value_or(std::string());
+    }
 
 private:
     void FillCommon(MapSimpleEvent& event, events_ui::CommonPopupSettingsBase& settings) const;
@@ -106,6 +116,7 @@ private:
                     bool animated);
 
     MapSimpleController& _controller;
+    SubControllerLocalization _texts;
     MapCommonSubControllerSounds _sounds;
     bool _withFade;
     bool _isOpenFromWinScreen = false;

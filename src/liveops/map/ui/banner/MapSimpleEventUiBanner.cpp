@@ -18,7 +18,7 @@ namespace veltrix::map {
 
 namespace {
 
-namespace Keys = UiConstants::Keys;
+namespace Keys = Constants::Localization::Keys;
 namespace BannerThemes = UiConstants::Themes::Banner;
 
 constexpr Color kTop = Color::Hex(0x4FC3A1);
