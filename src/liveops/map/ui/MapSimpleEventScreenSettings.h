@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "liveops/map/common/MapLayout.h"
 
@@ -16,6 +18,21 @@ struct MapSimpleEventScreenCreateSettings {
     float bridgeVerticalOffset = 30;
 };
 
+/// What the screen shows of an event's progress, read once as it shows.
+struct MapSimpleScreenProgress {
+    std::vector<uint32_t> levelsByStage;
+    std::vector<uint32_t> medalsByLevels;
+    /// Where the map opens: the current level, or the one before an unwatched step.
+    uint32_t stage = 0;
+    uint32_t local = 0;
+    uint32_t global = 0;
+    float currentLevelProgress = 0;
+    bool isComplete = false;
+    bool isUnwatchedStageChange = false;
+    bool isUnwatchedAward = false;
+    bool isUnwatchedReward = false;
+};
+
 /// The open settings of the map screen.
 struct MapSimpleEventScreenSettings {
     MapSimpleEvent* Ev = nullptr;
@@ -24,6 +41,9 @@ struct MapSimpleEventScreenSettings {
     bool WithFade = true;
     /// Back returns to the win screen instead of the start screen.
     bool IsFromWinScreen = false;
+    /// A developer's preview: the map of this progress, with this title, and no event behind it.
+    std::optional<MapSimpleScreenProgress> Preview;
+    std::string PreviewTitle;
 
     MapSimpleEventScreenSettings() = default;
     MapSimpleEventScreenSettings(MapSimpleEvent* ev, MapSimpleEventScreenCreateSettings scriptable,

@@ -116,7 +116,8 @@ ui::Element MapSimpleEventScreenVc::Compose() {
                 ui::Text("", title)
                     .Inset({64, 0})
                     .With<events_ui::CommonEventsLocalizedRichText>(std::string(Constants::Localization::Keys::Title))
-                    .Into(_titleLoc),
+                    .Into(_titleLoc)
+                    .Into(_titleText),
                 ui::Circle(40, kBlue)
                     .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored())
                     .Tappable()
@@ -207,7 +208,7 @@ void MapSimpleEventScreenVc::Open(MapSimpleEventScreenSettings settings) {
 void MapSimpleEventScreenVc::ShowLogic(Action onComplete) {
     MapSimpleEvent* event = Event();
     if (_fader) _fader->PrepareToHide(_settings.WithFade);
-    if (!event) return AbstractWindowViewController::ShowLogic(std::move(onComplete));
+    if (!event) return ShowPreview(std::move(onComplete));
     event->Onboarding().OpenEventScreen();
     MapSimpleAnalytics::OnScreenShow(*event, MapSimpleAnalytics::ScreenType::ge_screen, _settings.Placement);
     AbstractWindowViewController::ShowLogic({});
@@ -231,44 +232,73 @@ void MapSimpleEventScreenVc::ShowLogic(Action onComplete) {
     onComplete();
 }
 
-void MapSimpleEventScreenVc::BuildMap() {
-    MapSimpleEvent* event = Event();
-    if (!event || !_scrollContent || !_settings.Scriptable.builderSettings) return;
-    MapSimpleEventProgressController& progress = event->Progress();
-    const std::vector<uint32_t>& levelsByStage = progress.LevelsByStages();
-    uint32_t levelsTotal = 0;
-    for (const uint32_t levels : levelsByStage) levelsTotal += levels;
-    // A balance without levels has no map to draw.
-    if (levelsTotal == 0) return;
-    const bool complete = progress.IsComplete();
-    const bool stageChange = progress.IsUnwatchedStageChange();
-    const bool award = progress.IsUnwatchedAward();
-    const bool reward = progress.IsUnwatchedReward();
-    if (progress.ProgressHasUnwatchedStep() && !stageChange && !award && !reward) progress.ApplyWatchedStep();
+MapSimpleScreenProgress MapSimpleEventScreenVc::ReadProgress(MapSimpleEventProgressController& progress) {
+    MapSimpleScreenProgress state;
+    state.levelsByStage = progress.LevelsByStages();
+    state.medalsByLevels = progress.MedalsByLevels();
+    state.isComplete = progress.IsComplete();
+    state.isUnwatchedStageChange = progress.IsUnwatchedStageChange();
+    state.isUnwatchedAward = progress.IsUnwatchedAward();
+    state.isUnwatchedReward = progress.IsUnwatchedReward();
+    state.currentLevelProgress = progress.CurrentLevelProgress();
+    if (progress.ProgressHasUnwatchedStep() && !state.isUnwatchedStageChange && !state.isUnwatchedAward &&
+        !state.isUnwatchedReward) {
+        progress.ApplyWatchedStep();
+    }
     // The step still to be watched plays forward from the level before it; a completed map keeps its last stage.
     const MapSimpleEventProgressController::Position position =
-        award || stageChange || complete ? progress.PositionBeforeStep() : progress.Current();
-    const uint32_t global = std::min(position.global, levelsTotal - 1);
-    const uint32_t stage = std::min<uint32_t>(position.stage, uint32_t(levelsByStage.size()) - 1);
-    const uint32_t local = position.local;
+        state.isUnwatchedAward || state.isUnwatchedStageChange || state.isComplete ? progress.PositionBeforeStep()
+                                                                                    : progress.Current();
+    state.stage = position.stage;
+    state.local = position.local;
+    state.global = position.global;
+    return state;
+}
+
+void MapSimpleEventScreenVc::BuildMap() {
+    MapSimpleEvent* event = Event();
+    if (!_scrollContent || !_settings.Scriptable.builderSettings || (!event && !_settings.Preview)) return;
+    const MapSimpleScreenProgress state = event ? ReadProgress(event->Progress()) : *_settings.Preview;
+    uint32_t levelsTotal = 0;
+    for (const uint32_t levels : state.levelsByStage) levelsTotal += levels;
+    // A balance without levels has no map to draw.
+    if (levelsTotal == 0) return;
+    const uint32_t global = std::min(state.global, levelsTotal - 1);
+    const uint32_t stage = std::min<uint32_t>(state.stage, uint32_t(state.levelsByStage.size()) - 1);
     _scrollContent->Show({.builderSettings = _settings.Scriptable.builderSettings.get(),
                           .bridgeVerticalOffset = _settings.Scriptable.bridgeVerticalOffset},
-                         complete, progress.MedalsByLevels(), levelsByStage, stage, local, MapLevelStateType::Current,
-                         progress.CurrentLevelProgress());
+                         state.isComplete, state.medalsByLevels, state.levelsByStage, stage, state.local,
+                         MapLevelStateType::Current, state.currentLevelProgress);
     _scrollContent->GoToLevel(global, stage, false, {});
-    _isStepPlaying = stageChange || award || reward;
+    _isStepPlaying = state.isUnwatchedStageChange || state.isUnwatchedAward || state.isUnwatchedReward;
     if (!_isStepPlaying) return;
     const Action afterStep(this, [this] {
         _isStepPlaying = false;
         if (MapSimpleEvent* live = Event()) live->ShowRewardsPopup({});
     });
-    if (stageChange) {
+    if (state.isUnwatchedStageChange) {
         _scrollContent->ShowStageAnimation(stage, global, MapLevelStateType::Current, afterStep);
-    } else if (award) {
-        _scrollContent->ShowLevelAnimation(global, complete, MapLevelStateType::Current, afterStep);
+    } else if (state.isUnwatchedAward) {
+        _scrollContent->ShowLevelAnimation(global, state.isComplete, MapLevelStateType::Current, afterStep);
     } else {
         afterStep();
     }
+}
+
+void MapSimpleEventScreenVc::ShowPreview(Action onComplete) {
+    AbstractWindowViewController::ShowLogic({});
+    ApplyLocalization(LanguageCode());
+    if (_titleText) _titleText->SetText(_settings.PreviewTitle);
+    if (_safeContent) _safeContent->Apply();
+    if (_topCover) _topCover->Show();
+    Layout::RebuildNow(GetNode());
+    if (!_isMapBuilt && _settings.Preview) {
+        _isMapBuilt = true;
+        BuildMap();
+    }
+    if (_settings.WithFade && _fader) _fader->LaunchHide();
+    OnSubscribe();
+    onComplete();
 }
 
 // The first-time tutorial.
@@ -329,7 +359,11 @@ void MapSimpleEventScreenVc::OnBack() {
     MapSimpleEvent* event = Event();
     if (event) MapSimpleAnalytics::OnScreenAction(*event, "ge_screen", "back");
     SubControllerUi* ui = Ui();
-    if (!ui) return;
+    // A preview goes back to the window under it.
+    if (!event || !ui) {
+        if (_manager) _manager->Back();
+        return;
+    }
     if (_settings.IsFromWinScreen) {
         ui->ReturnToWinScreen();
     } else {

@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "liveops/events_ui/common/CommonEventCountdown.h"
 #include "liveops/events_ui/common/CommonEventScreenDebugPanel.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
@@ -20,6 +21,7 @@ namespace veltrix::map {
 
 class MapSimpleController;
 class MapSimpleEvent;
+class MapSimpleEventProgressController;
 class SubControllerUi;
 
 /// The screen's countdown to the event's finish: hidden at a time-out, kept for a completed map.
@@ -100,6 +102,9 @@ private:
     SubControllerUi* Ui() const;
     void PlayClick() const;
     void BuildMap();
+    void ShowPreview(Action onComplete);
+    /// Marks a step with nothing to show watched.
+    static MapSimpleScreenProgress ReadProgress(MapSimpleEventProgressController& progress);
     void PlayPendingStep();
     void StartTutorial();
     Routine TutorialRoutine();
@@ -120,6 +125,7 @@ private:
     Ref<Button> _backButton;
     Ref<Button> _infoButton;
     Ref<events_ui::CommonEventsLocalizedRichText> _titleLoc;
+    Ref<engine::Label> _titleText;
     Ref<MapSimpleEventScreenTimer> _timer;
     Ref<events_ui::CommonEventScreenFader> _fader;
     Ref<MapEventScreenTopCover> _topCover;
