@@ -5,13 +5,12 @@
 
 #include "WholeGame.h"
 #include "driver/Windows.h"
-#include "liveops/map/ui/MapSimpleEventScreenVc.h"
-
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/common/MapScrollPooled.h"
+#include "liveops/map/ui/MapSimpleEventScreenVc.h"
 
 namespace veltrix {
 namespace {

@@ -32,7 +32,9 @@ public:
 
     CommonRewardSliderPageAward(std::string localizationKey, float additionalHeight, Look look,
                                 CommonInProcessKey inProcess = {})
-        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look), _inProcess(std::move(inProcess)) {}
+        : CommonSliderPage(std::move(localizationKey), additionalHeight),
+          _look(look),
+          _inProcess(std::move(inProcess)) {}
 
     const std::string& LocalizationKey() const override {
         return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
@@ -78,7 +80,9 @@ public:
 
     CommonRewardSliderPageCounted(std::string localizationKey, float additionalHeight, Look look,
                                   CommonInProcessKey inProcess = {})
-        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look), _inProcess(std::move(inProcess)) {}
+        : CommonSliderPage(std::move(localizationKey), additionalHeight),
+          _look(look),
+          _inProcess(std::move(inProcess)) {}
 
     const std::string& LocalizationKey() const override {
         return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());

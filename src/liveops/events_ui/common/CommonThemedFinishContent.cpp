@@ -27,7 +27,8 @@ void CommonThemedFinishContent::SetColors() {
     if (!themes) return;
     const ThemeLookup own{.globalFallback = false, .otherFallback = false};
     const std::optional<Color> top = themes->GetColor(EventId(), _look.colorKeyTop, own, part);
-    const std::optional<Color> bottom = top ? themes->GetColor(EventId(), _look.colorKeyBottom, own, part) : std::nullopt;
+    const std::optional<Color> bottom =
+        top ? themes->GetColor(EventId(), _look.colorKeyBottom, own, part) : std::nullopt;
     if (!top || !bottom) return;
     _gradient->color1 = *top;
     _gradient->color2 = *bottom;

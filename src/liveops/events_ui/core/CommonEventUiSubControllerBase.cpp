@@ -56,8 +56,8 @@ void CommonEventUiSubControllerBase::SetCurrentScene(uint32_t eventId) {
 
 std::optional<events::MasterConfigEventPackage> CommonEventUiSubControllerBase::ResourcesPackage(
     const std::vector<events::MasterConfigEventPackage>& current) {
-    const auto found = std::ranges::find(current, events::EventPackageType::Resources,
-                                         &events::MasterConfigEventPackage::packageType);
+    const auto found =
+        std::ranges::find(current, events::EventPackageType::Resources, &events::MasterConfigEventPackage::packageType);
     if (found == current.end()) return std::nullopt;
     return *found;
 }

@@ -128,11 +128,8 @@ ui::Element MapSimpleEventScreenVc::Compose() {
             .Name("Top")
             .Height(48)
             .Top(4);
-    const ui::Element timer = ui::Box(MapSimpleEventScreenTimer::Template().Into(_timer))
-                                  .Name("TimerRoot")
-                                  .HugWidth()
-                                  .Height(28)
-                                  .Top(56);
+    const ui::Element timer =
+        ui::Box(MapSimpleEventScreenTimer::Template().Into(_timer)).Name("TimerRoot").HugWidth().Height(28).Top(56);
     // The bar fills the status bar's strip too: the cover grows by the top inset.
     const ui::Element cover = ui::Panel({.color = kWhite,
                                          .radius = {0, 0, 24, 24},
@@ -248,7 +245,7 @@ MapSimpleScreenProgress MapSimpleEventScreenVc::ReadProgress(MapSimpleEventProgr
     // The step still to be watched plays forward from the level before it; a completed map keeps its last stage.
     const MapSimpleEventProgressController::Position position =
         state.isUnwatchedAward || state.isUnwatchedStageChange || state.isComplete ? progress.PositionBeforeStep()
-                                                                                    : progress.Current();
+                                                                                   : progress.Current();
     state.stage = position.stage;
     state.local = position.local;
     state.global = position.global;

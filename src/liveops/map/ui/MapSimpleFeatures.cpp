@@ -152,7 +152,8 @@ std::vector<EventNotificationData> MapSimpleFeatureNotifications::Plan(DateTime 
                 }
                 const bool late =
                     time.Hour() > kStartMaxHour || (time.Hour() == kStartMaxHour && time.Minute() > kStartMaxMinute);
-                if (time > now && !late) planner.TryAddStart(event.make(Priority::Start, time), priority(Priority::Start));
+                if (time > now && !late)
+                    planner.TryAddStart(event.make(Priority::Start, time), priority(Priority::Start));
             }
         }
 
@@ -215,16 +216,16 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
 }
 
 void MapSimpleFeatureWidgetsDataProvider::OnWidgetShow(uint32_t eventId,
-                                                        const widgets::QuilAbstractWidgetControllerData& data,
-                                                        int32_t type) const {
+                                                       const widgets::QuilAbstractWidgetControllerData& data,
+                                                       int32_t type) const {
     const MapSimpleEvent* event = _controller.GetEvent(eventId);
     if (!event || !dynamic_cast<const widgets::QuilBaseWidgetData*>(&data)) return;
     MapSimpleAnalytics::WidgetShow(*event, static_cast<MapSimpleAnalytics::WidgetType>(type), PositionOf(data));
 }
 
 void MapSimpleFeatureWidgetsDataProvider::OnClickWidget(uint32_t eventId,
-                                                         const widgets::QuilAbstractWidgetControllerData& data,
-                                                         int32_t type) const {
+                                                        const widgets::QuilAbstractWidgetControllerData& data,
+                                                        int32_t type) const {
     MapSimpleEvent* event = _controller.GetEvent(eventId);
     SubControllerUi* ui = Ui(_controller);
     if (!event || !ui || !dynamic_cast<const widgets::QuilBaseWidgetData*>(&data)) return;

@@ -78,7 +78,8 @@ private:
 class MapSimpleFeatureWinScreenWidgets final : public events::IEventTypeFeatureWinScreenWidgets {
 public:
     explicit MapSimpleFeatureWinScreenWidgets(MapSimpleController& controller)
-        : _controller(controller), _widgetsProvider(std::make_unique<MapSimpleFeatureWidgetsDataProvider>(controller)) {}
+        : _controller(controller),
+          _widgetsProvider(std::make_unique<MapSimpleFeatureWidgetsDataProvider>(controller)) {}
 
     void SetupWidgetLogic(const std::vector<widgets::QuilWidgetSetup>& setups) override { _setups = setups; }
     std::vector<widgets::QuilWidgetDataPair> GetWidgetsList(int32_t gameMode) const override;

@@ -27,9 +27,8 @@ MapSimpleSubControllers MapSimpleParts::Make(MapSimpleController& controller) {
     parts.banner = std::move(banner);
     parts.levels = std::make_unique<SubControllerLevels>(controller);
     parts.packages = std::make_unique<MapSimplePackages>(
-        controller, MapSimpleEventPackagesRegistrar::Parts{.localization = &uiRaw->Texts(),
-                                                           .sounds = &uiRaw->Sounds(),
-                                                           .scenes = uiRaw});
+        controller, MapSimpleEventPackagesRegistrar::Parts{
+                        .localization = &uiRaw->Texts(), .sounds = &uiRaw->Sounds(), .scenes = uiRaw});
     parts.ui = std::move(ui);
     parts.initialize = [uiRaw](MapSimpleController& type) {
         if (events::EventsController* events = events::EventsController::Instance()) {

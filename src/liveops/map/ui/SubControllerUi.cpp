@@ -50,7 +50,8 @@ std::optional<SubControllerUi::PromoWidgetLook> SubControllerUi::GetPromoWidgetS
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
     std::optional<PromoWidgetLook> look;
-    if (auto asset = bundle->LoadSettings<MapSimpleEventPromoWidgetScriptable>(data->winScreenPromoWidgetScriptablePath)) {
+    if (auto asset =
+            bundle->LoadSettings<MapSimpleEventPromoWidgetScriptable>(data->winScreenPromoWidgetScriptablePath)) {
         SpritePtr sprite = asset->spritePath.empty() ? nullptr : bundle->LoadSprite(asset->spritePath);
         SpritePtr background = asset->backgroundPath.empty() ? nullptr : bundle->LoadSprite(asset->backgroundPath);
         look = PromoWidgetLook{std::move(asset), std::move(sprite), std::move(background)};
@@ -101,8 +102,8 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
         {K::Shadow, "shadow"},
         {K::ButtonFill, "button_fill"},
     }};
-    const auto colors = OwnColors(_controller.Themes(), eventId, keys, "win screen. has no values for: ",
-                                  [event](const std::string& message) {
+    const auto colors = OwnColors(_controller.Themes(), eventId, keys,
+                                  "win screen. has no values for: ", [event](const std::string& message) {
                                       MapSimpleAnalytics::WinScreenDataError(*event, message);
                                   });
     if (!colors) return std::nullopt;
@@ -124,8 +125,8 @@ std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(
         {K::BackgroundPressed, "bg_pressed"},
         {K::Separator, "separator"},
     }};
-    const auto colors = OwnColors(_controller.Themes(), eventId, keys, "action sheet. has no values for: ",
-                                  [event](const std::string& message) {
+    const auto colors = OwnColors(_controller.Themes(), eventId, keys,
+                                  "action sheet. has no values for: ", [event](const std::string& message) {
                                       MapSimpleAnalytics::ActionSheetDataError(*event, message);
                                   });
     if (!colors) return std::nullopt;
@@ -175,9 +176,8 @@ bool SubControllerUi::OpenEventScreenInternal(MapSimpleEvent& event, const std::
     std::optional<MapSimpleEventScreenCreateSettings> create = GetScreenSettings(event);
     ui::IWindowsManager* windows = GetWindowsManager();
     if (!create || !windows) return false;
-    return windows->Open<MapSimpleEventScreenVc>(
-               MapSimpleEventScreenSettings(&event, std::move(*create), placement, _withFade, _isOpenFromWinScreen)) !=
-           nullptr;
+    return windows->Open<MapSimpleEventScreenVc>(MapSimpleEventScreenSettings(
+               &event, std::move(*create), placement, _withFade, _isOpenFromWinScreen)) != nullptr;
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(MapSimpleEvent& event, Action onClose) {

@@ -85,7 +85,9 @@ public:
     void AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) override {
         CommonEventUiSubControllerBase::AddSceneSettings(eventId, std::move(settings));
     }
-    void RemoveSceneSettings(uint32_t eventId) override { CommonEventUiSubControllerBase::RemoveSceneSettings(eventId); }
+    void RemoveSceneSettings(uint32_t eventId) override {
+        CommonEventUiSubControllerBase::RemoveSceneSettings(eventId);
+    }
     void TerminateWidget(const core::QuilId& widgetId) override { TerminateWidgetRequest.Raise(widgetId); }
     Event<const core::QuilId&> TerminateWidgetRequest;
 

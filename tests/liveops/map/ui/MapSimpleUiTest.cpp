@@ -40,12 +40,14 @@ TEST(MapSimpleRewardPagesTest, TheAwardLeadsOtherRewardsOrStandsAloneAndOneTypeA
         std::vector<Page> pages;
     };
     const std::vector<Case> cases{
-        {"award and two types", 501u,
+        {"award and two types",
+         501u,
          {reward(EventsRewardType::Coins, 50), reward(EventsRewardType::Hints, 3)},
          {{"additional", true, 501}, {"coins", false, 50}, {"hints", false, 3}}},
         {"award alone", 501u, {}, {{"solo", true, 501}}},
         {"a type without a page", 501u, {reward(EventsRewardType::Custom, 1)}, {{"solo", true, 501}}},
-        {"one type twice", std::nullopt,
+        {"one type twice",
+         std::nullopt,
          {reward(EventsRewardType::Coins, 50), reward(EventsRewardType::Coins, 25)},
          {{"coins", false, 75}}},
         {"nothing", std::nullopt, {}, {}},
@@ -65,14 +67,17 @@ using Priority = MapSimpleFeatureNotifications::Priority;
 /// One event's reminders as (kind, local time).
 std::vector<std::pair<std::string, DateTime>> PlanOf(DateTime now, DateTime start, DateTime finish, bool shown,
                                                      bool won) {
-    MapSimpleFeatureNotifications::PlannedEvent event{
-        .start = start, .finish = finish, .isScreenShown = shown, .hasWonLevel = won,
-        .make = [](Priority priority, DateTime time) {
-            events::EventNotificationData data;
-            data.notificationId = std::to_string(static_cast<int>(priority));
-            data.timeUnixSec = core::ToUnixTimestamp(time);
-            return data;
-        }};
+    MapSimpleFeatureNotifications::PlannedEvent event{.start = start,
+                                                      .finish = finish,
+                                                      .isScreenShown = shown,
+                                                      .hasWonLevel = won,
+                                                      .make = [](Priority priority, DateTime time) {
+                                                          events::EventNotificationData data;
+                                                          data.notificationId =
+                                                              std::to_string(static_cast<int>(priority));
+                                                          data.timeUnixSec = core::ToUnixTimestamp(time);
+                                                          return data;
+                                                      }};
     std::vector<std::pair<std::string, DateTime>> plan;
     for (const auto& data : MapSimpleFeatureNotifications::Plan(now, {event})) {
         plan.emplace_back(data.notificationId, core::FromUnixTimestamp(data.timeUnixSec));

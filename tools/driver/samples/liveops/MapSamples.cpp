@@ -75,8 +75,8 @@ map::MapSimpleScreenProgress Progress(std::vector<uint32_t> stages, uint32_t glo
 map::MapSimpleEventScreenVc& OpenEventScreen(Driver& driver, MapDefaultLook::Theme theme,
                                              map::MapSimpleScreenProgress progress) {
     map::MapSimpleEventScreenSettings settings(
-        nullptr, {std::make_shared<const map::MapBuilderPooledSettings>(MapDefaultLook::Settings(theme)), 30},
-        "sample", true, false);
+        nullptr, {std::make_shared<const map::MapBuilderPooledSettings>(MapDefaultLook::Settings(theme)), 30}, "sample",
+        true, false);
     settings.Preview = std::move(progress);
     settings.PreviewTitle = localization::Localize(theme == MapDefaultLook::Theme::Winter ? "um_sample_map_title_winter"
                                                                                           : "um_sample_map_title");

@@ -49,7 +49,8 @@ void MapSimpleEventBannerButton::Initialize(MapSimpleController&, MapSimpleEvent
                                             MapMultiGraphicButton* multiGraphic) {
     _eventId = event.EventId();
     _multiGraphicButton = multiGraphic;
-    if (auto* localization = localization::LocalizationControllerBase::Instance(); localization && !_listensToLanguage) {
+    if (auto* localization = localization::LocalizationControllerBase::Instance();
+        localization && !_listensToLanguage) {
         _listensToLanguage = true;
         localization->OnLanguageChange.Subscribe(this, [this] {
             if (_updateText) _updateText();
@@ -224,8 +225,9 @@ ui::Element MapSimpleEventUiBannerView::Compose() {
                  .Height(36)
                  .Width(120)
                  .Finish([this](Node& node) {
-                     _configuratorButton = node.AddComponent<MapSimpleEventBannerButton>(
-                         MapSimpleEventBannerButton::Parts{node.Parent(), &node, &node, _buttonBackground, _buttonLabel});
+                     _configuratorButton =
+                         node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{
+                             node.Parent(), &node, &node, _buttonBackground, _buttonLabel});
                  }))
         .With<MapMultiGraphicButton>()
         .Into(_multiGraphic)

@@ -24,38 +24,43 @@ SpritePtr Svg(const std::string& name, int size, const std::string& body) {
 /// The map's own pictures for the pages and blocks whose package names no sprite of its own.
 SpritePtr DrawnPicture(std::string_view name) {
     if (name == "road" || name.empty()) {
-        return Svg("road", 120,
-                   R"(<circle cx="60" cy="60" r="56" fill="#DDF3FF"/>)"
-                   R"(<path d="M30 112 C30 84 90 84 90 62 C90 42 40 46 40 26" stroke="#F3D9A4" stroke-width="14" fill="none" stroke-linecap="round"/>)"
-                   R"(<circle cx="30" cy="100" r="10" fill="#5CC45A"/><circle cx="88" cy="64" r="10" fill="#FFB938"/>)"
-                   R"(<circle cx="40" cy="28" r="10" fill="#B9C2CC"/>)"
-                   R"(<rect x="60" y="8" width="4" height="28" fill="#6B4A2B"/><path d="M64 9 L84 16 L64 24 Z" fill="#F05A4F"/>)");
+        return Svg(
+            "road", 120,
+            R"(<circle cx="60" cy="60" r="56" fill="#DDF3FF"/>)"
+            R"(<path d="M30 112 C30 84 90 84 90 62 C90 42 40 46 40 26" stroke="#F3D9A4" stroke-width="14" fill="none" stroke-linecap="round"/>)"
+            R"(<circle cx="30" cy="100" r="10" fill="#5CC45A"/><circle cx="88" cy="64" r="10" fill="#FFB938"/>)"
+            R"(<circle cx="40" cy="28" r="10" fill="#B9C2CC"/>)"
+            R"(<rect x="60" y="8" width="4" height="28" fill="#6B4A2B"/><path d="M64 9 L84 16 L64 24 Z" fill="#F05A4F"/>)");
     }
     if (name == "medal") {
-        return Svg("medal", 120,
-                   R"(<path d="M36 6 L56 50 L42 56 Z M84 6 L64 50 L78 56 Z" fill="#3D7BE0"/>)"
-                   R"(<circle cx="60" cy="76" r="38" fill="#00000022"/><circle cx="60" cy="72" r="38" fill="#F5C542"/>)"
-                   R"(<circle cx="60" cy="72" r="28" fill="#FFD95E"/>)"
-                   R"(<path d="M60 50 L66 64 L81 65 L70 75 L73 90 L60 82 L47 90 L50 75 L39 65 L54 64 Z" fill="#FFFFFFCC"/>)");
+        return Svg(
+            "medal", 120,
+            R"(<path d="M36 6 L56 50 L42 56 Z M84 6 L64 50 L78 56 Z" fill="#3D7BE0"/>)"
+            R"(<circle cx="60" cy="76" r="38" fill="#00000022"/><circle cx="60" cy="72" r="38" fill="#F5C542"/>)"
+            R"(<circle cx="60" cy="72" r="28" fill="#FFD95E"/>)"
+            R"(<path d="M60 50 L66 64 L81 65 L70 75 L73 90 L60 82 L47 90 L50 75 L39 65 L54 64 Z" fill="#FFFFFFCC"/>)");
     }
     if (name == "hint") {
-        return Svg("hint", 120,
-                   R"(<circle cx="60" cy="60" r="56" fill="#FFF4D6"/>)"
-                   R"(<path d="M60 22 A26 26 0 0 1 76 68 L76 80 L44 80 L44 68 A26 26 0 0 1 60 22 Z" fill="#FFC02D"/>)"
-                   R"(<rect x="46" y="84" width="28" height="8" rx="4" fill="#6B7694"/><rect x="50" y="95" width="20" height="7" rx="3.5" fill="#6B7694"/>)"
-                   R"(<path d="M54 40 A12 12 0 0 1 66 36" stroke="#FFFFFF" stroke-width="5" fill="none" stroke-linecap="round"/>)");
+        return Svg(
+            "hint", 120,
+            R"(<circle cx="60" cy="60" r="56" fill="#FFF4D6"/>)"
+            R"(<path d="M60 22 A26 26 0 0 1 76 68 L76 80 L44 80 L44 68 A26 26 0 0 1 60 22 Z" fill="#FFC02D"/>)"
+            R"(<rect x="46" y="84" width="28" height="8" rx="4" fill="#6B7694"/><rect x="50" y="95" width="20" height="7" rx="3.5" fill="#6B7694"/>)"
+            R"(<path d="M54 40 A12 12 0 0 1 66 36" stroke="#FFFFFF" stroke-width="5" fill="none" stroke-linecap="round"/>)");
     }
     if (name == "coins") {
-        return Svg("coins", 120,
-                   R"(<circle cx="46" cy="70" r="30" fill="#E0A21E"/><circle cx="46" cy="66" r="30" fill="#FFC02D"/>)"
-                   R"(<circle cx="76" cy="56" r="30" fill="#E0A21E"/><circle cx="76" cy="52" r="30" fill="#FFC02D"/>)"
-                   R"(<path d="M76 36 L76 66 M66 46 L76 36 L86 46" stroke="#E0A21E" stroke-width="6" fill="none" stroke-linecap="round"/>)");
+        return Svg(
+            "coins", 120,
+            R"(<circle cx="46" cy="70" r="30" fill="#E0A21E"/><circle cx="46" cy="66" r="30" fill="#FFC02D"/>)"
+            R"(<circle cx="76" cy="56" r="30" fill="#E0A21E"/><circle cx="76" cy="52" r="30" fill="#FFC02D"/>)"
+            R"(<path d="M76 36 L76 66 M66 46 L76 36 L86 46" stroke="#E0A21E" stroke-width="6" fill="none" stroke-linecap="round"/>)");
     }
     if (name == "hourglass") {
-        return Svg("hourglass", 120,
-                   R"(<rect x="30" y="14" width="60" height="10" rx="5" fill="#6B4A2B"/><rect x="30" y="96" width="60" height="10" rx="5" fill="#6B4A2B"/>)"
-                   R"(<path d="M38 24 L82 24 L82 34 C82 50 66 56 66 60 C66 64 82 70 82 86 L82 96 L38 96 L38 86 C38 70 54 64 54 60 C54 56 38 50 38 34 Z" fill="#DDF3FF"/>)"
-                   R"(<path d="M46 92 L74 92 C74 82 62 76 60 72 C58 76 46 82 46 92 Z" fill="#FFC02D"/>)");
+        return Svg(
+            "hourglass", 120,
+            R"(<rect x="30" y="14" width="60" height="10" rx="5" fill="#6B4A2B"/><rect x="30" y="96" width="60" height="10" rx="5" fill="#6B4A2B"/>)"
+            R"(<path d="M38 24 L82 24 L82 34 C82 50 66 56 66 60 C66 64 82 70 82 86 L82 96 L38 96 L38 86 C38 70 54 64 54 60 C54 56 38 50 38 34 Z" fill="#DDF3FF"/>)"
+            R"(<path d="M46 92 L74 92 C74 82 62 76 60 72 C58 76 46 82 46 92 Z" fill="#FFC02D"/>)");
     }
     return nullptr;
 }
@@ -80,9 +85,8 @@ Node* Build(const engine::BundleTemplate& source, Node* parent) {
         const auto settings = Read<MapSimpleFinishContentSettings>(source);
         const std::string picture =
             settings.Picture.empty() ? (settings.Kind == "lose" ? "hourglass" : "medal") : settings.Picture;
-        events_ui::CommonThemedFinishContent::Look look{.height = settings.Height,
-                                                        .colorKeyTop = settings.ColorKeyTop,
-                                                        .colorKeyBottom = settings.ColorKeyBottom};
+        events_ui::CommonThemedFinishContent::Look look{
+            .height = settings.Height, .colorKeyTop = settings.ColorKeyTop, .colorKeyBottom = settings.ColorKeyBottom};
         return events_ui::CommonThemedFinishContent::Template(
                    std::move(look),
                    [] {
