@@ -21,8 +21,10 @@ SpritePtr Svg(const std::string& name, int size, const std::string& body) {
         {.name = "map_popup_" + name});
 }
 
+}  // namespace
+
 /// The map's own pictures for the pages and blocks whose package names no sprite of its own.
-SpritePtr DrawnPicture(std::string_view name) {
+SpritePtr MapSimplePopupContents::DrawnPicture(std::string_view name) {
     if (name == "road" || name.empty()) {
         return Svg(
             "road", 120,
@@ -65,10 +67,14 @@ SpritePtr DrawnPicture(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+using Contents = MapSimplePopupContents;
+
 ui::Element PictureOf(const engine::BundleTemplate& source, const std::string& name, float size) {
-    SpritePtr sprite = DrawnPicture(name);
+    SpritePtr sprite = Contents::DrawnPicture(name);
     if (!sprite && !name.empty()) sprite = source.Assets().LoadSprite(name);
-    if (!sprite) sprite = DrawnPicture("road");
+    if (!sprite) sprite = Contents::DrawnPicture("road");
     return ui::Picture(ui::Art(std::move(sprite))).Size(size).IgnoreInput();
 }
 
@@ -83,19 +89,9 @@ Node* Build(const engine::BundleTemplate& source, Node* parent) {
     const std::string& builder = source.BuilderName();
     if (builder == "MapSimpleFinishContent") {
         const auto settings = Read<MapSimpleFinishContentSettings>(source);
-        const std::string picture =
-            settings.Picture.empty() ? (settings.Kind == "lose" ? "hourglass" : "medal") : settings.Picture;
-        events_ui::CommonThemedFinishContent::Look look{
-            .height = settings.Height, .colorKeyTop = settings.ColorKeyTop, .colorKeyBottom = settings.ColorKeyBottom};
-        return events_ui::CommonThemedFinishContent::Template(
-                   std::move(look),
-                   [] {
-                       MapSimpleController* controller = MapSimpleController::Instance();
-                       return std::pair<const events_ui::CommonEventThemesController*, std::optional<uint32_t>>(
-                           controller ? &controller->Themes() : nullptr, 0u);
-                   },
-                   PictureOf(source, picture, 120))
-            .Build(parent);
+        SpritePtr picture = settings.Picture.empty() ? nullptr : Contents::DrawnPicture(settings.Picture);
+        if (!picture && !settings.Picture.empty()) picture = source.Assets().LoadSprite(settings.Picture);
+        return Contents::FinishContent(settings, std::move(picture)).Build(parent);
     }
     const auto settings = Read<MapSimpleSliderPageSettings>(source);
     const events_ui::CommonInProcessKey inProcess{settings.LocalizationKeyInProcess,
@@ -128,6 +124,20 @@ Node* Build(const engine::BundleTemplate& source, Node* parent) {
 }
 
 }  // namespace
+
+ui::Element MapSimplePopupContents::FinishContent(const MapSimpleFinishContentSettings& settings, SpritePtr picture) {
+    if (!picture) picture = DrawnPicture(settings.Kind == "lose" ? "hourglass" : "medal");
+    events_ui::CommonThemedFinishContent::Look look{
+        .height = settings.Height, .colorKeyTop = settings.ColorKeyTop, .colorKeyBottom = settings.ColorKeyBottom};
+    return events_ui::CommonThemedFinishContent::Template(
+        std::move(look),
+        [] {
+            MapSimpleController* controller = MapSimpleController::Instance();
+            return std::pair<const events_ui::CommonEventThemesController*, std::optional<uint32_t>>(
+                controller ? &controller->Themes() : nullptr, 0u);
+        },
+        ui::Picture(ui::Art(std::move(picture))).Size(std::min(settings.Height - 24, 132.0f)).IgnoreInput());
+}
 
 bool MapSimplePopupContents::CheckIsInProcess(uint32_t eventId) {
     MapSimpleController* controller = MapSimpleController::Instance();

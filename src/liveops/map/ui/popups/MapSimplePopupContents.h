@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/assets/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
 
 // The contents that a map event's Resources package builds for the framework's popups: the finish popup's block,
 // the tutorial's pages and the reward popup's pages, each a template of the package whose builder is registered here.
@@ -51,6 +53,10 @@ struct MapSimpleSliderPageSettings {
 
 struct MapSimplePopupContents {
     static void RegisterBuilders();
+    /// The map's drawn pictures: "road", "medal", "hint", "coins", "hourglass"; null for another name.
+    static SpritePtr DrawnPicture(std::string_view name);
+    /// The finish block, `picture` or the drawn one of its kind ("win" or "lose") on the event's gradient.
+    static ui::Element FinishContent(const MapSimpleFinishContentSettings& settings, SpritePtr picture = nullptr);
     /// Whether the page's event still runs its map: then a page tells of the reward on its way.
     static bool CheckIsInProcess(uint32_t eventId);
 };
