@@ -35,6 +35,9 @@ public:
 
     /// `hour`:`minute` of the day of `day`.
     static DateTime At(DateTime day, int hour, int minute);
+    /// The start day's reminder of an event that starts today: an hour from now, seconds dropped, moved up to 08:30
+    /// at the earliest; none when that is tomorrow, not later than now, or after 20:58.
+    static std::optional<DateTime> StartDayTime(DateTime now, DateTime start);
 
     std::vector<EventNotificationData> Result() const;
 

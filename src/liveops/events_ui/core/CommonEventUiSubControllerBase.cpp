@@ -27,6 +27,41 @@ void CommonEventUiSubControllerBase::RequestFrameworkPopup() {
     }
 }
 
+bool CommonEventUiSubControllerBase::ShowFrameworkAlert(EventsAlertPopupType type, Action button1, Action button2,
+                                                        const std::string& placement, bool useBack,
+                                                        const events::AnalyticsEventMeta& meta, uint32_t segment,
+                                                        platform::AnalyticsParams additions, const Action& click) {
+    const auto withClick = [this, &click](Action action) {
+        return Action(this, [click, action = std::move(action)] {
+            click();
+            action();
+        });
+    };
+    AlertPopupRequest request;
+    request.type = type;
+    request.button1 = withClick(std::move(button1));
+    request.button2 = withClick(std::move(button2));
+    request.placement = placement;
+    request.meta = meta;
+    request.segment = segment;
+    request.additions = std::move(additions);
+    const auto [overrideSorting, index] = GetOverrideSettings();
+    request.overrideSorting = overrideSorting;
+    request.sortingIndex = index + 1;
+    request.useBack = useBack;
+    return FrameworkUi().ShowAlertPopup(request);
+}
+
+bool CommonEventUiSubControllerBase::ShowFrameworkLoading(Action onClose, const events::AnalyticsEventMeta& meta,
+                                                          const Action& click) {
+    return FrameworkUi().ShowLoadingScreen(Action(this,
+                                                  [click, onClose = std::move(onClose)] {
+                                                      click();
+                                                      onClose();
+                                                  }),
+                                           meta);
+}
+
 void CommonEventUiSubControllerBase::AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) {
     RemoveSceneSettings(eventId);
     if (settings) _sceneSettings[eventId] = std::move(settings);

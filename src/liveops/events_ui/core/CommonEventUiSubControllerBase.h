@@ -46,6 +46,13 @@ public:
     void OpenFrameworkStartScreen() { FrameworkUi().OpenStartScreen(); }
     void ReturnToFrameworkWinScreen() { FrameworkUi().ReturnToWinScreen(); }
 
+    /// The framework's alert of that type for the event; each button plays `click` first.
+    bool ShowFrameworkAlert(EventsAlertPopupType type, Action button1, Action button2, const std::string& placement,
+                            bool useBack, const events::AnalyticsEventMeta& meta, uint32_t segment,
+                            platform::AnalyticsParams additions, const Action& click);
+    /// The framework's loading screen for the event; its close plays `click`, then `onClose`.
+    bool ShowFrameworkLoading(Action onClose, const events::AnalyticsEventMeta& meta, const Action& click);
+
     void AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings);
     void RemoveSceneSettings(uint32_t eventId);
     /// The event whose scene settings the windows use: they are added to the present windows manager.

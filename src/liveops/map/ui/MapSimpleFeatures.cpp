@@ -48,8 +48,7 @@ constexpr Kind5 kKinds[] = {
      "um_map_simple_notiffication_5daysleft_body"},
 };
 
-/// The start reminder's window: an hour from now, within 08:30 to 20:58; the others at 18:58.
-constexpr int kStartMinHour = 8, kStartMinMinute = 30, kStartMaxHour = 20, kStartMaxMinute = 58;
+/// The reminders other than the start day's come at 18:58.
 constexpr int kDayHour = 18, kDayMinute = 58;
 
 constexpr float kPromoContentHeight = 66;
@@ -144,17 +143,8 @@ std::vector<EventNotificationData> MapSimpleFeatureNotifications::Plan(DateTime 
         const DateTime finish = event.finish;
 
         // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (!event.isScreenShown && start.Date() == now.Date()) {
-            DateTime time = now.Date() + TimeSpan::FromHours(now.Hour() + 1) + TimeSpan::FromMinutes(now.Minute());
-            if (time.Date() == now.Date()) {
-                if (time.Hour() < kStartMinHour || (time.Hour() == kStartMinHour && time.Minute() < kStartMinMinute)) {
-                    time = Planner::At(time, kStartMinHour, kStartMinMinute);
-                }
-                const bool late =
-                    time.Hour() > kStartMaxHour || (time.Hour() == kStartMaxHour && time.Minute() > kStartMaxMinute);
-                if (time > now && !late)
-                    planner.TryAddStart(event.make(Priority::Start, time), priority(Priority::Start));
-            }
+        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start); time && !event.isScreenShown) {
+            planner.TryAddStart(event.make(Priority::Start, *time), priority(Priority::Start));
         }
 
         // The last day, for a player who has won a level: 18:58 of the finish day, or of the day before when the

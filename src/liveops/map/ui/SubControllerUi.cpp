@@ -181,34 +181,13 @@ bool SubControllerUi::OpenEventScreenInternal(MapSimpleEvent& event, const std::
 }
 
 bool SubControllerUi::OpenLoadingScreenInternal(MapSimpleEvent& event, Action onClose) {
-    return FrameworkUi().ShowLoadingScreen(Action(this,
-                                                  [this, onClose = std::move(onClose)] {
-                                                      _sounds.SoundClick();
-                                                      onClose();
-                                                  }),
-                                           event.AnalyticsEventMeta());
+    return ShowFrameworkLoading(std::move(onClose), event.AnalyticsEventMeta(), ClickSound());
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(MapSimpleEvent& event, EventsAlertPopupType type, Action button1,
                                              Action button2, const std::string& placement, bool useBack) {
-    const auto withClick = [this](Action action) {
-        return Action(this, [this, action = std::move(action)] {
-            _sounds.SoundClick();
-            action();
-        });
-    };
-    events_ui::AlertPopupRequest request;
-    request.type = type;
-    request.button1 = withClick(std::move(button1));
-    request.button2 = withClick(std::move(button2));
-    request.placement = placement;
-    request.meta = event.AnalyticsEventMeta();
-    request.segment = event.MetaData().segment;
-    const auto [overrideSorting, index] = GetOverrideSettings();
-    request.overrideSorting = overrideSorting;
-    request.sortingIndex = index + 1;
-    request.useBack = useBack;
-    return FrameworkUi().ShowAlertPopup(request);
+    return ShowFrameworkAlert(type, std::move(button1), std::move(button2), placement, useBack,
+                              event.AnalyticsEventMeta(), event.MetaData().segment, {}, ClickSound());
 }
 
 void SubControllerUi::CloseEventScreen() {

@@ -303,39 +303,14 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& event, const std::s
 
 bool SubControllerUi::OpenLoadingScreenInternal(PostcardEvent& event, Action onClose) {
     if (events::CommonEventPackagesController* packages = event.PackagesController()) packages->ForceRunLastAttempt();
-    events_ui::SubControllerUi& ui = FrameworkUi();
-    return ui.ShowLoadingScreen(Action(this,
-                                       [this, onClose = std::move(onClose)] {
-                                           if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) {
-                                               sounds->SoundClick();
-                                           }
-                                           if (onClose) onClose();
-                                       }),
-                                event.AnalyticsEventMeta());
+    return ShowFrameworkLoading(std::move(onClose), event.AnalyticsEventMeta(), ClickSound(event.EventId()));
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(PostcardEvent& event, EventsAlertPopupType type, Action button1,
                                              Action button2, const std::string& placement, bool useBack) {
-    const auto withClick = [this](Action action) {
-        return Action(this, [this, action = std::move(action)] {
-            if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) sounds->SoundClick();
-            if (action) action();
-        });
-    };
-    events_ui::AlertPopupRequest request;
-    request.type = type;
-    request.button1 = withClick(std::move(button1));
-    request.button2 = withClick(std::move(button2));
-    request.placement = placement;
-    request.meta = event.AnalyticsEventMeta();
-    request.segment = event.MetaData().segment;
-    request.additions = event.GetAdditional();
-    const auto [overrideSorting, index] = GetOverrideSettings();
-    request.overrideSorting = overrideSorting;
-    request.sortingIndex = index + 1;
-    request.useBack = useBack;
-    events_ui::SubControllerUi& ui = FrameworkUi();
-    return ui.ShowAlertPopup(request);
+    return ShowFrameworkAlert(type, std::move(button1), std::move(button2), placement, useBack,
+                              event.AnalyticsEventMeta(), event.MetaData().segment, event.GetAdditional(),
+                              ClickSound(event.EventId()));
 }
 
 void SubControllerUi::OpenStartScreen() {

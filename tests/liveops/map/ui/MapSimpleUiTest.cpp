@@ -9,6 +9,7 @@
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleFeatures.h"
+#include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -242,6 +243,31 @@ TEST_F(MapSimpleScreenTest, ACompletedMapOpensOnItsLastLevelAndPlaysItsMedal) {
     RunFor(1);
     EXPECT_FALSE(screen.IsStepAnimationPlaying());
     EXPECT_THAT(_ui->opened, testing::Contains("reward:ge_screen"));
+}
+
+TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnceItIsComplete) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    auto* banner = ui::Build<MapSimpleEventUiBannerView>(slot, MapSimpleEventUiBannerView::Template());
+    ASSERT_NE(banner, nullptr);
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Subscribe();
+    banner->Show();
+    RunFrames(2);
+    EXPECT_TRUE(banner->IsButtonInteractable());
+    EXPECT_TRUE(banner->ConfiguratorButton()->IsBackgroundShown()) << "play has its pill";
+    EXPECT_TRUE(banner->Countdown()->IsLabelShown());
+
+    Win(event, 2);
+    RunFrames(2);
+    ASSERT_TRUE(event.Progress().IsComplete());
+    EXPECT_EQ(event.GeneralState(), MapSimpleGeneralState::Finished) << "a completed map is Finished at once";
+    EXPECT_FALSE(banner->ConfiguratorButton()->IsBackgroundShown()) << "done has none";
+    EXPECT_FALSE(banner->IsButtonInteractable());
+    EXPECT_FALSE(banner->Countdown()->IsLabelShown());
 }
 
 }  // namespace
