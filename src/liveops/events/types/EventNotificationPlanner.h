@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -17,6 +18,18 @@ struct EventNotificationDayRules {
     std::optional<DateTime> day;
     /// Dropped also when due exactly now or at the start.
     bool strictlyLater = false;
+};
+
+/// One event's part in a type's plan of reminders, of the type's kinds `Kind`.
+template <class Kind>
+struct EventNotificationPlanned {
+    /// Start and finish as calendar times without a zone.
+    DateTime start;
+    DateTime finish;
+    bool isScreenShown = false;
+    bool hasWonLevel = false;
+    /// The reminder of a kind at a time.
+    std::function<EventNotificationData(Kind, DateTime)> make;
 };
 
 /// Collects the reminders of an event type's live events so that no calendar day gets two: on a day that is taken,

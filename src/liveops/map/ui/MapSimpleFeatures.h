@@ -11,6 +11,7 @@
 #include "engine/base/Object.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeProviders.h"
+#include "liveops/events/types/EventNotificationPlanner.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 
 // The features that the map type offers the framework: the deep link "map", the running events' reminders and the
@@ -41,16 +42,7 @@ public:
 
     explicit MapSimpleFeatureNotifications(MapSimpleController& controller) : _controller(controller) {}
 
-    /// One event's part in the plan.
-    struct PlannedEvent {
-        /// Start and finish as calendar times without a zone.
-        DateTime start;
-        DateTime finish;
-        bool isScreenShown = false;
-        bool hasWonLevel = false;
-        /// The reminder of a kind at a time.
-        std::function<events::EventNotificationData(Priority, DateTime)> make;
-    };
+    using PlannedEvent = events::EventNotificationPlanned<Priority>;
 
     std::vector<events::EventNotificationData> GetNotifications() const override;
     /// As seen at `now`, the device's local time; none when the module holds no events.
