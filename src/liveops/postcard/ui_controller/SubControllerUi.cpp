@@ -159,10 +159,10 @@ namespace {
 
 /// The event's own colours of those keys, none when any is missing; the missing names go to the data-error report.
 template <size_t N>
-std::optional<std::array<Color, N>> OwnColors(PostcardController& controller, const PostcardEvent& event,
-                                              const std::array<std::pair<std::string_view, std::string_view>, N>& keys,
-                                              std::string_view prefix,
-                                              void (*sendReport)(const PostcardEvent&, std::string_view)) {
+std::optional<std::array<Color, N>> EventOwnColors(
+    PostcardController& controller, const PostcardEvent& event,
+    const std::array<std::pair<std::string_view, std::string_view>, N>& keys, std::string_view prefix,
+    void (*sendReport)(const PostcardEvent&, std::string_view)) {
     return events_ui::CommonEventUiSubControllerBase::OwnColors(
         controller.Themes(), event.EventId(), keys, prefix,
         [&event, sendReport](const std::string& message) { sendReport(event, message); });
@@ -183,8 +183,8 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
         {Keys::Shadow, "shadow"},
         {Keys::ButtonFill, "button_fill"},
     }};
-    const auto colors =
-        OwnColors(_controller, *event, keys, "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
+    const auto colors = EventOwnColors(_controller, *event, keys,
+                                       "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventWinScreenData{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
@@ -204,8 +204,8 @@ std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(
         {Keys::BackgroundPressed, "bg_pressed"},
         {Keys::Separator, "separator"},
     }};
-    const auto colors = OwnColors(_controller, *event, keys,
-                                  "action sheet. has no values for: ", &PostcardAnalytics::ActionSheetDataError);
+    const auto colors = EventOwnColors(_controller, *event, keys,
+                                       "action sheet. has no values for: ", &PostcardAnalytics::ActionSheetDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventActionSheetData{c[0], c[1], c[2], c[3], c[4]};
@@ -221,8 +221,8 @@ std::array<Color, 3> SubControllerUi::GetPromoPopupColors(PostcardEvent& event) 
         {Keys::ButtonShadow, "button_shadow"},
     }};
     // Reported as the win screen's colours are: a data error of the Resources package.
-    const auto colors =
-        OwnColors(_controller, event, keys, "promo popup. has no values for: ", &PostcardAnalytics::WinScreenDataError);
+    const auto colors = EventOwnColors(_controller, event, keys,
+                                       "promo popup. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     return colors.value_or(none);
 }
 
