@@ -22,6 +22,7 @@ constexpr Color kPale = Color::Hex(0xF1F4FC);
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 /// The top bar under the status bar: the row of Back, title and info, then the countdown.
 constexpr float kTopBarHeight = 92;
+constexpr float kCoverRadius = 24;
 
 kit::CountdownKeys TimerKeys() {
     namespace K = Constants::Localization::Keys;
@@ -132,7 +133,7 @@ ui::Element MapSimpleEventScreenVc::Compose() {
         ui::Box(MapSimpleEventScreenTimer::Template().Into(_timer)).Name("TimerRoot").HugWidth().Height(28).Top(56);
     // The bar fills the status bar's strip too: the cover grows by the top inset.
     const ui::Element cover = ui::Panel({.color = kWhite,
-                                         .radius = {0, 0, 24, 24},
+                                         .radius = {0, 0, kCoverRadius, kCoverRadius},
                                          .shadow = {.color = kInk.WithAlpha(0.12f), .blur = 16, .offset = {0, -4}}})
                                   .Name("TopCover")
                                   .Top(0)
@@ -213,6 +214,7 @@ void MapSimpleEventScreenVc::ShowLogic(Action onComplete) {
     if (_timer) _timer->OnShow();
     if (_safeContent) _safeContent->Apply();
     if (_topCover) _topCover->Show();
+    FitMapUnderCover();
     Layout::RebuildNow(GetNode());
     // The map is built once a window: a window shown again keeps its place and its animations.
     if (!_isMapBuilt) {
@@ -286,8 +288,11 @@ void MapSimpleEventScreenVc::ShowPreview(Action onComplete) {
     AbstractWindowViewController::ShowLogic({});
     ApplyLocalization(LanguageCode());
     if (_titleText) _titleText->SetText(_settings.PreviewTitle);
+    // No event, no countdown.
+    if (Node* timerRoot = _timer ? _timer->GetNode()->Parent() : nullptr) timerRoot->SetActive(false);
     if (_safeContent) _safeContent->Apply();
     if (_topCover) _topCover->Show();
+    FitMapUnderCover();
     Layout::RebuildNow(GetNode());
     if (!_isMapBuilt && _settings.Preview) {
         _isMapBuilt = true;
@@ -400,6 +405,13 @@ Routine MapSimpleEventScreenVc::RotationRoutine() {
     if (_isDestroyed) co_return;
     if (_scrollContent && _isMapBuilt) _scrollContent->OnOrientationChanged();
     if (_topCover) _topCover->OnOrientationChanged();
+    FitMapUnderCover();
+}
+
+void MapSimpleEventScreenVc::FitMapUnderCover() {
+    // The map's window starts under the bar, whose round corners alone lie over it: what the map scrolls to is seen.
+    if (!_mapRoot || !_coverNode) return;
+    _mapRoot->SetOffsetMax({_mapRoot->OffsetMax().x, -std::max(0.0f, _coverNode->Height() - kCoverRadius)});
 }
 
 void MapSimpleEventScreenVc::HideLogic(Action onComplete) {

@@ -103,6 +103,7 @@ private:
     void PlayClick() const;
     void BuildMap();
     void ShowPreview(Action onComplete);
+    void FitMapUnderCover();
     /// Marks a step with nothing to show watched.
     static MapSimpleScreenProgress ReadProgress(MapSimpleEventProgressController& progress);
     void PlayPendingStep();

@@ -38,9 +38,9 @@ SpritePtr MapSimplePopupContents::DrawnPicture(std::string_view name) {
         return Svg(
             "medal", 120,
             R"(<path d="M36 6 L56 50 L42 56 Z M84 6 L64 50 L78 56 Z" fill="#3D7BE0"/>)"
-            R"(<circle cx="60" cy="76" r="38" fill="#00000022"/><circle cx="60" cy="72" r="38" fill="#F5C542"/>)"
+            R"(<circle cx="60" cy="76" r="38" fill="#000000" fill-opacity="0.13"/><circle cx="60" cy="72" r="38" fill="#F5C542"/>)"
             R"(<circle cx="60" cy="72" r="28" fill="#FFD95E"/>)"
-            R"(<path d="M60 50 L66 64 L81 65 L70 75 L73 90 L60 82 L47 90 L50 75 L39 65 L54 64 Z" fill="#FFFFFFCC"/>)");
+            R"(<path d="M60 50 L66 64 L81 65 L70 75 L73 90 L60 82 L47 90 L50 75 L39 65 L54 64 Z" fill="#FFFFFF" fill-opacity="0.80"/>)");
     }
     if (name == "hint") {
         return Svg(
