@@ -9,6 +9,7 @@
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "liveops/map/ui/SubControllerUi.h"
+#include "localization/Localized.h"
 #include "ui/framework/windows/IWindowsManager.h"
 #include "ui/kit/builders/Buttons.h"
 
@@ -142,13 +143,14 @@ ui::Element MapSimpleEventScreenVc::Compose() {
                                   .Height(kTopBarHeight)
                                   .IgnoreInput()
                                   .Finish([this](Node& node) { _coverNode = &node; });
-    // The developer panel's column, at the screen's trailing edge under the bar; mirrored, it keeps to the screen.
+    // The developer panel's column, at the screen's trailing edge under the bar. It hangs from its middle, so that the
+    // mirror of a right-to-left window keeps it on the screen.
     const ui::Element debug = ui::Box()
                                   .Name("DebugRoot")
                                   .Anchors({1, 1}, {1, 1})
-                                  .Pivot({1, 1})
+                                  .Pivot({0.5f, 1})
                                   .Size(60, 200)
-                                  .Offset(-8, -(kTopBarHeight + 16))
+                                  .Offset(-38, -(kTopBarHeight + 16))
                                   .Finish([this](Node& node) { _rectTransformForDebug = &node; });
     const ui::Element content =
         ui::InSafeArea(ui::Box(row, timer).Name("TopBar").Top(0).Height(kTopBarHeight), debug)
@@ -287,7 +289,7 @@ void MapSimpleEventScreenVc::BuildMap() {
 void MapSimpleEventScreenVc::ShowPreview(Action onComplete) {
     AbstractWindowViewController::ShowLogic({});
     ApplyLocalization(LanguageCode());
-    if (_titleText) _titleText->SetText(_settings.PreviewTitle);
+    if (_titleText) localization::ShowText(_titleText, _settings.PreviewTitle);
     // No event, no countdown.
     if (Node* timerRoot = _timer ? _timer->GetNode()->Parent() : nullptr) timerRoot->SetActive(false);
     if (_safeContent) _safeContent->Apply();
