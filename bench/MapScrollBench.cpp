@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 #include "WholeGame.h"
 #include "driver/Windows.h"
