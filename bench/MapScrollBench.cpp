@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -102,8 +103,10 @@ void OpenStepAndScroll(benchmark::State& state, Vec2Int size, const std::filesys
         const float range = map.Scroll().Content()->Height() - map.Scroll().Viewport()->Height();
         map.Scroll().SetVerticalNormalizedPosition(0);
         driver.Step();
-        for (float position = 0; position < 1;) {
-            position = std::min(1.0f, position + 400 / range);
+        // Bottom to top at 400 units a frame; a map no taller than its window has nothing to fling.
+        const int flingFrames = range > 0 ? static_cast<int>(std::ceil(range / 400)) : 0;
+        for (int frame = 1; frame <= flingFrames; ++frame) {
+            const float position = std::min(1.0f, static_cast<float>(frame) * 400 / range);
             map.Scroll().SetVerticalNormalizedPosition(position);
             scrolls.push_back(driver.Step().cpuMilliseconds);
         }
@@ -114,6 +117,7 @@ void OpenStepAndScroll(benchmark::State& state, Vec2Int size, const std::filesys
     state.counters["step_p99_ms"] = P99(steps);
     state.counters["step_frames"] = static_cast<double>(steps.size()) / static_cast<double>(state.iterations());
     state.counters["scroll_p99_ms"] = P99(scrolls);
+    state.counters["scroll_frames"] = static_cast<double>(scrolls.size()) / static_cast<double>(state.iterations());
 }
 
 const bool kRegistered = [] {
