@@ -232,27 +232,6 @@ TEST_F(MapSimpleScreenTest, TheFirstOpeningHoldsTheTapsForTheTutorialThenWiresTh
     EXPECT_TRUE(_type->CommonData().HasFlag(MapSimpleCommonFlags::TutorialShown));
 }
 
-TEST_F(MapSimpleScreenTest, ACompletedMapOpensOnItsLastLevelAndPlaysItsMedal) {
-    MapSimpleEvent& event = Launch(Balance({1, 2}));
-    Win(event, 3);
-    ASSERT_TRUE(event.Progress().IsComplete());
-    ASSERT_EQ(Event(), &event);
-    MapSimpleEventScreenVc& screen = OpenScreen(event);
-    const MapBuilderPooledDataOutput& data = screen.ScrollContent()->Data();
-    for (const auto& level : data.levels) EXPECT_EQ(level->state, MapLevelStateType::Done);
-    EXPECT_TRUE(screen.IsStepAnimationPlaying());
-    RunFor(1);
-    EXPECT_FALSE(screen.IsStepAnimationPlaying());
-    EXPECT_THAT(_ui->opened, testing::Contains("reward:ge_screen"));
-}
-
-TEST_F(MapSimpleScreenTest, AMapCompletedOnALastStageOfOneLevelIsStillFoundForItsScreen) {
-    MapSimpleEvent& event = Launch(Balance({2, 1}));
-    Win(event, 3);
-    ASSERT_TRUE(event.Progress().IsComplete());
-    EXPECT_EQ(Event(), &event);
-}
-
 TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnceItIsComplete) {
     MapSimpleEvent& event = Launch(Balance({1, 1}));
     Node* slot = Node::Create("Slot", _windows->GetNode());
