@@ -24,6 +24,16 @@ namespace veltrix::events {
 inline constexpr EventPackageType kEventPackageTypes[] = {EventPackageType::Banner, EventPackageType::Resources,
                                                           EventPackageType::Localization, EventPackageType::Levels};
 
+/// The package of that type in a set, or null.
+const MasterConfigEventPackage* FindPackageOfType(const std::vector<MasterConfigEventPackage>& packages,
+                                                  EventPackageType type);
+/// The package of that type in a set, or an empty one of the type, so that its validator reports what it cannot find.
+MasterConfigEventPackage PackageOfTypeOrEmpty(const std::vector<MasterConfigEventPackage>& packages,
+                                              EventPackageType type);
+/// The bytes of the resource with that name hash in the set's Levels package; none without one.
+std::optional<Bytes> GetLevelsPackageBytes(const SubControllerPackages& packages,
+                                           const std::vector<MasterConfigEventPackage>& current, uint32_t nameHash);
+
 struct CommonEventPackagesUpdatesPreparer {
     /// Brings `update` in line with the configuration, type by type in the order given: an offered package equal
     /// to the current one drops the waiting update of its type, one equal to the waiting update keeps it, and any

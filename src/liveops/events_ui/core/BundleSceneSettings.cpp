@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/BundleTemplate.h"
+#include "themes/BundleThemesProvider.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::events_ui {
@@ -46,6 +47,15 @@ ui::UiSceneSettingsPtr BundleSceneViewTypes::Build(std::string_view module, cons
         }
     }
     return std::make_shared<ui::UiSceneSettings>(std::move(phone), std::move(tablet));
+}
+
+std::string EventResourcesContent::LoadThemesAndSounds(const Bundle& bundle, const std::string& themesPath,
+                                                       const std::string& soundsPath) {
+    themes = themes::BundleThemesProvider::Load(bundle, themesPath);
+    if (!themes) return "Has no Themes";
+    sounds = sound::SoundEngineSettingsScriptable::Load(bundle, soundsPath);
+    if (!sounds) return "Has no Sounds";
+    return {};
 }
 
 }  // namespace veltrix::events_ui

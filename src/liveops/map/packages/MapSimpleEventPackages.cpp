@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/screen/ScreenUtils.h"
-#include "engine/assets/BundleTemplate.h"
 #include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events_ui/core/EventBannerContent.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleController.h"
@@ -20,20 +20,8 @@ using events::MasterConfigEventPackage;
 
 namespace {
 
-/// The current package of that type, or an empty one of the type, so that its validator reports what it cannot find.
 MasterConfigEventPackage CurrentOrEmpty(const MapSimpleEvent& event, EventPackageType type) {
-    const std::vector<MasterConfigEventPackage>& current = event.MetaData().packagesData.current;
-    const auto found = std::ranges::find(current, type, &MasterConfigEventPackage::packageType);
-    if (found != current.end()) return *found;
-    MasterConfigEventPackage empty;
-    empty.packageType = type;
-    return empty;
-}
-
-MapSimpleEventUiBanner BannerFrom(std::shared_ptr<const BundleTemplate> source) {
-    return [source = std::move(source)] {
-        return ui::Element("MapSimpleBanner").Finish([source](Node& node) { source->Instantiate(&node); });
-    };
+    return events::PackageOfTypeOrEmpty(event.MetaData().packagesData.current, type);
 }
 
 }  // namespace
@@ -41,45 +29,17 @@ MapSimpleEventUiBanner BannerFrom(std::shared_ptr<const BundleTemplate> source) 
 // Validators.
 
 void MapSimpleValidatorBanner::Validate() {
-    std::string error;
-    MapSimpleEventUiBanner banner;
-    localization::LocalizationFilesPtr texts;
-    events_ui::EventThemesProviderPtr themes;
-    const bool opened = WithBundle([&](const Bundle& bundle) {
-        const auto data = bundle.LoadSettings<MapSimpleEventBannerData>(Constants::BundlePath::BannerData);
-        if (!data) {
-            error = "Has no BannerData";
-            return;
-        }
-        const std::string& path = data->GetBannerPath(core::ScreenUtils::IsTablet());
-        if (path.empty()) {
-            error = "Has no BannerView path";
-            return;
-        }
-        // A view that the game cannot build is no view: it would only show as a problem in the carousel.
-        std::shared_ptr<const BundleTemplate> view = bundle.LoadTemplate(path);
-        if (!view || !BundleTemplate::HasBuilder(view->BuilderName())) {
-            error = "Has no BannerView";
-            return;
-        }
-        texts = localization::LocalizationTextFiles::Load(bundle, data->localizationsPath);
-        if (!texts) {
-            error = "Has no Localization";
-            return;
-        }
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        banner = BannerFrom(std::move(view));
+    std::string error = "Has no BannerData";
+    events_ui::EventBannerContent content;
+    WithBundle([&](const Bundle& bundle) {
+        error = content.Load<"MapSimpleEventBannerData">(bundle, Constants::BundlePath::BannerData,
+                                                         core::ScreenUtils::IsTablet());
     });
-    if (!opened) error = "Has no BannerData";
     if (!error.empty()) {
         Invalid(error);
         return;
     }
-    Succeed(std::move(banner), std::move(texts), std::move(themes));
+    Succeed(content.ViewElement("MapSimpleBanner"), std::move(content.texts), std::move(content.themes));
 }
 
 std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSimpleEventBundleData& bundle,
@@ -110,9 +70,7 @@ std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSim
 void MapSimpleValidatorResources::Validate() {
     std::string error;
     std::shared_ptr<const MapSimpleEventBundleData> data;
-    ui::UiSceneSettingsPtr scene;
-    events_ui::EventThemesProviderPtr themes;
-    sound::SoundEngineSettingsPtr sounds;
+    events_ui::EventResourcesContent content;
     const bool opened = WithBundle([&](const Bundle& bundle) {
         data = bundle.LoadSettings<MapSimpleEventBundleData>(Constants::BundlePath::BundleData);
         if (!data) {
@@ -126,26 +84,15 @@ void MapSimpleValidatorResources::Validate() {
             error = std::move(*missing);
             return;
         }
-        const auto sceneData = bundle.LoadSettings<MapSimpleUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
-        if (!sceneData) {
-            error = "Has no SceneSettings";
-            return;
-        }
-        scene = sceneData->Build(bundle);
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        sounds = sound::SoundEngineSettingsScriptable::Load(bundle, data->soundsPath);
-        if (!sounds) error = "Has no Sounds";
+        error = content.Load<MapSimpleUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
+                                                                 data->soundsPath);
     });
     if (!opened) error = "Has no BundleData";
     if (!error.empty()) {
         Invalid(error);
         return;
     }
-    Succeed(std::move(data), std::move(scene), std::move(themes), std::move(sounds));
+    Succeed(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds));
 }
 
 void MapSimpleValidatorLocalization::Validate() {

@@ -8,6 +8,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/base/Color.h"
 #include "liveops/events_ui/core/BundleSceneSettings.h"
+#include "liveops/events_ui/core/EventBannerContent.h"
 #include "liveops/map/common/MapDefaultLook.h"
 
 // The settings assets that an event's packages carry: what the Banner package's and the Resources package's bundles
@@ -15,32 +16,7 @@
 namespace veltrix::map {
 
 /// "MapSimpleEventBannerData.asset" of the Banner package.
-struct MapSimpleEventBannerData {
-    static constexpr std::string_view kSettingsType = "MapSimpleEventBannerData";
-
-    std::string uiBannerPhonePath;
-    std::string uiBannerTabletPath;
-    std::string localizationsPath;
-    std::string themesPath;
-    /// Carried for the content's authors; the event does not read them.
-    std::string bannerPhonePath;
-    std::string bannerTabletPath;
-
-    /// The tablet view where the package has one.
-    const std::string& GetBannerPath(bool isTablet) const {
-        return isTablet && !uiBannerTabletPath.empty() ? uiBannerTabletPath : uiBannerPhonePath;
-    }
-
-    static constexpr auto Schema() {
-        using S = MapSimpleEventBannerData;
-        return engine::SettingsSchema{engine::Setting("UiBannerPhonePath", &S::uiBannerPhonePath),
-                                      engine::Setting("UiBannerTabletPath", &S::uiBannerTabletPath),
-                                      engine::Setting("LocalizationsPath", &S::localizationsPath),
-                                      engine::Setting("ThemesPath", &S::themesPath),
-                                      engine::Setting("BannerPhonePath", &S::bannerPhonePath),
-                                      engine::Setting("BannerTabletPath", &S::bannerTabletPath)};
-    }
-};
+using MapSimpleEventBannerData = events_ui::CommonEventBannerData<"MapSimpleEventBannerData">;
 
 /// "MapSimpleEventBundleData.asset" of the Resources package: the names of its nine assets.
 struct MapSimpleEventBundleData {
@@ -129,25 +105,8 @@ struct MapSimpleEventPromoWidgetScriptable {
     }
 };
 
-/// The scene settings of the Resources package, at the bundle's `uiSceneSettingsPath`: the map's window templates.
-struct MapSimpleUiSceneSettingsScriptable {
-    static constexpr std::string_view kSettingsType = "MapSimpleUiSceneSettings";
-    /// The module under which the map's screens register their window types.
-    static constexpr std::string_view kModule = "map";
-
-    std::vector<events_ui::BundleSceneView> views;
-
-    static constexpr auto Schema() {
-        return engine::SettingsSchema{engine::Setting("Views", &MapSimpleUiSceneSettingsScriptable::views)};
-    }
-
-    /// A map screen's window type, as a scene names it.
-    static void RegisterViewType(std::string name, TypeKey type) {
-        events_ui::BundleSceneViewTypes::Register(kModule, std::move(name), type);
-    }
-    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const {
-        return events_ui::BundleSceneViewTypes::Build(kModule, views, bundle);
-    }
-};
+/// The scene settings of the Resources package, at the bundle's `uiSceneSettingsPath`: the map's window templates,
+/// under the types that the map's screens register as "map".
+using MapSimpleUiSceneSettingsScriptable = events_ui::BundleSceneSettingsData<"MapSimpleUiSceneSettings", "map">;
 
 }  // namespace veltrix::map
