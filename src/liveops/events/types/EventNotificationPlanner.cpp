@@ -8,6 +8,16 @@ DateTime EventNotificationPlanner::At(DateTime day, int hour, int minute) {
     return day.Date() + TimeSpan::FromHours(hour) + TimeSpan::FromMinutes(minute);
 }
 
+std::optional<DateTime> EventNotificationPlanner::StartDayTime(DateTime now, DateTime start) {
+    if (start.Date() != now.Date()) return std::nullopt;
+    DateTime time = now.Date() + TimeSpan::FromHours(now.Hour() + 1) + TimeSpan::FromMinutes(now.Minute());
+    if (time.Date() != now.Date()) return std::nullopt;
+    if (time.Hour() < 8 || (time.Hour() == 8 && time.Minute() < 30)) time = At(time, 8, 30);
+    const bool late = time.Hour() > 20 || (time.Hour() == 20 && time.Minute() > 58);
+    if (time <= now || late) return std::nullopt;
+    return time;
+}
+
 void EventNotificationPlanner::TryAddDay(const EventNotificationData& notification, uint8_t priority, DateTime time,
                                          DateTime start, DateTime finish, EventNotificationDayRules rules) {
     if (time < _now || time < start || time > finish) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -19,6 +20,18 @@ struct EventNotificationDayRules {
     bool strictlyLater = false;
 };
 
+/// One event's part in a type's plan of reminders, of the type's kinds `Kind`.
+template <class Kind>
+struct EventNotificationPlanned {
+    /// Start and finish as calendar times without a zone.
+    DateTime start;
+    DateTime finish;
+    bool isScreenShown = false;
+    bool hasWonLevel = false;
+    /// The reminder of a kind at a time.
+    std::function<EventNotificationData(Kind, DateTime)> make;
+};
+
 /// Collects the reminders of an event type's live events so that no calendar day gets two: on a day that is taken,
 /// a reminder of a lower priority number replaces the held one, and any other is dropped. The result keeps the
 /// order in which reminders were added.
@@ -35,6 +48,9 @@ public:
 
     /// `hour`:`minute` of the day of `day`.
     static DateTime At(DateTime day, int hour, int minute);
+    /// The start day's reminder of an event that starts today: an hour from now, seconds dropped, moved up to 08:30
+    /// at the earliest; none when that is tomorrow, not later than now, or after 20:58.
+    static std::optional<DateTime> StartDayTime(DateTime now, DateTime start);
 
     std::vector<EventNotificationData> Result() const;
 

@@ -22,7 +22,8 @@ Color GlobalColor(EventsCoreThemeColorKey key) {
 
 }  // namespace
 
-ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, Look look) {
+ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, Look look,
+                                                  CommonInProcessKey inProcess) {
     const float height = std::max({look.awardSize.y, look.noWifiSize.y, look.spinnerSize.y});
     const ui::Element picture =
         ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award"),
@@ -30,7 +31,8 @@ ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, L
                     .Name("Spinner")
                     .Hidden())
             .Name("Picture");
-    return CommonSliderPage::Template<CommonRewardSliderPageAward>(picture, height, std::move(localizationKey), look);
+    return CommonSliderPage::Template<CommonRewardSliderPageAward>(picture, height, std::move(localizationKey), look,
+                                                                   std::move(inProcess));
 }
 
 void CommonRewardSliderPageAward::Bind() {
@@ -118,7 +120,7 @@ void CommonRewardSliderPageAward::OnDestroy() {
 }
 
 ui::Element CommonRewardSliderPageCounted::Template(std::string localizationKey, ui::Element picture,
-                                                    float pictureHeight, Look look) {
+                                                    float pictureHeight, Look look, CommonInProcessKey inProcess) {
     const ui::Element chip = ui::Pill(ui::Themed(um_ev_core_popup_counter_bg))
                                  .Add(ui::Text("", {.size = 15,
                                                     .weight = FontWeight::Heavy,
@@ -129,7 +131,8 @@ ui::Element CommonRewardSliderPageCounted::Template(std::string localizationKey,
                                  .Size(look.minWidth, kCounterHeight)
                                  .At(Align::Bottom);
     return CommonSliderPage::Template<CommonRewardSliderPageCounted>(ui::Box(std::move(picture), chip).Name("Picture"),
-                                                                     pictureHeight, std::move(localizationKey), look);
+                                                                     pictureHeight, std::move(localizationKey), look,
+                                                                     std::move(inProcess));
 }
 
 void CommonRewardSliderPageCounted::Bind() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/Image.h"
+#include "liveops/events_ui/common/CommonInProcessSliderPage.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
 
@@ -25,10 +26,19 @@ public:
                                        EventsCoreThemeColorKey::um_ev_core_popup_no_wifi};
     enum class Display { None, Skeleton, Award, Placeholder };
 
-    static ui::Element Template(std::string localizationKey, Look look = kDefaultLook);
+    /// With `inProcess`, the page tells of the award on its way while the event still runs.
+    static ui::Element Template(std::string localizationKey, Look look = kDefaultLook,
+                                CommonInProcessKey inProcess = {});
 
-    CommonRewardSliderPageAward(std::string localizationKey, float additionalHeight, Look look)
-        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look) {}
+    CommonRewardSliderPageAward(std::string localizationKey, float additionalHeight, Look look,
+                                CommonInProcessKey inProcess = {})
+        : CommonSliderPage(std::move(localizationKey), additionalHeight),
+          _look(look),
+          _inProcess(std::move(inProcess)) {}
+
+    const std::string& LocalizationKey() const override {
+        return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
+    }
 
     float ShowAndGetHeight(float width, const std::any& data) override;
     void ShowAward(const SpritePtr& sprite);
@@ -45,6 +55,7 @@ private:
     void Place(Vec2 size, SpritePtr sprite, Color color);
 
     Look _look;
+    CommonInProcessKey _inProcess;
     Ref<Image> _awardImage;
     Ref<Node> _spinner;
     SpritePtr _award;
@@ -65,10 +76,17 @@ public:
 
     /// `picture` is what is counted; the chip sits on its lower end.
     static ui::Element Template(std::string localizationKey, ui::Element picture, float pictureHeight,
-                                Look look = kDefaultLook);
+                                Look look = kDefaultLook, CommonInProcessKey inProcess = {});
 
-    CommonRewardSliderPageCounted(std::string localizationKey, float additionalHeight, Look look)
-        : CommonSliderPage(std::move(localizationKey), additionalHeight), _look(look) {}
+    CommonRewardSliderPageCounted(std::string localizationKey, float additionalHeight, Look look,
+                                  CommonInProcessKey inProcess = {})
+        : CommonSliderPage(std::move(localizationKey), additionalHeight),
+          _look(look),
+          _inProcess(std::move(inProcess)) {}
+
+    const std::string& LocalizationKey() const override {
+        return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
+    }
 
     float ShowAndGetHeight(float width, const std::any& data) override;
     float CounterWidth() const;
@@ -77,6 +95,7 @@ private:
     void Bind() override;
 
     Look _look;
+    CommonInProcessKey _inProcess;
     Ref<Node> _counterRoot;
     Ref<Label> _counterText;
 };

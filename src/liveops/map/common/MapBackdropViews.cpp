@@ -157,6 +157,27 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
             {(AnchorX(slot->positioning) - 0.5f) * width + slot->position.x, slot->position.y + kLevelMiddle});
     }
     points.push_back({0, settings.height});
+    // A sandy road: each stretch a capsule over a slightly wider, darker verge, and a dashed middle line.
+    constexpr float kRoadWidth = 30;
+    constexpr float kVerge = 8;
+    const auto capsule = [root](const char* name, Vec2 from, Vec2 to, float width) {
+        const Vec2 along = to - from;
+        const float length = glm::length(along);
+        Node* piece = Node::Create(name, root);
+        piece->SetAnchors({0.5f, 0}, {0.5f, 0});
+        piece->SetSizeDelta({length + width, width});
+        piece->SetAnchoredPosition((from + to) * 0.5f);
+        piece->SetLocalRotation(glm::degrees(std::atan2(along.y, along.x)));
+        auto* image = piece->AddComponent<engine::RoundedImage>(engine::Corners(width / 2));
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    for (size_t i = 1; i < points.size(); ++i) {
+        capsule("PathVerge", points[i - 1], points[i], kRoadWidth + kVerge)->SetColor(Color::Hex(0x6B4A2B, 0.18f));
+    }
+    for (size_t i = 1; i < points.size(); ++i) {
+        view->_mapPathImages.push_back(capsule("PathRoad", points[i - 1], points[i], kRoadWidth));
+    }
     float carried = kDotSpacing / 2;
     for (size_t i = 1; i < points.size(); ++i) {
         const Vec2 from = points[i - 1];
@@ -165,11 +186,11 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
         for (float at = carried; at < length; at += kDotSpacing) {
             Node* dot = Node::Create("PathDot", root);
             dot->SetAnchors({0.5f, 0}, {0.5f, 0});
-            dot->SetSizeDelta({12, 12});
+            dot->SetSizeDelta({8, 8});
             dot->SetAnchoredPosition(glm::mix(from, to, at / length));
-            auto* image = dot->AddComponent<engine::RoundedImage>(engine::Corners(6));
+            auto* image = dot->AddComponent<engine::RoundedImage>(engine::Corners(4));
             image->SetRaycastTarget(false);
-            view->_mapPathImages.push_back(image);
+            image->SetColor(Color::Hex(0xFFFFFF, 0.75f));
             carried = at + kDotSpacing - length;
         }
         if (length <= carried) carried -= length;

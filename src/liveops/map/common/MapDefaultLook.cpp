@@ -25,7 +25,7 @@ SpritePtr Svg(const std::string& name, int size, const std::string& body) {
 SpritePtr Disc(const std::string& name, const char* fill, const char* rim, const std::string& inside = "") {
     return Svg(
         name, 96,
-        fmt::format(R"(<circle cx="48" cy="52" r="42" fill="#00000033"/>)"
+        fmt::format(R"(<circle cx="48" cy="51" r="42" fill="#000000" fill-opacity="0.10"/>)"
                     R"(<circle cx="48" cy="46" r="42" fill="{1}"/><circle cx="48" cy="46" r="35" fill="{0}"/>{2})",
                     fill, rim, inside));
 }
@@ -35,8 +35,8 @@ SpritePtr Medal(const std::string& name, const char* face, const char* ribbon) {
         name, 64,
         fmt::format(
             R"(<path d="M18 2 L30 26 L22 30 Z M46 2 L34 26 L42 30 Z" fill="{1}"/>)"
-            R"(<circle cx="32" cy="40" r="20" fill="#00000022"/><circle cx="32" cy="38" r="20" fill="{0}"/>)"
-            R"(<path d="M32 26 L35.5 34 L44 34.5 L37.5 40 L39.5 48.5 L32 44 L24.5 48.5 L26.5 40 L20 34.5 L28.5 34 Z" fill="#FFFFFFAA"/>)",
+            R"(<circle cx="32" cy="40" r="20" fill="#000000" fill-opacity="0.13"/><circle cx="32" cy="38" r="20" fill="{0}"/>)"
+            R"(<path d="M32 26 L35.5 34 L44 34.5 L37.5 40 L39.5 48.5 L32 44 L24.5 48.5 L26.5 40 L20 34.5 L28.5 34 Z" fill="#FFFFFF" fill-opacity="0.67"/>)",
             face, ribbon));
 }
 
@@ -61,6 +61,9 @@ MapBuilderPooledNodePair NodeOf(float height, std::vector<MapLevelPooledSettings
 }
 
 MapBackgroundObjectPooledSettings Side(MapBackgroundPositionType side, float y, int phone, int tablet) {
+    // A phone's road runs nearly edge to edge: its trees stand half past the edges, clear of the levels.
+    if (side == MapBackgroundPositionType::Left) phone = -48;
+    if (side == MapBackgroundPositionType::Right) phone = 48;
     return {.position = {0, y},
             .height = 120,
             .positioning = side,
@@ -79,7 +82,7 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
 
     MapEventVisualSettings& visuals = settings.eventVisualSettings;
     visuals.mapType = MapType::WithBackObjects;
-    visuals.pathColor = winter ? Color::Hex(0xFFFFFF, 0.85f) : Color::Hex(0xFFF4D6, 0.9f);
+    visuals.pathColor = winter ? Color::Hex(0xF4F9FF) : Color::Hex(0xF3D9A4);
     visuals.gradientTop = winter ? Color::Hex(0x9CC8F2) : Color::Hex(0x8FD6F0);
     visuals.gradientBottom = winter ? Color::Hex(0xE8F3FF) : Color::Hex(0x9BDB7A);
     visuals.bottomObjectTop = winter ? Color::Hex(0xF4FAFF) : Color::Hex(0x7CC35A);

@@ -174,6 +174,8 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
     Node* content = Child("Content", states, {88, 88});
     view->_contentImage = content->AddComponent<engine::Image>();
     view->_contentImage->SetRaycastTarget(false);
+    // A tick or a padlock reads the same way in a mirrored window.
+    view->_contentImage->SetNeverMirrored(true);
     view->_innerImageHolder = Child("Inner", states, {0, 0});
     view->_innerSubImageHolder = Child("InnerSub", states, {0, 0});
     Node* text = Child("Text", states, {0, 0});

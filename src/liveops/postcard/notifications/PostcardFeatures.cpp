@@ -79,19 +79,8 @@ std::vector<EventNotificationData> PostcardFeatureNotifications::Plan(DateTime n
         const TimeSpan length = finish - start;
 
         // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (!event.isScreenShown && start.Date() == now.Date()) {
-            DateTime time = start.Date() + TimeSpan::FromHours(now.Hour() + N::StartHourOffset) +
-                            TimeSpan::FromMinutes(now.Minute() + N::StartMinuteOffset);
-            if (time.Date() == start.Date()) {
-                if (time.Hour() < N::StartMinHour ||
-                    (time.Hour() == N::StartMinHour && time.Minute() < N::StartMinMinute)) {
-                    time = Planner::At(time, N::StartMinHour, N::StartMinMinute);
-                }
-                const bool late = time.Hour() > N::StartMaxHour ||
-                                  (time.Hour() == N::StartMaxHour && time.Minute() > N::StartMaxMinute);
-                if (time > now && !late)
-                    planner.TryAddStart(event.make(Priority::Start, time), priority(Priority::Start));
-            }
+        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start); time && !event.isScreenShown) {
+            planner.TryAddStart(event.make(Priority::Start, *time), priority(Priority::Start));
         }
 
         // The last day, for a player who has won a level: 18:58 of the finish day, or of the day before when the

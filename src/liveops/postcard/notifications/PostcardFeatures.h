@@ -10,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeProviders.h"
+#include "liveops/events/types/EventNotificationPlanner.h"
 
 // Three of the features that the postcard type offers the framework: its reminders, its deep link and the keys that
 // the game's other levels earn.
@@ -26,16 +27,7 @@ public:
 
     explicit PostcardFeatureNotifications(PostcardController& controller) : _controller(controller) {}
 
-    /// One event's part in the plan.
-    struct PlannedEvent {
-        /// Start and finish as calendar times without a zone.
-        DateTime start;
-        DateTime finish;
-        bool isScreenShown = false;
-        bool hasWonLevel = false;
-        /// The reminder of a kind at a time.
-        std::function<events::EventNotificationData(Priority, DateTime)> make;
-    };
+    using PlannedEvent = events::EventNotificationPlanned<Priority>;
 
     std::vector<events::EventNotificationData> GetNotifications() const override;
     /// As seen at `now`, the device's local time; none when the module holds no events.

@@ -5,6 +5,7 @@
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/events/EventsController.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/postcard/PostcardAnalytics.h"
@@ -39,29 +40,17 @@ events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
     return timer;
 }
 
-ui::Element FromTemplate(std::string name, std::shared_ptr<const BundleTemplate> source) {
-    if (!source) return {};
-    return ui::Element(std::move(name)).Finish([source](Node& node) { source->Instantiate(&node); });
-}
-
 }  // namespace
 
 // The package and its assets.
 
 std::optional<events::MasterConfigEventPackage> SubControllerUi::ResourcesPackage(const PostcardEvent& event) {
-    // The package that the event runs on: a newer one of the configuration waits until it has been checked.
-    const std::vector<events::MasterConfigEventPackage>& current = event.MetaData().packagesData.current;
-    const auto found =
-        std::ranges::find(current, EventPackageType::Resources, &events::MasterConfigEventPackage::packageType);
-    if (found == current.end()) return std::nullopt;
-    return *found;
+    return CommonEventUiSubControllerBase::ResourcesPackage(event.MetaData().packagesData.current);
 }
 
 BundlePtr SubControllerUi::OpenResources(const PostcardEvent& event) const {
-    const std::optional<events::MasterConfigEventPackage> package = ResourcesPackage(event);
-    events::SubControllerPackages* packages = _controller.Packages();
-    if (!package || !packages) return nullptr;
-    return packages->OpenBundle(EventPackageType::Resources, package->packageId, event.EventId());
+    return CommonEventUiSubControllerBase::OpenResources(_controller.Packages(), event.MetaData().packagesData.current,
+                                                         event.EventId());
 }
 
 ui::Element SubControllerUi::LoadContentTemplate(const PostcardEvent& event, const std::string& path) const {
@@ -128,53 +117,8 @@ SpritePtr SubControllerUi::GetAppIconScriptableData(const PostcardEvent& event) 
 
 // Services.
 
-ui::IWindowsManager* SubControllerUi::GetWindowsManager() const {
-    return _ui ? _ui->GetWindowsManager() : events_ui::SubControllerUi::Instance().GetWindowsManager();
-}
-
-uint32_t SubControllerUi::GetSystemId() const {
-    const events::EventsController* events = events::EventsController::Instance();
-    return events ? events->BannerSystemId() : 0;
-}
-
-std::pair<bool, int32_t> SubControllerUi::GetOverrideSettings() {
-    const events::EventsController* framework = events::EventsController::Instance();
-    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
-    if (!core || !core->ui) return {false, 0};
-    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
-}
-
-void SubControllerUi::RequestShowPopup() {
-    if (events::EventsController* events = events::EventsController::Instance()) {
-        events->PublicApi().Ui().RequestShowPopup();
-    }
-}
-
-void SubControllerUi::AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) {
-    RemoveSceneSettings(eventId);
-    if (settings) _sceneSettings[eventId] = std::move(settings);
-}
-
-void SubControllerUi::RemoveSceneSettings(uint32_t eventId) {
-    const auto found = _sceneSettings.find(eventId);
-    if (found == _sceneSettings.end()) return;
-    const auto added = _sceneSettingsAddedTo.find(eventId);
-    if (added != _sceneSettingsAddedTo.end()) {
-        // Only from the manager that still is the scene's: a gone scene took its windows with it.
-        if (added->second && added->second == GetWindowsManager()) added->second->RemoveSceneSettings(found->second);
-        _sceneSettingsAddedTo.erase(added);
-    }
-    _sceneSettings.erase(found);
-}
-
 void SubControllerUi::SetCurrent(PostcardEvent& event) {
-    const auto found = _sceneSettings.find(event.EventId());
-    ui::IWindowsManager* windows = GetWindowsManager();
-    if (found == _sceneSettings.end() || !windows) return;
-    ui::IWindowsManager*& addedTo = _sceneSettingsAddedTo[event.EventId()];
-    if (addedTo == windows) return;
-    windows->AddUiSceneSettings(found->second);
-    addedTo = windows;
+    SetCurrentScene(event.EventId());
 }
 
 Action SubControllerUi::ClickSound(uint32_t) const {
@@ -213,27 +157,15 @@ std::string SubControllerUi::GetEventTitle(uint32_t eventId) const {
 
 namespace {
 
-/// The event's colours of those keys, none when any is missing; the missing names go to the data-error report.
+/// The event's own colours of those keys, none when any is missing; the missing names go to the data-error report.
 template <size_t N>
-std::optional<std::array<Color, N>> OwnColors(PostcardController& controller, const PostcardEvent& event,
-                                              const std::array<std::pair<std::string_view, std::string_view>, N>& keys,
-                                              std::string_view prefix,
-                                              void (*sendReport)(const PostcardEvent&, std::string_view)) {
-    std::array<Color, N> colors{};
-    std::string missing;
-    for (size_t i = 0; i < N; ++i) {
-        const std::optional<Color> color = controller.Themes().GetColor(event.EventId(), std::string(keys[i].first),
-                                                                        events_ui::ThemeLookup{false, false});
-        if (color) {
-            colors[i] = *color;
-        } else {
-            missing += keys[i].second;
-        }
-    }
-    if (missing.empty()) return colors;
-    missing.pop_back();
-    sendReport(event, std::string(prefix) + missing);
-    return std::nullopt;
+std::optional<std::array<Color, N>> EventOwnColors(
+    PostcardController& controller, const PostcardEvent& event,
+    const std::array<std::pair<std::string_view, std::string_view>, N>& keys, std::string_view prefix,
+    void (*sendReport)(const PostcardEvent&, std::string_view)) {
+    return events_ui::CommonEventUiSubControllerBase::OwnColors(
+        controller.Themes(), event.EventId(), keys, prefix,
+        [&event, sendReport](const std::string& message) { sendReport(event, message); });
 }
 
 }  // namespace
@@ -243,16 +175,16 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
     if (!event || event->IsTerminated() || !event->IsCanShowFullUi()) return std::nullopt;
     namespace Keys = Constants::Themes::WinScreen;
     const std::array<std::pair<std::string_view, std::string_view>, 7> keys{{
-        {Keys::GradientTop, "gradient_top,"},
-        {Keys::GradientCenter, "gradient_center,"},
-        {Keys::GradientBottom, "gradient_bottom,"},
-        {Keys::OverlayTop, "overlay_top,"},
-        {Keys::OverlayBottom, "overlay_bottom,"},
-        {Keys::Shadow, "shadow,"},
-        {Keys::ButtonFill, "button_fill,"},
+        {Keys::GradientTop, "gradient_top"},
+        {Keys::GradientCenter, "gradient_center"},
+        {Keys::GradientBottom, "gradient_bottom"},
+        {Keys::OverlayTop, "overlay_top"},
+        {Keys::OverlayBottom, "overlay_bottom"},
+        {Keys::Shadow, "shadow"},
+        {Keys::ButtonFill, "button_fill"},
     }};
-    const auto colors =
-        OwnColors(_controller, *event, keys, "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
+    const auto colors = EventOwnColors(_controller, *event, keys,
+                                       "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventWinScreenData{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
@@ -266,14 +198,14 @@ std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(
     }
     namespace Keys = Constants::Themes::ActionSheet;
     const std::array<std::pair<std::string_view, std::string_view>, 5> keys{{
-        {Keys::TextDefault, "text_default,"},
-        {Keys::TextDisabled, "text_disabled,"},
-        {Keys::SheetBackground, "sheet_bg,"},
-        {Keys::BackgroundPressed, "bg_pressed,"},
-        {Keys::Separator, "separator,"},
+        {Keys::TextDefault, "text_default"},
+        {Keys::TextDisabled, "text_disabled"},
+        {Keys::SheetBackground, "sheet_bg"},
+        {Keys::BackgroundPressed, "bg_pressed"},
+        {Keys::Separator, "separator"},
     }};
-    const auto colors = OwnColors(_controller, *event, keys,
-                                  "action sheet. has no values for: ", &PostcardAnalytics::ActionSheetDataError);
+    const auto colors = EventOwnColors(_controller, *event, keys,
+                                       "action sheet. has no values for: ", &PostcardAnalytics::ActionSheetDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
     return events::EventActionSheetData{c[0], c[1], c[2], c[3], c[4]};
@@ -284,13 +216,13 @@ std::array<Color, 3> SubControllerUi::GetPromoPopupColors(PostcardEvent& event) 
     if (event.IsTerminated() || !event.IsCanShowFullUi()) return none;
     namespace Keys = Constants::Themes::PromoPopup;
     const std::array<std::pair<std::string_view, std::string_view>, 3> keys{{
-        {Keys::GradientTop, "gradient_top,"},
-        {Keys::GradientBottom, "gradient_bottom,"},
-        {Keys::ButtonShadow, "button_shadow,"},
+        {Keys::GradientTop, "gradient_top"},
+        {Keys::GradientBottom, "gradient_bottom"},
+        {Keys::ButtonShadow, "button_shadow"},
     }};
     // Reported as the win screen's colours are: a data error of the Resources package.
-    const auto colors =
-        OwnColors(_controller, event, keys, "promo popup. has no values for: ", &PostcardAnalytics::WinScreenDataError);
+    const auto colors = EventOwnColors(_controller, event, keys,
+                                       "promo popup. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     return colors.value_or(none);
 }
 
@@ -371,47 +303,22 @@ bool SubControllerUi::OpenEventScreenInternal(PostcardEvent& event, const std::s
 
 bool SubControllerUi::OpenLoadingScreenInternal(PostcardEvent& event, Action onClose) {
     if (events::CommonEventPackagesController* packages = event.PackagesController()) packages->ForceRunLastAttempt();
-    events_ui::SubControllerUi& ui = _ui ? *_ui : events_ui::SubControllerUi::Instance();
-    return ui.ShowLoadingScreen(Action(this,
-                                       [this, onClose = std::move(onClose)] {
-                                           if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) {
-                                               sounds->SoundClick();
-                                           }
-                                           if (onClose) onClose();
-                                       }),
-                                event.AnalyticsEventMeta());
+    return ShowFrameworkLoading(std::move(onClose), event.AnalyticsEventMeta(), ClickSound(event.EventId()));
 }
 
 bool SubControllerUi::ShowAlertPopupInternal(PostcardEvent& event, EventsAlertPopupType type, Action button1,
                                              Action button2, const std::string& placement, bool useBack) {
-    const auto withClick = [this](Action action) {
-        return Action(this, [this, action = std::move(action)] {
-            if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) sounds->SoundClick();
-            if (action) action();
-        });
-    };
-    events_ui::AlertPopupRequest request;
-    request.type = type;
-    request.button1 = withClick(std::move(button1));
-    request.button2 = withClick(std::move(button2));
-    request.placement = placement;
-    request.meta = event.AnalyticsEventMeta();
-    request.segment = event.MetaData().segment;
-    request.additions = event.GetAdditional();
-    const auto [overrideSorting, index] = GetOverrideSettings();
-    request.overrideSorting = overrideSorting;
-    request.sortingIndex = index + 1;
-    request.useBack = useBack;
-    events_ui::SubControllerUi& ui = _ui ? *_ui : events_ui::SubControllerUi::Instance();
-    return ui.ShowAlertPopup(request);
+    return ShowFrameworkAlert(type, std::move(button1), std::move(button2), placement, useBack,
+                              event.AnalyticsEventMeta(), event.MetaData().segment, event.GetAdditional(),
+                              ClickSound(event.EventId()));
 }
 
 void SubControllerUi::OpenStartScreen() {
-    (_ui ? *_ui : events_ui::SubControllerUi::Instance()).OpenStartScreen();
+    FrameworkUi().OpenStartScreen();
 }
 
 void SubControllerUi::ReturnToWinScreen() {
-    (_ui ? *_ui : events_ui::SubControllerUi::Instance()).ReturnToWinScreen();
+    FrameworkUi().ReturnToWinScreen();
 }
 
 void SubControllerUi::CloseEventScreen() {
@@ -458,8 +365,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     FillCommon(event, settings, 1);
     // The tutorial is the module's own: it goes without the event's analytics placement and type.
     settings.eventType = 0;
-    return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
-        .OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings), animated);
+    return FrameworkUi().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings), animated);
 }
 
 bool SubControllerUi::OpenPromoPopup(PostcardEvent& event, const std::string& placement, Action onOpen, Action onClosed,
@@ -520,8 +426,7 @@ bool SubControllerUi::OpenPromoPopupDefault(PostcardEvent& event, const std::str
     settings.timer = Timer(event);
     settings.needCloseButton = closeButton;
     FillCommon(event, settings, 1);
-    return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
-        .OpenCommon<events_ui::CommonPromoPopupVc>(std::move(settings), animated);
+    return FrameworkUi().OpenCommon<events_ui::CommonPromoPopupVc>(std::move(settings), animated);
 }
 
 bool SubControllerUi::OpenPromoPopupWithGradient(PostcardEvent& event, const std::string& placement, Action onOpen,
@@ -551,8 +456,7 @@ bool SubControllerUi::OpenPromoPopupWithGradient(PostcardEvent& event, const std
     settings.needCloseButton = closeButton;
     FillCommon(event, settings, 1);
     settings.eventType = 0;
-    return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
-        .OpenCommon<events_ui::CommonPromoPopupWithGradientVc>(std::move(settings), animated);
+    return FrameworkUi().OpenCommon<events_ui::CommonPromoPopupWithGradientVc>(std::move(settings), animated);
 }
 
 namespace {
@@ -585,8 +489,8 @@ bool SubControllerUi::OpenFinishPopupWin(PostcardEvent& event, const std::string
     settings.localizedButton = Text(words, 2);
     FillCommon(event, settings, 1);
     settings.eventType = 0;
-    return OpenFinish(*this, _ui ? *_ui : events_ui::SubControllerUi::Instance(), event, true, placement,
-                      std::move(onOpen), std::move(onClosed), animated, std::move(settings));
+    return OpenFinish(*this, FrameworkUi(), event, true, placement, std::move(onOpen), std::move(onClosed), animated,
+                      std::move(settings));
 }
 
 bool SubControllerUi::OpenFinishPopupLose(PostcardEvent& event, const std::string& placement, Action onOpen,
@@ -603,8 +507,8 @@ bool SubControllerUi::OpenFinishPopupLose(PostcardEvent& event, const std::strin
     settings.addTimerElapsed = true;
     FillCommon(event, settings, 1);
     settings.eventType = 0;
-    return OpenFinish(*this, _ui ? *_ui : events_ui::SubControllerUi::Instance(), event, false, placement,
-                      std::move(onOpen), std::move(onClosed), animated, std::move(settings));
+    return OpenFinish(*this, FrameworkUi(), event, false, placement, std::move(onOpen), std::move(onClosed), animated,
+                      std::move(settings));
 }
 
 bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& placement,
@@ -657,35 +561,17 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
         sounds->PlaySound(event.EventId(), PostcardCommonSoundPlacement::event_postcard_win);
     }
     // The caller waits for on-closed only when a popup really opened.
-    return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
-        .OpenCommon<events_ui::CommonRewardPopupVc>(std::move(settings), animated);
+    return FrameworkUi().OpenCommon<events_ui::CommonRewardPopupVc>(std::move(settings), animated);
 }
 
 std::vector<SubControllerUi::RewardPage> SubControllerUi::ComposeRewardPages(
     const PostcardEventRewardsSliderPagesScriptable& asset, std::optional<uint32_t> awardId,
     const std::vector<PostcardEventBalanceReward>& rewards, const std::function<bool(const std::string&)>& exists) {
-    std::vector<RewardPage> pages;
-    bool awardDone = false;
-    const auto tryAddAward = [&](bool additional) {
-        if (std::exchange(awardDone, true) || !awardId) return;
-        const std::string& page = additional ? asset.AwardPageAdditional : asset.AwardPageSolo;
-        if (!page.empty() && exists(page)) pages.push_back({page, true, *awardId});
-    };
-    for (const PostcardEventBalanceReward& reward : rewards) {
-        const std::string page = asset.GetRewardPage(reward.rewardType);
-        if (page.empty() || !exists(page)) continue;
-        tryAddAward(true);
-        // Two rewards shown on one page add up there.
-        const auto found =
-            std::ranges::find_if(pages, [&](const RewardPage& each) { return !each.isAward && each.name == page; });
-        if (found != pages.end()) {
-            found->value += reward.amount;
-        } else {
-            pages.push_back({page, false, reward.amount});
-        }
+    events_ui::CommonEventRewardsSliderPages pages{asset.AwardPageSolo, asset.AwardPageAdditional, {}};
+    for (const PostcardCommonRewardItem& item : asset.CommonRewardPages) {
+        pages.CommonRewardPages.push_back({item.RewardType, item.RewardPage});
     }
-    tryAddAward(false);
-    return pages;
+    return events_ui::ComposeRewardPages(pages, awardId, rewards, exists);
 }
 
 bool SubControllerUi::OpenRewardAvatarPopup(PostcardEvent& event, const std::string&, std::optional<uint32_t> avatarId,
@@ -760,8 +646,7 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
     settings.background.radius = background->radius;
     settings.buttonShadowThemeKey = std::string(Constants::Themes::GradualLaunch::LockedPopupButtonShadow);
     FillCommon(event, settings, 2);
-    return (_ui ? *_ui : events_ui::SubControllerUi::Instance())
-        .OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+    return FrameworkUi().OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
 }
 
 bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
@@ -793,21 +678,21 @@ bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::strin
 }
 
 void SubControllerUi::ClosePromoPopup() {
-    events_ui::SubControllerUi& ui = _ui ? *_ui : events_ui::SubControllerUi::Instance();
+    events_ui::SubControllerUi& ui = FrameworkUi();
     ui.CloseCommon<events_ui::CommonPromoPopupVc>();
     ui.CloseCommon<events_ui::CommonPromoPopupWithGradientVc>();
 }
 
 void SubControllerUi::CloseFinishPopup() {
-    (_ui ? *_ui : events_ui::SubControllerUi::Instance()).CloseCommon<events_ui::CommonFinishPopupVc>();
+    FrameworkUi().CloseCommon<events_ui::CommonFinishPopupVc>();
 }
 
 void SubControllerUi::CloseWelcomePopup() {
-    (_ui ? *_ui : events_ui::SubControllerUi::Instance()).CloseCommon<events_ui::CommonTutorialPopupVc>();
+    FrameworkUi().CloseCommon<events_ui::CommonTutorialPopupVc>();
 }
 
 void SubControllerUi::CloseGradualLaunchPopup() {
-    (_ui ? *_ui : events_ui::SubControllerUi::Instance()).CloseCommon<events_ui::CommonGradualLaunchLockedPopupVc>();
+    FrameworkUi().CloseCommon<events_ui::CommonGradualLaunchLockedPopupVc>();
 }
 
 void SubControllerUi::CloseGetMorePopup() {

@@ -14,7 +14,9 @@
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardSubControllers.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
@@ -29,13 +31,12 @@ class PostcardEvent;
 /// Where the postcard reaches the game's windows: its event screen behind the framework's opening flow, the common
 /// popups with the event's content, the get-more and locked popups, and the colours and texts that the game asks of
 /// an event. Every asset comes from the event's current Resources package; missing data opens nothing.
-class SubControllerUi final : public Object, public IPostcardUi {
+class SubControllerUi final : public events_ui::CommonEventUiSubControllerBase, public IPostcardUi {
 public:
     static constexpr std::string_view kTag = "[ui.controller]";
 
     SubControllerUi(PostcardController& controller, bool withFade) : _controller(controller), _withFade(withFade) {}
 
-    void Initialize(events_ui::SubControllerUi& ui) { _ui = &ui; }
     /// The module's screens.
     void SetWindows(std::shared_ptr<IPostcardWindows> windows) { _windows = std::move(windows); }
     IPostcardWindows* Windows() const { return _windows.get(); }
@@ -84,13 +85,7 @@ public:
                          const std::vector<PostcardEventBalanceReward>& rewards, Action onOpen, Action onClosed,
                          bool animated, int32_t startPage) override;
     /// One page of the reward popup: a reward type's page with the summed amount, or an award page with its id.
-    struct RewardPage {
-        std::string name;
-        bool isAward = false;
-        uint32_t value = 0;
-
-        bool operator==(const RewardPage&) const = default;
-    };
+    using RewardPage = events_ui::CommonEventRewardPage;
     /// The pages in the order they show: the award's next to other rewards first, or alone as the solo page.
     static std::vector<RewardPage> ComposeRewardPages(const PostcardEventRewardsSliderPagesScriptable& asset,
                                                       std::optional<uint32_t> awardId,
@@ -112,15 +107,9 @@ public:
     void CloseGetMorePopup() override;
 
     // Small services.
-    void RequestShowPopup() override;
+    void RequestShowPopup() override { RequestFrameworkPopup(); }
     /// The event whose scene settings the windows use: they are added to the present windows manager.
     void SetCurrent(PostcardEvent& event);
-    void AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings);
-    void RemoveSceneSettings(uint32_t eventId);
-    uint32_t GetSystemId() const;
-    ui::IWindowsManager* GetWindowsManager() const;
-    /// The framework's popup sorting: (override, index).
-    static std::pair<bool, int32_t> GetOverrideSettings();
     void TerminateWidget(const core::QuilId& widgetId) override { TerminateWidgetRequest.Raise(widgetId); }
     Event<const core::QuilId&> TerminateWidgetRequest;
 
@@ -155,13 +144,9 @@ private:
     events_ui::SlideTranslation Translator(uint32_t eventId) const;
 
     PostcardController& _controller;
-    events_ui::SubControllerUi* _ui = nullptr;
     std::shared_ptr<IPostcardWindows> _windows;
     bool _withFade;
     bool _isOpenFromWinScreen = false;
-    std::map<uint32_t, ui::UiSceneSettingsPtr> _sceneSettings;
-    /// The windows manager that each event's scene settings went to.
-    std::map<uint32_t, ui::IWindowsManager*> _sceneSettingsAddedTo;
 };
 
 template <class T>

@@ -1,0 +1,114 @@
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
+
+#include <algorithm>
+
+#include "engine/assets/BundleTemplate.h"
+#include "engine/ui/builder/Element.h"
+#include "liveops/events/packages/SubControllerPackages.h"
+#include "ui/framework/windows/IWindowsManager.h"
+
+namespace veltrix::events_ui {
+
+uint32_t CommonEventUiSubControllerBase::GetSystemId() {
+    const events::EventsController* events = events::EventsController::Instance();
+    return events ? events->BannerSystemId() : 0;
+}
+
+std::pair<bool, int32_t> CommonEventUiSubControllerBase::GetOverrideSettings() {
+    const events::EventsController* framework = events::EventsController::Instance();
+    const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr;
+    if (!core || !core->ui) return {false, 0};
+    return {core->ui->isOverrideSorting, core->ui->sortingIndex};
+}
+
+void CommonEventUiSubControllerBase::RequestFrameworkPopup() {
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->PublicApi().Ui().RequestShowPopup();
+    }
+}
+
+bool CommonEventUiSubControllerBase::ShowFrameworkAlert(EventsAlertPopupType type, Action button1, Action button2,
+                                                        const std::string& placement, bool useBack,
+                                                        const events::AnalyticsEventMeta& meta, uint32_t segment,
+                                                        platform::AnalyticsParams additions, const Action& click) {
+    const auto withClick = [this, &click](Action action) {
+        return Action(this, [click, action = std::move(action)] {
+            click();
+            action();
+        });
+    };
+    AlertPopupRequest request;
+    request.type = type;
+    request.button1 = withClick(std::move(button1));
+    request.button2 = withClick(std::move(button2));
+    request.placement = placement;
+    request.meta = meta;
+    request.segment = segment;
+    request.additions = std::move(additions);
+    const auto [overrideSorting, index] = GetOverrideSettings();
+    request.overrideSorting = overrideSorting;
+    request.sortingIndex = index + 1;
+    request.useBack = useBack;
+    return FrameworkUi().ShowAlertPopup(request);
+}
+
+bool CommonEventUiSubControllerBase::ShowFrameworkLoading(Action onClose, const events::AnalyticsEventMeta& meta,
+                                                          const Action& click) {
+    return FrameworkUi().ShowLoadingScreen(Action(this,
+                                                  [click, onClose = std::move(onClose)] {
+                                                      click();
+                                                      onClose();
+                                                  }),
+                                           meta);
+}
+
+void CommonEventUiSubControllerBase::AddSceneSettings(uint32_t eventId, ui::UiSceneSettingsPtr settings) {
+    RemoveSceneSettings(eventId);
+    if (settings) _sceneSettings[eventId] = std::move(settings);
+}
+
+void CommonEventUiSubControllerBase::RemoveSceneSettings(uint32_t eventId) {
+    const auto found = _sceneSettings.find(eventId);
+    if (found == _sceneSettings.end()) return;
+    const auto added = _sceneSettingsAddedTo.find(eventId);
+    if (added != _sceneSettingsAddedTo.end()) {
+        // Only from the manager that still is the scene's: a gone scene took its windows with it.
+        if (added->second && added->second == GetWindowsManager()) added->second->RemoveSceneSettings(found->second);
+        _sceneSettingsAddedTo.erase(added);
+    }
+    _sceneSettings.erase(found);
+}
+
+void CommonEventUiSubControllerBase::SetCurrentScene(uint32_t eventId) {
+    const auto found = _sceneSettings.find(eventId);
+    ui::IWindowsManager* windows = GetWindowsManager();
+    if (found == _sceneSettings.end() || !windows) return;
+    ui::IWindowsManager*& addedTo = _sceneSettingsAddedTo[eventId];
+    if (addedTo == windows) return;
+    windows->AddUiSceneSettings(found->second);
+    addedTo = windows;
+}
+
+std::optional<events::MasterConfigEventPackage> CommonEventUiSubControllerBase::ResourcesPackage(
+    const std::vector<events::MasterConfigEventPackage>& current) {
+    const auto found =
+        std::ranges::find(current, events::EventPackageType::Resources, &events::MasterConfigEventPackage::packageType);
+    if (found == current.end()) return std::nullopt;
+    return *found;
+}
+
+BundlePtr CommonEventUiSubControllerBase::OpenResources(events::SubControllerPackages* packages,
+                                                        const std::vector<events::MasterConfigEventPackage>& current,
+                                                        uint32_t eventId) {
+    const std::optional<events::MasterConfigEventPackage> package = ResourcesPackage(current);
+    if (!package || !packages) return nullptr;
+    return packages->OpenBundle(events::EventPackageType::Resources, package->packageId, eventId);
+}
+
+ui::Element CommonEventUiSubControllerBase::FromTemplate(std::string name,
+                                                         std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    return ui::Element(std::move(name)).Finish([source](Node& node) { source->Instantiate(&node); });
+}
+
+}  // namespace veltrix::events_ui

@@ -1,0 +1,393 @@
+#include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
+
+#include <algorithm>
+
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
+#include "engine/assets/BundleTemplate.h"
+#include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/map/MapSimpleAnalytics.h"
+#include "liveops/map/MapSimpleController.h"
+#include "liveops/map/MapSimpleEvent.h"
+#include "liveops/map/ui/MapSimpleUiConstants.h"
+#include "liveops/map/ui/SubControllerUi.h"
+#include "localization/controller/LocalizationControllerBase.h"
+
+namespace veltrix::map {
+
+namespace {
+
+namespace Keys = Constants::Localization::Keys;
+namespace BannerThemes = UiConstants::Themes::Banner;
+
+constexpr Color kTop = Color::Hex(0x4FC3A1);
+constexpr Color kBottom = Color::Hex(0x2E87ED);
+constexpr Color kPlayText = Color::Hex(0x2E87ED);
+
+const events_ui::ThemeLookup kOwnOnly{.globalFallback = false, .otherFallback = false};
+
+MapSimpleEvent* FindEvent(uint32_t eventId) {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    return controller ? controller->GetEvent(eventId) : nullptr;
+}
+
+SubControllerUi* Ui() {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    return controller ? dynamic_cast<SubControllerUi*>(controller->Ui()) : nullptr;
+}
+
+kit::CountdownKeys TimerKeys() {
+    return {std::string(Keys::TimerD), std::string(Keys::TimerH), std::string(Keys::TimerM), std::string(Keys::TimerS)};
+}
+
+}  // namespace
+
+// The button.
+
+void MapSimpleEventBannerButton::Initialize(MapSimpleController&, MapSimpleEvent& event,
+                                            MapMultiGraphicButton* multiGraphic) {
+    _eventId = event.EventId();
+    _multiGraphicButton = multiGraphic;
+    if (auto* localization = localization::LocalizationControllerBase::Instance();
+        localization && !_listensToLanguage) {
+        _listensToLanguage = true;
+        localization->OnLanguageChange.Subscribe(this, [this] {
+            if (_updateText) _updateText();
+        });
+    }
+}
+
+void MapSimpleEventBannerButton::SetButtonState(bool isComplete) {
+    if (isComplete) {
+        SetButtonCompleted();
+    } else {
+        SetButtonPlay();
+    }
+}
+
+void MapSimpleEventBannerButton::ApplyColor(std::string_view key, const std::function<void(Color)>& apply) const {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    if (!controller) return;
+    if (const std::optional<Color> color = controller->Themes().GetColor(_eventId, std::string(key), kOwnOnly, 0u)) {
+        apply(*color);
+    }
+}
+
+void MapSimpleEventBannerButton::SetLabel(std::string_view key) {
+    _updateText = [this, key = std::string(key)] {
+        SubControllerUi* ui = Ui();
+        if (_parts.text && ui) _parts.text->SetText(ui->Text(_eventId, key));
+        ConfigureButtonSize();
+    };
+    _updateText();
+}
+
+void MapSimpleEventBannerButton::SetButtonPlay() {
+    if (_parts.background) _parts.background->SetEnabled(true);
+    ApplyColor(BannerThemes::TextPlay, [this](Color color) {
+        if (_parts.text) _parts.text->SetColor(color);
+    });
+    ApplyColor(BannerThemes::BackgroundPlay, [this](Color color) {
+        if (_parts.background) _parts.background->SetColor(color);
+    });
+    SetLabel(Keys::BannerPlay);
+}
+
+void MapSimpleEventBannerButton::SetButtonCompleted() {
+    if (_parts.background) _parts.background->SetEnabled(false);
+    ApplyColor(BannerThemes::TextCompleted, [this](Color color) {
+        if (_parts.text) _parts.text->SetColor(color);
+    });
+    SetLabel(Keys::BannerDone);
+}
+
+void MapSimpleEventBannerButton::ConfigureButtonSize() {
+    if (!_parts.parentRt || !_parts.selfRt || !_parts.text) return;
+    const float maximum = _parts.parentRt->Size().x - 2 * minButtonIndent;
+    const float wanted = _parts.text->PreferredWidth() + sideOffsetsWithText.x + sideOffsetsWithText.y;
+    const float width = std::min(std::max(wanted, minButtonSize), maximum);
+    _parts.selfRt->SetWidth(width);
+    if (_parts.contentRt) _parts.contentRt->SetWidth(std::min(wanted, width));
+    Node* label = _parts.text->GetNode();
+    label->SetAnchors({0, 0}, {1, 1});
+    label->SetOffsets({sideOffsetsWithText.x, 0}, {-sideOffsetsWithText.y, 0});
+}
+
+const std::string& MapSimpleEventBannerButton::LabelText() const {
+    static const std::string kNone;
+    return _parts.text ? _parts.text->Text() : kNone;
+}
+
+bool MapSimpleEventBannerButton::IsBackgroundShown() const {
+    return _parts.background && _parts.background->IsEnabled();
+}
+
+void MapSimpleEventBannerButton::OnDestroy() {
+    if (auto* localization = localization::LocalizationControllerBase::Instance(); localization && _listensToLanguage) {
+        localization->OnLanguageChange.UnsubscribeAll(this);
+    }
+    _listensToLanguage = false;
+    _updateText = nullptr;
+}
+
+// The gradient.
+
+void MapSimpleEventBannerGradient::Awake() {
+    _gradient = GetNode()->GetComponent<ui::UIGradient>();
+}
+
+void MapSimpleEventBannerGradient::Configure(MapSimpleController& controller, uint32_t eventId) {
+    _eventId = eventId;
+    if (!_isSubscribed) {
+        _isSubscribed = true;
+        controller.Themes().ThemeChanged.Subscribe({this, &MapSimpleEventBannerGradient::Apply});
+    }
+    Apply();
+}
+
+void MapSimpleEventBannerGradient::Apply() {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    if (!controller || !_gradient) return;
+    const auto& themes = controller->Themes();
+    const std::optional<Color> top = themes.GetColor(_eventId, _colorKeyTop, kOwnOnly, 0u);
+    const std::optional<Color> bottom = top ? themes.GetColor(_eventId, _colorKeyBottom, kOwnOnly, 0u) : std::nullopt;
+    if (!top || !bottom) return;
+    _gradient->color1 = *top;
+    _gradient->color2 = *bottom;
+    _gradient->SetEnabled(true);
+    _gradient->ManualUpdate();
+}
+
+void MapSimpleEventBannerGradient::OnDestroy() {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    if (controller && _isSubscribed) controller->Themes().ThemeChanged.UnsubscribeAll(this);
+    _isSubscribed = false;
+}
+
+// The banner.
+
+ui::Element MapSimpleEventUiBannerView::Template(const MapSimpleBannerSettings& settings) {
+    return ui::View<MapSimpleEventUiBannerView>(&MapSimpleEventUiBannerView::Compose, settings);
+}
+
+void MapSimpleEventUiBannerView::RegisterBuilder() {
+    if (engine::BundleTemplate::HasBuilder("MapSimpleEventUiBanner")) return;
+    engine::BundleTemplate::RegisterBuilder(
+        "MapSimpleEventUiBanner", [](const engine::BundleTemplate& source, Node* parent) {
+            MapSimpleBannerSettings settings;
+            engine::SettingsCodec<MapSimpleBannerSettings>::Read(
+                engine::SettingsReader(source.Parameters(), source.Name()), settings);
+            if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+            return Template(settings).Build(parent);
+        });
+}
+
+ui::Element MapSimpleEventUiBannerView::Compose() {
+    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
+    const ui::TextOptions timer{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
+    const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
+    return ui::Element("MapSimpleEventBanner")
+        .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
+                 .Name("Backdrop")
+                 .Inset()
+                 .With<ui::UIGradient>(kTop, kBottom, 0)
+                 .With<MapSimpleEventBannerGradient>(_settings.ColorKeyTop, _settings.ColorKeyBottom)
+                 .Into(_background),
+             ui::Circle(64, Color::White().WithAlpha(0.22f))
+                 .Name("PictureRoot")
+                 .Top(8)
+                 .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).IgnoreInput()),
+             ui::Text("", title)
+                 .Name("Title")
+                 .Top(76)
+                 .Left(8)
+                 .Right(8)
+                 .Height(22)
+                 .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
+                 .Into(_localizedTexts),
+             ui::Text("", timer)
+                 .Name("Timer")
+                 .Top(100)
+                 .Height(18)
+                 .With<banners::QuilBannerTimer>(8.f)
+                 .With<events_ui::CommonEventCountdown>()
+                 .Into(_timer),
+             ui::Box(ui::Pill(Color::White())
+                         .Name("ButtonBackground")
+                         .Inset()
+                         .IgnoreInput()
+                         .Into(_buttonBackground)
+                         .Into(_targetGraphic),
+                     ui::Text("", button).Name("Label").Inset().IgnoreInput().Into(_buttonLabel))
+                 .Name("Button")
+                 .Bottom(12)
+                 .Height(36)
+                 .Width(120)
+                 .Finish([this](Node& node) {
+                     _configuratorButton =
+                         node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{
+                             node.Parent(), &node, &node, _buttonBackground, _buttonLabel});
+                 }))
+        .With<MapMultiGraphicButton>()
+        .Into(_multiGraphic)
+        .With<banners::QuilBannerButton>()
+        .Into(_bannerButton)
+        .Into(_button);
+}
+
+MapSimpleEvent* MapSimpleEventUiBannerView::Event() const {
+    return FindEvent(_eventId);
+}
+
+bool MapSimpleEventUiBannerView::IsFirstShow() const {
+    const MapSimpleEvent* event = Event();
+    return !event || !event->MetaData().HasFlag(MapSimpleEventFlags::BannerShown);
+}
+
+void MapSimpleEventUiBannerView::OnInitialize(banners::BannerData& data) {
+    _eventId = data.BannerId().itemId;
+    MapSimpleController* controller = MapSimpleController::Instance();
+    MapSimpleEvent* event = Event();
+    if (event) {
+        event->BannerAnalytics().SetBannerState("ready");
+        event->BannerAnalytics().SetBannerType(BannerType());
+    }
+    EventUiBannerBase::OnInitialize(data);
+    if (controller && _background) _background->Configure(*controller, _eventId);
+    if (_timer) _timer->Initialize(Constants::Common::EventTypeId, _eventId, TimerKeys());
+    if (controller && event && _configuratorButton) _configuratorButton->Initialize(*controller, *event, _multiGraphic);
+    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : _localizedTexts) {
+        if (text) text->Initialize(Constants::Common::EventTypeId, _eventId);
+    }
+    SetState();
+}
+
+void MapSimpleEventUiBannerView::SetButtonInteractable(bool interactable) {
+    if (_button) _button->SetInteractable(interactable);
+}
+
+bool MapSimpleEventUiBannerView::IsButtonInteractable() const {
+    return _button && _button->IsInteractable();
+}
+
+void MapSimpleEventUiBannerView::SetState() {
+    MapSimpleEvent* event = Event();
+    if (!event) return;
+    if (_configuratorButton) _configuratorButton->SetButtonState(event->Progress().IsComplete());
+    if (_button) _button->SetTargetGraphic(_targetGraphic);
+}
+
+void MapSimpleEventUiBannerView::ConfigureTimers() {
+    MapSimpleEvent* event = Event();
+    if (!event || !_timer) return;
+    const bool over =
+        IsFinished(event->GeneralState()) || core::KTime::Now() > core::FromUnixTimestamp(event->FinishDate());
+    if (over) return _timer->ManualHide();
+    _timer->ConfigureTimers(event->FinishDate());
+}
+
+void MapSimpleEventUiBannerView::OnEventStateChanged() {
+    MapSimpleEvent* event = Event();
+    if (event && IsFinished(event->GeneralState())) SetButtonInteractable(false);
+    SetState();
+    ConfigureTimers();
+}
+
+void MapSimpleEventUiBannerView::InternalSubscribe() {
+    EventUiBannerBase::InternalSubscribe();
+    MapSimpleEvent* event = Event();
+    if (!event || _isSubscribed) return;
+    _isSubscribed = true;
+    event->EventStateChanged.Subscribe({this, &MapSimpleEventUiBannerView::OnEventStateChanged});
+}
+
+void MapSimpleEventUiBannerView::InternalUnsubscribe() {
+    EventUiBannerBase::InternalUnsubscribe();
+    if (!_isSubscribed) return;
+    _isSubscribed = false;
+    if (MapSimpleEvent* event = Event()) event->EventStateChanged.UnsubscribeAll(this);
+}
+
+void MapSimpleEventUiBannerView::OnShow() {
+    ConfigureTimers();
+    MapSimpleEvent* event = Event();
+    if (event) SetButtonInteractable(IsActive(event->GeneralState()));
+    SetState();
+    if (event) event->OnBannerShown(BannerType());
+    EventUiBannerBase::OnShow();
+}
+
+void MapSimpleEventUiBannerView::OnHide() {
+    if (_timer) _timer->Stop();
+    if (MapSimpleEvent* event = Event()) event->OnBannerHide();
+}
+
+void MapSimpleEventUiBannerView::OnFocusChanged(bool isFocus) {
+    if (MapSimpleEvent* event = Event()) event->BannerAnalytics().OnFocusChanged(isFocus);
+}
+
+void MapSimpleEventUiBannerView::OnClick() {
+    MapSimpleEvent* event = Event();
+    SubControllerUi* ui = Ui();
+    if (!event || !ui || !IsActive(event->GeneralState())) return;
+    ui->Sounds().SoundClick();
+    event->Onboarding().BannerClick();
+    const Ref<MapSimpleEvent> owner(event);
+    ui->TryOpenEventScreenFromBanner(*event);
+    if (MapSimpleEvent* live = owner.Get()) MapSimpleAnalytics::OnBannerClick(*live, BannerType());
+}
+
+void MapSimpleEventUiBannerView::CreateIdLabel(uint32_t eventId) {
+    Node* node = Node::Create("EventIdLabel", GetNode());
+    node->SetAnchors({0, 0}, {1, 1});
+    node->SetSizeDelta({-16, -16});
+    auto* label = node->AddComponent<engine::Label>(std::to_string(eventId));
+    label->SetFontSize(18);
+    label->SetColor(Color::White());
+    label->SetAlignment(engine::TextAlignment::TopLeft);
+    label->SetEffects({.outlineWidth = 0.15f, .outlineColor = Color::Black()});
+    label->SetRaycastTarget(false);
+}
+
+void MapSimpleEventUiBannerView::OnDestroy() {
+    InternalUnsubscribe();
+    if (_timer) _timer->Stop();
+    EventUiBannerBase::OnDestroy();
+}
+
+// The provider.
+
+banners::BannerCreationData SubControllerBanner::MakeRequest(MapSimpleEvent& event, uint32_t startDate) {
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banners::BannerCreationData request;
+    request.bannerData = std::make_shared<banners::BannerData>(
+        event.MetaData().HasFlag(MapSimpleEventFlags::BannerShown), id, startDate);
+    // Built on demand, and nothing once the event is gone.
+    request.viewTemplateGetter = [owner = Ref<MapSimpleEvent>(&event)]() -> ui::Element {
+        MapSimpleEvent* live = owner.Get();
+        if (!live || !live->Banner()) return {};
+        return live->Banner()();
+    };
+    return request;
+}
+
+void SubControllerBanner::RequestShowBanner(uint32_t, uint32_t startDate, MapSimpleEvent& event) {
+    _newer->NewBannerRequestShow.Raise(MakeRequest(event, startDate));
+}
+
+void SubControllerBanner::RequestHideBanner(uint32_t eventId) {
+    BannerRequestHide.Raise(Constants::Common::EventTypeId, eventId);
+}
+
+std::vector<banners::BannerCreationData> MapSimpleBannersNewerForm::GetVisibleBanners() const {
+    std::vector<banners::BannerCreationData> banners;
+    for (const std::shared_ptr<MapSimpleEvent>& event : _controller.LiveEvents()) {
+        if (!event->IsCanShowBanner() || event->MetaData().HasFlag(MapSimpleEventFlags::BannerDisappearShown)) continue;
+        banners.push_back(SubControllerBanner::MakeRequest(*event, event->StartDate()));
+    }
+    return banners;
+}
+
+}  // namespace veltrix::map

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Settings.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/banners/EventBannerViews.h"
+#include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/events_ui/common/CommonEventCountdown.h"
+#include "liveops/map/MapSimpleSubControllers.h"
+#include "liveops/map/common/MapCommonUi.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
+
+namespace veltrix::map {
+
+class MapSimpleController;
+class MapSimpleEvent;
+
+/// The carousel banner's template parameters ("MapSimpleEventUiBanner" of the Banner package).
+struct MapSimpleBannerSettings {
+    static constexpr std::string_view kSettingsType = "MapSimpleBannerSettings";
+
+    std::string Picture;
+    std::string ColorKeyTop = "um_ev_map_simple_banner_top";
+    std::string ColorKeyBottom = "um_ev_map_simple_banner_bottom";
+    /// `Picture`, loaded from the package by the template's builder; not read from the file.
+    SpritePtr LoadedPicture;
+
+    static constexpr auto Schema() {
+        using S = MapSimpleBannerSettings;
+        return engine::SettingsSchema{engine::Setting("Picture", &S::Picture),
+                                      engine::Setting("ColorKeyTop", &S::ColorKeyTop),
+                                      engine::Setting("ColorKeyBottom", &S::ColorKeyBottom)};
+    }
+};
+
+/// The banner's one button: "play" while the map runs, "done" once it is complete, sized to its label between a
+/// minimum and the banner's width.
+class MapSimpleEventBannerButton final : public engine::Component {
+public:
+    struct Parts {
+        Ref<Node> parentRt;
+        Ref<Node> selfRt;
+        Ref<Node> contentRt;
+        Ref<engine::Image> background;
+        Ref<engine::Label> text;
+    };
+
+    explicit MapSimpleEventBannerButton(Parts parts) : _parts(std::move(parts)) {}
+
+    void Initialize(MapSimpleController& controller, MapSimpleEvent& event, MapMultiGraphicButton* multiGraphic);
+    void SetButtonState(bool isComplete);
+    void SetButtonPlay();
+    void SetButtonCompleted();
+    void ConfigureButtonSize();
+
+    const std::string& LabelText() const;
+    bool IsBackgroundShown() const;
+
+    Vec2 sideOffsetsWithIcon{6, 8};
+    Vec2 sideOffsetsWithText{8, 8};
+    float minButtonSize = 72;
+    float minButtonIndent = 16;
+
+private:
+    void OnDestroy() override;
+    void ApplyColor(std::string_view key, const std::function<void(Color)>& apply) const;
+    void SetLabel(std::string_view key);
+
+    Parts _parts;
+    uint32_t _eventId = 0;
+    Ref<MapMultiGraphicButton> _multiGraphicButton;
+    std::function<void()> _updateText;
+    bool _listensToLanguage = false;
+};
+
+/// The banner's background: the event's two theme colours when it has both, else the template's.
+class MapSimpleEventBannerGradient final : public engine::Component {
+public:
+    MapSimpleEventBannerGradient(std::string colorKeyTop, std::string colorKeyBottom)
+        : _colorKeyTop(std::move(colorKeyTop)), _colorKeyBottom(std::move(colorKeyBottom)) {}
+
+    void Configure(MapSimpleController& controller, uint32_t eventId);
+    void Apply();
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+
+    std::string _colorKeyTop;
+    std::string _colorKeyBottom;
+    Ref<ui::UIGradient> _gradient;
+    uint32_t _eventId = 0;
+    bool _isSubscribed = false;
+};
+
+/// The map event's banner in the main screen's carousel: the event's picture and title, its countdown and one
+/// button. A tap while the event is Active opens the map.
+class MapSimpleEventUiBannerView final : public events_ui::EventUiBannerBase {
+public:
+    static constexpr std::string_view kBannerType = "map_simple_banner";
+
+    static ui::Element Template(const MapSimpleBannerSettings& settings = {});
+    /// "MapSimpleEventUiBanner" of a Banner package: its parameters are a `MapSimpleBannerSettings`.
+    static void RegisterBuilder();
+
+    explicit MapSimpleEventUiBannerView(MapSimpleBannerSettings settings)
+        : EventUiBannerBase({}), _settings(std::move(settings)) {}
+
+    bool IsFirstShow() const override;
+    Graphic* ButtonTargetGraphic() const { return _targetGraphic; }
+    events_ui::CommonEventCountdown* Countdown() const { return _timer; }
+    MapSimpleEventBannerButton* ConfiguratorButton() const { return _configuratorButton; }
+    bool IsButtonInteractable() const;
+    /// A developer's label with the event's id; no event flow calls it.
+    void CreateIdLabel(uint32_t eventId);
+
+protected:
+    std::string GetCurrentStateName() const override { return {}; }
+    void SetState() override;
+    void InternalSubscribe() override;
+    void InternalUnsubscribe() override;
+    void OnInitialize(banners::BannerData& data) override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnFocusChanged(bool isFocus) override;
+    void OnClick() override;
+    void OnDestroy() override;
+
+private:
+    ui::Element Compose();
+    MapSimpleEvent* Event() const;
+    void ConfigureTimers();
+    void OnEventStateChanged();
+    void SetButtonInteractable(bool interactable);
+
+    MapSimpleBannerSettings _settings;
+    Ref<MapSimpleEventBannerGradient> _background;
+    Ref<MapMultiGraphicButton> _multiGraphic;
+    Ref<MapSimpleEventBannerButton> _configuratorButton;
+    Ref<Graphic> _targetGraphic;
+    Ref<engine::Image> _buttonBackground;
+    Ref<engine::Label> _buttonLabel;
+    Ref<events_ui::CommonEventCountdown> _timer;
+    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> _localizedTexts;
+    uint32_t _eventId = 0;
+    bool _isSubscribed = false;
+};
+
+/// The map events' banners in the carousel, for the framework's newer question.
+class MapSimpleBannersNewerForm final : public events_ui::IEventTypeProviderUiBanner {
+public:
+    explicit MapSimpleBannersNewerForm(MapSimpleController& controller) : _controller(controller) {}
+
+    /// One banner for each event that may show one and has not shown its farewell.
+    std::vector<banners::BannerCreationData> GetVisibleBanners() const override;
+
+private:
+    MapSimpleController& _controller;
+};
+
+/// The map type's banner provider.
+class SubControllerBanner final : public Object, public IMapSimpleBanner {
+public:
+    explicit SubControllerBanner(MapSimpleController& controller)
+        : _newer(std::make_shared<MapSimpleBannersNewerForm>(controller)) {}
+
+    void RequestShowBanner(uint32_t eventId, uint32_t startDate, MapSimpleEvent& event) override;
+    void RequestHideBanner(uint32_t eventId) override;
+    /// The older form: the map never answers in it.
+    std::vector<events::BannerRequestMeta> GetVisibleBanners() const override { return {}; }
+
+    /// Registered among the type's features, where the framework looks for it.
+    const std::shared_ptr<MapSimpleBannersNewerForm>& NewerForm() const { return _newer; }
+    static banners::BannerCreationData MakeRequest(MapSimpleEvent& event, uint32_t startDate);
+
+private:
+    std::shared_ptr<MapSimpleBannersNewerForm> _newer;
+};
+
+}  // namespace veltrix::map

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "../MapSimpleFixture.h"
+#include "core/container/ProjectContext.h"
+#include "core/text/ILocalizationListener.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
+#include "liveops/map/common/MapDefaultLook.h"
+#include "liveops/map/ui/MapSimpleEventScreenVc.h"
+#include "liveops/map/ui/MapSimpleFeatures.h"
+#include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
+#include "support/localization/BuiltInStrings.h"
+#include "support/ui/UiKit.h"
+#include "ui/framework/windows/UiRoot.h"
+#include "ui/framework/windows/WindowsManager.h"
+
+namespace veltrix::map::test {
+namespace {
+
+using events::EventsRewardType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Page = events_ui::CommonEventRewardPage;
+
+// The reward popup's pages.
+
+TEST(MapSimpleRewardPagesTest, TheAwardLeadsOtherRewardsOrStandsAloneAndOneTypeAddsUp) {
+    events_ui::CommonEventRewardsSliderPages asset;
+    asset.AwardPageSolo = "solo";
+    asset.AwardPageAdditional = "additional";
+    asset.CommonRewardPages = {{1, "hints"}, {2, "coins"}};
+    const auto has = [](const std::string& name) { return name != "missing"; };
+    const auto reward = [](EventsRewardType type, uint32_t amount) {
+        return MapSimpleEventBalanceReward{.rewardType = static_cast<uint8_t>(type), .amount = amount};
+    };
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> award;
+        std::vector<MapSimpleEventBalanceReward> rewards;
+        std::vector<Page> pages;
+    };
+    const std::vector<Case> cases{
+        {"award and two types",
+         501u,
+         {reward(EventsRewardType::Coins, 50), reward(EventsRewardType::Hints, 3)},
+         {{"additional", true, 501}, {"coins", false, 50}, {"hints", false, 3}}},
+        {"award alone", 501u, {}, {{"solo", true, 501}}},
+        {"a type without a page", 501u, {reward(EventsRewardType::Custom, 1)}, {{"solo", true, 501}}},
+        {"one type twice",
+         std::nullopt,
+         {reward(EventsRewardType::Coins, 50), reward(EventsRewardType::Coins, 25)},
+         {{"coins", false, 75}}},
+        {"nothing", std::nullopt, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(events_ui::ComposeRewardPages(asset, c.award, c.rewards, has), c.pages) << c.name;
+    }
+    asset.AwardPageSolo = "missing";
+    EXPECT_THAT(events_ui::ComposeRewardPages(asset, 501u, std::vector<MapSimpleEventBalanceReward>{}, has), IsEmpty())
+        << "a solo page the package lacks opens nothing";
+}
+
+// The reminders.
+
+using Priority = MapSimpleFeatureNotifications::Priority;
+
+/// One event's reminders as (kind, local time).
+std::vector<std::pair<std::string, DateTime>> PlanOf(DateTime now, DateTime start, DateTime finish, bool shown,
+                                                     bool won) {
+    MapSimpleFeatureNotifications::PlannedEvent event{.start = start,
+                                                      .finish = finish,
+                                                      .isScreenShown = shown,
+                                                      .hasWonLevel = won,
+                                                      .make = [](Priority priority, DateTime time) {
+                                                          events::EventNotificationData data;
+                                                          data.notificationId =
+                                                              std::to_string(static_cast<int>(priority));
+                                                          data.timeUnixSec = core::ToUnixTimestamp(time);
+                                                          return data;
+                                                      }};
+    std::vector<std::pair<std::string, DateTime>> plan;
+    for (const auto& data : MapSimpleFeatureNotifications::Plan(now, {event})) {
+        plan.emplace_back(data.notificationId, core::FromUnixTimestamp(data.timeUnixSec));
+    }
+    return plan;
+}
+
+TEST(MapSimpleNotificationsTest, TheStartDayReminderComesAnHourOnWithin0830To2058) {
+    const DateTime day = DateTime::From(2026, 3, 10);
+    const DateTime start = day + TimeSpan::FromHours(4);
+    const DateTime finish = start + TimeSpan::FromDays(3);
+    struct Case {
+        int hour, minute;
+        std::optional<DateTime> expected;
+    };
+    const std::vector<Case> cases{{6, 10, day + TimeSpan::FromHours(8) + TimeSpan::FromMinutes(30)},
+                                  {14, 25, day + TimeSpan::FromHours(15) + TimeSpan::FromMinutes(25)},
+                                  {19, 58, day + TimeSpan::FromHours(20) + TimeSpan::FromMinutes(58)},
+                                  {20, 10, std::nullopt},
+                                  {23, 30, std::nullopt}};
+    for (const Case& c : cases) {
+        const DateTime now = day + TimeSpan::FromHours(c.hour) + TimeSpan::FromMinutes(c.minute);
+        std::optional<DateTime> found;
+        for (const auto& [kind, time] : PlanOf(now, start, finish, false, false)) {
+            if (kind == "0") found = time;
+        }
+        EXPECT_EQ(found, c.expected) << c.hour << ":" << c.minute;
+    }
+    const DateTime now = day + TimeSpan::FromHours(14);
+    for (const auto& [kind, time] : PlanOf(now, start, finish, true, false)) {
+        EXPECT_NE(kind, "0") << "a screen seen needs no start reminder";
+    }
+}
+
+TEST(MapSimpleNotificationsTest, TheLastDayIsThe1858BeforeTheFinishAndKeepsTheFinishDay) {
+    const DateTime day = DateTime::From(2026, 3, 10);
+    const DateTime start = day + TimeSpan::FromHours(9);
+    const DateTime now = start + TimeSpan::FromHours(1);
+    const auto lastDay = [&](DateTime finish, bool won) {
+        std::optional<DateTime> found;
+        for (const auto& [kind, time] : PlanOf(now, start, finish, true, won)) {
+            if (kind == "1") found = time;
+        }
+        return found;
+    };
+    EXPECT_EQ(lastDay(day + TimeSpan::FromDays(3) + TimeSpan::FromHours(10), true),
+              day + TimeSpan::FromDays(2) + TimeSpan::FromHours(18) + TimeSpan::FromMinutes(58));
+    EXPECT_EQ(lastDay(day + TimeSpan::FromDays(3) + TimeSpan::FromHours(22), true),
+              day + TimeSpan::FromDays(3) + TimeSpan::FromHours(18) + TimeSpan::FromMinutes(58));
+    EXPECT_EQ(lastDay(day + TimeSpan::FromDays(3) + TimeSpan::FromHours(22), false), std::nullopt)
+        << "no level won yet";
+    // Two days: the day after the start and the last day fall on one evening, with day keys of their own.
+    const auto twoDays = PlanOf(now, start, day + TimeSpan::FromDays(2) + TimeSpan::FromHours(10), true, true);
+    const DateTime evening = day + TimeSpan::FromDays(1) + TimeSpan::FromHours(18) + TimeSpan::FromMinutes(58);
+    EXPECT_THAT(twoDays, ElementsAre(std::pair<std::string, DateTime>{"1", evening},
+                                     std::pair<std::string, DateTime>{"2", evening}));
+}
+
+// The screen.
+
+/// The map type on the framework, with a phone's window stack for its screen.
+class MapSimpleScreenTest : public MapSimpleFixture {
+protected:
+    void SetUp() override {
+        Screen::SetMetrics({.size = {390, 844}, .safeArea = {0, 0, 390, 844}});
+        MapSimpleFixture::SetUp();
+        _kit.emplace();
+        _strings.emplace();
+        _windows = &ui::CreateUiRoot();
+        _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
+        StartType();
+        // Seen before: an opening plays no onboarding.
+        _type->CommonData().SetFlag(MapSimpleCommonFlags::TutorialShown, false);
+    }
+    void TearDown() override {
+        if (_windows) _windows->Unload();
+        MapSimpleFixture::TearDown();
+    }
+
+    MapSimpleEventScreenVc& OpenScreen(MapSimpleEvent& event) {
+        MapSimpleEventScreenSettings settings(
+            &event, {std::make_shared<const MapBuilderPooledSettings>(MapDefaultLook::Settings()), 30},
+            "g_event_banner_active", false, false);
+        MapSimpleEventScreenVc* screen = _windows->Open<MapSimpleEventScreenVc>(std::move(settings));
+        EXPECT_NE(screen, nullptr);
+        RunFrames(3);
+        return *screen;
+    }
+
+    std::optional<veltrix::test::UiKit> _kit;
+    std::optional<veltrix::test::BuiltInStrings> _strings;
+    Ref<ui::WindowsManager> _windows;
+};
+
+TEST_F(MapSimpleScreenTest, AStageWonOpensItsPadlockScrollsForASecondAndAHalfThenShowsTheAwardFirst) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}, {Reward(EventsRewardType::Hints, 3, 1)}));
+    Win(event, 3);
+    ASSERT_TRUE(event.Progress().IsUnwatchedStageChange());
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    MapScrollContentPooled& map = *screen.ScrollContent();
+
+    // The map opens on the stage's last level, still current, with the padlock to stage 2 of 2 closed.
+    const MapBuilderPooledDataOutput& data = map.Data();
+    ASSERT_EQ(data.stageBridges.size(), 1u);
+    EXPECT_EQ(data.stageBridges[0]->GetLocalization(), "2/2");
+    EXPECT_TRUE(data.stageBridges[0]->isUnlocked) << "the records move at once";
+    EXPECT_EQ(data.levels[2]->state, MapLevelStateType::Done);
+    EXPECT_EQ(data.levels[3]->state, MapLevelStateType::Current);
+    EXPECT_TRUE(screen.IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, IsEmpty()) << "the rewards wait for the animation";
+    const float before = map.Controller().NormalizedScrollPosition();
+
+    // The badge flies off (0.6 s), the padlock opens (0.8 s to its slide), then the scroll runs for 1.5 s.
+    RunFor(1.3);
+    EXPECT_TRUE(map.Animator().IsAnimationPlaying());
+    EXPECT_FALSE(map.Scroll().IsEnabled()) << "no dragging while it scrolls";
+    RunFor(1.8);
+    EXPECT_FALSE(map.Animator().IsAnimationPlaying());
+    EXPECT_GT(map.Controller().NormalizedScrollPosition(), before);
+    RunFor(1);
+    EXPECT_FALSE(screen.IsStepAnimationPlaying());
+    EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
+    EXPECT_EQ(_ui->lastAward, 500u);
+    EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+}
+
+TEST_F(MapSimpleScreenTest, AStepWithNothingToShowIsWatchedAndTheCurrentLevelIsTheOneToPlay) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    Win(event);
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    EXPECT_FALSE(screen.IsStepAnimationPlaying());
+    EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+    const MapBuilderPooledDataOutput& data = screen.ScrollContent()->Data();
+    EXPECT_EQ(data.levels[0]->state, MapLevelStateType::Done);
+    EXPECT_EQ(data.levels[1]->state, MapLevelStateType::Current);
+    EXPECT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::ScreenShown));
+    EXPECT_TRUE(screen.IsInputWired());
+    EXPECT_TRUE(event.StateController().IsOpen());
+}
+
+TEST_F(MapSimpleScreenTest, TheFirstOpeningHoldsTheTapsForTheTutorialThenWiresThemWhenItCannotOpen) {
+    _type->CommonData().SetFlagsEnum(0);
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    EXPECT_TRUE(screen.IsWaitTutorial());
+    EXPECT_FALSE(screen.IsInputWired());
+    RunFor(0.4);
+    // The fixture's event has no Resources package, so the tutorial cannot open: the taps work at once.
+    EXPECT_FALSE(screen.IsWaitTutorial());
+    EXPECT_TRUE(screen.IsInputWired());
+    EXPECT_TRUE(_type->CommonData().HasFlag(MapSimpleCommonFlags::TutorialShown));
+}
+
+TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnceItIsComplete) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    auto* banner = ui::Build<MapSimpleEventUiBannerView>(slot, MapSimpleEventUiBannerView::Template());
+    ASSERT_NE(banner, nullptr);
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Subscribe();
+    banner->Show();
+    RunFrames(2);
+    EXPECT_TRUE(banner->IsButtonInteractable());
+    EXPECT_TRUE(banner->ConfiguratorButton()->IsBackgroundShown()) << "play has its pill";
+    EXPECT_TRUE(banner->Countdown()->IsLabelShown());
+
+    Win(event, 2);
+    RunFrames(2);
+    ASSERT_TRUE(event.Progress().IsComplete());
+    EXPECT_EQ(event.GeneralState(), MapSimpleGeneralState::Finished) << "a completed map is Finished at once";
+    EXPECT_FALSE(banner->ConfiguratorButton()->IsBackgroundShown()) << "done has none";
+    EXPECT_FALSE(banner->IsButtonInteractable());
+    EXPECT_FALSE(banner->Countdown()->IsLabelShown());
+}
+
+}  // namespace
+}  // namespace veltrix::map::test
