@@ -42,6 +42,8 @@ constexpr double kLockSeconds = 90;
 constexpr double kEmptyStackSeconds = 10;
 /// Analytics may trail the change they explain by a frame or so.
 constexpr int kLooksToExplain = 3;
+// A grant may be announced only when its window closes, after its animation (the win screen's double coins).
+constexpr double kSecondsToExplain = 5;
 constexpr const char* kStorePrefix = "skeinway_storefront_";
 
 int64_t Frames(double seconds) {
@@ -300,8 +302,9 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     if (const std::optional<int> coins = Coins()) {
         if (*coins < 0) return fmt::format("a negative balance: {} coins", *coins);
         if (_coins >= 0) _unexplainedCoins += *coins - _coins - explained;
+        if (_unexplainedCoins != 0 && _looksUnexplained == 0) _unexplainedSince = Time::RealNow();
         _looksUnexplained = _unexplainedCoins == 0 ? 0 : _looksUnexplained + 1;
-        if (_looksUnexplained >= kLooksToExplain)
+        if (_looksUnexplained >= kLooksToExplain && Time::RealNow() - _unexplainedSince >= kSecondsToExplain)
             return fmt::format("{} coins came or went with no cause (now {})", _unexplainedCoins, *coins);
         _coins = *coins;
     }

@@ -68,6 +68,7 @@ private:
     int _coins = -1;
     int _unexplainedCoins = 0;
     int _looksUnexplained = 0;
+    double _unexplainedSince = 0;
     int _levels = -1;
     int _levelsWhenFull = -1;
     /// The last frame that took input, watched on every frame too.

@@ -22,6 +22,7 @@
 #include "levels/description/JsonLevelsProvider.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
+#include "liveops/map/ui/MapSimpleParts.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
@@ -237,8 +238,7 @@ std::unique_ptr<events::IEventTypeController> MapsSimpleFeatureConfig::CreateCon
                                                    .quilUtils = &services.quilUtils,
                                                    .isEnabledByDefault = isEnabledByDefault},
         core::ApplicationUtils::OpsSaveDirectory());
-    // The map's banner, screens, levels and packages join it here, through `Attach`, once they exist; until then a
-    // map event waits without packages, shows nothing and starts no level.
+    controller->Attach(map::MapSimpleParts::Make(*controller));
     return controller;
 }
 
