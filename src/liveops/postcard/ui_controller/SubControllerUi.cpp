@@ -99,13 +99,14 @@ SpritePtr SubControllerUi::GetWinScreenWalletWidgetData(const PostcardEvent& eve
     return icon;
 }
 
-std::pair<ui::Element, ui::Element> SubControllerUi::GetWidgetTemplates(const PostcardEvent& event) const {
+std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi::GetWidgetTemplates(
+    const PostcardEvent& event) const {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return {};
-    std::pair<ui::Element, ui::Element> templates{
-        FromTemplate("PostcardBaseWidget", bundle->LoadTemplate(data->winScreenWidgetBasePath)),
-        FromTemplate("PostcardWinScreenWidgetContent", bundle->LoadTemplate(data->winScreenWidgetContentPath))};
+    // Built as they are: the win screen looks for the controller and the content on their roots.
+    std::pair templates{bundle->LoadTemplate(data->winScreenWidgetBasePath),
+                        bundle->LoadTemplate(data->winScreenWidgetContentPath)};
     bundle->Unload();
     return templates;
 }

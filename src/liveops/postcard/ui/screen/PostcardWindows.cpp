@@ -6,6 +6,7 @@
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::postcard {
@@ -22,7 +23,16 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventScreenVc::RegisterBuilder();
     PostcardPopupTemplates::RegisterBuilders();
     PostcardEventUiBanner::RegisterBuilder();
+    PostcardBaseWidgetController::RegisterBuilders();
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
+    PostcardParts::SetProgressWidgetContent(
+        controller,
+        [](PostcardEvent& event, std::shared_ptr<widgets::QuilPromoWidgetContentData> promo,
+           ui::UiTemplate) -> widgets::WidgetContentDataPtr {
+            auto data = std::make_shared<PostcardWinScreenWidgetContentData>(event);
+            data->PromoData = std::move(promo);
+            return data;
+        });
 }
 
 bool PostcardWindows::OpenEventScreen(PostcardEventScreenSettings settings) {
