@@ -146,13 +146,15 @@ ui::Element PostcardParticleMaker::Template(const PostcardParticleMakerSettings&
 }
 
 void PostcardParticleMaker::RegisterBuilders() {
-    for (const bool isNew : {true, false}) {
-        const std::string name = isNew ? "PostcardParticleMakerNew" : "PostcardParticleMaker";
-        if (engine::BundleTemplate::HasBuilder(name)) continue;
-        engine::BundleTemplate::RegisterBuilder(name, [isNew](const engine::BundleTemplate& source, Node* parent) {
-            return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), isNew).Build(parent);
+    if (engine::BundleTemplate::HasBuilder("PostcardParticleMakerNew")) return;
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardParticleMakerNew", [](const engine::BundleTemplate& source, Node* parent) {
+            return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), true).Build(parent);
         });
-    }
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardParticleMaker", [](const engine::BundleTemplate& source, Node* parent) {
+            return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), false).Build(parent);
+        });
 }
 
 void PostcardParticleMaker::Awake() {
