@@ -13,6 +13,7 @@
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "localization/rtl/ArabicFixer.h"
 
@@ -42,6 +43,13 @@ events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
 ui::Element FromTemplate(std::string name, std::shared_ptr<const BundleTemplate> source) {
     if (!source) return {};
     return ui::Element(std::move(name)).Finish([source](Node& node) { source->Instantiate(&node); });
+}
+
+/// A slider page is the built root itself: the popup finds the page's component there and hands it its text.
+ui::Element PageFrom(std::string name, std::shared_ptr<const BundleTemplate> source) {
+    if (!source) return {};
+    if (ui::Element page = PostcardPopupTemplates::Element(*source)) return page;
+    return FromTemplate(std::move(name), std::move(source));
 }
 
 }  // namespace
@@ -430,7 +438,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     std::vector<ui::Element> pages;
     if (const auto asset = path.empty() ? nullptr : bundle->LoadSettings<PostcardTutorialSliderPagesScriptable>(path)) {
         for (const std::string& page : asset->pages) {
-            if (ui::Element element = FromTemplate("TutorialPage", bundle->LoadTemplate(page))) {
+            if (ui::Element element = PageFrom("TutorialPage", bundle->LoadTemplate(page))) {
                 pages.push_back(std::move(element));
             }
         }
@@ -634,7 +642,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
 
     events_ui::CommonRewardPopupSettings settings;
     for (const RewardPage& page : pages) {
-        settings.pagesTemplates.push_back(FromTemplate("RewardPage", bundle->LoadTemplate(page.name)));
+        settings.pagesTemplates.push_back(PageFrom("RewardPage", bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {
