@@ -237,25 +237,18 @@ protected:
         };
     }
 
-    /// Back to the menu from a core level's win screen, past what other modules show over it.
+    /// Back to the menu from a core level's win screen: the keys it earned are collected on the way.
     void LeaveTheWinScreen() {
         Do("until win_screen");
-        Do("wait 3");
-        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            const std::string screen = Screen();
-            if (screen == "main_screen" || screen == "ge_screen") break;
+        for (int second = 0; second < 20 && Screen() != "main_screen"; ++second) {
             if (!FindItems("QuilWalletsCollectScreenView").empty()) {
-                Tap("QuilWalletsCollectScreenView");
-            } else if (screen == "win_screen") {
-                Tap("Buttons/Main");
-            } else if (!FindItems("/Card/Button").empty()) {
-                Tap("/Card/Button");
-            } else if (!FindItems("/Buttons/Collect").empty()) {
-                Tap("/Buttons/Collect");
+                TapAt("QuilWalletsCollectScreenView");
+            } else if (Screen() == "win_screen" && Do("state")["ready"] == true) {
+                TapAt("Buttons/Main");
             }
-            Do("wait 2");
+            Do("wait 1");
         }
+        UntilMainMenu();
     }
 
     /// Back to the event's screen from the win screen of one of its levels.
@@ -681,9 +674,13 @@ TEST_F(PostcardEventTest, FinishingAStagePlaysItsRewardAndOpensTheAwardPageFirst
     EXPECT_EQ(finishes[0]["stage"], 0);
     EXPECT_EQ(Of(all, "lo_reward_claim", kSeaside).size(), 1u);
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1) << "the stage's hint, once";
-    bool awardFirst = false;
-    for (const Json& item : Json(Do("ui")["items"])) awardFirst |= item["text"] == "A new postcard for your collection";
-    EXPECT_TRUE(awardFirst) << "the award's page comes first";
+    std::vector<std::string> texts;
+    for (const Json& item : Json(Do("ui")["items"])) {
+        if (item["path"].get<std::string>().find("Reward") != std::string::npos)
+            texts.push_back(item.value("text", ""));
+    }
+    EXPECT_THAT(texts, testing::Contains("A new postcard for your collection"))
+        << "the award's page comes first: " << testing::PrintToString(texts);
 
     // Past the pages the row moves on to the next card.
     for (int page = 0; page < 6 && Screen() == "g_event_reward"; ++page) {
