@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/screen/ScreenUtils.h"
-#include "engine/assets/BundleTemplate.h"
 #include "engine/particles/ParticleLooks.h"
 #include "liveops/postcard/PostcardController.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -143,18 +142,6 @@ ui::Element PostcardParticleMaker::Template(const PostcardParticleMakerSettings&
     return ui::Element(isNew ? "PostcardParticleMakerNew" : "PostcardParticleMaker")
         .Size(0, 0)
         .With<PostcardParticleMaker>(settings, isNew);
-}
-
-void PostcardParticleMaker::RegisterBuilders() {
-    if (engine::BundleTemplate::HasBuilder("PostcardParticleMakerNew")) return;
-    engine::BundleTemplate::RegisterBuilder(
-        "PostcardParticleMakerNew", [](const engine::BundleTemplate& source, Node* parent) {
-            return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), true).Build(parent);
-        });
-    engine::BundleTemplate::RegisterBuilder(
-        "PostcardParticleMaker", [](const engine::BundleTemplate& source, Node* parent) {
-            return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), false).Build(parent);
-        });
 }
 
 void PostcardParticleMaker::Awake() {

@@ -65,9 +65,6 @@ private:
 class PostcardParticleMaker : public Component {
 public:
     static ui::Element Template(const PostcardParticleMakerSettings& settings, bool isNew);
-    /// "PostcardParticleMakerNew" and "PostcardParticleMaker" of a Resources package: their parameters are a
-    /// `PostcardParticleMakerSettings`.
-    static void RegisterBuilders();
 
     PostcardParticleMaker(PostcardParticleMakerSettings settings, bool isNew)
         : _settings(std::move(settings)), _isNew(isNew) {}

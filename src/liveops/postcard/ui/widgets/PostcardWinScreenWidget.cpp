@@ -1,7 +1,6 @@
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 
 #include "core/extensions/DateTimeExt.h"
-#include "engine/assets/BundleTemplate.h"
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/layout/Layout.h"
@@ -317,16 +316,6 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
 
 ui::Element PostcardBaseWidgetController::Template() {
     return ui::View<PostcardBaseWidgetController>(&PostcardBaseWidgetController::Compose);
-}
-
-void PostcardBaseWidgetController::RegisterBuilders() {
-    if (engine::BundleTemplate::HasBuilder("PostcardBaseWidget")) return;
-    engine::BundleTemplate::RegisterBuilder(
-        "PostcardBaseWidget", [](const engine::BundleTemplate&, Node* parent) { return Template().Build(parent); });
-    engine::BundleTemplate::RegisterBuilder("PostcardWinScreenWidgetContent",
-                                            [](const engine::BundleTemplate&, Node* parent) {
-                                                return PostcardWinScreenWidgetContent::Template().Build(parent);
-                                            });
 }
 
 void PostcardBaseWidgetController::Initialize(widgets::WidgetDataPtr data) {

@@ -94,8 +94,6 @@ private:
 class PostcardBaseWidgetController final : public widgets::QuilBaseWidgetController {
 public:
     static ui::Element Template();
-    /// "PostcardBaseWidget" and "PostcardWinScreenWidgetContent", the templates of a Resources package.
-    static void RegisterBuilders();
     void Initialize(widgets::WidgetDataPtr data) override;
     void Show() override;
 };
