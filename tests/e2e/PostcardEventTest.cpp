@@ -2,7 +2,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 
 #include <gmock/gmock.h>
 
@@ -60,7 +59,7 @@ protected:
         if (publish) publish(*GetDriver().GetGame().Server());
     }
 
-    /// The install: a player a few levels in, on the Sunday.
+    /// The install: a player a few levels in.
     void Install() {
         LaunchAt(*options.date);
         Do("progress 3");
