@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "bundle_packer/BundlePacker.h"
 #include "core/files/File.h"
 #include "engine/assets/Bundle.h"
 #include "level_generator/review/DeadEndProof.h"
@@ -12,6 +13,7 @@
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
+#include "liveops_packer/PackModule.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "support/engine/EngineTest.h"
 #include "tools/liveops_packer/ContentFiles.h"
@@ -263,6 +265,37 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
         for (const auto& [key, each] : texts.items()) check(set + " banner: ", key, each);
     }
     EXPECT_THAT(problems, IsEmpty());
+}
+
+/// The packer holds the postcard's settings files, and the parameters of the templates that its screens build, to
+/// their types: the shipped Resources bundles pack, and a wrong value in either refuses the bundle, naming its file.
+TEST_F(PostcardContentTest, TheShippedResourcesPackAndAWrongSettingOrTemplateParameterIsRefused) {
+    liveops_packer::RegisterCheckedSettings();
+    for (const std::string& set : kSets) EXPECT_NO_THROW(bundle_packer::PackFolder(kPostcard / set)) << set;
+
+    struct Case {
+        std::string file, from, to;
+    };
+    const std::vector<Case> cases = {
+        {"PostcardLevelViewSettings.json", R"("SelectedItemDifficult": 0)", R"("SelectedItemDifficult": "first")"},
+        {"PostcardEventBundleData.asset.json", R"("UseCustomActionSheet": true)", R"("UseCustomActionSheet": 2)"},
+        {"PostcardEventPostcardSprites.json", R"("Quality": 0)", R"("Quality": 0.5)"},
+        {"templates/tile_stars.template.json", R"("Color": "#FFFFFF66")", R"("Color": "starlight")"},
+        {"popups/need_more.template.json", R"("Height": 160)", R"("Height": "tall")"},
+    };
+    const fs::path folder = DataFolder() / "alpine";
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.file);
+        fs::remove_all(folder);
+        fs::copy(kPostcard / "alpine", folder, fs::copy_options::recursive);
+        std::string text = core::File::ReadAllText((folder / fault.file).string());
+        const size_t at = text.find(fault.from);
+        ASSERT_NE(at, std::string::npos) << fault.from;
+        core::File::WriteAllText((folder / fault.file).string(), text.replace(at, fault.from.size(), fault.to));
+        EXPECT_THAT(
+            [&] { bundle_packer::PackFolder(folder); },
+            testing::Throws<std::exception>(testing::Property(&std::exception::what, testing::HasSubstr(fault.file))));
+    }
 }
 
 }  // namespace
