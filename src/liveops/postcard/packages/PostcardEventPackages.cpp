@@ -11,6 +11,7 @@
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "themes/BundleThemesProvider.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
@@ -25,6 +26,11 @@ namespace {
 /// A package of that type even where the configuration lacks one, so that the validator reports what it cannot find.
 MasterConfigEventPackage CurrentOrEmpty(const PostcardEvent& event, EventPackageType type) {
     return events::PackageOfTypeOrEmpty(event.MetaData().packagesData.current, type);
+}
+
+/// The banner view is the built root itself: the carousel looks for it there, not among its children.
+PostcardBannerTemplate BannerFrom(std::shared_ptr<const BundleTemplate> source) {
+    return [source = std::move(source)] { return PostcardEventUiBanner::Template(*source); };
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ void PostcardValidatorBanner::Validate() {
         return;
     }
     SucceedLogic();
-    if (_onValid) _onValid(content.ViewElement("PostcardBanner"), std::move(content.texts), std::move(content.themes));
+    if (_onValid) _onValid(BannerFrom(content.view), std::move(content.texts), std::move(content.themes));
 }
 
 std::vector<std::string> PostcardValidatorResources::RequiredPaths(const PostcardEventBundleData& bundle,

@@ -14,6 +14,7 @@
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "localization/rtl/ArabicFixer.h"
 
@@ -38,6 +39,13 @@ events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
     timer.locMKey = Constants::Localization::Keys::TimerM;
     timer.locSKey = Constants::Localization::Keys::TimerS;
     return timer;
+}
+
+/// A slider page is the built root itself: the popup finds the page's component there and hands it its text.
+ui::Element PageFrom(std::string name, std::shared_ptr<const BundleTemplate> source) {
+    if (!source) return {};
+    if (ui::Element page = PostcardPopupTemplates::Element(*source)) return page;
+    return events_ui::CommonEventUiSubControllerBase::FromTemplate(std::move(name), std::move(source));
 }
 
 }  // namespace
@@ -88,13 +96,14 @@ SpritePtr SubControllerUi::GetWinScreenWalletWidgetData(const PostcardEvent& eve
     return icon;
 }
 
-std::pair<ui::Element, ui::Element> SubControllerUi::GetWidgetTemplates(const PostcardEvent& event) const {
+std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi::GetWidgetTemplates(
+    const PostcardEvent& event) const {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return {};
-    std::pair<ui::Element, ui::Element> templates{
-        FromTemplate("PostcardBaseWidget", bundle->LoadTemplate(data->winScreenWidgetBasePath)),
-        FromTemplate("PostcardWinScreenWidgetContent", bundle->LoadTemplate(data->winScreenWidgetContentPath))};
+    // Built as they are: the win screen looks for the controller and the content on their roots.
+    std::pair templates{bundle->LoadTemplate(data->winScreenWidgetBasePath),
+                        bundle->LoadTemplate(data->winScreenWidgetContentPath)};
     bundle->Unload();
     return templates;
 }
@@ -336,7 +345,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     std::vector<ui::Element> pages;
     if (const auto asset = path.empty() ? nullptr : bundle->LoadSettings<PostcardTutorialSliderPagesScriptable>(path)) {
         for (const std::string& page : asset->pages) {
-            if (ui::Element element = FromTemplate("TutorialPage", bundle->LoadTemplate(page))) {
+            if (ui::Element element = PageFrom("TutorialPage", bundle->LoadTemplate(page))) {
                 pages.push_back(std::move(element));
             }
         }
@@ -537,7 +546,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
 
     events_ui::CommonRewardPopupSettings settings;
     for (const RewardPage& page : pages) {
-        settings.pagesTemplates.push_back(FromTemplate("RewardPage", bundle->LoadTemplate(page.name)));
+        settings.pagesTemplates.push_back(PageFrom("RewardPage", bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {

@@ -390,11 +390,14 @@ ui::Element PostcardEventUiBanner::Template(const PostcardBannerSettings& settin
 void PostcardEventUiBanner::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("PostcardEventUiBanner")) return;
     engine::BundleTemplate::RegisterBuilder(
-        "PostcardEventUiBanner", [](const engine::BundleTemplate& source, Node* parent) {
-            PostcardBannerSettings settings = ReadTemplateParameters<PostcardBannerSettings>(source);
-            if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
-            return Template(settings).Build(parent);
-        });
+        "PostcardEventUiBanner",
+        [](const engine::BundleTemplate& source, Node* parent) { return Template(source).Build(parent); });
+}
+
+ui::Element PostcardEventUiBanner::Template(const engine::BundleTemplate& source) {
+    PostcardBannerSettings settings = ReadTemplateParameters<PostcardBannerSettings>(source);
+    if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+    return Template(settings);
 }
 
 PostcardEventUiBanner::PostcardEventUiBanner(PostcardBannerSettings settings)

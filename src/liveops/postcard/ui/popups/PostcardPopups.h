@@ -234,6 +234,8 @@ private:
 /// The popups' templates of the Resources package, by builder name.
 struct PostcardPopupTemplates {
     static void RegisterBuilders();
+    /// What one of those builders makes, as an element whose root is the template's own; none for another builder.
+    static ui::Element Element(const engine::BundleTemplate& source);
 };
 
 /// The app icon of the popups: the package's own when it asks for it and has one, else the game's.

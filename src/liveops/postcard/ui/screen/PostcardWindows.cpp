@@ -7,6 +7,7 @@
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::postcard {
@@ -25,6 +26,14 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventUiBanner::RegisterBuilder();
     PostcardContentBuilders::Register();
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
+    PostcardParts::SetProgressWidgetContent(
+        controller,
+        [](PostcardEvent& event, std::shared_ptr<widgets::QuilPromoWidgetContentData> promo,
+           ui::UiTemplate) -> widgets::WidgetContentDataPtr {
+            auto data = std::make_shared<PostcardWinScreenWidgetContentData>(event);
+            data->PromoData = std::move(promo);
+            return data;
+        });
 }
 
 bool PostcardWindows::OpenEventScreen(PostcardEventScreenSettings settings) {
