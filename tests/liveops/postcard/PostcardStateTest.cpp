@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/files/Path.h"
 #include "liveops/postcard/PostcardFixture.h"
 
 namespace veltrix::postcard::test {
@@ -22,12 +21,6 @@ protected:
     void PassFinish(const PostcardEvent& event) {
         Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
         RunFrames(3);
-    }
-
-    static std::string ModuleFolder(std::string_view below = {}) {
-        const std::string module =
-            core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), Constants::Path::ModuleDirectory);
-        return below.empty() ? module : core::Path::Combine(module, below);
     }
 };
 

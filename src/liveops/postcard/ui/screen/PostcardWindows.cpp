@@ -3,6 +3,7 @@
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/PostcardContentBuilders.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -22,6 +23,7 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventScreenVc::RegisterBuilder();
     PostcardPopupTemplates::RegisterBuilders();
     PostcardEventUiBanner::RegisterBuilder();
+    PostcardContentBuilders::Register();
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
 }
 

@@ -525,6 +525,19 @@ struct PostcardParticleMakerSettings {
     }
 };
 
+/// A tile's decoration template ("PostcardTileDecoration"): a tinted picture over the whole tile, behind its ring.
+struct PostcardTileDecorationSettings {
+    static constexpr std::string_view kSettingsType = "PostcardTileDecorationSettings";
+
+    std::string Sprite;
+    Color Tint = Color::White();
+
+    using S = PostcardTileDecorationSettings;
+    static constexpr auto Schema() {
+        return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)};
+    }
+};
+
 /// The need-more-currency popup's content template ("PostcardGetMorePopupContent").
 struct PostcardGetMorePopupContentSettings {
     static constexpr std::string_view kSettingsType = "PostcardGetMorePopupContentSettings";
