@@ -61,7 +61,13 @@ std::unique_ptr<TournamentEvent> SampleTournamentOf(int32_t gamesLeft, int32_t p
 template <class Screen, class Settings>
 Screen* OpenOn(Driver& driver, std::unique_ptr<TournamentEvent> tournament, Settings settings) {
     settings.Tournament = tournament.get();
-    Screen* screen = Screen::OpenScreen(Windows(driver), settings);
+    // The screen opened again over itself would stay on the tournament before: it is closed first.
+    ui::WindowsManager& windows = Windows(driver);
+    if (const ui::IWindowController* top = windows.GetTop(); top && dynamic_cast<const Screen*>(top)) {
+        windows.CloseTopmost(/*withOpenPrevious=*/true);
+        Run(driver, "wait 0.5");
+    }
+    Screen* screen = Screen::OpenScreen(windows, settings);
     if (!screen) throw std::runtime_error("the screen did not open");
     auto& held = Engine::State<SampleTournaments>().held;
     const std::vector<std::string> open = ui::WindowsManager::Current()->ScreenIds();
