@@ -15,6 +15,7 @@
 #include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Sample.h"
+#include "engine/base/Clock.h"
 
 namespace veltrix {
 namespace {
@@ -55,12 +56,29 @@ std::vector<std::string> LiveOpsSamples() {
     return ids;
 }
 
+/// Plays the two sessions, a day apart, after which the third finds a postcard event running, as its samples need.
+void BringTheRunningEventsLive(driver::DriverOptions& options) {
+    for (int session = 0; session < 2; ++session) {
+        {
+            driver::Driver driver(options);
+            driver.Wait(30);
+            driver.Execute("skip 86400");
+            options.date = DateTime::UtcNow();
+            options.host.zoneOffset = Clock::ZoneOffset(*options.date);
+        }
+    }
+}
+
 /// Every live-ops sample opened in turn, twenty times over, in one session of the whole game: the process's memory
 /// after the last round against after the first, and every opening that failed. The aim is growth within 2 % and no
 /// failure; the heap's own growth, round by round, is printed to read beside.
 void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
     bench::InFreshFolder("liveops-samples-bench", [&](const fs::path& folder) {
-        driver::Driver driver(bench::WholeGameOptions(folder));
+        driver::DriverOptions options = bench::WholeGameOptions(folder);
+        options.date = DateTime::From(2026, 3, 14, 12);
+        BringTheRunningEventsLive(options);
+        driver::Driver driver(options);
+        driver.Wait(60);
         const std::vector<std::string> ids = LiveOpsSamples();
         std::vector<double> heap;
         std::vector<double> resident;
@@ -69,9 +87,13 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
             for (int round = 0; round < kRounds; ++round) {
                 for (const std::string& id : ids) {
                     const nlohmann::json answer = driver.Execute("open " + id);
-                    if (answer["ok"] != true)
-                        failures.try_emplace(fmt::format("{} (round {})", id, round + 1),
-                                             answer["error"].get<std::string>());
+                    if (answer["ok"] != true) {
+                        // The window on top tells what the opening met instead.
+                        const nlohmann::json shown = driver.Execute("state");
+                        failures.try_emplace(
+                            fmt::format("{} (round {})", id, round + 1),
+                            fmt::format("{} (on top: {})", answer["error"].get<std::string>(), shown["stack"].dump()));
+                    }
                 }
                 // The driver keeps every analytics event until asked for them: that log is its own, not the game's.
                 driver.Analytics().Take();

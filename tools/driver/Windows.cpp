@@ -39,4 +39,12 @@ void WaitForScreen(Driver& driver, const std::string& screenId, double seconds) 
     driver.WaitUntil([&] { return IsTopScreenReady() && TopScreen() == screenId; }, screenId, seconds);
 }
 
+void WaitForWinScreen(Driver& driver, const std::string& screenId, double seconds) {
+    const auto rating = [] { return TopScreen().starts_with("rate_us"); };
+    driver.WaitUntil([&] { return IsTopScreenReady() && (TopScreen() == screenId || rating()); }, screenId, seconds);
+    // Closed as a player would who does not want to rate now.
+    if (rating()) Windows(driver).CloseTopmost(/*withOpenPrevious=*/true);
+    WaitForScreen(driver, screenId, seconds);
+}
+
 }  // namespace veltrix::driver

@@ -17,4 +17,7 @@ bool IsTopScreenReady();
 /// Runs until that window is on top and takes input; throws after that many seconds.
 void WaitForScreen(Driver& driver, const std::string& screenId, double seconds = 20);
 
+/// The same for a win screen, closing the rating prompt that a win now and then brings over it.
+void WaitForWinScreen(Driver& driver, const std::string& screenId, double seconds = 20);
+
 }  // namespace veltrix::driver

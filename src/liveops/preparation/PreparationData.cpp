@@ -192,6 +192,35 @@ uint32_t EventDataController::GetSpentTotal(uint32_t balanceIndex) {
     return Routed(balanceIndex, [](auto& fields) { return fields.currencySpentTotal; });
 }
 
+// Module record.
+
+namespace {
+
+// The copy packs the two flags of their own beside the additional ones, which keep the low bits.
+constexpr uint64_t kTutorialPopUpShownCopy = uint64_t{1} << 62;
+constexpr uint64_t kPlayButtonPressedCopy = uint64_t{1} << 63;
+
+}  // namespace
+
+void EventsDataController::KeepFlags() {
+    if (!_marks) return;
+    const EventsPersistantData& record = Record();
+    uint64_t flags = record.additionalFlags;
+    if (record.isTutorialPopUpShown) flags |= kTutorialPopUpShownCopy;
+    if (record.isPlayButtonPressed) flags |= kPlayButtonPressedCopy;
+    // What was seen stays seen, whichever of the two files says so.
+    _marks->KeepModuleFlags(_marks->ModuleFlags() | flags);
+}
+
+EventsPersistantData EventsDataController::WithKeptFlags(EventsPersistantData record) {
+    if (!_marks) return record;
+    const uint64_t kept = _marks->ModuleFlags();
+    record.isTutorialPopUpShown = record.isTutorialPopUpShown || (kept & kTutorialPopUpShownCopy) != 0;
+    record.isPlayButtonPressed = record.isPlayButtonPressed || (kept & kPlayButtonPressedCopy) != 0;
+    record.additionalFlags |= kept & ~(kTutorialPopUpShownCopy | kPlayButtonPressedCopy);
+    return record;
+}
+
 // Packages record.
 
 void EventPackagesDataController::SetPackages(std::vector<events::MasterConfigEventPackage> current,
@@ -215,6 +244,7 @@ PreparationStorage::PreparationStorage(storage::LocalStorage& storage, const std
     _module = storage.CreateDataWrapper<EventsDataController>(moduleFolder, "common_data", PreparationIdentity());
     _finished =
         storage.CreateDataWrapper<events::FinishedEventsMarks>(moduleFolder, "finished_events", PreparationIdentity());
+    _module->KeepFlagsIn(_finished.get());
 }
 
 void PreparationStorage::SaveAll() {

@@ -33,10 +33,22 @@ public:
     void SetVersion(std::string version) { Record().version = std::move(version); }
     uint64_t AdditionalFlags() { return Record().additionalFlags; }
     bool IsTutorialPopUpShown() { return Record().isTutorialPopUpShown; }
-    void SetTutorialPopUpShown() { Record().isTutorialPopUpShown = true; }
+    void SetTutorialPopUpShown() {
+        Record().isTutorialPopUpShown = true;
+        KeepFlags();
+    }
     bool IsPlayButtonPressed() { return Record().isPlayButtonPressed; }
-    void SetPlayButtonPressed() { Record().isPlayButtonPressed = true; }
-    void SetAdditionalFlags(uint64_t flags) { Record().additionalFlags = flags; }
+    void SetPlayButtonPressed() {
+        Record().isPlayButtonPressed = true;
+        KeepFlags();
+    }
+    void SetAdditionalFlags(uint64_t flags) {
+        Record().additionalFlags = flags;
+        KeepFlags();
+    }
+    /// The marks file keeps a copy of the flags at once, and gives it back to a record made anew.
+    void KeepFlagsIn(events::FinishedEventsMarks* marks) { _marks = marks; }
+    void KeepFlags();
 
     void CreateOrUpdateCachedEvent(uint32_t eventId, PreparationEventState state);
     const CachedEventPersistantData* GetEvent(uint32_t eventId);
@@ -46,15 +58,18 @@ public:
 protected:
     EventsPersistantData Create() override {
         _isNew = true;
-        return EventRecordWrapper::Create();
+        return WithKeptFlags(EventRecordWrapper::Create());
     }
     EventsPersistantData OnReadFailed(const storage::DeserializationResult& result) override {
         _isNew = true;
-        return EventRecordWrapper::OnReadFailed(result);
+        return WithKeptFlags(EventRecordWrapper::OnReadFailed(result));
     }
 
 private:
+    EventsPersistantData WithKeptFlags(EventsPersistantData record);
+
     bool _isNew = false;
+    events::FinishedEventsMarks* _marks = nullptr;
 };
 
 /// One event's record. The variant accessors read and write the entry of the balance index in use, or the record's

@@ -46,6 +46,8 @@ void SubControllerProcessor::MendFinishedMarks() {
         if (storage.Module().IsEventFullyFinished(id)) continue;
         storage.Module().CreateOrUpdateCachedEvent(id, State::FullyFinished);
     }
+    // A module record from before the copy of its flags gives them theirs too.
+    storage.Module().KeepFlags();
 }
 
 void SubControllerProcessor::CacheState(uint32_t eventId, State state) {

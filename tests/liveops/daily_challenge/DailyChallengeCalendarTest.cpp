@@ -770,5 +770,20 @@ TEST_F(CalendarComponentsTest, ThePopoverGrowsWithItsText) {
     EXPECT_GT(text->GetNode()->Height(), 40);
 }
 
+// Nothing in the module writes debug text; the tags are there for whoever needs one.
+TEST(DebugStringExtensionTest, EachTagWrapsTheTextWhole) {
+    using D = DebugStringExtension;
+    const struct {
+        std::string got, want;
+    } cases[] = {{D::Red("a b"), "<color=red>a b</color>"},
+                 {D::Green(""), "<color=green></color>"},
+                 {D::Yellow("x"), "<color=yellow>x</color>"},
+                 {D::Blue("x"), "<color=blue>x</color>"},
+                 {D::Pink("x"), "<color=magenta>x</color>"},
+                 {D::Orange("x"), "<color=orange>x</color>"},
+                 {D::Bold(D::Red("x")), "<b><color=red>x</color></b>"}};
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
 }  // namespace
 }  // namespace veltrix::daily_challenge

@@ -71,6 +71,24 @@ protected:
     void Start() {
         StartType([this](EventPreparationController& type) { type.Ui().SetScreens(&_screens); });
     }
+
+    std::filesystem::path ModuleFolder() {
+        return std::filesystem::path(_type->Storage().Module().FullPath()).parent_path();
+    }
+    /// Garbles or removes every copy of the module's files whose names start so; how many there were.
+    static int Damage(const std::filesystem::path& folder, std::string_view name, bool garble) {
+        int damaged = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            if (!file.path().filename().string().starts_with(name)) continue;
+            if (garble) {
+                std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << std::string(64, '\xA5');
+            } else {
+                std::filesystem::remove(file.path());
+            }
+            ++damaged;
+        }
+        return damaged;
+    }
     bool StartDefaultEvent() {
         Start();
         return IsPrepared();
@@ -988,35 +1006,47 @@ TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
     _screens.winEvent->FinishWinPopupClosed();
     ASSERT_EQ(Event(), nullptr);
-    const std::filesystem::path folder = std::filesystem::path(_type->Storage().Module().FullPath()).parent_path();
-    // Every copy of the files whose names start so.
-    const auto damage = [&](std::string_view name, bool garble) {
-        int damaged = 0;
-        for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (!file.path().filename().string().starts_with(name)) continue;
-            if (garble) {
-                std::ofstream(file.path(), std::ios::binary | std::ios::trunc) << std::string(64, '\xA5');
-            } else {
-                std::filesystem::remove(file.path());
-            }
-            ++damaged;
-        }
-        return damaged;
-    };
+    const std::filesystem::path folder = ModuleFolder();
 
     Kill();
-    ASSERT_GT(damage("finished_events", false), 0);
+    ASSERT_GT(Damage(folder, "finished_events", false), 0);
     Start();
     ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
 
     Kill();
-    ASSERT_GT(damage("common_data", true), 0);
+    ASSERT_GT(Damage(folder, "common_data", true), 0);
     Start();
     ASSERT_TRUE(HasEvents());
     EXPECT_EQ(Event(), nullptr);
     EXPECT_TRUE(_type->Storage().Module().IsEventFullyFinished(kDefaultEvent));
     EXPECT_THAT(States(kDefaultEvent), IsEmpty());
+    StopType();
+}
+
+// The tutorial seen, the play button pressed and the promo shown stay so when the module record is lost, also where
+// the save is from before the marks kept them.
+TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyKeepsWhatThePlayerHasSeen) {
+    Start();
+    EventsDataController& module = _type->Storage().Module();
+    module.SetTutorialPopUpShown();
+    module.SetAdditionalFlags(module.AdditionalFlags() | ModuleFlags::IsPromoPopupShown);
+    module.Save();
+    const std::filesystem::path folder = ModuleFolder();
+    Kill();
+    ASSERT_GT(Damage(folder, "finished_events", false), 0);
+    Start();
+    _type->Storage().Module().SetPlayButtonPressed();
+    _type->Storage().Module().Save();
+
+    Kill();
+    ASSERT_GT(Damage(folder, "common_data", true), 0);
+    Start();
+    EventsDataController& anew = _type->Storage().Module();
+    EXPECT_TRUE(anew.IsNew());
+    EXPECT_TRUE(anew.IsTutorialPopUpShown());
+    EXPECT_TRUE(anew.IsPlayButtonPressed());
+    EXPECT_EQ(anew.AdditionalFlags(), ModuleFlags::IsPromoPopupShown);
     StopType();
 }
 

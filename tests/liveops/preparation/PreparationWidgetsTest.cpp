@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ struct PointsEvent final : IPreparationWidgetEvent {
     std::vector<RewardInfo> Steps() override { return steps; }
     int32_t EventProgress() override { return progress; }
     uint32_t Stage() override { return 0; }
-    bool IsWin() override { return progress > steps.back().eventProgressTo; }
+    bool IsWin() override { return winMarked.value_or(progress > steps.back().eventProgressTo); }
     bool HasFlag(uint64_t flag) override { return (flags & flag) == flag; }
     void SetFlag(uint64_t flag) override { flags |= flag; }
     bool NeedWidgetAnimation() override { return needAnimation; }
@@ -62,6 +63,8 @@ struct PointsEvent final : IPreparationWidgetEvent {
     uint64_t flags = 0;
     bool needAnimation = true;
     int saves = 0;
+    /// Whether the event says it is won, when that differs from its progress.
+    std::optional<bool> winMarked;
     EventPreparationWinScreenWidgetState state = EventPreparationWinScreenWidgetState::Active;
     engine::Event<PreparationEventState> stateChanged;
 };
@@ -214,8 +217,20 @@ TEST_F(PreparationWidgetsTest, TwoEndedStepsPlayOneAfterTheOtherAndTheLastMarksT
     EXPECT_EQ(event->lastShown, 14);
     EXPECT_TRUE(event->HasFlag(EventFlags::IsWidgetCompleted));
     EXPECT_EQ(done, 0) << "still on the second step";
-    RunFor(7);
+    // The last step has no next one to count towards: its card closes on the scene done, full.
+    std::set<std::string> titles;
+    float lastFill = 0;
+    for (int frame = 0; frame < 7 * 10 && done == 0; ++frame) {
+        if (EventPreparationGameScreenWidgetContent* card = widget->Content()) {
+            titles.insert(card->Progress()->Title()->Text());
+            lastFill = card->Progress()->Bar()->FillRatio();
+        }
+        RunFor(0.1);
+    }
     EXPECT_EQ(done, 1);
+    EXPECT_FALSE(titles.contains(localization::Localize("um_holiday_widget_subtitle_score_points", 0, 0)));
+    EXPECT_TRUE(titles.contains(localization::Localize("um_holiday_widget_completed")));
+    EXPECT_FLOAT_EQ(lastFill, 1);
     EXPECT_EQ(widget->Content(), nullptr);
     EXPECT_FALSE(widget->TryStartAnimation({})) << "nothing more owed";
 
@@ -353,6 +368,26 @@ TEST_F(PreparationWidgetsTest, AWonEventPlaysItsCompletedLookOnceAndAHiddenWidge
     EXPECT_EQ(done, 1);
     RunFor(2);
     EXPECT_EQ(done, 1);
+    Unhost();
+}
+
+TEST_F(PreparationWidgetsTest, TheLastStepEndsOnTheCompletedLookEvenBeforeTheEventIsMarkedWon) {
+    // The last level's showing comes before the event says it is won: its step completes the scene.
+    auto event = std::make_shared<PointsEvent>(15, 12, LevelsMode::Default);
+    event->winMarked = false;
+    widgets::QuilBaseWidgetController* widget = Host(event);
+    EventPreparationWidgetContent& content = Content(*widget);
+    EXPECT_TRUE(content.Progress().won);
+    std::set<std::string> counts;
+    widget->LaunchAnimation({});
+    for (int frame = 0; frame < 25; ++frame) {
+        counts.insert(content.ProgressText());
+        RunFor(0.1);
+    }
+    EXPECT_TRUE(counts.contains("5/5"));
+    EXPECT_FALSE(counts.contains("0/5")) << "no next step after the last";
+    EXPECT_TRUE(content.IsCompletedShown());
+    EXPECT_TRUE(event->HasFlag(EventFlags::IsWidgetCompleted));
     Unhost();
 }
 

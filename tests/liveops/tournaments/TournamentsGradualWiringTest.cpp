@@ -78,6 +78,13 @@ TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownV
     EXPECT_FLOAT_EQ(PromoOf(*Widgets().GetLockedWidgetDataPair(0)).lockedStateData.startSliderValue, 0.3f);
 }
 
+TEST_F(TournamentsGradualWiringTest, EveryAnswerWaitsForTheGateWithTheSameOneSubscription) {
+    Event<>& reached = Controller().EventController()->GradualLaunchController().OnReached;
+    const int waiting = reached.SubscriberCount();
+    for (int answer = 0; answer < 3; ++answer) Controller().EventController()->CheckGradualConditionsFlags();
+    EXPECT_EQ(reached.SubscriberCount(), waiting);
+}
+
 TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlockOnce) {
     // The player has seen the lock, so its opening is still to be shown.
     RememberGradualShownValue(Tournament(), 7, 3);

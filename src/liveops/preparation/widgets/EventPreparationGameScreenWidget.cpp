@@ -214,13 +214,19 @@ Sequence EventPreparationGameScreenWidgetContent::GetHideSequence() {
                  localization::ShowText(twin->Text(), data.GetItemsText(data.EventId, data.ItemIndex, data.ItemsCount));
              copy->SetActive(true);
              block->GetNode()->SetActive(false);
-             if (data.GetProgressText)
-                 localization::ShowText(block->Title(), data.GetProgressText(data.EventId, 0, data.NextItemTarget));
              if (data.GetItemsText)
                  localization::ShowText(block->Text(),
                                         data.GetItemsText(data.EventId, data.ItemIndex + 1, data.ItemsCount));
-             // After the last step the next target is 0, which leaves the bar empty.
-             block->ConfigureProgressBar(0, data.NextItemTarget);
+             if (data.NextItemTarget > 0) {
+                 if (data.GetProgressText)
+                     localization::ShowText(block->Title(), data.GetProgressText(data.EventId, 0, data.NextItemTarget));
+                 block->ConfigureProgressBar(0, data.NextItemTarget);
+             } else {
+                 // After the last step there is no next one to count towards: the card closes on the scene done.
+                 localization::ShowText(block->Title(),
+                                        PreparationEventText("um_holiday_widget_completed", data.EventId));
+                 block->ConfigureProgressBar(data.ItemTarget, data.ItemTarget);
+             }
              twin->GetHideSequence().OnComplete({this, [copy] { Destroy(copy); }});
          }});
     sequence.InsertCallback(A::GameScreenWidgetShowProgressDelay, {this, [block] {

@@ -127,6 +127,7 @@ EventPreparationWidgetProgress EventPreparationWidgetProgress::AtRest(const std:
     const RewardInfo* step = StepFor(steps, progress);
     if (!step) return result;
     result.itemTarget = Size(*step);
+    result.won = won;
     if (won) {
         result.itemProgress = result.itemProgressNext = result.itemTarget;
         result.itemsCount = static_cast<int32_t>(steps.size());
@@ -147,6 +148,7 @@ EventPreparationWidgetProgress EventPreparationWidgetProgress::ForAnimation(cons
     result.itemProgress = std::max(lastAwarded, from) - from;
     result.itemTarget = Size(*step);
     result.itemsCount = step->index;
+    result.won = won;
     if (won) {
         result.isNewAwards = true;
         result.itemProgressNext = result.itemTarget;
@@ -308,18 +310,20 @@ void EventPreparationWidgetContent::ShowProgress() {
     IPreparationWidgetEvent& record = *event;
     const std::vector<RewardInfo> steps = event->Steps();
     const int32_t progress = event->EventProgress();
+    // Progress past the last step is a win even before the event is marked won: the last step completes the scene,
+    // it does not start a next one.
+    const bool won = record.IsWin() || (!steps.empty() && progress > steps.back().eventProgressTo);
     if (record.NeedWidgetAnimation()) {
         record.SetNeedWidgetAnimation(false);
-        _progress =
-            EventPreparationWidgetProgress::ForAnimation(steps, progress, record.LastAwardedOnWidget(), record.IsWin());
+        _progress = EventPreparationWidgetProgress::ForAnimation(steps, progress, record.LastAwardedOnWidget(), won);
         record.SetLastAwardedOnWidget(progress);
         _isWidgetCompleted = false;
         _hasAnimation = true;
     } else {
-        _progress = EventPreparationWidgetProgress::AtRest(steps, progress, record.IsWin());
+        _progress = EventPreparationWidgetProgress::AtRest(steps, progress, won);
         _isWidgetCompleted = record.HasFlag(EventFlags::IsWidgetCompleted);
         // A won event whose final look never played plays it at once.
-        if (record.IsWin() && !_isWidgetCompleted) {
+        if (won && !_isWidgetCompleted) {
             _progress.isNewAwards = _hasAnimation = true;
             LaunchAnimation({});
         }
@@ -395,7 +399,7 @@ void EventPreparationWidgetContent::LaunchAnimation(Action onComplete) {
 
 void EventPreparationWidgetContent::LaunchActiveAnimation(IPreparationWidgetEvent& event) {
     const EventPreparationWidgetProgress progress = _progress;
-    const bool won = event.IsWin();
+    const bool won = progress.won;
     Sequence sequence = Sequence::Create(this);
     _sequence = sequence;
     if (_bar)

@@ -159,6 +159,8 @@ struct EventPreparationWidgetProgress {
     int32_t itemTargetNext = 0;
     int32_t itemsCount = 0;
     bool isNewAwards = false;
+    /// Every step is done: the showing ends on the completed look rather than on a next step.
+    bool won = false;
 
     /// The step of progress p: the first that ends at p or later, else the last; null without steps.
     static const RewardInfo* StepFor(const std::vector<RewardInfo>& steps, int32_t progress);

@@ -250,6 +250,9 @@ void TournamentsEventController::CheckGradualConditionsFlags() {
         if (_gradualLaunchController->IsReached()) {
             GradualLaunchConditionsReached();
         } else {
+            // Every answer checks again: one subscription, or the reach would run once for each answer before it.
+            _gradualLaunchController->OnReached.Unsubscribe(
+                this, &TournamentsEventController::GradualLaunchConditionsReached);
             _gradualLaunchController->OnReached.Subscribe(this,
                                                           &TournamentsEventController::GradualLaunchConditionsReached);
         }

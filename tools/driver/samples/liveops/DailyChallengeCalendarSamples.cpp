@@ -8,6 +8,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupWindow.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "localization/controller/LocalizationControllerBase.h"
@@ -80,6 +81,13 @@ DailyChallengeCalendarWindow& OpenCalendar(Driver& driver, DailyChallengeCalenda
     // The first visit's tutorial has a sample of its own; these look at the calendar itself.
     Module().DataController()->Data().IsTutorialShown = true;
     ui::WindowsManager& windows = Windows(driver);
+    // A calendar or cup left on top by the sample before would be shown again as it stands, without its opening.
+    for (std::string top = TopScreen();
+         top == DailyChallengeCalendarWindow::kScreenId || top == DailyChallengeCupWindow::kScreenId;
+         top = TopScreen()) {
+        if (!windows.CloseTopmost(/*withOpenPrevious=*/true)) break;
+        Run(driver, "wait 0.5");
+    }
     DailyChallengeCalendarWindow* window = OpenCalendarWindow(windows, std::move(settings));
     if (!window) throw std::runtime_error("the calendar did not open");
     WaitForScreen(driver, screen);
@@ -125,6 +133,8 @@ const Sample kCalendarCup("dc_calendar_cup", [](Driver& driver) {
     for (int day = 1; day <= DateTime::DaysInMonth(last.Year(), last.Month()); ++day) {
         module.DataController()->UpdateProgressForDay(last.AddDays(day - 1), 1);
     }
+    // An earlier opening of this sample collected the cup: it waits again.
+    module.DataController()->UpdateAwardStateForMonth(last, false);
     module.CalendarDataController()->UpdateSelectedMonth(last);
     // The month's cup flies in, then its window opens over the calendar.
     OpenCalendar(driver, {}, "dc_get_award");

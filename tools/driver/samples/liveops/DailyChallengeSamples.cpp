@@ -59,7 +59,7 @@ const Sample kWinScreen("dc_win_screen", [](Driver& driver) {
                                                      false);
     Run(driver, "until game_screen");
     Run(driver, "solve");
-    WaitForScreen(driver, DailyChallengeWinScreen::kScreenId, 30);
+    WaitForWinScreen(driver, DailyChallengeWinScreen::kScreenId, 30);
 });
 
 const Sample kWinScreenWallet("dc_win_screen_wallet", [](Driver& driver) { OpenWin(driver, true); });

@@ -178,7 +178,7 @@ const Sample kWinScreen("tn_win_screen", [](Driver& driver) {
     WaitForTournament(driver);
     Run(driver, "start");
     Run(driver, "solve");
-    WaitForScreen(driver, "win_screen");
+    WaitForWinScreen(driver, "win_screen");
 });
 
 // The card locked behind the gradual launch, as the win screen gets it.
@@ -186,7 +186,7 @@ const Sample kWinScreenLocked("tn_win_screen_locked", [](Driver& driver) {
     Gate(WaitForTournament(driver), false);
     Run(driver, "start");
     Run(driver, "solve");
-    WaitForScreen(driver, "win_screen");
+    WaitForWinScreen(driver, "win_screen");
 });
 
 }  // namespace

@@ -34,8 +34,8 @@ public:
 };
 
 /// The sample tournaments, each with the id of the screen that was opened on it. The game keeps one view of each
-/// screen, and a screen opened again over itself keeps the pages that it made on the tournament before, so a
-/// tournament goes only once its screen has closed.
+/// screen: a tournament goes once its screen has closed, or has been opened on another, as everything that the screen
+/// keeps of it follows it by a `Ref` that reads null once it is gone.
 struct SampleTournaments {
     std::vector<std::pair<std::string, std::unique_ptr<TournamentEvent>>> held;
     std::unique_ptr<AvatarsHost> avatars;
@@ -61,11 +61,19 @@ std::unique_ptr<TournamentEvent> SampleTournamentOf(int32_t gamesLeft, int32_t p
 template <class Screen, class Settings>
 Screen* OpenOn(Driver& driver, std::unique_ptr<TournamentEvent> tournament, Settings settings) {
     settings.Tournament = tournament.get();
-    Screen* screen = Screen::OpenScreen(Windows(driver), settings);
+    // The screen opened again over itself would stay on the tournament before: it is closed first.
+    ui::WindowsManager& windows = Windows(driver);
+    if (const ui::IWindowController* top = windows.GetTop(); top && dynamic_cast<const Screen*>(top)) {
+        windows.CloseTopmost(/*withOpenPrevious=*/true);
+        Run(driver, "wait 0.5");
+    }
+    Screen* screen = Screen::OpenScreen(windows, settings);
     if (!screen) throw std::runtime_error("the screen did not open");
     auto& held = Engine::State<SampleTournaments>().held;
     const std::vector<std::string> open = ui::WindowsManager::Current()->ScreenIds();
-    std::erase_if(held, [&open](const auto& each) { return std::ranges::find(open, each.first) == open.end(); });
+    std::erase_if(held, [&open, screen](const auto& each) {
+        return each.first == screen->ScreenId() || std::ranges::find(open, each.first) == open.end();
+    });
     held.emplace_back(screen->ScreenId(), std::move(tournament));
     return screen;
 }
