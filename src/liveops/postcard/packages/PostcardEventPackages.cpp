@@ -10,6 +10,7 @@
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "themes/BundleThemesProvider.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
@@ -41,9 +42,7 @@ MasterConfigEventPackage CurrentOrEmpty(const PostcardEvent& event, EventPackage
 }
 
 PostcardBannerTemplate BannerFrom(std::shared_ptr<const BundleTemplate> source) {
-    return [source = std::move(source)] {
-        return ui::Element("PostcardBanner").Finish([source](Node& node) { source->Instantiate(&node); });
-    };
+    return [source = std::move(source)] { return PostcardEventUiBanner::ElementOf(source); };
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "localization/rtl/ArabicFixer.h"
 
@@ -39,9 +40,8 @@ events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
     return timer;
 }
 
-ui::Element FromTemplate(std::string name, std::shared_ptr<const BundleTemplate> source) {
-    if (!source) return {};
-    return ui::Element(std::move(name)).Finish([source](Node& node) { source->Instantiate(&node); });
+ui::Element FromTemplate(std::shared_ptr<const BundleTemplate> source) {
+    return PostcardPopupTemplates::ElementOf(std::move(source));
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ ui::Element SubControllerUi::LoadContentTemplate(const PostcardEvent& event, con
     if (!bundle) return {};
     std::shared_ptr<const BundleTemplate> source = bundle->LoadTemplate(path);
     bundle->Unload();
-    return FromTemplate("Content", std::move(source));
+    return FromTemplate(std::move(source));
 }
 
 std::optional<SubControllerUi::PromoWidgetLook> SubControllerUi::GetPromoWidgetScriptable(
@@ -99,13 +99,13 @@ SpritePtr SubControllerUi::GetWinScreenWalletWidgetData(const PostcardEvent& eve
     return icon;
 }
 
-std::pair<ui::Element, ui::Element> SubControllerUi::GetWidgetTemplates(const PostcardEvent& event) const {
+std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi::GetWidgetTemplates(
+    const PostcardEvent& event) const {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return {};
-    std::pair<ui::Element, ui::Element> templates{
-        FromTemplate("PostcardBaseWidget", bundle->LoadTemplate(data->winScreenWidgetBasePath)),
-        FromTemplate("PostcardWinScreenWidgetContent", bundle->LoadTemplate(data->winScreenWidgetContentPath))};
+    std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> templates{
+        bundle->LoadTemplate(data->winScreenWidgetBasePath), bundle->LoadTemplate(data->winScreenWidgetContentPath)};
     bundle->Unload();
     return templates;
 }
@@ -429,7 +429,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     std::vector<ui::Element> pages;
     if (const auto asset = path.empty() ? nullptr : bundle->LoadSettings<PostcardTutorialSliderPagesScriptable>(path)) {
         for (const std::string& page : asset->pages) {
-            if (ui::Element element = FromTemplate("TutorialPage", bundle->LoadTemplate(page))) {
+            if (ui::Element element = FromTemplate(bundle->LoadTemplate(page))) {
                 pages.push_back(std::move(element));
             }
         }
@@ -633,7 +633,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
 
     events_ui::CommonRewardPopupSettings settings;
     for (const RewardPage& page : pages) {
-        settings.pagesTemplates.push_back(FromTemplate("RewardPage", bundle->LoadTemplate(page.name)));
+        settings.pagesTemplates.push_back(FromTemplate(bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/base/Color.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
@@ -144,7 +145,8 @@ public:
     /// The wallet's keys icon; null without it.
     SpritePtr GetWinScreenWalletWidgetData(const PostcardEvent& event) const;
     /// The win-screen widget's controller and content templates; none without the package.
-    std::pair<ui::Element, ui::Element> GetWidgetTemplates(const PostcardEvent& event) const;
+    std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> GetWidgetTemplates(
+        const PostcardEvent& event) const;
     bool IsUseCustomPopupIconFromBundle(const PostcardEvent& event) const;
     SpritePtr GetAppIconScriptableData(const PostcardEvent& event) const;
 

@@ -250,13 +250,10 @@ std::optional<widgets::QuilWidgetDataPair> PostcardFeatureWidgetsDataProvider::G
         this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) { OnClick(eventId, data, false); }};
     auto widgetData = std::make_shared<widgets::QuilBaseWidgetData>(
         contentData->id,
-        widgets::QuilWidgetContentDataPair{ui::UiTemplate(TypeKey::Of<widgets::QuilAbstractWidgetContent>(),
-                                                          [content](Node* parent) { return content.Build(parent); }),
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<widgets::QuilAbstractWidgetContent>(content),
                                            contentData},
         Timer(event), std::move(button), ShowAnalytics(event, static_cast<int>(WidgetType::progress)));
-    return widgets::QuilWidgetDataPair{ui::UiTemplate(TypeKey::Of<widgets::QuilBaseWidgetController>(),
-                                                      [base](Node* parent) { return base.Build(parent); }),
-                                       widgetData};
+    return widgets::QuilWidgetDataPair{ui::UiTemplate::FromBundle<widgets::QuilBaseWidgetController>(base), widgetData};
 }
 
 void PostcardFeatureWidgetsDataProvider::OnClick(uint32_t eventId,

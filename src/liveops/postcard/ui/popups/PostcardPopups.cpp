@@ -533,18 +533,18 @@ void PostcardThemedColorList::Apply() {
 
 namespace {
 
-Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
+ui::Element PopupElement(const engine::BundleTemplate& source) {
     const std::string& builder = source.BuilderName();
     const auto picture = [&source](const std::string& name) -> SpritePtr {
         return name.empty() ? nullptr : source.Assets().LoadSprite(name);
     };
     if (builder == "PostcardGetMorePopupContent") {
         const auto settings = ReadTemplateParameters<PostcardGetMorePopupContentSettings>(source);
-        return PostcardGetMorePopupContent::Template(settings, picture(settings.Picture)).Build(parent);
+        return PostcardGetMorePopupContent::Template(settings, picture(settings.Picture));
     }
     if (builder == "PostcardGradualLaunchLockedPopupContent") {
         const auto settings = ReadTemplateParameters<PostcardGradualLaunchLockedPopupContentSettings>(source);
-        return PostcardGradualLaunchLockedPopupContent::Template(settings, picture(settings.Picture)).Build(parent);
+        return PostcardGradualLaunchLockedPopupContent::Template(settings, picture(settings.Picture));
     }
     if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContentWin" ||
         builder == "PostcardPromoContent") {
@@ -552,37 +552,51 @@ Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
         const auto kind = builder == "PostcardPromoContent"            ? PostcardFinishContent::Kind::Promo
                           : builder == "PostcardFinishPopupContentWin" ? PostcardFinishContent::Kind::FinishWin
                                                                        : PostcardFinishContent::Kind::Finish;
-        return PostcardFinishContent::Template(kind, settings, picture(settings.Picture)).Build(parent);
+        return PostcardFinishContent::Template(kind, settings, picture(settings.Picture));
     }
     if (builder == "PostcardPromoWithGradientContent") {
         const auto settings = ReadTemplateParameters<PostcardPromoWithGradientContentSettings>(source);
-        return PostcardPromoWithGradientContent::Template(settings, picture(settings.Picture)).Build(parent);
+        return PostcardPromoWithGradientContent::Template(settings, picture(settings.Picture));
     }
     if (builder == "PostcardTutorialStep1") {
         const auto settings = ReadTemplateParameters<PostcardTutorialStep1Settings>(source);
-        return PostcardTutorialStep1::Template(settings, picture(settings.Picture)).Build(parent);
+        return PostcardTutorialStep1::Template(settings, picture(settings.Picture));
     }
     if (builder == "PostcardTutorialPage" || builder == "PostcardTutorialPageWithAppIcon") {
         const auto settings = ReadTemplateParameters<PostcardTutorialPageSettings>(source);
         ui::Element art = PictureOr(picture(settings.Picture), "apps", 96);
         if (builder == "PostcardTutorialPage") {
-            return events_ui::CommonSliderPage::Template(settings.TextKey, std::move(art), 120).Build(parent);
+            return events_ui::CommonSliderPage::Template(settings.TextKey, std::move(art), 120);
         }
         return events_ui::CommonSliderPage::Template<PostcardTutorialPageWithAppIcon>(std::move(art).Name("Picture"),
-                                                                                      120, settings.TextKey)
-            .Build(parent);
+                                                                                      120, settings.TextKey);
     }
     if (builder == "PostcardEventRewardSliderPage") {
         const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
         return events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
-                   PictureOr(picture(settings.Picture), "redeem", 96), settings.AdditionalHeight,
-                   settings.LocalizationKey, settings.LocalizationKeyInProcess)
-            .Build(parent);
+            PictureOr(picture(settings.Picture), "redeem", 96), settings.AdditionalHeight, settings.LocalizationKey,
+            settings.LocalizationKeyInProcess);
     }
-    return nullptr;
+    return {};
+}
+
+Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
+    ui::Element element = PopupElement(source);
+    return element ? element.Build(parent) : nullptr;
 }
 
 }  // namespace
+
+ui::Element PostcardPopupTemplates::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    try {
+        if (ui::Element element = PopupElement(*source)) return element;
+    } catch (const engine::BundleError&) {
+        // Left to the instantiation below, which reports it.
+    }
+    // Another builder's: its root stands under a frame of its own.
+    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+}
 
 void PostcardPopupTemplates::RegisterBuilders() {
     for (const char* name : {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent",

@@ -234,6 +234,8 @@ private:
 /// The popups' templates of the Resources package, by builder name.
 struct PostcardPopupTemplates {
     static void RegisterBuilders();
+    /// What a template of the package makes, with its component on the root, as the popups look for it there.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
 };
 
 /// The app icon of the popups: the package's own when it asks for it and has one, else the game's.

@@ -2,10 +2,12 @@
 
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::postcard {
@@ -22,7 +24,11 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventScreenVc::RegisterBuilder();
     PostcardPopupTemplates::RegisterBuilders();
     PostcardEventUiBanner::RegisterBuilder();
+    PostcardWinScreenWidgetContent::RegisterBuilders();
+    // The package's scene settings name the screen by this type; its template then makes the screen.
+    PostcardUiSceneSettingsScriptable::RegisterViewType("PostcardEventScreen", TypeKey::Of<PostcardEventScreenVc>());
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
+    PostcardParts::SetProgressWidgetContent(controller, &PostcardWinScreenWidgetContentData::Make);
 }
 
 bool PostcardWindows::OpenEventScreen(PostcardEventScreenSettings settings) {

@@ -776,6 +776,8 @@ struct PostcardWinScreenWidgetSettings {
     std::string Picture;
     std::string ColorKeyBar = "um_ev_postcard_widget_bar";
     std::string ColorKeyTrack = "um_ev_postcard_widget_track";
+    /// `Picture`, loaded from the package by the template's builder; not read from the file.
+    SpritePtr LoadedPicture;
 
     using S = PostcardWinScreenWidgetSettings;
     static constexpr auto Schema() {
