@@ -57,6 +57,8 @@ void OpenNeedMore(Driver& driver) {
 
 /// The developer panel over the event screen's corner; its buttons move the live event's progress.
 void OpenDebugPanel(Driver& driver) {
+    // Seen before, so that the tutorial does not cover the panel.
+    LiveEvent().Controller().CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     OpenScreen(driver);
     PostcardEvent& event = LiveEvent();
     auto* screen = dynamic_cast<PostcardEventScreenVc*>(Windows(driver).GetTop());
@@ -121,10 +123,19 @@ void OpenMenuOnBanner(Driver& driver) {
     driver.WaitUntil([&] { return banner() != nullptr; }, "the postcard's banner");
     driver.Wait(1);
     // The carousel runs the other way in Arabic: swipe towards wherever the banner lies.
-    for (int swipe = 0; swipe < 4; ++swipe) {
+    // The carousel also turns by itself, so the banner must stay in view a while.
+    const float screen = Windows(driver).GetTop()->GetView()->Width();
+    const auto inView = [&] {
         const Rect rect = banner()->GetNode()->WorldRect();
-        const float screen = Windows(driver).GetTop()->GetView()->Width();
-        if (rect.x >= 0 && rect.Max().x <= screen) return;
+        return rect.x >= 0 && rect.Max().x <= screen;
+    };
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        if (inView()) {
+            driver.Wait(1);
+            if (inView()) return;
+            continue;
+        }
+        const Rect rect = banner()->GetNode()->WorldRect();
         Run(driver, rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
         driver.Wait(1);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/particles/ParticleLooks.h"
 #include "liveops/postcard/PostcardController.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -142,6 +143,21 @@ ui::Element PostcardParticleMaker::Template(const PostcardParticleMakerSettings&
     return ui::Element(isNew ? "PostcardParticleMakerNew" : "PostcardParticleMaker")
         .Size(0, 0)
         .With<PostcardParticleMaker>(settings, isNew);
+}
+
+void PostcardParticleMaker::RegisterBuilders() {
+    for (const bool isNew : {false, true}) {
+        const char* name = isNew ? "PostcardParticleMakerNew" : "PostcardParticleMaker";
+        if (engine::BundleTemplate::HasBuilder(name)) continue;
+        engine::BundleTemplate::RegisterBuilder(
+            name, isNew ? +[](const engine::BundleTemplate& source, Node* parent) {
+                return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), true).Build(parent);
+            }
+                        : +[](const engine::BundleTemplate& source, Node* parent) {
+                              return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), false)
+                                  .Build(parent);
+                          });
+    }
 }
 
 void PostcardParticleMaker::Awake() {

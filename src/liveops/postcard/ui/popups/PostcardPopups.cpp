@@ -12,6 +12,7 @@
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "localization/Localized.h"
+#include "themes/Palette.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -31,9 +32,13 @@ std::optional<Color> EventColor(uint32_t eventId, const std::string& key, std::o
     return controller->Themes().GetColor(eventId, key, kNoFallback, part);
 }
 
-ui::Element PictureOr(SpritePtr picture, const char* icon, float size) {
+constexpr size_t kAwardsInOneRow = 4;
+constexpr float kAwardSpacing = 10;
+constexpr float kRewardPicture = 96;
+
+ui::Element PictureOr(SpritePtr picture, const char* icon, float size, Color iconColor = Color::White()) {
     if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).IgnoreInput();
-    return ui::Icon(icon, size, Color::White()).IgnoreInput();
+    return ui::Icon(icon, size, iconColor).IgnoreInput();
 }
 
 std::string Translate(uint32_t eventId, const std::string& key) {
@@ -261,6 +266,14 @@ void PostcardAwardView::Awake() {
     _loadFailedBg = GetNode()->Find("LoadFailedBg");
 }
 
+void PostcardAwardView::SetAwardSize(Vec2 size) {
+    _settings.AwardSize = size;
+    GetNode()->SetSize(size);
+    if (_awardImage) _awardImage->GetNode()->SetSize(size);
+    _settings.NoWifiSize = {std::min(_settings.NoWifiSize.x, size.x), std::min(_settings.NoWifiSize.y, size.y)};
+    _settings.SpinnerSize = {std::min(_settings.SpinnerSize.x, size.x), std::min(_settings.SpinnerSize.y, size.y)};
+}
+
 void PostcardAwardView::Place(Vec2 size, SpritePtr sprite, Color color) {
     if (!_awardImage) return;
     _awardImage->GetNode()->SetSize(size);
@@ -342,9 +355,18 @@ void PostcardAwardView::OnDestroy() {
 
 ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishContentSettings& settings,
                                             SpritePtr picture) {
-    ui::Element awards = ui::Row({.spacing = 12}).Name("Awards").HugWidth();
+    // More than four awards take two rows, so that each stays large enough to make out.
+    const size_t count = settings.AwardStages.size();
+    const size_t perRow = count > kAwardsInOneRow ? (count + 1) / 2 : count;
+    ui::Element awards = ui::Column({.spacing = kAwardSpacing}).Name("Awards").HugWidth().HugHeight();
     if (kind == Kind::FinishWin) {
-        for (const uint32_t stage : settings.AwardStages) awards.Add(PostcardAwardView::Template(stage, settings));
+        for (size_t first = 0; first < count; first += perRow) {
+            ui::Element row = ui::Row({.spacing = kAwardSpacing}).HugWidth().HugHeight();
+            for (size_t i = first; i < std::min(count, first + perRow); ++i) {
+                row.Add(PostcardAwardView::Template(settings.AwardStages[i], settings));
+            }
+            awards.Add(std::move(row));
+        }
     }
     return ui::Box(ui::Fill(Color::White())
                        .Name("Gradient")
@@ -391,8 +413,19 @@ void PostcardFinishContent::ApplyColors() {
     }
 }
 
-float PostcardFinishContent::ShowAndGetHeight(float) {
+float PostcardFinishContent::ShowAndGetHeight(float width) {
     ApplyColors();
+    if (const size_t count = _settings.AwardStages.size(); _kind == Kind::FinishWin && count > 0) {
+        const size_t rows = count > kAwardsInOneRow ? 2 : 1;
+        const size_t perRow = (count + rows - 1) / rows;
+        const auto fit = [](float room, size_t items) {
+            return (room - 2 * kAwardSpacing - kAwardSpacing * float(items - 1)) / float(items);
+        };
+        const float side = std::min({_settings.AwardSize.x, fit(width, perRow), fit(_settings.Height, rows)});
+        for (PostcardAwardView* view : GetNode()->GetComponentsInChildren<PostcardAwardView>(true)) {
+            view->SetAwardSize({side, side});
+        }
+    }
     if (_kind == Kind::FinishWin) {
         PostcardController* controller = PostcardController::Instance();
         if (PostcardEvent* event = controller ? controller->GetEvent(EventId()) : nullptr) {
@@ -505,6 +538,30 @@ PostcardEventRewardSliderPage::PostcardEventRewardSliderPage(std::string key, fl
                                                              std::string keyInProcess)
     : CommonInProcessSliderPage(std::move(key), additionalHeight, std::move(keyInProcess), &CheckIsInProcess) {}
 
+void PostcardEventRewardSliderPage::Bind() {
+    CommonInProcessSliderPage::Bind();
+    if (Node* award = GetNode()->Find("Award")) _award = award->GetComponent<Image>();
+    _fallback = GetNode()->Find("Fallback");
+}
+
+float PostcardEventRewardSliderPage::ShowAndGetHeight(float width, const std::any& data) {
+    const uint32_t* awardId = std::any_cast<uint32_t>(&data);
+    if (awardId && _award) {
+        if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
+            manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
+                                   {this, &PostcardEventRewardSliderPage::ShowAward}, {});
+        }
+    }
+    return CommonInProcessSliderPage::ShowAndGetHeight(width, data);
+}
+
+void PostcardEventRewardSliderPage::ShowAward(const SpritePtr& sprite) {
+    if (!_award || !sprite) return;
+    _award->SetSprite(sprite);
+    _award->GetNode()->SetActive(true);
+    if (_fallback) _fallback->SetActive(false);
+}
+
 bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {
     PostcardController* controller = PostcardController::Instance();
     PostcardEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
@@ -546,12 +603,15 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         const auto settings = ReadTemplateParameters<PostcardGradualLaunchLockedPopupContentSettings>(source);
         return PostcardGradualLaunchLockedPopupContent::Template(settings, picture(settings.Picture));
     }
-    if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContentWin" ||
-        builder == "PostcardPromoContent") {
+    if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContent" ||
+        builder == "PostcardFinishPopupContentWin" || builder == "PostcardPromoContent") {
         const auto settings = ReadTemplateParameters<PostcardFinishContentSettings>(source);
-        const auto kind = builder == "PostcardPromoContent"            ? PostcardFinishContent::Kind::Promo
-                          : builder == "PostcardFinishPopupContentWin" ? PostcardFinishContent::Kind::FinishWin
-                                                                       : PostcardFinishContent::Kind::Finish;
+        // A finish block that lists award stages is the win's.
+        const bool win = builder == "PostcardFinishPopupContentWin" ||
+                         (builder == "PostcardFinishPopupContent" && !settings.AwardStages.empty());
+        const auto kind = builder == "PostcardPromoContent" ? PostcardFinishContent::Kind::Promo
+                          : win                             ? PostcardFinishContent::Kind::FinishWin
+                                                            : PostcardFinishContent::Kind::Finish;
         return PostcardFinishContent::Template(kind, settings, picture(settings.Picture));
     }
     if (builder == "PostcardPromoWithGradientContent") {
@@ -571,11 +631,16 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         return events_ui::CommonSliderPage::Template<PostcardTutorialPageWithAppIcon>(std::move(art).Name("Picture"),
                                                                                       120, settings.TextKey);
     }
-    if (builder == "PostcardEventRewardSliderPage") {
+    if (builder == "PostcardEventRewardSliderPage" || builder == "PostcardRewardSliderPage") {
         const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
+        // A page without a picture of its own shows the award it is handed, once that has loaded.
+        ui::Element art = settings.Picture.empty()
+                              ? ui::Box(ui::Icon("redeem", 96, palette::kBlue).Name("Fallback").IgnoreInput(),
+                                        ui::Picture(ui::Art()).Name("Award").Inset().Hidden().IgnoreInput())
+                                    .Size(kRewardPicture, kRewardPicture)
+                              : PictureOr(picture(settings.Picture), "redeem", kRewardPicture, palette::kBlue);
         return events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
-            PictureOr(picture(settings.Picture), "redeem", 96), settings.AdditionalHeight, settings.LocalizationKey,
-            settings.LocalizationKeyInProcess);
+            std::move(art), settings.AdditionalHeight, settings.LocalizationKey, settings.LocalizationKeyInProcess);
     }
     return {};
 }
@@ -599,10 +664,11 @@ ui::Element PostcardPopupTemplates::ElementOf(std::shared_ptr<const engine::Bund
 }
 
 void PostcardPopupTemplates::RegisterBuilders() {
-    for (const char* name : {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent",
-                             "PostcardFinishContent", "PostcardFinishPopupContentWin", "PostcardPromoContent",
-                             "PostcardPromoWithGradientContent", "PostcardTutorialStep1", "PostcardTutorialPage",
-                             "PostcardTutorialPageWithAppIcon", "PostcardEventRewardSliderPage"}) {
+    for (const char* name :
+         {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent", "PostcardFinishContent",
+          "PostcardFinishPopupContentWin", "PostcardPromoContent", "PostcardPromoWithGradientContent",
+          "PostcardTutorialStep1", "PostcardTutorialPage", "PostcardTutorialPageWithAppIcon",
+          "PostcardEventRewardSliderPage", "PostcardFinishPopupContent", "PostcardRewardSliderPage"}) {
         if (!engine::BundleTemplate::HasBuilder(name))
             engine::BundleTemplate::RegisterBuilder(name, &BuildPopupTemplate);
     }

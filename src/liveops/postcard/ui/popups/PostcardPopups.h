@@ -118,6 +118,8 @@ public:
         : _stageId(stageId), _settings(std::move(settings)) {}
 
     void TryShowAward(PostcardEvent& event);
+    /// The award's side, where the content has less room than the template gives it.
+    void SetAwardSize(Vec2 size);
     void ShowAward(const SpritePtr& sprite);
     void ShowPlaceholder();
     void HideAward();
@@ -212,6 +214,18 @@ public:
     PostcardEventRewardSliderPage(std::string key, float additionalHeight, std::string keyInProcess);
     /// The event exists and its stages are not all done.
     static bool CheckIsInProcess(uint32_t eventId);
+    /// An award page is handed its award's id, and shows its picture.
+    float ShowAndGetHeight(float width, const std::any& data) override;
+    bool IsShowingAward() const { return _award && _award->GetNode()->IsActiveSelf(); }
+
+protected:
+    void Bind() override;
+
+private:
+    void ShowAward(const SpritePtr& sprite);
+
+    Ref<Image> _award;
+    Ref<Node> _fallback;
 };
 
 /// Colours of the event's own theme on the graphics it lists.

@@ -77,8 +77,30 @@ void PostcardLevelView::RegisterBuilder() {
             const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
             std::shared_ptr<const PostcardLevelViewSettings> settings =
                 source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
-            return Template(look, std::move(settings)).Build(parent);
+            // Each background id's decoration, made once a tile asks for it.
+            std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations;
+            if (settings) {
+                for (const PostcardLevelViewBackgroundSettings& background : settings->Backgrounds) {
+                    if (background.TemplateTransform.empty()) continue;
+                    decorations.emplace_back(background.BackgroundId,
+                                             source.Assets().LoadTemplate(background.TemplateTransform));
+                }
+            }
+            SpritePtr icon = look.Icon.empty() ? nullptr : source.Assets().LoadSprite(look.Icon);
+            return Template(look, std::move(settings), std::move(decorations), std::move(icon)).Build(parent);
         });
+    if (!engine::BundleTemplate::HasBuilder("PostcardTileDecoration")) {
+        engine::BundleTemplate::RegisterBuilder(
+            "PostcardTileDecoration", [](const engine::BundleTemplate& source, Node* parent) {
+                const auto look = ReadTemplateParameters<PostcardTileDecorationSettings>(source);
+                SpritePtr sprite = look.Sprite.empty() ? nullptr : source.Assets().LoadSprite(look.Sprite);
+                return ui::Picture(ui::Art(std::move(sprite)), look.Tint)
+                    .Name("PostcardTileDecoration")
+                    .Inset()
+                    .IgnoreInput()
+                    .Build(parent);
+            });
+    }
 }
 
 void PostcardLevelView::Awake() {

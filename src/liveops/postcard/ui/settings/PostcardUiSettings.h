@@ -507,6 +507,17 @@ struct PostcardLevelViewTemplateSettings {
     }
 };
 
+/// A tile decoration's template ("PostcardTileDecoration"): a tinted picture over the tile.
+struct PostcardTileDecorationSettings {
+    static constexpr std::string_view kSettingsType = "PostcardTileDecorationSettings";
+
+    std::string Sprite;
+    Color Tint = Color::White();
+
+    using S = PostcardTileDecorationSettings;
+    static constexpr auto Schema() { return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)}; }
+};
+
 /// The particle maker's template ("PostcardParticleMakerNew" or "PostcardParticleMaker").
 struct PostcardParticleMakerSettings {
     static constexpr std::string_view kSettingsType = "PostcardParticleMakerSettings";
