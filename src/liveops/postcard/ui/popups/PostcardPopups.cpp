@@ -540,17 +540,22 @@ PostcardEventRewardSliderPage::PostcardEventRewardSliderPage(std::string key, fl
 
 void PostcardEventRewardSliderPage::Bind() {
     CommonInProcessSliderPage::Bind();
-    if (Node* award = GetNode()->Find("Award")) _award = award->GetComponent<Image>();
-    _fallback = GetNode()->Find("Fallback");
+    // Both stand inside the page's picture frame.
+    for (Image* image : GetNode()->GetComponentsInChildren<Image>(true)) {
+        if (image->GetNode()->Name() == "Award") _award = image;
+    }
+    for (Label* label : GetNode()->GetComponentsInChildren<Label>(true)) {
+        if (label->GetNode()->Name() == "Fallback") _fallback = label->GetNode();
+    }
 }
 
 float PostcardEventRewardSliderPage::ShowAndGetHeight(float width, const std::any& data) {
+    // An award page is handed the award's id.
     const uint32_t* awardId = std::any_cast<uint32_t>(&data);
-    if (awardId && _award) {
-        if (awards::AwardsManager* manager = awards::AwardsManager::Instance()) {
-            manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
-                                   {this, &PostcardEventRewardSliderPage::ShowAward}, {});
-        }
+    awards::AwardsManager* manager = awards::AwardsManager::Instance();
+    if (awardId && _award && manager) {
+        manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
+                               {this, &PostcardEventRewardSliderPage::ShowAward}, {});
     }
     return CommonInProcessSliderPage::ShowAndGetHeight(width, data);
 }
