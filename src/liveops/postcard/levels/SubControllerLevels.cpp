@@ -19,6 +19,8 @@ platform::AnalyticsParams Additions(const PostcardEvent& event) {
 
 void SubControllerLevels::InvokeRequestLevelStart(PostcardEvent& event, events::EventPlayRequest request) {
     request.eventType = Constants::Common::EventTypeId;
+    // The game reads the level from this event's Levels package, and reports the result back to it, by this id.
+    request.eventId = event.EventId();
     request.eventAnalyticsId = event.AnalyticsEventMeta().analyticsId;
     request.segment = event.MetaData().segment;
     RequestLevelStart.Raise(request);

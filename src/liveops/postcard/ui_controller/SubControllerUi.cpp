@@ -104,8 +104,9 @@ std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> SubControllerUi:
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = data ? OpenResources(event) : nullptr;
     if (!bundle) return {};
-    std::pair<engine::BundleTemplatePtr, engine::BundleTemplatePtr> templates{
-        bundle->LoadTemplate(data->winScreenWidgetBasePath), bundle->LoadTemplate(data->winScreenWidgetContentPath)};
+    // Built as they are: the win screen looks for the controller and the content on their roots.
+    std::pair templates{bundle->LoadTemplate(data->winScreenWidgetBasePath),
+                        bundle->LoadTemplate(data->winScreenWidgetContentPath)};
     bundle->Unload();
     return templates;
 }

@@ -389,28 +389,24 @@ ui::Element PostcardEventUiBanner::Template(const PostcardBannerSettings& settin
     return ui::View<PostcardEventUiBanner>(&PostcardEventUiBanner::Compose, settings);
 }
 
-namespace {
-
-ui::Element BannerElement(const engine::BundleTemplate& source) {
-    PostcardBannerSettings settings = ReadTemplateParameters<PostcardBannerSettings>(source);
-    if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
-    return PostcardEventUiBanner::Template(settings);
-}
-
-}  // namespace
-
 void PostcardEventUiBanner::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("PostcardEventUiBanner")) return;
     engine::BundleTemplate::RegisterBuilder(
         "PostcardEventUiBanner",
-        [](const engine::BundleTemplate& source, Node* parent) { return BannerElement(source).Build(parent); });
+        [](const engine::BundleTemplate& source, Node* parent) { return Template(source).Build(parent); });
+}
+
+ui::Element PostcardEventUiBanner::Template(const engine::BundleTemplate& source) {
+    PostcardBannerSettings settings = ReadTemplateParameters<PostcardBannerSettings>(source);
+    if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+    return Template(settings);
 }
 
 ui::Element PostcardEventUiBanner::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
     if (!source) return {};
     if (source->BuilderName() == "PostcardEventUiBanner") {
         try {
-            return BannerElement(*source);
+            return Template(*source);
         } catch (const engine::BundleError&) {
             // Left to the instantiation below, which reports it.
         }

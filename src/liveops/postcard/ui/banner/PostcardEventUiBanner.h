@@ -13,6 +13,10 @@
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 
+namespace veltrix::engine {
+class BundleTemplate;
+}
+
 namespace veltrix::postcard {
 
 class PostcardController;
@@ -155,6 +159,8 @@ public:
     enum class BannerState { Active, Locked };
 
     static ui::Element Template(const PostcardBannerSettings& settings);
+    /// From a Banner package's template, with its parameters and picture.
+    static ui::Element Template(const engine::BundleTemplate& source);
     /// "PostcardEventUiBanner" of a Banner package: its parameters are a `PostcardBannerSettings`.
     static void RegisterBuilder();
     /// The banner that a Banner package's template makes, with its view on the root, where the carousel looks.
