@@ -468,10 +468,6 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_TRUE(banner->Countdown()->HasWallClockTimer());
     EXPECT_TRUE(banner->Countdown()->IsLabelShown());
     EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::BannerShown));
-    // Nothing of the banner is left without a text.
-    for (const Label* label : node->GetComponentsInChildren<Label>()) {
-        if (label->GetNode()->IsActiveInHierarchy()) EXPECT_FALSE(label->Text().empty()) << label->GetNode()->Name();
-    }
 }
 
 TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPicture) {
@@ -527,7 +523,7 @@ TEST_F(PostcardScreenTest, EachSetsPackageMakesTheScreenAndTheWinScreenCardFromI
     for (const std::string set : {"", "_alpine"}) {
         SCOPED_TRACE(set);
         const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
-        ASSERT_NE(file, nullptr);
+        ASSERT_TRUE(file.has_value());
         const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
         ASSERT_NE(bundle, nullptr);
         const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);

@@ -44,7 +44,8 @@ ui::Element PictureOr(SpritePtr picture, const char* icon, float size, Color ico
 std::string Translate(uint32_t eventId, const std::string& key) {
     PostcardController* controller = PostcardController::Instance();
     SubControllerLocalization* localization = controller ? controller->Localization() : nullptr;
-    return localization ? localization->GetTranslation(eventId, key, true, true).value_or(key) : key;
+    // The labels shape right-to-left text themselves: a text turned round beforehand would read backwards.
+    return localization ? localization->GetTranslation(eventId, key, false, true).value_or(key) : key;
 }
 
 void Place(Node* node, float y, float height) {
@@ -83,7 +84,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
                                                   SpritePtr picture) {
     return ui::Box(ui::Panel({.color = Color::Hex(0xFFF4D6), .radius = 20}).Name("Background").Inset().IgnoreInput(),
                    ui::Row({.spacing = 18}, PictureOr(std::move(picture), "vpn_key", 72),
-                           ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)).NeverMirrored(),
+                           ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)),
                            ui::Picture(ui::Art()).Name("AppIcon").Size(72).IgnoreInput())
                        .HugWidth())
         .Name("PostcardGetMorePopupContent")
@@ -122,11 +123,12 @@ ui::Element PostcardGetMorePopupVc::Compose() {
             .Bottom(82)
             .Left(kSideInset)
             .Right(kSideInset);
-    const ui::Element second = EventButton(_buttonSecond, {um_ev_core_popup_btn_empty_bg, um_ev_core_popup_btn_text,
-                                                           um_ev_core_popup_btn_shadow})
-                                   .Bottom(24)
-                                   .Left(kSideInset)
-                                   .Right(kSideInset);
+    // The second choice in the pale look of the events' other second buttons, so that its text reads.
+    const ui::Element second =
+        EventButton(_buttonSecond, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}})
+            .Bottom(24)
+            .Left(kSideInset)
+            .Right(kSideInset);
     return Frame(Card()
                      .Add(pinned(Title()).Into(_title), pinned(ui::Element("Content")).Into(_contentHolder),
                           pinned(ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)})).Into(_text),

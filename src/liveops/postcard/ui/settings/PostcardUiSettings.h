@@ -586,8 +586,8 @@ struct PostcardFinishContentSettings {
     Vec2 SpinnerSize{40, 40};
     std::string NoWifiSprite = "wifi_off";
     std::string SpinnerSprite = "spinner";
-    std::string ColorKeySpinner = "common_spinner";
-    std::string ColorKeyNoWifi = "common_no_wifi";
+    std::string ColorKeySpinner = "um_ev_core_popup_loader";
+    std::string ColorKeyNoWifi = "um_ev_core_popup_no_wifi";
 
     using S = PostcardFinishContentSettings;
     static constexpr auto Schema() {
