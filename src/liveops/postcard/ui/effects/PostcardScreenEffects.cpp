@@ -145,21 +145,6 @@ ui::Element PostcardParticleMaker::Template(const PostcardParticleMakerSettings&
         .With<PostcardParticleMaker>(settings, isNew);
 }
 
-void PostcardParticleMaker::RegisterBuilders() {
-    for (const bool isNew : {false, true}) {
-        const char* name = isNew ? "PostcardParticleMakerNew" : "PostcardParticleMaker";
-        if (engine::BundleTemplate::HasBuilder(name)) continue;
-        engine::BundleTemplate::RegisterBuilder(
-            name, isNew ? +[](const engine::BundleTemplate& source, Node* parent) {
-                return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), true).Build(parent);
-            }
-                        : +[](const engine::BundleTemplate& source, Node* parent) {
-                              return Template(ReadTemplateParameters<PostcardParticleMakerSettings>(source), false)
-                                  .Build(parent);
-                          });
-    }
-}
-
 void PostcardParticleMaker::Awake() {
     Node* root = Node::Create("CameraRoot", GetNode());
     root->SetLayer(kParticlesLayer);

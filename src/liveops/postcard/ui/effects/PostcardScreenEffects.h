@@ -65,8 +65,6 @@ private:
 class PostcardParticleMaker : public Component {
 public:
     static ui::Element Template(const PostcardParticleMakerSettings& settings, bool isNew);
-    /// "PostcardParticleMaker" and "PostcardParticleMakerNew" of a package: their parameters are the settings.
-    static void RegisterBuilders();
 
     PostcardParticleMaker(PostcardParticleMakerSettings settings, bool isNew)
         : _settings(std::move(settings)), _isNew(isNew) {}

@@ -610,15 +610,12 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         const auto settings = ReadTemplateParameters<PostcardGradualLaunchLockedPopupContentSettings>(source);
         return PostcardGradualLaunchLockedPopupContent::Template(settings, picture(settings.Picture));
     }
-    if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContent" ||
-        builder == "PostcardFinishPopupContentWin" || builder == "PostcardPromoContent") {
+    if (builder == "PostcardFinishContent" || builder == "PostcardFinishPopupContentWin" ||
+        builder == "PostcardPromoContent") {
         const auto settings = ReadTemplateParameters<PostcardFinishContentSettings>(source);
-        // A finish block that lists award stages is the win's.
-        const bool win = builder == "PostcardFinishPopupContentWin" ||
-                         (builder == "PostcardFinishPopupContent" && !settings.AwardStages.empty());
-        const auto kind = builder == "PostcardPromoContent" ? PostcardFinishContent::Kind::Promo
-                          : win                             ? PostcardFinishContent::Kind::FinishWin
-                                                            : PostcardFinishContent::Kind::Finish;
+        const auto kind = builder == "PostcardPromoContent"            ? PostcardFinishContent::Kind::Promo
+                          : builder == "PostcardFinishPopupContentWin" ? PostcardFinishContent::Kind::FinishWin
+                                                                       : PostcardFinishContent::Kind::Finish;
         return PostcardFinishContent::Template(kind, settings, picture(settings.Picture));
     }
     if (builder == "PostcardPromoWithGradientContent") {
@@ -638,7 +635,7 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         return events_ui::CommonSliderPage::Template<PostcardTutorialPageWithAppIcon>(std::move(art).Name("Picture"),
                                                                                       120, settings.TextKey);
     }
-    if (builder == "PostcardEventRewardSliderPage" || builder == "PostcardRewardSliderPage") {
+    if (builder == "PostcardEventRewardSliderPage") {
         const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
         // A page without a picture of its own shows the award it is handed, once that has loaded.
         ui::Element art = settings.Picture.empty()
@@ -671,11 +668,10 @@ ui::Element PostcardPopupTemplates::ElementOf(std::shared_ptr<const engine::Bund
 }
 
 void PostcardPopupTemplates::RegisterBuilders() {
-    for (const char* name :
-         {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent", "PostcardFinishContent",
-          "PostcardFinishPopupContentWin", "PostcardPromoContent", "PostcardPromoWithGradientContent",
-          "PostcardTutorialStep1", "PostcardTutorialPage", "PostcardTutorialPageWithAppIcon",
-          "PostcardEventRewardSliderPage", "PostcardFinishPopupContent", "PostcardRewardSliderPage"}) {
+    for (const char* name : {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent",
+                             "PostcardFinishContent", "PostcardFinishPopupContentWin", "PostcardPromoContent",
+                             "PostcardPromoWithGradientContent", "PostcardTutorialStep1", "PostcardTutorialPage",
+                             "PostcardTutorialPageWithAppIcon", "PostcardEventRewardSliderPage"}) {
         if (!engine::BundleTemplate::HasBuilder(name))
             engine::BundleTemplate::RegisterBuilder(name, &BuildPopupTemplate);
     }

@@ -33,7 +33,6 @@ ui::Element PostcardEventScreenVc::Template(const PostcardEventScreenViewSetting
 void PostcardEventScreenVc::RegisterBuilder() {
     PostcardStageView::RegisterBuilder();
     PostcardLevelView::RegisterBuilder();
-    PostcardParticleMaker::RegisterBuilders();
     if (engine::BundleTemplate::HasBuilder("PostcardEventScreen")) return;
     engine::BundleTemplate::RegisterBuilder(
         "PostcardEventScreen", [](const engine::BundleTemplate& source, Node* parent) {

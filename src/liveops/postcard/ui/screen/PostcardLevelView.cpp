@@ -89,18 +89,6 @@ void PostcardLevelView::RegisterBuilder() {
             SpritePtr icon = look.Icon.empty() ? nullptr : source.Assets().LoadSprite(look.Icon);
             return Template(look, std::move(settings), std::move(decorations), std::move(icon)).Build(parent);
         });
-    if (!engine::BundleTemplate::HasBuilder("PostcardTileDecoration")) {
-        engine::BundleTemplate::RegisterBuilder(
-            "PostcardTileDecoration", [](const engine::BundleTemplate& source, Node* parent) {
-                const auto look = ReadTemplateParameters<PostcardTileDecorationSettings>(source);
-                SpritePtr sprite = look.Sprite.empty() ? nullptr : source.Assets().LoadSprite(look.Sprite);
-                return ui::Picture(ui::Art(std::move(sprite)), look.Tint)
-                    .Name("PostcardTileDecoration")
-                    .Inset()
-                    .IgnoreInput()
-                    .Build(parent);
-            });
-    }
 }
 
 void PostcardLevelView::Awake() {

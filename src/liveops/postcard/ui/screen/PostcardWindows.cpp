@@ -4,6 +4,7 @@
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
+#include "liveops/postcard/ui/PostcardContentBuilders.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
@@ -24,7 +25,9 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventScreenVc::RegisterBuilder();
     PostcardPopupTemplates::RegisterBuilders();
     PostcardEventUiBanner::RegisterBuilder();
+    // Before the package's other builders: the widget's halves read their parameters.
     PostcardWinScreenWidgetContent::RegisterBuilders();
+    PostcardContentBuilders::Register();
     // The package's scene settings name the screen by this type; its template then makes the screen.
     PostcardUiSceneSettingsScriptable::RegisterViewType("PostcardEventScreen", TypeKey::Of<PostcardEventScreenVc>());
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());

@@ -507,17 +507,6 @@ struct PostcardLevelViewTemplateSettings {
     }
 };
 
-/// A tile decoration's template ("PostcardTileDecoration"): a tinted picture over the tile.
-struct PostcardTileDecorationSettings {
-    static constexpr std::string_view kSettingsType = "PostcardTileDecorationSettings";
-
-    std::string Sprite;
-    Color Tint = Color::White();
-
-    using S = PostcardTileDecorationSettings;
-    static constexpr auto Schema() { return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)}; }
-};
-
 /// The particle maker's template ("PostcardParticleMakerNew" or "PostcardParticleMaker").
 struct PostcardParticleMakerSettings {
     static constexpr std::string_view kSettingsType = "PostcardParticleMakerSettings";
@@ -534,6 +523,17 @@ struct PostcardParticleMakerSettings {
                               Setting("PortraitParticles", &S::PortraitParticles),
                               Setting("LandscapeParticles", &S::LandscapeParticles), Setting("Colors", &S::Colors)};
     }
+};
+
+/// A tile's decoration template ("PostcardTileDecoration"): a tinted picture over the whole tile, behind its ring.
+struct PostcardTileDecorationSettings {
+    static constexpr std::string_view kSettingsType = "PostcardTileDecorationSettings";
+
+    std::string Sprite;
+    Color Tint = Color::White();
+
+    using S = PostcardTileDecorationSettings;
+    static constexpr auto Schema() { return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)}; }
 };
 
 /// The need-more-currency popup's content template ("PostcardGetMorePopupContent").
