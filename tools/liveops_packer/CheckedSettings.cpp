@@ -1,3 +1,4 @@
+#include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/preparation/PreparationResources.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
@@ -21,6 +22,13 @@ void RegisterCheckedSettings() {
     SettingsTypes::Register<preparation::EventPreparationWalletAnimationSettings>();
     SettingsTypes::Register<preparation::EventPreparationData>();
     SettingsTypes::Register<preparation::EventPreparationBannerData>();
+
+    // The map event's packages.
+    SettingsTypes::Register<map::MapSimpleEventBannerData>();
+    SettingsTypes::Register<map::MapSimpleEventBundleData>();
+    SettingsTypes::Register<map::MapSimpleEventScreenSettingsScriptable>();
+    SettingsTypes::Register<map::MapSimpleEventPromoWidgetScriptable>();
+    SettingsTypes::Register<map::MapSimpleUiSceneSettingsScriptable>();
 }
 
 }  // namespace veltrix::liveops_packer

@@ -20,7 +20,8 @@ MapSimpleController*& InstanceSlot() {
 }  // namespace
 
 MapSimpleController::MapSimpleController(MapSimpleControllerInitializationData data, std::string opsRoot)
-    : _data(std::move(data)) {
+    : CommonEventTypeController(std::move(data), {Constants::Common::EventTypeId, Constants::Common::EventTypeName,
+                                                  Constants::Common::Version, Constants::Path::ModuleDirectory}) {
     InstanceSlot() = this;
     _storage = std::make_unique<MapSimpleStorage>(*_data.localStorage, opsRoot);
     _commonData = std::make_unique<SubControllerCommonData>(*_storage);
@@ -81,10 +82,6 @@ void MapSimpleController::OnSessionStateChanged(platform::QuilSessionState state
 uint8_t MapSimpleController::GetSegment() const {
     const events::SubControllerClient* client = Client();
     return client ? static_cast<uint8_t>(client->GetSegmentationParameter(Constants::Common::EventTypeId)) : 0;
-}
-
-std::shared_ptr<MapSimpleEvent> MapSimpleController::KeepAlive(const MapSimpleEvent& event) const {
-    return _processor->KeepAlive(event);
 }
 
 void MapSimpleController::TerminateEvent(MapSimpleEvent& event) {

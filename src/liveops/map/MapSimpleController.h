@@ -8,7 +8,7 @@
 #include "engine/base/Object.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/events/types/CommonEventTypeController.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/MapSimpleStorage.h"
@@ -45,7 +45,16 @@ struct MapSimpleControllerInitializationData {
 /// The controller of event type 108, the map event: it owns the module's parts for the whole run, feeds the live
 /// events their configuration and offers them their start conditions, segment and termination. The module's
 /// banner, screens, levels and packages are bound to it with `Attach` before the framework starts it.
-class MapSimpleController final : public Object, public events::EventTypeControllerBase {
+struct MapSimpleControllerTypes {
+    using InitializationData = MapSimpleControllerInitializationData;
+    using Storage = MapSimpleStorage;
+    using CommonData = SubControllerCommonData;
+    using Processor = SubControllerProcessor;
+    using Parts = MapSimpleSubControllers;
+    using Event = MapSimpleEvent;
+};
+
+class MapSimpleController final : public events::CommonEventTypeController<MapSimpleControllerTypes> {
 public:
     /// The module version, and the oldest stored one whose cached configuration stays usable.
     static constexpr struct {
@@ -62,14 +71,6 @@ public:
     /// Once, before the framework initialises the type.
     void Attach(MapSimpleSubControllers parts) { _parts = std::move(parts); }
 
-    std::string EventTypeName() const override { return std::string(Constants::Common::EventTypeName); }
-    uint32_t EventTypeId() const override { return Constants::Common::EventTypeId; }
-    std::string Version() const override { return std::string(Constants::Common::Version); }
-    std::string ModuleDirectory() const override { return std::string(Constants::Path::ModuleDirectory); }
-    events::IEventTypeProviderBanner* ProviderBanner() override { return _parts.banner.get(); }
-    events::IEventTypeProviderUi* ProviderUi() override { return _parts.ui.get(); }
-    events::IEventTypeProviderLevels* ProviderLevels() override { return _parts.levels.get(); }
-    events::IEventTypeProviderEventsStates* ProviderEventsStates() override { return _processor.get(); }
     void SetEvents(const std::vector<events::MasterConfigEvent>* events) override;
     /// The live events' ids in order, then those of cached events that came from another device.
     std::vector<uint32_t> GetCachedEvents() const override;
@@ -90,47 +91,9 @@ public:
         _commonData->ApplyFinishedEventsData(finished);
     }
 
-    const MapSimpleControllerInitializationData& InitializationData() const { return _data; }
-    const MapSimpleSettingsScriptable& Settings() const { return _data.settings; }
-    platform::IQuilAppController* AppController() const { return _data.appController; }
-
-    MapSimpleStorage& Storage() { return *_storage; }
-    SubControllerCommonData& CommonData() { return *_commonData; }
-    SubControllerProcessor& Processor() { return *_processor; }
-    const SubControllerProcessor& Processor() const { return *_processor; }
-    events_ui::CommonEventThemesController& Themes() { return *_themes; }
-    /// Null until bound.
-    IMapSimpleBanner* Banner() const { return _parts.banner.get(); }
-    IMapSimpleUi* Ui() const { return _parts.ui.get(); }
-    IMapSimpleLevels* Levels() const { return _parts.levels.get(); }
-    IMapSimplePackages* PackagesBuilder() const { return _parts.packages.get(); }
-
-    // The framework's services, from initialisation on; null before.
-    events::SubControllerPackages* Packages() const { return CoreService(&events::EventInitializationData::packages); }
-    events::SubControllerAwards* Awards() const { return CoreService(&events::EventInitializationData::awards); }
-    events::SubControllerRewards* Rewards() const { return CoreService(&events::EventInitializationData::rewards); }
-    events::SubControllerClient* Client() const { return CoreService(&events::EventInitializationData::client); }
-    events::SubControllerStartConditions* StartConditionsFactory() const {
-        return CoreService(&events::EventInitializationData::startConditions);
-    }
-
-    /// The live event of that id, or null.
-    MapSimpleEvent* GetEvent(uint32_t eventId) const { return _processor->GetEvent(eventId); }
-    /// The live event's own reference, for a call during which the event may leave the list; null when it left.
-    std::shared_ptr<MapSimpleEvent> KeepAlive(const MapSimpleEvent& event) const;
-    std::vector<std::shared_ptr<MapSimpleEvent>> LiveEvents() const { return _processor->Events(); }
-
 protected:
     bool CheckIsEnabled() const override;
     bool OnInitialize() override;
-
-private:
-    MapSimpleControllerInitializationData _data;
-    std::unique_ptr<MapSimpleStorage> _storage;
-    std::unique_ptr<SubControllerCommonData> _commonData;
-    std::unique_ptr<SubControllerProcessor> _processor;
-    std::unique_ptr<events_ui::CommonEventThemesController> _themes;
-    MapSimpleSubControllers _parts;
 };
 
 }  // namespace veltrix::map

@@ -2,7 +2,6 @@
 
 #include "liveops/events/EventsController.h"
 #include "liveops/events/SubControllerPublicApi.h"
-#include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleAnalytics.h"
@@ -11,22 +10,9 @@
 
 namespace veltrix::map {
 
-namespace {
-
-/// The widget's system: the framework's banners.
-core::QuilId WidgetIdOf(uint32_t eventId) {
-    const events::EventsController* events = events::EventsController::Instance();
-    return {events ? events->BannerSystemId() : 0, Constants::Common::EventTypeId, eventId};
-}
-
-}  // namespace
-
 MapSimpleEvent::MapSimpleEvent(events::MasterConfigEvent config, MapSimpleController& controller)
-    : _controller(controller),
-      _config(std::move(config)),
-      _analyticsEventMeta(_config.meta, std::string(Constants::Common::EventTypeName),
-                          std::string(Constants::Common::Version)),
-      _widgetId(WidgetIdOf(_config.meta.eventId)),
+    : CommonEventInstance(std::move(config), controller, controller.CommonData(), Constants::Common::EventTypeId,
+                          Constants::Common::EventTypeName, Constants::Common::Version),
       _dataProvider(controller.Storage().Event(_config.meta.eventId)),
       _progress(*this, _dataProvider),
       _awards(controller.Awards(), _config.awards),
@@ -35,7 +21,6 @@ MapSimpleEvent::MapSimpleEvent(events::MasterConfigEvent config, MapSimpleContro
                   MapSimpleEventOnboarding::Packing::Bytes),
       _stateController(controller, *this),
       _bannerAnalytics(*this, _analyticsEventMeta, [this] { return uint32_t{MetaData().segment}; }) {
-    if (const MapSimpleEventMetaData* meta = controller.CommonData().FindMeta(EventId())) _detachedMeta = *meta;
     SelectPackages();
     if (IMapSimplePackages* builder = controller.PackagesBuilder()) _packages = builder->Build(*this);
     _screenOpener = std::make_unique<MapSimpleEventScreenOpener>(*this);
@@ -46,36 +31,8 @@ MapSimpleEvent::MapSimpleEvent(events::MasterConfigEvent config, MapSimpleContro
 
 MapSimpleEvent::~MapSimpleEvent() = default;
 
-MapSimpleEventMetaData& MapSimpleEvent::MetaData() {
-    if (MapSimpleEventMetaData* meta = _controller.CommonData().FindMeta(EventId())) {
-        _detachedMeta = *meta;
-        return *meta;
-    }
-    return _detachedMeta;
-}
-
-bool MapSimpleEvent::IsLevelsValid() const {
-    const events::CommonEventPackagesController* packages = PackagesController();
-    const events::ICommonEventPackageValidator* levels =
-        packages ? packages->GetPackageValidator(events::EventPackageType::Levels) : nullptr;
-    return levels && levels->IsPackageValidated() && levels->IsPackageValid();
-}
-
 bool MapSimpleEvent::HasImpossibleCondition() const {
     return events::CommonEventStartConditions::HasImpossibleCondition(_config.meta.startConditions);
-}
-
-void MapSimpleEvent::SaveCommon() {
-    _controller.CommonData().SaveCommon();
-}
-
-void MapSimpleEvent::SelectPackages() {
-    events::SubControllerPackages* packages = _controller.Packages();
-    if (!packages) return;
-    MapSimpleEventMetaData& meta = MetaData();
-    events::CommonEventPackagesInitialSelector::SelectInto(meta.packagesData.current, meta.packagesData.update,
-                                                           _config.packages, *packages);
-    SaveCommon();
 }
 
 events::StartConditionList MapSimpleEvent::MakeConditionList(const events::MasterConfigEvent& config) const {
@@ -129,15 +86,6 @@ void MapSimpleEvent::UpdateConfig(const events::MasterConfigEvent& config) {
     if (MetaData().HasFlag(MapSimpleEventFlags::ConditionsPassedFromSync) && !HasImpossibleCondition()) {
         _stateController.AfterConditionsReached(false);
     }
-}
-
-uint8_t MapSimpleEvent::GetSegment() {
-    MapSimpleEventMetaData& meta = MetaData();
-    if (meta.HasFlag(MapSimpleEventFlags::SegmentSelected)) return meta.segment;
-    meta.segment = _controller.GetSegment();
-    meta.SetFlag(MapSimpleEventFlags::SegmentSelected);
-    SaveCommon();
-    return meta.segment;
 }
 
 void MapSimpleEvent::SetBalance(std::shared_ptr<const MapSimpleEventBalanceData> balance, bool segmentChanged,
@@ -202,11 +150,6 @@ void MapSimpleEvent::RequestStartLevel(Ref<Node> playButton) {
 
 void MapSimpleEvent::RequestStartAnyLevel() {
     if (IMapSimpleLevels* levels = _controller.Levels()) levels->InvokeRequestLevelStartAny(*this);
-}
-
-void MapSimpleEvent::SetCanShowFullUi() {
-    _isCanShowFullUi = true;
-    CanShowFullUi.Raise();
 }
 
 }  // namespace veltrix::map

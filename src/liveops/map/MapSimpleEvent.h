@@ -13,12 +13,14 @@
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
 #include "liveops/events/types/CommonEventAwardsController.h"
+#include "liveops/events/types/CommonEventInstance.h"
 #include "liveops/map/MapRecords.h"
 #include "liveops/map/MapSimpleEventOnboarding.h"
 #include "liveops/map/MapSimpleEventProgressController.h"
 #include "liveops/map/MapSimpleEventStateController.h"
 #include "liveops/map/MapSimpleStorage.h"
 #include "liveops/map/MapSimpleSubControllers.h"
+#include "liveops/map/SubControllerCommonData.h"
 
 namespace veltrix::map {
 
@@ -30,7 +32,8 @@ using MapSimpleEventAwardsController = events::CommonEventAwardsController;
 
 /// One map event of the master configuration, from the configuration that brings it until it is terminated. Its
 /// metadata lives in the module's lists (`MetaData` finds it), its progress in its own record.
-class MapSimpleEvent final : public Object, public events::ICommonEventInstance {
+class MapSimpleEvent final : public events::CommonEventInstance<MapSimpleEvent, MapSimpleController,
+                                                                SubControllerCommonData, MapSimpleEventMetaData> {
 public:
     static constexpr std::string_view kTag = "[event]";
 
@@ -38,30 +41,12 @@ public:
     ~MapSimpleEvent() override;
 
     // The framework's side.
-    uint32_t EventId() const override { return _config.meta.eventId; }
-    bool IsLevelsValid() const override;
-    bool IsCanShowBanner() const override { return _isCanShowBanner; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
     void Initialize() override;
     void UpdateConfig(const events::MasterConfigEvent& config) override;
 
-    const events::MasterConfigEvent& Config() const { return _config; }
-    MapSimpleEventMetaData& MetaData();
-    const MapSimpleEventMetaData& MetaData() const { return const_cast<MapSimpleEvent*>(this)->MetaData(); }
-    const events::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsEventMeta; }
-    const core::QuilId& WidgetId() const { return _widgetId; }
-    MapSimpleController& Controller() const { return _controller; }
-
-    uint32_t StartDate() const { return MetaData().startDate; }
-    uint32_t FinishDate() const { return MetaData().FinishDate(); }
-    MapSimpleGeneralState GeneralState() const { return MetaData().generalState; }
-    bool IsTerminated() const { return _terminator.IsTerminated(); }
     bool IsEventUniversal() const { return _progress.IsEventUniversal(); }
     /// The configuration holds the condition that never passes (100).
     bool HasImpossibleCondition() const;
-
-    /// Chosen once, then kept.
-    uint8_t GetSegment();
 
     // The registrar's callbacks.
     void SetBanner(MapSimpleEventUiBanner banner) { _banner = std::move(banner); }
@@ -78,9 +63,6 @@ public:
     void ShowRewardsPopup(Action onClosed);
     void RequestStartLevel(Ref<Node> playButton);
     void RequestStartAnyLevel();
-    void SetCanShowFullUi();
-    void SetCanShowBanner(bool canShow) { _isCanShowBanner = canShow; }
-    void InvokeTerminated() { EventTerminated.Raise(); }
 
     // Parts.
     MapSimpleEventDataProvider& DataProvider() { return _dataProvider; }
@@ -95,25 +77,13 @@ public:
     events::CommonEventPackagesController* PackagesController() const { return _packages.controller.get(); }
     events::CommonEventStartConditions& StartConditions() { return *_startConditions; }
     MapSimpleEventFinishConditions& FinishConditions() { return _finishConditions; }
-    events::CommonEventTerminator& Terminator() { return _terminator; }
     MapSimpleEventBannerAnalytics& BannerAnalytics() { return _bannerAnalytics; }
     const MapSimpleEventUiBanner& Banner() const { return _banner; }
     const MapSimpleEventBundleData* Bundle() const { return _bundle.get(); }
 
-    Event<> EventStateChanged;
-    Event<> EventTerminated;
-
 private:
-    void SelectPackages();
-    void SaveCommon();
     events::StartConditionList MakeConditionList(const events::MasterConfigEvent& config) const;
 
-    MapSimpleController& _controller;
-    events::MasterConfigEvent _config;
-    events::AnalyticsEventMeta _analyticsEventMeta;
-    core::QuilId _widgetId;
-    /// The metadata as last seen, for the moment between its leaving one list and reaching another.
-    MapSimpleEventMetaData _detachedMeta;
     MapSimpleEventDataProvider& _dataProvider;
     MapSimpleEventProgressController _progress;
     MapSimpleEventPackages _packages;
@@ -123,10 +93,7 @@ private:
     MapSimpleEventStateController _stateController;
     std::unique_ptr<events::CommonEventStartConditions> _startConditions;
     MapSimpleEventFinishConditions _finishConditions;
-    events::CommonEventTerminator _terminator{events::CommonEventTerminator::kDefaultTerminateAfter};
     MapSimpleEventBannerAnalytics _bannerAnalytics;
-    bool _isCanShowBanner = false;
-    bool _isCanShowFullUi = false;
     MapSimpleEventUiBanner _banner;
     std::shared_ptr<const MapSimpleEventBundleData> _bundle;
 };

@@ -21,7 +21,8 @@ PostcardController*& InstanceSlot() {
 }  // namespace
 
 PostcardController::PostcardController(PostcardControllerInitializationData data, std::string opsRoot)
-    : _data(std::move(data)) {
+    : CommonEventTypeController(std::move(data), {Constants::Common::EventTypeId, Constants::Common::EventTypeName,
+                                                  Constants::Common::Version, Constants::Path::ModuleDirectory}) {
     InstanceSlot() = this;
     _storage = std::make_unique<PostcardStorage>(*_data.localStorage, opsRoot);
     _commonData = std::make_unique<SubControllerCommonData>(*_storage);
@@ -90,10 +91,6 @@ std::unique_ptr<events::CommonEventStartConditions> PostcardController::GetCondi
 uint8_t PostcardController::GetSegment() const {
     const events::SubControllerClient* client = Client();
     return client ? static_cast<uint8_t>(client->GetSegmentationParameter(Constants::Common::EventTypeId)) : 0;
-}
-
-std::shared_ptr<PostcardEvent> PostcardController::KeepAlive(const PostcardEvent& event) const {
-    return _processor->KeepAlive(event);
 }
 
 void PostcardController::TerminateEvent(PostcardEvent& event) {
@@ -205,28 +202,6 @@ void PostcardController::ApplyCurrentEventsData(const std::vector<PostcardCurren
         PostcardAnalytics::OnSyncCurrent(entry.eventId, entry.generalState, static_cast<uint32_t>(complete),
                                          entry.currentStageIndex, entry.segment, 0, 0, 0);
     }
-}
-
-events::SubControllerPackages* PostcardController::Packages() const {
-    return CoreService(&events::EventInitializationData::packages);
-}
-events::SubControllerAwards* PostcardController::Awards() const {
-    return CoreService(&events::EventInitializationData::awards);
-}
-events::SubControllerRewards* PostcardController::Rewards() const {
-    return CoreService(&events::EventInitializationData::rewards);
-}
-events::SubControllerClient* PostcardController::Client() const {
-    return CoreService(&events::EventInitializationData::client);
-}
-events::SubControllerStartConditions* PostcardController::StartConditionsFactory() const {
-    return CoreService(&events::EventInitializationData::startConditions);
-}
-events::IGradualController* PostcardController::GradualController() const {
-    return CoreService(&events::EventInitializationData::gradualController);
-}
-events::IModifierController* PostcardController::ModifierController() const {
-    return CoreService(&events::EventInitializationData::modifierController);
 }
 
 }  // namespace veltrix::postcard

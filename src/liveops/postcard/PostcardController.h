@@ -8,7 +8,7 @@
 #include "engine/base/Object.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events_ui/core/CommonEventThemesController.h"
+#include "liveops/events/types/CommonEventTypeController.h"
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardSettings.h"
@@ -22,7 +22,16 @@ namespace veltrix::postcard {
 /// The controller of event type 107, the postcard event: it owns the module's parts for the whole run, feeds the live
 /// events their configuration and exports or imports their state for another device. The module's banner, screens,
 /// levels and packages are bound to it with `Attach` before the framework starts it.
-class PostcardController final : public Object, public events::EventTypeControllerBase {
+struct PostcardControllerTypes {
+    using InitializationData = PostcardControllerInitializationData;
+    using Storage = PostcardStorage;
+    using CommonData = SubControllerCommonData;
+    using Processor = SubControllerProcessor;
+    using Parts = PostcardSubControllers;
+    using Event = PostcardEvent;
+};
+
+class PostcardController final : public events::CommonEventTypeController<PostcardControllerTypes> {
 public:
     PostcardController(PostcardControllerInitializationData data, std::string opsRoot);
     ~PostcardController() override;
@@ -33,14 +42,6 @@ public:
     /// Once, before the framework initialises the type.
     void Attach(PostcardSubControllers parts);
 
-    std::string EventTypeName() const override { return std::string(Constants::Common::EventTypeName); }
-    uint32_t EventTypeId() const override { return Constants::Common::EventTypeId; }
-    std::string Version() const override { return std::string(Constants::Common::Version); }
-    std::string ModuleDirectory() const override { return std::string(Constants::Path::ModuleDirectory); }
-    events::IEventTypeProviderBanner* ProviderBanner() override { return _parts.banner.get(); }
-    events::IEventTypeProviderUi* ProviderUi() override { return _parts.ui.get(); }
-    events::IEventTypeProviderLevels* ProviderLevels() override { return _parts.levels.get(); }
-    events::IEventTypeProviderEventsStates* ProviderEventsStates() override { return _processor.get(); }
     void SetEvents(const std::vector<events::MasterConfigEvent>* events) override;
     /// The live events' ids in order, then the other cached ones.
     std::vector<uint32_t> GetCachedEvents() const override;
@@ -71,57 +72,23 @@ public:
     void ApplyFinishedEventsData(std::vector<PostcardEventMetaBase> finished);
     void ApplyCurrentEventsData(const std::vector<PostcardCurrentEventSyncData>& current, std::string& error);
 
-    const PostcardControllerInitializationData& InitializationData() const { return _data; }
-    const PostcardSettingsScriptable& Settings() const { return _data.settings; }
     PostcardPromoPopupShowMode PromoPopupShowMode() const { return _data.promoPopupShowMode; }
-    platform::IQuilAppController* AppController() const { return _data.appController; }
     ILevelPreviewController* LevelPreviewController() const { return _data.levelPreviewController; }
     bool IsSyncLevelsInProgress() const { return _data.isSyncLevelsInProgress; }
     float PostcardWinDelay() const { return _data.settings.postcardWinDelay; }
     const SpritePtr& AppIconForPopups() const { return _data.settings.appIconForPopups; }
     bool IsAvatars() const { return false; }
 
-    PostcardStorage& Storage() { return *_storage; }
-    SubControllerCommonData& CommonData() { return *_commonData; }
-    SubControllerProcessor& Processor() { return *_processor; }
-    const SubControllerProcessor& Processor() const { return *_processor; }
-    events_ui::CommonEventThemesController& Themes() { return *_themes; }
     /// Null until bound.
-    IPostcardBanner* Banner() const { return _parts.banner.get(); }
-    IPostcardUi* Ui() const { return _parts.ui.get(); }
-    IPostcardLevels* Levels() const { return _parts.levels.get(); }
-    IPostcardPackages* PackagesBuilder() const { return _parts.packages.get(); }
     SubControllerLocalization* Localization() const { return _parts.localization.get(); }
     PostcardCommonSubControllerSounds* Sounds() const { return _parts.sounds.get(); }
     SubControllerRewarded* Rewarded() const { return _parts.rewarded.get(); }
-
-    // The framework's services, from initialisation on; null before.
-    events::SubControllerPackages* Packages() const;
-    events::SubControllerAwards* Awards() const;
-    events::SubControllerRewards* Rewards() const;
-    events::SubControllerClient* Client() const;
-    events::SubControllerStartConditions* StartConditionsFactory() const;
-    events::IGradualController* GradualController() const;
-    events::IModifierController* ModifierController() const;
-
-    /// The live event of that id, or null.
-    PostcardEvent* GetEvent(uint32_t eventId) const { return _processor->GetEvent(eventId); }
-    /// The live event's own reference, for a call during which the event may leave the list; null when it left.
-    std::shared_ptr<PostcardEvent> KeepAlive(const PostcardEvent& event) const;
-    /// The live events as they are now, for a walk during which an event may leave the list.
-    std::vector<std::shared_ptr<PostcardEvent>> LiveEvents() const { return _processor->Events(); }
 
 protected:
     bool CheckIsEnabled() const override;
     bool OnInitialize() override;
 
 private:
-    PostcardControllerInitializationData _data;
-    std::unique_ptr<PostcardStorage> _storage;
-    std::unique_ptr<SubControllerCommonData> _commonData;
-    std::unique_ptr<SubControllerProcessor> _processor;
-    std::unique_ptr<events_ui::CommonEventThemesController> _themes;
-    PostcardSubControllers _parts;
     bool _isNoAds = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events/packages/CommonEventPackagesInitialSelector.h"
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -10,29 +9,16 @@
 
 namespace veltrix::postcard {
 
-namespace {
-
-uint32_t UiSystemId() {
-    const events::EventsController* events = events::EventsController::Instance();
-    return events ? events->BannerSystemId() : 0;
-}
-
-}  // namespace
-
 PostcardEvent::PostcardEvent(events::MasterConfigEvent config, PostcardController& controller)
-    : _controller(controller),
-      _config(std::move(config)),
-      _analyticsEventMeta(_config.meta, std::string(Constants::Common::EventTypeName),
-                          std::string(Constants::Common::Version)),
-      _widgetId(UiSystemId(), Constants::Common::EventTypeId, _config.meta.eventId),
-      _quilId(UiSystemId(), Constants::Common::EventTypeId, _config.meta.eventId),
+    : CommonEventInstance(std::move(config), controller, controller.CommonData(), Constants::Common::EventTypeId,
+                          Constants::Common::EventTypeName, Constants::Common::Version),
+      _quilId(WidgetId()),
       _dataProvider(controller.Storage().Event(_config.meta.eventId)),
       _progress(*this, _dataProvider),
       _awards(controller.Awards(), _config.awards),
       _avatars(_config.avatars),
       _stateController(controller, *this),
       _payments(_progress) {
-    if (const PostcardEventMetaData* meta = controller.CommonData().FindMeta(EventId())) _detachedMeta = *meta;
     SelectPackages();
     if (events::IGradualController* gradual = controller.GradualController()) {
         _gradualLaunch =
@@ -53,34 +39,6 @@ void PostcardEvent::MakeOnboarding(uint32_t value) {
         _analyticsEventMeta, value,
         Callback<uint32_t>(this, [this](uint32_t steps) { _dataProvider.SetOnboarding(steps); }),
         [this] { return GetAdditional(); }, PostcardEventOnboarding::Packing::Bytes);
-}
-
-PostcardEventMetaData& PostcardEvent::MetaData() {
-    if (PostcardEventMetaData* meta = _controller.CommonData().FindMeta(EventId())) {
-        _detachedMeta = *meta;
-        return *meta;
-    }
-    return _detachedMeta;
-}
-
-bool PostcardEvent::IsLevelsValid() const {
-    const events::CommonEventPackagesController* packages = PackagesController();
-    const events::ICommonEventPackageValidator* levels =
-        packages ? packages->GetPackageValidator(events::EventPackageType::Levels) : nullptr;
-    return levels && levels->IsPackageValidated() && levels->IsPackageValid();
-}
-
-void PostcardEvent::SaveCommon() {
-    _controller.CommonData().SaveCommon();
-}
-
-void PostcardEvent::SelectPackages() {
-    events::SubControllerPackages* packages = _controller.Packages();
-    if (!packages) return;
-    PostcardEventMetaData& meta = MetaData();
-    events::CommonEventPackagesInitialSelector::SelectInto(meta.packagesData.current, meta.packagesData.update,
-                                                           _config.packages, *packages);
-    SaveCommon();
 }
 
 std::unique_ptr<events::CommonEventStartConditions> PostcardEvent::MakeStartConditions(
@@ -180,15 +138,6 @@ void PostcardEvent::UpdateConfig(const events::MasterConfigEvent& config) {
     if (MetaData().HasFlag(PostcardEventFlags::ConditionsPassedFromSync) && !HasImpossibleCondition(_config)) {
         _stateController.AfterConditionsReached(false);
     }
-}
-
-uint8_t PostcardEvent::GetSegment() {
-    PostcardEventMetaData& meta = MetaData();
-    if (meta.HasFlag(PostcardEventFlags::SegmentSelected)) return meta.segment;
-    meta.segment = _controller.GetSegment();
-    meta.SetFlag(PostcardEventFlags::SegmentSelected);
-    SaveCommon();
-    return meta.segment;
 }
 
 std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> PostcardEvent::GetNextLevels(uint32_t limit) {
@@ -379,11 +328,6 @@ void PostcardEvent::RequestStartLevel(uint32_t global, uint32_t stage, uint32_t 
 void PostcardEvent::RequestStartAnyLevel(Ref<Node> playButton) {
     if (IPostcardLevels* levels = _controller.Levels())
         levels->InvokeRequestLevelStartAny(*this, std::move(playButton));
-}
-
-void PostcardEvent::SetCanShowFullUi() {
-    _isCanShowFullUi = true;
-    CanShowFullUi.Raise();
 }
 
 void PostcardEvent::HotApplySyncData(const PostcardCurrentEventSyncData& data) {

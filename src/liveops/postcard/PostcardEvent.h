@@ -16,6 +16,7 @@
 #include "liveops/events/states/CommonEventGradualLaunch.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
+#include "liveops/events/types/CommonEventInstance.h"
 #include "liveops/postcard/PostcardEventAwards.h"
 #include "liveops/postcard/PostcardEventCurrency.h"
 #include "liveops/postcard/PostcardEventProgressController.h"
@@ -23,6 +24,7 @@
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/PostcardSettings.h"
 #include "liveops/postcard/PostcardSubControllers.h"
+#include "liveops/postcard/SubControllerCommonData.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::postcard {
@@ -31,7 +33,8 @@ class PostcardController;
 
 /// One postcard event of the master configuration, from the configuration that brings it until it is terminated.
 /// Its metadata lives in the module's lists (`MetaData` finds it); its progress in its own record.
-class PostcardEvent final : public Object, public events::ICommonEventInstance {
+class PostcardEvent final : public events::CommonEventInstance<PostcardEvent, PostcardController,
+                                                               SubControllerCommonData, PostcardEventMetaData> {
 public:
     static constexpr std::string_view kTag = "[event]";
 
@@ -39,26 +42,11 @@ public:
     ~PostcardEvent() override;
 
     // The framework's side.
-    uint32_t EventId() const override { return _config.meta.eventId; }
-    bool IsLevelsValid() const override;
-    bool IsCanShowBanner() const override { return _isCanShowBanner; }
-    bool IsCanShowFullUi() const override { return _isCanShowFullUi; }
     void Initialize() override;
     void UpdateConfig(const events::MasterConfigEvent& config) override;
 
-    const events::MasterConfigEvent& Config() const { return _config; }
-    PostcardEventMetaData& MetaData();
-    const PostcardEventMetaData& MetaData() const { return const_cast<PostcardEvent*>(this)->MetaData(); }
-    const events::AnalyticsEventMeta& AnalyticsEventMeta() const { return _analyticsEventMeta; }
-    const core::QuilId& WidgetId() const { return _widgetId; }
     const core::QuilId& GetQuilId() const { return _quilId; }
-    PostcardController& Controller() const { return _controller; }
-
-    uint32_t StartDate() const { return MetaData().startDate; }
     uint32_t Duration() const { return MetaData().duration; }
-    uint32_t FinishDate() const { return MetaData().FinishDate(); }
-    PostcardGeneralState GeneralState() const { return MetaData().generalState; }
-    bool IsTerminated() const { return _terminator.IsTerminated(); }
     bool IsEventUniversal() const { return _progress.IsEventUniversal(); }
     /// Tiles are bought with keys won on the game's other levels.
     bool IsThroughProgress() const { return _progress.EventData().levelsMode == 1; }
@@ -66,8 +54,6 @@ public:
     /// This module never shows avatars.
     bool IsAvatars() const { return false; }
 
-    /// Chosen once, then kept.
-    uint8_t GetSegment();
     std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> GetNextLevels(uint32_t limit);
     /// The banner view of its Banner package, or none.
     PostcardBannerTemplate BannerGetter();
@@ -95,9 +81,6 @@ public:
     }
     /// Merges the same event's state from another device.
     void HotApplySyncData(const PostcardCurrentEventSyncData& data);
-    void SetCanShowFullUi();
-    void SetCanShowBanner(bool canShow) { _isCanShowBanner = canShow; }
-    void InvokeTerminated() { EventTerminated.Raise(); }
 
     // Parts.
     PostcardEventDataProvider& DataProvider() { return _dataProvider; }
@@ -113,7 +96,6 @@ public:
     PostcardEventScreenOpener* ScreenOpener() const { return _packages.screenOpener.get(); }
     events::CommonEventStartConditions& StartConditions() { return *_startConditions; }
     PostcardEventFinishConditions& FinishConditions() { return _finishConditions; }
-    events::CommonEventTerminator& Terminator() { return _terminator; }
     PostcardEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
     /// Null without the framework's gradual launch.
     events::CommonEventGradualLaunch* GradualLaunch() const { return _gradualLaunch.get(); }
@@ -121,13 +103,8 @@ public:
     const PostcardBannerTemplate& Banner() const { return _banner; }
     const PostcardEventBundleData* Bundle() const { return _bundle.get(); }
 
-    Event<> EventStateChanged;
-    Event<> EventTerminated;
-
 private:
-    void SelectPackages();
     void MakeOnboarding(uint32_t value);
-    void SaveCommon();
     std::unique_ptr<events::CommonEventStartConditions> MakeStartConditions(
         const events::MasterConfigEvent& config) const;
     events::StartConditionList MakeConditionList(const events::MasterConfigEvent& config) const;
@@ -137,13 +114,7 @@ private:
     void ShowAvatarStep(std::optional<uint32_t> avatarId, Action onClosed);
     void CloseRewardsStep(Action onClosed);
 
-    PostcardController& _controller;
-    events::MasterConfigEvent _config;
-    events::AnalyticsEventMeta _analyticsEventMeta;
-    core::QuilId _widgetId;
     core::QuilId _quilId;
-    /// The metadata as last seen, for the moment between its leaving one list and reaching another.
-    PostcardEventMetaData _detachedMeta;
     PostcardEventDataProvider& _dataProvider;
     PostcardEventProgressController _progress;
     std::unique_ptr<events::CommonEventGradualLaunch> _gradualLaunch;
@@ -154,11 +125,8 @@ private:
     PostcardEventStateController _stateController;
     std::unique_ptr<events::CommonEventStartConditions> _startConditions;
     PostcardEventFinishConditions _finishConditions;
-    events::CommonEventTerminator _terminator{events::CommonEventTerminator::kDefaultTerminateAfter};
     std::unique_ptr<PostcardEventBannerAnalytics> _bannerAnalytics;
     PostcardEventPaymentsController _payments;
-    bool _isCanShowBanner = false;
-    bool _isCanShowFullUi = false;
     PostcardBannerTemplate _banner;
     std::shared_ptr<const PostcardEventBundleData> _bundle;
 };

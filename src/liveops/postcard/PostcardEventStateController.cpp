@@ -3,67 +3,21 @@
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 
 namespace veltrix::postcard {
 
 namespace Flags = PostcardEventFlags;
 
-PostcardEventMetaData& PostcardEventStateController::MetaData() {
-    return _ev.MetaData();
-}
-void PostcardEventStateController::SaveCommon() {
-    _controller.CommonData().SaveCommon();
-}
-void PostcardEventStateController::SaveFinished() {
-    _controller.CommonData().SaveFinished();
-}
-events::CommonEventTerminator& PostcardEventStateController::Terminator() {
-    return _ev.Terminator();
-}
-events::CommonEventStartConditions& PostcardEventStateController::StartConditions() {
-    return _ev.StartConditions();
-}
-events::CommonEventFinishConditions& PostcardEventStateController::FinishConditions() {
-    return _ev.FinishConditions();
-}
-events::CommonEventPackagesController* PostcardEventStateController::Packages() {
-    return _ev.PackagesController();
-}
-bool PostcardEventStateController::HasImpossibleCondition() const {
-    return _ev.Config().meta.startConditions.contains(100);
-}
-void PostcardEventStateController::MoveToPreRemoved() {
-    _controller.Processor().QuilFinishEvent(_ev);
-}
-void PostcardEventStateController::RequestHideBanner() {
-    if (IPostcardBanner* banner = _controller.Banner()) banner->RequestHideBanner(_ev.EventId());
-}
-void PostcardEventStateController::ReportWait() {
-    PostcardAnalytics::StateWait(_ev);
-}
-void PostcardEventStateController::ReportFinish(bool won) {
-    PostcardAnalytics::EventFinish(_ev, won);
-}
-void PostcardEventStateController::ReportTimeout() {
-    PostcardAnalytics::StateTimeout(_ev);
-}
-void PostcardEventStateController::ReportCompleted() {
-    PostcardAnalytics::StateCompleted(_ev);
-}
-void PostcardEventStateController::ReportTerminated() {
-    PostcardAnalytics::StateTerminated(_ev);
-}
+// Out of line: the shared parts need the event, controller and analytics complete.
+PostcardEventStateController::PostcardEventStateController(PostcardController& controller, PostcardEvent& event)
+    : CommonEventTypeStateController(controller, event) {}
 
 void PostcardEventStateController::OnPromoPopupOpen() {
     _isOpenPromoPopup = true;
     _controller.CommonData().SetFlag(PostcardCommonFlags::PromoPopupShown, false);
     MetaData().SetFlag(Flags::PromoPopupShown);
     SaveCommon();
-}
-
-void PostcardEventStateController::StartCheckComplete() {
-    PostcardEventProgressController& progress = _ev.Progress();
-    FinishConditions().StartCheckComplete([&progress] { return progress.IsComplete(); }, progress.Complete);
 }
 
 bool PostcardEventStateController::IsBannerHeldByGradual() const {
@@ -85,15 +39,9 @@ void PostcardEventStateController::TryLaunch() {
         ReportWait();
         return;
     }
-    PostcardEventMetaData& meta = MetaData();
     if (!_ev.IsCanShowBanner()) {
         _ev.SetCanShowBanner(true);
-        if (meta.generalState == PostcardGeneralState::Idle) {
-            PostcardAnalytics::EventStart(_ev);
-            meta.generalState = PostcardGeneralState::Active;
-            SaveCommon();
-            InvokeStateChanged();
-        }
+        ActivateIfIdle();
         _controller.Processor().InvokeLaunched(_ev.EventId(), MetaData().segment);
         CheckGradualConditionsFlags();
         const events::CommonEventGradualLaunch* gradual = _ev.GradualLaunch();
@@ -104,27 +52,7 @@ void PostcardEventStateController::TryLaunch() {
     }
     if (_ev.IsCanShowFullUi()) return;
     _ev.SetCanShowFullUi();
-    switch (MetaData().generalState) {
-        case PostcardGeneralState::Active:
-            PostcardAnalytics::StateActive(_ev);
-            StartCheckComplete();
-            break;
-        case PostcardGeneralState::Idle:
-            PostcardAnalytics::EventStart(_ev);
-            PostcardAnalytics::StateActive(_ev);
-            MetaData().generalState = PostcardGeneralState::Active;
-            SaveCommon();
-            StartCheckComplete();
-            InvokeStateChanged();
-            break;
-        case PostcardGeneralState::Finished:
-            if (MetaData().finishReason == PostcardFinishReason::Complete) {
-                PostcardAnalytics::StateCompleted(_ev);
-            } else {
-                PostcardAnalytics::StateTimeout(_ev);
-            }
-            break;
-    }
+    LaunchFullUi();
     if (IsTerminated() || IsBannerHeldByGradual()) return;
     ShowBanner();
     if (IsFinished(MetaData().generalState)) {
@@ -183,50 +111,27 @@ bool PostcardEventStateController::IsSeen() {
     return gradual && gradual->IsConditionsExist() && !_ev.Progress().EventData().gradualLaunchShownValues.empty();
 }
 
-void PostcardEventStateController::OnSeenFinish() {
-    InvokeStateChanged();
-    if (!_ev.IsCanShowFullUi()) {
-        FinishEventWithoutPackages();
-        return;
-    }
-    IPostcardUi* ui = _controller.Ui();
-    if (!ui) return;
-    if (_isOpenPromoPopup) {
-        _isOpenPromoPopup = false;
-        ui->ClosePromoPopup();
-    }
-    ui->RequestShowPopup();
+void PostcardEventStateController::CloseBeforeFinishPopup() {
+    if (!_isOpenPromoPopup) return;
+    _isOpenPromoPopup = false;
+    _controller.Ui()->ClosePromoPopup();
 }
 
-void PostcardEventStateController::OnTerminate() {
-    // The controller drops the event from its list below; it must live to the end of this call.
-    const std::shared_ptr<PostcardEvent> kept = _controller.KeepAlive(_ev);
-    RequestHideBanner();
-    _ev.EventTerminated.Raise();
-    if (events::CommonEventPackagesController* packages = Packages()) packages->StopDownload();
-    StartConditions().Abort();
-    FinishConditions().StopAll();
-    if (IPostcardEventPackagesRegistrar* registrar = _ev.PackagesRegistrar()) {
-        registrar->UnregisterAll();
-    } else {
-        _ev.UnregisterAll();
-    }
-    _controller.TerminateEvent(_ev);
+void PostcardEventStateController::OnEventTerminated() {
+    // A player waiting on the loading screen for this event's packages goes back to the start screen.
+    if (PostcardEventScreenOpener* opener = _ev.ScreenOpener()) opener->OnTerminated();
+}
+
+void PostcardEventStateController::CloseOwnPopups() {
     IPostcardUi* ui = _controller.Ui();
-    if (ui && IsOpenFinishPopup()) ui->CloseFinishPopup();
     if (ui && _isOpenPromoPopup) ui->ClosePromoPopup();
     if (ui && _isOpenGetMorePopup) ui->CloseGetMorePopup();
     _isOpenPromoPopup = false;
     _isOpenGetMorePopup = false;
-    _controller.Processor().InvokeFinished(_ev.EventId(), MetaData().segment);
-    if (IsOpen()) {
-        SetOpenState(false);
-        if (ui) {
-            ui->CloseEventScreen();
-            ui->OpenStartScreen();
-        }
-    }
-    if (ui) ui->TerminateWidget(_ev.WidgetId());
+}
+
+void PostcardEventStateController::AfterTerminated() {
+    if (IPostcardUi* ui = _controller.Ui()) ui->TerminateWidget(_ev.WidgetId());
 }
 
 }  // namespace veltrix::postcard

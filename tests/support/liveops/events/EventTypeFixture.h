@@ -1,0 +1,237 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/app/ApplicationUtils.h"
+#include "core/extensions/DateTimeExt.h"
+#include "core/files/Path.h"
+#include "core/time/KTime.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Application.h"
+#include "platform/config/IConfigController.h"
+#include "support/liveops/events/EventsFrameworkFixture.h"
+#include "support/storage/StorageFixture.h"
+
+namespace veltrix::test {
+
+/// A type's registrar that registers nothing of its own: the test says when the event's packages are in place.
+template <class Interface, class Balance>
+struct ManualEventRegistrar : Interface {
+    void Initialize(typename Interface::Callbacks given) override { callbacks = std::move(given); }
+    bool IsAllRegistered() const override { return registered; }
+    void UnregisterAll() override {
+        ++unregistered;
+        if (callbacks.unregisterAll) callbacks.unregisterAll();
+    }
+    /// As the registrar does once every package validated: the balance first, then the launch.
+    void RegisterAll(std::shared_ptr<const Balance> balance) {
+        if (balance) callbacks.setBalance(std::move(balance), false, 0);
+        registered = true;
+        callbacks.tryLaunch();
+    }
+
+    typename Interface::Callbacks callbacks;
+    bool registered = false;
+    int unregistered = 0;
+};
+
+/// A type's package builder that gives each event a `Registrar` and keeps it by event id.
+template <class Interface, class Event, class PackagesData, class Registrar>
+struct ManualEventPackages final : Interface {
+    using Packages = decltype(std::declval<Interface&>().Build(std::declval<Event&>()));
+
+    Packages Build(Event& event) override {
+        auto registrar = std::make_unique<Registrar>();
+        registrars[event.EventId()] = registrar.get();
+        Packages packages{.registrar = std::move(registrar)};
+        if (extend) extend(event, packages);
+        return packages;
+    }
+    bool PrepareUpdates(PackagesData&, const std::vector<events::MasterConfigEventPackage>&) override { return false; }
+
+    std::map<uint32_t, Registrar*> registrars;
+    /// Adds what a test needs beside the registrar, such as a screen opener.
+    std::function<void(Event&, Packages&)> extend;
+};
+
+/// What a type's banner half was asked.
+template <class Interface, class Event>
+struct RecordingEventBanner final : Interface {
+    void RequestShowBanner(uint32_t eventId, uint32_t, Event&) override { shown.push_back(eventId); }
+    void RequestHideBanner(uint32_t eventId) override { hidden.push_back(eventId); }
+    std::vector<events::BannerRequestMeta> GetVisibleBanners() const override { return {}; }
+
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> hidden;
+};
+
+/// A type's screen half: every popup opens at once, is remembered, and closes when the test says.
+template <class Interface, class Event, class Reward>
+struct RecordingEventUi : Interface {
+    std::string GetEventTitle(uint32_t) const override { return {}; }
+    std::optional<events::EventWinScreenData> GetWinScreenData(uint32_t) const override { return std::nullopt; }
+    std::optional<events::EventActionSheetData> GetActionSheetData(uint32_t) const override { return std::nullopt; }
+    bool TryShowPopup(Action) override { return false; }
+    bool OpenEventScreen(uint32_t, const std::string&) override { return false; }
+    void RequestShowPopup() override { ++popupRequests; }
+    bool OpenFinishPopupWin(Event&, const std::string& placement, Action onOpen, Action onClosed, bool) override {
+        return Open("win:" + placement, onOpen, onClosed);
+    }
+    bool OpenFinishPopupLose(Event&, const std::string& placement, Action onOpen, Action onClosed, bool) override {
+        return Open("lose:" + placement, onOpen, onClosed);
+    }
+    bool OpenRewardPopup(Event&, const std::string& placement, std::optional<uint32_t> awardId,
+                         const std::vector<Reward>& rewards, Action onOpen, Action onClosed, bool, int32_t) override {
+        lastAward = awardId;
+        lastRewards = rewards;
+        return opensRewards && Open("reward:" + placement, onOpen, onClosed);
+    }
+    void CloseFinishPopup() override { closed.push_back("finish"); }
+    void CloseEventScreen() override { closed.push_back("screen"); }
+    void OpenStartScreen() override { ++startScreens; }
+    void TerminateWidget(const core::QuilId&) override { ++terminatedWidgets; }
+
+    bool Open(std::string name, const Action& onOpen, Action onClosed) {
+        opened.push_back(std::move(name));
+        if (onOpen) onOpen();
+        pendingClose = std::move(onClosed);
+        return true;
+    }
+    void CloseTop() {
+        const Action close = std::move(pendingClose);
+        pendingClose = {};
+        close();
+    }
+
+    bool opensRewards = true;
+    int popupRequests = 0;
+    int startScreens = 0;
+    int terminatedWidgets = 0;
+    std::vector<std::string> opened;
+    std::vector<std::string> closed;
+    std::optional<uint32_t> lastAward;
+    std::vector<Reward> lastRewards;
+    Action pendingClose;
+};
+
+/// An event type on the events framework over the local back end. Its events come from the test, not the schedule,
+/// and its packages register when the test says so. `Type` names the type's `Controller`, `InitializationData`,
+/// `Event`, `Balance`, the test's `Packages`, `Banner`, `Ui` and `Registrar`, its `kEventTypeId`, `kEventId`,
+/// `kDuration`, `kStages`, `kAnalyticsPrefix` and `kModuleDirectory`, and `Configure`, which sets the type's own
+/// initialisation data.
+template <class Type>
+class EventTypeFixture : public EventsFrameworkFixture {
+protected:
+    static inline const DateTime kNow = DateTime::From(2026, 3, 10, 12);
+    static constexpr uint32_t kEventId = Type::kEventId;
+
+    EventTypeFixture() { Clock::SetManual(kNow); }
+
+    void SetUp() override {
+        EventsFrameworkFixture::SetUp();
+        // The back end's own schedule stays out: the tests deliver the type's configurations themselves.
+        Application::SetOnline(false);
+    }
+    void TearDown() override {
+        _type.reset();
+        Application::SetOnline(true);
+        EventsFrameworkFixture::TearDown();
+    }
+
+    static uint32_t NowUnix() { return core::ToUnixTimestamp(core::KTime::Now()); }
+
+    /// The type's files, or a folder below them.
+    static std::string ModuleFolder(std::string_view below = {}) {
+        const std::string module =
+            core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), Type::kModuleDirectory);
+        return below.empty() ? module : core::Path::Combine(module, below);
+    }
+
+    /// Over the data of the earlier runs, not started.
+    static std::unique_ptr<typename Type::Controller> MakeController(bool enabled = true) {
+        typename Type::InitializationData data;
+        data.settings.clickSoundId = "click";
+        data.configController = &Service<platform::IConfigController>();
+        data.appController = &Service<platform::IQuilAppController>();
+        data.localStorage = &StorageFixture::Storage();
+        data.isEnabledByDefault = enabled;
+        Type::Configure(data);
+        return std::make_unique<typename Type::Controller>(std::move(data), core::ApplicationUtils::OpsSaveDirectory());
+    }
+
+    /// A fresh type on a fresh framework, over the data of the earlier runs.
+    void StartType(bool enabled = true) {
+        _type.reset();
+        _type = MakeController(enabled);
+        auto packages = std::make_unique<typename Type::Packages>();
+        auto banner = std::make_unique<typename Type::Banner>();
+        auto ui = std::make_unique<typename Type::Ui>();
+        _packages = packages.get();
+        _banner = banner.get();
+        _ui = ui.get();
+        _type->Attach({.banner = std::move(banner), .ui = std::move(ui), .packages = std::move(packages)});
+        Start({_type.get()});
+    }
+
+    /// An entry of the master configuration with its four packages and an award per stage: value s gives 500 + s.
+    static events::MasterConfigEvent Config(uint32_t eventId = kEventId, uint32_t duration = Type::kDuration,
+                                            std::map<uint32_t, uint32_t> conditions = {},
+                                            uint32_t stages = Type::kStages) {
+        events::MasterConfigEvent config;
+        config.meta.eventType = Type::kEventTypeId;
+        config.meta.eventId = eventId;
+        config.meta.analyticsId = std::string(Type::kAnalyticsPrefix) + std::to_string(eventId);
+        config.meta.durationSec = duration;
+        config.meta.startConditions = std::move(conditions);
+        for (uint32_t type = 1; type <= 4; ++type) {
+            config.packages.push_back({.packageType = static_cast<events::EventPackageType>(type),
+                                       .packageId = eventId * 10 + type,
+                                       .updatedAtUnix = 1,
+                                       .url = "p" + std::to_string(type)});
+        }
+        for (uint32_t stage = 0; stage < stages; ++stage) config.awards.push_back({500 + stage, stage});
+        return config;
+    }
+
+    void Deliver(std::vector<events::MasterConfigEvent> configs) { _type->SetEvents(&configs); }
+
+    typename Type::Event* Event(uint32_t eventId = kEventId) const { return _type->GetEvent(eventId); }
+    typename Type::Registrar& Registrar(uint32_t eventId = kEventId) { return *_packages->registrars.at(eventId); }
+
+    /// Delivered, started and registered with the balance.
+    typename Type::Event& Launch(std::shared_ptr<const typename Type::Balance> balance,
+                                 events::MasterConfigEvent config = Config()) {
+        Deliver({config});
+        Registrar(config.meta.eventId).RegisterAll(std::move(balance));
+        return *_type->GetEvent(config.meta.eventId);
+    }
+
+    /// Sent for the event.
+    std::vector<desktop::AnalyticsEvent> Sent(std::string_view name, uint32_t eventId = kEventId) const {
+        std::vector<desktop::AnalyticsEvent> found;
+        for (const auto& event : Events(name)) {
+            if (event.Param("uid") == std::to_string(eventId)) found.push_back(event);
+        }
+        return found;
+    }
+    std::vector<std::string> States(uint32_t eventId = kEventId) const {
+        std::vector<std::string> states;
+        for (const auto& event : Sent("lo_state", eventId)) states.push_back(event.Param("state"));
+        return states;
+    }
+
+    std::unique_ptr<typename Type::Controller> _type;
+    typename Type::Packages* _packages = nullptr;
+    typename Type::Banner* _banner = nullptr;
+    typename Type::Ui* _ui = nullptr;
+};
+
+}  // namespace veltrix::test
