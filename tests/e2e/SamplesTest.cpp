@@ -21,9 +21,8 @@ constexpr float kSlack = 0.5f;
 // panel keeps the 36-point buttons of its design, over whose label margins "+all-1" runs.
 constexpr std::string_view kTextExhibits[] = {"EngineGallery/", "/PostcardDebug/"};
 // Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
-// a phone, to slide it in; the postcard's developer panel sits at the screen's edge, mirrored past it in
-// right-to-left.
-constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/", "/PostcardDebug/"};
+// a phone, to slide it in.
+constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
 // Samples of the event that the back end runs now: a player meets it in a third session, a day after the one before.
 constexpr std::string_view kRunningEventSamples[] = {"postcard_"};
 

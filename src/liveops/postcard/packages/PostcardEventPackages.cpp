@@ -30,7 +30,7 @@ MasterConfigEventPackage CurrentOrEmpty(const PostcardEvent& event, EventPackage
 
 /// The banner view is the built root itself: the carousel looks for it there, not among its children.
 PostcardBannerTemplate BannerFrom(std::shared_ptr<const BundleTemplate> source) {
-    return [source = std::move(source)] { return PostcardEventUiBanner::Template(*source); };
+    return [source = std::move(source)] { return PostcardEventUiBanner::ElementOf(source); };
 }
 
 }  // namespace

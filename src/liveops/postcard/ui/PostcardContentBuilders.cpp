@@ -6,7 +6,6 @@
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
-#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 
 namespace veltrix::postcard {
 
@@ -50,10 +49,7 @@ void PostcardContentBuilders::Register() {
             .IgnoreInput()
             .Build(parent);
     });
-    Add("PostcardBaseWidget",
-        [](const BundleTemplate&, Node* parent) { return PostcardBaseWidgetController::Template().Build(parent); });
-    Add("PostcardWinScreenWidgetContent",
-        [](const BundleTemplate&, Node* parent) { return PostcardWinScreenWidgetContent::Template().Build(parent); });
+    // "PostcardBaseWidget" and "PostcardWinScreenWidgetContent" are the widget's own (`RegisterBuilders`).
 }
 
 }  // namespace veltrix::postcard

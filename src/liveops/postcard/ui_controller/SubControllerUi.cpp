@@ -41,11 +41,8 @@ events_ui::CommonUiTimerSettings Timer(const PostcardEvent& event) {
     return timer;
 }
 
-/// A slider page is the built root itself: the popup finds the page's component there and hands it its text.
-ui::Element PageFrom(std::string name, std::shared_ptr<const BundleTemplate> source) {
-    if (!source) return {};
-    if (ui::Element page = PostcardPopupTemplates::Element(*source)) return page;
-    return events_ui::CommonEventUiSubControllerBase::FromTemplate(std::move(name), std::move(source));
+ui::Element PackageElement(std::shared_ptr<const BundleTemplate> source) {
+    return PostcardPopupTemplates::ElementOf(std::move(source));
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ ui::Element SubControllerUi::LoadContentTemplate(const PostcardEvent& event, con
     if (!bundle) return {};
     std::shared_ptr<const BundleTemplate> source = bundle->LoadTemplate(path);
     bundle->Unload();
-    return FromTemplate("Content", std::move(source));
+    return PackageElement(std::move(source));
 }
 
 std::optional<SubControllerUi::PromoWidgetLook> SubControllerUi::GetPromoWidgetScriptable(
@@ -345,7 +342,7 @@ bool SubControllerUi::OpenTutorialPopup(PostcardEvent& event, int32_t startPage,
     std::vector<ui::Element> pages;
     if (const auto asset = path.empty() ? nullptr : bundle->LoadSettings<PostcardTutorialSliderPagesScriptable>(path)) {
         for (const std::string& page : asset->pages) {
-            if (ui::Element element = PageFrom("TutorialPage", bundle->LoadTemplate(page))) {
+            if (ui::Element element = PackageElement(bundle->LoadTemplate(page))) {
                 pages.push_back(std::move(element));
             }
         }
@@ -546,7 +543,7 @@ bool SubControllerUi::OpenRewardPopup(PostcardEvent& event, const std::string& p
 
     events_ui::CommonRewardPopupSettings settings;
     for (const RewardPage& page : pages) {
-        settings.pagesTemplates.push_back(PageFrom("RewardPage", bundle->LoadTemplate(page.name)));
+        settings.pagesTemplates.push_back(PackageElement(bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {

@@ -5,19 +5,24 @@
 #include "../PostcardFixture.h"
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
+#include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -437,6 +442,115 @@ TEST_F(PostcardScreenTest, ATileShowsItsLevelsStateAndTakesTheColoursOfItsDiffic
     EXPECT_FLOAT_EQ(fresh->CellScale(), 1);
     fresh->Resize(40, 40);
     EXPECT_FLOAT_EQ(fresh->CellScale(), 0.5f);
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarkedShown) {
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    ASSERT_NE(banner, nullptr);
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    banner->Subscribe();
+    RunFor(0.1);
+
+    EXPECT_EQ(banner->CurrentBannerState(), PostcardEventUiBanner::BannerState::Active);
+    EXPECT_TRUE(banner->IsButtonInteractable());
+    ASSERT_NE(banner->Countdown(), nullptr);
+    EXPECT_TRUE(banner->Countdown()->HasWallClockTimer());
+    EXPECT_TRUE(banner->Countdown()->IsLabelShown());
+    EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::BannerShown));
+}
+
+TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPicture) {
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardFinishContentSettings settings;
+    settings.AwardStages = {0, 1, 2};
+    const auto build = [&](PostcardFinishContent::Kind kind) {
+        Node* node = PostcardFinishContent::Template(kind, settings).Build(_windows->GetNode());
+        auto* content = node->GetComponent<PostcardFinishContent>();
+        content->SetEventId(event.EventId());
+        return content;
+    };
+    PostcardFinishContent* win = build(PostcardFinishContent::Kind::FinishWin);
+    EXPECT_FLOAT_EQ(win->ShowAndGetHeight(327), settings.Height);
+    RunFor(0.5);
+    const auto views = win->GetNode()->GetComponentsInChildren<PostcardAwardView>(true);
+    ASSERT_EQ(views.size(), 3u);
+    // Without the awards' pictures each stage shows a spinner, then its sign: never an empty frame.
+    for (const PostcardAwardView* view : views) EXPECT_NE(view->Shown(), PostcardAwardView::Display::None);
+
+    PostcardFinishContent* promo = build(PostcardFinishContent::Kind::Promo);
+    EXPECT_FLOAT_EQ(promo->ShowAndGetHeight(327), settings.Height);
+    EXPECT_TRUE(promo->GetNode()->GetComponentsInChildren<PostcardAwardView>(true).empty());
+}
+
+TEST_F(PostcardScreenTest, ARewardPageTellsOfTheComingStagesOnlyWhileTheEventRuns) {
+    PostcardEvent& event = Launch(Balance({4}));
+    Node* node = events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
+                     {}, 0, "um_postcard_reward_done", std::string("um_postcard_reward_in_process"))
+                     .Build(_windows->GetNode());
+    auto* page = node->GetComponent<PostcardEventRewardSliderPage>();
+    ASSERT_NE(page, nullptr);
+    page->SetEventId(event.EventId());
+    EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_in_process");
+
+    Complete(event, {"s0_0", "s0_1", "s0_2", "s0_3"});
+    ASSERT_TRUE(event.Progress().IsComplete());
+    EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_done");
+    page->SetEventId(event.EventId() + 1);
+    EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_done");
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST_F(PostcardScreenTest, EachSetsPackageMakesTheScreenAndTheWinScreenCardFromItsTemplates) {
+    PostcardWindows::Bind(*_type);
+    PostcardEvent& event = Launch(Balance({9, 9, 9, 9, 9}, true));
+    Complete(event, {"s0_0", "s0_1", "s0_2"});
+    for (const std::string set : {"", "_alpine"}) {
+        SCOPED_TRACE(set);
+        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
+        ASSERT_TRUE(file.has_value());
+        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        ASSERT_NE(bundle, nullptr);
+        const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
+        ASSERT_NE(data, nullptr);
+
+        // The scene names the screen by the type that the screens registered.
+        const auto scene = bundle->LoadSettings<PostcardUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_TRUE(scene->Build(*bundle)->GetViewController(TypeKey::Of<PostcardEventScreenVc>(), false));
+
+        const ui::UiTemplate base = ui::UiTemplate::FromBundle<widgets::QuilBaseWidgetController>(
+            bundle->LoadTemplate(data->winScreenWidgetBasePath));
+        const ui::UiTemplate content = ui::UiTemplate::FromBundle<widgets::QuilAbstractWidgetContent>(
+            bundle->LoadTemplate(data->winScreenWidgetContentPath));
+        auto* controller = base.Instantiate<PostcardBaseWidgetController>(_windows->GetNode());
+        ASSERT_NE(controller, nullptr);
+        auto* card = content.Instantiate<PostcardWinScreenWidgetContent>(_windows->GetNode());
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->OnInit(PostcardWinScreenWidgetContentData::Make(event, nullptr, {})));
+        card->ShowLogic();
+        RunFrames(1);
+        EXPECT_EQ(card->State(), PostcardWinScreenWidgetState::Active);
+        EXPECT_EQ(card->Progress()->Title(), "1/5");
+        EXPECT_EQ(card->Progress()->Text(), "3/9");
+        EXPECT_NEAR(card->Progress()->FillShare(), 1.0f / 3, 0.01f);
+        EXPECT_GT(card->GetContentHeight(), 0);
+    }
 }
 
 }  // namespace

@@ -1,14 +1,26 @@
 #include <stdexcept>
 
+#include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/ui/Ui.h"
 #include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/PostcardEvent.h"
+#include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardLevelPreview.h"
+#include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "liveops/postcard/widgets/PostcardWidgets.h"
+#include "themes/Palette.h"
+#include "ui/framework/Windows.h"
+#include "ui/framework/windows/layout/SafeAreaContent.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 // The postcard's screens on the event that the local back end runs now: `--date` picks the run, which decides its
 // mode (the schedule alternates the two each week).
@@ -45,15 +57,19 @@ void OpenNeedMore(Driver& driver) {
 
 /// The developer panel over the event screen's corner; its buttons move the live event's progress.
 void OpenDebugPanel(Driver& driver) {
+    // Seen before, so that the tutorial does not cover the panel.
+    LiveEvent().Controller().CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true);
     OpenScreen(driver);
     PostcardEvent& event = LiveEvent();
     auto* screen = dynamic_cast<PostcardEventScreenVc*>(Windows(driver).GetTop());
     if (!screen) throw std::runtime_error("no event screen");
+    // The panel mirrors itself in right-to-left about its pivot: a pivot at its centre keeps it where it stands.
+    constexpr Vec2 kSize{60, 260};
     Node* root = Node::Create("PostcardDebug", screen->GetNode());
     root->SetAnchors({1, 1}, {1, 1});
-    root->SetPivot({1, 1});
-    root->SetAnchoredPosition({-8, -120});
-    root->SetSize({60, 260});
+    root->SetPivot({0.5f, 1});
+    root->SetAnchoredPosition({-8 - kSize.x / 2, -120});
+    root->SetSize(kSize);
     const uint32_t id = event.EventId();
     const auto live = [id] {
         PostcardController* controller = PostcardController::Instance();
@@ -83,9 +99,179 @@ void OpenDebugPanel(Driver& driver) {
     panel->Subscribe();
 }
 
+SubControllerUi& UiOf(PostcardEvent& event) {
+    SubControllerUi* ui = PostcardParts::Ui(event.Controller());
+    if (!ui) throw std::runtime_error("the postcard has no screens");
+    return *ui;
+}
+
+void Expect(bool opened, const char* what) {
+    if (!opened) throw std::runtime_error(std::string(what) + " did not open");
+}
+
+/// The main menu, with the carousel turned to the postcard's banner.
+void OpenMenuOnBanner(Driver& driver) {
+    LiveEvent();
+    OpenMainMenu(driver);
+    const auto banner = [&driver]() -> PostcardEventUiBanner* {
+        ui::IWindowController* top = Windows(driver).GetTop();
+        Node* view = top ? top->GetView() : nullptr;
+        const auto banners =
+            view ? view->GetComponentsInChildren<PostcardEventUiBanner>() : std::vector<PostcardEventUiBanner*>{};
+        return banners.empty() ? nullptr : banners.front();
+    };
+    driver.WaitUntil([&] { return banner() != nullptr; }, "the postcard's banner");
+    driver.Wait(1);
+    // The carousel runs the other way in Arabic: swipe towards wherever the banner lies.
+    // The carousel also turns by itself, so the banner must stay in view a while.
+    const float screen = Windows(driver).GetTop()->GetView()->Width();
+    const auto inView = [&] {
+        const Rect rect = banner()->GetNode()->WorldRect();
+        return rect.x >= 0 && rect.Max().x <= screen;
+    };
+    for (int swipe = 0; swipe < 6; ++swipe) {
+        if (inView()) {
+            driver.Wait(1);
+            if (inView()) return;
+            continue;
+        }
+        const Rect rect = banner()->GetNode()->WorldRect();
+        Run(driver, rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+        driver.Wait(1);
+    }
+}
+
+/// The banner's Locked look as a gradual launch would hold the event back, which the game's own launch never
+/// does: the first condition at 3 of 10 levels, framed as the carousel frames it.
+class LockedBannerPage final : public ui::AbstractWindowViewController {
+public:
+    static ui::Element Template() { return ui::View<LockedBannerPage>(&LockedBannerPage::Compose); }
+    std::string ScreenId() const override { return "postcard_banner_locked"; }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(
+            ui::Fill(palette::kPale),
+            ui::InSafeArea(ui::Panel({.color = Color::Hex(0x2E87ED), .radius = 20, .shadow = ui::kSoftShadow})
+                               .Size(168, 200)
+                               .Add(PostcardEventBannerStateLocked::Template({}).Into(_locked))
+                               .Top(100)));
+    }
+
+    void AfterShow() override {
+        PostcardEventBannerStateLocked* locked = _locked.Get();
+        if (!locked) return;
+        PostcardEvent& event = LiveEvent();
+        if (PostcardEventBannerLockedButtonConfigurator* slider = locked->Slider()) {
+            slider->Configure(event.EventId(), 3, 10);
+        }
+        const SubControllerLocalization* texts = event.Controller().Localization();
+        const std::string title =
+            texts ? texts->GetTranslationWithSwap("um_postcard_gradual_3_banner_text", event.EventId(), true, false)
+                        .value_or("")
+                  : "";
+        for (Label* label : locked->GetNode()->GetComponentsInChildren<Label>()) {
+            if (label->Text().empty()) label->SetText(title);
+            break;
+        }
+    }
+
+    void OnSubscribe() override {
+        _manager->SetOnEscape({this, [this] { _manager->Back(); }});
+    }
+
+    Ref<PostcardEventBannerStateLocked> _locked;
+};
+
+/// The keys mode's progress card as the win screen gets it, from the running event's package in either mode.
+widgets::QuilWidgetDataPair ProgressCard(PostcardEvent& event) {
+    auto [base, content] = UiOf(event).GetWidgetTemplates(event);
+    if (!base || !content) throw std::runtime_error("the package has no widget templates");
+    auto data = PostcardWinScreenWidgetContentData::Make(event, nullptr, {});
+    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+    const SubControllerLocalization* texts = event.Controller().Localization();
+    button->text =
+        texts ? texts->GetTranslationWithSwap("um_postcard_to_event", event.EventId(), false, false).value_or("") : "";
+    auto timer = std::make_shared<widgets::QuilWidgetTimerData>();
+    auto widget = std::make_shared<widgets::QuilBaseWidgetData>(
+        data->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::FromBundle<widgets::QuilAbstractWidgetContent>(content),
+                                           data},
+        timer, button);
+    return {ui::UiTemplate::FromBundle<widgets::QuilBaseWidgetController>(base), widget};
+}
+
+/// The cards of setup modes 0 and 2 (promo) and 1 (progress). The locked looks need a gradual launch, which only
+/// the window tests give an event.
+void OpenWidgets(Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    auto* feature = dynamic_cast<PostcardFeatureWinScreenWidgets*>(
+        event.Controller().GetFeature<events::IEventTypeFeatureWinScreenWidgets>());
+    if (!feature) throw std::runtime_error("the postcard offers no widgets");
+    std::vector<widgets::QuilWidgetDataPair> pairs;
+    if (auto promo = feature->Provider().GetPromoWidgetDataPair(event)) pairs.push_back(*promo);
+    pairs.push_back(ProgressCard(event));
+    Windows(driver).Open<WidgetsHost>(std::move(pairs));
+    driver.Wait(3);
+}
+
+void OpenReward(Driver& driver) {
+    // The first stage's end: its rewards and its award, as the screen shows them when that stage is done.
+    PostcardEvent& event = LiveEvent();
+    const PostcardEventBalanceData* balance = event.Progress().Balance();
+    if (!balance || balance->stages.empty()) throw std::runtime_error("the event has no balance");
+    const auto stageEnd = static_cast<uint32_t>(balance->stages.front().levels.size());
+    std::vector<PostcardEventBalanceReward> rewards;
+    for (const PostcardEventBalanceReward& reward : balance->rewards) {
+        if (reward.level == stageEnd) rewards.push_back(reward);
+    }
+    std::optional<uint32_t> awardId;
+    const auto award = std::ranges::find(balance->awards, stageEnd, &PostcardEventBalanceAward::level);
+    if (award != balance->awards.end()) awardId = event.EventAwardsController().SelectValue(award->awardValue);
+    Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, {}, {}, true, 0), "the reward popup");
+    driver.Wait(2);
+}
+
 const Sample kScreen("postcard_screen", OpenScreen);
 const Sample kNeedMore("postcard_need_more_currency", OpenNeedMore);
 const Sample kDebug("postcard_debug_panel", OpenDebugPanel);
+const Sample kBanner("postcard_banner", OpenMenuOnBanner);
+const Sample kBannerLocked("postcard_banner_locked", [](Driver& driver) {
+    Windows(driver).Open<LockedBannerPage>();
+    driver.Wait(1);
+});
+const Sample kWidgets("postcard_widgets", OpenWidgets);
+const Sample kFinishWin("postcard_finish_win", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenFinishPopupWin(event, "sample", {}, {}, true), "the finish popup");
+    driver.Wait(2);
+});
+const Sample kTimeOver("postcard_time_over", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenFinishPopupLose(event, "sample", {}, {}, true), "the time-over popup");
+    driver.Wait(2);
+});
+const Sample kPromo("postcard_promo", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenPromoPopup(event, "sample", {}, {}, true), "the promo popup");
+    driver.Wait(2);
+});
+const Sample kPromoDefault("postcard_promo_default", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenPromoPopupDefault(event, "sample", {}, {}, true, true), "the promo popup");
+    driver.Wait(2);
+});
+const Sample kTutorial("postcard_tutorial", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenTutorialPopup(event, 0, {}, true, false), "the tutorial");
+    driver.Wait(2);
+});
+const Sample kTutorialKeys("postcard_tutorial_keys", [](Driver& driver) {
+    PostcardEvent& event = LiveEvent();
+    Expect(UiOf(event).OpenTutorialPopup(event, 0, {}, true, true), "the tutorial");
+    driver.Wait(2);
+});
+const Sample kReward("postcard_reward", OpenReward);
 
 }  // namespace
 }  // namespace veltrix::driver

@@ -61,7 +61,8 @@ std::tuple<uint32_t, uint32_t, uint32_t> FirstCondition(PostcardEvent& event) {
 // Wallet.
 
 ui::Element PostcardEventBannerWallet::Template(float additionalWidth) {
-    return ui::Row({.spacing = 4, .padding = {8, 0}}, ui::Icon("vpn_key", 18, Color::Hex(0xFFC93C)).NeverMirrored(),
+    // Padding, key and spacing make up the width that the package adds to the number's.
+    return ui::Row({.spacing = 4, .padding = {6, 0}}, ui::Icon("vpn_key", 18, Color::Hex(0xFFC93C)).NeverMirrored(),
                    ui::Text("", {.size = 15, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false})
                        .Name("Value"))
         .Name("Wallet")
@@ -187,11 +188,12 @@ ui::Element PostcardEventBannerStateActive::Template(const PostcardBannerSetting
 }
 
 ui::Element PostcardEventBannerStateActive::Compose() {
-    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
+    // A title of two lines between the picture and the countdown.
+    const ui::TextOptions title{.size = 15, .weight = FontWeight::Heavy, .color = Color::White(), .shrink = 0.7f};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = kPlay, .wrap = false};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(64).Top(8),
-             EventText(_settings.TitleKey, title).Top(76).Left(8).Right(8).Height(22).Into(_titleText),
+        .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).Top(8),
+             EventText(_settings.TitleKey, title).Top(66).Left(10).Right(10).Height(40).Into(_titleText),
              PostcardEventBannerWallet::Template(_settings.WalletAdditionalWidth)
                  .At(Align::TopRight, {-8, -8})
                  .Hidden()
@@ -259,7 +261,7 @@ ui::Element PostcardEventBannerStateLocked::Compose() {
                  .Top(10)
                  .Into(_lockerRt)
                  .Into(_lockerCg),
-             EventText("", title).Top(72).Left(12).Right(12).Height(40).Into(_titleText).Into(_titleLoc),
+             EventText("", title).Top(68).Left(12).Right(12).Height(38).Into(_titleText).Into(_titleLoc),
              ui::Box(PostcardEventBannerLockedButtonConfigurator::Template(_settings).Into(_sliderConfigurator))
                  .Name("Button")
                  .Bottom(12)
@@ -400,6 +402,18 @@ ui::Element PostcardEventUiBanner::Template(const engine::BundleTemplate& source
     return Template(settings);
 }
 
+ui::Element PostcardEventUiBanner::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    if (source->BuilderName() == "PostcardEventUiBanner") {
+        try {
+            return Template(*source);
+        } catch (const engine::BundleError&) {
+            // Left to the instantiation below, which reports it.
+        }
+    }
+    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+}
+
 PostcardEventUiBanner::PostcardEventUiBanner(PostcardBannerSettings settings)
     : EventUiBannerBase({.stateTemplates = {{std::string(PostcardEventBannerStateActive::kName),
                                              PostcardEventBannerStateActive::Template(settings)},
@@ -418,7 +432,7 @@ ui::Element PostcardEventUiBanner::Compose() {
                  .Into(_gradients),
              ui::Element("StateParent").Inset().Into(_parts.stateParent),
              ui::Text("", timer)
-                 .Top(100)
+                 .Top(108)
                  .Height(18)
                  .With<banners::QuilBannerTimer>(8.f)
                  .With<events_ui::CommonEventCountdown>()

@@ -163,6 +163,8 @@ public:
     static ui::Element Template(const engine::BundleTemplate& source);
     /// "PostcardEventUiBanner" of a Banner package: its parameters are a `PostcardBannerSettings`.
     static void RegisterBuilder();
+    /// The banner that a Banner package's template makes, with its view on the root, where the carousel looks.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
 
     explicit PostcardEventUiBanner(PostcardBannerSettings settings);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/BundleTemplate.h"
 #include "engine/particles/ParticleLooks.h"
 #include "liveops/postcard/PostcardController.h"
 #include "ui/framework/tween/AnimationUtils.h"

@@ -12,6 +12,7 @@
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "localization/Localized.h"
+#include "themes/Palette.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/framework/tween/AnimationUtils.h"
@@ -31,15 +32,20 @@ std::optional<Color> EventColor(uint32_t eventId, const std::string& key, std::o
     return controller->Themes().GetColor(eventId, key, kNoFallback, part);
 }
 
-ui::Element PictureOr(SpritePtr picture, const char* icon, float size) {
+constexpr size_t kAwardsInOneRow = 4;
+constexpr float kAwardSpacing = 10;
+constexpr float kRewardPicture = 96;
+
+ui::Element PictureOr(SpritePtr picture, const char* icon, float size, Color iconColor = Color::White()) {
     if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).IgnoreInput();
-    return ui::Icon(icon, size, Color::White()).IgnoreInput();
+    return ui::Icon(icon, size, iconColor).IgnoreInput();
 }
 
 std::string Translate(uint32_t eventId, const std::string& key) {
     PostcardController* controller = PostcardController::Instance();
     SubControllerLocalization* localization = controller ? controller->Localization() : nullptr;
-    return localization ? localization->GetTranslation(eventId, key, true, true).value_or(key) : key;
+    // The labels shape right-to-left text themselves: a text turned round beforehand would read backwards.
+    return localization ? localization->GetTranslation(eventId, key, false, true).value_or(key) : key;
 }
 
 void Place(Node* node, float y, float height) {
@@ -78,7 +84,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
                                                   SpritePtr picture) {
     return ui::Box(ui::Panel({.color = Color::Hex(0xFFF4D6), .radius = 20}).Name("Background").Inset().IgnoreInput(),
                    ui::Row({.spacing = 18}, PictureOr(std::move(picture), "vpn_key", 72),
-                           ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)).NeverMirrored(),
+                           ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)),
                            ui::Picture(ui::Art()).Name("AppIcon").Size(72).IgnoreInput())
                        .HugWidth())
         .Name("PostcardGetMorePopupContent")
@@ -117,11 +123,12 @@ ui::Element PostcardGetMorePopupVc::Compose() {
             .Bottom(82)
             .Left(kSideInset)
             .Right(kSideInset);
-    const ui::Element second = EventButton(_buttonSecond, {um_ev_core_popup_btn_empty_bg, um_ev_core_popup_btn_text,
-                                                           um_ev_core_popup_btn_shadow})
-                                   .Bottom(24)
-                                   .Left(kSideInset)
-                                   .Right(kSideInset);
+    // The second choice in the pale look of the events' other second buttons, so that its text reads.
+    const ui::Element second =
+        EventButton(_buttonSecond, {um_ev_core_popup_btn_ok_bg, um_ev_core_popup_btn_ok_text, {}})
+            .Bottom(24)
+            .Left(kSideInset)
+            .Right(kSideInset);
     return Frame(Card()
                      .Add(pinned(Title()).Into(_title), pinned(ui::Element("Content")).Into(_contentHolder),
                           pinned(ui::Text("", {.size = 16, .color = ui::Themed(um_ev_core_popup_text)})).Into(_text),
@@ -261,6 +268,14 @@ void PostcardAwardView::Awake() {
     _loadFailedBg = GetNode()->Find("LoadFailedBg");
 }
 
+void PostcardAwardView::SetAwardSize(Vec2 size) {
+    _settings.AwardSize = size;
+    GetNode()->SetSize(size);
+    if (_awardImage) _awardImage->GetNode()->SetSize(size);
+    _settings.NoWifiSize = {std::min(_settings.NoWifiSize.x, size.x), std::min(_settings.NoWifiSize.y, size.y)};
+    _settings.SpinnerSize = {std::min(_settings.SpinnerSize.x, size.x), std::min(_settings.SpinnerSize.y, size.y)};
+}
+
 void PostcardAwardView::Place(Vec2 size, SpritePtr sprite, Color color) {
     if (!_awardImage) return;
     _awardImage->GetNode()->SetSize(size);
@@ -342,9 +357,18 @@ void PostcardAwardView::OnDestroy() {
 
 ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishContentSettings& settings,
                                             SpritePtr picture) {
-    ui::Element awards = ui::Row({.spacing = 12}).Name("Awards").HugWidth();
+    // More than four awards take two rows, so that each stays large enough to make out.
+    const size_t count = settings.AwardStages.size();
+    const size_t perRow = count > kAwardsInOneRow ? (count + 1) / 2 : count;
+    ui::Element awards = ui::Column({.spacing = kAwardSpacing}).Name("Awards").HugWidth().HugHeight();
     if (kind == Kind::FinishWin) {
-        for (const uint32_t stage : settings.AwardStages) awards.Add(PostcardAwardView::Template(stage, settings));
+        for (size_t first = 0; first < count; first += perRow) {
+            ui::Element row = ui::Row({.spacing = kAwardSpacing}).HugWidth().HugHeight();
+            for (size_t i = first; i < std::min(count, first + perRow); ++i) {
+                row.Add(PostcardAwardView::Template(settings.AwardStages[i], settings));
+            }
+            awards.Add(std::move(row));
+        }
     }
     return ui::Box(ui::Fill(Color::White())
                        .Name("Gradient")
@@ -391,8 +415,19 @@ void PostcardFinishContent::ApplyColors() {
     }
 }
 
-float PostcardFinishContent::ShowAndGetHeight(float) {
+float PostcardFinishContent::ShowAndGetHeight(float width) {
     ApplyColors();
+    if (const size_t count = _settings.AwardStages.size(); _kind == Kind::FinishWin && count > 0) {
+        const size_t rows = count > kAwardsInOneRow ? 2 : 1;
+        const size_t perRow = (count + rows - 1) / rows;
+        const auto fit = [](float room, size_t items) {
+            return (room - 2 * kAwardSpacing - kAwardSpacing * float(items - 1)) / float(items);
+        };
+        const float side = std::min({_settings.AwardSize.x, fit(width, perRow), fit(_settings.Height, rows)});
+        for (PostcardAwardView* view : GetNode()->GetComponentsInChildren<PostcardAwardView>(true)) {
+            view->SetAwardSize({side, side});
+        }
+    }
     if (_kind == Kind::FinishWin) {
         PostcardController* controller = PostcardController::Instance();
         if (PostcardEvent* event = controller ? controller->GetEvent(EventId()) : nullptr) {
@@ -505,6 +540,35 @@ PostcardEventRewardSliderPage::PostcardEventRewardSliderPage(std::string key, fl
                                                              std::string keyInProcess)
     : CommonInProcessSliderPage(std::move(key), additionalHeight, std::move(keyInProcess), &CheckIsInProcess) {}
 
+void PostcardEventRewardSliderPage::Bind() {
+    CommonInProcessSliderPage::Bind();
+    // Both stand inside the page's picture frame.
+    for (Image* image : GetNode()->GetComponentsInChildren<Image>(true)) {
+        if (image->GetNode()->Name() == "Award") _award = image;
+    }
+    for (Label* label : GetNode()->GetComponentsInChildren<Label>(true)) {
+        if (label->GetNode()->Name() == "Fallback") _fallback = label->GetNode();
+    }
+}
+
+float PostcardEventRewardSliderPage::ShowAndGetHeight(float width, const std::any& data) {
+    // An award page is handed the award's id.
+    const uint32_t* awardId = std::any_cast<uint32_t>(&data);
+    awards::AwardsManager* manager = awards::AwardsManager::Instance();
+    if (awardId && _award && manager) {
+        manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
+                               {this, &PostcardEventRewardSliderPage::ShowAward}, {});
+    }
+    return CommonInProcessSliderPage::ShowAndGetHeight(width, data);
+}
+
+void PostcardEventRewardSliderPage::ShowAward(const SpritePtr& sprite) {
+    if (!_award || !sprite) return;
+    _award->SetSprite(sprite);
+    _award->GetNode()->SetActive(true);
+    if (_fallback) _fallback->SetActive(false);
+}
+
 bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {
     PostcardController* controller = PostcardController::Instance();
     PostcardEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
@@ -533,7 +597,7 @@ void PostcardThemedColorList::Apply() {
 
 namespace {
 
-ui::Element PopupTemplate(const engine::BundleTemplate& source) {
+ui::Element PopupElement(const engine::BundleTemplate& source) {
     const std::string& builder = source.BuilderName();
     const auto picture = [&source](const std::string& name) -> SpritePtr {
         return name.empty() ? nullptr : source.Assets().LoadSprite(name);
@@ -573,21 +637,34 @@ ui::Element PopupTemplate(const engine::BundleTemplate& source) {
     }
     if (builder == "PostcardEventRewardSliderPage") {
         const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
+        // A page without a picture of its own shows the award it is handed, once that has loaded.
+        ui::Element art = settings.Picture.empty()
+                              ? ui::Box(ui::Icon("redeem", 96, palette::kBlue).Name("Fallback").IgnoreInput(),
+                                        ui::Picture(ui::Art()).Name("Award").Inset().Hidden().IgnoreInput())
+                                    .Size(kRewardPicture, kRewardPicture)
+                              : PictureOr(picture(settings.Picture), "redeem", kRewardPicture, palette::kBlue);
         return events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
-            PictureOr(picture(settings.Picture), "redeem", 96), settings.AdditionalHeight, settings.LocalizationKey,
-            settings.LocalizationKeyInProcess);
+            std::move(art), settings.AdditionalHeight, settings.LocalizationKey, settings.LocalizationKeyInProcess);
     }
     return {};
 }
 
 Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
-    return PopupTemplate(source).Build(parent);
+    ui::Element element = PopupElement(source);
+    return element ? element.Build(parent) : nullptr;
 }
 
 }  // namespace
 
-ui::Element PostcardPopupTemplates::Element(const engine::BundleTemplate& source) {
-    return PopupTemplate(source);
+ui::Element PostcardPopupTemplates::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    try {
+        if (ui::Element element = PopupElement(*source)) return element;
+    } catch (const engine::BundleError&) {
+        // Left to the instantiation below, which reports it.
+    }
+    // Another builder's: its root stands under a frame of its own.
+    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
 }
 
 void PostcardPopupTemplates::RegisterBuilders() {

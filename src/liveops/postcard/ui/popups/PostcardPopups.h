@@ -118,6 +118,8 @@ public:
         : _stageId(stageId), _settings(std::move(settings)) {}
 
     void TryShowAward(PostcardEvent& event);
+    /// The award's side, where the content has less room than the template gives it.
+    void SetAwardSize(Vec2 size);
     void ShowAward(const SpritePtr& sprite);
     void ShowPlaceholder();
     void HideAward();
@@ -212,6 +214,18 @@ public:
     PostcardEventRewardSliderPage(std::string key, float additionalHeight, std::string keyInProcess);
     /// The event exists and its stages are not all done.
     static bool CheckIsInProcess(uint32_t eventId);
+    /// An award page is handed its award's id, and shows its picture.
+    float ShowAndGetHeight(float width, const std::any& data) override;
+    bool IsShowingAward() const { return _award && _award->GetNode()->IsActiveSelf(); }
+
+protected:
+    void Bind() override;
+
+private:
+    void ShowAward(const SpritePtr& sprite);
+
+    Ref<Image> _award;
+    Ref<Node> _fallback;
 };
 
 /// Colours of the event's own theme on the graphics it lists.
@@ -234,8 +248,8 @@ private:
 /// The popups' templates of the Resources package, by builder name.
 struct PostcardPopupTemplates {
     static void RegisterBuilders();
-    /// What one of those builders makes, as an element whose root is the template's own; none for another builder.
-    static ui::Element Element(const engine::BundleTemplate& source);
+    /// What a template of the package makes, with its component on the root, as the popups look for it there.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
 };
 
 /// The app icon of the popups: the package's own when it asks for it and has one, else the game's.

@@ -77,14 +77,17 @@ void PostcardLevelView::RegisterBuilder() {
             const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
             std::shared_ptr<const PostcardLevelViewSettings> settings =
                 source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
-            Decorations decorations;
-            for (const PostcardLevelViewBackgroundSettings& background :
-                 settings ? settings->Backgrounds : std::vector<PostcardLevelViewBackgroundSettings>{}) {
-                if (background.TemplateTransform.empty()) continue;
-                decorations.emplace_back(background.BackgroundId,
-                                         source.Assets().LoadTemplate(background.TemplateTransform));
+            // Each background id's decoration, made once a tile asks for it.
+            std::vector<std::pair<int32_t, engine::BundleTemplatePtr>> decorations;
+            if (settings) {
+                for (const PostcardLevelViewBackgroundSettings& background : settings->Backgrounds) {
+                    if (background.TemplateTransform.empty()) continue;
+                    decorations.emplace_back(background.BackgroundId,
+                                             source.Assets().LoadTemplate(background.TemplateTransform));
+                }
             }
-            return Template(look, std::move(settings), std::move(decorations)).Build(parent);
+            SpritePtr icon = look.Icon.empty() ? nullptr : source.Assets().LoadSprite(look.Icon);
+            return Template(look, std::move(settings), std::move(decorations), std::move(icon)).Build(parent);
         });
 }
 

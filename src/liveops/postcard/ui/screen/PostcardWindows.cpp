@@ -2,6 +2,7 @@
 
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardController.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/ui/PostcardContentBuilders.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
@@ -24,16 +25,13 @@ void PostcardWindows::Bind(PostcardController& controller) {
     PostcardEventScreenVc::RegisterBuilder();
     PostcardPopupTemplates::RegisterBuilders();
     PostcardEventUiBanner::RegisterBuilder();
+    // Before the package's other builders: the widget's halves read their parameters.
+    PostcardWinScreenWidgetContent::RegisterBuilders();
     PostcardContentBuilders::Register();
+    // The package's scene settings name the screen by this type; its template then makes the screen.
+    PostcardUiSceneSettingsScriptable::RegisterViewType("PostcardEventScreen", TypeKey::Of<PostcardEventScreenVc>());
     PostcardParts::SetWindows(controller, std::make_shared<PostcardWindows>());
-    PostcardParts::SetProgressWidgetContent(
-        controller,
-        [](PostcardEvent& event, std::shared_ptr<widgets::QuilPromoWidgetContentData> promo,
-           ui::UiTemplate) -> widgets::WidgetContentDataPtr {
-            auto data = std::make_shared<PostcardWinScreenWidgetContentData>(event);
-            data->PromoData = std::move(promo);
-            return data;
-        });
+    PostcardParts::SetProgressWidgetContent(controller, &PostcardWinScreenWidgetContentData::Make);
 }
 
 bool PostcardWindows::OpenEventScreen(PostcardEventScreenSettings settings) {

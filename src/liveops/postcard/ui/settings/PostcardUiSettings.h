@@ -533,9 +533,7 @@ struct PostcardTileDecorationSettings {
     Color Tint = Color::White();
 
     using S = PostcardTileDecorationSettings;
-    static constexpr auto Schema() {
-        return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)};
-    }
+    static constexpr auto Schema() { return SettingsSchema{Setting("Sprite", &S::Sprite), Setting("Color", &S::Tint)}; }
 };
 
 /// The need-more-currency popup's content template ("PostcardGetMorePopupContent").
@@ -588,8 +586,8 @@ struct PostcardFinishContentSettings {
     Vec2 SpinnerSize{40, 40};
     std::string NoWifiSprite = "wifi_off";
     std::string SpinnerSprite = "spinner";
-    std::string ColorKeySpinner = "common_spinner";
-    std::string ColorKeyNoWifi = "common_no_wifi";
+    std::string ColorKeySpinner = "um_ev_core_popup_loader";
+    std::string ColorKeyNoWifi = "um_ev_core_popup_no_wifi";
 
     using S = PostcardFinishContentSettings;
     static constexpr auto Schema() {
@@ -789,6 +787,8 @@ struct PostcardWinScreenWidgetSettings {
     std::string Picture;
     std::string ColorKeyBar = "um_ev_postcard_widget_bar";
     std::string ColorKeyTrack = "um_ev_postcard_widget_track";
+    /// `Picture`, loaded from the package by the template's builder; not read from the file.
+    SpritePtr LoadedPicture;
 
     using S = PostcardWinScreenWidgetSettings;
     static constexpr auto Schema() {

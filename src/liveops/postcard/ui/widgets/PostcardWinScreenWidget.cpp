@@ -27,6 +27,14 @@ PostcardWinScreenWidgetContentData::PostcardWinScreenWidgetContentData(PostcardE
     : QuilAbstractWidgetContentData({event.WidgetId().systemId, event.WidgetId().subsystemId, event.WidgetId().itemId}),
       Ev(&event) {}
 
+widgets::WidgetContentDataPtr PostcardWinScreenWidgetContentData::Make(
+    PostcardEvent& event, std::shared_ptr<widgets::QuilPromoWidgetContentData> promo, ui::UiTemplate lockedContent) {
+    auto data = std::make_shared<PostcardWinScreenWidgetContentData>(event);
+    data->PromoData = std::move(promo);
+    data->LockedStateContent = std::move(lockedContent);
+    return data;
+}
+
 // Progress.
 
 ui::Element PostcardWinScreenWidgetProgress::Template() {
@@ -97,24 +105,63 @@ const std::string& PostcardWinScreenWidgetProgress::Text() const {
 
 // Content.
 
-ui::Element PostcardWinScreenWidgetContent::Template() {
-    return ui::View<PostcardWinScreenWidgetContent>(&PostcardWinScreenWidgetContent::Compose);
+ui::Element PostcardWinScreenWidgetContent::Template(PostcardWinScreenWidgetSettings settings) {
+    return ui::View<PostcardWinScreenWidgetContent>(&PostcardWinScreenWidgetContent::Compose, std::move(settings));
+}
+
+void PostcardWinScreenWidgetContent::RegisterBuilders() {
+    if (engine::BundleTemplate::HasBuilder("PostcardWinScreenWidgetContent")) return;
+    engine::BundleTemplate::RegisterBuilder(
+        "PostcardWinScreenWidgetContent", [](const engine::BundleTemplate& source, Node* parent) {
+            PostcardWinScreenWidgetSettings settings = ReadTemplateParameters<PostcardWinScreenWidgetSettings>(source);
+            if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+            return Template(std::move(settings)).Build(parent);
+        });
+    engine::BundleTemplate::RegisterBuilder("PostcardBaseWidget", [](const engine::BundleTemplate&, Node* parent) {
+        return PostcardBaseWidgetController::Template().Build(parent);
+    });
 }
 
 ui::Element PostcardWinScreenWidgetContent::Compose() {
+    // The card's picture, when the package gives one, stands at the start beside the bar.
+    constexpr float kPicture = 54;
+    constexpr float kPictureInset = 12;
+    const bool hasPicture = _settings.LoadedPicture != nullptr;
+    const float barStart = hasPicture ? kPictureInset + kPicture - 4 : 0;
     return ui::Box(ui::Panel({.color = Color::Hex(0x5856D6), .radius = 16}).Name("Background").Inset().IgnoreInput(),
+                   ui::When(hasPicture, ui::Picture(ui::Art(_settings.LoadedPicture))
+                                            .Name("Picture")
+                                            .Size(kPicture)
+                                            .At(Align::Left, {kPictureInset, 0})
+                                            .Clip()
+                                            .IgnoreInput()),
                    ui::Element("Active")
-                       .Inset()
+                       .Inset({barStart, 0, 0, 0})
                        .Add(PostcardWinScreenWidgetProgress::Template().Inset().Into(_progress))
                        .Into(_activeState)
                        .Into(_activeStateCanvasGroup))
         .Name("PostcardWinScreenWidgetContent")
-        .Height(74)
+        .Height(_settings.Height)
         .Left(0)
         .Right(0)
         .Finish([this](Node& node) {
             if (Node* background = node.Find("Background")) _defaultStatesBg = background->GetComponent<Graphic>();
         });
+}
+
+void PostcardWinScreenWidgetContent::ApplyThemeColors(const PostcardEvent& event) {
+    PostcardController* controller = PostcardController::Instance();
+    Node* bar = _progress ? _progress->GetNode()->Find("Bar") : nullptr;
+    if (!controller || !bar) return;
+    const auto paint = [&](Node* node, const std::string& key) {
+        Graphic* graphic = node ? node->GetComponent<Graphic>() : nullptr;
+        if (!graphic || key.empty()) return;
+        if (const std::optional<Color> color = controller->Themes().GetColor(event.EventId(), key)) {
+            graphic->SetColor(*color);
+        }
+    };
+    paint(bar, _settings.ColorKeyTrack);
+    paint(bar->Find("Fill"), _settings.ColorKeyBar);
 }
 
 PostcardEvent* PostcardWinScreenWidgetContent::Event() const {
@@ -135,6 +182,7 @@ bool PostcardWinScreenWidgetContent::OnInit(widgets::WidgetContentDataPtr data) 
         return false;
     }
     Layout::RebuildNow(GetNode());
+    ApplyThemeColors(*_data->Ev);
     UpdateState();
     _isInitialized = true;
     return true;
@@ -174,8 +222,10 @@ void PostcardWinScreenWidgetContent::UpdateState() {
 
 void PostcardWinScreenWidgetContent::InitLockedState() {
     if (_lockedContent || !_data->PromoData) return;
-    _lockedContent = ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
-        GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
+    _lockedContent = _data->LockedStateContent
+                         ? _data->LockedStateContent.Instantiate<widgets::QuilPromoWidgetLockedStateContent>(GetNode())
+                         : ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
+                               GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
     if (!_lockedContent) return;
     _lockedContent->OnInit(_data->PromoData);
     Layout::RebuildNow(_lockedContent->GetNode());

@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "liveops/postcard/PostcardSettings.h"
+#include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "ui/widgets/framework/QuilAbstractWidgetContent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
@@ -24,8 +25,14 @@ struct PostcardWinScreenWidgetContentData final : widgets::QuilAbstractWidgetCon
     Ref<widgets::QuilWidgetButton> Button;
     Ref<widgets::QuilWidgetTimer> Timer;
     Ref<CanvasGroup> ButtonCanvasGroup;
-    /// With gradual-launch conditions not yet fully shown: the locked look's data.
+    /// With gradual-launch conditions not yet fully shown: the locked look's data and the template it is drawn with.
     std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoData;
+    ui::UiTemplate LockedStateContent;
+
+    /// What the widget provider hands the card: the event's own data with the locked look, when there is one.
+    static widgets::WidgetContentDataPtr Make(PostcardEvent& event,
+                                              std::shared_ptr<widgets::QuilPromoWidgetContentData> promo,
+                                              ui::UiTemplate lockedContent);
 };
 
 /// The current stage's bar: a title with the stage, a text with the solved levels.
@@ -53,7 +60,11 @@ private:
 class PostcardWinScreenWidgetContent final : public widgets::QuilAbstractWidgetContent {
 public:
     static constexpr float kLockedToActiveHeight = 66;
-    static ui::Element Template();
+    explicit PostcardWinScreenWidgetContent(PostcardWinScreenWidgetSettings settings = {})
+        : _settings(std::move(settings)) {}
+    static ui::Element Template(PostcardWinScreenWidgetSettings settings = {});
+    /// The builders of the package's widget and content templates.
+    static void RegisterBuilders();
 
     float GetContentHeight() const override;
     bool OnInit(widgets::WidgetContentDataPtr data) override;
@@ -75,7 +86,9 @@ private:
     void StartUnlocking(Action onComplete);
     void OnTerminated();
     PostcardEvent* Event() const;
+    void ApplyThemeColors(const PostcardEvent& event);
 
+    PostcardWinScreenWidgetSettings _settings;
     Ref<PostcardWinScreenWidgetProgress> _progress;
     Ref<Node> _activeState;
     Ref<CanvasGroup> _activeStateCanvasGroup;
