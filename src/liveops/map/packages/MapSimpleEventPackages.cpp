@@ -11,6 +11,7 @@
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/SubControllerLocalization.h"
 #include "liveops/map/packages/MapSimpleBalanceRules.h"
+#include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 #include "themes/BundleThemesProvider.h"
 
 namespace veltrix::map {
@@ -39,7 +40,9 @@ void MapSimpleValidatorBanner::Validate() {
         Invalid(error);
         return;
     }
-    Succeed(content.ViewElement("MapSimpleBanner"), std::move(content.texts), std::move(content.themes));
+    // The banner view is the built root itself: the carousel looks for it there, not among its children.
+    Succeed([view = content.view] { return MapSimpleEventUiBannerView::ElementOf(view); }, std::move(content.texts),
+            std::move(content.themes));
 }
 
 std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSimpleEventBundleData& bundle,

@@ -41,6 +41,14 @@ kit::CountdownKeys TimerKeys() {
     return {std::string(Keys::TimerD), std::string(Keys::TimerH), std::string(Keys::TimerM), std::string(Keys::TimerS)};
 }
 
+ui::Element TemplateOf(const engine::BundleTemplate& source) {
+    MapSimpleBannerSettings settings;
+    engine::SettingsCodec<MapSimpleBannerSettings>::Read(engine::SettingsReader(source.Parameters(), source.Name()),
+                                                         settings);
+    if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
+    return MapSimpleEventUiBannerView::Template(settings);
+}
+
 }  // namespace
 
 // The button.
@@ -174,13 +182,20 @@ ui::Element MapSimpleEventUiBannerView::Template(const MapSimpleBannerSettings& 
 void MapSimpleEventUiBannerView::RegisterBuilder() {
     if (engine::BundleTemplate::HasBuilder("MapSimpleEventUiBanner")) return;
     engine::BundleTemplate::RegisterBuilder(
-        "MapSimpleEventUiBanner", [](const engine::BundleTemplate& source, Node* parent) {
-            MapSimpleBannerSettings settings;
-            engine::SettingsCodec<MapSimpleBannerSettings>::Read(
-                engine::SettingsReader(source.Parameters(), source.Name()), settings);
-            if (!settings.Picture.empty()) settings.LoadedPicture = source.Assets().LoadSprite(settings.Picture);
-            return Template(settings).Build(parent);
-        });
+        "MapSimpleEventUiBanner",
+        [](const engine::BundleTemplate& source, Node* parent) { return TemplateOf(source).Build(parent); });
+}
+
+ui::Element MapSimpleEventUiBannerView::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    if (source->BuilderName() == "MapSimpleEventUiBanner") {
+        try {
+            return TemplateOf(*source);
+        } catch (const engine::BundleError&) {
+            // Left to the instantiation below, which reports it.
+        }
+    }
+    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
 }
 
 ui::Element MapSimpleEventUiBannerView::Compose() {

@@ -110,6 +110,8 @@ public:
     static ui::Element Template(const MapSimpleBannerSettings& settings = {});
     /// "MapSimpleEventUiBanner" of a Banner package: its parameters are a `MapSimpleBannerSettings`.
     static void RegisterBuilder();
+    /// The banner that a Banner package's template makes, with its view on the root, where the carousel looks.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
 
     explicit MapSimpleEventUiBannerView(MapSimpleBannerSettings settings)
         : EventUiBannerBase({}), _settings(std::move(settings)) {}
