@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "GameTest.h"
@@ -31,7 +33,7 @@ protected:
     /// The visible items under the map's banner, by the end of their path below it.
     std::map<std::string, Json> Banner() {
         std::map<std::string, Json> parts;
-        constexpr std::string_view kRoot = "/MapSimpleEventBanner";
+        constexpr std::string_view kRoot = "/MapSimpleEventUiBannerView";
         for (const Json& item : FindItems(std::string(kRoot))) {
             const std::string path = item["path"];
             parts[path.substr(path.find(kRoot) + kRoot.size())] = item;
