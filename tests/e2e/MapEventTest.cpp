@@ -51,6 +51,7 @@ TEST_F(MapEventTest, TheBannerShowsItsTitleCountdownAndButtonAndATapOpensTheMap)
         EXPECT_NE(banner[part]["text"], "") << part << " is empty";
     }
     EXPECT_EQ(banner["/Button/Label"]["text"], "Play");
+    EXPECT_GE(banner["/Button/ButtonBackground"]["rect"][2].get<float>(), 72) << "the button keeps its least width";
     EXPECT_TRUE(banner[""]["tappable"]);
 
     const std::vector<float> rect = banner[""]["rect"];

@@ -242,7 +242,12 @@ ui::Element MapSimpleEventUiBannerView::Compose() {
                  .Finish([this](Node& node) {
                      _configuratorButton =
                          node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{
-                             node.Parent(), &node, &node, _buttonBackground, _buttonLabel});
+                             // No content rect of its own: the pill itself takes the width.
+                             node.Parent(),
+                             &node,
+                             {},
+                             _buttonBackground,
+                             _buttonLabel});
                  }))
         .With<MapMultiGraphicButton>()
         .Into(_multiGraphic)
