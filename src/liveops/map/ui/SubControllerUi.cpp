@@ -10,6 +10,7 @@
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
+#include "liveops/map/ui/popups/MapSimplePopupContents.h"
 #include "ui/framework/windows/IWindowsManager.h"
 
 namespace veltrix::map {
@@ -203,7 +204,7 @@ bool SubControllerUi::OpenTutorialPopup(MapSimpleEvent& event, int32_t startPage
     std::vector<ui::Element> pages;
     if (const auto asset = bundle->LoadSettings<events_ui::CommonTutorialSliderPagesScriptable>(data->tutorialsPath)) {
         for (const std::string& page : asset->TutorialPages) {
-            if (ui::Element element = FromTemplate("TutorialPage", bundle->LoadTemplate(page))) {
+            if (ui::Element element = MapSimplePopupContents::ElementOf(bundle->LoadTemplate(page))) {
                 pages.push_back(std::move(element));
             }
         }
@@ -239,7 +240,7 @@ bool SubControllerUi::OpenFinish(MapSimpleEvent& event, bool win, const std::str
     const std::string& path = win ? data->finishContentWinPath : data->finishContentLosePath;
     const BundlePtr bundle = path.empty() ? nullptr : OpenResources(event);
     if (!bundle) return false;
-    ui::Element content = FromTemplate("Content", bundle->LoadTemplate(path));
+    ui::Element content = MapSimplePopupContents::ElementOf(bundle->LoadTemplate(path));
     bundle->Unload();
     if (!content) return false;
 
@@ -287,7 +288,7 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
     const uint32_t eventId = event.EventId();
     events_ui::CommonRewardPopupSettings settings;
     for (const events_ui::CommonEventRewardPage& page : pages) {
-        settings.pagesTemplates.push_back(FromTemplate("RewardPage", bundle->LoadTemplate(page.name)));
+        settings.pagesTemplates.push_back(MapSimplePopupContents::ElementOf(bundle->LoadTemplate(page.name)));
         if (page.isAward) {
             settings.specificPagesObjects.emplace_back(page.value);
         } else {

@@ -85,13 +85,14 @@ T Read(const engine::BundleTemplate& source) {
     return value;
 }
 
-Node* Build(const engine::BundleTemplate& source, Node* parent) {
+/// The element of one of the map's builders, or none for another's.
+ui::Element OwnElement(const engine::BundleTemplate& source) {
     const std::string& builder = source.BuilderName();
     if (builder == "MapSimpleFinishContent") {
         const auto settings = Read<MapSimpleFinishContentSettings>(source);
         SpritePtr picture = settings.Picture.empty() ? nullptr : Contents::DrawnPicture(settings.Picture);
         if (!picture && !settings.Picture.empty()) picture = source.Assets().LoadSprite(settings.Picture);
-        return Contents::FinishContent(settings, std::move(picture)).Build(parent);
+        return Contents::FinishContent(settings, std::move(picture));
     }
     const auto settings = Read<MapSimpleSliderPageSettings>(source);
     const events_ui::CommonInProcessKey inProcess{settings.LocalizationKeyInProcess,
@@ -99,28 +100,27 @@ Node* Build(const engine::BundleTemplate& source, Node* parent) {
     if (builder == "MapSimpleTutorialPage") {
         return events_ui::CommonSliderPage::Template(settings.LocalizationKey,
                                                      PictureOf(source, settings.Picture, settings.PictureHeight),
-                                                     settings.PictureHeight)
-            .Build(parent);
+                                                     settings.PictureHeight);
     }
     if (builder == "MapSimpleEventRewardSliderPage") {
         return events_ui::CommonSliderPage::Template<events_ui::CommonInProcessSliderPage>(
-                   PictureOf(source, settings.Picture, settings.PictureHeight), settings.PictureHeight,
-                   settings.LocalizationKey, settings.LocalizationKeyInProcess,
-                   &MapSimplePopupContents::CheckIsInProcess)
-            .Build(parent);
+            PictureOf(source, settings.Picture, settings.PictureHeight), settings.PictureHeight,
+            settings.LocalizationKey, settings.LocalizationKeyInProcess, &MapSimplePopupContents::CheckIsInProcess);
     }
     if (builder == "MapSimpleEventRewardSliderPageAward") {
         return events_ui::CommonRewardSliderPageAward::Template(
-                   settings.LocalizationKey, events_ui::CommonRewardSliderPageAward::kDefaultLook, inProcess)
-            .Build(parent);
+            settings.LocalizationKey, events_ui::CommonRewardSliderPageAward::kDefaultLook, inProcess);
     }
     if (builder == "MapSimpleEventRewardSliderPageCounted") {
         return events_ui::CommonRewardSliderPageCounted::Template(
-                   settings.LocalizationKey, PictureOf(source, settings.Picture, settings.PictureHeight),
-                   settings.PictureHeight, events_ui::CommonRewardSliderPageCounted::kDefaultLook, inProcess)
-            .Build(parent);
+            settings.LocalizationKey, PictureOf(source, settings.Picture, settings.PictureHeight),
+            settings.PictureHeight, events_ui::CommonRewardSliderPageCounted::kDefaultLook, inProcess);
     }
-    return nullptr;
+    return {};
+}
+
+Node* Build(const engine::BundleTemplate& source, Node* parent) {
+    return OwnElement(source).Build(parent);
 }
 
 }  // namespace
@@ -137,6 +137,17 @@ ui::Element MapSimplePopupContents::FinishContent(const MapSimpleFinishContentSe
                 controller ? &controller->Themes() : nullptr, 0u);
         },
         ui::Picture(ui::Art(std::move(picture))).Size(std::min(settings.Height - 24, 132.0f)).IgnoreInput());
+}
+
+ui::Element MapSimplePopupContents::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
+    if (!source) return {};
+    try {
+        if (ui::Element element = OwnElement(*source)) return element;
+    } catch (const engine::BundleError&) {
+        // Left to the instantiation below, which reports it.
+    }
+    // Another builder's: its root stands under a frame of its own.
+    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
 }
 
 bool MapSimplePopupContents::CheckIsInProcess(uint32_t eventId) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Ui.h"
@@ -53,6 +55,9 @@ struct MapSimpleSliderPageSettings {
 
 struct MapSimplePopupContents {
     static void RegisterBuilders();
+    /// The element that a package's page or finish template makes, with its component on the root, where the popup
+    /// looks for it.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
     /// The map's drawn pictures: "road", "medal", "hint", "coins", "hourglass"; null for another name.
     static SpritePtr DrawnPicture(std::string_view name);
     /// The finish block, `picture` or the drawn one of its kind ("win" or "lose") on the event's gradient.
