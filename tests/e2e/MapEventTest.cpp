@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(MapEventTest, TheBannerShowsItsTitleCountdownAndButtonAndATapOpensTheMap) {
+TEST_F(MapEventTest, TheBannerShowsItsTitleCountdownAndButtonAndATapOpensTheMapWithItsTutorialWhole) {
     MeetTheMap();
     std::map<std::string, Json> banner = Banner();
     ASSERT_TRUE(banner.contains("")) << "no map banner at the carousel's root";
@@ -56,7 +56,18 @@ TEST_F(MapEventTest, TheBannerShowsItsTitleCountdownAndButtonAndATapOpensTheMap)
 
     const std::vector<float> rect = banner[""]["rect"];
     Do("tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] - 30));
-    Do("until map_simple_event_screen");
+    Do("until map_simple_tutorial");
+
+    // The first visit teaches the map: its page shows its picture and text whole inside the page area.
+    for (const char* part : {"Pages/Viewport/Strip/Column/Picture", "Pages/Viewport/Strip/Column/Description"}) {
+        const std::vector<Json> items = FindItems(part);
+        ASSERT_FALSE(items.empty()) << part;
+        const std::vector<float> shown = items[0]["rect"];
+        const std::vector<float> clip = items[0]["clip"];
+        EXPECT_GE(shown[1], clip[1]) << part;
+        EXPECT_LE(shown[1] + shown[3], clip[1] + clip[3]) << part << " is cut by the page area";
+    }
+    EXPECT_NE(FindItems("Pages/Viewport/Strip/Column/Description")[0]["text"], "");
 }
 
 }  // namespace
