@@ -250,6 +250,44 @@ TEST_F(PostcardScreenTest, ASingleAffordableTileWaitsForThePlayButton) {
     EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::Open);
 }
 
+TEST_F(PostcardScreenTest, ATileBoughtWithThePlayButtonSpringsItsLockerAndHides) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(5, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    ASSERT_EQ(tiles.size(), 4u);
+    PostcardLevelView& bought = *tiles[0];
+    ASSERT_EQ(screen.SelectedLevelView(), &bought);
+
+    screen.OnPlayButtonClick();
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 1u);
+    EXPECT_FALSE(screen.IsNavigationEnabled());
+    // The keys land, the shackle springs, and the tile shrinks away only after its jump has begun.
+    FastForward(2);
+    ASSERT_TRUE(bought.IsHiding());
+    EXPECT_GT(bought.HideRoot()->LocalScale().x, 0.5f);
+    // Cut short, the spring's hide ends at once rather than running on unowned.
+    bought.TryStopAnimation();
+    EXPECT_FALSE(bought.IsHiding());
+    EXPECT_FLOAT_EQ(bought.HideRoot()->LocalScale().x, 0);
+    ASSERT_NE(bought.LockerRoot(), nullptr);
+    EXPECT_FLOAT_EQ(bought.LockerRoot()->LocalScale().x, 0);
+
+    // Left to itself a purchase hides its tile and hands the selection and the button on.
+    event.Progress().Currency().SetCurrency(4, true);
+    screen.OnPlayButtonClick();
+    PostcardLevelView& second = *tiles[1];
+    FastForward(5);
+    EXPECT_FALSE(second.IsHiding());
+    EXPECT_FLOAT_EQ(second.HideRoot()->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(second.LockerRoot()->LocalScale().x, 0);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));

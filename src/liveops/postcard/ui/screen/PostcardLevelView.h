@@ -22,6 +22,8 @@ public:
     /// A tile is laid out for a cell of this side.
     static constexpr float kCellSide = 80;
     static constexpr float kRelativeSize = 1 / kCellSide;
+    /// The shackle jumps alone this long before the tile starts to shrink.
+    static constexpr float kSpringHideDelay = 0.6f;
 
     static ui::Element Template(const PostcardLevelViewTemplateSettings& look,
                                 std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
@@ -80,6 +82,7 @@ private:
     void StartPulse();
     /// Shared steps of both select animations; false while the tile hides.
     bool PrepareSelect();
+    Sequence BuildHideSequence(int sortingOrder, float durationMultiplier);
     void FinishHide();
 
     std::shared_ptr<const PostcardLevelViewSettings> _viewSettings;
