@@ -288,6 +288,29 @@ TEST_F(PostcardScreenTest, ATileBoughtWithThePlayButtonSpringsItsLockerAndHides)
     EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
 }
 
+TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyOpen) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(10, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    ASSERT_TRUE(screen.IsUnlocking());
+    FastForward(5);
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
+    EXPECT_EQ(screen.PlayButton()->PriceText(), "4");
+
+    event.Progress().Currency().SetCurrency(4, true);
+    screen.OnPlayButtonClick();
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 3u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 0u);
+    FastForward(5);
+    EXPECT_FLOAT_EQ(tiles[2]->HideRoot()->LocalScale().x, 0);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));

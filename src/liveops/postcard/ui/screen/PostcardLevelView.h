@@ -55,6 +55,11 @@ public:
     void StopSelectAnimation() { _stopSelectionFlag = true; }
 
     const PostcardLevelProgressData& Level() const { return _level; }
+    /// The tile's level was bought: its record here follows the progress's, so the next tile to buy is another.
+    void MarkComplete() {
+        _level.state = PostcardLevelState::Complete;
+        _level.levelProgress = 1;
+    }
     PostcardStageView* Parent() const { return _parent; }
     bool IsNewLevel() const { return _isNewLevel; }
     Node* LockerRt() const { return _icon ? _icon->GetNode() : nullptr; }
