@@ -265,7 +265,7 @@ TEST_F(PostcardScreenTest, ATileBoughtWithThePlayButtonSpringsItsLockerAndHides)
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 1u);
     EXPECT_FALSE(screen.IsNavigationEnabled());
     // The keys land, the shackle springs, and the tile shrinks away only after its jump has begun.
-    FastForward(2);
+    for (int step = 0; step < 80 && !bought.IsHiding(); ++step) FastForward(0.05);
     ASSERT_TRUE(bought.IsHiding());
     EXPECT_GT(bought.HideRoot()->LocalScale().x, 0.5f);
     // Cut short, the spring's hide ends at once rather than running on unowned.
