@@ -311,6 +311,33 @@ TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyO
     EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
 }
 
+TEST_F(PostcardScreenTest, KeysLeftAfterAStageRewardOpenTilesOnTheNextCard) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 4}, true));
+    event.Progress().Currency().SetCurrency(12, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    ASSERT_TRUE(screen.IsUnlocking());
+    // The batch, the first card's win and its hold, then the rewards popup.
+    FastForward(9);
+    EXPECT_EQ(event.Progress().CurrentStageIndex(), 1u);
+    ASSERT_FALSE(_ui->opened.empty());
+    EXPECT_EQ(_ui->opened.back(), "reward:ge_screen");
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1]->LevelViews().size(), 4u);
+
+    _ui->CloseTop();
+    FastForward(PostcardEventScreenVc::kMoveDuration + 0.1);
+    EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+    EXPECT_TRUE(screen.IsUnlocking());
+    FastForward(5);
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 0u);
+    EXPECT_EQ(screen.SelectedLevelView(), cards[1]->LevelViews()[2].Get());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));
