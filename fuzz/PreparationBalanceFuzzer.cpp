@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "RecordRoundTrip.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/Settings.h"
 #include "liveops/preparation/PreparationRecords.h"
@@ -7,24 +8,11 @@
 #include "liveops/preparation/settings/EventPreparationFieldSettings.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
-#include "storage/Serializer.h"
 
 using namespace veltrix;
 using namespace veltrix::preparation;
 
 namespace {
-
-/// A record that reads must write, and its second writing must give the same bytes.
-template <class T>
-std::optional<T> CheckRoundTrip(ByteView bytes) {
-    std::optional<T> record = storage::DeserializeContainerSafe<T>(bytes);
-    if (!record) return std::nullopt;
-    const std::optional<Bytes> written = storage::SerializeContainerSafe(*record);
-    if (!written) std::abort();
-    const std::optional<T> again = storage::DeserializeContainerSafe<T>(*written);
-    if (!again || storage::SerializeContainerSafe(*again) != written) std::abort();
-    return record;
-}
 
 /// A settings file of a package as one of its descriptors; none when it does not decode.
 template <class T>
@@ -80,11 +68,11 @@ void CheckPackageSettings(std::string_view json) {
 /// settings that read can be checked against each other.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ByteView bytes(data, size);
-    if (const auto balance = CheckRoundTrip<EventBalance>(bytes)) {
+    if (const auto balance = fuzz::CheckRecordRoundTrip<EventBalance>(bytes)) {
         std::string error;
         balance->IsDataValid(error);
     }
-    if (const auto segment = CheckRoundTrip<SegmentBalance>(bytes)) {
+    if (const auto segment = fuzz::CheckRecordRoundTrip<SegmentBalance>(bytes)) {
         for (const LevelsMode mode : {LevelsMode::Default, LevelsMode::AnyLevel, LevelsMode::ScorePoints,
                                       LevelsMode::Currency, LevelsMode{7}}) {
             SegmentBalance prepared = *segment;
@@ -97,10 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             prepared.GetRewardsInfo(0, 1 << 30);
         }
     }
-    CheckRoundTrip<EventPersistantData>(bytes);
-    CheckRoundTrip<EventsPersistantData>(bytes);
-    CheckRoundTrip<EventPackagesPersistantData>(bytes);
-    CheckRoundTrip<EventConfigData>(bytes);
+    fuzz::CheckRecordRoundTrip<EventPersistantData>(bytes);
+    fuzz::CheckRecordRoundTrip<EventsPersistantData>(bytes);
+    fuzz::CheckRecordRoundTrip<EventPackagesPersistantData>(bytes);
+    fuzz::CheckRecordRoundTrip<EventConfigData>(bytes);
     CheckPackageSettings(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -100,7 +100,7 @@ TEST_F(EventsIntegrationTest, ALinkReachesItsEventTypeAndEventAwardsAreClaimedTh
     EXPECT_TRUE(Sent("game_handled_exception").empty());
 }
 
-TEST_F(EventsIntegrationTest, OnlyExactlyOneBindsTheFramework) {
+TEST_F(EventsIntegrationTest, OnlyExactlyOneStartsTheFrameworkWhoseFacadeStartsAnyway) {
     for (const char* value : {"0", "2"}) {
         SCOPED_TRACE(value);
         Configure(std::string(R"({"events_core_enabled": )") + value + "}");
@@ -109,7 +109,9 @@ TEST_F(EventsIntegrationTest, OnlyExactlyOneBindsTheFramework) {
         Do("wait 3");
         auto& facade = ProjectContext::Require<game_services::IEventsCoreFacade>();
         EXPECT_FALSE(facade.IsEnabled());
-        EXPECT_EQ(dynamic_cast<app::EventsCoreFacade*>(&facade), nullptr);
+        ASSERT_NE(dynamic_cast<app::EventsCoreFacade*>(&facade), nullptr);
+        EXPECT_TRUE(dynamic_cast<app::EventsCoreFacade&>(facade).IsInitialized());
+        EXPECT_EQ(Type()->deliveries, 0);
         EXPECT_TRUE(Sent("lo_availability").empty());
         Quit();
     }

@@ -63,7 +63,7 @@ std::set<uint32_t> GrantableIds() {
         ids.insert(static_cast<uint32_t>(month.start.Year() * 100 + month.start.Month()));
     }
     for (const std::string_view kind : {"events", "tournaments"}) {
-        // Two weeks meet every slot: the postcard's two sets take a week each.
+        // Two weeks meet every slot: the postcard's two sets take a week each, the map's three days each.
         for (const Occurrence& run : schedule.Between(kind, from, from.AddDays(14))) {
             if (run.data && run.data->contains("awards")) {
                 for (const Json& id : (*run.data)["awards"]) ids.insert(id.get<uint32_t>());
@@ -75,7 +75,8 @@ std::set<uint32_t> GrantableIds() {
 
 TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPictures) {
     const std::set<uint32_t> ids = GrantableIds();
-    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1111u, 1116u, 1121u, 1126u, 1108u, 2001u, 2002u, 2003u}));
+    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1111u, 1116u, 1121u, 1126u, 1131u, 1135u, 1141u, 1145u,
+                                   2001u, 2002u, 2003u}));
 
     std::set<std::string> looks;
     for (const char* language : kLanguages) {
@@ -95,9 +96,9 @@ TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPict
         }
         EXPECT_EQ(described, ids) << language;
     }
-    // A cup for each calendar month, the holiday's and the map's trophies, a card for each postcard stage, three
-    // medals.
-    EXPECT_THAT(looks, SizeIs(12 + 2 + 12 + 3));
+    // A cup for each calendar month, the holiday's trophy, a card for each postcard stage, a medal for each map stage,
+    // three tournament medals.
+    EXPECT_THAT(looks, SizeIs(12 + 1 + 12 + 10 + 3));
 
     for (const std::string& res : looks) {
         for (const char* kind : {"thumbnail", "full_screen"}) {

@@ -120,7 +120,8 @@ TEST_F(ScheduleFixture, FindsARunByItsId) {
 }
 
 // Whatever the date, a player finds live-ops on: checked over three years, every seven hours to meet each hour of day.
-// Postcard events last a week each, back to back, so only the other types always have one about to start.
+// Postcard and map events run back to back, one set after the other, so only the holiday always has one about to
+// start.
 TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
     const Schedule schedule = Schedule::Shipped();
     std::set<int> types;
@@ -139,7 +140,7 @@ TEST(ShippedScheduleTest, OnAnyDateEventsRunStartSoonAndHaveJustEnded) {
                 isStarting |= run.start > now;
                 hasEnded |= run.end <= now;
             }
-            const bool runsBackToBack = type == 107;
+            const bool runsBackToBack = type == 107 || type == 108;
             ASSERT_TRUE(isRunning && (runsBackToBack || (isStarting && hasEnded)))
                 << "type " << type << " at " << now.ToString();
         }
@@ -176,26 +177,30 @@ TEST(ShippedScheduleTest, NoTwoHolidayRunsOfOneSceneAreOnAtOnce) {
 }
 
 // A device keeps one copy of an event type's package set, so two runs of one set at once would share their content
-// and awards; the postcard's two sets, own levels and keys, take turns so that one of them is always on.
-TEST(ShippedScheduleTest, NoTwoPostcardRunsOfOnePackageSetAreOnAtOnce) {
+// and awards. The postcard's two sets (own levels and keys) and the map's two (meadow and winter) take turns, so that
+// one run of each type is always on.
+TEST(ShippedScheduleTest, NoTwoRunsOfOnePackageSetAreOnAtOnce) {
     const Schedule schedule = Schedule::Shipped();
     const DateTime from = At("2026-01-01"), to = At("2027-01-01");
-    std::map<std::string, std::vector<Occurrence>> bySet;
-    for (const Occurrence& run : schedule.Between("events", from, to)) {
-        if ((*run.data)["type"] == 107) bySet[(*run.data).value("packages", Json::object()).dump()].push_back(run);
-    }
-    ASSERT_EQ(bySet.size(), 2u) << "the own-levels set and the keys set";
-    for (auto& [set, runs] : bySet) {
-        std::ranges::sort(runs, {}, &Occurrence::start);
-        EXPECT_GE(runs.size(), 20u) << set;
-        for (size_t i = 1; i < runs.size(); ++i) {
-            EXPECT_LE(runs[i - 1].end, runs[i].start) << set << " at " << runs[i].start.ToString();
+    for (const int type : {107, 108}) {
+        SCOPED_TRACE(type);
+        std::map<std::string, std::vector<Occurrence>> bySet;
+        for (const Occurrence& run : schedule.Between("events", from, to)) {
+            if ((*run.data)["type"] == type) bySet[(*run.data).value("packages", Json::object()).dump()].push_back(run);
         }
-    }
-    for (DateTime now = from; now < to; now = now.AddHours(1)) {
-        const auto on = std::ranges::count_if(schedule.Around("events", now, {}, {}),
-                                              [](const Occurrence& run) { return (*run.data)["type"] == 107; });
-        ASSERT_EQ(on, 1) << now.ToString();
+        ASSERT_EQ(bySet.size(), 2u);
+        for (auto& [set, runs] : bySet) {
+            std::ranges::sort(runs, {}, &Occurrence::start);
+            EXPECT_GE(runs.size(), 20u) << set;
+            for (size_t i = 1; i < runs.size(); ++i) {
+                EXPECT_LE(runs[i - 1].end, runs[i].start) << set << " at " << runs[i].start.ToString();
+            }
+        }
+        for (DateTime now = from; now < to; now = now.AddHours(1)) {
+            const auto on = std::ranges::count_if(schedule.Around("events", now, {}, {}),
+                                                  [&](const Occurrence& run) { return (*run.data)["type"] == type; });
+            ASSERT_EQ(on, 1) << now.ToString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,12 @@ namespace fs = std::filesystem;
 constexpr std::string_view kSpriteSuffix = ".sprite.json";
 constexpr std::string_view kTemplateSuffix = ".template.json";
 constexpr std::string_view kSoundSuffix = ".sound.json";
+
+/// Builder names, with the settings type of their parameters.
+std::map<std::string, std::string, std::less<>>& CheckedBuilders() {
+    static std::map<std::string, std::string, std::less<>> builders;
+    return builders;
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -49,8 +56,12 @@ void AddFile(BundleWriter& writer, const fs::path& folder, const fs::path& relat
         writer.AddSound(sound, sound_synth::Synthesize(sound, ParseBundleJson(content)).ToWav());
     } else if (path.ends_with(kTemplateSuffix)) {
         const Json recipe = ParseBundleJson(content);
-        writer.AddTemplate(path.substr(0, path.size() - kTemplateSuffix.size()),
-                           recipe.at("builder").get<std::string>(), recipe.value("parameters", Json::object()).dump());
+        const std::string builder = recipe.at("builder").get<std::string>();
+        const std::string parameters = recipe.value("parameters", Json::object()).dump();
+        if (const auto checked = CheckedBuilders().find(builder); checked != CheckedBuilders().end()) {
+            CheckSettings(checked->second, parameters);
+        }
+        writer.AddTemplate(path.substr(0, path.size() - kTemplateSuffix.size()), builder, parameters);
     } else if (extension == ".json") {
         const Json settings = ParseBundleJson(content);
         const std::string type = settings.is_object() ? settings.value("$type", "") : "";
@@ -75,6 +86,10 @@ void CheckSettings(std::string_view type, std::string_view json) {
     if (type.empty() || !SettingsTypes::Find(type)) return;
     const std::vector<std::string> problems = SettingsTypes::Check(type, json);
     if (!problems.empty()) throw BundleError(Join(problems, "; "));
+}
+
+void CheckTemplateParameters(std::string builder, std::string type) {
+    CheckedBuilders()[std::move(builder)] = std::move(type);
 }
 
 Bytes PackFolder(const fs::path& folder) {

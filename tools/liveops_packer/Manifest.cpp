@@ -38,13 +38,13 @@ void Validate(const PackageSource& package, const fs::path& moduleFolder) {
         Require(package.kind == "kvr", package.name + ": only a kvr package holds levels");
         RequireInside(package.levels, package);
     }
-    for (const std::string* balance : {&package.balance, &package.postcardBalance}) {
+    for (const std::string* balance : {&package.balance, &package.postcardBalance, &package.mapBalance}) {
         if (balance->empty()) continue;
         Require(package.kind == "kvr", package.name + ": only a kvr package holds a balance");
         RequireInside(*balance, package);
     }
-    Require(package.balance.empty() || package.postcardBalance.empty(),
-            package.name + ": a package holds one event type's balance");
+    const int balances = !package.balance.empty() + !package.postcardBalance.empty() + !package.mapBalance.empty();
+    Require(balances <= 1, package.name + ": a package holds one event type's balance");
 }
 
 }  // namespace

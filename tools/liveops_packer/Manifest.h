@@ -28,6 +28,8 @@ struct PackageSource {
     std::string balance;
     /// A `Kvr` package's postcard-event balances, beside the manifest (`AddPostcardBalance`).
     std::string postcardBalance;
+    /// A `Kvr` package's map-event balances, beside the manifest (`AddMapBalance`).
+    std::string mapBalance;
 
     static constexpr auto Schema() {
         return SettingsSchema{Setting("name", &PackageSource::name),
@@ -38,7 +40,8 @@ struct PackageSource {
                               Setting("hashKeys", &PackageSource::hashKeys),
                               Setting("numberedLevels", &PackageSource::numberedLevels),
                               Setting("balance", &PackageSource::balance),
-                              Setting("postcardBalance", &PackageSource::postcardBalance)};
+                              Setting("postcardBalance", &PackageSource::postcardBalance),
+                              Setting("mapBalance", &PackageSource::mapBalance)};
     }
 };
 

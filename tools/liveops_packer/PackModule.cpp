@@ -11,6 +11,7 @@
 #include "level_generator/LevelGenerator.h"
 #include "levels/description/LevelDescription.h"
 #include "liveops_packer/Manifest.h"
+#include "liveops_packer/MapBalance.h"
 #include "liveops_packer/PostcardBalance.h"
 #include "liveops_packer/PreparationBalance.h"
 #include "localization/files/StringTable.h"
@@ -73,6 +74,7 @@ Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const P
     if (!package.balance.empty()) AddPreparationBalance(moduleFolder / package.balance, levels, content, made);
     if (!package.postcardBalance.empty())
         AddPostcardBalance(moduleFolder / package.postcardBalance, levels, content, made);
+    if (!package.mapBalance.empty()) AddMapBalance(moduleFolder / package.mapBalance, levels, content, made);
     return kvrpacker::PackFolder(folder.string(), content, made);
 }
 

@@ -1,15 +1,12 @@
 #include "liveops_packer/PostcardBalance.h"
 
-#include <set>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/files/File.h"
 #include "engine/assets/BundleManifest.h"
-#include "liveops/events/EventsAdapters.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
+#include "liveops_packer/BalanceJson.h"
 #include "storage/Serializer.h"
 
 namespace veltrix::liveops_packer {
@@ -18,25 +15,6 @@ using nlohmann::json;
 using postcard::PostcardEventBalanceData;
 
 namespace {
-
-/// Strict about members: a misspelt one would silently pack a default.
-void RequireMembers(const json& object, std::initializer_list<std::string_view> known, const std::string& where) {
-    if (!object.is_object()) throw BundleError(where + " must be an object");
-    for (const auto& [key, value] : object.items()) {
-        if (std::ranges::find(known, key) == known.end())
-            throw BundleError(fmt::format("{}: unknown member \"{}\"", where, key));
-    }
-}
-
-uint8_t RewardType(const json& reward, const std::string& where) {
-    const std::string name = reward.at("type").get<std::string>();
-    for (const auto& [known, type] :
-         {std::pair{"Hints", events::EventsRewardType::Hints}, std::pair{"Coins", events::EventsRewardType::Coins},
-          std::pair{"Custom", events::EventsRewardType::Custom}}) {
-        if (name == known) return static_cast<uint8_t>(type);
-    }
-    throw BundleError(fmt::format("{}: the reward type must be Hints, Coins or Custom, not \"{}\"", where, name));
-}
 
 /// A per-level list, or one number for every level of the stage; none gives zeros.
 std::vector<uint32_t> PerLevel(const json& stage, const char* key, size_t count, const std::string& where) {
@@ -86,7 +64,7 @@ PostcardEventBalanceData ReadSegment(const json& source, const std::vector<Packe
         balance.awards.push_back({.awardValue = static_cast<uint32_t>(balance.stages.size() - 1), .level = reached});
         for (const json& reward : stageSource.value("rewards", json::array())) {
             RequireMembers(reward, {"type", "amount"}, at);
-            balance.rewards.push_back({.rewardType = RewardType(reward, at),
+            balance.rewards.push_back({.rewardType = RewardTypeByName(reward, at),
                                        .level = reached,
                                        .amount = reward.at("amount").get<uint32_t>()});
         }
@@ -109,30 +87,20 @@ PostcardEventBalanceData ReadSegment(const json& source, const std::vector<Packe
 
 void AddPostcardBalance(const std::filesystem::path& file, const std::vector<PackedLevel>& levels,
                         net::KvrContentData& content, std::map<std::string, Bytes>& made) {
-    const std::string where = file.string();
-    try {
-        const json source = json::parse(core::File::ReadAllText(where));
-        RequireMembers(source, {"segments"}, where);
-        std::set<uint32_t> segments;
-        for (const json& entry : source.at("segments")) {
-            const uint32_t segment = entry.at("segment").get<uint32_t>();
-            const std::string at = fmt::format("{}: segment {}", where, segment);
-            if (segment > UINT8_MAX) throw BundleError(at + ": a segment is one byte");
-            if (!segments.insert(segment).second) throw BundleError(at + " is given twice");
+    AddSegmentBalances(
+        file,
+        [&](const json& entry, const std::string& at) {
             const PostcardEventBalanceData balance = ReadSegment(entry, levels, at);
             if (std::string error; !postcard::PostcardEventBalanceDataExt::IsValid(&balance, error)) {
                 throw BundleError(fmt::format("{}: {}", at, error));
             }
+            return storage::SerializeContainer(balance);
+        },
+        [](uint8_t segment) {
             bool isDefault = false;
-            const std::string name = postcard::BalanceHelper::GetBalancePath(static_cast<uint8_t>(segment), isDefault);
-            content.resources.push_back({name, "/" + name + ".bin"});
-            made[content.resources.back().path] = storage::SerializeContainer(balance);
-        }
-        // The game falls back to segment 0 for any segment without its own balance.
-        if (!segments.contains(0)) throw BundleError(where + ": segment 0, every player's fallback, is missing");
-    } catch (const json::exception& error) {
-        throw BundleError(fmt::format("{}: {}", where, error.what()));
-    }
+            return postcard::BalanceHelper::GetBalancePath(segment, isDefault);
+        },
+        content, made);
 }
 
 }  // namespace veltrix::liveops_packer

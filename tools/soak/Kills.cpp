@@ -7,10 +7,12 @@
 #include <iostream>
 #include <limits>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <spawn.h>
@@ -23,6 +25,7 @@
 #include "soak/Holiday.h"
 #include "soak/Monkey.h"
 #include "soak/Playthrough.h"
+#include "soak/Postcard.h"
 
 extern char** environ;
 
@@ -31,19 +34,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a child runs first, before it reports what it found. One in four plays the core levels. Five in eight go to
+/// What a child runs first, before it reports what it found. One in four plays the core levels. Three in eight go to
 /// the running holiday event's level, where there is one to play, play on to a won step and watch its animation
-/// frame by frame, to be killed within it. The rest open the event's screen at once when it has new steps to show,
-/// so that kills land in its start-up too.
+/// frame by frame, to be killed within it. One in eight opens the holiday's screen at once when it has new steps to
+/// show, so that kills land in its start-up too. The last two in eight play the running postcard event to a tile
+/// won, or to keys enough for one, and watch its unlock, the stage's reward and the key spends the same way.
 std::array<const char*, 2> StartLines(uint64_t childSeed) {
     if (childSeed % 4 == 0) return {"start", "wait 1"};
     if (childSeed % 8 == 3) return {"holiday look", "wait 1"};
+    if (childSeed % 8 == 5 || childSeed % 8 == 7) return {"wait 1", "wait 1"};
     return {"holiday step", "wait 1"};
 }
 
-bool IsStepChild(uint64_t childSeed) {
+bool IsHolidayStepChild(uint64_t childSeed) {
     return std::string_view(StartLines(childSeed)[0]) == "holiday step";
 }
+
+bool IsPostcardChild(uint64_t childSeed) {
+    return childSeed % 8 == 5 || childSeed % 8 == 7;
+}
+
+/// A child that watches an animation, to be killed within it.
+bool IsStepChild(uint64_t childSeed) {
+    return IsHolidayStepChild(childSeed) || IsPostcardChild(childSeed);
+}
+
+/// Where an episode's player starts: in the week of the postcard's own levels or in that of its keys, taken in turn,
+/// with a holiday event running in both.
+DateTime EpisodeStart(int episode, uint64_t seed) {
+    return (episode + seed) % 2 == 0 ? DateTime::From(2026, 3, 14, 12) : DateTime::From(2026, 3, 19, 14);
+}
+
+/// An episode ends a while after its holiday is won, or after this many kills, so that both postcard modes come.
+constexpr int kKillsPerEpisode = 40;
 
 /// How long a won holiday is kept, killed and restarted before the player starts again on an empty data folder.
 constexpr int kKillsAfterWin = 4;
@@ -60,6 +83,7 @@ struct Progress {
     /// The virtual clock, so that the next run carries on from there.
     int64_t ticks = 0;
     HolidayState holiday;
+    PostcardState postcard;
 
     /// The action that led there; empty on start-up.
     std::string action;
@@ -73,15 +97,22 @@ struct Progress {
             return std::nullopt;
         }
         progress.ticks = ticks;
-        // Then the holiday's five numbers.
+        // Then the holiday's five numbers and the postcard's ten.
         std::string_view rest = std::string_view(line).substr(end);
+        const auto skip = [&rest](int fields) {
+            for (int field = 0; field < fields; ++field) {
+                rest = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
+                rest = rest.substr(std::min(rest.find(' '), rest.size()));
+            }
+        };
         const std::optional<HolidayState> holiday = HolidayState::Parse(std::string(rest));
         if (!holiday) return std::nullopt;
         progress.holiday = *holiday;
-        for (int field = 0; field < 5; ++field) {
-            rest = rest.substr(std::min(rest.find_first_not_of(' '), rest.size()));
-            rest = rest.substr(std::min(rest.find(' '), rest.size()));
-        }
+        skip(5);
+        const std::optional<PostcardState> postcard = PostcardState::Parse(std::string(rest));
+        if (!postcard) return std::nullopt;
+        progress.postcard = *postcard;
+        skip(PostcardState::kFields);
         progress.action = Trim(rest);
         return progress;
     }
@@ -94,16 +125,18 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
     if (after.levels == before.levels && after.solved >= 0 && after.solved < before.solved)
         return fmt::format("{} arrows solved after {}", after.solved, before.solved);
     // The level that the kill cut short may have been won before the game went.
-    return HolidayShortfall(before.holiday, after.holiday, 1);
+    if (auto shortfall = HolidayShortfall(before.holiday, after.holiday, 1)) return shortfall;
+    return PostcardShortfall(before.postcard, after.postcard, 1);
 }
 
-/// `what levels coins solved ticks holiday action`: the action that led there, so that the parent can record the
-/// run.
+/// `what levels coins solved ticks holiday postcard action`: the action that led there, so that the parent can
+/// record the run.
 void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0,
             const std::string& action = {}) {
-    std::cout << fmt::format("{} {} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
+    std::cout << fmt::format("{} {} {} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
                              playthrough.Coins().value_or(0) + extraCoins, playthrough.SolvedArrows(),
-                             DateTime::UtcNow().ticks, HolidayState::Read().Text(), action)
+                             DateTime::UtcNow().ticks, HolidayState::Read().Text(), PostcardState::Read().Text(),
+                             action)
               << std::endl;
 }
 
@@ -165,16 +198,24 @@ int RunKills(const KillOptions& options) {
     fs::create_directories(options.workFolder);
     const fs::path log = options.workFolder / "children.log";
     std::mt19937_64 random(options.seed);
-    const Progress empty{.ticks = GameOptions({}).date->ticks};
-    Progress finished = empty;
     int episodes = 1;
+    const auto empty = [&] { return Progress{.ticks = EpisodeStart(episodes, options.seed).ticks}; };
+    Progress finished = empty();
     int killsSinceWin = 0;
+    int episodeKills = 0;
     int faults = 0;
     int restarts = 0;
     int kills = 0;
     int cleanExits = 0;
-    // The lines that the children reported done, as a recording from the empty data folder.
+    // The lines that the children reported done, as a recording from the empty data folder. A recording replays from
+    // the first episode's start, so a later week's episode begins by moving the clock there.
     std::vector<std::string> history;
+    const auto startHistory = [&] {
+        history.clear();
+        const double seconds = (EpisodeStart(episodes, options.seed) - *GameOptions({}).date).TotalSeconds();
+        if (seconds != 0) history.push_back(fmt::format("skip {:.0f}", seconds));
+    };
+    startHistory();
     std::string doing;
     int holidaySteps = 0;
     bool holidayWon = false;
@@ -194,6 +235,17 @@ int RunKills(const KillOptions& options) {
         int kills = 0;
         int killsBeforeStore = 0;
     } animation;
+    // The postcard's watches: the kills within them, in keys mode (key spends) and within a stage's completion.
+    struct {
+        int watched = 0;
+        int kills = 0;
+        int killsWithKeys = 0;
+        int killsInStageReward = 0;
+        int stagesAtStart = 0;
+        int tiles = 0;
+        int stagesDone = 0;
+        std::set<std::string> modes;
+    } postcard;
     uint64_t childSeed = 0;
     bool hasChildFaulted = false;
     // Named by the child that met it.
@@ -217,9 +269,14 @@ int RunKills(const KillOptions& options) {
             if (line->starts_with("animating")) {
                 animation.isRunning = true;
                 animation.frames = 0;
+                postcard.stagesAtStart = finished.postcard.stagesDone;
             } else if (line->starts_with("animated ")) {
                 animation.isRunning = false;
-                ++animation.watched;
+                if (IsPostcardChild(childSeed)) {
+                    ++postcard.watched;
+                } else {
+                    ++animation.watched;
+                }
                 animation.longest = std::max(animation.longest, animation.frames);
             }
             if (!until.empty() && line->starts_with(until)) return;
@@ -260,6 +317,14 @@ int RunKills(const KillOptions& options) {
             const Progress before = std::exchange(finished, *progress);
             // A report in start-up may come before the events have settled; the holiday's last state stands.
             if (progress->holiday.eventId == 0) finished.holiday = before.holiday;
+            if (progress->postcard.eventId == 0) finished.postcard = before.postcard;
+            if (finished.postcard.eventId != 0) {
+                postcard.modes.insert(finished.postcard.isKeys ? "keys" : "own levels");
+                if (finished.postcard.eventId == before.postcard.eventId) {
+                    postcard.tiles += std::max(0, finished.postcard.tiles - before.postcard.tiles);
+                    postcard.stagesDone += std::max(0, finished.postcard.stagesDone - before.postcard.stagesDone);
+                }
+            }
             if (finished.holiday.eventId == before.holiday.eventId &&
                 finished.holiday.progress > before.holiday.progress)
                 holidaySteps += finished.holiday.progress - before.holiday.progress;
@@ -286,12 +351,13 @@ int RunKills(const KillOptions& options) {
     while (kills < options.kills) {
         // A won holiday has no steps left to animate: a while after its win, the player starts afresh.
         killsSinceWin = finished.holiday.isWon ? killsSinceWin + 1 : 0;
-        if (killsSinceWin > kKillsAfterWin) {
+        if (killsSinceWin > kKillsAfterWin || episodeKills >= kKillsPerEpisode) {
             fs::remove_all(options.workFolder / "data");
-            finished = empty;
-            history.clear();
-            killsSinceWin = 0;
             ++episodes;
+            finished = empty();
+            startHistory();
+            killsSinceWin = 0;
+            episodeKills = 0;
         }
         if (kills % 10 == 5 && cleanExits <= kills / 10) {
             // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
@@ -332,7 +398,11 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
-        if (animation.isRunning) {
+        if (animation.isRunning && IsPostcardChild(childSeed)) {
+            ++postcard.kills;
+            if (finished.postcard.isKeys) ++postcard.killsWithKeys;
+            if (finished.postcard.stagesDone > postcard.stagesAtStart) ++postcard.killsInStageReward;
+        } else if (animation.isRunning) {
             ++animation.kills;
             if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
         }
@@ -341,6 +411,7 @@ int RunKills(const KillOptions& options) {
         if (!doing.empty()) history.push_back("# killed in: " + std::exchange(doing, {}));
         history.emplace_back("kill");
         ++kills;
+        ++episodeKills;
     }
     const auto holidayActions = std::ranges::count_if(history, [](const std::string& line) {
         return line.starts_with("holiday") || line.starts_with("# killed in: holiday");
@@ -350,11 +421,14 @@ int RunKills(const KillOptions& options) {
         "{} holiday actions ({} kills in the step animation, {} of them leaving it to play again), "
         "{} step animations watched to their end, {} kills within a watched one "
         "({} before its steps were stored as shown), {} holiday levels won{}, "
-        "holiday {} at progress {} (items shown to {}, award held {}), {} faults\n",
+        "holiday {} at progress {} (items shown to {}, award held {}), "
+        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode, {} in a stage's completion), "
+        "{} tiles and {} stages taken in modes [{}], {} faults\n",
         episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
-        finished.holiday.shown, finished.holiday.awards, faults);
+        finished.holiday.shown, finished.holiday.awards, postcard.watched, postcard.kills, postcard.killsWithKeys,
+        postcard.killsInStageReward, postcard.tiles, postcard.stagesDone, fmt::join(postcard.modes, ", "), faults);
     return faults;
 }
 
@@ -365,21 +439,28 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
     Playthrough playthrough(options);
     Monkey monkey(seed, Temper::Careful);
     StepAnimationWatch watch;
+    PostcardStepWatch postcardWatch;
     driver::WaitForStartUp(playthrough.Game());
     for (const char* line : StartLines(seed)) playthrough.Run(line);
     Report("restored", playthrough);
     std::cerr << "soak: restored | holiday " << HolidayState::Read().Text() << "\n";
     for (int action = 0; actions <= 0 || action < actions; ++action) {
-        const bool wasWatching = watch.IsWatching();
-        const std::string line = IsStepChild(seed) ? watch.Next(monkey) : monkey.Next();
+        const bool isPostcard = IsPostcardChild(seed);
+        const bool wasWatching = isPostcard ? postcardWatch.IsWatching() : watch.IsWatching();
+        const std::string line = isPostcard                 ? postcardWatch.Next(monkey)
+                                 : IsHolidayStepChild(seed) ? watch.Next(monkey)
+                                                            : monkey.Next();
         std::cout << "doing " << line << std::endl;
         const std::optional<int> coinsBefore = playthrough.Coins();
         const HolidayState holidayBefore = HolidayState::Read();
+        const PostcardState postcardBefore = PostcardState::Read();
         const Json answer = playthrough.Run(line);
         std::optional<std::string> fault = playthrough.Look();
         if (!fault) fault = watch.Look();
+        if (!fault) fault = postcardWatch.Look();
         // One action wins one level at most.
         if (!fault) fault = HolidayShortfall(holidayBefore, HolidayState::Read(), 1);
+        if (!fault) fault = PostcardShortfall(postcardBefore, PostcardState::Read(), 1);
         if (fault) {
             std::cerr << "FAULT in the child: " << line << ": " << *fault << "\n";
             std::cout << "fault " << line << ": " << *fault << std::endl;
@@ -390,9 +471,13 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
                              ? std::max(0, coinsBefore.value_or(0) + 5000 - playthrough.Coins().value_or(0))
                              : 0;
         Report("done", playthrough, owed, line);
-        if (!wasWatching && watch.IsWatching()) std::cout << "animating" << std::endl;
-        if (watch.TakeEnded()) std::cout << "animated " << watch.Frames() << std::endl;
-        std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << "\n";
+        const bool isWatching = isPostcard ? postcardWatch.IsWatching() : watch.IsWatching();
+        if (!wasWatching && isWatching) std::cout << "animating" << std::endl;
+        if (isPostcard ? postcardWatch.TakeEnded() : watch.TakeEnded()) {
+            std::cout << "animated " << (isPostcard ? postcardWatch.Frames() : watch.Frames()) << std::endl;
+        }
+        std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << " | postcard "
+                  << PostcardState::Read().Text() << "\n";
     }
     return 0;
 }

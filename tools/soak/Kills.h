@@ -15,12 +15,15 @@ struct KillOptions {
 
 /// Starts a careful player as a child process on one data folder, kills it with SIGKILL at a random moment and
 /// starts it again, `kills` times. The player also plays the running holiday event's levels and opens its screen, and
-/// most children are killed within the step animation of a step they have just won.
-/// Each start must show every move, level and purchase that a child had reported finished, and every step, shown
-/// item and award of the holiday, with no award twice and no step that no level won. After the fifth kill of every ten,
-/// one child starts on what the kill left, plays a while and quits by itself: it must exit cleanly, which under the
-/// sanitizers means without a leak. Gives the number of faults, each written as a recording of every line that the
-/// children reported since the data folder was empty.
+/// the running postcard event in its own levels or its keys, the episodes taking the weeks of the two modes in turn;
+/// most children are killed within the step animation of a step they have just won, or within a postcard's tile
+/// unlocks, stage reward and key spends.
+/// Each start must show every move, level and purchase that a child had reported finished, every step, shown
+/// item and award of the holiday, with no award twice and no step that no level won, and every tile, key and award
+/// of the postcard, with keys held and paid that add up to those earned and no award twice. After the fifth kill of
+/// every ten, one child starts on what the kill left, plays a while and quits by itself: it must exit cleanly, which
+/// under the sanitizers means without a leak. Gives the number of faults, each written as a recording of every line
+/// that the children reported since the data folder was empty.
 int RunKills(const KillOptions& options);
 
 /// The child's side: reports what it finds on start-up, then plays and reports after each action, until killed or a

@@ -67,6 +67,11 @@ std::string Monkey::NextWild() {
     // Now and then the rest of the level at once: a monkey that wins only move by move spends its time in levels, and
     // too little between them, where the tabs and the scenes change.
     if (driver::IsBoardReady() && driver::IsTopScreenReady() && Chance(0.5)) return Chance(0.15) ? "solve" : "solve 1";
+    // The tournament's banner leads to its calibration and leaderboards, deep screens that random taps reach in one
+    // action of several hundred: one among the menu's many controls, and often swiped out of sight.
+    if (driver::TopScreen() == "main_screen" && Chance(0.15)) {
+        if (const std::optional<std::string> banner = TowardsTournament()) return *banner;
+    }
     const double pick = Uniform(0, 1);
     // The tab bars lead between windows and scenes, past whatever the window underneath is.
     if (pick < 0.06) {
@@ -115,6 +120,19 @@ std::optional<std::string> Monkey::TapTab() {
     }
     if (tabs.empty()) return std::nullopt;
     return fmt::format("tap {}", Point(tabs[_random() % tabs.size()]));
+}
+
+std::optional<std::string> Monkey::TowardsTournament() {
+    std::optional<Vec2> carousel;
+    for (const UiItem& item : InspectUi()) {
+        if (item.tappable && item.path.find("TournamentUiBannerView") != std::string::npos)
+            return fmt::format("tap {}", Point(item.rect.Center()));
+        if (!carousel && item.path.find("/BannerHolder/") != std::string::npos) carousel = item.rect.Center();
+    }
+    if (!carousel) return std::nullopt;
+    // The banners' carousel brings the next one in.
+    const Vec2 to = *carousel + Vec2(Chance(0.5) ? -200 : 200, 0);
+    return fmt::format("drag {} {} 0.25", Point(*carousel), Point(to));
 }
 
 // Another key or event lands while the last one's click, fade or scene load is still under way; single actions

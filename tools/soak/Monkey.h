@@ -29,6 +29,8 @@ private:
     std::string TapSomething();
     /// A tab of the bar on the screen, if there is one.
     std::optional<std::string> TapTab();
+    /// A tap on the tournament's banner on the menu, or a swipe of the banners towards it.
+    std::optional<std::string> TowardsTournament();
     std::string DeviceTrouble();
     void StartBurst();
     std::string NextInBurst();

@@ -28,6 +28,7 @@
 #include "screens/store/StoreFrontController.h"
 #include "soak/Damage.h"
 #include "soak/Holiday.h"
+#include "soak/Postcard.h"
 
 namespace veltrix::soak {
 namespace {
@@ -148,6 +149,8 @@ Json Playthrough::Run(const std::string& line) {
             Launch();
         } else if (command == "holiday") {
             PlayHoliday(arguments.Word("play or open"));
+        } else if (command == "postcard") {
+            PlayPostcard(arguments.Word("play, open or buy"));
         } else if (command == "full-disk") {
             SetFullDisk(arguments.Word("on or off") == "on");
         } else if (command.empty() || command.starts_with('#')) {
@@ -213,6 +216,26 @@ void Playthrough::PlayHoliday(const std::string& what) {
                    (driver::IsTopScreenReady() && ui::WindowsManager::Current()->IsTopPopup());
         },
         "the holiday's level");
+}
+
+void Playthrough::PlayPostcard(const std::string& what) {
+    driver::Driver& game = Game();
+    driver::WaitForStartUp(game);
+    if (desktop::DesktopPlatform::Current().Overlays().Top()) throw std::runtime_error("a module's screen is up");
+    if (what == "buy") {
+        const std::optional<Vec2> button = driver::FindTappable({"/PostcardPlayButton"});
+        if (!button) throw std::runtime_error("the postcard's Play button takes no tap");
+        game.Tap(*button);
+        return;
+    }
+    RunPostcardCommand(what);
+    if (what != "play") return;
+    game.WaitUntil(
+        [] {
+            return driver::IsBoardReady() ||
+                   (driver::IsTopScreenReady() && ui::WindowsManager::Current()->IsTopPopup());
+        },
+        "the postcard's level");
 }
 
 void Playthrough::SetFullDisk(bool isFull) {

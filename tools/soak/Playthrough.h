@@ -20,7 +20,8 @@ driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
 /// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
 /// folder), `full-disk on|off` and `holiday play|open|start|look|step` (the running holiday event's next level or its
 /// screen; its level when there is one to play and else `start`; its screen when it has new steps to show; the menu
-/// when it has new steps to show and else its level).
+/// when it has new steps to show and else its level), and `postcard play|open|buy` (the running postcard event's next
+/// level, its screen, or a tap on its screen's Play button).
 class Playthrough {
 public:
     explicit Playthrough(driver::DriverOptions options);
@@ -53,6 +54,7 @@ private:
     void Kill();
     void Purchase(const std::string& item);
     void PlayHoliday(const std::string& what);
+    void PlayPostcard(const std::string& what);
     void SetFullDisk(bool isFull);
     void ResetWatch();
     void WatchFrame();

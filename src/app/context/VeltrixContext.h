@@ -49,7 +49,7 @@ private:
 
     // VeltrixContextFeatures.cpp
     void OnConfigGroupsInitialized(game_data::ConfigGroups& configGroups);
-    /// The dummy unless "events_core_enabled" is exactly 1.
+    /// The events facade; the framework behind it switches itself on or off.
     const game_services::IEventsCoreFacade& BindEvents();
     /// Without a config, only the dummy initializer.
     const game_services::IAwardsInitializer& BindAwards(std::optional<AwardsFeatureConfig> config);

@@ -14,7 +14,6 @@
 #include "game_services/features/ITournamentsFacade.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
-#include "liveops/events/EventsController.h"
 #include "platform/config/IConfigController.h"
 #include "screens/game/look/GameCamera.h"
 
@@ -50,11 +49,8 @@ void VeltrixContext::OnConfigGroupsInitialized(game_data::ConfigGroups& configGr
 }
 
 const IEventsCoreFacade& VeltrixContext::BindEvents() {
-    // Only exactly 1 turns the events on; off, nothing of theirs is made or waited for.
-    const auto* config = TryGetInstance<platform::IConfigController>();
-    if (!config || config->GetConfigValue<int32_t>(events::EventsController::kEnabledKey, 1) != 1) {
-        return *Bind<IEventsCoreFacade>(make_shared<DummyEventsCoreFacade>());
-    }
+    // The events are built in: the framework reads "events_core_enabled" itself and stays idle unless it is 1, while
+    // the facade still starts, so the awards keep their events tab and the features after it keep their order.
     return *Bind<IEventsCoreFacade>(make_shared<EventsCoreFacade>(EventsCoreFeatureConfig::Default()));
 }
 

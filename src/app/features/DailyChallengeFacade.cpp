@@ -342,7 +342,8 @@ DailyChallengeFacade::DailyChallengeFacade(DailyChallengeFeatureConfig config) :
     DependsOn<platform::IQuilAppController, platform::IQuilZendesk, game_services::LocalNotificationScheduler,
               localization::LocalizationControllerBase, platform::IQuilAbController, net::KNetwork, GameModeController,
               game_data::GameProfileManager, game_services::ConfigurableSceneSettingsController, storage::LocalStorage,
-              game_data::ConfigGroups, banners::BannersProvidersRegistry, banners::BannersSystemsLibrary>();
+              game_data::ConfigGroups, banners::BannersProvidersRegistry, banners::BannersSystemsLibrary,
+              awards::AwardsManager>();
 }
 
 DailyChallengeFacade::~DailyChallengeFacade() {

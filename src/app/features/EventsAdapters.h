@@ -66,7 +66,10 @@ public:
                          const game_services::CurrencyAnalyticsController& analytics)
         : _inventory(inventory), _analytics(analytics) {}
 
-    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    /// A custom reward is not applied, so it is not shown either: the player would see a gift that never comes.
+    bool CanShowReward(events::EventsRewardType type) const override {
+        return type != events::EventsRewardType::Custom;
+    }
     void ClaimRewards(const std::vector<events::EventsReward>& rewards) override;
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }

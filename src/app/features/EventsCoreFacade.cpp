@@ -8,7 +8,6 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/container/ProjectContext.h"
 #include "engine/assets/Sprites.h"
-#include "engine/base/Log.h"
 #include "game_data/config/ConfigGroups.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
@@ -50,8 +49,6 @@ using game_data::GameMode;
 using namespace game_services;
 
 namespace {
-
-constexpr std::string_view kTag = "[events]";
 
 std::function<EventsCoreFeatureConfig()>& Override() {
     static std::function<EventsCoreFeatureConfig()> make;
@@ -173,8 +170,6 @@ public:
                           .widgetProviderMode = WidgetProviderMode::ForceProgress,
                           .enableRewardedForWalletWidget = true},
                          universal};
-        // After the mechanic (0) and coins (1) widgets.
-        widgetsPriority = 2;
     }
 
     /// The module's settings: the game's click and logo.
@@ -218,11 +213,41 @@ private:
 
 }  // namespace
 
+MapsSimpleFeatureConfig::MapsSimpleFeatureConfig() {
+    // The map has only a promo widget: after an ordinary level it points at the map of its kind, own levels or
+    // universal ones; after a map level the win screen leads back to the map anyway.
+    using enum game_data::GameMode;
+    const QuilWidgetSetupData ownLevels{.levelMode = events::EventLevelMode::Self,
+                                        .gameModeForProgressWidget = std::vector<game_data::GameMode>{},
+                                        .gameModeForPromoWidget = std::vector{Default, DailyChallenge},
+                                        .gameModeForLockedWidget = std::vector<game_data::GameMode>{},
+                                        .widgetProviderMode = widgets::WidgetProviderMode::ForcePromo};
+    QuilWidgetSetupData universal = ownLevels;
+    universal.levelMode = events::EventLevelMode::Universal;
+    widgetsConfig = {ownLevels, universal};
+}
+
+std::unique_ptr<events::IEventTypeController> MapsSimpleFeatureConfig::CreateController(
+    const EventsCoreSubFeatureServices& services) const {
+    auto controller = std::make_unique<map::MapSimpleController>(
+        map::MapSimpleControllerInitializationData{.settings = settings,
+                                                   .configController = &services.configController,
+                                                   .appController = &services.appController,
+                                                   .localStorage = &services.localStorage,
+                                                   .quilUtils = &services.quilUtils,
+                                                   .isEnabledByDefault = isEnabledByDefault},
+        core::ApplicationUtils::OpsSaveDirectory());
+    // The map's banner, screens, levels and packages join it here, through `Attach`, once they exist; until then a
+    // map event waits without packages, shows nothing and starts no level.
+    return controller;
+}
+
 EventsCoreFeatureConfig EventsCoreFeatureConfig::Default() {
     if (Override()) return Override()();
     EventsCoreFeatureConfig config{.eventsCoreSettings = std::make_shared<events::EventCoreSettings>()};
     config.postcardsFeatureConfig = std::make_shared<PostcardSubFeature>();
     config.preparationFeatureConfig = std::make_shared<PreparationSubFeature>();
+    config.mapsSimpleFeatureConfig = std::make_shared<MapsSimpleFeatureConfig>();
     return config;
 }
 
@@ -347,8 +372,9 @@ EventsCoreFacade::EventsCoreFacade(EventsCoreFeatureConfig config)
     DependsOn<game_data::GameProfileManager, GameModeController, platform::IQuilAppController,
               platform::IConfigController, platform::IQuilAbController, platform::IQuilUtils, net::KNetwork,
               platform::IQuilZendesk, LocalNotificationScheduler, storage::LocalStorage,
-              WinScreenWidgetsProvidersRegistry, ConfigurableSceneSettingsController, game_data::UserInventoryManager,
-              CurrencyAnalyticsController, IAwardsInitializer>();
+              WinScreenWidgetsProvidersRegistry, ConfigurableSceneSettingsController, banners::BannersProvidersRegistry,
+              banners::BannersSystemsLibrary, game_data::UserInventoryManager, CurrencyAnalyticsController,
+              IAwardsInitializer>();
 }
 
 EventsCoreFacade::~EventsCoreFacade() = default;
@@ -445,14 +471,9 @@ void EventsCoreFacade::OnInitialize() {
     _bannersAdapter = std::make_unique<events_ui::SubControllerBannersAdapter>();
     _bannersAdapter->Initialize(*_controller);
     _bannersProvider = std::make_unique<events_ui::ClientEventsBannersProvider>(*_bannersAdapter);
-    if (auto* library = ProjectContext::TryGetInstance<banners::BannersSystemsLibrary>()) {
-        library->Add(core::QuilId(_controller->BannerSystemId(), 0, 0), banners::UiSystem::Events);
-    }
-    if (auto* registry = ProjectContext::TryGetInstance<banners::BannersProvidersRegistry>()) {
-        registry->Add(*_bannersProvider);
-    } else {
-        Log::Warning(fmt::format("{} no banners registry: the events show no banners", kTag));
-    }
+    ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(_controller->BannerSystemId(), 0, 0),
+                                                                  banners::UiSystem::Events);
+    ProjectContext::Require<banners::BannersProvidersRegistry>().Add(*_bannersProvider);
 
     _notifications = std::make_unique<EventsCoreNotificationAdapter>(_controller->PublicApi().Events());
     ProjectContext::Require<LocalNotificationScheduler>().Add(_notifications.get());

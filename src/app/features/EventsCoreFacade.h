@@ -17,6 +17,7 @@
 #include "liveops/events/EventsController.h"
 #include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/map/MapSimpleController.h"
 #include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::game_services {
@@ -48,9 +49,25 @@ public:
 
     /// Its own game mode counts for the events' completed levels.
     bool accountGameMode = true;
-    int32_t widgetsPriority = 0;
+    /// After the mechanic (0) and coins (1) widgets.
+    int32_t widgetsPriority = 2;
     std::vector<game_services::QuilWidgetSetupData> widgetsConfig;
     bool isEnabledByDefault = true;
+};
+
+/// The map event, type 108: its levels play in their own game mode, and a running map is announced on the win
+/// screen of the ordinary levels.
+class MapsSimpleFeatureConfig : public EventsCoreSubFeatureBase {
+public:
+    MapsSimpleFeatureConfig();
+
+    /// The module's settings: the game's click.
+    map::MapSimpleSettingsScriptable settings{.clickSoundId = "button_click"};
+
+    uint32_t EventTypeId() const override { return map::Constants::Common::EventTypeId; }
+    game_data::GameMode GameMode() const override { return game_data::GameMode::CoreMapsSimple; }
+    std::unique_ptr<events::IEventTypeController> CreateController(
+        const EventsCoreSubFeatureServices& services) const override;
 };
 
 /// What the game sets for its events.
@@ -58,7 +75,7 @@ struct EventsCoreFeatureConfig {
     std::shared_ptr<const events::EventCoreSettings> eventsCoreSettings;
     ui::UiSceneSettingsPtr uiSceneSettings;
     std::vector<game_data::GameMode> accountedModes{game_data::GameMode::Default, game_data::GameMode::DailyChallenge};
-    // No event type is built yet; each is made only when its config is set.
+    // Each event type is made only when its config is set.
     std::shared_ptr<const EventsCoreSubFeatureBase> postcardsFeatureConfig;
     std::shared_ptr<const EventsCoreSubFeatureBase> preparationFeatureConfig;
     std::shared_ptr<const EventsCoreSubFeatureBase> mapsSimpleFeatureConfig;

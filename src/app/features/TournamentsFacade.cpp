@@ -10,6 +10,7 @@
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
+#include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
@@ -117,6 +118,8 @@ bool TournamentsFacade::HasActiveAndVisibleTournament() const {
 
 void TournamentsFacade::OnInitialize() {
     auto& modes = ProjectContext::Require<GameModeController>();
+    // The events' always-inactive gradual launch and their income modifiers serve the tournaments too.
+    const auto& events = ProjectContext::Require<game_services::IEventsCoreFacade>();
     _appStateSender = std::make_unique<TournamentsAppStateSender>(modes);
     _uiAdapter = std::make_unique<TournamentsUiAdapter>(modes);
     _soundsAdapter = std::make_unique<TournamentsSoundsAdapter>(ProjectContext::Require<game_services::SoundManager>());
@@ -136,6 +139,8 @@ void TournamentsFacade::OnInitialize() {
              .appController = &ProjectContext::Require<platform::IQuilAppController>(),
              .configController = &ProjectContext::Require<platform::IConfigController>(),
              .zendesk = &ProjectContext::Require<platform::QuilZendesk>(),
+             .gradualController = events.GradualController(),
+             .modifierController = events.ModifierController(),
              .bannerType = _config.BannerType,
              .promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled,
              .widgetSetup = _config.WidgetSetup}),

@@ -70,6 +70,18 @@ bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventTypeId,
     return true;
 }
 
+void SubControllerLocalization::AddEventFiles(uint32_t eventTypeId, uint32_t eventId,
+                                              localization::LocalizationFilesPtr files, std::string_view part) {
+    if (!files) return;
+    const int priority = part == kMainPart ? 1 : 0;
+    TryAddLocalizationEvent(CreateAdditionalProvider(eventTypeId, eventId, std::move(files), part, priority, true));
+}
+
+void SubControllerLocalization::RemoveEventFiles(uint32_t eventTypeId, uint32_t eventId, std::string_view otherPart) {
+    TryRemoveLocalizationEvent(eventTypeId, eventId, otherPart);
+    TryRemoveLocalizationEvent(eventTypeId, eventId, kMainPart);
+}
+
 std::optional<std::string> SubControllerLocalization::GetTranslation(std::string_view key, uint32_t eventTypeId,
                                                                      uint32_t eventId, bool withFix,
                                                                      bool useGeneralAsFallback) {

@@ -48,6 +48,13 @@ public:
     /// The main part takes the event's other parts with it. One that was never there counts as removed.
     bool TryRemoveLocalizationEvent(uint32_t eventTypeId, uint32_t eventId, std::string_view part = {});
 
+    /// An event's files as one part of its provider, in the present language: the main part takes priority 1, the
+    /// others 0. Nothing without files.
+    void AddEventFiles(uint32_t eventTypeId, uint32_t eventId, localization::LocalizationFilesPtr files,
+                       std::string_view part = kMainPart);
+    /// Every part of the event's texts: `otherPart` first, since removing the main part takes the others along.
+    void RemoveEventFiles(uint32_t eventTypeId, uint32_t eventId, std::string_view otherPart);
+
     /// None for a missing or empty text. With `withFix`, Arabic comes shaped.
     std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventTypeId, uint32_t eventId,
                                               bool withFix = true, bool useGeneralAsFallback = true);

@@ -3,6 +3,7 @@
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 
 namespace veltrix::postcard {
 
@@ -114,6 +115,11 @@ void PostcardEventStateController::CloseBeforeFinishPopup() {
     if (!_isOpenPromoPopup) return;
     _isOpenPromoPopup = false;
     _controller.Ui()->ClosePromoPopup();
+}
+
+void PostcardEventStateController::OnEventTerminated() {
+    // A player waiting on the loading screen for this event's packages goes back to the start screen.
+    if (PostcardEventScreenOpener* opener = _ev.ScreenOpener()) opener->OnTerminated();
 }
 
 void PostcardEventStateController::CloseOwnPopups() {

@@ -40,6 +40,7 @@ public:
 protected:
     bool IsSeen() override;
     void CloseBeforeFinishPopup() override;
+    void OnEventTerminated() override;
     void CloseOwnPopups() override;
     void AfterTerminated() override;
 

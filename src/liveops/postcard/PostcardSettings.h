@@ -11,6 +11,7 @@
 #include "engine/ui/builder/Element.h"
 #include "liveops/events/types/EventCurrencyIncome.h"
 #include "liveops/events/types/EventPromoPopup.h"
+#include "liveops/events_ui/core/EventBannerContent.h"
 
 namespace veltrix::platform {
 class IConfigController;
@@ -82,29 +83,7 @@ struct PostcardControllerInitializationData {
 };
 
 /// "PostcardEventBannerData.asset" of the Banner package.
-struct PostcardEventBannerData {
-    static constexpr std::string_view kSettingsType = "PostcardEventBannerData";
-
-    std::string uiBannerPhonePath;
-    std::string uiBannerTabletPath;
-    std::string localizationsPath;
-    std::string themesPath;
-    std::string bannerPhonePath;
-    std::string bannerTabletPath;
-
-    /// The tablet view where the package has one.
-    const std::string& GetBannerPath(bool isTablet) const {
-        return isTablet && !uiBannerTabletPath.empty() ? uiBannerTabletPath : uiBannerPhonePath;
-    }
-
-    static constexpr auto Schema() {
-        using S = PostcardEventBannerData;
-        return SettingsSchema{
-            Setting("UiBannerPhonePath", &S::uiBannerPhonePath), Setting("UiBannerTabletPath", &S::uiBannerTabletPath),
-            Setting("LocalizationsPath", &S::localizationsPath), Setting("ThemesPath", &S::themesPath),
-            Setting("BannerPhonePath", &S::bannerPhonePath),     Setting("BannerTabletPath", &S::bannerTabletPath)};
-    }
-};
+using PostcardEventBannerData = events_ui::CommonEventBannerData<"PostcardEventBannerData">;
 
 /// "PostcardEventBundleData.asset" of the Resources package: its asset paths and switches.
 struct PostcardEventBundleData {

@@ -3,6 +3,7 @@
 #include "app/features/EventsCoreFacade.h"
 #include "net/kvr/HashValue.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
+#include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 namespace veltrix::app {
 namespace {
@@ -108,6 +109,28 @@ TEST_F(EventsAdaptersTest, RemindersRankPostcardsOverPreparationOverAnyOtherType
 
     Start({});
     EXPECT_TRUE(EventsCoreNotificationAdapter(_controller->PublicApi().Events()).GetNotifications().empty());
+}
+
+TEST(MapsSimpleFeatureConfigTest, AMapOfOwnOrUniversalLevelsIsPromotedAfterOrdinaryLevelsOnly) {
+    using widgets::WidgetSelectionHelper;
+    using enum WidgetSelectionHelper::WidgetType;
+    const MapsSimpleFeatureConfig config;
+    EXPECT_EQ(config.EventTypeId(), 108u);
+    EXPECT_EQ(config.GameMode(), GameMode::CoreMapsSimple);
+    const std::vector<widgets::QuilWidgetSetup> setups = config.GetWidgetsSetup();
+    ASSERT_THAT(setups, ElementsAre(Field(&widgets::QuilWidgetSetup::setupMode, 0),
+                                    Field(&widgets::QuilWidgetSetup::setupMode, 2)));
+    for (const widgets::QuilWidgetSetup& setup : setups) {
+        for (const bool hasProgress : {false, true}) {
+            for (const GameMode mode : {GameMode::Default, GameMode::DailyChallenge}) {
+                EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, static_cast<int>(mode), hasProgress, false),
+                          Promo);
+            }
+            EXPECT_EQ(WidgetSelectionHelper::GetWidgetType(&setup, static_cast<int>(GameMode::CoreMapsSimple),
+                                                           hasProgress, false),
+                      None);
+        }
+    }
 }
 
 }  // namespace

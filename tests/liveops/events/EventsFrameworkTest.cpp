@@ -837,7 +837,7 @@ protected:
 };
 
 TEST_F(ShippedPackagesTest, AnEventFetchesAndReadsItsTypesPackedPackages) {
-    // The map's type is served the sample packages that this test reads.
+    // The map's packages as the back end serves them, read through a type of the map's id.
     TestEventType type(108, "test", "1.0.0");
     Start({&type});
     ASSERT_TRUE(RunUntil([&] { return type.results.size() >= 4 * type.received.size() && !type.received.empty(); }));
@@ -847,20 +847,21 @@ TEST_F(ShippedPackagesTest, AnEventFetchesAndReadsItsTypesPackedPackages) {
     SubControllerPackages& packages = _controller->Packages();
 
     const MasterConfigEventPackage* banner = event.FindPackage(EventPackageType::Banner);
-    std::map<std::string, bool> assets = {{"Themes", false}, {"badge", false}, {"missing", true}};
+    std::map<std::string, bool> assets = {
+        {"MapSimpleEventBannerData.asset", false}, {"banner", false}, {"missing", true}};
     ASSERT_TRUE(packages.TryCheckBundleResourcesExists(EventPackageType::Banner, banner->packageId, event.meta.eventId,
                                                        assets));
-    EXPECT_THAT(assets, ElementsAre(testing::Pair("Themes", true), testing::Pair("badge", true),
-                                    testing::Pair("missing", false)));
+    EXPECT_THAT(assets, ElementsAre(testing::Pair("MapSimpleEventBannerData.asset", true),
+                                    testing::Pair("banner", true), testing::Pair("missing", false)));
 
     const MasterConfigEventPackage* levels = event.FindPackage(EventPackageType::Levels);
-    EXPECT_THAT(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "balance"),
-                testing::HasSubstr("stages"));
-    EXPECT_FALSE(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, "event/1").empty());
-    uint32_t variant = 0;
-    std::string error;
-    EXPECT_TRUE(BalanceVariantsUtils::TrySelectBalanceVariant(packages, levels, 2, variant, error)) << error;
-    EXPECT_EQ(variant, 1u);
+    const std::optional<Bytes> balance =
+        packages.GetKvrResourceBytes(EventPackageType::Levels, levels->packageId, "map_simple_balance");
+    ASSERT_TRUE(balance && balance->size() > 20);
+    EXPECT_EQ((*balance)[0], 1) << "a container";
+    // The meadow set is the type's own; the winter set is a variant of its slot.
+    const std::string series = levels->packageId == 108 * 100 + 4 ? "meadow" : "winter";
+    EXPECT_FALSE(packages.GetKvrResourceString(EventPackageType::Levels, levels->packageId, series + "/1").empty());
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "liveops/postcard/PostcardFixture.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -142,6 +143,29 @@ TEST_F(PostcardStateTest, AStartedEventFoundPastItsFinishAtStart) {
         EXPECT_EQ(meta->generalState, PostcardGeneralState::Finished);
         EXPECT_EQ(meta->HasFlag(PostcardEventFlags::Terminated), test.terminatedLater);
     }
+}
+
+TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWhenTheEventEnds) {
+    _packages->extend = [](PostcardEvent& event, PostcardEventPackages& packages) {
+        packages.screenOpener = std::make_shared<PostcardEventScreenOpener>(event, nullptr);
+    };
+    Deliver({Config()});
+    ASSERT_NE(Event(), nullptr);
+    PostcardEventScreenOpener* opener = Event()->ScreenOpener();
+    ASSERT_NE(opener, nullptr);
+    int loadingScreens = 0;
+    int startScreens = 0;
+    const bool waiting = opener->TryOpen(
+        [](PostcardEvent&, const std::string&) { return false; },
+        [&](PostcardEvent&, Action) { return ++loadingScreens > 0; },
+        [](PostcardEvent&, events_ui::EventsAlertPopupType, Action, Action, const std::string&, bool) { return false; },
+        {Owner::Forever(), [&] { ++startScreens; }}, "banner");
+    ASSERT_TRUE(waiting);
+    ASSERT_TRUE(opener->IsWaiting());
+
+    PassFinish(*Event());
+    EXPECT_EQ(loadingScreens, 1);
+    EXPECT_EQ(startScreens, 1);
 }
 
 TEST_F(PostcardStateTest, LeavingTheConfigurationAndComingBackKeepsTheProgress) {

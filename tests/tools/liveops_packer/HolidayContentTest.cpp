@@ -7,11 +7,13 @@
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops_packer/PackModule.h"
 #include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/ContentFiles.h"
 
 namespace veltrix::test {
 namespace {
 
 namespace fs = std::filesystem;
+using content::Read;
 using nlohmann::json;
 using preparation::Constants;
 using testing::IsEmpty;
@@ -19,15 +21,6 @@ using testing::UnorderedElementsAre;
 
 const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
 const fs::path kHoliday = kAssets / "liveops/events/holiday";
-
-json Read(const fs::path& file) {
-    return json::parse(core::File::ReadAllText(file.string()));
-}
-
-/// One member of a file's object, kept by value so that a loop over it outlives the parsed file.
-json Read(const fs::path& file, const char* key) {
-    return Read(file).at(key);
-}
 
 /// The holiday event's slots of the shipped schedule, as the back end offers them: every playable mode, each with a
 /// run length, an award that the catalog knows, the three packages it needs among the packed files, and its own data.

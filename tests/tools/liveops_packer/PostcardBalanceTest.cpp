@@ -1,49 +1,27 @@
-#include <fstream>
-
 #include <gmock/gmock.h>
 
 #include "liveops/postcard/PostcardRecords.h"
-#include "liveops_packer/PackModule.h"
-#include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
-#include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/BalanceModuleTest.h"
 
 namespace veltrix::test {
 namespace {
 
-namespace fs = std::filesystem;
 using postcard::PostcardBalanceSerializer;
 using postcard::PostcardEventBalanceData;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const fs::path kAssets = fs::canonical(TestData("")) / "../../assets";
-
 /// A Levels package of five generated levels and the balance under test.
-class PostcardBalanceTest : public EngineTest {
+class PostcardBalanceTest : public BalanceModuleTest {
 protected:
-    PostcardBalanceTest() {
-        fs::create_directories(module / "levels");
-        Write("levels/about.txt", "levels");
-        Write("levels.json", R"({"trip": {"count": 5, "seed": 7, "growth": {"1": 40}, "wave": "Easy Medium"}})");
-        Write("packages.json", R"({"packages": [{"name": "107_levels", "kind": "kvr", "folder": "levels",
-                                   "levels": "levels.json", "postcardBalance": "balance.json"}]})");
-    }
-
-    void Write(const std::string& name, std::string_view content) const { std::ofstream(module / name) << content; }
-
-    Bytes Pack(std::string_view balance) const {
-        Write("balance.json", balance);
-        return liveops_packer::PackModule(module, kAssets / "levels").at(0).bytes;
-    }
+    PostcardBalanceTest()
+        : BalanceModuleTest("107_levels",
+                            R"({"trip": {"count": 5, "seed": 7, "growth": {"1": 40}, "wave": "Easy Medium"}})",
+                            "postcardBalance") {}
 
     static std::optional<PostcardEventBalanceData> Balance(const Bytes& package, const std::string& name) {
-        net::KvrFailMessage failure;
-        const auto text = net::OptimizedSingleResourceKvrPackageParser::TryGetString(package, name, failure);
-        if (!text) return std::nullopt;
-        return PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(AsBytes(*text));
+        return Read<PostcardBalanceSerializer, PostcardEventBalanceData>(package, name);
     }
-
-    const fs::path module = DataFolder() / "module";
 };
 
 TEST_F(PostcardBalanceTest, EachSegmentIsPackedUnderItsNameWithTheLevelsInOrderAndAnAwardPerStage) {

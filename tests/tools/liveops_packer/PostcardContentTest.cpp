@@ -1,9 +1,10 @@
-#include <regex>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "bundle_packer/BundlePacker.h"
 #include "core/files/File.h"
 #include "engine/assets/Bundle.h"
 #include "level_generator/review/DeadEndProof.h"
@@ -12,8 +13,10 @@
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardRecords.h"
+#include "liveops_packer/PackModule.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 #include "support/engine/EngineTest.h"
+#include "tools/liveops_packer/ContentFiles.h"
 #include "tools/liveops_packer/PackedEvents.h"
 
 namespace veltrix::test {
@@ -22,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 namespace Constants = postcard::Constants;
+using content::Read;
+using content::Texts;
 using postcard::PostcardEventBalanceData;
 using testing::IsEmpty;
 
@@ -32,34 +37,6 @@ constexpr std::array<std::string_view, 5> kAssetFolders = {"sprites/", "postcard
                                                            "popups/"};
 /// The picture sets: a Resources bundle and a Banner bundle each.
 const std::vector<std::string> kSets = {"seaside", "alpine"};
-
-json Read(const fs::path& file) {
-    return json::parse(core::File::ReadAllText(file.string()));
-}
-
-/// One member of a file's object, kept by value so that a loop over it outlives the parsed file.
-json Read(const fs::path& file, const char* key) {
-    return Read(file).at(key);
-}
-
-/// Every text of a JSON document, wherever it sits.
-void Texts(const json& value, std::vector<std::string>& texts) {
-    if (value.is_string()) texts.push_back(value.get<std::string>());
-    if (value.is_structured()) {
-        for (const json& item : value) Texts(item, texts);
-    }
-}
-
-/// The "{0}"-style holes of a text, in order.
-std::vector<std::string> Holes(const std::string& text) {
-    static const std::regex hole(R"(\{\d+\})");
-    std::vector<std::string> holes;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), hole); it != std::sregex_iterator(); ++it) {
-        holes.push_back(it->str());
-    }
-    std::ranges::sort(holes);
-    return holes;
-}
 
 class PostcardContentTest : public EngineTest {
 protected:
@@ -169,18 +146,8 @@ TEST_F(PostcardContentTest, EachPictureSetHoldsWhatItsBundleDataNames) {
             }
         }
         // Every picture, sprite and template that a settings file or template of the bundle names is in it.
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() != ".json") continue;
-            std::vector<std::string> texts;
-            Texts(Read(entry.path()), texts);
-            for (const std::string& text : texts) {
-                const bool isAsset =
-                    std::ranges::any_of(kAssetFolders, [&](std::string_view at) { return text.starts_with(at); });
-                if (isAsset && !bundle->Contains(text)) {
-                    missing.push_back(fs::relative(entry.path(), folder).string() + ": " + text);
-                }
-            }
-        }
+        content::MissingNamedAssets(
+            folder, kAssetFolders, [&](const std::string& asset) { return bundle->Contains(asset); }, missing);
         EXPECT_THAT(missing, IsEmpty());
 
         const json postcards =
@@ -279,30 +246,14 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
     // What the bundles' settings and templates name.
     std::map<std::string, json> bannerTexts;
     for (const std::string& set : kSets) {
-        for (const std::string& folder : {set, set + "_banner"}) {
-            for (const auto& entry : fs::recursive_directory_iterator(kPostcard / folder)) {
-                if (entry.path().extension() != ".json" ||
-                    entry.path().filename().string().find("Localization") != std::string::npos)
-                    continue;
-                std::vector<std::string> texts;
-                Texts(Read(entry.path()), texts);
-                for (const std::string& text : texts) {
-                    if (text.starts_with("um_postcard_")) wanted.insert(text);
-                }
-            }
-        }
+        for (const std::string& folder : {set, set + "_banner"})
+            content::NamedTexts(kPostcard / folder, "um_postcard_", wanted);
         bannerTexts[set] = Read(kPostcard / (set + "_banner") / "PostcardBanner_LocalizationFiles.json");
     }
 
     std::vector<std::string> problems;
     const auto check = [&](const std::string& where, const std::string& key, const json& texts) {
-        if (!texts.is_array() || texts.size() != 6) return problems.push_back(where + key + ": not six languages");
-        for (const json& text : texts) {
-            if (text.get<std::string>().empty()) problems.push_back(where + key + ": empty");
-            if (Holes(text.get<std::string>()) != Holes(texts[0].get<std::string>())) {
-                problems.push_back(where + key + ": holes differ in \"" + text.get<std::string>() + "\"");
-            }
-        }
+        content::CheckSixLanguages(where, key, texts, problems);
     };
     for (const std::string& key : wanted) {
         const bool inBanner =
@@ -314,6 +265,37 @@ TEST_F(PostcardContentTest, EveryPostcardTextIsInTheSixLanguagesWithItsHoles) {
         for (const auto& [key, each] : texts.items()) check(set + " banner: ", key, each);
     }
     EXPECT_THAT(problems, IsEmpty());
+}
+
+/// The packer holds the postcard's settings files, and the parameters of the templates that its screens build, to
+/// their types: the shipped Resources bundles pack, and a wrong value in either refuses the bundle, naming its file.
+TEST_F(PostcardContentTest, TheShippedResourcesPackAndAWrongSettingOrTemplateParameterIsRefused) {
+    liveops_packer::RegisterCheckedSettings();
+    for (const std::string& set : kSets) EXPECT_NO_THROW(bundle_packer::PackFolder(kPostcard / set)) << set;
+
+    struct Case {
+        std::string file, from, to;
+    };
+    const std::vector<Case> cases = {
+        {"PostcardLevelViewSettings.json", R"("SelectedItemDifficult": 0)", R"("SelectedItemDifficult": "first")"},
+        {"PostcardEventBundleData.asset.json", R"("UseCustomActionSheet": true)", R"("UseCustomActionSheet": 2)"},
+        {"PostcardEventPostcardSprites.json", R"("Quality": 0)", R"("Quality": 0.5)"},
+        {"templates/tile_stars.template.json", R"("Color": "#FFFFFF66")", R"("Color": "starlight")"},
+        {"popups/need_more.template.json", R"("Height": 160)", R"("Height": "tall")"},
+    };
+    const fs::path folder = DataFolder() / "alpine";
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.file);
+        fs::remove_all(folder);
+        fs::copy(kPostcard / "alpine", folder, fs::copy_options::recursive);
+        std::string text = core::File::ReadAllText((folder / fault.file).string());
+        const size_t at = text.find(fault.from);
+        ASSERT_NE(at, std::string::npos) << fault.from;
+        core::File::WriteAllText((folder / fault.file).string(), text.replace(at, fault.from.size(), fault.to));
+        EXPECT_THAT(
+            [&] { bundle_packer::PackFolder(folder); },
+            testing::Throws<std::exception>(testing::Property(&std::exception::what, testing::HasSubstr(fault.file))));
+    }
 }
 
 }  // namespace

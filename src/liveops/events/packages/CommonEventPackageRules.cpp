@@ -5,18 +5,31 @@
 #include <fmt/format.h>
 
 #include "liveops/events/packages/PendingPackageUpdates.h"
+#include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events/types/EventTypeAnalytics.h"
 
 namespace veltrix::events {
 
-namespace {
-
-const MasterConfigEventPackage* FindOfType(const std::vector<MasterConfigEventPackage>& packages,
-                                           EventPackageType type) {
+const MasterConfigEventPackage* FindPackageOfType(const std::vector<MasterConfigEventPackage>& packages,
+                                                  EventPackageType type) {
     const auto found = std::ranges::find(packages, type, &MasterConfigEventPackage::packageType);
     return found == packages.end() ? nullptr : &*found;
 }
 
-}  // namespace
+MasterConfigEventPackage PackageOfTypeOrEmpty(const std::vector<MasterConfigEventPackage>& packages,
+                                              EventPackageType type) {
+    if (const MasterConfigEventPackage* package = FindPackageOfType(packages, type)) return *package;
+    MasterConfigEventPackage empty;
+    empty.packageType = type;
+    return empty;
+}
+
+std::optional<Bytes> GetLevelsPackageBytes(const SubControllerPackages& packages,
+                                           const std::vector<MasterConfigEventPackage>& current, uint32_t nameHash) {
+    const MasterConfigEventPackage* levels = FindPackageOfType(current, EventPackageType::Levels);
+    if (!levels) return std::nullopt;
+    return packages.GetKvrResourceBytes(EventPackageType::Levels, levels->packageId, nameHash);
+}
 
 bool CommonEventPackagesUpdatesPreparer::Prepare(const std::vector<MasterConfigEventPackage>& current,
                                                  std::vector<MasterConfigEventPackage>& update,
@@ -24,9 +37,9 @@ bool CommonEventPackagesUpdatesPreparer::Prepare(const std::vector<MasterConfigE
                                                  std::span<const EventPackageType> types) {
     bool changed = false;
     for (const EventPackageType type : types) {
-        const MasterConfigEventPackage* offered = FindOfType(configured, type);
-        const MasterConfigEventPackage* pending = FindOfType(update, type);
-        switch (DecidePendingPackageUpdate(offered, FindOfType(current, type), pending)) {
+        const MasterConfigEventPackage* offered = FindPackageOfType(configured, type);
+        const MasterConfigEventPackage* pending = FindPackageOfType(update, type);
+        switch (DecidePendingPackageUpdate(offered, FindPackageOfType(current, type), pending)) {
             case PendingPackageUpdate::None:
             case PendingPackageUpdate::Keep: break;
             case PendingPackageUpdate::Drop:
@@ -68,6 +81,19 @@ std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& p
 
 std::optional<std::string> CommonEventPackageValidatorBase::FindMissing(const std::vector<std::string>& paths) const {
     return FindMissingBundlePaths(_packages, _package, _meta.eventId, paths);
+}
+
+void CommonEventPackageValidatorBase::Invalid(std::string_view message) {
+    EventTypeAnalytics::PackageInvalid(_meta, _package, message);
+    FailLogic();
+}
+
+bool CommonEventPackageValidatorBase::WithBundle(const std::function<void(const Bundle&)>& use) const {
+    const BundlePtr bundle = _packages.OpenBundle(_package.packageType, _package.packageId, _meta.eventId);
+    if (!bundle) return false;
+    use(*bundle);
+    bundle->Unload();
+    return true;
 }
 
 void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator) {

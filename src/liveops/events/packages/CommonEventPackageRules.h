@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Bundle.h"
 #include "engine/base/Object.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
@@ -22,6 +23,16 @@ namespace veltrix::events {
 /// The four package types of an event, in the order in which the types walk them.
 inline constexpr EventPackageType kEventPackageTypes[] = {EventPackageType::Banner, EventPackageType::Resources,
                                                           EventPackageType::Localization, EventPackageType::Levels};
+
+/// The package of that type in a set, or null.
+const MasterConfigEventPackage* FindPackageOfType(const std::vector<MasterConfigEventPackage>& packages,
+                                                  EventPackageType type);
+/// The package of that type in a set, or an empty one of the type, so that its validator reports what it cannot find.
+MasterConfigEventPackage PackageOfTypeOrEmpty(const std::vector<MasterConfigEventPackage>& packages,
+                                              EventPackageType type);
+/// The bytes of the resource with that name hash in the set's Levels package; none without one.
+std::optional<Bytes> GetLevelsPackageBytes(const SubControllerPackages& packages,
+                                           const std::vector<MasterConfigEventPackage>& current, uint32_t nameHash);
 
 struct CommonEventPackagesUpdatesPreparer {
     /// Brings `update` in line with the configuration, type by type in the order given: an offered package equal
@@ -73,6 +84,11 @@ protected:
         _isPackageValidated = true;
         Fail.Raise();
     }
+    /// The package's validation-error report ("lo_validation_error"), then the failure.
+    void Invalid(std::string_view message);
+    /// Runs `use` on the package's bundle and unloads it after, so that nothing stays loaded that nobody uses;
+    /// false when it does not open.
+    bool WithBundle(const std::function<void(const Bundle&)>& use) const;
 
 private:
     MasterConfigEventPackage _package;

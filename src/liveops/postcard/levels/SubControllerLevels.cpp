@@ -1,5 +1,6 @@
 #include "liveops/postcard/levels/SubControllerLevels.h"
 
+#include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -36,13 +37,9 @@ void SubControllerLevels::InvokeRequestLevelStartAny(PostcardEvent& event, Ref<N
 
 std::optional<Bytes> SubControllerLevels::GetBytesFromLevelPack(uint32_t eventId, uint32_t fileHash) const {
     const PostcardEvent* event = _controller.GetEvent(eventId);
-    events::SubControllerPackages* packages = _controller.Packages();
+    const events::SubControllerPackages* packages = _controller.Packages();
     if (!event || !packages) return std::nullopt;
-    const std::vector<events::MasterConfigEventPackage>& current = event->MetaData().packagesData.current;
-    const auto levels =
-        std::ranges::find(current, events::EventPackageType::Levels, &events::MasterConfigEventPackage::packageType);
-    if (levels == current.end()) return std::nullopt;
-    return packages->GetKvrResourceBytes(events::EventPackageType::Levels, levels->packageId, fileHash);
+    return events::GetLevelsPackageBytes(*packages, event->MetaData().packagesData.current, fileHash);
 }
 
 void SubControllerLevels::EventLevelStarted(const events::EventPlayRequest& request) {

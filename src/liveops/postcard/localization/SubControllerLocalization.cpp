@@ -39,27 +39,21 @@ bool PostcardLocalizationKeysSwapDictionary::Validate(std::string& error) const 
 }
 
 void SubControllerLocalization::AddEventLocalizationBanner(uint32_t eventId, localization::LocalizationFilesPtr files) {
-    if (!_coreLocalization || !files) return;
-    _coreLocalization->TryAddLocalizationEvent(_coreLocalization->CreateAdditionalProvider(
-        kTypeId, eventId, std::move(files), Constants::Localization::BannerPart, 0, true));
+    if (_coreLocalization) {
+        _coreLocalization->AddEventFiles(kTypeId, eventId, std::move(files), Constants::Localization::BannerPart);
+    }
 }
 
 void SubControllerLocalization::AddEventLocalizationFull(uint32_t eventId, localization::LocalizationFilesPtr files,
                                                          PostcardLocalizationKeysSwapDictionaryPtr swapDictionary) {
-    if (_coreLocalization && files) {
-        _coreLocalization->TryAddLocalizationEvent(_coreLocalization->CreateAdditionalProvider(
-            kTypeId, eventId, std::move(files), events::SubControllerLocalization::kMainPart, 1, true));
-    }
+    if (_coreLocalization) _coreLocalization->AddEventFiles(kTypeId, eventId, std::move(files));
     if (!swapDictionary) return;
     swapDictionary->InitDictionary();
     _swapDictionaries[eventId] = std::move(swapDictionary);
 }
 
 void SubControllerLocalization::RemoveEventLocalization(uint32_t eventId) {
-    if (!_coreLocalization) return;
-    // The banner part first: removing the main part takes the others along, and a part never added counts as gone.
-    _coreLocalization->TryRemoveLocalizationEvent(kTypeId, eventId, Constants::Localization::BannerPart);
-    _coreLocalization->TryRemoveLocalizationEvent(kTypeId, eventId, events::SubControllerLocalization::kMainPart);
+    if (_coreLocalization) _coreLocalization->RemoveEventFiles(kTypeId, eventId, Constants::Localization::BannerPart);
 }
 
 std::optional<std::string> SubControllerLocalization::GetTranslationWithSwap(std::string_view key, uint32_t eventId,

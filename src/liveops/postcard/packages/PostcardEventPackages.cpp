@@ -5,6 +5,7 @@
 #include "core/app/ApplicationUtils.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/BundleTemplate.h"
+#include "liveops/events_ui/core/EventBannerContent.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -21,114 +22,28 @@ using events::MasterConfigEventPackage;
 
 namespace {
 
-std::map<std::string, TypeKey>& SceneViewTypes() {
-    static std::map<std::string, TypeKey> types;
-    return types;
-}
-
-const MasterConfigEventPackage* CurrentOfType(const PostcardEvent& event, EventPackageType type) {
-    const std::vector<MasterConfigEventPackage>& current = event.MetaData().packagesData.current;
-    const auto found = std::ranges::find(current, type, &MasterConfigEventPackage::packageType);
-    return found == current.end() ? nullptr : &*found;
-}
-
 /// A package of that type even where the configuration lacks one, so that the validator reports what it cannot find.
 MasterConfigEventPackage CurrentOrEmpty(const PostcardEvent& event, EventPackageType type) {
-    if (const MasterConfigEventPackage* package = CurrentOfType(event, type)) return *package;
-    MasterConfigEventPackage empty;
-    empty.packageType = type;
-    return empty;
-}
-
-PostcardBannerTemplate BannerFrom(std::shared_ptr<const BundleTemplate> source) {
-    return [source = std::move(source)] {
-        return ui::Element("PostcardBanner").Finish([source](Node& node) { source->Instantiate(&node); });
-    };
+    return events::PackageOfTypeOrEmpty(event.MetaData().packagesData.current, type);
 }
 
 }  // namespace
 
-void PostcardUiSceneSettingsScriptable::RegisterViewType(std::string name, TypeKey type) {
-    SceneViewTypes()[std::move(name)] = type;
-}
-
-ui::UiSceneSettingsPtr PostcardUiSceneSettingsScriptable::Build(const Bundle& bundle) const {
-    ui::DeviceTemplates phone;
-    ui::DeviceTemplates tablet;
-    const auto make = [&](TypeKey type, const std::string& name) -> ui::UiTemplate {
-        std::shared_ptr<const BundleTemplate> source = name.empty() ? nullptr : bundle.LoadTemplate(name);
-        if (!source) return {};
-        return ui::UiTemplate(type, [source](Node* parent) { return source->Instantiate(parent); });
-    };
-    for (const View& view : views) {
-        const auto found = SceneViewTypes().find(view.type);
-        if (found == SceneViewTypes().end()) continue;
-        if (ui::UiTemplate phoneView = make(found->second, view.templateName)) {
-            phone.viewControllers.push_back(std::move(phoneView));
-        }
-        if (ui::UiTemplate tabletView = make(found->second, view.tabletTemplateName)) {
-            tablet.viewControllers.push_back(std::move(tabletView));
-        }
-    }
-    return std::make_shared<ui::UiSceneSettings>(std::move(phone), std::move(tablet));
-}
-
 // Validators.
 
-void PostcardValidatorBase::Invalid(std::string_view message) {
-    PostcardAnalytics::PackageInvalid(Meta(), Package(), message);
-    FailLogic();
-}
-
-bool PostcardValidatorBase::WithBundle(const std::function<void(const Bundle&)>& use) const {
-    const BundlePtr bundle = Packages().OpenBundle(Package().packageType, Package().packageId, Meta().eventId);
-    if (!bundle) return false;
-    use(*bundle);
-    bundle->Unload();
-    return true;
-}
-
 void PostcardValidatorBanner::Validate() {
-    std::string error;
-    PostcardBannerTemplate banner;
-    localization::LocalizationFilesPtr texts;
-    events_ui::EventThemesProviderPtr themes;
-    const bool opened = WithBundle([&](const Bundle& bundle) {
-        const auto data = bundle.LoadSettings<PostcardEventBannerData>(Constants::BundlePath::BannerData);
-        if (!data) {
-            error = "Has no BannerData";
-            return;
-        }
-        const std::string& path = data->GetBannerPath(core::ScreenUtils::IsTablet());
-        if (path.empty()) {
-            error = "Has no BannerView path";
-            return;
-        }
-        // A view that the game cannot build is no view: it would only show as a problem in the carousel.
-        std::shared_ptr<const BundleTemplate> view = bundle.LoadTemplate(path);
-        if (!view || !BundleTemplate::HasBuilder(view->BuilderName())) {
-            error = "Has no BannerView";
-            return;
-        }
-        texts = localization::LocalizationTextFiles::Load(bundle, data->localizationsPath);
-        if (!texts) {
-            error = "Has no Localization";
-            return;
-        }
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        banner = BannerFrom(std::move(view));
+    std::string error = "Has no BannerData";
+    events_ui::EventBannerContent content;
+    WithBundle([&](const Bundle& bundle) {
+        error = content.Load<"PostcardEventBannerData">(bundle, Constants::BundlePath::BannerData,
+                                                        core::ScreenUtils::IsTablet());
     });
-    if (!opened) error = "Has no BannerData";
     if (!error.empty()) {
         Invalid(error);
         return;
     }
     SucceedLogic();
-    if (_onValid) _onValid(std::move(banner), std::move(texts), std::move(themes));
+    if (_onValid) _onValid(content.ViewElement("PostcardBanner"), std::move(content.texts), std::move(content.themes));
 }
 
 std::vector<std::string> PostcardValidatorResources::RequiredPaths(const PostcardEventBundleData& bundle,
@@ -188,9 +103,7 @@ std::vector<std::string> PostcardValidatorResources::RequiredPaths(const Postcar
 void PostcardValidatorResources::Validate() {
     std::string error;
     std::shared_ptr<const PostcardEventBundleData> data;
-    ui::UiSceneSettingsPtr scene;
-    events_ui::EventThemesProviderPtr themes;
-    sound::SoundEngineSettingsPtr sounds;
+    events_ui::EventResourcesContent content;
     const bool opened = WithBundle([&](const Bundle& bundle) {
         data = bundle.LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
         if (!data) {
@@ -203,19 +116,8 @@ void PostcardValidatorResources::Validate() {
             error = std::move(*missing);
             return;
         }
-        const auto sceneData = bundle.LoadSettings<PostcardUiSceneSettingsScriptable>(data->uiSceneSettingsPath);
-        if (!sceneData) {
-            error = "Has no SceneSettings";
-            return;
-        }
-        scene = sceneData->Build(bundle);
-        themes = themes::BundleThemesProvider::Load(bundle, data->themesPath);
-        if (!themes) {
-            error = "Has no Themes";
-            return;
-        }
-        sounds = sound::SoundEngineSettingsScriptable::Load(bundle, data->soundsPath);
-        if (!sounds) error = "Has no Sounds";
+        error = content.Load<PostcardUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
+                                                                data->soundsPath);
     });
     if (!opened) error = "Has no BundleData";
     if (!error.empty()) {
@@ -225,7 +127,9 @@ void PostcardValidatorResources::Validate() {
     const bool hasGradualPopup =
         !data->gradualLaunchLockedPopupContent.empty() && !data->gradualLaunchLockedPopupBackgroundSettingsPath.empty();
     SucceedLogic();
-    if (_onValid) _onValid(std::move(data), std::move(scene), std::move(themes), std::move(sounds), hasGradualPopup);
+    if (_onValid)
+        _onValid(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds),
+                 hasGradualPopup);
 }
 
 void PostcardValidatorLocalization::Validate() {

@@ -11,6 +11,7 @@
 #include "engine/assets/Bundle.h"
 #include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
+#include "liveops/events_ui/core/BundleSceneSettings.h"
 #include "liveops/events_ui/core/CommonEventScreenOpenerBase.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -63,33 +64,8 @@ struct PostcardLocalizationSwapDictData {
 };
 
 /// The scene settings of the Resources package: each view type's template, by the names under which the screens
-/// registered their types.
-struct PostcardUiSceneSettingsScriptable {
-    static constexpr std::string_view kSettingsType = "PostcardUiSceneSettings";
-
-    struct View {
-        std::string type;
-        std::string templateName;
-        std::string tabletTemplateName;
-
-        static constexpr auto Schema() {
-            return engine::SettingsSchema{engine::Setting("Type", &View::type),
-                                          engine::Setting("Template", &View::templateName),
-                                          engine::Setting("TabletTemplate", &View::tabletTemplateName)};
-        }
-    };
-
-    std::vector<View> views;
-
-    static constexpr auto Schema() {
-        return engine::SettingsSchema{engine::Setting("Views", &PostcardUiSceneSettingsScriptable::views)};
-    }
-
-    /// The window types a scene may name; the screens register theirs.
-    static void RegisterViewType(std::string name, TypeKey type);
-    /// The templates of the registered types that the bundle has; unknown types are left out.
-    ui::UiSceneSettingsPtr Build(const Bundle& bundle) const;
-};
+/// registered their types as "postcard".
+using PostcardUiSceneSettingsScriptable = events_ui::BundleSceneSettingsData<"PostcardUiSceneSettings", "postcard">;
 
 /// What every postcard validator shares: the reports, its log tag and the package's open bundle.
 class PostcardValidatorBase : public events::CommonEventPackageValidatorBase {
@@ -99,13 +75,6 @@ public:
         : CommonEventPackageValidatorBase(std::move(package), packages, std::move(meta)), _tag(tag) {}
 
     std::string_view Tag() const { return _tag; }
-
-protected:
-    /// The validation-error report of the package, then the failure.
-    void Invalid(std::string_view message);
-    /// Runs `use` on the package's bundle and unloads it after, so that nothing stays loaded that nobody uses;
-    /// false when it does not open.
-    bool WithBundle(const std::function<void(const Bundle&)>& use) const;
 
 private:
     std::string_view _tag;

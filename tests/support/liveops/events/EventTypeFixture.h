@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,11 +51,15 @@ struct ManualEventPackages final : Interface {
     Packages Build(Event& event) override {
         auto registrar = std::make_unique<Registrar>();
         registrars[event.EventId()] = registrar.get();
-        return {.registrar = std::move(registrar)};
+        Packages packages{.registrar = std::move(registrar)};
+        if (extend) extend(event, packages);
+        return packages;
     }
     bool PrepareUpdates(PackagesData&, const std::vector<events::MasterConfigEventPackage>&) override { return false; }
 
     std::map<uint32_t, Registrar*> registrars;
+    /// Adds what a test needs beside the registrar, such as a screen opener.
+    std::function<void(Event&, Packages&)> extend;
 };
 
 /// What a type's banner half was asked.

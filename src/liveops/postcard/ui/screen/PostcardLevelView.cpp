@@ -77,7 +77,14 @@ void PostcardLevelView::RegisterBuilder() {
             const auto look = ReadTemplateParameters<PostcardLevelViewTemplateSettings>(source);
             std::shared_ptr<const PostcardLevelViewSettings> settings =
                 source.Assets().LoadSettings<PostcardLevelViewSettings>(look.ViewSettings);
-            return Template(look, std::move(settings)).Build(parent);
+            Decorations decorations;
+            for (const PostcardLevelViewBackgroundSettings& background :
+                 settings ? settings->Backgrounds : std::vector<PostcardLevelViewBackgroundSettings>{}) {
+                if (background.TemplateTransform.empty()) continue;
+                decorations.emplace_back(background.BackgroundId,
+                                         source.Assets().LoadTemplate(background.TemplateTransform));
+            }
+            return Template(look, std::move(settings), std::move(decorations)).Build(parent);
         });
 }
 

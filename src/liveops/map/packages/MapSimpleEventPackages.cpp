@@ -1,0 +1,293 @@
+#include "liveops/map/packages/MapSimpleEventPackages.h"
+
+#include <fmt/format.h>
+
+#include "core/screen/ScreenUtils.h"
+#include "liveops/events/packages/SubControllerPackages.h"
+#include "liveops/events_ui/core/EventBannerContent.h"
+#include "liveops/map/Constants.h"
+#include "liveops/map/MapSimpleAnalytics.h"
+#include "liveops/map/MapSimpleController.h"
+#include "liveops/map/MapSimpleEvent.h"
+#include "liveops/map/SubControllerLocalization.h"
+#include "liveops/map/packages/MapSimpleBalanceRules.h"
+#include "themes/BundleThemesProvider.h"
+
+namespace veltrix::map {
+
+using events::EventPackageType;
+using events::MasterConfigEventPackage;
+
+namespace {
+
+MasterConfigEventPackage CurrentOrEmpty(const MapSimpleEvent& event, EventPackageType type) {
+    return events::PackageOfTypeOrEmpty(event.MetaData().packagesData.current, type);
+}
+
+}  // namespace
+
+// Validators.
+
+void MapSimpleValidatorBanner::Validate() {
+    std::string error = "Has no BannerData";
+    events_ui::EventBannerContent content;
+    WithBundle([&](const Bundle& bundle) {
+        error = content.Load<"MapSimpleEventBannerData">(bundle, Constants::BundlePath::BannerData,
+                                                         core::ScreenUtils::IsTablet());
+    });
+    if (!error.empty()) {
+        Invalid(error);
+        return;
+    }
+    Succeed(content.ViewElement("MapSimpleBanner"), std::move(content.texts), std::move(content.themes));
+}
+
+std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSimpleEventBundleData& bundle,
+                                                                    std::string& error) {
+    error.clear();
+    const std::pair<const std::string*, std::string_view> required[] = {
+        {&bundle.uiSceneSettingsPath, "Has no UiSceneSettingsPath"},
+        {&bundle.themesPath, "Has no ThemesPath"},
+        {&bundle.soundsPath, "Has no SoundsPath"},
+        {&bundle.tutorialsPath, "Has no TutorialsPath"},
+        {&bundle.rewardsPath, "Has no RewardsPath"},
+        {&bundle.screenSettingsPath, "Has no ScreenSettingsPath"},
+        {&bundle.finishContentLosePath, "Has no FinishContentLosePath"},
+        {&bundle.finishContentWinPath, "Has no FinishContentWinPath"},
+        {&bundle.winScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
+    };
+    std::vector<std::string> paths;
+    for (const auto& [path, message] : required) {
+        if (path->empty()) {
+            error = message;
+            return {};
+        }
+        paths.push_back(*path);
+    }
+    return paths;
+}
+
+void MapSimpleValidatorResources::Validate() {
+    std::string error;
+    std::shared_ptr<const MapSimpleEventBundleData> data;
+    events_ui::EventResourcesContent content;
+    const bool opened = WithBundle([&](const Bundle& bundle) {
+        data = bundle.LoadSettings<MapSimpleEventBundleData>(Constants::BundlePath::BundleData);
+        if (!data) {
+            error = "Has no BundleData";
+            return;
+        }
+        const std::vector<std::string> paths = RequiredPaths(*data, error);
+        if (!error.empty()) return;
+        // The lose and win contents may be one asset; it is looked for once.
+        if (std::optional<std::string> missing = FindMissing(paths)) {
+            error = std::move(*missing);
+            return;
+        }
+        error = content.Load<MapSimpleUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
+                                                                 data->soundsPath);
+    });
+    if (!opened) error = "Has no BundleData";
+    if (!error.empty()) {
+        Invalid(error);
+        return;
+    }
+    Succeed(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds));
+}
+
+void MapSimpleValidatorLocalization::Validate() {
+    localization::LocalizationFilesPtr texts;
+    WithBundle([&](const Bundle& bundle) {
+        texts = localization::LocalizationTextFiles::Load(bundle, Constants::BundlePath::LocalizationData);
+    });
+    if (!texts) {
+        Invalid("Has no Localization");
+        return;
+    }
+    Succeed(std::move(texts));
+}
+
+std::string MapSimpleValidatorLevels::GetBalancePath(uint8_t segment, bool& isDefaultSegment) {
+    return events::SegmentBalanceName(Constants::Path::DefaultBalancePath, segment, isDefaultSegment);
+}
+
+std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::ValidateBalanceBytes(
+    const std::optional<Bytes>& bytes, const std::string& path, const std::function<void(std::string_view)>& invalid,
+    const std::function<void(std::string_view)>& exception) {
+    if (!bytes) {
+        invalid("balance bytes are null. path: " + path);
+        return nullptr;
+    }
+    std::string decodeError;
+    std::optional<MapSimpleEventBalanceData> balance =
+        MapSimpleBalanceSerializer::TryDeserialize<MapSimpleEventBalanceData>(*bytes, &decodeError);
+    if (!balance) {
+        exception(fmt::format("cant deserialize. path: {} e: {}", path, decodeError));
+        return nullptr;
+    }
+    std::string error;
+    if (!MapSimpleEventBalanceDataExt::IsValid(&*balance, error)) {
+        invalid(fmt::format("path: {}. error: {}", path, error));
+        return nullptr;
+    }
+    return std::make_shared<const MapSimpleEventBalanceData>(std::move(*balance));
+}
+
+std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::TryReadAndValidateBalances(
+    const std::string& path) const {
+    const std::optional<Bytes> bytes =
+        Packages().GetKvrResourceBytes(EventPackageType::Levels, Package().packageId, path);
+    return ValidateBalanceBytes(
+        bytes, path,
+        [this](std::string_view message) { MapSimpleAnalytics::PackageInvalid(Meta(), Package(), message); },
+        [this](std::string_view message) {
+            MapSimpleAnalytics::PackageException(Meta(), Package(), message, events::ExceptionReason::parse_error);
+        });
+}
+
+void MapSimpleValidatorLevels::Validate() {
+    uint8_t segment = _segmentRequest ? _segmentRequest() : Constants::Balance::DefaultSegment;
+    bool segmentChanged = false;
+    using Balance = std::shared_ptr<const MapSimpleEventBalanceData>;
+    std::optional<Balance> balance =
+        events::ReadSegmentBalance<Balance>(Constants::Path::DefaultBalancePath, segment, segmentChanged,
+                                            [&](const std::string& path) -> std::optional<Balance> {
+                                                Balance read = TryReadAndValidateBalances(path);
+                                                return read ? std::optional<Balance>(std::move(read)) : std::nullopt;
+                                            });
+    if (!balance) {
+        // Every failed read has reported itself.
+        FailLogic();
+        return;
+    }
+    Succeed(std::move(*balance), segmentChanged, segment);
+}
+
+// Registration.
+
+MapSimpleEventPackagesRegistrar::MapSimpleEventPackagesRegistrar(MapSimpleController& controller, Parts parts,
+                                                                 uint32_t eventId)
+    : CommonEventPackagesRegistrarBase({std::begin(events::kEventPackageTypes), std::end(events::kEventPackageTypes)},
+                                       false),
+      _controller(controller),
+      _parts(parts),
+      _eventId(eventId) {}
+
+void MapSimpleEventPackagesRegistrar::RegisterBanner(MapSimpleEventUiBanner banner,
+                                                     localization::LocalizationFilesPtr files,
+                                                     events_ui::EventThemesProviderPtr themes) {
+    if (_callbacks.setBanner) _callbacks.setBanner(std::move(banner));
+    if (_parts.localization) _parts.localization->AddEventLocalizationBanner(_eventId, std::move(files));
+    _controller.Themes().AddThemesProvider(_eventId, Constants::Themes::BannerPart, std::move(themes));
+    MarkRegistered(EventPackageType::Banner);
+    TryLaunch();
+}
+
+void MapSimpleEventPackagesRegistrar::RegisterResources(std::shared_ptr<const MapSimpleEventBundleData> bundle,
+                                                        ui::UiSceneSettingsPtr scene,
+                                                        events_ui::EventThemesProviderPtr themes,
+                                                        sound::SoundEngineSettingsPtr sounds) {
+    if (_callbacks.setBundle) _callbacks.setBundle(std::move(bundle));
+    if (_parts.scenes) _parts.scenes->AddSceneSettings(_eventId, std::move(scene));
+    _controller.Themes().AddThemesProvider(_eventId, std::move(themes));
+    if (_parts.sounds) _parts.sounds->AddSettings(_eventId, sounds);
+    MarkRegistered(EventPackageType::Resources);
+    TryLaunch();
+}
+
+void MapSimpleEventPackagesRegistrar::RegisterLocalization(localization::LocalizationFilesPtr files) {
+    if (_parts.localization) _parts.localization->AddEventLocalizationFull(_eventId, std::move(files));
+    MarkRegistered(EventPackageType::Localization);
+    TryLaunch();
+}
+
+void MapSimpleEventPackagesRegistrar::RegisterLevels(std::shared_ptr<const MapSimpleEventBalanceData> balance,
+                                                     bool segmentChanged, uint8_t segment) {
+    if (_callbacks.setBalance) _callbacks.setBalance(std::move(balance), segmentChanged, segment);
+    MarkRegistered(EventPackageType::Levels);
+    TryLaunch();
+}
+
+void MapSimpleEventPackagesRegistrar::UnregisterAll() {
+    const bool banner = IsTypeRegistered(EventPackageType::Banner);
+    const bool resources = IsTypeRegistered(EventPackageType::Resources);
+    if ((banner || IsTypeRegistered(EventPackageType::Localization)) && _parts.localization) {
+        _parts.localization->RemoveEventLocalization(_eventId);
+    }
+    if (banner || resources) _controller.Themes().RemoveThemesProvider(_eventId);
+    if (resources) {
+        if (_parts.sounds) _parts.sounds->RemoveSettings(_eventId);
+        if (_parts.scenes) _parts.scenes->RemoveSceneSettings(_eventId);
+    }
+    if (_callbacks.unregisterAll) _callbacks.unregisterAll();
+}
+
+// The packages controller.
+
+MapSimpleEventPackagesController::MapSimpleEventPackagesController(MapSimpleController& controller,
+                                                                   MapSimpleEvent& event,
+                                                                   MapSimpleEventPackagesRegistrar& registrar,
+                                                                   platform::IQuilUtils* utils)
+    : _event(event) {
+    events::SubControllerPackages* packages = controller.Packages();
+    if (!packages) return;
+    const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
+    Ref<MapSimpleEventPackagesRegistrar> owner(&registrar);
+    _banner = std::make_shared<MapSimpleValidatorBanner>(
+        CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
+        [owner](MapSimpleEventUiBanner banner, localization::LocalizationFilesPtr files,
+                events_ui::EventThemesProviderPtr themes) {
+            if (owner) owner->RegisterBanner(std::move(banner), std::move(files), std::move(themes));
+        });
+    _resources = std::make_shared<MapSimpleValidatorResources>(
+        CurrentOrEmpty(event, EventPackageType::Resources), *packages, meta,
+        [owner](std::shared_ptr<const MapSimpleEventBundleData> bundle, ui::UiSceneSettingsPtr scene,
+                events_ui::EventThemesProviderPtr themes, sound::SoundEngineSettingsPtr sounds) {
+            if (owner)
+                owner->RegisterResources(std::move(bundle), std::move(scene), std::move(themes), std::move(sounds));
+        });
+    _localization = std::make_shared<MapSimpleValidatorLocalization>(
+        CurrentOrEmpty(event, EventPackageType::Localization), *packages, meta,
+        [owner](localization::LocalizationFilesPtr files) {
+            if (owner) owner->RegisterLocalization(std::move(files));
+        });
+    Ref<MapSimpleEvent> self(&event);
+    _levels = std::make_shared<MapSimpleValidatorLevels>(
+        CurrentOrEmpty(event, EventPackageType::Levels), *packages, meta,
+        [owner](std::shared_ptr<const MapSimpleEventBalanceData> balance, bool changed, uint8_t segment) {
+            if (owner) owner->RegisterLevels(std::move(balance), changed, segment);
+        },
+        [self]() -> uint8_t { return self ? self->GetSegment() : Constants::Balance::DefaultSegment; });
+    // Before the framework's own handler, which marks the controller as holding an invalid package.
+    for (events::CommonEventPackageValidatorBase* validator : Validators()) events::ReDownloadOnFail(*this, *validator);
+    events::PackageValidators validators{{EventPackageType::Banner, _banner},
+                                         {EventPackageType::Resources, _resources},
+                                         {EventPackageType::Localization, _localization},
+                                         {EventPackageType::Levels, _levels}};
+    const MapSimpleEventPackagesData& data = event.MetaData().packagesData;
+    Initialize(*packages, meta, data.current, data.update, std::move(validators), std::nullopt, utils);
+    PackageDownloaded.Subscribe(this, [this](EventPackageType) { MapSimpleAnalytics::StateWait(_event); });
+}
+
+MapSimpleEventPackagesController::~MapSimpleEventPackagesController() {
+    for (events::CommonEventPackageValidatorBase* validator : Validators()) {
+        if (validator) validator->Terminate();
+    }
+}
+
+MapSimpleEventPackages MapSimplePackages::Build(MapSimpleEvent& event) {
+    MapSimpleEventPackages packages;
+    auto registrar = std::make_unique<MapSimpleEventPackagesRegistrar>(_controller, _parts, event.EventId());
+    packages.controller = std::make_unique<MapSimpleEventPackagesController>(
+        _controller, event, *registrar, _controller.InitializationData().quilUtils);
+    packages.registrar = std::move(registrar);
+    return packages;
+}
+
+bool MapSimplePackages::PrepareUpdates(MapSimpleEventPackagesData& data,
+                                       const std::vector<MasterConfigEventPackage>& configured) {
+    // The event saves the module's data when this changed anything.
+    return events::CommonEventPackagesUpdatesPreparer::Prepare(data.current, data.update, configured);
+}
+
+}  // namespace veltrix::map
