@@ -338,6 +338,33 @@ TEST_F(PostcardScreenTest, KeysLeftAfterAStageRewardOpenTilesOnTheNextCard) {
     EXPECT_TRUE(screen.IsNavigationEnabled());
 }
 
+TEST_F(PostcardScreenTest, ALevelWonOnALaterCardShowsItsTileOpenThere) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 2}));
+    Complete(event, {"s0_0"});
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        FastForward(6);
+        ASSERT_FALSE(_ui->opened.empty());
+        _ui->CloseTop();
+        FastForward(1);
+        EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+        EXPECT_TRUE(screen.IsControlsWired());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+    Complete(event, {"s1_0"});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+    EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+    const auto& tiles = screen.Viewer()->StageViews()[1]->LevelViews();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->Level().state, PostcardLevelState::Complete);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[1].Get());
+    EXPECT_TRUE(screen.IsControlsWired());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));
