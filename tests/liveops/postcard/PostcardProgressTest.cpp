@@ -149,6 +149,31 @@ TEST_F(PostcardProgressTest, TheAnalyticsLocationIsTheTilesColumnAndRow) {
     EXPECT_EQ(Event(kEventId + 1607)->Progress().GetLevelAnalyticsLoc("unknown"), "0, 0");
 }
 
+TEST_F(PostcardProgressTest, TheAvatarBadgeWalksToTheLastEntryStillAhead) {
+    struct Case {
+        std::vector<uint32_t> levels;
+        uint32_t current;
+        std::optional<size_t> taken;
+    };
+    // Not the nearest entry ahead: each entry ahead lowers the bar for the next, so 12 wins over 5 at 3.
+    for (const Case& test : {Case{{5, 12}, 3, 1}, Case{{5, 12}, 7, 1}, Case{{12, 5}, 3, 1}, Case{{5, 12}, 20, {}},
+                             Case{{5, 12}, 12, {}}, Case{{}, 0, {}}}) {
+        EXPECT_EQ(PostcardEventProgressController::AvatarEntryAhead(test.levels, test.current, 20), test.taken)
+            << test.current;
+    }
+
+    // The module never shows avatars, whatever the balance lists.
+    auto balance = Balance({4, 16});
+    balance->avatars = {{.avatarValue = 1, .level = 5}, {.avatarValue = 2, .level = 12}};
+    Launch(balance);
+    Win(0, 0, 3);
+    uint32_t avatarId = 7;
+    float progress = 1;
+    EXPECT_FALSE(Progress().GetCurrentAvatarProgress(avatarId, progress));
+    EXPECT_EQ(avatarId, 0u);
+    EXPECT_EQ(progress, 0.0f);
+}
+
 TEST_F(PostcardProgressTest, TheNextLevelsAreTheStagesOpenOnesInOrder) {
     Launch(Balance({5}));
     const std::vector<PostcardLevelProgressData> tiles = Progress().GetStageLevelProgressDatas(0);
