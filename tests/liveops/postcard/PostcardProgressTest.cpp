@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/files/Path.h"
@@ -130,6 +132,35 @@ TEST_F(PostcardProgressTest, PartialProgressAndLossesOfOpenLevels) {
     Progress().ClearLevelsProgress(true);
     EXPECT_FLOAT_EQ(Progress().GetProgress(0, "s0_2"), 0);
     EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
+}
+
+TEST_F(PostcardProgressTest, ANewBalanceLaysTheRecordsOutByLevelIdAndRecounts) {
+    Launch(Balance({4, 4}));
+    Win(0, 0, 3);
+
+    // The same levels in another order, and a third stage: each record follows its level id.
+    auto reordered = Balance({4, 4, 1});
+    std::ranges::reverse(reordered->stages[0].levels);
+    Progress().ApplyBalance(reordered, false);
+    const auto levels = Progress().GetStageLevelProgressDatas(0);
+    ASSERT_THAT(levels, SizeIs(4));
+    EXPECT_EQ(levels[3].levelId, "s0_0");
+    EXPECT_EQ(levels[3].state, PostcardLevelState::Complete);
+    EXPECT_EQ(levels[0].state, PostcardLevelState::Unlocked);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 3u);
+    EXPECT_THAT(Sent("lo_stage_finish"), IsEmpty());
+
+    // A first stage cut to one level that is already won: the recount finishes it, with no play time.
+    Progress().ApplyBalance(Balance({1, 4, 1}), false);
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
+    EXPECT_EQ(Progress().CurrentLevelIndexGlobal(), 1u);
+    EXPECT_TRUE(Progress().IsUnwatchedStageChange());
+    EXPECT_EQ(Progress().UnwatchedAward(), 500u);
+    const auto finishes = Sent("lo_stage_finish");
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("stage"), "0");
+    EXPECT_EQ(finishes[0].Param("time_1s"), "0");
 }
 
 TEST_F(PostcardProgressTest, TheAnalyticsLocationIsTheTilesColumnAndRow) {
