@@ -27,6 +27,13 @@ struct Kind {
 
 namespace N = Constants::Notifications;
 
+constexpr events::EventNotificationStartWindow kStartWindow{.hourOffset = N::StartHourOffset,
+                                                            .minuteOffset = N::StartMinuteOffset,
+                                                            .minHour = N::StartMinHour,
+                                                            .minMinute = N::StartMinMinute,
+                                                            .maxHour = N::StartMaxHour,
+                                                            .maxMinute = N::StartMaxMinute};
+
 }  // namespace
 
 std::vector<EventNotificationData> PostcardFeatureNotifications::GetNotifications() const {
@@ -80,7 +87,8 @@ std::vector<EventNotificationData> PostcardFeatureNotifications::Plan(DateTime n
         const TimeSpan length = finish - start;
 
         // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start); time && !event.isScreenShown) {
+        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start, kStartWindow);
+            time && !event.isScreenShown) {
             planner.TryAddStart(event.make(Priority::Start, *time), priority(Priority::Start));
         }
 
