@@ -111,4 +111,16 @@ ui::Element CommonEventUiSubControllerBase::FromTemplate(std::string name,
     return ui::Element(std::move(name)).Finish([source](Node& node) { source->Instantiate(&node); });
 }
 
+ui::Element CommonEventUiSubControllerBase::RootElement(
+    std::shared_ptr<const engine::BundleTemplate> source,
+    const std::function<ui::Element(const engine::BundleTemplate&)>& own) {
+    if (!source) return {};
+    try {
+        if (ui::Element element = own(*source)) return element;
+    } catch (const engine::BundleError&) {
+        // Left to the instantiation below, which reports it.
+    }
+    return FromTemplate(source->Name(), source);
+}
+
 }  // namespace veltrix::events_ui

@@ -67,6 +67,10 @@ public:
                                    const std::vector<events::MasterConfigEventPackage>& current, uint32_t eventId);
     /// A template of a package as an element: its builder runs under a node of that name.
     static ui::Element FromTemplate(std::string name, std::shared_ptr<const engine::BundleTemplate> source);
+    /// The element of a package's template with its view at the root, where screens and carousels look for it:
+    /// `own` builds the type's own builders' (none for another's); another builder's stands under a frame, as above.
+    static ui::Element RootElement(std::shared_ptr<const engine::BundleTemplate> source,
+                                   const std::function<ui::Element(const engine::BundleTemplate&)>& own);
 
     /// The event's own colours of those (key, name) pairs, none when any is missing; then `report` gets `prefix`
     /// and the missing names joined by commas.

@@ -7,6 +7,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
@@ -187,15 +188,11 @@ void MapSimpleEventUiBannerView::RegisterBuilder() {
 }
 
 ui::Element MapSimpleEventUiBannerView::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
-    if (!source) return {};
-    if (source->BuilderName() == "MapSimpleEventUiBanner") {
-        try {
-            return TemplateOf(*source);
-        } catch (const engine::BundleError&) {
-            // Left to the instantiation below, which reports it.
-        }
-    }
-    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+    return events_ui::CommonEventUiSubControllerBase::RootElement(
+        std::move(source), [](const engine::BundleTemplate& banner) -> ui::Element {
+            if (banner.BuilderName() != "MapSimpleEventUiBanner") return {};
+            return TemplateOf(banner);
+        });
 }
 
 ui::Element MapSimpleEventUiBannerView::Compose() {

@@ -6,6 +6,7 @@
 #include "engine/assets/Sprites.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/events_ui/common/CommonThemedFinishContent.h"
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
 
@@ -140,14 +141,7 @@ ui::Element MapSimplePopupContents::FinishContent(const MapSimpleFinishContentSe
 }
 
 ui::Element MapSimplePopupContents::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
-    if (!source) return {};
-    try {
-        if (ui::Element element = OwnElement(*source)) return element;
-    } catch (const engine::BundleError&) {
-        // Left to the instantiation below, which reports it.
-    }
-    // Another builder's: its root stands under a frame of its own.
-    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+    return events_ui::CommonEventUiSubControllerBase::RootElement(std::move(source), &OwnElement);
 }
 
 bool MapSimplePopupContents::CheckIsInProcess(uint32_t eventId) {
