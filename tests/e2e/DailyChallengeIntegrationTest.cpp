@@ -181,8 +181,7 @@ TEST_F(DailyChallengeIntegrationTest, TheAwardsScreensCupOpensItsMonthThroughThe
 
 TEST_F(DailyChallengeIntegrationTest, TheBannerFollowsTodayAndItsTapPlaysOrLeadsToTheCalendar) {
     std::vector<DailyChallengeCalendarOpening>& openings = RecordCalendarOpenings();
-    Do("wait 2");
-    EXPECT_FALSE(FindItems("DailyChallengeBannerView").empty());
+    SwipeToTheBanner();
     EXPECT_EQ(BannerDate(), "March 9");
 
     // Across midnight the banner names the new day without a restart.

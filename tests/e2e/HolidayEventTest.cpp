@@ -199,7 +199,8 @@ protected:
     /// Back to the menu from the win screen, once it takes input again after its widgets, the holidays' among
     /// them, have played.
     void LeaveTheWinScreen() {
-        Do("until win_screen");
+        // A win now and then brings the rating prompt over the win screen.
+        driver::WaitForWinScreen(GetDriver(), "win_screen");
         Do("wait 3");
         for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
         // A currency event offers what the level earned some seconds in, over the screen: a tap collects it.
