@@ -5,9 +5,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "GameTest.h"
+#include "app/Game.h"
 #include "net/kvr/HashValue.h"
 #include "net/kvr/KvrReader.h"
 #include "net/kvr/KvrWriter.h"
@@ -143,7 +145,7 @@ protected:
     /// an award and a reward of one of type 1.
     template <class Balance>
     static void Restage(Balance& balance, const std::vector<size_t>& sizes) {
-        std::vector<typename decltype(balance.stages[0].levels)::value_type> levels;
+        std::remove_cvref_t<decltype(balance.stages.front().levels)> levels;
         for (const auto& stage : balance.stages) levels.insert(levels.end(), stage.levels.begin(), stage.levels.end());
         balance.stages.clear();
         balance.awards.clear();

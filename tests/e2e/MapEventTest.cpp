@@ -6,9 +6,11 @@
 #include "LiveEventTest.h"
 #include "app/Game.h"
 #include "driver/Windows.h"
+#include "engine/scene/Scenes.h"
 #include "liveops/map/MapRecords.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
+#include "liveops/map/common/MapLevelPooledVc.h"
 
 namespace veltrix::test {
 namespace {
@@ -228,6 +230,41 @@ TEST_F(MapEventTest, WinningAStageCreditsItsRewardAtOnceAndTheMapOpensItsPadlock
         << "the award's page comes first: " << testing::PrintToString(texts);
     EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr(" hints"))));
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1) << "not credited twice";
+}
+
+TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    PlayTheNextLevel();
+    Do("wait 1");
+    const size_t arrows = Json(Do("board")["arrows"]).size();
+    ASSERT_GT(arrows, 3u);
+    Do("solve 2");
+    Do("wait 1");
+    Do("back");
+    for (int second = 0; second < 10 && Screen() != kScreen && Screen() != "main_screen"; ++second) Do("wait 1");
+    if (Screen() == "main_screen") OpenByLink();
+    Do("wait 2");
+    ASSERT_NE(Live(kMeadow), nullptr);
+    const float stored = Live(kMeadow)->Progress().GetPlayRequest().value().progress;
+    EXPECT_GT(stored, 0.0f);
+    EXPECT_LT(stored, 1.0f);
+    float shown = 0;
+    for (const Node* root : Scenes::Roots()) {
+        for (const auto* ring : root->GetComponentsInChildren<map::MapLevelPooledProgressBar>())
+            shown = std::max(shown, ring->FillAmount());
+    }
+    EXPECT_GT(shown, 0.0f) << "the level's ring shows what was done";
+    EXPECT_LE(shown, 0.975f);
+
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenByLink();
+    PlayTheNextLevel();
+    Do("wait 1");
+    EXPECT_LT(Json(Do("board")["arrows"]).size(), arrows) << "the level resumes where it was left";
 }
 
 TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
