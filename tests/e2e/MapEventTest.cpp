@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -99,6 +100,27 @@ protected:
         EXPECT_TRUE(FindItems("Buttons/Main").empty()) << "only Continue leads on";
         Tap("Buttons/Continue");
         Do("until " + std::string(kScreen) + " 10");
+    }
+
+    /// Plays on as a player would until the main menu shows: past reward pages, win screens and the map. The
+    /// screens seen on the way.
+    std::vector<std::string> OnToTheMenu() {
+        std::vector<std::string> seen;
+        for (int second = 0; second < 40 && !(Screen() == "main_screen" && Do("state")["ready"] == true); ++second) {
+            const std::string screen = Screen();
+            if (seen.empty() || seen.back() != screen) seen.push_back(screen);
+            if (Do("state")["ready"] == true) {
+                if (screen == "win_screen") {
+                    Tap("Buttons/Continue");
+                } else if (!FindItems("/Card/Button").empty()) {
+                    TapAt("/Card/Button");
+                } else {
+                    Do("back");
+                }
+            }
+            Do("wait 1");
+        }
+        return seen;
     }
 
     /// Serves the Levels package with stages of these sizes, their awards at these running level totals if given.
@@ -265,6 +287,62 @@ TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterAResta
     PlayTheNextLevel();
     Do("wait 1");
     EXPECT_LT(Json(Do("board")["arrows"]).size(), arrows) << "the level resumes where it was left";
+}
+
+TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
+    // The meadow map ends at 04:00 on 31 December.
+    const DateTime finish = DateTime::From(2026, 12, 31, 4);
+    struct Case {
+        const char* reason;
+        const char* popup;
+    };
+    for (const Case& each : {Case{"win", "map_simple_finish_win"}, Case{"time", "map_simple_finish_lose"}}) {
+        SCOPED_TRACE(each.reason);
+        std::filesystem::remove_all(options.host.dataFolder);
+        ServeStages({1, 1});
+        MeetTheMap();
+        OpenByLink();
+        PassTheTutorial();
+        WinTheNextLevel();
+        BackToTheMap();
+        Sent();
+        std::vector<std::string> seen;
+        if (std::string(each.reason) == "win") {
+            WinTheNextLevel();
+            seen = OnToTheMenu();
+        } else {
+            Do("back");
+            UntilMainMenu();
+            LaunchAt(finish.AddSeconds(3600));
+            Do("wait 8");
+            seen = OnToTheMenu();
+        }
+        const std::map<std::string, std::vector<Json>> sent = Sent();
+        const std::vector<Json> finishes = Of(sent, "lo_finish", kMeadow);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(finishes[0]["reason"], each.reason);
+        EXPECT_EQ(std::ranges::count(seen, std::string(each.popup)), 1) << testing::PrintToString(seen);
+        EXPECT_FALSE(Item("/MapSimpleEventUiBanner").has_value()) << "the banner goes";
+
+        LaunchAt(DateTime::UtcNow().AddSeconds(600));
+        Do("wait 8");
+        EXPECT_EQ(std::ranges::count(OnToTheMenu(), std::string(each.popup)), 0) << "once";
+        Quit();
+    }
+
+    // Seen, and back only two days after its end.
+    std::filesystem::remove_all(options.host.dataFolder);
+    publish = nullptr;
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    Do("back");
+    UntilMainMenu();
+    LaunchAt(finish.AddSeconds(172'800 + 60));
+    Do("wait 8");
+    const std::vector<std::string> seen = OnToTheMenu();
+    EXPECT_EQ(std::ranges::count(seen, std::string("map_simple_finish_lose")), 0) << testing::PrintToString(seen);
+    EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
 }
 
 TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
