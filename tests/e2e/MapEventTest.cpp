@@ -106,10 +106,13 @@ protected:
     /// screens seen on the way.
     std::vector<std::string> OnToTheMenu() {
         std::vector<std::string> seen;
-        for (int second = 0; second < 40 && !(Screen() == "main_screen" && Do("state")["ready"] == true); ++second) {
+        // The menu counts once it has stood for three seconds: what greets a player over it comes by then.
+        for (int second = 0, calm = 0; second < 40 && calm < 3; ++second) {
             const std::string screen = Screen();
+            const bool ready = Do("state")["ready"] == true;
             if (seen.empty() || seen.back() != screen) seen.push_back(screen);
-            if (Do("state")["ready"] == true) {
+            calm = screen == "main_screen" && ready ? calm + 1 : 0;
+            if (ready && screen != "main_screen") {
                 if (screen == "win_screen") {
                     Tap("Buttons/Continue");
                 } else if (!FindItems("/Card/Button").empty()) {
@@ -343,6 +346,31 @@ TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothi
     const std::vector<std::string> seen = OnToTheMenu();
     EXPECT_EQ(std::ranges::count(seen, std::string("map_simple_finish_lose")), 0) << testing::PrintToString(seen);
     EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
+}
+
+TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        balance.stages.front().levels.front().levelId = "map_level_nowhere";
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    Sent();
+    for (const Json& item : FindItems("MapLevel/States")) {
+        if (item["tappable"] == true && item["coveredBy"].is_null()) {
+            TapRect(RectOf(item));
+            break;
+        }
+    }
+    Do("until something_wrong 5");
+    std::vector<Json> reports;
+    for (const Json& params : Sent()["game_handled_exception"]) {
+        if (params.value("source", "") == "EventsCoreAppStateSender") reports.push_back(params);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["reason"], "converting_exception");
+    Do("back");
+    Do("until " + std::string(kScreen) + " 5");
 }
 
 TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
