@@ -219,8 +219,12 @@ TEST_F(MapEventTest, ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEac
     EXPECT_TRUE(OnboardingSteps(kMeadow).empty());
 }
 
-TEST_F(MapEventTest, WinningAStageCreditsItsRewardAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
-    ServeStages({3, 4});
+TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
+    // The first stage's reward is three hints.
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {3, 4});
+        balance.rewards.front().amount = 3;
+    });
     MeetTheMap();
     OpenByLink();
     PassTheTutorial();
@@ -233,7 +237,11 @@ TEST_F(MapEventTest, WinningAStageCreditsItsRewardAtOnceAndTheMapOpensItsPadlock
         if (level < 2) BackToTheMap();
     }
     // The stage's reward and medal are the player's as soon as the level is won.
-    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1);
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
+    std::vector<Json> added;
+    for (const Json& params : all["g_hint_add"]) added.push_back(params);
+    ASSERT_EQ(added.size(), 1u) << Json(added).dump();
+    EXPECT_EQ(added[0]["source"], "events");
     const std::vector<Json> finishes = Of(all, "lo_stage_finish", kMeadow);
     ASSERT_EQ(finishes.size(), 1u);
     EXPECT_EQ(finishes[0]["stage"], 0);
@@ -254,7 +262,7 @@ TEST_F(MapEventTest, WinningAStageCreditsItsRewardAtOnceAndTheMapOpensItsPadlock
                            testing::AnyOf("A new medal for your collection!", "Stage complete! The road goes on.")))
         << "the award's page comes first: " << testing::PrintToString(texts);
     EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr(" hints"))));
-    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1) << "not credited twice";
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
 }
 
 TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
