@@ -9,6 +9,7 @@
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/CommonEventTypeController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/MapSimpleStorage.h"
@@ -52,6 +53,7 @@ struct MapSimpleControllerTypes {
     using Processor = SubControllerProcessor;
     using Parts = MapSimpleSubControllers;
     using Event = MapSimpleEvent;
+    using Themes = events_ui::CommonEventThemesController;
 };
 
 class MapSimpleController final : public events::CommonEventTypeController<MapSimpleControllerTypes> {

@@ -9,6 +9,7 @@
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/CommonEventTypeController.h"
+#include "liveops/events_ui/core/CommonEventThemesController.h"
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardSettings.h"
@@ -29,6 +30,7 @@ struct PostcardControllerTypes {
     using Processor = SubControllerProcessor;
     using Parts = PostcardSubControllers;
     using Event = PostcardEvent;
+    using Themes = events_ui::CommonEventThemesController;
 };
 
 class PostcardController final : public events::CommonEventTypeController<PostcardControllerTypes> {

@@ -9,7 +9,6 @@
 #include "engine/base/Object.h"
 #include "liveops/events/EventTypeController.h"
 #include "liveops/events/EventsController.h"
-#include "liveops/events_ui/core/CommonEventThemesController.h"
 
 namespace veltrix::events {
 
@@ -45,7 +44,7 @@ public:
     typename Types::CommonData& CommonData() { return *_commonData; }
     typename Types::Processor& Processor() { return *_processor; }
     const typename Types::Processor& Processor() const { return *_processor; }
-    events_ui::CommonEventThemesController& Themes() { return *_themes; }
+    typename Types::Themes& Themes() { return *_themes; }
     /// Null until bound.
     auto* Banner() const { return _parts.banner.get(); }
     auto* Ui() const { return _parts.ui.get(); }
@@ -83,7 +82,7 @@ protected:
     std::unique_ptr<typename Types::Storage> _storage;
     std::unique_ptr<typename Types::CommonData> _commonData;
     std::unique_ptr<typename Types::Processor> _processor;
-    std::unique_ptr<events_ui::CommonEventThemesController> _themes;
+    std::unique_ptr<typename Types::Themes> _themes;
     typename Types::Parts _parts;
 };
 
