@@ -372,7 +372,8 @@ TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsR
     }
     Do("until something_wrong 5");
     std::vector<Json> reports;
-    for (const Json& params : Sent()["game_handled_exception"]) {
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    for (const Json& params : sent["game_handled_exception"]) {
         if (params.value("source", "") == "EventsCoreAppStateSender") reports.push_back(params);
     }
     ASSERT_EQ(reports.size(), 1u);
