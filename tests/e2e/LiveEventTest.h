@@ -30,10 +30,10 @@ protected:
         if (publish) publish(*GetDriver().GetGame().Server());
     }
 
-    /// The install: a player a few levels in.
+    /// The install: a player `installedLevels` levels in.
     void Install() {
         LaunchAt(*options.date);
-        Do("progress 3");
+        Do("progress " + std::to_string(installedLevels));
         Do("wait 5");
         Do("until main_screen");
     }
@@ -163,6 +163,7 @@ protected:
     }
 
     std::function<void(server::LocalServer&)> publish;
+    int installedLevels = 3;
 };
 
 }  // namespace veltrix::test

@@ -30,7 +30,11 @@ constexpr const char* kScreen = "map_simple_event_screen";
 /// The map event as the local back end serves it.
 class MapEventTest : public LiveEventTest {
 protected:
-    MapEventTest() { options.date = DateTime::From(2026, 12, 27, 10); }
+    MapEventTest() {
+        options.date = DateTime::From(2026, 12, 27, 10);
+        // The map waits for a player who has been taught to zoom, on the sixth level.
+        installedLevels = 8;
+    }
 
     /// The session in which the map goes live: the third, a day after the install.
     void MeetTheMap(DateTime at = DateTime::From(2026, 12, 28, 10)) {
