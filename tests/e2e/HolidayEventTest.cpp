@@ -115,6 +115,12 @@ protected:
         return nullptr;
     }
 
+    /// The levels that fill the spring scene: every step's.
+    static int SpringLevels() {
+        const std::vector<preparation::RewardInfo> steps = SpringSteps();
+        return steps.empty() ? 0 : steps.back().eventProgressTo + 1;
+    }
+
     /// The reward steps of the spring scene, each with its levels' count.
     static std::vector<preparation::RewardInfo> SpringSteps() {
         preparation::PreparationEvent* spring = Spring();
@@ -122,11 +128,13 @@ protected:
         return balance ? balance->rewardsInfo : std::vector<preparation::RewardInfo>{};
     }
 
-    /// Wins that many levels from the menu, back to the menu.
+    /// Wins that many levels from the menu, back to the menu. Any won level counts in the spring scene's mode, so each
+    /// is the small fourth level again: the run stays quick and no later level's tutorial comes in between.
     void WinLevels(int count) {
         for (int level = 0; level < count; ++level) {
             SCOPED_TRACE(level);
             Do("until main_screen");
+            Do("progress 3");
             Do("start");
             Do("solve");
             LeaveTheWinScreen();
@@ -480,8 +488,9 @@ TEST_F(HolidayEventTest, InTheCurrencyModeOpeningTheSceneSpendsWhatTheLevelsEarn
 TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
     Do("progress 3");
     Do("wait 5");
-    // Any won level counts in this mode; seven fill the spring scene.
-    WinLevels(7);
+    const size_t steps = SpringSteps().size();
+    ASSERT_GE(steps, 6u);
+    WinLevels(SpringLevels());
     // Back on the menu, the win popup shows the award.
     Do("until events_finish_common");
     Do("wait 2");
@@ -499,7 +508,7 @@ TEST_F(HolidayEventTest, WinningTheSceneShowsItsAwardOnceAndFinishesTheEvent) {
         if (finish["params"]["reason"] == "win") wins.push_back(finish["params"]);
     }
     ASSERT_EQ(wins.size(), 1u) << Json(sent["lo_finish"]).dump();
-    EXPECT_EQ(wins[0]["stage"], 3);
+    EXPECT_EQ(wins[0]["stage"], steps) << "every step won";
     std::vector<Json> starts = sent["lo_start"];
     std::erase_if(starts, [&](const Json& start) { return start["params"]["uid"] != wins[0]["uid"]; });
     ASSERT_EQ(starts.size(), 1u);
@@ -691,7 +700,7 @@ TEST_F(HolidayEventTest, EveryCopyOfTheCommonRecordGarbledCostsNoEventWhatItHad)
     Do("wait 5");
     const uint32_t spring = SpringId();
     ASSERT_NE(spring, 0u);
-    WinLevels(7);
+    WinLevels(SpringLevels());
     Do("until events_finish_common");
     TapAt("CommonFinishPopupVc/Card/Button");
     Do("until main_screen");

@@ -71,11 +71,7 @@ Bytes PackKvr(const fs::path& moduleFolder, const fs::path& coreRecipes, const P
             throw BundleError((moduleFolder / package.levels).string() + ": " + error.what());
         }
     }
-    if (!package.balance.empty()) {
-        std::vector<std::string> levelIds;
-        for (const PackedLevel& level : levels) levelIds.push_back(level.id);
-        AddPreparationBalance(moduleFolder / package.balance, levelIds, content, made);
-    }
+    if (!package.balance.empty()) AddPreparationBalance(moduleFolder / package.balance, levels, content, made);
     if (!package.postcardBalance.empty())
         AddPostcardBalance(moduleFolder / package.postcardBalance, levels, content, made);
     if (!package.mapBalance.empty()) AddMapBalance(moduleFolder / package.mapBalance, levels, content, made);

@@ -27,7 +27,7 @@ void Add(const std::string& name, Bytes bytes, net::KvrContentData& content, std
 
 }  // namespace
 
-void AddPreparationBalance(const std::filesystem::path& file, const std::vector<std::string>& levelIds,
+void AddPreparationBalance(const std::filesystem::path& file, const std::vector<PackedLevel>& packed,
                            net::KvrContentData& content, std::map<std::string, Bytes>& made) {
     const nlohmann::json json = nlohmann::json::parse(core::File::ReadAllText(file.string()));
     EventBalance balance;
@@ -41,14 +41,17 @@ void AddPreparationBalance(const std::filesystem::path& file, const std::vector<
         segment.startItemIds = Ids(entry, "startItemIds");
         segment.meta.currencyStartValue = entry.value("currencyStartValue", 0u);
         const nlohmann::json levels = entry.value("levels", nlohmann::json::array());
-        if (balance.levelsMode == LevelsMode::Default && levels.size() > levelIds.size()) {
+        if (balance.levelsMode == LevelsMode::Default && levels.size() > packed.size()) {
             throw BundleError(
-                fmt::format("{}: {} levels, but the package holds {}", file.string(), levels.size(), levelIds.size()));
+                fmt::format("{}: {} levels, but the package holds {}", file.string(), levels.size(), packed.size()));
         }
         for (size_t i = 0; i < levels.size(); ++i) {
             preparation::LevelBalance level;
-            if (balance.levelsMode == LevelsMode::Default) level.levelId = levelIds[i];
             level.difficulty = levels[i].value("difficulty", 0u);
+            if (balance.levelsMode == LevelsMode::Default) {
+                level.levelId = packed[i].id;
+                level.difficulty = packed[i].difficulty;
+            }
             level.hideItemIds = Ids(levels[i], "hideItemIds");
             level.showItemIds = Ids(levels[i], "showItemIds");
             level.finalHideItemIds = Ids(levels[i], "finalHideItemIds");

@@ -278,6 +278,10 @@ bool PostcardEvent::TryShowFinishPopupFromStartScreen(Action onDone) {
     return ui->OpenFinishPopupLose(*this, "g_startscreen", onOpen, onClosed, true);
 }
 
+bool PostcardEvent::IsAvatars() const {
+    return _controller.IsAvatars() && _avatars.IsAvatars() && _progress.IsAvatars();
+}
+
 void PostcardEvent::ShowRewardsPopup(Action onClosed) {
     std::vector<PostcardEventBalanceReward> rewards;
     if (const events::SubControllerRewards* claim = _controller.Rewards(); claim && _progress.IsUnwatchedReward()) {

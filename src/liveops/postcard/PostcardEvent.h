@@ -51,8 +51,8 @@ public:
     /// Tiles are bought with keys won on the game's other levels.
     bool IsThroughProgress() const { return _progress.EventData().levelsMode == 1; }
     bool IsLevelPreview() const { return _progress.IsPreview() && !IsThroughProgress(); }
-    /// This module never shows avatars.
-    bool IsAvatars() const { return false; }
+    /// Avatars show only where the module, the configuration and the balance all have them; the module never does.
+    bool IsAvatars() const;
 
     std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> GetNextLevels(uint32_t limit);
     /// The banner view of its Banner package, or none.

@@ -349,19 +349,27 @@ std::string PostcardEventProgressController::GetLevelAnalyticsLoc(const std::str
     return fmt::format("{}, {}", record->localLevelIndex % side + 1, record->localLevelIndex / side + 1);
 }
 
+std::optional<size_t> PostcardEventProgressController::AvatarEntryAhead(const std::vector<uint32_t>& avatarsByLevels,
+                                                                        uint32_t current, uint32_t levelsTotal) {
+    // Each entry ahead of the player lowers the bar for the next, so the walk keeps the last one in balance order
+    // still ahead, not the nearest.
+    uint32_t threshold = levelsTotal;
+    std::optional<size_t> taken;
+    for (size_t i = 0; i < avatarsByLevels.size(); ++i) {
+        if (current < avatarsByLevels[i] && current < threshold) {
+            taken = i;
+            threshold = avatarsByLevels[i];
+        }
+    }
+    return taken;
+}
+
 bool PostcardEventProgressController::GetCurrentAvatarProgress(uint32_t& avatarId, float& progress) const {
     avatarId = 0;
     progress = 0;
     if (!_event.IsAvatars()) return false;
     const uint32_t current = CurrentLevelIndexGlobal();
-    uint32_t threshold = _levelsTotal;
-    std::optional<size_t> taken;
-    for (size_t i = 0; i < _avatarsByLevels.size(); ++i) {
-        if (current < _avatarsByLevels[i] && current < threshold) {
-            taken = i;
-            threshold = _avatarsByLevels[i];
-        }
-    }
+    const std::optional<size_t> taken = AvatarEntryAhead(_avatarsByLevels, current, _levelsTotal);
     if (!taken || !_balance) return false;
     avatarId =
         const_cast<PostcardEvent&>(_event).EventAvatarsController().GetAvatarId(_balance->avatars[*taken].avatarValue);

@@ -55,6 +55,9 @@ public:
     /// "column, row" of the level in its stage's square; "0, 0" for an unknown id.
     std::string GetLevelAnalyticsLoc(const std::string& levelId) const;
     bool GetCurrentAvatarProgress(uint32_t& avatarId, float& progress) const;
+    /// The avatar entry whose badge shows at `current` completed levels: none once the player reached the total.
+    static std::optional<size_t> AvatarEntryAhead(const std::vector<uint32_t>& avatarsByLevels, uint32_t current,
+                                                  uint32_t levelsTotal);
     PostcardWinScreenWidgetState GetWidgetState() const;
 
     /// The screen played the step back.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/files/Path.h"
@@ -132,6 +134,35 @@ TEST_F(PostcardProgressTest, PartialProgressAndLossesOfOpenLevels) {
     EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
 }
 
+TEST_F(PostcardProgressTest, ANewBalanceLaysTheRecordsOutByLevelIdAndRecounts) {
+    Launch(Balance({4, 4}));
+    Win(0, 0, 3);
+
+    // The same levels in another order, and a third stage: each record follows its level id.
+    auto reordered = Balance({4, 4, 1});
+    std::ranges::reverse(reordered->stages[0].levels);
+    Progress().ApplyBalance(reordered, false);
+    const auto levels = Progress().GetStageLevelProgressDatas(0);
+    ASSERT_THAT(levels, SizeIs(4));
+    EXPECT_EQ(levels[3].levelId, "s0_0");
+    EXPECT_EQ(levels[3].state, PostcardLevelState::Complete);
+    EXPECT_EQ(levels[0].state, PostcardLevelState::Unlocked);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 3u);
+    EXPECT_THAT(Sent("lo_stage_finish"), IsEmpty());
+
+    // A first stage cut to one level that is already won: the recount finishes it, with no play time.
+    Progress().ApplyBalance(Balance({1, 4, 1}), false);
+    EXPECT_EQ(Progress().CurrentStageIndex(), 1u);
+    EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 0u);
+    EXPECT_EQ(Progress().CurrentLevelIndexGlobal(), 1u);
+    EXPECT_TRUE(Progress().IsUnwatchedStageChange());
+    EXPECT_EQ(Progress().UnwatchedAward(), 500u);
+    const auto finishes = Sent("lo_stage_finish");
+    ASSERT_THAT(finishes, SizeIs(1));
+    EXPECT_EQ(finishes[0].Param("stage"), "0");
+    EXPECT_EQ(finishes[0].Param("time_1s"), "0");
+}
+
 TEST_F(PostcardProgressTest, TheAnalyticsLocationIsTheTilesColumnAndRow) {
     struct Case {
         uint32_t levels;
@@ -147,6 +178,31 @@ TEST_F(PostcardProgressTest, TheAnalyticsLocationIsTheTilesColumnAndRow) {
         EXPECT_EQ(progress.GetLevelAnalyticsLoc("s0_" + std::to_string(test.index)), test.loc) << test.levels;
     }
     EXPECT_EQ(Event(kEventId + 1607)->Progress().GetLevelAnalyticsLoc("unknown"), "0, 0");
+}
+
+TEST_F(PostcardProgressTest, TheAvatarBadgeWalksToTheLastEntryStillAhead) {
+    struct Case {
+        std::vector<uint32_t> levels;
+        uint32_t current;
+        std::optional<size_t> taken;
+    };
+    // Not the nearest entry ahead: each entry ahead lowers the bar for the next, so 12 wins over 5 at 3.
+    for (const Case& test : {Case{{5, 12}, 3, 1}, Case{{5, 12}, 7, 1}, Case{{12, 5}, 3, 1}, Case{{5, 12}, 20, {}},
+                             Case{{5, 12}, 12, {}}, Case{{}, 0, {}}}) {
+        EXPECT_EQ(PostcardEventProgressController::AvatarEntryAhead(test.levels, test.current, 20), test.taken)
+            << test.current;
+    }
+
+    // The module never shows avatars, whatever the balance lists.
+    auto balance = Balance({4, 16});
+    balance->avatars = {{.avatarValue = 1, .level = 5}, {.avatarValue = 2, .level = 12}};
+    Launch(balance);
+    Win(0, 0, 3);
+    uint32_t avatarId = 7;
+    float progress = 1;
+    EXPECT_FALSE(Progress().GetCurrentAvatarProgress(avatarId, progress));
+    EXPECT_EQ(avatarId, 0u);
+    EXPECT_EQ(progress, 0.0f);
 }
 
 TEST_F(PostcardProgressTest, TheNextLevelsAreTheStagesOpenOnesInOrder) {

@@ -273,9 +273,10 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     OpenTrophies();
     const auto held = [&] { return HeldTrophies(1101); };
     ASSERT_TRUE(StartDefaultEvent());
-    for (int level = 0; level < 7; ++level) WinLevel();
+    const size_t steps = Steps();
+    for (int level = 1, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Active);
-    EXPECT_THAT(Sent("lo_stage_finish", kDefaultEvent), SizeIs(3));
+    EXPECT_THAT(Sent("lo_stage_finish", kDefaultEvent), SizeIs(steps - 1));
     WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     EXPECT_TRUE(Event()->EventData().IsWin());
@@ -292,8 +293,8 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
     const auto finishes = Sent("lo_finish", kDefaultEvent);
     ASSERT_THAT(finishes, SizeIs(1));
     EXPECT_EQ(finishes[0].Param("reason"), "win");
-    // Four rewards, all passed.
-    EXPECT_EQ(finishes[0].Param("stage"), "4");
+    // Every reward passed.
+    EXPECT_EQ(finishes[0].Param("stage"), std::to_string(steps));
     EXPECT_EQ(finishes[0].Param("segment_id"), "2");
     EXPECT_EQ(Event(), nullptr);
 
@@ -314,7 +315,7 @@ TEST_F(PreparationEventTest, WinningClaimsTheAwardOnceAndFinishesWithTheTrueStag
 TEST_F(PreparationEventTest, ASlotOffersEveryEventsWinBeforeAnyLose) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(IsLoaded(kEndedCurrencyEvent));
-    for (int level = 0; level < 8; ++level) WinLevel();
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The currency event of the day before, seen, has run out while the won one still runs.
     Event(kEndedCurrencyEvent)->OnShowBanner();
@@ -333,19 +334,20 @@ TEST_F(PreparationEventTest, AKillLosesNoStepAndNeverGrantsTwice) {
     Restart();
     ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventProgress(), 2);
-    for (int level = 0; level < 6; ++level) WinLevel();
+    for (int level = 2, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     Restart();
     ASSERT_TRUE(IsPrepared());
     EXPECT_EQ(Event()->EventData().State(), State::Completed);
     WinLevel();
     EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), IsEmpty());
-    EXPECT_EQ(Event()->Stage(), 4u);
+    EXPECT_EQ(Event()->Stage(), Steps());
 }
 
 TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsAtTheNextStartAndNeverReturns) {
     ASSERT_TRUE(StartDefaultEvent());
-    for (int level = 0; level < 8; ++level) WinLevel();
+    const size_t steps = Steps();
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     ASSERT_TRUE(Event()->EventData().IsWin());
     // The finish's first store is the record's own mark; the kill comes before the module's.
     Event()->EventData().SetState(State::FullyFinished);
@@ -358,7 +360,7 @@ TEST_F(PreparationEventTest, AWinKilledBetweenTheRecordsFinishAndTheModulesEndsA
     const auto finishes = Sent("lo_finish", kDefaultEvent);
     ASSERT_THAT(finishes, SizeIs(1));
     EXPECT_EQ(finishes[0].Param("reason"), "win");
-    EXPECT_EQ(finishes[0].Param("stage"), "4");
+    EXPECT_EQ(finishes[0].Param("stage"), std::to_string(steps));
     EXPECT_TRUE(_type->Storage().Module().IsEventFullyFinished(kDefaultEvent));
     EXPECT_FALSE(_type->Storage().Event(kDefaultEvent).IsExistsOnDisk());
 
@@ -381,9 +383,9 @@ struct FinishCut {
     int steps;
     /// The next run's configuration no longer lists the event.
     bool gone;
-    /// The report the next start owes, none once the module's mark is down.
+    /// The report the next start owes, none once the module's mark is down: a skipped event's at stage 0, a won
+    /// one's with every step passed.
     const char* reason;
-    const char* stage;
 };
 
 class PreparationFinishCutTest : public PreparationEventTest, public testing::WithParamInterface<FinishCut> {};
@@ -395,10 +397,11 @@ TEST_P(PreparationFinishCutTest, TheNextStartCompletesTheFinishReportingItOnceAn
     OpenTrophies();
     ASSERT_TRUE(StartDefaultEvent());
     PreparationEvent& event = *Event(id);
+    const std::string stage = cut.skipped ? "0" : std::to_string(Steps(id));
     if (cut.skipped) {
         ASSERT_TRUE(event.IsSkipped());
     } else {
-        for (int level = 0; level < 8; ++level) WinLevel();
+        for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
         ASSERT_TRUE(event.EventData().IsWin());
         ASSERT_EQ(HeldTrophies(1101), 1);
     }
@@ -434,7 +437,7 @@ TEST_P(PreparationFinishCutTest, TheNextStartCompletesTheFinishReportingItOnceAn
     if (cut.reason) {
         ASSERT_THAT(finishes, SizeIs(1));
         EXPECT_EQ(finishes[0].Param("reason"), cut.reason);
-        EXPECT_EQ(finishes[0].Param("stage"), cut.stage);
+        EXPECT_EQ(finishes[0].Param("stage"), stage);
         EXPECT_EQ(finishes[0].Param("segment_id"), "2");
     } else {
         EXPECT_THAT(finishes, IsEmpty());
@@ -450,16 +453,15 @@ TEST_P(PreparationFinishCutTest, TheNextStartCompletesTheFinishReportingItOnceAn
     EXPECT_THAT(States(id), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cuts, PreparationFinishCutTest,
-    testing::Values(FinishCut{"AfterTheRecordsMark", false, 1, false, "win", "4"},
-                    FinishCut{"AfterTheRecordsMarkOfAnEventThatThenGoes", false, 1, true, "win", "4"},
-                    FinishCut{"AfterTheRecordsMarkOfASkippedEvent", true, 1, false, "skipped", "0"},
-                    FinishCut{"AfterTheModulesMark", false, 2, false, nullptr, nullptr},
-                    FinishCut{"AfterTheModulesMarkOfAnEventThatThenGoes", false, 2, true, nullptr, nullptr},
-                    FinishCut{"AfterTheConfigsDeletion", false, 3, false, nullptr, nullptr},
-                    FinishCut{"AfterThePackagesRemoval", false, 4, false, nullptr, nullptr}),
-    [](const testing::TestParamInfo<FinishCut>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cuts, PreparationFinishCutTest,
+                         testing::Values(FinishCut{"AfterTheRecordsMark", false, 1, false, "win"},
+                                         FinishCut{"AfterTheRecordsMarkOfAnEventThatThenGoes", false, 1, true, "win"},
+                                         FinishCut{"AfterTheRecordsMarkOfASkippedEvent", true, 1, false, "skipped"},
+                                         FinishCut{"AfterTheModulesMark", false, 2, false, nullptr},
+                                         FinishCut{"AfterTheModulesMarkOfAnEventThatThenGoes", false, 2, true, nullptr},
+                                         FinishCut{"AfterTheConfigsDeletion", false, 3, false, nullptr},
+                                         FinishCut{"AfterThePackagesRemoval", false, 4, false, nullptr}),
+                         [](const testing::TestParamInfo<FinishCut>& info) { return std::string(info.param.name); });
 
 TEST_F(PreparationEventTest, AnEventThatLeavesTheConfigurationReportsItAndComesBackWithItsProgress) {
     ASSERT_TRUE(StartDefaultEvent());
@@ -700,7 +702,7 @@ TEST_F(PreparationEventTest, RemindersTakeOneDayEachAndStopWithTheWin) {
     EXPECT_THAT(ids(*planned, kCurrencyEvent), IsEmpty());
     EXPECT_EQ(planned->front().title, "The holiday is coming!");
 
-    for (int level = 0; level < 8; ++level) WinLevel();
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     EXPECT_THAT(ids(*notifications->GetNotificationsAt(core::KTime::Now()), kDefaultEvent), IsEmpty());
 }
 
@@ -762,7 +764,7 @@ TEST_F(PreparationEventTest, AWonEventLetsTheNextOneTakeAnyLevelProgress) {
         [&] { return Event(901) && Event(901)->IsBalancePrepared() && Event(902) && Event(902)->IsBalancePrepared(); },
         30));
     auto* anyLevels = _type->GetFeature<events::IEventTypeFeatureAnyLevels>();
-    Event(901)->ProgressStrategy().AddProgress(6);
+    Event(901)->ProgressStrategy().AddProgress(LevelsToWin(901) - 1);
     anyLevels->AnyLevelCompleted("", 0, 0, std::any());
     EXPECT_TRUE(Event(901)->EventData().IsWin());
     EXPECT_EQ(Event(902)->EventProgress(), 1);
@@ -938,7 +940,7 @@ TEST_F(PreparationEventTest, AnEventWonAfterItsTimeStaysFinishedAndStillGetsItsA
     Clock::Skip(TimeSpan::FromHours(47));
     _type->OnSessionStateChanged(platform::QuilSessionState::started);
     ASSERT_EQ(Event()->EventData().State(), State::Finished);
-    for (int level = 0; level < 8; ++level) WinLevel();
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level) WinLevel();
     EXPECT_EQ(Event()->EventData().State(), State::Finished);
     EXPECT_TRUE(Event()->EventData().IsWin());
     EXPECT_THAT(Sent("lo_reward_claim", kDefaultEvent), SizeIs(1));
@@ -1002,7 +1004,8 @@ TEST_F(PreparationEventTest, ScorePointsOfTheCountedModesMoveAScorePointsEventAn
 // before the ends were kept apart.
 TEST_F(PreparationEventTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
     ASSERT_TRUE(StartDefaultEvent());
-    for (int level = 0; level < 9; ++level) WinLevel();
+    // One level past the win.
+    for (int level = 0, levels = LevelsToWin() + 1; level < levels; ++level) WinLevel();
     ASSERT_TRUE(_type->Ui().TryShowPopup({}));
     _screens.winEvent->FinishWinPopupClosed();
     ASSERT_EQ(Event(), nullptr);

@@ -98,6 +98,13 @@ protected:
     bool IsPrepared(uint32_t eventId = kDefaultEvent) {
         return RunUntil([&] { return Event(eventId) && Event(eventId)->IsBalancePrepared(); }, 30);
     }
+    /// The levels that win a prepared event and its reward steps, as its shipped balance sets them.
+    int LevelsToWin(uint32_t eventId = kDefaultEvent) const {
+        return Event(eventId)->GetSegmentBalance()->LastReward()->eventProgressTo + 1;
+    }
+    size_t Steps(uint32_t eventId = kDefaultEvent) const {
+        return Event(eventId)->GetSegmentBalance()->rewardsInfo.size();
+    }
     std::string TopScreen() const { return _windows->GetTop() ? _windows->GetTop()->ScreenId() : std::string(); }
     /// Whether a window is on top and has finished opening.
     bool Opened() {

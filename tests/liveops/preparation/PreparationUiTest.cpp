@@ -180,7 +180,8 @@ TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
     events::EventPlayRequest request;
     request.eventType = kEventTypeId;
     request.eventId = kDefaultEvent;
-    for (int level = 0; level < 8; ++level) _type->Levels().EventLevelCompleted(request, 30, {});
+    for (int level = 0, levels = LevelsToWin(); level < levels; ++level)
+        _type->Levels().EventLevelCompleted(request, 30, {});
     ASSERT_TRUE(Event()->EventData().IsWin());
     _type->Screens().OpenEventScreenFromBanner(PackageCallbackReason::Success, kDefaultEvent);
     RunUntil([this] { return _windows->GetTop() && _windows->GetTop()->IsSubscribed(); }, 5);

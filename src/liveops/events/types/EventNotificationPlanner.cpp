@@ -8,12 +8,17 @@ DateTime EventNotificationPlanner::At(DateTime day, int hour, int minute) {
     return day.Date() + TimeSpan::FromHours(hour) + TimeSpan::FromMinutes(minute);
 }
 
-std::optional<DateTime> EventNotificationPlanner::StartDayTime(DateTime now, DateTime start) {
+std::optional<DateTime> EventNotificationPlanner::StartDayTime(DateTime now, DateTime start,
+                                                               EventNotificationStartWindow window) {
     if (start.Date() != now.Date()) return std::nullopt;
-    DateTime time = now.Date() + TimeSpan::FromHours(now.Hour() + 1) + TimeSpan::FromMinutes(now.Minute());
+    DateTime time = now.Date() + TimeSpan::FromHours(now.Hour() + window.hourOffset) +
+                    TimeSpan::FromMinutes(now.Minute() + window.minuteOffset);
     if (time.Date() != now.Date()) return std::nullopt;
-    if (time.Hour() < 8 || (time.Hour() == 8 && time.Minute() < 30)) time = At(time, 8, 30);
-    const bool late = time.Hour() > 20 || (time.Hour() == 20 && time.Minute() > 58);
+    if (time.Hour() < window.minHour || (time.Hour() == window.minHour && time.Minute() < window.minMinute)) {
+        time = At(time, window.minHour, window.minMinute);
+    }
+    const bool late =
+        time.Hour() > window.maxHour || (time.Hour() == window.maxHour && time.Minute() > window.maxMinute);
     if (time <= now || late) return std::nullopt;
     return time;
 }

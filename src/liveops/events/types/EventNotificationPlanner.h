@@ -20,6 +20,17 @@ struct EventNotificationDayRules {
     bool strictlyLater = false;
 };
 
+/// The start day's window of a type's start reminder: `hourOffset`:`minuteOffset` after now, moved up to
+/// `minHour`:`minMinute` and dropped after `maxHour`:`maxMinute`.
+struct EventNotificationStartWindow {
+    int hourOffset = 1;
+    int minuteOffset = 0;
+    int minHour = 8;
+    int minMinute = 30;
+    int maxHour = 20;
+    int maxMinute = 58;
+};
+
 /// One event's part in a type's plan of reminders, of the type's kinds `Kind`.
 template <class Kind>
 struct EventNotificationPlanned {
@@ -48,9 +59,9 @@ public:
 
     /// `hour`:`minute` of the day of `day`.
     static DateTime At(DateTime day, int hour, int minute);
-    /// The start day's reminder of an event that starts today: an hour from now, seconds dropped, moved up to 08:30
-    /// at the earliest; none when that is tomorrow, not later than now, or after 20:58.
-    static std::optional<DateTime> StartDayTime(DateTime now, DateTime start);
+    /// The start day's reminder of an event that starts today: by default an hour from now, seconds dropped, moved
+    /// up to 08:30 at the earliest; none when that is tomorrow, not later than now, or after 20:58.
+    static std::optional<DateTime> StartDayTime(DateTime now, DateTime start, EventNotificationStartWindow window = {});
 
     std::vector<EventNotificationData> Result() const;
 

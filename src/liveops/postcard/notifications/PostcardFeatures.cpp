@@ -4,6 +4,7 @@
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
+#include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/types/EventNotificationPlanner.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -25,6 +26,13 @@ struct Kind {
 };
 
 namespace N = Constants::Notifications;
+
+constexpr events::EventNotificationStartWindow kStartWindow{.hourOffset = N::StartHourOffset,
+                                                            .minuteOffset = N::StartMinuteOffset,
+                                                            .minHour = N::StartMinHour,
+                                                            .minMinute = N::StartMinMinute,
+                                                            .maxHour = N::StartMaxHour,
+                                                            .maxMinute = N::StartMaxMinute};
 
 }  // namespace
 
@@ -79,7 +87,8 @@ std::vector<EventNotificationData> PostcardFeatureNotifications::Plan(DateTime n
         const TimeSpan length = finish - start;
 
         // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start); time && !event.isScreenShown) {
+        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start, kStartWindow);
+            time && !event.isScreenShown) {
             planner.TryAddStart(event.make(Priority::Start, *time), priority(Priority::Start));
         }
 
@@ -110,6 +119,15 @@ std::vector<EventNotificationData> PostcardFeatureNotifications::Plan(DateTime n
 
 // The deep link.
 
+namespace {
+
+/// A screen opened by a link counts as opened from a reminder.
+std::string ReminderPlacement() {
+    return std::string(events::ToString(events::OpenPlacement::g_event_reminder));
+}
+
+}  // namespace
+
 bool PostcardFeatureDeeplink::IsOpenable(const PostcardEvent& event) const {
     const IPostcardEventPackagesRegistrar* registrar = event.PackagesRegistrar();
     const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
@@ -126,7 +144,7 @@ bool PostcardFeatureDeeplink::TryOpenEvent(uint32_t eventId, PostcardEvent*& fou
         return false;
     }
     found = event;
-    return ui->OpenEventScreen(eventId, "g_event_reminder");
+    return ui->OpenEventScreen(eventId, ReminderPlacement());
 }
 
 bool PostcardFeatureDeeplink::TryOpenAny(PostcardEvent*& found) {
@@ -137,7 +155,7 @@ bool PostcardFeatureDeeplink::TryOpenAny(PostcardEvent*& found) {
         if (!IsOpenable(*event)) continue;
         // The first event that may open decides: one still held back by its gradual launch opens none.
         if (!event->MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed)) return false;
-        if (ui->OpenEventScreen(event->EventId(), "g_event_reminder")) {
+        if (ui->OpenEventScreen(event->EventId(), ReminderPlacement())) {
             found = event.get();
             return true;
         }

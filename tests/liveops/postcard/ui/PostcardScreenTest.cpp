@@ -250,6 +250,121 @@ TEST_F(PostcardScreenTest, ASingleAffordableTileWaitsForThePlayButton) {
     EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::Open);
 }
 
+TEST_F(PostcardScreenTest, ATileBoughtWithThePlayButtonSpringsItsLockerAndHides) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(5, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    ASSERT_EQ(tiles.size(), 4u);
+    PostcardLevelView& bought = *tiles[0];
+    ASSERT_EQ(screen.SelectedLevelView(), &bought);
+
+    screen.OnPlayButtonClick();
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 1u);
+    EXPECT_FALSE(screen.IsNavigationEnabled());
+    // The keys land, the shackle springs, and the tile shrinks away only after its jump has begun.
+    for (int step = 0; step < 80 && !bought.IsHiding(); ++step) FastForward(0.05);
+    ASSERT_TRUE(bought.IsHiding());
+    EXPECT_GT(bought.HideRoot()->LocalScale().x, 0.5f);
+    // Cut short, the spring's hide ends at once rather than running on unowned.
+    bought.TryStopAnimation();
+    EXPECT_FALSE(bought.IsHiding());
+    EXPECT_FLOAT_EQ(bought.HideRoot()->LocalScale().x, 0);
+    ASSERT_NE(bought.LockerRoot(), nullptr);
+    EXPECT_FLOAT_EQ(bought.LockerRoot()->LocalScale().x, 0);
+
+    // Left to itself a purchase hides its tile and hands the selection and the button on.
+    event.Progress().Currency().SetCurrency(4, true);
+    screen.OnPlayButtonClick();
+    PostcardLevelView& second = *tiles[1];
+    FastForward(5);
+    EXPECT_FALSE(second.IsHiding());
+    EXPECT_FLOAT_EQ(second.HideRoot()->LocalScale().x, 0);
+    EXPECT_FLOAT_EQ(second.LockerRoot()->LocalScale().x, 0);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+}
+
+TEST_F(PostcardScreenTest, AfterABatchThePlayButtonBuysTheNextTileNotOneAlreadyOpen) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(10, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    ASSERT_TRUE(screen.IsUnlocking());
+    FastForward(5);
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 2u);
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[2].Get());
+    EXPECT_EQ(screen.PlayButton()->PriceText(), "4");
+
+    event.Progress().Currency().SetCurrency(4, true);
+    screen.OnPlayButtonClick();
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 3u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 0u);
+    FastForward(5);
+    EXPECT_FLOAT_EQ(tiles[2]->HideRoot()->LocalScale().x, 0);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[3].Get());
+}
+
+TEST_F(PostcardScreenTest, KeysLeftAfterAStageRewardOpenTilesOnTheNextCard) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 4}, true));
+    event.Progress().Currency().SetCurrency(12, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(PostcardEventScreenVc::kOnboardingDelay + 0.1);
+    ASSERT_TRUE(screen.IsUnlocking());
+    // The batch, the first card's win and its hold, then the rewards popup.
+    FastForward(9);
+    EXPECT_EQ(event.Progress().CurrentStageIndex(), 1u);
+    ASSERT_FALSE(_ui->opened.empty());
+    EXPECT_EQ(_ui->opened.back(), "reward:ge_screen");
+    const auto& cards = screen.Viewer()->StageViews();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[1]->LevelViews().size(), 4u);
+
+    _ui->CloseTop();
+    FastForward(PostcardEventScreenVc::kMoveDuration + 0.1);
+    EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+    EXPECT_TRUE(screen.IsUnlocking());
+    FastForward(5);
+    EXPECT_EQ(event.Progress().CurrentStageCompletedCounter(), 2u);
+    EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 0u);
+    EXPECT_EQ(screen.SelectedLevelView(), cards[1]->LevelViews()[2].Get());
+    EXPECT_TRUE(screen.IsNavigationEnabled());
+}
+
+TEST_F(PostcardScreenTest, ALevelWonOnALaterCardShowsItsTileOpenThere) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 2}));
+    Complete(event, {"s0_0"});
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        FastForward(6);
+        ASSERT_FALSE(_ui->opened.empty());
+        _ui->CloseTop();
+        FastForward(1);
+        EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+        EXPECT_TRUE(screen.IsControlsWired());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+    Complete(event, {"s1_0"});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+    EXPECT_EQ(screen.Viewer()->SelectedSlideIndex(), 1);
+    const auto& tiles = screen.Viewer()->StageViews()[1]->LevelViews();
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(tiles[0]->Level().state, PostcardLevelState::Complete);
+    EXPECT_EQ(screen.SelectedLevelView(), tiles[1].Get());
+    EXPECT_TRUE(screen.IsControlsWired());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));

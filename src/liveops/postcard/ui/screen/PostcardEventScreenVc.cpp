@@ -739,7 +739,9 @@ void PostcardEventScreenVc::DoBatchAnimation(std::vector<PostcardLevelView*> til
         }
         uint32_t price = 0;
         // The tiles were chosen because the balance pays for them.
-        event->TryPurchaseLevel(tile->Level().stageIndex, tile->Level().localLevelIndex, price);
+        if (event->TryPurchaseLevel(tile->Level().stageIndex, tile->Level().localLevelIndex, price)) {
+            tile->MarkComplete();
+        }
         spent += price;
         if (i > 0) _unlockSequence.InsertCallback(s.BatchSelectDelay, {tile, [tile] { tile->SelectAnimateBatch(); }});
         if (Tween jump = tile->GetLockerSpringUnlockAnimation()) {
@@ -859,6 +861,7 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
         OpenGetMoreCurrencyPopup();
         return;
     }
+    tile->MarkComplete();
     tile->StopSelectAnimation();
     _isComplete = event->Progress().IsComplete();
     SetNavigationEnabled(false);

@@ -274,17 +274,22 @@ void PostcardLevelView::StartPulse() {
 void PostcardLevelView::AnimateHide(int sortingOrder, float durationMultiplier) {
     _selection.Kill();
     _hideSequence.Kill();
+    _hideSequence = BuildHideSequence(sortingOrder, durationMultiplier);
+    _stopSelectionFlag = true;
+}
+
+Sequence PostcardLevelView::BuildHideSequence(int sortingOrder, float durationMultiplier) {
     Canvas* layer = GetNode()->GetOrAddComponent<Canvas>();
     layer->SetOverrideSorting(true);
     layer->SortAt(sortingOrder + _animationSettings.AdditionalSortingOrder - 1);
-    _hideSequence = Sequence::Create(GetNode());
-    _hideSequence.SetLink(GetNode());
+    Sequence hide = Sequence::Create(GetNode());
+    hide.SetLink(GetNode());
     if (_rootRt) {
-        _hideSequence.Insert(0, tween::Scale(_rootRt, 0, _animationSettings.LockerScaleDuration * durationMultiplier)
-                                    .SetEase(Utils::DefaultCurve()));
+        hide.Insert(0, tween::Scale(_rootRt, 0, _animationSettings.LockerScaleDuration * durationMultiplier)
+                           .SetEase(Utils::DefaultCurve()));
     }
-    _hideSequence.OnComplete({this, &PostcardLevelView::FinishHide});
-    _stopSelectionFlag = true;
+    hide.OnComplete({this, &PostcardLevelView::FinishHide});
+    return hide;
 }
 
 void PostcardLevelView::FinishHide() {
@@ -303,16 +308,12 @@ Tween PostcardLevelView::GetLockerSpringUnlockAnimation() {
 void PostcardLevelView::HideWithLockerSpring(int sortingOrder) {
     _selection.Kill();
     _hideSequence.Kill();
-    Sequence outer = Sequence::Create(GetNode());
-    outer.SetLink(GetNode());
-    if (Tween jump = GetLockerSpringUnlockAnimation()) outer.Insert(0, jump);
-    outer.InsertCallback(0.6f, {this, [this, sortingOrder] {
-                                    // The inner hide runs on its own so that `TryStopAnimation` can complete both.
-                                    const Sequence keep = _hideSequence;
-                                    AnimateHide(sortingOrder, 1);
-                                    (void)keep;
-                                }});
-    _hideSequence = outer;
+    // The hide is nested in the spring's sequence, so that the shackle's jump plays out under it and completing the
+    // one completes the other.
+    _hideSequence = Sequence::Create(GetNode());
+    _hideSequence.SetLink(GetNode());
+    if (Tween jump = GetLockerSpringUnlockAnimation()) _hideSequence.Insert(0, jump);
+    _hideSequence.Insert(kSpringHideDelay, BuildHideSequence(sortingOrder, 1));
     _stopSelectionFlag = true;
 }
 

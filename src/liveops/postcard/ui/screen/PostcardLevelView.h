@@ -22,6 +22,8 @@ public:
     /// A tile is laid out for a cell of this side.
     static constexpr float kCellSide = 80;
     static constexpr float kRelativeSize = 1 / kCellSide;
+    /// The shackle jumps alone this long before the tile starts to shrink.
+    static constexpr float kSpringHideDelay = 0.6f;
 
     static ui::Element Template(const PostcardLevelViewTemplateSettings& look,
                                 std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
@@ -53,6 +55,11 @@ public:
     void StopSelectAnimation() { _stopSelectionFlag = true; }
 
     const PostcardLevelProgressData& Level() const { return _level; }
+    /// The tile's level was bought: its record here follows the progress's, so the next tile to buy is another.
+    void MarkComplete() {
+        _level.state = PostcardLevelState::Complete;
+        _level.levelProgress = 1;
+    }
     PostcardStageView* Parent() const { return _parent; }
     bool IsNewLevel() const { return _isNewLevel; }
     Node* LockerRt() const { return _icon ? _icon->GetNode() : nullptr; }
@@ -80,6 +87,7 @@ private:
     void StartPulse();
     /// Shared steps of both select animations; false while the tile hides.
     bool PrepareSelect();
+    Sequence BuildHideSequence(int sortingOrder, float durationMultiplier);
     void FinishHide();
 
     std::shared_ptr<const PostcardLevelViewSettings> _viewSettings;
