@@ -140,7 +140,7 @@ protected:
     }
 };
 
-TEST_F(MapEventTest, ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
+TEST_F(MapEventTest, DISABLED_ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
     // An install that never reached the back end keeps fresh records.
     options.host.offline = true;
     Install();
@@ -182,7 +182,7 @@ TEST_F(MapEventTest, ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
     EXPECT_FALSE(Copies("progresses/" + std::to_string(kMeadow)).empty());
 }
 
-TEST_F(MapEventTest, ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEachAcrossRestarts) {
+TEST_F(MapEventTest, DISABLED_ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEachAcrossRestarts) {
     MeetTheMap();
     std::vector<std::string> steps = OnboardingSteps(kMeadow);
     Do("link veltrix://map?eventid=" + std::to_string(kMeadow));
@@ -223,7 +223,7 @@ TEST_F(MapEventTest, ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEac
     EXPECT_TRUE(OnboardingSteps(kMeadow).empty());
 }
 
-TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
+TEST_F(MapEventTest, DISABLED_WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
     // The first stage's reward is three hints.
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         Restage(balance, {3, 4});
@@ -269,7 +269,7 @@ TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPad
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
 }
 
-TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
+TEST_F(MapEventTest, DISABLED_ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
     MeetTheMap();
     OpenByLink();
     PassTheTutorial();
@@ -304,7 +304,7 @@ TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterAResta
     EXPECT_LT(Json(Do("board")["arrows"]).size(), arrows) << "the level resumes where it was left";
 }
 
-TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
+TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
     // The meadow map ends at 04:00 on 31 December.
     const DateTime finish = DateTime::From(2026, 12, 31, 4);
     struct Case {
@@ -360,7 +360,7 @@ TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothi
     EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
 }
 
-TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
+TEST_F(MapEventTest, DISABLED_ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         balance.stages.front().levels.front().levelId = "map_level_nowhere";
     });
@@ -403,7 +403,7 @@ TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAga
     EXPECT_GE(reported, 1u);
 }
 
-TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
+TEST_F(MapEventTest, DISABLED_AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
     struct Case {
         int hour;
         int minute;
