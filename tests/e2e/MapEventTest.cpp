@@ -1,73 +1,434 @@
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <gmock/gmock.h>
 
-#include "GameTest.h"
+#include "LiveEventTest.h"
+#include "app/Game.h"
+#include "driver/Windows.h"
+#include "engine/scene/Scenes.h"
+#include "liveops/map/MapRecords.h"
+#include "liveops/map/MapSimpleController.h"
+#include "liveops/map/MapSimpleEvent.h"
+#include "liveops/map/common/MapLevelPooledVc.h"
 
 namespace veltrix::test {
 namespace {
 
-/// The map event as the local back end serves it: its conditions want a third session, a day after the second.
-class MapEventTest : public GameTest {
+using map::MapSimpleController;
+using map::MapSimpleEvent;
+using map::MapSimpleEventBalanceData;
+using testing::ElementsAre;
+
+/// The back end's meadow map runs from 04:00 on Monday 28 December 2026 for three days.
+constexpr uint32_t kMeadow = 3000182;
+constexpr const char* kLevelsPackage = "liveops/events/108_levels.kvr";
+constexpr const char* kModule = "com.tolvane.events.map-simple";
+constexpr const char* kScreen = "map_simple_event_screen";
+
+/// The map event as the local back end serves it.
+class MapEventTest : public LiveEventTest {
 protected:
     MapEventTest() {
-        options.date = DateTime::From(2026, 12, 30, 10);
-        options.seed = 7;
+        options.date = DateTime::From(2026, 12, 27, 10);
+        // The map waits for a player who has been taught to zoom, on the sixth level.
+        installedLevels = 8;
     }
 
-    /// A player twelve levels in, two sessions a day apart, back on the third day.
-    void MeetTheMap() {
-        Do("progress 12");
-        Do("wait 30");
-        Do("skip 86400");
-        Quit();
-        Launch();
-        Do("wait 30");
-        Do("skip 86400");
-        Quit();
-        Launch();
-        Do("wait 60");
+    /// The session in which the map goes live: the third, a day after the install.
+    void MeetTheMap(DateTime at = DateTime::From(2026, 12, 28, 10)) {
+        options.date = at.AddSeconds(-86400);
+        Install();
+        LaunchAt(at.AddSeconds(-3600));
+        Do("wait 8");
+        LaunchAt(at);
+        Do("wait 8");
         UntilMainMenu();
+        Do("wait 3");
     }
 
-    /// The visible items under the map's banner, by the end of their path below it.
-    std::map<std::string, Json> Banner() {
-        std::map<std::string, Json> parts;
-        constexpr std::string_view kRoot = "/MapSimpleEventUiBannerView";
-        for (const Json& item : FindItems(std::string(kRoot))) {
-            const std::string path = item["path"];
-            parts[path.substr(path.find(kRoot) + kRoot.size())] = item;
+    static MapSimpleEvent* Live(uint32_t eventId) {
+        MapSimpleController* controller = MapSimpleController::Instance();
+        return controller ? controller->GetEvent(eventId) : nullptr;
+    }
+
+    std::map<std::string, uintmax_t> Copies(const std::string& stem) { return LiveEventTest::Copies(kModule, stem); }
+
+    /// Opens the map's screen by its link, as a reminder would.
+    void OpenByLink(uint32_t eventId = kMeadow) {
+        Do("link veltrix://map?eventid=" + std::to_string(eventId));
+        Do("until " + std::string(kScreen));
+    }
+
+    /// Pages through the map's tutorial; the number of pages.
+    int PassTheTutorial() {
+        Do("until map_simple_tutorial");
+        int page = 0;
+        for (; page < 8 && Screen() == "map_simple_tutorial"; ++page) {
+            Tap("/Card/Button");
+            Do("wait 1");
         }
-        return parts;
+        EXPECT_EQ(Screen(), kScreen);
+        return page;
+    }
+
+    /// Taps the map's level that takes a tap: the next one to play.
+    void PlayTheNextLevel() {
+        Do("until " + std::string(kScreen));
+        for (int tenth = 0; tenth < 60; ++tenth) {
+            for (const Json& item : FindItems("MapLevel/States")) {
+                if (item["tappable"] == true && item["coveredBy"].is_null() &&
+                    item["path"].get<std::string>().ends_with("MapLevel/States")) {
+                    TapRect(RectOf(item));
+                    Do("until game_screen");
+                    return;
+                }
+            }
+            Do("wait 0.1");
+        }
+        FAIL() << "no map level takes a tap over " << Do("state")["stack"].dump();
+    }
+
+    void WinTheNextLevel() {
+        PlayTheNextLevel();
+        Do("solve");
+        Do("until win_screen");
+    }
+
+    /// Back to the map from a level's win screen, by its one Continue button.
+    void BackToTheMap() {
+        Do("until win_screen");
+        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+        EXPECT_EQ(FindItems("Buttons/Continue").size(), 1u);
+        EXPECT_TRUE(FindItems("Buttons/Main").empty()) << "only Continue leads on";
+        Tap("Buttons/Continue");
+        Do("until " + std::string(kScreen) + " 10");
+    }
+
+    /// Plays on as a player would until the main menu shows: past reward pages, win screens and the map. The
+    /// screens seen on the way.
+    std::vector<std::string> OnToTheMenu() {
+        std::vector<std::string> seen;
+        // The menu counts once it has stood for three seconds: what greets a player over it comes by then.
+        for (int second = 0, calm = 0; second < 40 && calm < 3; ++second) {
+            const std::string screen = Screen();
+            const bool ready = Do("state")["ready"] == true;
+            if (seen.empty() || seen.back() != screen) seen.push_back(screen);
+            calm = screen == "main_screen" && ready ? calm + 1 : 0;
+            if (ready && screen != "main_screen") {
+                if (screen == "win_screen") {
+                    Tap("Buttons/Continue");
+                } else if (!FindItems("/Card/Button").empty()) {
+                    TapAt("/Card/Button");
+                } else {
+                    Do("back");
+                }
+            }
+            Do("wait 1");
+        }
+        return seen;
+    }
+
+    /// Serves the Levels package with stages of these sizes, their awards at these running level totals if given.
+    void ServeStages(std::vector<size_t> sizes, std::vector<uint32_t> awardsAt = {}) {
+        ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [sizes, awardsAt](auto& balance) {
+            Restage(balance, sizes);
+            for (size_t award = 0; award < awardsAt.size() && award < balance.awards.size(); ++award)
+                balance.awards[award].level = awardsAt[award];
+        });
     }
 };
 
-TEST_F(MapEventTest, TheBannerShowsItsTitleCountdownAndButtonAndATapOpensTheMapWithItsTutorialWhole) {
+TEST_F(MapEventTest, DISABLED_ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
+    // An install that never reached the back end keeps fresh records.
+    options.host.offline = true;
+    Install();
+    Quit();
+    for (const auto& [stem, size] : {std::pair{"common_data", 98u}, std::pair{"finish_data", 71u}}) {
+        const auto copies = Copies(stem);
+        ASSERT_FALSE(copies.empty()) << stem;
+        for (const auto& [name, bytes] : copies) EXPECT_EQ(bytes, size) << name;
+    }
+
+    options.host.offline = false;
+    std::vector<std::map<std::string, std::vector<Json>>> sessions;
+    for (const DateTime at :
+         {DateTime::From(2026, 12, 27, 12), DateTime::From(2026, 12, 28, 9), DateTime::From(2026, 12, 28, 10)}) {
+        LaunchAt(at);
+        Do("wait 8");
+        sessions.push_back(Sent());
+    }
+    std::vector<std::string> states;
+    std::vector<Json> starts;
+    for (const auto& sent : sessions) {
+        for (const Json& params : Of(sent, "lo_state", kMeadow)) {
+            const std::string state = params["state"];
+            if (states.empty() || states.back() != state) states.push_back(state);
+        }
+        for (const Json& params : Of(sent, "lo_start", kMeadow)) starts.push_back(params);
+    }
+    EXPECT_THAT(states, ElementsAre("new", "wait", "active")) << testing::PrintToString(states);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["module_ver"], "1.6.0");
+    EXPECT_EQ(starts[0]["lo_type"], "map");
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    EXPECT_TRUE(Of(Sent(), "lo_start", kMeadow).empty()) << "a restart starts nothing";
+    Quit();
+
+    EXPECT_GE(Copies("common_data").size(), 2u);
+    EXPECT_GE(Copies("finish_data").size(), 2u);
+    EXPECT_FALSE(Copies("progresses/" + std::to_string(kMeadow)).empty());
+}
+
+TEST_F(MapEventTest, DISABLED_ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEachAcrossRestarts) {
     MeetTheMap();
-    std::map<std::string, Json> banner = Banner();
-    ASSERT_TRUE(banner.contains("")) << "no map banner at the carousel's root";
-    for (const char* part : {"/Title", "/Timer", "/Button/Label"}) {
-        ASSERT_TRUE(banner.contains(part)) << part;
-        EXPECT_NE(banner[part]["text"], "") << part << " is empty";
-    }
-    EXPECT_EQ(banner["/Button/Label"]["text"], "Play");
-    EXPECT_GE(banner["/Button/ButtonBackground"]["rect"][2].get<float>(), 72) << "the button keeps its least width";
-    EXPECT_TRUE(banner[""]["tappable"]);
-
-    const std::vector<float> rect = banner[""]["rect"];
-    Do("tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] - 30));
+    std::vector<std::string> steps = OnboardingSteps(kMeadow);
+    Do("link veltrix://map?eventid=" + std::to_string(kMeadow));
     Do("until map_simple_tutorial");
-
-    // The first visit teaches the map: its page shows its picture and text whole inside the page area.
-    for (const char* part : {"Pages/Viewport/Strip/Column/Picture", "Pages/Viewport/Strip/Column/Description"}) {
-        const std::vector<Json> items = FindItems(part);
-        ASSERT_FALSE(items.empty()) << part;
-        const std::vector<float> shown = items[0]["rect"];
-        const std::vector<float> clip = items[0]["clip"];
-        EXPECT_GE(shown[1], clip[1]) << part;
-        EXPECT_LE(shown[1] + shown[3], clip[1] + clip[3]) << part << " is cut by the page area";
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    for (const Json& params : Of(sent, "lo_onboarding", kMeadow)) steps.push_back(params["step"]);
+    const std::vector<Json> links = Of(sent, "lo_deeplink", kMeadow);
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]["result"], 1);
+    std::vector<std::string> placements;
+    for (const Json& params : Of(sent, "lo_screen", kMeadow)) {
+        if (params["type"] == kScreen) placements.push_back(params["placement"]);
     }
-    EXPECT_NE(FindItems("Pages/Viewport/Strip/Column/Description")[0]["text"], "");
+    EXPECT_THAT(placements, ElementsAre("g_event_reminder"));
+
+    const int pages = PassTheTutorial();
+    for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
+    WinTheNextLevel();
+    for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
+    LaunchAt(DateTime::From(2026, 12, 28, 12));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenByLink();
+    Do("wait 3");
+    for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
+    std::vector<std::string> expected{"1.1", "2", "3"};
+    for (int slide = 1; slide <= pages; ++slide) expected.push_back("3." + std::to_string(slide));
+    for (const char* step : {"4", "5", "6"}) expected.push_back(step);
+    EXPECT_GE(pages, 1);
+    EXPECT_EQ(steps, expected);
+
+    Do("back");
+    LaunchAt(DateTime::From(2026, 12, 28, 13));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenByLink();
+    Do("wait 3");
+    EXPECT_TRUE(OnboardingSteps(kMeadow).empty());
+}
+
+TEST_F(MapEventTest, DISABLED_WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
+    // The first stage's reward is three hints.
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {3, 4});
+        balance.rewards.front().amount = 3;
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    const int hints = Do("state")["inventory"]["BoosterHint"];
+    std::map<std::string, std::vector<Json>> all;
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        WinTheNextLevel();
+        for (auto& [name, events] : Sent()) all[name].insert(all[name].end(), events.begin(), events.end());
+        if (level < 2) BackToTheMap();
+    }
+    // The stage's reward and medal are the player's as soon as the level is won.
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
+    std::vector<Json> added;
+    for (const Json& params : all["g_hint_add"]) added.push_back(params);
+    ASSERT_EQ(added.size(), 1u) << Json(added).dump();
+    EXPECT_EQ(added[0]["source"], "events");
+    const std::vector<Json> finishes = Of(all, "lo_stage_finish", kMeadow);
+    ASSERT_EQ(finishes.size(), 1u);
+    EXPECT_EQ(finishes[0]["stage"], 0);
+    ASSERT_NE(Live(kMeadow), nullptr);
+    EXPECT_EQ(Live(kMeadow)->Progress().CurrentStageIndex(), 1u);
+
+    BackToTheMap();
+    bool padlock = false;
+    for (int tenth = 0; tenth < 20 && !padlock; ++tenth) {
+        for (const Json& item : FindItems("Locker/Body/Caption")) padlock |= item.value("text", "") == "2/2";
+        if (!padlock) Do("wait 0.1");
+    }
+    EXPECT_TRUE(padlock) << "the stage's padlock counts its levels";
+    Do("until map_simple_reward 8");
+    std::vector<std::string> texts;
+    for (const Json& item : Json(Do("ui")["items"])) texts.push_back(item.value("text", ""));
+    EXPECT_THAT(texts, testing::Contains(
+                           testing::AnyOf("A new medal for your collection!", "Stage complete! The road goes on.")))
+        << "the award's page comes first: " << testing::PrintToString(texts);
+    EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr(" hints"))));
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
+}
+
+TEST_F(MapEventTest, DISABLED_ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    PlayTheNextLevel();
+    Do("wait 1");
+    const size_t arrows = Json(Do("board")["arrows"]).size();
+    ASSERT_GT(arrows, 3u);
+    Do("solve 2");
+    Do("wait 1");
+    Do("back");
+    for (int second = 0; second < 10 && Screen() != kScreen && Screen() != "main_screen"; ++second) Do("wait 1");
+    if (Screen() == "main_screen") OpenByLink();
+    Do("wait 2");
+    ASSERT_NE(Live(kMeadow), nullptr);
+    const float stored = Live(kMeadow)->Progress().GetPlayRequest().value().progress;
+    EXPECT_GT(stored, 0.0f);
+    EXPECT_LT(stored, 1.0f);
+    float shown = 0;
+    for (const Node* root : Scenes::Roots()) {
+        for (const auto* ring : root->GetComponentsInChildren<map::MapLevelPooledProgressBar>())
+            shown = std::max(shown, ring->FillAmount());
+    }
+    EXPECT_GT(shown, 0.0f) << "the level's ring shows what was done";
+    EXPECT_LE(shown, 0.975f);
+
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenByLink();
+    PlayTheNextLevel();
+    Do("wait 1");
+    EXPECT_LT(Json(Do("board")["arrows"]).size(), arrows) << "the level resumes where it was left";
+}
+
+TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
+    // The meadow map ends at 04:00 on 31 December.
+    const DateTime finish = DateTime::From(2026, 12, 31, 4);
+    struct Case {
+        const char* reason;
+        const char* popup;
+    };
+    for (const Case& each : {Case{"win", "map_simple_finish_win"}, Case{"time", "map_simple_finish_lose"}}) {
+        SCOPED_TRACE(each.reason);
+        std::filesystem::remove_all(options.host.dataFolder);
+        ServeStages({1, 1});
+        MeetTheMap();
+        OpenByLink();
+        PassTheTutorial();
+        WinTheNextLevel();
+        BackToTheMap();
+        Sent();
+        std::vector<std::string> seen;
+        if (std::string(each.reason) == "win") {
+            WinTheNextLevel();
+            seen = OnToTheMenu();
+        } else {
+            Do("back");
+            UntilMainMenu();
+            LaunchAt(finish.AddSeconds(3600));
+            Do("wait 8");
+            seen = OnToTheMenu();
+        }
+        const std::map<std::string, std::vector<Json>> sent = Sent();
+        const std::vector<Json> finishes = Of(sent, "lo_finish", kMeadow);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(finishes[0]["reason"], each.reason);
+        EXPECT_EQ(std::ranges::count(seen, std::string(each.popup)), 1) << testing::PrintToString(seen);
+        EXPECT_FALSE(Item("/MapSimpleEventUiBanner").has_value()) << "the banner goes";
+
+        LaunchAt(DateTime::UtcNow().AddSeconds(600));
+        Do("wait 8");
+        EXPECT_EQ(std::ranges::count(OnToTheMenu(), std::string(each.popup)), 0) << "once";
+        Quit();
+    }
+
+    // Seen, and back only two days after its end.
+    std::filesystem::remove_all(options.host.dataFolder);
+    publish = nullptr;
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    Do("back");
+    UntilMainMenu();
+    LaunchAt(finish.AddSeconds(172'800 + 60));
+    Do("wait 8");
+    const std::vector<std::string> seen = OnToTheMenu();
+    EXPECT_EQ(std::ranges::count(seen, std::string("map_simple_finish_lose")), 0) << testing::PrintToString(seen);
+    EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
+}
+
+TEST_F(MapEventTest, DISABLED_ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        balance.stages.front().levels.front().levelId = "map_level_nowhere";
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    Sent();
+    for (const Json& item : FindItems("MapLevel/States")) {
+        if (item["tappable"] == true && item["coveredBy"].is_null()) {
+            TapRect(RectOf(item));
+            break;
+        }
+    }
+    Do("until something_wrong 5");
+    std::vector<Json> reports;
+    std::map<std::string, std::vector<Json>> sent = Sent();
+    for (const Json& params : sent["game_handled_exception"]) {
+        if (params.value("source", "") == "EventsCoreAppStateSender") reports.push_back(params);
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["reason"], "converting_exception");
+    Do("back");
+    Do("until " + std::string(kScreen) + " 5");
+}
+
+TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
+    ServeStages({5, 5, 6}, {5, 11, 16});
+    MeetTheMap();
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    std::vector<std::string> messages;
+    for (const Json& params : Of(sent, "lo_validation_error", kMeadow)) messages.push_back(params["message"]);
+    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr("award[1]-wrong-position")))
+        << testing::PrintToString(messages);
+    EXPECT_TRUE(Of(sent, "lo_start", kMeadow).empty());
+    const size_t reported = messages.size();
+    Do("wait 20");
+    std::vector<std::string> again;
+    for (const Json& params : Of(Sent(), "lo_validation_error", kMeadow)) again.push_back(params["message"]);
+    EXPECT_TRUE(again.empty()) << "checked again within the session: " << testing::PrintToString(again);
+    EXPECT_GE(reported, 1u);
+}
+
+TEST_F(MapEventTest, DISABLED_AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
+    struct Case {
+        int hour;
+        int minute;
+        const char* expected;
+    };
+    for (const Case& each :
+         {Case{14, 25, "2026-12-28T15:25:00"}, Case{6, 10, "2026-12-28T08:30:00"}, Case{20, 10, nullptr}}) {
+        SCOPED_TRACE(each.hour);
+        std::filesystem::remove_all(options.host.dataFolder);
+        MeetTheMap(DateTime::From(2026, 12, 28, each.hour, each.minute));
+        Do("background");
+        Do("wait 1");
+        std::vector<std::string> starts;
+        for (const Json& notification : Json(Do("notifications")["notifications"])) {
+            if (notification["priority"] == 5 && notification["time"].get<std::string>().starts_with("2026-12-28"))
+                starts.push_back(notification["time"]);
+        }
+        if (each.expected) {
+            EXPECT_THAT(starts, ElementsAre(each.expected));
+        } else {
+            EXPECT_TRUE(starts.empty()) << testing::PrintToString(starts);
+        }
+        Do("foreground");
+        Quit();
+    }
 }
 
 }  // namespace

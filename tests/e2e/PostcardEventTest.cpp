@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "GameTest.h"
+#include "LiveEventTest.h"
 #include "app/Game.h"
 #include "driver/Windows.h"
 #include "engine/scene/Scenes.h"
@@ -16,11 +16,6 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
-#include "net/kvr/HashValue.h"
-#include "net/kvr/KvrReader.h"
-#include "net/kvr/KvrWriter.h"
-#include "server/LocalServer.h"
-#include "storage/Serializer.h"
 
 namespace veltrix::test {
 namespace {
@@ -36,7 +31,7 @@ constexpr uint32_t kSeaside = 2000078;
 constexpr uint32_t kAlpine = 6000078;
 constexpr const char* kLevelsPackage = "liveops/events/107_levels.kvr";
 constexpr const char* kAlpineLevelsPackage = "liveops/events/107_levels_alpine.kvr";
-const std::filesystem::path kModule = "files/save/ops/com.tolvane.events.postcard";
+constexpr const char* kModule = "com.tolvane.events.postcard";
 
 /// A stage of a fixture balance: its number of levels, taken in turn from the package's own, and in the keys mode
 /// the price of each.
@@ -45,27 +40,10 @@ struct StageShape {
     uint32_t price = 0;
 };
 
-/// The postcard event as the local back end serves it. Its conditions want a second session on a later day than the
-/// install, so every test installs the day before it meets the event.
-class PostcardEventTest : public GameTest {
+/// The postcard event as the local back end serves it.
+class PostcardEventTest : public LiveEventTest {
 protected:
     PostcardEventTest() { options.date = DateTime::From(2026, 12, 27, 10); }
-
-    /// Starts the game at that date, with the fixture's packages served in place of the shipped ones.
-    void LaunchAt(DateTime date) {
-        Quit();
-        options.date = date;
-        Launch();
-        if (publish) publish(*GetDriver().GetGame().Server());
-    }
-
-    /// The install: a player a few levels in.
-    void Install() {
-        LaunchAt(*options.date);
-        Do("progress 3");
-        Do("wait 5");
-        Do("until main_screen");
-    }
 
     /// The session in which the event goes live, a day after the install.
     void MeetTheEvent(DateTime at = DateTime::From(2026, 12, 28, 10)) {
@@ -78,27 +56,6 @@ protected:
         Do("wait 3");
     }
 
-    std::string Screen() { return Do("state")["screen"]; }
-
-    /// The analytics sent since the last call, by name.
-    std::map<std::string, std::vector<Json>> Sent() {
-        std::map<std::string, std::vector<Json>> found;
-        for (const Json& event : Json(Do("events")["events"])) found[event["name"]].push_back(event["params"]);
-        return found;
-    }
-
-    /// The parameters of each of these analytics of that event.
-    static std::vector<Json> Of(const std::map<std::string, std::vector<Json>>& sent, const std::string& name,
-                                uint32_t eventId) {
-        std::vector<Json> found;
-        if (const auto each = sent.find(name); each != sent.end()) {
-            for (const Json& params : each->second) {
-                if (params.value("uid", Json()) == Json(eventId)) found.push_back(params);
-            }
-        }
-        return found;
-    }
-
     static postcard::PostcardEventScreenVc* TheScreen() {
         return dynamic_cast<postcard::PostcardEventScreenVc*>(ui::WindowsManager::Current()->GetTop());
     }
@@ -108,48 +65,7 @@ protected:
         return controller ? controller->GetEvent(eventId) : nullptr;
     }
 
-    static Rect RectOf(const Json& item) {
-        const Json& rect = item["rect"];
-        return Rect{rect[0].get<float>(), rect[1].get<float>(), rect[2].get<float>(), rect[3].get<float>()};
-    }
-
-    /// The first visible item whose path ends so.
-    std::optional<Json> Item(const std::string& pathEnd) {
-        for (const Json& item : FindItems(pathEnd)) {
-            if (item["path"].get<std::string>().ends_with(pathEnd)) return item;
-        }
-        return std::nullopt;
-    }
-
-    /// Taps what that path names once it shows, within a few seconds; throws, naming the screen, if it never does.
-    void Tap(const std::string& pathPart) {
-        for (int tenth = 0; tenth < 50 && FindItems(pathPart).empty(); ++tenth) Do("wait 0.1");
-        if (FindItems(pathPart).empty()) {
-            throw std::runtime_error("nothing shows " + pathPart + " over " + Do("state")["stack"].dump());
-        }
-        TapAt(pathPart);
-    }
-
-    void TapRect(const Rect& rect) {
-        Do("tap " + std::to_string(rect.x + rect.width / 2) + " " + std::to_string(rect.y + rect.height / 2));
-    }
-
-    /// Brings the postcard's banner into view and taps it.
-    void TapBanner() {
-        for (int swipe = 0; swipe < 4; ++swipe) {
-            const std::optional<Json> banner = Item("/PostcardEventUiBanner");
-            ASSERT_TRUE(banner.has_value()) << "no postcard banner";
-            const Rect rect = RectOf(*banner);
-            const float width = Do("state").value("width", 390.0f);
-            if (rect.x >= 0 && rect.Max().x <= width) {
-                Do("tap " + std::to_string(rect.x + rect.width / 2) + " " + std::to_string(rect.Max().y - 30));
-                return;
-            }
-            Do(rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
-            Do("wait 2");
-        }
-        FAIL() << "the postcard banner never came into view";
-    }
+    void TapBanner() { LiveEventTest::TapBanner("/PostcardEventUiBanner"); }
 
     /// Pages through the event's tutorial as a player would; the number of pages.
     int PassTheTutorial() {
@@ -178,62 +94,21 @@ protected:
         Do("until win_screen");
     }
 
-    /// The "step" of every "lo_onboarding" of that event sent since the last call.
-    std::vector<std::string> OnboardingSteps(uint32_t eventId) {
-        std::vector<std::string> steps;
-        for (const Json& params : Of(Sent(), "lo_onboarding", eventId)) steps.push_back(params["step"]);
-        return steps;
-    }
-
-    /// The rotating copies of a record of the module, with their sizes.
-    std::map<std::string, uintmax_t> Copies(const std::string& stem) {
-        std::map<std::string, uintmax_t> copies;
-        const std::filesystem::path file = options.host.dataFolder / kModule / stem;
-        if (!std::filesystem::exists(file.parent_path())) return copies;
-        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-            const std::string name = entry.path().filename().string();
-            if (name.starts_with(file.filename().string() + "_back")) copies[name] = entry.file_size();
-        }
-        return copies;
-    }
+    std::map<std::string, uintmax_t> Copies(const std::string& stem) { return LiveEventTest::Copies(kModule, stem); }
 
     /// Serves a Levels package like the shipped one, whose balance has these stages, taken in order from the
     /// package's levels.
     void ServeStages(const char* package, std::vector<StageShape> stages, uint32_t initialKeys = 0) {
-        publish = [package, stages, initialKeys](server::LocalServer& server) {
-            const std::optional<server::Content> shipped = server.Content().Find(package);
-            ASSERT_TRUE(shipped.has_value()) << package;
-            const net::KvrReader reader = net::KvrReader::FromMemory(shipped->bytes);
-            const uint32_t balanceHash = net::HashValue::Hash("postcard_balance");
-            auto balance = storage::DeserializeContainer<PostcardEventBalanceData>(
-                reader.ReadBody(*reader.FindResource(balanceHash)));
-            std::vector<postcard::PostcardEventBalanceLevel> levels;
-            for (const auto& stage : balance.stages)
-                levels.insert(levels.end(), stage.levels.begin(), stage.levels.end());
-            balance.stages.clear();
-            balance.awards.clear();
-            balance.rewards.clear();
+        ServeBalance<PostcardEventBalanceData>(package, "postcard_balance", [stages, initialKeys](auto& balance) {
+            std::vector<size_t> sizes;
+            for (const StageShape& shape : stages) sizes.push_back(shape.levels);
+            Restage(balance, sizes);
             if (initialKeys) balance.meta.initialKeysValue = initialKeys;
-            size_t next = 0;
-            for (const StageShape& shape : stages) {
-                auto& stage = balance.stages.emplace_back();
-                for (size_t level = 0; level < shape.levels; ++level, ++next) {
-                    stage.levels.push_back(levels.at(next % levels.size()));
-                    if (shape.price) stage.levels.back().unlock = shape.price;
-                }
-                const auto reached = static_cast<uint32_t>(next);
-                balance.awards.push_back(
-                    {.awardValue = static_cast<uint32_t>(balance.stages.size() - 1), .level = reached});
-                balance.rewards.push_back({.rewardType = 1, .level = reached, .amount = 1});
+            for (size_t stage = 0; stage < stages.size(); ++stage) {
+                if (!stages[stage].price) continue;
+                for (auto& level : balance.stages[stage].levels) level.unlock = stages[stage].price;
             }
-            net::KvrWriter writer;
-            reader.ForEachResource([&](const net::KVRResourceHeader& resource) {
-                if (resource.hashName == balanceHash) return;
-                writer.Add(resource.hashName, reader.ReadBody(resource));
-            });
-            writer.Add("postcard_balance", storage::SerializeContainer(balance));
-            server.Content().Publish(package, writer.Build());
-        };
+        });
     }
 
     /// Back to the menu from a core level's win screen: the keys it earned are collected on the way.
@@ -264,8 +139,6 @@ protected:
         }
         ASSERT_EQ(Screen(), "ge_screen");
     }
-
-    std::function<void(server::LocalServer&)> publish;
 };
 
 TEST_F(PostcardEventTest, ANewEventStartsOnceAndKeepsItsRecordsInRotatingCopies) {
