@@ -16,10 +16,4 @@ std::string EventBannerContent::Load(const Bundle& bundle, const std::string& vi
     return {};
 }
 
-std::function<ui::Element()> EventBannerContent::ViewElement(std::string name) const {
-    return [name = std::move(name), source = view] {
-        return ui::Element(name).Finish([source](Node& node) { source->Instantiate(&node); });
-    };
-}
-
 }  // namespace veltrix::events_ui

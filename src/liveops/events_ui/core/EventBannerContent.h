@@ -61,8 +61,6 @@ struct EventBannerContent {
         if (!data) return "Has no BannerData";
         return Load(bundle, data->GetBannerPath(isTablet), data->localizationsPath, data->themesPath);
     }
-    /// The view as an element named `name`, which builds the template under it.
-    std::function<ui::Element()> ViewElement(std::string name) const;
 };
 
 }  // namespace veltrix::events_ui
