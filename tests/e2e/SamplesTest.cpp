@@ -18,8 +18,9 @@ const Vec2Int kSizes[] = {{390, 844}, {320, 568}, {820, 1180}, {1180, 820}};
 constexpr float kSlack = 0.5f;
 
 // The engine's gallery cuts and crowds its texts on purpose, to show how a label gives way; the postcard's developer
-// panel keeps the 36-point buttons of its design, over whose label margins "+all-1" runs.
-constexpr std::string_view kTextExhibits[] = {"EngineGallery/", "/PostcardDebug/"};
+// panel and the map's keep the 36-point buttons of their design, over whose label margins "+all-1" runs.
+constexpr std::string_view kTextExhibits[] = {"EngineGallery/", "/PostcardDebug/",
+                                              "/MapSimpleEventScreenVc/Content/DebugRoot/"};
 // Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
 // a phone, to slide it in.
 constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
