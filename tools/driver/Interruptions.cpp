@@ -33,7 +33,8 @@ void DismissUntil(Driver& driver, const std::string& screenId, const std::functi
     for (double waited = 0; !condition(); waited += kSecondsBetweenLooks) {
         if (waited > kPatienceSeconds) throw std::runtime_error("stuck on " + TopScreen() + " instead of " + screenId);
         if (IsCovered(screenId)) {
-            const std::optional<Vec2> close = FindTappable({"/Close"});
+            // The tournament's notices close only by their OK.
+            const std::optional<Vec2> close = FindTappable({"/Close", "tournaments_ok"});
             close ? driver.Tap(*close) : Input::FeedBack();
         }
         driver.Wait(kSecondsBetweenLooks);
