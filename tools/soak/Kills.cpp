@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -90,7 +91,7 @@ DateTime EpisodeStart(int episode, uint64_t seed) {
 /// An episode ends a while after its holiday is won, or after this many kills, so that both postcard modes come; the
 /// map's episodes a while after the map is finished, or after more kills, as its levels take one child each.
 constexpr int kKillsPerEpisode = 40;
-constexpr int kKillsPerMapEpisode = 70;
+constexpr int kKillsPerMapEpisode = 100;
 
 /// How long a won holiday is kept, killed and restarted before the player starts again on an empty data folder.
 constexpr int kKillsAfterWin = 4;
@@ -260,7 +261,11 @@ int RunKills(const KillOptions& options) {
         bool isRunning = false;
         /// The reports since it began.
         int frames = 0;
-        int longest = 300;
+        /// The longest watched to its end, by what the child plays: a kill lands within that many reports.
+        /// Each event's steps take their own time.
+        std::map<ChildKind, int> longest;
+        /// What the step watched holds, as the child named it.
+        std::string holds;
         int watched = 0;
         int kills = 0;
         int killsBeforeStore = 0;
@@ -277,13 +282,13 @@ int RunKills(const KillOptions& options) {
         int stagesDone = 0;
         std::set<std::string> modes;
     } postcard;
-    // The map's: kills inside its levels, and within a watched step after a level, a stage's end, a medal or the
-    // finish won by the child.
+    // The map's: kills inside its levels, and within a watched step: after the child won its level, and in the steps
+    // that end a stage, give a medal or finish the map.
     struct {
         int watched = 0;
         int kills = 0;
         int killsInLevel = 0;
-        int killsInStep = 0;
+        int killsAfterWin = 0;
         int killsInStage = 0;
         int killsInMedal = 0;
         int killsInFinish = 0;
@@ -317,6 +322,7 @@ int RunKills(const KillOptions& options) {
             if (line->starts_with("animating")) {
                 animation.isRunning = true;
                 animation.frames = 0;
+                animation.holds = Trim(std::string_view(*line).substr(9));
             } else if (line->starts_with("animated ")) {
                 animation.isRunning = false;
                 if (childKind == ChildKind::Postcard) {
@@ -326,7 +332,8 @@ int RunKills(const KillOptions& options) {
                 } else {
                     ++animation.watched;
                 }
-                animation.longest = std::max(animation.longest, animation.frames);
+                int& longest = animation.longest[childKind];
+                longest = std::max(longest, animation.frames);
             }
             if (!until.empty() && line->starts_with(until)) return;
             if (line->starts_with("animat") || line->starts_with("in-level")) continue;
@@ -443,7 +450,9 @@ int RunKills(const KillOptions& options) {
                 follow(*child, kReachReports, "animated");
                 follow(*child, static_cast<int>(random() % 10));
             } else if (animation.isRunning) {
-                follow(*child, static_cast<int>(random() % (animation.longest + 1)));
+                // Until one has been watched to its end, as long as the holiday's longest.
+                const int longest = animation.longest[childKind] > 0 ? animation.longest[childKind] : 300;
+                follow(*child, static_cast<int>(random() % (longest + 1)));
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         } else {
@@ -474,10 +483,11 @@ int RunKills(const KillOptions& options) {
             const MapState& was = childStart.map;
             const MapState& is = finished.map;
             ++map.kills;
-            if (is.eventId == was.eventId && is.levels > was.levels) ++map.killsInStep;
-            if (is.eventId == was.eventId && is.stages > was.stages) ++map.killsInStage;
-            if (is.eventId == was.eventId && is.awards > was.awards) ++map.killsInMedal;
-            if (is.eventId == was.eventId && is.isComplete && !was.isComplete) ++map.killsInFinish;
+            if (is.eventId == was.eventId && is.levels > was.levels) ++map.killsAfterWin;
+            const auto holds = [&](std::string_view what) { return animation.holds.find(what) != std::string::npos; };
+            map.killsInStage += holds("stage");
+            map.killsInMedal += holds("medal");
+            map.killsInFinish += holds("finish");
         } else if (animation.isRunning) {
             ++animation.kills;
             if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
@@ -501,13 +511,15 @@ int RunKills(const KillOptions& options) {
         "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; after the child completed "
         "a tile {}, a stage {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
         "map: {} steps watched to their end, {} kills inside its levels, {} kills within a watched step (after the "
-        "child won a level {}, a stage {}, a medal {}, the finish {}), {} levels won, {} finished, {} faults\n",
+        "child won its level {}; in a step that ends a stage {}, gives a medal {}, finishes the map {}), {} levels "
+        "won, "
+        "{} finished, {} faults\n",
         episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, postcard.watched, postcard.kills, postcard.killsWithKeys,
         postcard.killsInTile, postcard.killsInStage, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
-        fmt::join(postcard.modes, ", "), map.watched, map.killsInLevel, map.kills, map.killsInStep, map.killsInStage,
+        fmt::join(postcard.modes, ", "), map.watched, map.killsInLevel, map.kills, map.killsAfterWin, map.killsInStage,
         map.killsInMedal, map.killsInFinish, map.levels, map.finishes, faults);
     return faults;
 }
@@ -557,7 +569,7 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, std::string_view k
         Report("done", playthrough, owed, line);
         if (map.isInLevel && !std::exchange(wasInLevel, true)) std::cout << "in-level" << std::endl;
         wasInLevel = map.isInLevel;
-        if (watch && !wasWatching && watch->IsWatching()) std::cout << "animating" << std::endl;
+        if (watch && !wasWatching && watch->IsWatching()) std::cout << "animating " << watch->Holds() << std::endl;
         if (watch && watch->TakeEnded()) std::cout << "animated " << watch->Frames() << std::endl;
         std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << " | postcard "
                   << PostcardState::Read().Text() << " | map " << map.Text() << "\n";

@@ -188,6 +188,18 @@ std::string MapStepWatch::Next(Monkey& monkey) {
     return monkey.Next();
 }
 
+std::string MapStepWatch::Holds() const {
+    MapSimpleEvent* event = PlayableMap();
+    if (!event) return {};
+    const map::MapSimpleEventProgressController& progress = event->Progress();
+    std::string holds = "level";
+    // The last level's step opens no stage, yet it ends the last one.
+    if (progress.IsUnwatchedStageChange() || progress.IsComplete()) holds += " stage";
+    if (progress.IsUnwatchedAward()) holds += " medal";
+    if (progress.IsComplete()) holds += " finish";
+    return holds;
+}
+
 void RunMapCommand(const std::string& what) {
     MapSimpleEvent* event = PlayableMap();
     if (!event) throw std::runtime_error("no map event to play");

@@ -50,6 +50,8 @@ map::MapSimpleEvent* PlayableMap();
 class MapStepWatch final : public StepWatch {
 public:
     std::string Next(Monkey& monkey) override;
+    /// "level", with "stage", "medal" and "finish" where the step ends a stage, gives a medal or finishes the map.
+    std::string Holds() const override;
 
 private:
     int _reports = 0;

@@ -71,8 +71,16 @@ std::string Monkey::NextWild() {
     // The menu's banners lead to the live-ops screens: the daily calendar, the tournament's calibration and
     // leaderboards, and each event's screen. Random taps reach them in one action of several hundred, since each is
     // one among the menu's many controls and most are swiped out of sight.
-    if (driver::TopScreen() == "main_screen" && Chance(0.2)) {
+    if (driver::TopScreen() == "main_screen" && Chance(0.25)) {
         if (const std::optional<std::string> banner = TowardsBanner()) return *banner;
+    }
+    // A popup, a tutorial's pages most of all, is something a player taps through to the screen it covers, where
+    // random drags and taps beside it would spend many actions. A page turns for a moment, and takes no tap meanwhile.
+    if (std::exchange(_hasTappedPopup, false)) return "wait 0.4";
+    if (const ui::WindowsManager* windows = ui::WindowsManager::Current();
+        windows && windows->IsTopPopup() && Chance(0.4)) {
+        _hasTappedPopup = true;
+        return TapSomething();
     }
     const double pick = Uniform(0, 1);
     // The tab bars lead between windows and scenes, past whatever the window underneath is.
@@ -106,17 +114,21 @@ std::string Monkey::NextWild() {
 }
 
 // A player tries what they have not tried yet: what was tapped less often weighs more, so that a row deep in a
-// window, such as the Me window's awards or the calendar's play button, is not drowned by the menu's own buttons.
+// window, such as the Me window's awards or the calendar's play button, is not drowned by the menu's own buttons. A
+// popup's buttons are tapped again and again instead, as a tutorial's pages take its one button each.
 std::string Monkey::TapSomething() {
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    const bool isPopup = windows && windows->IsTopPopup();
     std::vector<UiItem> targets;
     for (UiItem& item : InspectUi()) {
-        if (item.tappable) targets.push_back(std::move(item));
+        if (item.tappable && (!isPopup || item.control)) targets.push_back(std::move(item));
     }
+    if (targets.empty() && isPopup) return Chance(0.5) ? "back" : "wait 0.5";
     if (targets.empty()) return "wait 0.5";
     std::vector<double> weights;
     for (const UiItem& item : targets) {
         const auto tapped = _tapped.find(item.path);
-        weights.push_back(1.0 / (1 + (tapped == _tapped.end() ? 0 : tapped->second)));
+        weights.push_back(isPopup ? 1.0 : 1.0 / (1 + (tapped == _tapped.end() ? 0 : tapped->second)));
     }
     const UiItem& target = targets[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
     ++_tapped[target.path];
@@ -151,11 +163,17 @@ std::optional<std::string> Monkey::TowardsBanner() {
         banner.isTappable = banner.isTappable || item.tappable;
     }
     if (banners.empty()) return std::nullopt;
-    // One banner at a time, each as often as the others, however far along the carousel it lies.
+    // One banner at a time, the ones tapped less often first, however far along the carousel they lie.
+    std::vector<double> weights;
+    for (const auto& [name, banner] : banners) weights.push_back(1.0 / (1 + _bannersTapped[name]));
     auto picked = banners.begin();
-    std::advance(picked, static_cast<std::ptrdiff_t>(_random() % banners.size()));
+    std::advance(picked, static_cast<std::ptrdiff_t>(
+                             std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)));
     const Rect& rect = picked->second.rect;
-    if (picked->second.isTappable) return fmt::format("tap {}", Point(rect.Center()));
+    if (picked->second.isTappable) {
+        ++_bannersTapped[picked->first];
+        return fmt::format("tap {}", Point(rect.Center()));
+    }
     // A swipe brings the next one in from the side where it waits.
     const Vec2 from = Vec2(Screen::Size().x / Screen::Scale() / 2, rect.Center().y);
     const Vec2 to = from + Vec2(rect.Center().x < from.x ? 200 : -200, 0);

@@ -44,8 +44,12 @@ private:
     /// What is left of a burst: keys and device events a frame apart, each picked when its turn comes.
     std::deque<char> _burst;
     bool _isOffline = false;
+    /// The last action tapped a popup, whose page may still be turning.
+    bool _hasTappedPopup = false;
     /// Taps on each control, by its path.
     std::map<std::string, int> _tapped;
+    /// Taps on each of the menu's banners, by its view's name.
+    std::map<std::string, int> _bannersTapped;
 };
 
 }  // namespace veltrix::soak

@@ -84,8 +84,11 @@ driver::Driver& Playthrough::Game() {
 
 void Playthrough::Launch() {
     Quit();
-    // What was done while the disk was full could not be kept.
-    if (_isDiskFull) _levels = std::min(_levels, _levelsWhenFull);
+    // What was done while the disk was full could not be kept, levels and coins alike.
+    if (std::exchange(_hasBeenDiskFull, _isDiskFull)) {
+        _levels = std::min(_levels, _levelsWhenFull);
+        _coins = -1;
+    }
     _driver = std::make_unique<driver::Driver>(_options);
     _driver->WatchFrames([this] { WatchFrame(); });
     // A full disk is announced to the game by its platform too.
@@ -249,7 +252,8 @@ void Playthrough::PlayEvent(const std::string& command, const std::string& what)
 void Playthrough::SetFullDisk(bool isFull) {
     _isDiskFull = isFull;
     if (isFull) {
-        _levelsWhenFull = _levels;
+        if (!_hasBeenDiskFull) _levelsWhenFull = _levels;
+        _hasBeenDiskFull = true;
         core::FileSeam::SetInterceptor([](core::FileOperation operation, const std::string&) -> core::FileVerdict {
             using enum core::FileOperation;
             if (operation != Write && operation != Move && operation != CreateDirectory) return {};

@@ -64,6 +64,8 @@ private:
     std::unique_ptr<driver::Driver> _driver;
     std::vector<std::string> _history;
     bool _isDiskFull = false;
+    /// The disk was full at some time since the game started.
+    bool _hasBeenDiskFull = false;
     bool _wasKilled = false;
 
     int _coins = -1;

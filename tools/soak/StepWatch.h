@@ -16,6 +16,8 @@ public:
 
     /// The next line to run.
     virtual std::string Next(Monkey& monkey) = 0;
+    /// What the step being watched holds, in words, for the kills' summary.
+    virtual std::string Holds() const { return {}; }
     /// A fault seen at the end of the watch.
     std::optional<std::string> Look() { return std::exchange(_fault, std::nullopt); }
 
