@@ -1,12 +1,10 @@
 #include "bundle_packer/BundlePacker.h"
-#include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/postcard/PostcardSettings.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "liveops/postcard/ui_controller/PostcardWindows.h"
 #include "liveops/preparation/PreparationResources.h"
-#include "liveops/preparation/popups/PreparationPopups.h"
 #include "liveops/preparation/settings/EventPreparationSpritesSettings.h"
 #include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
@@ -76,9 +74,6 @@ void RegisterCheckedSettings() {
     SettingsTypes::Register<preparation::EventPreparationWalletAnimationSettings>();
     SettingsTypes::Register<preparation::EventPreparationData>();
     SettingsTypes::Register<preparation::EventPreparationBannerData>();
-    // Both tutorial page lists: two structs under one name would otherwise meet only in a running game.
-    SettingsTypes::Register<preparation::EventPreparationTutorialPages>();
-    SettingsTypes::Register<events_ui::CommonTutorialSliderPagesScriptable>();
     RegisterPostcardSettings();
 
     // The map event's packages.

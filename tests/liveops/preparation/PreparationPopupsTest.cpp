@@ -61,7 +61,7 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
         .AddSettings(
             "popups/tutorials",
             R"({"pages": [{"text": "common_ok"}, {"text": "common_ok", "appIcon": true, "currencyIcon": true}]})",
-            "EventPreparationTutorialPages")
+            "CommonTutorialSliderPagesScriptable")
         .AddSettings("widget_icon", R"({"Sprite": "token"})", "EventPreparationSpriteScriptable")
         .AddSettings("app_icon", R"({"Sprite": "app"})", "EventPreparationSpriteScriptable")
         .AddSprite("app", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))

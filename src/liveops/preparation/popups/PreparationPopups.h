@@ -19,7 +19,7 @@ namespace veltrix::preparation {
 
 /// The tutorial pages of one levels mode: each a text under a picture of the same package.
 struct EventPreparationTutorialPages {
-    static constexpr std::string_view kSettingsType = "EventPreparationTutorialPages";
+    static constexpr std::string_view kSettingsType = "CommonTutorialSliderPagesScriptable";
 
     struct Page {
         std::string title;
