@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -13,13 +11,12 @@
 #include "driver/Interruptions.h"
 #include "driver/Windows.h"
 #include "game_services/modes/GameModeController.h"
-#include "liveops/awards/AwardsManager.h"
-#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleParts.h"
 #include "liveops/map/ui/SubControllerUi.h"
+#include "soak/Awards.h"
 #include "soak/Monkey.h"
 
 namespace veltrix::soak {
@@ -77,19 +74,9 @@ MapState MapState::Read() {
         levels += static_cast<int>(stage.levels.size());
         if (levels <= state.levels || state.isComplete) ++state.stages;
     }
-    std::set<uint32_t> ids;
-    for (const events::MasterConfigEventAward& award : event->Config().awards) ids.insert(award.awardId);
-    std::map<uint32_t, int> copies;
-    const awards::AwardsManager* manager = awards::AwardsManager::Instance();
-    if (manager && manager->DataManager()) {
-        for (const awards::AwardEventPtr& held : manager->DataManager()->Data().eventModels) {
-            if (held && ids.contains(held->awardId)) ++copies[held->awardId];
-        }
-    }
-    for (const auto& [id, count] : copies) {
-        state.awards += count;
-        state.mostCopies = std::max(state.mostCopies, count);
-    }
+    const HeldAwards held = HeldAwards::Of(event->Config().awards);
+    state.awards = held.total;
+    state.mostCopies = held.mostCopies;
     return state;
 }
 
