@@ -16,6 +16,7 @@
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 
@@ -175,6 +176,16 @@ std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& p
 /// package is dropped and asked for at the next session. Call before the controller's `Initialize`, so that this runs
 /// before the controller marks itself as holding an invalid package.
 void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator);
+/// A validator's success callback that hands what was loaded to `registrar`'s `registerPackage` while the registrar
+/// lives.
+template <class Registrar, class... Args>
+std::function<void(Args...)> WhileRegistrarLives(Ref<Registrar> registrar,
+                                                 void (Registrar::*registerPackage)(Args...)) {
+    return [registrar, registerPackage](Args... args) {
+        if (Registrar* alive = registrar.Get()) (alive->*registerPackage)(std::move(args)...);
+    };
+}
+
 /// `ReDownloadOnFail` for each of a type's validators, and the table by package type that the controller's
 /// `Initialize` takes.
 PackageValidators WireValidators(CommonEventPackagesController& controller,

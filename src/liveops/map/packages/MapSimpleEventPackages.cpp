@@ -181,30 +181,20 @@ MapSimpleEventPackagesController::MapSimpleEventPackagesController(MapSimpleCont
     if (!packages) return;
     const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
     Ref<MapSimpleEventPackagesRegistrar> owner(&registrar);
-    _banner = std::make_shared<MapSimpleValidatorBanner>(
-        CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
-        [owner](MapSimpleEventUiBanner banner, localization::LocalizationFilesPtr files,
-                events_ui::EventThemesProviderPtr themes) {
-            if (owner) owner->RegisterBanner(std::move(banner), std::move(files), std::move(themes));
-        });
+    using Registrar = MapSimpleEventPackagesRegistrar;
+    _banner =
+        std::make_shared<MapSimpleValidatorBanner>(CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
+                                                   events::WhileRegistrarLives(owner, &Registrar::RegisterBanner));
     _resources = std::make_shared<MapSimpleValidatorResources>(
         CurrentOrEmpty(event, EventPackageType::Resources), *packages, meta,
-        [owner](std::shared_ptr<const MapSimpleEventBundleData> bundle, ui::UiSceneSettingsPtr scene,
-                events_ui::EventThemesProviderPtr themes, sound::SoundEngineSettingsPtr sounds) {
-            if (owner)
-                owner->RegisterResources(std::move(bundle), std::move(scene), std::move(themes), std::move(sounds));
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterResources));
     _localization = std::make_shared<MapSimpleValidatorLocalization>(
         CurrentOrEmpty(event, EventPackageType::Localization), *packages, meta,
-        [owner](localization::LocalizationFilesPtr files) {
-            if (owner) owner->RegisterLocalization(std::move(files));
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLocalization));
     Ref<MapSimpleEvent> self(&event);
     _levels = std::make_shared<MapSimpleValidatorLevels>(
         CurrentOrEmpty(event, EventPackageType::Levels), *packages, meta,
-        [owner](std::shared_ptr<const MapSimpleEventBalanceData> balance, bool changed, uint8_t segment) {
-            if (owner) owner->RegisterLevels(std::move(balance), changed, segment);
-        },
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLevels),
         [self]() -> uint8_t { return self ? self->GetSegment() : Constants::Balance::DefaultSegment; });
     // Before the framework's own handler, which marks the controller as holding an invalid package.
     events::PackageValidators validators = events::WireValidators(*this, {_banner, _resources, _localization, _levels});

@@ -340,31 +340,19 @@ PostcardEventPackagesController::PostcardEventPackagesController(PostcardControl
     if (!packages) return;
     const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
     Ref<PostcardEventPackagesRegistrar> owner(&registrar);
-    _banner = std::make_shared<PostcardValidatorBanner>(
-        CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
-        [owner](PostcardBannerTemplate banner, localization::LocalizationFilesPtr files,
-                events_ui::EventThemesProviderPtr themes) {
-            if (owner) owner->RegisterBanner(std::move(banner), std::move(files), std::move(themes));
-        });
+    using Registrar = PostcardEventPackagesRegistrar;
+    _banner =
+        std::make_shared<PostcardValidatorBanner>(CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
+                                                  events::WhileRegistrarLives(owner, &Registrar::RegisterBanner));
     _resources = std::make_shared<PostcardValidatorResources>(
         CurrentOrEmpty(event, EventPackageType::Resources), *packages, meta,
-        [owner](std::shared_ptr<const PostcardEventBundleData> bundle, ui::UiSceneSettingsPtr scene,
-                events_ui::EventThemesProviderPtr themes, sound::SoundEngineSettingsPtr sounds, bool gradual) {
-            if (owner) {
-                owner->RegisterResources(std::move(bundle), std::move(scene), std::move(themes), std::move(sounds),
-                                         gradual);
-            }
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterResources));
     _localization = std::make_shared<PostcardValidatorLocalization>(
         CurrentOrEmpty(event, EventPackageType::Localization), *packages, meta,
-        [owner](localization::LocalizationFilesPtr files, PostcardLocalizationKeysSwapDictionaryPtr swaps) {
-            if (owner) owner->RegisterLocalization(std::move(files), std::move(swaps));
-        });
-    _levels = std::make_shared<PostcardValidatorLevels>(
-        CurrentOrEmpty(event, EventPackageType::Levels), *packages, meta, event,
-        [owner](std::shared_ptr<const PostcardEventBalanceData> balance, bool changed, uint8_t segment) {
-            if (owner) owner->RegisterLevels(std::move(balance), changed, segment);
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLocalization));
+    _levels = std::make_shared<PostcardValidatorLevels>(CurrentOrEmpty(event, EventPackageType::Levels), *packages,
+                                                        meta, event,
+                                                        events::WhileRegistrarLives(owner, &Registrar::RegisterLevels));
     events::PackageValidators validators = events::WireValidators(*this, {_banner, _resources, _localization, _levels});
 
     _cross = std::make_shared<PostcardEventThroughProgressCrossValidator>(
