@@ -44,14 +44,11 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// The samples of the live-ops modules, by the folders that define them.
+/// The samples of the live-ops modules.
 std::vector<std::string> LiveOpsSamples() {
     std::vector<std::string> ids;
     for (const auto& [id, sample] : driver::Sample::All()) {
-        if (sample->file.find("/samples/liveops/") != std::string::npos ||
-            sample->file.find("/samples/awards/") != std::string::npos) {
-            ids.push_back(id);
-        }
+        if (sample->IsLiveOps()) ids.push_back(id);
     }
     return ids;
 }
