@@ -15,7 +15,6 @@
 #include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Sample.h"
-#include "engine/base/Clock.h"
 
 namespace veltrix {
 namespace {
@@ -53,27 +52,13 @@ std::vector<std::string> LiveOpsSamples() {
     return ids;
 }
 
-/// Plays the two sessions, a day apart, after which the third finds a postcard event running, as its samples need.
-void BringTheRunningEventsLive(driver::DriverOptions& options) {
-    for (int session = 0; session < 2; ++session) {
-        {
-            driver::Driver driver(options);
-            driver.Wait(30);
-            driver.Execute("skip 86400");
-            options.date = DateTime::UtcNow();
-            options.host.zoneOffset = Clock::ZoneOffset(*options.date);
-        }
-    }
-}
-
 /// Every live-ops sample opened in turn, twenty times over, in one session of the whole game: the process's memory
 /// after the last round against after the first, and every opening that failed. The aim is growth within 2 % and no
 /// failure; the heap's own growth, round by round, is printed to read beside.
 void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
     bench::InFreshFolder("liveops-samples-bench", [&](const fs::path& folder) {
         driver::DriverOptions options = bench::WholeGameOptions(folder);
-        options.date = DateTime::From(2026, 3, 14, 12);
-        BringTheRunningEventsLive(options);
+        bench::BringTheRunningEventsLive(options);
         driver::Driver driver(options);
         driver.Wait(60);
         const std::vector<std::string> ids = LiveOpsSamples();

@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../WholeGame.h"
 #include "app/Game.h"
 #include "driver/BoardPlay.h"
 #include "driver/Driver.h"
@@ -525,7 +526,9 @@ void PrintHeld(std::string_view moment) {
 
 /// In a child: the main menu drawn, then every live-ops screen opened and drawn in turn, then the menu again.
 int VisitLiveOps(const fs::path& folder) {
-    driver::Driver driver(OptionsIn(folder));
+    driver::DriverOptions options = OptionsIn(folder);
+    bench::BringTheRunningEventsLive(options);
+    driver::Driver driver(options);
     Run(driver, "progress 20");
     driver.Execute("stats 3");
     PrintHeld("menu");
