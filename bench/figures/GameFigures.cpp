@@ -174,6 +174,12 @@ ChildRun RunChild(const std::vector<std::string>& arguments) {
     return run;
 }
 
+/// This program again, in one of its child modes.
+ChildRun RunSelf(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), (ProgramFolder() / "GameFigures").string());
+    return RunChild(arguments);
+}
+
 void PrintMoment(std::string_view name) {
     std::cout << name << ' ' << NowNanoseconds() << std::endl;
 }
@@ -413,7 +419,6 @@ int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& fold
 
 /// `only`, when not empty, names the screens to measure.
 void Screens(Folders& folders, const std::vector<std::string>& only) {
-    const std::string self = (ProgramFolder() / "GameFigures").string();
     int misses = 0;
     double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
     int worstDrawCalls = 0;
@@ -422,8 +427,8 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
     for (const auto& [name, open] : AllScreens()) {
         if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
         for (const Device& device : kDevices) {
-            const ChildRun run = RunChild({self, "--screen", name, std::to_string(device.size.x),
-                                           std::to_string(device.size.y), folders.Next().string()});
+            const ChildRun run = RunSelf({"--screen", name, std::to_string(device.size.x),
+                                          std::to_string(device.size.y), folders.Next().string()});
             if (!run.succeeded) {
                 std::cout << fmt::format("{:<40} {:<6} could not open\n", name, device.name);
                 ++misses;
@@ -494,7 +499,7 @@ int PlayLevels(const fs::path& folder) {
 }
 
 void LevelsMemory(Folders& folders) {
-    const ChildRun run = RunChild({(ProgramFolder() / "GameFigures").string(), "--levels", folders.Next().string()});
+    const ChildRun run = RunSelf({"--levels", folders.Next().string()});
     if (!run.succeeded) {
         std::cout << "the 200 levels did not finish\n";
         return;
@@ -554,7 +559,7 @@ int VisitLiveOps(const fs::path& folder) {
 }
 
 void LiveOpsMemory(Folders& folders) {
-    const ChildRun run = RunChild({(ProgramFolder() / "GameFigures").string(), "--visit", folders.Next().string()});
+    const ChildRun run = RunSelf({"--visit", folders.Next().string()});
     if (!run.succeeded) {
         std::cout << "the live-ops visit did not finish\n";
         return;
