@@ -14,11 +14,6 @@ using namespace veltrix::map;
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> Read(std::string_view json) {
-    return fuzz::ReadSettings<T>(json);
-}
-
 /// The Levels package's balance: whatever decodes goes through every check of the package, a refused one is
 /// reported as exactly one problem, and an accepted one writes and reads back to the same bytes.
 void CheckBalance(ByteView bytes) {
@@ -40,21 +35,21 @@ void CheckBalance(ByteView bytes) {
 /// The descriptors of the Banner and Resources packages, the assets that the UI sub-controller reads and the
 /// parameters of the package's templates: no text crashes a reader, and what the screens take from them holds.
 void CheckSettings(std::string_view json) {
-    if (const auto bundle = Read<MapSimpleEventBundleData>(json)) {
+    if (const auto bundle = fuzz::ReadSettings<MapSimpleEventBundleData>(json)) {
         std::string error;
         const std::vector<std::string> paths = MapSimpleValidatorResources::RequiredPaths(*bundle, error);
         if (error.empty() == paths.empty()) std::abort();
     }
-    if (const auto banner = Read<MapSimpleEventBannerData>(json)) {
+    if (const auto banner = fuzz::ReadSettings<MapSimpleEventBannerData>(json)) {
         banner->GetBannerPath(true);
         banner->GetBannerPath(false);
     }
-    if (const auto screen = Read<MapSimpleEventScreenSettingsScriptable>(json)) {
+    if (const auto screen = fuzz::ReadSettings<MapSimpleEventScreenSettingsScriptable>(json)) {
         screen->scrollSettings.Look();
         // The screen scrolls by this offset: it must be a number.
         if (!std::isfinite(screen->scrollSettings.bridgeVerticalOffset)) std::abort();
     }
-    if (const auto pages = Read<MapEventRewardsSliderPagesScriptable>(json)) {
+    if (const auto pages = fuzz::ReadSettings<MapEventRewardsSliderPagesScriptable>(json)) {
         const std::vector<MapSimpleEventBalanceReward> rewards{{.rewardType = 1, .level = 3, .amount = 1},
                                                                {.rewardType = 2, .level = 3, .amount = 30},
                                                                {.rewardType = 2, .level = 3, .amount = 20}};
@@ -64,14 +59,14 @@ void CheckSettings(std::string_view json) {
         const auto awards = std::ranges::count_if(composed, &events_ui::CommonEventRewardPage::isAward);
         if (awards > 1 || (awards == 1 && !composed.front().isAward)) std::abort();
     }
-    Read<events_ui::CommonTutorialSliderPagesScriptable>(json);
-    Read<MapSimpleEventPromoWidgetScriptable>(json);
-    Read<MapSimpleUiSceneSettingsScriptable>(json);
-    Read<MapSimpleBannerSettings>(json);
-    if (const auto finish = Read<MapSimpleFinishContentSettings>(json)) {
+    fuzz::ReadSettings<events_ui::CommonTutorialSliderPagesScriptable>(json);
+    fuzz::ReadSettings<MapSimpleEventPromoWidgetScriptable>(json);
+    fuzz::ReadSettings<MapSimpleUiSceneSettingsScriptable>(json);
+    fuzz::ReadSettings<MapSimpleBannerSettings>(json);
+    if (const auto finish = fuzz::ReadSettings<MapSimpleFinishContentSettings>(json)) {
         if (!std::isfinite(finish->Height)) std::abort();
     }
-    if (const auto page = Read<MapSimpleSliderPageSettings>(json)) {
+    if (const auto page = fuzz::ReadSettings<MapSimpleSliderPageSettings>(json)) {
         if (!std::isfinite(page->PictureHeight)) std::abort();
     }
 }
