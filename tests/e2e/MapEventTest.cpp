@@ -273,15 +273,7 @@ TEST_F(MapEventTest, ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEac
     Do("wait 3");
     const std::map<std::string, std::vector<Json>> sent = Sent();
     for (const Json& params : Of(sent, "lo_onboarding", kMeadow)) steps.push_back(params["step"]);
-    const std::vector<Json> links = Of(sent, "lo_deeplink", kMeadow);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]["result"], 1);
-    // The screen reports itself as the event's screen, opened from the reminder.
-    std::vector<std::string> placements;
-    for (const Json& params : Of(sent, "lo_screen", kMeadow)) {
-        if (params["type"] == "ge_screen") placements.push_back(params["placement"]);
-    }
-    EXPECT_THAT(placements, ElementsAre("g_event_reminder"));
+    ExpectOpenedByLink(sent, kMeadow);
     std::vector<std::string> expected{"1.1", "2", "3"};
     for (int slide = 1; slide <= pages; ++slide) expected.push_back("3." + std::to_string(slide));
     for (const char* step : {"4", "5", "6"}) expected.push_back(step);
