@@ -312,6 +312,18 @@ protected:
         UntilMainMenu(30);
     }
 
+    /// Back to the menu, past the tournament's popups that only their button closes, such as the end of its
+    /// calibration that a mended answer brings.
+    void BackToTheMenu() {
+        for (int popup = 0; popup < 3; ++popup) {
+            const std::string screen = Do("state")["screen"];
+            if (!screen.starts_with("tournaments_") || !(screen.ends_with("pop_up") || screen.ends_with("popup")))
+                break;
+            PassTheTutorial(screen);
+        }
+        UntilMainMenu(60);
+    }
+
     /// Steps through the tutorial that a screen opens over itself the first time.
     void PassTheTutorial(const std::string& id) {
         for (int page = 0; page < 6 && Do("state")["screen"] == id; ++page) {
@@ -414,7 +426,7 @@ protected:
                 Do("back");
                 break;
         }
-        UntilMainMenu(60);
+        BackToTheMenu();
     }
 
     /// Once the route mends, the player's retry or their next session brings what failed, and what was held back
@@ -434,7 +446,7 @@ protected:
         }
         ComeBack();
         for (int waited = 0; waited < 300 && !IsHolidayDownloaded(); waited += 10) Do("wait 10");
-        UntilMainMenu(60);
+        BackToTheMenu();
         EXPECT_TRUE(IsHolidayDownloaded());
         if (Broken().client == Client::Pictures) {
             OpenAwards();
