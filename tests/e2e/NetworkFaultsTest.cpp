@@ -492,7 +492,7 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
     ClaimMedal();
 
     const auto [asked, most] = MostAskedOfTheRouteInAMinute();
-    EXPECT_LE(most, kFewPerMinute) << asked;
+    EXPECT_LE(most, Broken().client == Client::Migration ? 0 : kFewPerMinute) << asked;
     ExpectTheScreenSaysSo();
     const Holdings held = Held();
     ExpectItMends(winsBefore);
