@@ -17,6 +17,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kDefaultFrameRate = 60;
 /// The system's clock may jump, or stand still while the machine sleeps, which a due time in real seconds misses.
 constexpr auto kLongestStill = 1s;
+/// What asks for every frame yet changes nothing on the screen, such as a tween on a page out of sight, gets fewer.
+constexpr auto kUnseenAfter = 250ms;
+constexpr double kUnseenFrameSeconds = 0.05;
 
 void WakeLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -34,7 +37,7 @@ WindowLoop::~WindowLoop() {
 }
 
 void WindowLoop::Run() {
-    Moment previous = _nextFrame = SteadyClock::now();
+    Moment previous = _nextFrame = _lastChange = SteadyClock::now();
     while (!Application::IsQuitRequested()) {
         ReadEvents();
         const Moment now = SteadyClock::now();
@@ -48,7 +51,10 @@ void WindowLoop::Run() {
         // A held touch may become a long press. What follows a change in its own updates, such as a layout that
         // follows a label, may only see it in the next frame, so a frame that changed the screen gets one more.
         const bool settles = frame.wasDrawn || !Input::Touches().empty();
-        if (!Application::IsQuitRequested()) Sleep(now, settles ? 0 : Engine::SecondsUntilNeeded());
+        if (settles) _lastChange = now;
+        double secondsUntilNeeded = settles ? 0 : Engine::SecondsUntilNeeded();
+        if (secondsUntilNeeded == 0 && now - _lastChange > kUnseenAfter) secondsUntilNeeded = kUnseenFrameSeconds;
+        if (!Application::IsQuitRequested()) Sleep(now, secondsUntilNeeded);
     }
     // The player is done with the window; the saves on the way out need not keep it on the screen.
     _window.Hide();

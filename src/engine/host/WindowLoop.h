@@ -35,6 +35,8 @@ private:
     GlWindow& _window;
     WindowInput _input;
     Moment _nextFrame;
+    /// The last frame that changed the screen, or in which a touch was held.
+    Moment _lastChange;
     bool _needsPresent = true;
 };
 
