@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "liveops/events/types/ValidationErrors.h"
 #include "liveops/postcard/PostcardExt.h"
 
 // The balance checks stand apart from the configuration checks, so that a tool can hold a balance to them without the
@@ -41,30 +42,10 @@ bool PostcardEventBalanceDataExt::IsValid(const PostcardEventBalanceData* balanc
 }
 
 bool PostcardEventBalanceDataExt::IsStagesAndAwardsValid(const PostcardEventBalanceData& balance, std::string& error) {
-    error.clear();
-    if (balance.awards.empty()) {
-        error = "awards-list-is-null-or-empty";
-        return false;
-    }
-    if (balance.stages.empty()) {
-        error = "stages-list-is-null-or-empty";
-        return false;
-    }
-    if (balance.awards.size() != balance.stages.size()) {
-        error = "wrong-awards-count";
-        return false;
-    }
-    uint32_t total = 0;
-    for (uint32_t i = 0; i < balance.stages.size(); ++i) {
-        if (!IsStageValid(&balance.stages[i], i, balance.IsThroughProgress(), error)) return false;
-        total += static_cast<uint32_t>(balance.stages[i].levels.size());
-        if (balance.awards[i].level != total) {
-            error = fmt::format("award[{}]-wrong-position", i);
-            return false;
-        }
-    }
-    error.clear();
-    return true;
+    return events::CheckAwardsAndStages(
+        balance, error, [&balance](size_t index, const PostcardEventBalanceStage& stage, std::string& stageError) {
+            return IsStageValid(&stage, static_cast<uint32_t>(index), balance.IsThroughProgress(), stageError);
+        });
 }
 
 bool PostcardEventBalanceDataExt::IsStageValid(const PostcardEventBalanceStage* stage, uint32_t index,
@@ -108,13 +89,7 @@ bool PostcardEventBalanceDataExt::IsPaymentsValid(const PostcardEventBalanceData
 }
 
 bool PostcardEventRewardExt::IsValid(const std::vector<PostcardEventBalanceReward>& rewards, std::string& error) {
-    error.clear();
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        if (rewards[i].amount == 0) error += fmt::format("reward-{}-amount-is-zero,", i);
-    }
-    if (error.empty()) return true;
-    CutLast(error, 1);
-    return false;
+    return events::CheckRewardAmounts(rewards, error);
 }
 
 std::string BalanceHelper::GetBalancePath(uint8_t segment, bool& isDefaultSegment) {

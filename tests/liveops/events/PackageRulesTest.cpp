@@ -74,6 +74,42 @@ TEST(PackageRulesTest, ASegmentReadsItsOwnBalanceAndFallsBackToSegmentZero) {
     EXPECT_THAT(asked, ElementsAre("postcard_balance"));
 }
 
+/// A registrar that records what it takes back from its parts.
+struct TakingBackRegistrar : CommonEventPackagesRegistrarBase {
+    TakingBackRegistrar()
+        : CommonEventPackagesRegistrarBase({std::begin(kEventPackageTypes), std::end(kEventPackageTypes)}, false) {}
+
+    std::vector<std::string> Unregister(std::initializer_list<EventPackageType> registered) {
+        for (const EventPackageType type : registered) MarkRegistered(type);
+        std::vector<std::string> taken;
+        TakeBack({.texts = [&] { taken.push_back("texts"); },
+                  .themes = [&] { taken.push_back("themes"); },
+                  .resources = [&] { taken.push_back("resources"); }});
+        return taken;
+    }
+};
+
+TEST(PackageRulesTest, UnregisteringTakesBackOnlyWhatTheRegisteredPackagesBrought) {
+    using T = EventPackageType;
+    const struct {
+        std::initializer_list<EventPackageType> registered;
+        std::vector<std::string> taken;
+    } cases[] = {
+        {{}, {}},
+        {{T::Banner}, {"texts", "themes"}},
+        {{T::Localization}, {"texts"}},
+        {{T::Resources}, {"themes", "resources"}},
+        {{T::Levels}, {}},
+        {{T::Banner, T::Resources, T::Localization, T::Levels}, {"texts", "themes", "resources"}},
+    };
+    for (const auto& each : cases) {
+        TakingBackRegistrar registrar;
+        EXPECT_EQ(registrar.Unregister(each.registered), each.taken) << each.registered.size() << " registered";
+        // The flags stay as they were.
+        for (const EventPackageType type : each.registered) EXPECT_TRUE(registrar.IsTypeRegistered(type));
+    }
+}
+
 EventNotificationData Reminder(std::string id) {
     EventNotificationData notification;
     notification.notificationId = std::move(id);

@@ -58,10 +58,11 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
                      "ThemesProvider")
         .AddSettings("EventPreparation_SoundEngineSettingsScriptable", R"({"priority": 127, "sounds": []})")
-        .AddSettings(
-            "popups/tutorials",
-            R"({"pages": [{"text": "common_ok"}, {"text": "common_ok", "appIcon": true, "currencyIcon": true}]})",
-            "CommonTutorialSliderPagesScriptable")
+        .AddSettings("popups/tutorials", R"({"TutorialPages": ["popups/tutorial_1", "popups/tutorial_2"]})",
+                     "CommonTutorialSliderPagesScriptable")
+        .AddTemplate("popups/tutorial_1", "EventPreparationTutorialSliderPage", R"({"text": "common_ok"})")
+        .AddTemplate("popups/tutorial_2", "EventPreparationTutorialSliderPage",
+                     R"({"text": "common_ok", "appIcon": true, "currencyIcon": true})")
         .AddSettings("widget_icon", R"({"Sprite": "token"})", "EventPreparationSpriteScriptable")
         .AddSettings("app_icon", R"({"Sprite": "app"})", "EventPreparationSpriteScriptable")
         .AddSprite("app", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
@@ -146,10 +147,14 @@ TEST_F(PreparationPopupsTest, TheWinPopupShowsOnceEvenAcrossAKillAndKeepsTheEven
 
 TEST_F(PreparationPopupsTest, TheTutorialTakesThePagesOfTheEventsModeAndThePromoMarksBothRecords) {
     ASSERT_TRUE(Start());
+    // The other event types' tutorials read the same asset type: a game that has shown one still reads this one.
+    (void)SettingsTypes::ToText(events_ui::CommonTutorialSliderPagesScriptable{{"tutorials/page_1"}});
     PreparationEvent& event = *Event();
     ASSERT_TRUE(Popups().OpenTutorialPopup(event));
     ASSERT_TRUE(Opened());
     EXPECT_EQ(TopScreen(), "events_tutorial_common");
+    EXPECT_EQ(_windows->GetTop()->GetView()->GetComponentsInChildren<EventPreparationTutorialSliderPage>(true).size(),
+              2u);
     // The second page shows the popups' icon and the currency's, both of the package.
     Node* view = _windows->GetTop()->GetView();
     const auto* page = view->GetComponentInChildren<EventPreparationTutorialSliderPageWithAppIcon>(true);

@@ -9,19 +9,14 @@ namespace {
 using map::MapSimpleBalanceSerializer;
 using map::MapSimpleEventBalanceData;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// A Levels package of six generated levels and the map balance under test.
-class MapBalanceTest : public BalanceModuleTest {
+class MapBalanceTest : public BalanceModuleTest<MapSimpleBalanceSerializer, MapSimpleEventBalanceData> {
 protected:
     MapBalanceTest()
         : BalanceModuleTest("108_levels",
                             R"({"road": {"count": 6, "seed": 9, "growth": {"1": 40}, "wave": "Easy Medium"}})",
                             "mapBalance") {}
-
-    static std::optional<MapSimpleEventBalanceData> Balance(const Bytes& package, const std::string& name) {
-        return Read<MapSimpleBalanceSerializer, MapSimpleEventBalanceData>(package, name);
-    }
 };
 
 TEST_F(MapBalanceTest, EachSegmentIsPackedWithItsLevelsInOrderAMedalPerStageAndRewardsWhereTheyFall) {
@@ -35,11 +30,7 @@ TEST_F(MapBalanceTest, EachSegmentIsPackedWithItsLevelsInOrderAMedalPerStageAndR
     ASSERT_TRUE(own);
     EXPECT_FALSE(own->meta.isUniversal);
     ASSERT_EQ(own->stages.size(), 2u);
-    std::vector<std::string> ids;
-    for (const auto& stage : own->stages) {
-        for (const auto& level : stage.levels) ids.push_back(level.levelId);
-    }
-    EXPECT_THAT(ids, ElementsAre("road/1", "road/2", "road/3", "road/4", "road/5", "road/6"));
+    EXPECT_THAT(LevelIds(*own), ElementsAre("road/1", "road/2", "road/3", "road/4", "road/5", "road/6"));
     // Medals are valued by stage and closed at the running level total.
     ASSERT_EQ(own->awards.size(), 2u);
     EXPECT_EQ(own->awards[1].awardValue, 1u);
@@ -59,17 +50,9 @@ TEST_F(MapBalanceTest, EachSegmentIsPackedWithItsLevelsInOrderAMedalPerStageAndR
 }
 
 TEST_F(MapBalanceTest, ABalanceThatTheGameWouldRefuseFailsTheBuild) {
-    const struct {
-        const char* name;
-        std::string_view balance;
-        const char* problem;
-    } cases[] = {
-        {"a reward of nothing",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Coins", "amount": 0}]}]}]})",
-         "reward-0-amount-is-zero"},
+    ExpectRefused({
         {"an empty stage", R"({"segments": [{"segment": 0, "stages": [{"levels": 2}, {"levels": 0}]}]})",
          "stage[1]-list-is-null"},
-        {"no stages", R"({"segments": [{"segment": 0, "stages": []}]})", "awards-list-is-null-or-empty"},
         {"a reward past its stage",
          R"({"segments": [{"segment": 0, "stages": [{"levels": 2, "rewards": [{"type": "Hints", "amount": 1, "level": 3}]}]}]})",
          "a reward at level 3 of a stage of 2"},
@@ -77,24 +60,8 @@ TEST_F(MapBalanceTest, ABalanceThatTheGameWouldRefuseFailsTheBuild) {
          "the package holds 6"},
         {"a misspelt member", R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "reward": []}]}]})",
          "unknown member \"reward\""},
-        {"an unknown reward",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Gems", "amount": 1}]}]}]})",
-         "Hints, Coins or Custom"},
         {"no fallback", R"({"segments": [{"segment": 2, "stages": [{"levels": 1}]}]})", "segment 0"},
-        {"a segment twice",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1}]}, {"segment": 0, "stages": [{"levels": 1}]}]})",
-         "given twice"},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        try {
-            Pack(each.balance);
-            ADD_FAILURE() << "packed";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), HasSubstr("balance.json"));
-            EXPECT_THAT(error.what(), HasSubstr(each.problem));
-        }
-    }
+    });
 }
 
 }  // namespace

@@ -9,19 +9,14 @@ namespace {
 using postcard::PostcardBalanceSerializer;
 using postcard::PostcardEventBalanceData;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 /// A Levels package of five generated levels and the balance under test.
-class PostcardBalanceTest : public BalanceModuleTest {
+class PostcardBalanceTest : public BalanceModuleTest<PostcardBalanceSerializer, PostcardEventBalanceData> {
 protected:
     PostcardBalanceTest()
         : BalanceModuleTest("107_levels",
                             R"({"trip": {"count": 5, "seed": 7, "growth": {"1": 40}, "wave": "Easy Medium"}})",
                             "postcardBalance") {}
-
-    static std::optional<PostcardEventBalanceData> Balance(const Bytes& package, const std::string& name) {
-        return Read<PostcardBalanceSerializer, PostcardEventBalanceData>(package, name);
-    }
 };
 
 TEST_F(PostcardBalanceTest, EachSegmentIsPackedUnderItsNameWithTheLevelsInOrderAndAnAwardPerStage) {
@@ -36,11 +31,7 @@ TEST_F(PostcardBalanceTest, EachSegmentIsPackedUnderItsNameWithTheLevelsInOrderA
     ASSERT_TRUE(own);
     EXPECT_EQ(own->meta.levelsMode, 0u);
     ASSERT_EQ(own->stages.size(), 2u);
-    std::vector<std::string> ids;
-    for (const auto& stage : own->stages) {
-        for (const auto& level : stage.levels) ids.push_back(level.levelId);
-    }
-    EXPECT_THAT(ids, ElementsAre("trip/1", "trip/2", "trip/3", "trip/4", "trip/5"));
+    EXPECT_THAT(LevelIds(*own), ElementsAre("trip/1", "trip/2", "trip/3", "trip/4", "trip/5"));
     EXPECT_EQ(own->stages[1].levels[1].backgroundId, 1u);
     // Awards are valued by stage and granted at the stage's last level, as are the stage's rewards.
     ASSERT_EQ(own->awards.size(), 2u);
@@ -64,11 +55,7 @@ TEST_F(PostcardBalanceTest, EachSegmentIsPackedUnderItsNameWithTheLevelsInOrderA
 }
 
 TEST_F(PostcardBalanceTest, ABalanceThatTheGameWouldRefuseFailsTheBuild) {
-    const struct {
-        const char* name;
-        std::string_view balance;
-        const char* problem;
-    } cases[] = {
+    ExpectRefused({
         {"not a square", R"({"segments": [{"segment": 0, "stages": [{"levels": 3}]}]})", "stage[0]-wrong-levels-count"},
         {"a key price of 0",
          R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 4, "unlock": [1, 0, 1, 1]}],
@@ -77,36 +64,16 @@ TEST_F(PostcardBalanceTest, ABalanceThatTheGameWouldRefuseFailsTheBuild) {
         {"keys without payments",
          R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 1, "unlock": 1}]}]})",
          "payments-list-is-null-or-empty"},
-        {"a reward of nothing",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Coins", "amount": 0}]}]}]})",
-         "reward-0-amount-is-zero"},
         {"more levels than packed", R"({"segments": [{"segment": 0, "stages": [{"levels": 4}, {"levels": 4}]}]})",
          "the package holds 5"},
         {"a misspelt member", R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "unlcok": 2}]}]})",
          "unknown member \"unlcok\""},
-        {"an unknown reward",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1, "rewards": [{"type": "Gems", "amount": 1}]}]}]})",
-         "Hints, Coins or Custom"},
         {"prices that miss a level",
          R"({"segments": [{"segment": 0, "levelsMode": 1, "stages": [{"levels": 4, "unlock": [1, 1]}],
             "payments": [{"value": 2}]}]})",
          "unlock lists 2 values for 4 levels"},
         {"no fallback", R"({"segments": [{"segment": 1, "stages": [{"levels": 1}]}]})", "segment 0"},
-        {"a segment twice",
-         R"({"segments": [{"segment": 0, "stages": [{"levels": 1}]}, {"segment": 0, "stages": [{"levels": 1}]}]})",
-         "given twice"},
-        {"no stages", R"({"segments": [{"segment": 0, "stages": []}]})", "awards-list-is-null-or-empty"},
-    };
-    for (const auto& each : cases) {
-        SCOPED_TRACE(each.name);
-        try {
-            Pack(each.balance);
-            ADD_FAILURE() << "packed";
-        } catch (const std::exception& error) {
-            EXPECT_THAT(error.what(), HasSubstr("balance.json"));
-            EXPECT_THAT(error.what(), HasSubstr(each.problem));
-        }
-    }
+    });
 }
 
 }  // namespace

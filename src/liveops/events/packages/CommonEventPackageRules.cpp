@@ -61,6 +61,19 @@ bool CommonEventPackagesUpdatesPreparer::Prepare(const std::vector<MasterConfigE
     return changed;
 }
 
+std::vector<std::string> NonEmptyPaths(std::span<const RequiredPath> required, std::string& error) {
+    error.clear();
+    std::vector<std::string> paths;
+    for (const auto& [path, message] : required) {
+        if (path->empty()) {
+            error = message;
+            return {};
+        }
+        paths.push_back(*path);
+    }
+    return paths;
+}
+
 std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& packages,
                                                   const MasterConfigEventPackage& package, uint32_t eventId,
                                                   const std::vector<std::string>& paths) {
@@ -106,10 +119,34 @@ void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPack
     });
 }
 
+PackageValidators WireValidators(CommonEventPackagesController& controller,
+                                 const std::vector<std::shared_ptr<CommonEventPackageValidatorBase>>& validators) {
+    PackageValidators byType;
+    for (const std::shared_ptr<CommonEventPackageValidatorBase>& validator : validators) {
+        ReDownloadOnFail(controller, *validator);
+        byType.emplace(validator->Package().packageType, validator);
+    }
+    return byType;
+}
+
+void TerminateValidators(std::initializer_list<CommonEventPackageValidatorBase*> validators) {
+    for (CommonEventPackageValidatorBase* validator : validators) {
+        if (validator) validator->Terminate();
+    }
+}
+
 bool CommonEventPackagesRegistrarBase::IsEverythingRegistered() const {
     const bool packages =
         std::ranges::all_of(_required, [this](EventPackageType type) { return IsTypeRegistered(type); });
     return packages && (!_withCrossValidation || _isCrossValidated);
+}
+
+void CommonEventPackagesRegistrarBase::TakeBack(const RegisteredParts& parts) const {
+    const bool banner = IsTypeRegistered(EventPackageType::Banner);
+    const bool resources = IsTypeRegistered(EventPackageType::Resources);
+    if ((banner || IsTypeRegistered(EventPackageType::Localization)) && parts.texts) parts.texts();
+    if ((banner || resources) && parts.themes) parts.themes();
+    if (resources && parts.resources) parts.resources();
 }
 
 std::string SegmentBalanceName(std::string_view defaultName, uint8_t segment, bool& isDefaultSegment) {

@@ -2,15 +2,21 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/assets/Bundle.h"
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 
@@ -98,6 +104,69 @@ private:
     bool _isPackageValid = false;
 };
 
+/// A type's validator of one package: its log tag and its success callback, which `Terminate` drops.
+template <class Delegate>
+class CommonEventPackageValidator : public CommonEventPackageValidatorBase {
+public:
+    CommonEventPackageValidator(MasterConfigEventPackage package, SubControllerPackages& packages,
+                                AnalyticsEventMeta meta, std::string_view tag, Delegate onValid)
+        : CommonEventPackageValidatorBase(std::move(package), packages, std::move(meta)),
+          _tag(tag),
+          _onValid(std::move(onValid)) {}
+
+    void Terminate() override { _onValid = nullptr; }
+    std::string_view Tag() const { return _tag; }
+
+protected:
+    /// Both flags set, then the callback, while one listens.
+    template <class... Args>
+    void Succeed(Args&&... args) {
+        SucceedLogic();
+        if (_onValid) _onValid(std::forward<Args>(args)...);
+    }
+
+    /// The balance of `segment` by `read`, else that of segment 0, handed on with whether it fell back and the
+    /// segment read; neither fails the package, `read` having reported why.
+    template <class Balance>
+    void SucceedWithSegmentBalance(std::string_view defaultName, uint8_t segment,
+                                   const std::function<std::shared_ptr<const Balance>(const std::string&)>& read);
+
+private:
+    std::string_view _tag;
+    Delegate _onValid;
+};
+
+/// The balance in the bytes of a Levels package's resource `name`, or none with its report: `invalid` when there are
+/// no bytes ("balance bytes are null. path: {name}") or `check` refuses them ("path: {name}. error: {its text}"),
+/// `exception` when they do not decode ("cant deserialize. path: {name} e: {the decoder's text}").
+template <class Serializer, class Balance>
+std::shared_ptr<const Balance> ReadCheckedBalance(const std::optional<Bytes>& bytes, const std::string& name,
+                                                  const std::function<bool(const Balance&, std::string&)>& check,
+                                                  const std::function<void(std::string_view)>& invalid,
+                                                  const std::function<void(std::string_view)>& exception) {
+    if (!bytes) {
+        invalid("balance bytes are null. path: " + name);
+        return nullptr;
+    }
+    std::string decodeError;
+    std::optional<Balance> balance = Serializer::template TryDeserialize<Balance>(*bytes, &decodeError);
+    if (!balance) {
+        exception(fmt::format("cant deserialize. path: {} e: {}", name, decodeError));
+        return nullptr;
+    }
+    std::string error;
+    if (!check(*balance, error)) {
+        invalid(fmt::format("path: {}. error: {}", name, error));
+        return nullptr;
+    }
+    return std::make_shared<const Balance>(std::move(*balance));
+}
+
+/// A path that a package's data must set, and the message when it does not.
+using RequiredPath = std::pair<const std::string*, std::string_view>;
+/// The paths in their order, or none with `error` the message of the first that is empty.
+std::vector<std::string> NonEmptyPaths(std::span<const RequiredPath> required, std::string& error);
+
 /// The same look-up for any validator of any package.
 std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& packages,
                                                   const MasterConfigEventPackage& package, uint32_t eventId,
@@ -107,6 +176,22 @@ std::optional<std::string> FindMissingBundlePaths(const SubControllerPackages& p
 /// package is dropped and asked for at the next session. Call before the controller's `Initialize`, so that this runs
 /// before the controller marks itself as holding an invalid package.
 void ReDownloadOnFail(CommonEventPackagesController& controller, CommonEventPackageValidatorBase& validator);
+/// A validator's success callback that hands what was loaded to `registrar`'s `registerPackage` while the registrar
+/// lives.
+template <class Registrar, class... Args>
+std::function<void(Args...)> WhileRegistrarLives(Ref<Registrar> registrar,
+                                                 void (Registrar::*registerPackage)(Args...)) {
+    return [registrar, registerPackage](Args... args) {
+        if (Registrar* alive = registrar.Get()) (alive->*registerPackage)(std::move(args)...);
+    };
+}
+
+/// `ReDownloadOnFail` for each of a type's validators, and the table by package type that the controller's
+/// `Initialize` takes.
+PackageValidators WireValidators(CommonEventPackagesController& controller,
+                                 const std::vector<std::shared_ptr<CommonEventPackageValidatorBase>>& validators);
+/// Silences each that is there, so that nothing reaches a registrar that has gone.
+void TerminateValidators(std::initializer_list<CommonEventPackageValidatorBase*> validators);
 
 /// Which of an event's packages a type has registered with its parts, and whether the cross checks passed. The event
 /// launches once everything is registered.
@@ -127,6 +212,18 @@ public:
 protected:
     void MarkRegistered(EventPackageType type) { _registered[type] = true; }
     void MarkCrossValidated() { _isCrossValidated = true; }
+
+    /// What a type's parts hold of the event, each taken back only when a package that brings it was registered.
+    struct RegisteredParts {
+        /// After the Banner or the Localization package.
+        std::function<void()> texts;
+        /// After the Banner or the Resources package.
+        std::function<void()> themes;
+        /// The sounds and the scene settings, after the Resources package.
+        std::function<void()> resources;
+    };
+    /// Takes back texts, themes and resources in that order; the registration flags keep their values.
+    void TakeBack(const RegisteredParts& parts) const;
 
 private:
     std::vector<EventPackageType> _required;
@@ -154,6 +251,25 @@ std::optional<T> ReadSegmentBalance(std::string_view defaultName, uint8_t& segme
         isSegmentChanged = true;
     }
     return fallback;
+}
+
+template <class Delegate>
+template <class Balance>
+void CommonEventPackageValidator<Delegate>::SucceedWithSegmentBalance(
+    std::string_view defaultName, uint8_t segment,
+    const std::function<std::shared_ptr<const Balance>(const std::string&)>& read) {
+    bool segmentChanged = false;
+    using Read = std::shared_ptr<const Balance>;
+    std::optional<Read> balance = ReadSegmentBalance<Read>(
+        defaultName, segment, segmentChanged, [&](const std::string& name) -> std::optional<Read> {
+            Read each = read(name);
+            return each ? std::optional<Read>(std::move(each)) : std::nullopt;
+        });
+    if (!balance) {
+        FailLogic();
+        return;
+    }
+    Succeed(std::move(*balance), segmentChanged, segment);
 }
 
 }  // namespace veltrix::events

@@ -4,6 +4,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/DateTime.h"
@@ -31,6 +35,31 @@ struct EventNotificationStartWindow {
     int maxMinute = 58;
 };
 
+/// The reminders that the event types plan: the start day's, the last day's, the second day's, and three and five
+/// days before the finish. A smaller number wins a day that two reminders want.
+enum class EventNotificationKind : uint8_t { Start, DayLast, Day2, Left3, Left5 };
+
+/// A type's reminder's id and the keys of its title and text.
+struct EventNotificationTexts {
+    std::string_view id;
+    std::string_view title;
+    std::string_view text;
+};
+
+/// How a type times its reminders.
+struct EventNotificationRules {
+    EventNotificationStartWindow startWindow;
+    /// The last day's time of day, and that of the second day's and the days-left reminders.
+    int lastDayHour = 18;
+    int lastDayMinute = 58;
+    int dayHour = 18;
+    int dayMinute = 58;
+    /// The last day's reminder comes only for an event that runs longer than this; none: for any.
+    std::optional<TimeSpan> lastDayLongerThan;
+    /// The second day's and the days-left reminders come only for an event that runs at least this; none: for any.
+    std::optional<TimeSpan> standardAtLeast;
+};
+
 /// One event's part in a type's plan of reminders, of the type's kinds `Kind`.
 template <class Kind>
 struct EventNotificationPlanned {
@@ -42,6 +71,16 @@ struct EventNotificationPlanned {
     /// The reminder of a kind at a time.
     std::function<EventNotificationData(Kind, DateTime)> make;
 };
+
+/// (title, text) of a reminder's two keys, as the type's texts give them.
+using EventNotificationTextsSource =
+    std::function<std::pair<std::string, std::string>(std::string_view title, std::string_view text)>;
+
+/// The `make` of one event's part in the plan: the reminder of a kind, by `kinds` in the order of
+/// `EventNotificationKind`, with the time written as the notifications carry it.
+std::function<EventNotificationData(EventNotificationKind, DateTime)> EventNotificationMaker(
+    std::span<const EventNotificationTexts, 5> kinds, uint32_t eventType, uint32_t eventId,
+    EventNotificationTextsSource texts);
 
 /// Collects the reminders of an event type's live events so that no calendar day gets two: on a day that is taken,
 /// a reminder of a lower priority number replaces the held one, and any other is dropped. The result keeps the
@@ -64,6 +103,14 @@ public:
     static std::optional<DateTime> StartDayTime(DateTime now, DateTime start, EventNotificationStartWindow window = {});
 
     std::vector<EventNotificationData> Result() const;
+
+    /// The reminders of a type's events in their order, no day taken twice: for each event the start day's, an hour
+    /// from now until its screen has been seen; the last day's, for a player who has won a level, on the finish day
+    /// or the day before when the event ends earlier, keyed by the finish day; then the second day's, and three and
+    /// five days before the finish.
+    static std::vector<EventNotificationData> Plan(
+        DateTime now, const std::vector<EventNotificationPlanned<EventNotificationKind>>& events,
+        const EventNotificationRules& rules);
 
 private:
     struct Held {

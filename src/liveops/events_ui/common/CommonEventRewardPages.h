@@ -97,6 +97,10 @@ struct CommonTutorialSliderPagesScriptable {
 
     std::vector<std::string> TutorialPages;
 
+    bool IsDataValid(std::string& error) const {
+        error = TutorialPages.empty() ? "TutorialPages is empty" : "";
+        return !TutorialPages.empty();
+    }
     static constexpr auto Schema() {
         return engine::SettingsSchema{
             engine::Setting("TutorialPages", &CommonTutorialSliderPagesScriptable::TutorialPages)};

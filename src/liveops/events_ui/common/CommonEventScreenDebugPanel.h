@@ -17,11 +17,11 @@ namespace veltrix::events_ui {
 
 /// A developer's column over an event screen: the event's id, then small buttons that move its progress, and "X",
 /// which dims the column so that the screen under it shows. No event flow builds it; tests and samples do.
-class CommonEventScreenDebugPanel final : public Object {
+class CommonEventScreenDebugPanel : public Object {
 public:
     using Entry = std::pair<std::string, Action>;
 
-    /// `logName` prefixes the failure logs ("MapSimple.ScreenDebug").
+    /// `logName` prefixes the failure logs ("MapSimple.ScreenDebug"); `buttons` stand in their order above "X".
     CommonEventScreenDebugPanel(Node* root, std::string_view logName, uint32_t eventId, std::vector<Entry> buttons);
     ~CommonEventScreenDebugPanel() override;
 

@@ -2,30 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "liveops/events/types/ValidationErrors.h"
+
 namespace veltrix::map {
 
 bool MapSimpleEventRewardExt::IsValid(const std::vector<MapSimpleEventBalanceReward>& rewards, std::string& error) {
-    error.clear();
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        if (rewards[i].amount != 0) continue;
-        if (!error.empty()) error += ",";
-        error += fmt::format("reward-{}-amount-is-zero", i);
-    }
-    return error.empty();
+    return events::CheckRewardAmounts(rewards, error);
 }
 
 bool MapSimpleEventBalanceDataExt::IsAwardsValid(const MapSimpleEventBalanceData& balance, std::string& error) {
-    error.clear();
-    // An empty list reads back as absent, so the two are one case.
-    if (balance.awards.empty()) {
-        error = "awards-list-is-null-or-empty";
-        return false;
-    }
-    if (balance.stages.empty()) {
-        error = "stages-list-is-null-or-empty";
-        return false;
-    }
-    if (balance.stages.size() == 1) {
+    // One stage needs an award at its end only; the others may sit anywhere.
+    if (!balance.awards.empty() && balance.stages.size() == 1) {
+        error.clear();
         const MapSimpleEventBalanceStage& stage = balance.stages.front();
         if (stage.levels.empty()) {
             error = "stage[0]-list-is-null";
@@ -37,23 +25,12 @@ bool MapSimpleEventBalanceDataExt::IsAwardsValid(const MapSimpleEventBalanceData
         }
         return true;
     }
-    if (balance.awards.size() != balance.stages.size()) {
-        error = "wrong-awards-count";
-        return false;
-    }
-    size_t total = 0;
-    for (size_t i = 0; i < balance.stages.size(); ++i) {
-        if (balance.stages[i].levels.empty()) {
-            error = fmt::format("stage[{}]-list-is-null", i);
+    return events::CheckAwardsAndStages(
+        balance, error, [](size_t index, const MapSimpleEventBalanceStage& stage, std::string& stageError) {
+            if (!stage.levels.empty()) return true;
+            stageError = fmt::format("stage[{}]-list-is-null", index);
             return false;
-        }
-        total += balance.stages[i].levels.size();
-        if (balance.awards[i].level != total) {
-            error = fmt::format("award[{}]-wrong-position", i);
-            return false;
-        }
-    }
-    return true;
+        });
 }
 
 bool MapSimpleEventBalanceDataExt::IsValid(const MapSimpleEventBalanceData* balance, std::string& error) {

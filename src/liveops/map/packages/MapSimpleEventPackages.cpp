@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/screen/ScreenUtils.h"
 #include "liveops/events/packages/SubControllerPackages.h"
-#include "liveops/events_ui/core/EventBannerContent.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleController.h"
@@ -29,26 +27,23 @@ MasterConfigEventPackage CurrentOrEmpty(const MapSimpleEvent& event, EventPackag
 
 // Validators.
 
-void MapSimpleValidatorBanner::Validate() {
-    std::string error = "Has no BannerData";
-    events_ui::EventBannerContent content;
-    WithBundle([&](const Bundle& bundle) {
-        error = content.Load<"MapSimpleEventBannerData">(bundle, Constants::BundlePath::BannerData,
-                                                         core::ScreenUtils::IsTablet());
-    });
-    if (!error.empty()) {
-        Invalid(error);
-        return;
-    }
-    // The banner view is the built root itself: the carousel looks for it there, not among its children.
-    Succeed([view = content.view] { return MapSimpleEventUiBannerView::ElementOf(view); }, std::move(content.texts),
-            std::move(content.themes));
-}
+MapSimpleValidatorBanner::MapSimpleValidatorBanner(MasterConfigEventPackage package,
+                                                   events::SubControllerPackages& packages,
+                                                   events::AnalyticsEventMeta meta,
+                                                   MapSimpleValidBannerDelegate onValid)
+    : CommonEventBannerValidator(std::move(package), packages, std::move(meta), Constants::BundlePath::BannerData,
+                                 &MapSimpleEventUiBannerView::ElementOf, std::move(onValid)) {}
+
+MapSimpleValidatorResources::MapSimpleValidatorResources(MasterConfigEventPackage package,
+                                                         events::SubControllerPackages& packages,
+                                                         events::AnalyticsEventMeta meta,
+                                                         MapSimpleValidResourcesDelegate onValid)
+    : CommonEventResourcesValidator(std::move(package), packages, std::move(meta), Constants::BundlePath::BundleData,
+                                    &RequiredPaths, std::move(onValid)) {}
 
 std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSimpleEventBundleData& bundle,
                                                                     std::string& error) {
-    error.clear();
-    const std::pair<const std::string*, std::string_view> required[] = {
+    const events::RequiredPath required[] = {
         {&bundle.uiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&bundle.themesPath, "Has no ThemesPath"},
         {&bundle.soundsPath, "Has no SoundsPath"},
@@ -59,43 +54,15 @@ std::vector<std::string> MapSimpleValidatorResources::RequiredPaths(const MapSim
         {&bundle.finishContentWinPath, "Has no FinishContentWinPath"},
         {&bundle.winScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
     };
-    std::vector<std::string> paths;
-    for (const auto& [path, message] : required) {
-        if (path->empty()) {
-            error = message;
-            return {};
-        }
-        paths.push_back(*path);
-    }
-    return paths;
+    return events::NonEmptyPaths(required, error);
 }
 
 void MapSimpleValidatorResources::Validate() {
-    std::string error;
-    std::shared_ptr<const MapSimpleEventBundleData> data;
-    events_ui::EventResourcesContent content;
-    const bool opened = WithBundle([&](const Bundle& bundle) {
-        data = bundle.LoadSettings<MapSimpleEventBundleData>(Constants::BundlePath::BundleData);
-        if (!data) {
-            error = "Has no BundleData";
-            return;
-        }
-        const std::vector<std::string> paths = RequiredPaths(*data, error);
-        if (!error.empty()) return;
-        // The lose and win contents may be one asset; it is looked for once.
-        if (std::optional<std::string> missing = FindMissing(paths)) {
-            error = std::move(*missing);
-            return;
-        }
-        error = content.Load<MapSimpleUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
-                                                                 data->soundsPath);
-    });
-    if (!opened) error = "Has no BundleData";
-    if (!error.empty()) {
-        Invalid(error);
-        return;
-    }
-    Succeed(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds));
+    // The lose and win contents may be one asset; it is looked for once.
+    std::optional<events_ui::LoadedEventResources<MapSimpleEventBundleData>> loaded = LoadResources();
+    if (!loaded) return;
+    Succeed(std::move(loaded->data), std::move(loaded->content.scene), std::move(loaded->content.themes),
+            std::move(loaded->content.sounds));
 }
 
 void MapSimpleValidatorLocalization::Validate() {
@@ -117,23 +84,12 @@ std::string MapSimpleValidatorLevels::GetBalancePath(uint8_t segment, bool& isDe
 std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::ValidateBalanceBytes(
     const std::optional<Bytes>& bytes, const std::string& path, const std::function<void(std::string_view)>& invalid,
     const std::function<void(std::string_view)>& exception) {
-    if (!bytes) {
-        invalid("balance bytes are null. path: " + path);
-        return nullptr;
-    }
-    std::string decodeError;
-    std::optional<MapSimpleEventBalanceData> balance =
-        MapSimpleBalanceSerializer::TryDeserialize<MapSimpleEventBalanceData>(*bytes, &decodeError);
-    if (!balance) {
-        exception(fmt::format("cant deserialize. path: {} e: {}", path, decodeError));
-        return nullptr;
-    }
-    std::string error;
-    if (!MapSimpleEventBalanceDataExt::IsValid(&*balance, error)) {
-        invalid(fmt::format("path: {}. error: {}", path, error));
-        return nullptr;
-    }
-    return std::make_shared<const MapSimpleEventBalanceData>(std::move(*balance));
+    return events::ReadCheckedBalance<MapSimpleBalanceSerializer, MapSimpleEventBalanceData>(
+        bytes, path,
+        [](const MapSimpleEventBalanceData& balance, std::string& error) {
+            return MapSimpleEventBalanceDataExt::IsValid(&balance, error);
+        },
+        invalid, exception);
 }
 
 std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::TryReadAndValidateBalances(
@@ -149,21 +105,10 @@ std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::TryRe
 }
 
 void MapSimpleValidatorLevels::Validate() {
-    uint8_t segment = _segmentRequest ? _segmentRequest() : Constants::Balance::DefaultSegment;
-    bool segmentChanged = false;
-    using Balance = std::shared_ptr<const MapSimpleEventBalanceData>;
-    std::optional<Balance> balance =
-        events::ReadSegmentBalance<Balance>(Constants::Path::DefaultBalancePath, segment, segmentChanged,
-                                            [&](const std::string& path) -> std::optional<Balance> {
-                                                Balance read = TryReadAndValidateBalances(path);
-                                                return read ? std::optional<Balance>(std::move(read)) : std::nullopt;
-                                            });
-    if (!balance) {
-        // Every failed read has reported itself.
-        FailLogic();
-        return;
-    }
-    Succeed(std::move(*balance), segmentChanged, segment);
+    // Every failed read reports itself.
+    SucceedWithSegmentBalance<MapSimpleEventBalanceData>(
+        Constants::Path::DefaultBalancePath, _segmentRequest ? _segmentRequest() : Constants::Balance::DefaultSegment,
+        [this](const std::string& path) { return TryReadAndValidateBalances(path); });
 }
 
 // Registration.
@@ -212,16 +157,16 @@ void MapSimpleEventPackagesRegistrar::RegisterLevels(std::shared_ptr<const MapSi
 }
 
 void MapSimpleEventPackagesRegistrar::UnregisterAll() {
-    const bool banner = IsTypeRegistered(EventPackageType::Banner);
-    const bool resources = IsTypeRegistered(EventPackageType::Resources);
-    if ((banner || IsTypeRegistered(EventPackageType::Localization)) && _parts.localization) {
-        _parts.localization->RemoveEventLocalization(_eventId);
-    }
-    if (banner || resources) _controller.Themes().RemoveThemesProvider(_eventId);
-    if (resources) {
-        if (_parts.sounds) _parts.sounds->RemoveSettings(_eventId);
-        if (_parts.scenes) _parts.scenes->RemoveSceneSettings(_eventId);
-    }
+    TakeBack({.texts =
+                  [this] {
+                      if (_parts.localization) _parts.localization->RemoveEventLocalization(_eventId);
+                  },
+              .themes = [this] { _controller.Themes().RemoveThemesProvider(_eventId); },
+              .resources =
+                  [this] {
+                      if (_parts.sounds) _parts.sounds->RemoveSettings(_eventId);
+                      if (_parts.scenes) _parts.scenes->RemoveSceneSettings(_eventId);
+                  }});
     if (_callbacks.unregisterAll) _callbacks.unregisterAll();
 }
 
@@ -236,46 +181,30 @@ MapSimpleEventPackagesController::MapSimpleEventPackagesController(MapSimpleCont
     if (!packages) return;
     const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
     Ref<MapSimpleEventPackagesRegistrar> owner(&registrar);
-    _banner = std::make_shared<MapSimpleValidatorBanner>(
-        CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
-        [owner](MapSimpleEventUiBanner banner, localization::LocalizationFilesPtr files,
-                events_ui::EventThemesProviderPtr themes) {
-            if (owner) owner->RegisterBanner(std::move(banner), std::move(files), std::move(themes));
-        });
+    using Registrar = MapSimpleEventPackagesRegistrar;
+    _banner =
+        std::make_shared<MapSimpleValidatorBanner>(CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
+                                                   events::WhileRegistrarLives(owner, &Registrar::RegisterBanner));
     _resources = std::make_shared<MapSimpleValidatorResources>(
         CurrentOrEmpty(event, EventPackageType::Resources), *packages, meta,
-        [owner](std::shared_ptr<const MapSimpleEventBundleData> bundle, ui::UiSceneSettingsPtr scene,
-                events_ui::EventThemesProviderPtr themes, sound::SoundEngineSettingsPtr sounds) {
-            if (owner)
-                owner->RegisterResources(std::move(bundle), std::move(scene), std::move(themes), std::move(sounds));
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterResources));
     _localization = std::make_shared<MapSimpleValidatorLocalization>(
         CurrentOrEmpty(event, EventPackageType::Localization), *packages, meta,
-        [owner](localization::LocalizationFilesPtr files) {
-            if (owner) owner->RegisterLocalization(std::move(files));
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLocalization));
     Ref<MapSimpleEvent> self(&event);
     _levels = std::make_shared<MapSimpleValidatorLevels>(
         CurrentOrEmpty(event, EventPackageType::Levels), *packages, meta,
-        [owner](std::shared_ptr<const MapSimpleEventBalanceData> balance, bool changed, uint8_t segment) {
-            if (owner) owner->RegisterLevels(std::move(balance), changed, segment);
-        },
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLevels),
         [self]() -> uint8_t { return self ? self->GetSegment() : Constants::Balance::DefaultSegment; });
     // Before the framework's own handler, which marks the controller as holding an invalid package.
-    for (events::CommonEventPackageValidatorBase* validator : Validators()) events::ReDownloadOnFail(*this, *validator);
-    events::PackageValidators validators{{EventPackageType::Banner, _banner},
-                                         {EventPackageType::Resources, _resources},
-                                         {EventPackageType::Localization, _localization},
-                                         {EventPackageType::Levels, _levels}};
+    events::PackageValidators validators = events::WireValidators(*this, {_banner, _resources, _localization, _levels});
     const MapSimpleEventPackagesData& data = event.MetaData().packagesData;
     Initialize(*packages, meta, data.current, data.update, std::move(validators), std::nullopt, utils);
     PackageDownloaded.Subscribe(this, [this](EventPackageType) { MapSimpleAnalytics::StateWait(_event); });
 }
 
 MapSimpleEventPackagesController::~MapSimpleEventPackagesController() {
-    for (events::CommonEventPackageValidatorBase* validator : Validators()) {
-        if (validator) validator->Terminate();
-    }
+    events::TerminateValidators({_banner.get(), _resources.get(), _localization.get(), _levels.get()});
 }
 
 MapSimpleEventPackages MapSimplePackages::Build(MapSimpleEvent& event) {

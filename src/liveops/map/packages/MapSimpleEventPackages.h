@@ -10,6 +10,7 @@
 
 #include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
+#include "liveops/events_ui/core/CommonEventPackageValidators.h"
 #include "liveops/events_ui/core/CommonEventSoundsController.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/map/MapRecords.h"
@@ -50,46 +51,20 @@ public:
 
 /// What every map validator shares: its success callback, dropped on `Terminate`, and its log tag.
 template <class Delegate>
-class MapSimpleValidatorBase : public events::CommonEventPackageValidatorBase {
-public:
-    MapSimpleValidatorBase(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                           events::AnalyticsEventMeta meta, std::string_view tag, Delegate onValid)
-        : CommonEventPackageValidatorBase(std::move(package), packages, std::move(meta)),
-          _tag(tag),
-          _onValid(std::move(onValid)) {}
+using MapSimpleValidatorBase = events::CommonEventPackageValidator<Delegate>;
 
-    void Terminate() override { _onValid = nullptr; }
-    std::string_view Tag() const { return _tag; }
-
-protected:
-    /// Both flags set, then the callback, while one listens.
-    template <class... Args>
-    void Succeed(Args&&... args) {
-        SucceedLogic();
-        if (_onValid) _onValid(std::forward<Args>(args)...);
-    }
-
-private:
-    std::string_view _tag;
-    Delegate _onValid;
-};
-
-class MapSimpleValidatorBanner final : public MapSimpleValidatorBase<MapSimpleValidBannerDelegate> {
+class MapSimpleValidatorBanner final : public events_ui::CommonEventBannerValidator<"MapSimpleEventBannerData"> {
 public:
     MapSimpleValidatorBanner(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                             events::AnalyticsEventMeta meta, MapSimpleValidBannerDelegate onValid)
-        : MapSimpleValidatorBase(std::move(package), packages, std::move(meta), "[validator.banner]",
-                                 std::move(onValid)) {}
-
-    void Validate() override;
+                             events::AnalyticsEventMeta meta, MapSimpleValidBannerDelegate onValid);
 };
 
-class MapSimpleValidatorResources final : public MapSimpleValidatorBase<MapSimpleValidResourcesDelegate> {
+class MapSimpleValidatorResources final
+    : public events_ui::CommonEventResourcesValidator<MapSimpleEventBundleData, MapSimpleUiSceneSettingsScriptable,
+                                                      MapSimpleValidResourcesDelegate> {
 public:
     MapSimpleValidatorResources(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                                events::AnalyticsEventMeta meta, MapSimpleValidResourcesDelegate onValid)
-        : MapSimpleValidatorBase(std::move(package), packages, std::move(meta), "[validator.resources]",
-                                 std::move(onValid)) {}
+                                events::AnalyticsEventMeta meta, MapSimpleValidResourcesDelegate onValid);
 
     void Validate() override;
 
@@ -101,8 +76,8 @@ class MapSimpleValidatorLocalization final : public MapSimpleValidatorBase<MapSi
 public:
     MapSimpleValidatorLocalization(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
                                    events::AnalyticsEventMeta meta, MapSimpleValidLocalizationDelegate onValid)
-        : MapSimpleValidatorBase(std::move(package), packages, std::move(meta), "[validator.localization]",
-                                 std::move(onValid)) {}
+        : CommonEventPackageValidator(std::move(package), packages, std::move(meta), "[validator.localization]",
+                                      std::move(onValid)) {}
 
     void Validate() override;
 };
@@ -112,8 +87,8 @@ public:
     MapSimpleValidatorLevels(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
                              events::AnalyticsEventMeta meta, MapSimpleValidLevelsDelegate onValid,
                              MapSimpleSegmentRequestDelegate segmentRequest)
-        : MapSimpleValidatorBase(std::move(package), packages, std::move(meta), "[validator.levels]",
-                                 std::move(onValid)),
+        : CommonEventPackageValidator(std::move(package), packages, std::move(meta), "[validator.levels]",
+                                      std::move(onValid)),
           _segmentRequest(std::move(segmentRequest)) {}
 
     void Validate() override;
@@ -182,10 +157,6 @@ public:
     MapSimpleValidatorLevels* ValidatorLevels() const { return _levels.get(); }
 
 private:
-    std::vector<events::CommonEventPackageValidatorBase*> Validators() const {
-        return {_banner.get(), _resources.get(), _localization.get(), _levels.get()};
-    }
-
     MapSimpleEvent& _event;
     std::shared_ptr<MapSimpleValidatorBanner> _banner;
     std::shared_ptr<MapSimpleValidatorResources> _resources;

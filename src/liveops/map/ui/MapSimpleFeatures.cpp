@@ -1,7 +1,5 @@
 #include "liveops/map/ui/MapSimpleFeatures.h"
 
-#include <charconv>
-
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "liveops/events/types/EventNotificationPlanner.h"
@@ -27,29 +25,22 @@ SubControllerUi* Ui(const MapSimpleController& controller) {
     return dynamic_cast<SubControllerUi*>(controller.Ui());
 }
 
-struct Kind5 {
-    MapSimpleFeatureNotifications::Priority priority;
-    std::string_view id;
-    std::string_view title;
-    std::string_view text;
-};
-
-using P = MapSimpleFeatureNotifications::Priority;
-constexpr Kind5 kKinds[] = {
-    {P::Start, "map_simple_notiffication_start_", "um_map_simple_notiffication_start_title",
+/// By `Priority`.
+constexpr events::EventNotificationTexts kKinds[] = {
+    {"map_simple_notiffication_start_", "um_map_simple_notiffication_start_title",
      "um_map_simple_notiffication_start_body"},
-    {P::DayLast, "map_simple_notiffication_1dayleft_", "um_map_simple_notiffication_1dayleft_title",
+    {"map_simple_notiffication_1dayleft_", "um_map_simple_notiffication_1dayleft_title",
      "um_map_simple_notiffication_1dayleft_body"},
-    {P::Day2, "map_simple_notiffication_day2_", "um_map_simple_notiffication_day_2_title",
+    {"map_simple_notiffication_day2_", "um_map_simple_notiffication_day_2_title",
      "um_map_simple_notiffication_day_2_body"},
-    {P::Left3, "map_simple_notiffication_3daysleft_", "um_map_simple_notiffication_3daysleft_title",
+    {"map_simple_notiffication_3daysleft_", "um_map_simple_notiffication_3daysleft_title",
      "um_map_simple_notiffication_3daysleft_body"},
-    {P::Left5, "map_simple_notiffication_5daysleft_", "um_map_simple_notiffication_5daysleft_title",
+    {"map_simple_notiffication_5daysleft_", "um_map_simple_notiffication_5daysleft_title",
      "um_map_simple_notiffication_5daysleft_body"},
 };
 
-/// The reminders other than the start day's come at 18:58.
-constexpr int kDayHour = 18, kDayMinute = 58;
+/// Every reminder but the start day's comes at 18:58, whatever the event's length.
+const events::EventNotificationRules kRules{};
 
 constexpr float kPromoContentHeight = 66;
 constexpr auto kPromoType = static_cast<int32_t>(MapSimpleAnalytics::WidgetType::promo);
@@ -70,15 +61,9 @@ bool MapSimpleFeatureDeeplink::IsOpenable(const MapSimpleEvent& event) const {
 
 bool MapSimpleFeatureDeeplink::TryOpenByDeeplink(const events::EventDeeplink& deepLink) {
     if (!deepLink.isValid || deepLink.target != Constants::Common::Deeplink) return false;
+    // A malformed id falls back to the first event that can open.
     std::optional<uint32_t> eventId;
-    std::optional<std::string> value;
-    if (deepLink.IsParameter(std::string(events::EventDeeplink::kEventIdParameter), value) && value) {
-        uint32_t parsed = 0;
-        const char* end = value->data() + value->size();
-        const auto [rest, error] = std::from_chars(value->data(), end, parsed);
-        // A malformed id falls back to the first event that can open.
-        if (error == std::errc() && rest == end && !value->empty()) eventId = parsed;
-    }
+    if (uint32_t parsed = 0; deepLink.IsEventIdParameter(parsed)) eventId = parsed;
     SubControllerUi* ui = Ui(_controller);
     const MapSimpleEvent* opened = nullptr;
     const std::string placement(UiConstants::Placements::Reminder);
@@ -117,57 +102,19 @@ std::optional<std::vector<EventNotificationData>> MapSimpleFeatureNotifications:
                            .finish = start + TimeSpan::FromSeconds(event->MetaData().duration),
                            .isScreenShown = event->MetaData().HasFlag(MapSimpleEventFlags::ScreenShown),
                            .hasWonLevel = event->Progress().CurrentLevelIndexGlobal() != 0,
-                           .make = [ui, eventId](Priority priority, DateTime time) {
-                               const Kind5& kind = kKinds[static_cast<size_t>(priority)];
-                               EventNotificationData notification;
-                               notification.notificationId = std::string(kind.id);
-                               notification.timeUnixSec = core::ToUnixTimestamp(time);
-                               if (ui) {
-                                   notification.title = ui->Text(eventId, kind.title);
-                                   notification.text = ui->Text(eventId, kind.text);
-                               }
-                               notification.eventType = Constants::Common::EventTypeId;
-                               notification.eventId = eventId;
-                               return notification;
-                           }});
+                           .make = events::EventNotificationMaker(
+                               kKinds, Constants::Common::EventTypeId, eventId,
+                               [ui, eventId](std::string_view title, std::string_view text) {
+                                   return ui ? std::pair(ui->Text(eventId, title), ui->Text(eventId, text))
+                                             : std::pair<std::string, std::string>();
+                               })});
     }
     return Plan(now, planned);
 }
 
 std::vector<EventNotificationData> MapSimpleFeatureNotifications::Plan(DateTime now,
                                                                        const std::vector<PlannedEvent>& events) {
-    Planner planner(now);
-    const auto priority = [](Priority kind) { return static_cast<uint8_t>(kind); };
-    for (const PlannedEvent& event : events) {
-        const DateTime start = event.start;
-        const DateTime finish = event.finish;
-
-        // The start: an hour from now on the start day, within 08:30 to 20:58, until the screen has been seen.
-        if (const std::optional<DateTime> time = Planner::StartDayTime(now, start); time && !event.isScreenShown) {
-            planner.TryAddStart(event.make(Priority::Start, *time), priority(Priority::Start));
-        }
-
-        // The last day, for a player who has won a level: 18:58 of the finish day, or of the day before when the
-        // event ends earlier; either way it takes the finish day.
-        if (event.hasWonLevel) {
-            DateTime time = Planner::At(finish, kDayHour, kDayMinute);
-            if (time >= finish) time = time - TimeSpan::FromDays(1);
-            planner.TryAddDay(event.make(Priority::DayLast, time), priority(Priority::DayLast), time, start, finish,
-                              {.day = finish.Date(), .strictlyLater = true});
-        }
-
-        // The day after the start, and three and five days before the finish.
-        const std::pair<Priority, DateTime> standard[] = {
-            {Priority::Day2, start.Date() + TimeSpan::FromDays(1)},
-            {Priority::Left3, finish.Date() - TimeSpan::FromDays(3)},
-            {Priority::Left5, finish.Date() - TimeSpan::FromDays(5)},
-        };
-        for (const auto& [kind, day] : standard) {
-            const DateTime time = Planner::At(day, kDayHour, kDayMinute);
-            planner.TryAddDay(event.make(kind, time), priority(kind), time, start, finish);
-        }
-    }
-    return planner.Result();
+    return Planner::Plan(now, events, kRules);
 }
 
 // The win screen's promo card.

@@ -37,8 +37,7 @@ private:
 class MapSimpleFeatureNotifications final : public events::IEventTypeFeatureNotifications {
 public:
     static constexpr std::string_view kTag = "[notifications]";
-    /// A smaller number wins a day that two reminders want.
-    enum class Priority : uint8_t { Start, DayLast, Day2, Left3, Left5 };
+    using Priority = events::EventNotificationKind;
 
     explicit MapSimpleFeatureNotifications(MapSimpleController& controller) : _controller(controller) {}
 

@@ -22,8 +22,7 @@ class PostcardEvent;
 class PostcardFeatureNotifications final : public events::IEventTypeFeatureNotifications {
 public:
     static constexpr std::string_view kTag = "[notifications]";
-    /// A smaller number wins a day that two reminders want.
-    enum class Priority : uint8_t { Start, DayLast, Day2, Left3, Left5 };
+    using Priority = events::EventNotificationKind;
 
     explicit PostcardFeatureNotifications(PostcardController& controller) : _controller(controller) {}
 

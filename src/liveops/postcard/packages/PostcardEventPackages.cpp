@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/app/ApplicationUtils.h"
-#include "core/screen/ScreenUtils.h"
-#include "engine/assets/BundleTemplate.h"
-#include "liveops/events_ui/core/EventBannerContent.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -28,34 +25,26 @@ MasterConfigEventPackage CurrentOrEmpty(const PostcardEvent& event, EventPackage
     return events::PackageOfTypeOrEmpty(event.MetaData().packagesData.current, type);
 }
 
-/// The banner view is the built root itself: the carousel looks for it there, not among its children.
-PostcardBannerTemplate BannerFrom(std::shared_ptr<const BundleTemplate> source) {
-    return [source = std::move(source)] { return PostcardEventUiBanner::ElementOf(source); };
-}
-
 }  // namespace
 
 // Validators.
 
-void PostcardValidatorBanner::Validate() {
-    std::string error = "Has no BannerData";
-    events_ui::EventBannerContent content;
-    WithBundle([&](const Bundle& bundle) {
-        error = content.Load<"PostcardEventBannerData">(bundle, Constants::BundlePath::BannerData,
-                                                        core::ScreenUtils::IsTablet());
-    });
-    if (!error.empty()) {
-        Invalid(error);
-        return;
-    }
-    SucceedLogic();
-    if (_onValid) _onValid(BannerFrom(content.view), std::move(content.texts), std::move(content.themes));
-}
+PostcardValidatorBanner::PostcardValidatorBanner(MasterConfigEventPackage package,
+                                                 events::SubControllerPackages& packages,
+                                                 events::AnalyticsEventMeta meta, PostcardValidBannerDelegate onValid)
+    : CommonEventBannerValidator(std::move(package), packages, std::move(meta), Constants::BundlePath::BannerData,
+                                 &PostcardEventUiBanner::ElementOf, std::move(onValid)) {}
+
+PostcardValidatorResources::PostcardValidatorResources(MasterConfigEventPackage package,
+                                                       events::SubControllerPackages& packages,
+                                                       events::AnalyticsEventMeta meta,
+                                                       PostcardValidResourcesDelegate onValid)
+    : CommonEventResourcesValidator(std::move(package), packages, std::move(meta), Constants::BundlePath::BundleData,
+                                    &RequiredPaths, std::move(onValid)) {}
 
 std::vector<std::string> PostcardValidatorResources::RequiredPaths(const PostcardEventBundleData& bundle,
                                                                    std::string& error) {
-    error.clear();
-    const std::pair<const std::string*, std::string_view> required[] = {
+    const events::RequiredPath required[] = {
         {&bundle.uiSceneSettingsPath, "Has no UiSceneSettingsPath"},
         {&bundle.themesPath, "Has no ThemesPath"},
         {&bundle.soundsPath, "Has no SoundsPath"},
@@ -68,12 +57,8 @@ std::vector<std::string> PostcardValidatorResources::RequiredPaths(const Postcar
         {&bundle.postcardsPath, "Has no postcards path"},
         {&bundle.winScreenPromoWidgetScriptablePath, "Has no WinScreenPromoWidgetScriptablePath"},
     };
-    for (const auto& [path, message] : required) {
-        if (path->empty()) {
-            error = message;
-            return {};
-        }
-    }
+    // Looked for in another order than they are checked.
+    if (events::NonEmptyPaths(required, error).empty()) return {};
     std::vector<std::string> paths = {bundle.uiSceneSettingsPath,
                                       bundle.themesPath,
                                       bundle.soundsPath,
@@ -107,35 +92,12 @@ std::vector<std::string> PostcardValidatorResources::RequiredPaths(const Postcar
 }
 
 void PostcardValidatorResources::Validate() {
-    std::string error;
-    std::shared_ptr<const PostcardEventBundleData> data;
-    events_ui::EventResourcesContent content;
-    const bool opened = WithBundle([&](const Bundle& bundle) {
-        data = bundle.LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
-        if (!data) {
-            error = "Has no BundleData";
-            return;
-        }
-        const std::vector<std::string> paths = RequiredPaths(*data, error);
-        if (!error.empty()) return;
-        if (std::optional<std::string> missing = FindMissing(paths)) {
-            error = std::move(*missing);
-            return;
-        }
-        error = content.Load<PostcardUiSceneSettingsScriptable>(bundle, data->uiSceneSettingsPath, data->themesPath,
-                                                                data->soundsPath);
-    });
-    if (!opened) error = "Has no BundleData";
-    if (!error.empty()) {
-        Invalid(error);
-        return;
-    }
-    const bool hasGradualPopup =
-        !data->gradualLaunchLockedPopupContent.empty() && !data->gradualLaunchLockedPopupBackgroundSettingsPath.empty();
-    SucceedLogic();
-    if (_onValid)
-        _onValid(std::move(data), std::move(content.scene), std::move(content.themes), std::move(content.sounds),
-                 hasGradualPopup);
+    std::optional<events_ui::LoadedEventResources<PostcardEventBundleData>> loaded = LoadResources();
+    if (!loaded) return;
+    const bool hasGradualPopup = !loaded->data->gradualLaunchLockedPopupContent.empty() &&
+                                 !loaded->data->gradualLaunchLockedPopupBackgroundSettingsPath.empty();
+    Succeed(std::move(loaded->data), std::move(loaded->content.scene), std::move(loaded->content.themes),
+            std::move(loaded->content.sounds), hasGradualPopup);
 }
 
 void PostcardValidatorLocalization::Validate() {
@@ -170,48 +132,35 @@ void PostcardValidatorLocalization::Validate() {
         Invalid(error);
         return;
     }
-    SucceedLogic();
-    if (_onValid) _onValid(std::move(texts), std::move(swaps));
+    Succeed(std::move(texts), std::move(swaps));
 }
 
 std::shared_ptr<const PostcardEventBalanceData> PostcardValidatorLevels::ValidateBalanceBytes(
     const std::optional<Bytes>& bytes, const std::string& name, uint32_t expectedStages,
     const std::function<void(std::string_view)>& invalid, const std::function<void(std::string_view)>& exception) {
-    if (!bytes) {
-        invalid("balance bytes are null. path: " + name);
-        return nullptr;
-    }
-    std::string decodeError;
-    std::optional<PostcardEventBalanceData> balance =
-        PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(*bytes, &decodeError);
-    if (!balance) {
-        exception(fmt::format("cant deserialize. path: {} e: {}", name, decodeError));
-        return nullptr;
-    }
-    std::string error;
-    if (!PostcardEventBalanceDataExt::IsValid(&*balance, error)) {
-        invalid(fmt::format("path: {}. error: {}", name, error));
-        return nullptr;
-    }
-    if (expectedStages != 0 && balance->stages.size() != expectedStages) {
-        invalid(fmt::format("path: {}. error: wrong-stages-count", name));
-        return nullptr;
-    }
-    if (balance->IsThroughProgress()) {
-        if (balance->payments.empty()) {
-            invalid(fmt::format("path: {}. error: wrong-payments-count", name));
-            return nullptr;
+    const auto check = [expectedStages](const PostcardEventBalanceData& balance, std::string& error) {
+        if (!PostcardEventBalanceDataExt::IsValid(&balance, error)) return false;
+        if (expectedStages != 0 && balance.stages.size() != expectedStages) {
+            error = "wrong-stages-count";
+            return false;
         }
-        for (size_t stage = 0; stage < balance->stages.size(); ++stage) {
-            const std::vector<PostcardEventBalanceLevel>& levels = balance->stages[stage].levels;
+        if (!balance.IsThroughProgress()) return true;
+        if (balance.payments.empty()) {
+            error = "wrong-payments-count";
+            return false;
+        }
+        for (size_t stage = 0; stage < balance.stages.size(); ++stage) {
+            const std::vector<PostcardEventBalanceLevel>& levels = balance.stages[stage].levels;
             for (size_t level = 0; level < levels.size(); ++level) {
                 if (levels[level].unlock != 0) continue;
-                invalid(fmt::format("path: {}. error: wrong-unlock-value[{}][{}]", name, stage, level));
-                return nullptr;
+                error = fmt::format("wrong-unlock-value[{}][{}]", stage, level);
+                return false;
             }
         }
-    }
-    return std::make_shared<const PostcardEventBalanceData>(std::move(*balance));
+        return true;
+    };
+    return events::ReadCheckedBalance<PostcardBalanceSerializer, PostcardEventBalanceData>(bytes, name, check, invalid,
+                                                                                           exception);
 }
 
 std::shared_ptr<const PostcardEventBalanceData> PostcardValidatorLevels::TryReadAndValidateBalances(
@@ -227,23 +176,11 @@ std::shared_ptr<const PostcardEventBalanceData> PostcardValidatorLevels::TryRead
 }
 
 void PostcardValidatorLevels::Validate() {
-    uint8_t segment = _event.GetSegment();
     const uint32_t expected = IsActive(_event.GeneralState()) ? _event.Progress().EventData().stagesCount : 0;
-    bool segmentChanged = false;
-    using Balance = std::shared_ptr<const PostcardEventBalanceData>;
-    const std::optional<Balance> balance =
-        events::ReadSegmentBalance<Balance>(Constants::Path::DefaultBalancePath, segment, segmentChanged,
-                                            [&](const std::string& name) -> std::optional<Balance> {
-                                                Balance read = TryReadAndValidateBalances(name, expected);
-                                                return read ? std::optional<Balance>(std::move(read)) : std::nullopt;
-                                            });
-    if (!balance) {
-        // Every failed read has reported itself.
-        FailLogic();
-        return;
-    }
-    SucceedLogic();
-    if (_onValid) _onValid(*balance, segmentChanged, segment);
+    // Every failed read reports itself.
+    SucceedWithSegmentBalance<PostcardEventBalanceData>(
+        Constants::Path::DefaultBalancePath, _event.GetSegment(),
+        [this, expected](const std::string& name) { return TryReadAndValidateBalances(name, expected); });
 }
 
 // The keys mode's cross check.
@@ -293,20 +230,18 @@ void PostcardEventThroughProgressCrossValidator::Validate() {
         Failure();
         return;
     }
-    const std::pair<const std::string*, std::string_view> required[] = {
+    const events::RequiredPath required[] = {
         {&data->walletWidgetDataPath, "Has no WalletWidgetDataPath"},
         {&data->getMorePopupDataPath, "Has no GetMorePopupDataPath"},
         {&data->winScreenWidgetBasePath, "Has no WinScreenWidgetBasePath"},
         {&data->winScreenWidgetContentPath, "Has no WinScreenWidgetContentPath"},
     };
-    std::vector<std::string> paths;
-    for (const auto& [path, message] : required) {
-        if (path->empty()) {
-            PostcardAnalytics::PackageInvalid(_meta, _resources, message);
-            Failure();
-            return;
-        }
-        paths.push_back(*path);
+    std::string error;
+    const std::vector<std::string> paths = events::NonEmptyPaths(required, error);
+    if (!error.empty()) {
+        PostcardAnalytics::PackageInvalid(_meta, _resources, error);
+        Failure();
+        return;
     }
     if (std::optional<std::string> missing =
             events::FindMissingBundlePaths(_packages, _resources, _meta.eventId, paths)) {
@@ -378,16 +313,20 @@ void PostcardEventPackagesRegistrar::OnCrossValidationFinished() {
 }
 
 void PostcardEventPackagesRegistrar::UnregisterAll() {
-    const bool banner = IsTypeRegistered(EventPackageType::Banner);
-    const bool resources = IsTypeRegistered(EventPackageType::Resources);
-    if (banner || IsTypeRegistered(EventPackageType::Localization)) {
-        if (SubControllerLocalization* texts = _controller.Localization()) texts->RemoveEventLocalization(_eventId);
-    }
-    if (banner || resources) _controller.Themes().RemoveThemesProvider(_eventId);
-    if (resources) {
-        if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) sounds->RemoveSettings(_eventId);
-        if (_ui) _ui->RemoveSceneSettings(_eventId);
-    }
+    TakeBack({.texts =
+                  [this] {
+                      if (SubControllerLocalization* texts = _controller.Localization()) {
+                          texts->RemoveEventLocalization(_eventId);
+                      }
+                  },
+              .themes = [this] { _controller.Themes().RemoveThemesProvider(_eventId); },
+              .resources =
+                  [this] {
+                      if (PostcardCommonSubControllerSounds* sounds = _controller.Sounds()) {
+                          sounds->RemoveSettings(_eventId);
+                      }
+                      if (_ui) _ui->RemoveSceneSettings(_eventId);
+                  }});
     if (_callbacks.unregisterAll) _callbacks.unregisterAll();
 }
 
@@ -401,39 +340,20 @@ PostcardEventPackagesController::PostcardEventPackagesController(PostcardControl
     if (!packages) return;
     const events::AnalyticsEventMeta& meta = event.AnalyticsEventMeta();
     Ref<PostcardEventPackagesRegistrar> owner(&registrar);
-    _banner = std::make_shared<PostcardValidatorBanner>(
-        CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
-        [owner](PostcardBannerTemplate banner, localization::LocalizationFilesPtr files,
-                events_ui::EventThemesProviderPtr themes) {
-            if (owner) owner->RegisterBanner(std::move(banner), std::move(files), std::move(themes));
-        });
+    using Registrar = PostcardEventPackagesRegistrar;
+    _banner =
+        std::make_shared<PostcardValidatorBanner>(CurrentOrEmpty(event, EventPackageType::Banner), *packages, meta,
+                                                  events::WhileRegistrarLives(owner, &Registrar::RegisterBanner));
     _resources = std::make_shared<PostcardValidatorResources>(
         CurrentOrEmpty(event, EventPackageType::Resources), *packages, meta,
-        [owner](std::shared_ptr<const PostcardEventBundleData> bundle, ui::UiSceneSettingsPtr scene,
-                events_ui::EventThemesProviderPtr themes, sound::SoundEngineSettingsPtr sounds, bool gradual) {
-            if (owner) {
-                owner->RegisterResources(std::move(bundle), std::move(scene), std::move(themes), std::move(sounds),
-                                         gradual);
-            }
-        });
+        events::WhileRegistrarLives(owner, &Registrar::RegisterResources));
     _localization = std::make_shared<PostcardValidatorLocalization>(
         CurrentOrEmpty(event, EventPackageType::Localization), *packages, meta,
-        [owner](localization::LocalizationFilesPtr files, PostcardLocalizationKeysSwapDictionaryPtr swaps) {
-            if (owner) owner->RegisterLocalization(std::move(files), std::move(swaps));
-        });
-    _levels = std::make_shared<PostcardValidatorLevels>(
-        CurrentOrEmpty(event, EventPackageType::Levels), *packages, meta, event,
-        [owner](std::shared_ptr<const PostcardEventBalanceData> balance, bool changed, uint8_t segment) {
-            if (owner) owner->RegisterLevels(std::move(balance), changed, segment);
-        });
-    for (PostcardValidatorBase* validator : std::initializer_list<PostcardValidatorBase*>{
-             _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
-        events::ReDownloadOnFail(*this, *validator);
-    }
-    events::PackageValidators validators{{EventPackageType::Banner, _banner},
-                                         {EventPackageType::Resources, _resources},
-                                         {EventPackageType::Localization, _localization},
-                                         {EventPackageType::Levels, _levels}};
+        events::WhileRegistrarLives(owner, &Registrar::RegisterLocalization));
+    _levels = std::make_shared<PostcardValidatorLevels>(CurrentOrEmpty(event, EventPackageType::Levels), *packages,
+                                                        meta, event,
+                                                        events::WhileRegistrarLives(owner, &Registrar::RegisterLevels));
+    events::PackageValidators validators = events::WireValidators(*this, {_banner, _resources, _localization, _levels});
 
     _cross = std::make_shared<PostcardEventThroughProgressCrossValidator>(
         CurrentOrEmpty(event, EventPackageType::Resources), CurrentOrEmpty(event, EventPackageType::Levels), *packages,
@@ -453,10 +373,7 @@ PostcardEventPackagesController::PostcardEventPackagesController(PostcardControl
 }
 
 PostcardEventPackagesController::~PostcardEventPackagesController() {
-    for (PostcardValidatorBase* validator : std::initializer_list<PostcardValidatorBase*>{
-             _banner.get(), _resources.get(), _localization.get(), _levels.get()}) {
-        if (validator) validator->Terminate();
-    }
+    events::TerminateValidators({_banner.get(), _resources.get(), _localization.get(), _levels.get()});
     if (_cross) _cross->Terminate();
 }
 

@@ -12,6 +12,7 @@
 #include "liveops/events/packages/CommonEventPackageRules.h"
 #include "liveops/events/packages/CommonEventPackagesController.h"
 #include "liveops/events_ui/core/BundleSceneSettings.h"
+#include "liveops/events_ui/core/CommonEventPackageValidators.h"
 #include "liveops/events_ui/core/CommonEventScreenOpenerBase.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -67,74 +68,48 @@ struct PostcardLocalizationSwapDictData {
 /// registered their types as "postcard".
 using PostcardUiSceneSettingsScriptable = events_ui::BundleSceneSettingsData<"PostcardUiSceneSettings", "postcard">;
 
-/// What every postcard validator shares: the reports, its log tag and the package's open bundle.
-class PostcardValidatorBase : public events::CommonEventPackageValidatorBase {
-public:
-    PostcardValidatorBase(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                          events::AnalyticsEventMeta meta, std::string_view tag)
-        : CommonEventPackageValidatorBase(std::move(package), packages, std::move(meta)), _tag(tag) {}
+/// What every postcard validator shares: the reports, its log tag, its success callback and the package's open bundle.
+template <class Delegate>
+using PostcardValidatorBase = events::CommonEventPackageValidator<Delegate>;
 
-    std::string_view Tag() const { return _tag; }
-
-private:
-    std::string_view _tag;
-};
-
-class PostcardValidatorBanner final : public PostcardValidatorBase {
+class PostcardValidatorBanner final : public events_ui::CommonEventBannerValidator<"PostcardEventBannerData"> {
 public:
     PostcardValidatorBanner(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                            events::AnalyticsEventMeta meta, PostcardValidBannerDelegate onValid)
-        : PostcardValidatorBase(std::move(package), packages, std::move(meta), "[validator.banner]"),
-          _onValid(std::move(onValid)) {}
-
-    void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    PostcardValidBannerDelegate _onValid;
+                            events::AnalyticsEventMeta meta, PostcardValidBannerDelegate onValid);
 };
 
-class PostcardValidatorResources final : public PostcardValidatorBase {
+class PostcardValidatorResources final
+    : public events_ui::CommonEventResourcesValidator<PostcardEventBundleData, PostcardUiSceneSettingsScriptable,
+                                                      PostcardValidResourcesDelegate> {
 public:
     PostcardValidatorResources(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
-                               events::AnalyticsEventMeta meta, PostcardValidResourcesDelegate onValid)
-        : PostcardValidatorBase(std::move(package), packages, std::move(meta), "[validator.resources]"),
-          _onValid(std::move(onValid)) {}
+                               events::AnalyticsEventMeta meta, PostcardValidResourcesDelegate onValid);
 
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
     /// The paths that the bundle must hold, in the order they are looked for; the error when a needed one is empty.
     static std::vector<std::string> RequiredPaths(const PostcardEventBundleData& bundle, std::string& error);
-
-private:
-    PostcardValidResourcesDelegate _onValid;
 };
 
-class PostcardValidatorLocalization final : public PostcardValidatorBase {
+class PostcardValidatorLocalization final : public PostcardValidatorBase<PostcardValidLocalizationDelegate> {
 public:
     PostcardValidatorLocalization(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
                                   events::AnalyticsEventMeta meta, PostcardValidLocalizationDelegate onValid)
-        : PostcardValidatorBase(std::move(package), packages, std::move(meta), "[validator.localization]"),
-          _onValid(std::move(onValid)) {}
+        : CommonEventPackageValidator(std::move(package), packages, std::move(meta), "[validator.localization]",
+                                      std::move(onValid)) {}
 
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
-
-private:
-    PostcardValidLocalizationDelegate _onValid;
 };
 
-class PostcardValidatorLevels final : public PostcardValidatorBase {
+class PostcardValidatorLevels final : public PostcardValidatorBase<PostcardValidLevelsDelegate> {
 public:
     PostcardValidatorLevels(events::MasterConfigEventPackage package, events::SubControllerPackages& packages,
                             events::AnalyticsEventMeta meta, PostcardEvent& event, PostcardValidLevelsDelegate onValid)
-        : PostcardValidatorBase(std::move(package), packages, std::move(meta), "[validator.levels]"),
-          _event(event),
-          _onValid(std::move(onValid)) {}
+        : CommonEventPackageValidator(std::move(package), packages, std::move(meta), "[validator.levels]",
+                                      std::move(onValid)),
+          _event(event) {}
 
     void Validate() override;
-    void Terminate() override { _onValid = nullptr; }
 
     /// The balance of that resource when it decodes and passes every check; `expectedStages` 0 takes any count.
     /// Each failure is reported.
@@ -147,7 +122,6 @@ public:
 
 private:
     PostcardEvent& _event;
-    PostcardValidLevelsDelegate _onValid;
 };
 
 /// In the keys mode the Resources package must bring the wallet, the get-more popup and the win-screen widget.

@@ -255,6 +255,23 @@ ui::Element PreparationPopupTemplates::TutorialPage(const BundleTemplate& source
                         source.GetFlag("currencyIcon"));
 }
 
+std::vector<ui::Element> PreparationPopupTemplates::TutorialPages(
+    const Bundle& bundle, const events_ui::CommonTutorialSliderPagesScriptable& pages,
+    std::vector<std::string>* missing) {
+    Register();
+    std::vector<ui::Element> elements;
+    for (const std::string& name : pages.TutorialPages) {
+        const auto source = bundle.LoadTemplate(name);
+        ui::Element page = source ? TutorialPage(*source) : ui::Element();
+        if (page) {
+            elements.push_back(std::move(page));
+        } else if (missing) {
+            missing->push_back(name);
+        }
+    }
+    return elements;
+}
+
 ui::Element PreparationPopupTemplates::TutorialPage(std::string text, SpritePtr picture, float size, Color halo,
                                                     bool appIcon, bool currencyIcon) {
     // A picture reads the same in every language, though the popup mirrors for right-to-left ones.

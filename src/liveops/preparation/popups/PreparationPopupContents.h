@@ -2,11 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/BundleTemplate.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 
 namespace veltrix::events {
@@ -147,6 +149,11 @@ struct PreparationPopupTemplates {
     static ui::Element PromoBackground(const BundleTemplate& source, uint32_t eventId);
     /// The tutorial page that the template describes; none for another builder.
     static ui::Element TutorialPage(const BundleTemplate& source);
+    /// The pages that the tutorial asset names, each a template of `bundle`; those missing or of another builder
+    /// are left out and named in `missing`.
+    static std::vector<ui::Element> TutorialPages(const Bundle& bundle,
+                                                  const events_ui::CommonTutorialSliderPagesScriptable& pages,
+                                                  std::vector<std::string>* missing = nullptr);
     /// With `appIcon` the picture gives way to the event's popups' icon; with `currencyIcon` a badge shows its
     /// currency.
     static ui::Element TutorialPage(std::string text, SpritePtr picture, float size, Color halo, bool appIcon = false,

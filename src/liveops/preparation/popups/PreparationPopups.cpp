@@ -479,17 +479,15 @@ std::optional<std::vector<ui::Element>> PreparationPopups::LoadTutorialPages(Pre
         case LevelsMode::ScorePoints: path = &data->TutorialsScorePointsPath; break;
         case LevelsMode::Currency: path = &data->TutorialsCurrencyPath; break;
     }
-    const auto pages =
-        event.Packages().GetObjectWithValidation<EventPreparationTutorialPages>(EventPackageType::Resources, *path);
+    const auto pages = event.Packages().GetObjectWithValidation<events_ui::CommonTutorialSliderPagesScriptable>(
+        EventPackageType::Resources, *path);
     const BundlePtr bundle = pages ? OpenResources(event) : nullptr;
     if (!bundle) return std::nullopt;
-    std::vector<ui::Element> elements;
-    for (const EventPreparationTutorialPages::Page& page : pages->pages) {
-        elements.push_back(PreparationPopupTemplates::TutorialPage(page.text, bundle->LoadSprite(page.picture),
-                                                                   page.size, palette::kBlue.WithAlpha(0.12f),
-                                                                   page.appIcon, page.currencyIcon));
-    }
+    std::vector<std::string> missing;
+    std::vector<ui::Element> elements = PreparationPopupTemplates::TutorialPages(*bundle, *pages, &missing);
+    for (const std::string& name : missing) ReportMissing(event, name);
     bundle->Unload();
+    if (elements.empty()) return std::nullopt;
     return elements;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Settings.h"
 #include "engine/ui/Ui.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
+#include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/preparation/PreparationEvent.h"
@@ -16,36 +17,6 @@
 #include "ui/framework/effects/gradients/GradientData.h"
 
 namespace veltrix::preparation {
-
-/// The tutorial pages of one levels mode: each a text under a picture of the same package.
-struct EventPreparationTutorialPages {
-    static constexpr std::string_view kSettingsType = "CommonTutorialSliderPagesScriptable";
-
-    struct Page {
-        std::string title;
-        std::string text;
-        std::string picture;
-        float size = 150;
-        /// The picture gives way to the event's popups' icon.
-        bool appIcon = false;
-        /// A badge shows the event's currency.
-        bool currencyIcon = false;
-
-        static constexpr auto Schema() {
-            return SettingsSchema{Setting("title", &Page::title),     Setting("text", &Page::text),
-                                  Setting("picture", &Page::picture), Setting("size", &Page::size),
-                                  Setting("appIcon", &Page::appIcon), Setting("currencyIcon", &Page::currencyIcon)};
-        }
-    };
-
-    std::vector<Page> pages;
-
-    bool IsDataValid(std::string& error) const {
-        error = pages.empty() ? "pages is empty" : "";
-        return !pages.empty();
-    }
-    static constexpr auto Schema() { return SettingsSchema{Setting("pages", &EventPreparationTutorialPages::pages)}; }
-};
 
 /// A finish popup's block as settings: the package's picture, or the award that winning grants.
 struct EventPreparationFinishContentSettings {

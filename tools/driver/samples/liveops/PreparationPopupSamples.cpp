@@ -103,14 +103,12 @@ void OpenGradientPromo(Driver& driver, const Scene& scene, Color top, Color bott
 
 void OpenTutorial(Driver& driver, const Scene& scene, const std::string& pagesName, int32_t startIndex = 0) {
     const BundlePtr bundle = LoadBundle(scene);
-    const auto pages = bundle->LoadSettings<EventPreparationTutorialPages>(pagesName);
+    const auto pages = bundle->LoadSettings<events_ui::CommonTutorialSliderPagesScriptable>(pagesName);
     if (!pages) throw std::runtime_error("The scene has no " + pagesName);
     auto settings = Sampled(PreparationPopups::TutorialSettings(), scene);
-    for (const EventPreparationTutorialPages::Page& page : pages->pages) {
-        settings.pagesTemplates.push_back(PreparationPopupTemplates::TutorialPage(
-            page.text, bundle->LoadSprite(page.picture), page.size, Color::Hex(0x2E87ED).WithAlpha(0.12f), page.appIcon,
-            page.currencyIcon));
-    }
+    std::vector<std::string> missing;
+    settings.pagesTemplates = PreparationPopupTemplates::TutorialPages(*bundle, *pages, &missing);
+    if (!missing.empty()) throw std::runtime_error("The scene has no " + missing.front());
     settings.startIndex = startIndex;
     SubControllerUi::Instance().OpenCommon<events_ui::CommonTutorialPopupVc>(std::move(settings));
     // No live event stands behind the sample: its badges take the scene's currency as the event's would.

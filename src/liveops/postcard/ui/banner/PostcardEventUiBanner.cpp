@@ -9,6 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
@@ -403,15 +404,11 @@ ui::Element PostcardEventUiBanner::Template(const engine::BundleTemplate& source
 }
 
 ui::Element PostcardEventUiBanner::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
-    if (!source) return {};
-    if (source->BuilderName() == "PostcardEventUiBanner") {
-        try {
-            return Template(*source);
-        } catch (const engine::BundleError&) {
-            // Left to the instantiation below, which reports it.
-        }
-    }
-    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+    return events_ui::CommonEventUiSubControllerBase::RootElement(
+        std::move(source), [](const engine::BundleTemplate& banner) -> ui::Element {
+            if (banner.BuilderName() != "PostcardEventUiBanner") return {};
+            return Template(banner);
+        });
 }
 
 PostcardEventUiBanner::PostcardEventUiBanner(PostcardBannerSettings settings)

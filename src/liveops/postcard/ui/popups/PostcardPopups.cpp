@@ -5,6 +5,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
@@ -657,14 +658,7 @@ Node* BuildPopupTemplate(const engine::BundleTemplate& source, Node* parent) {
 }  // namespace
 
 ui::Element PostcardPopupTemplates::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
-    if (!source) return {};
-    try {
-        if (ui::Element element = PopupElement(*source)) return element;
-    } catch (const engine::BundleError&) {
-        // Left to the instantiation below, which reports it.
-    }
-    // Another builder's: its root stands under a frame of its own.
-    return ui::Element(source->Name()).Finish([source](Node& node) { source->Instantiate(&node); });
+    return events_ui::CommonEventUiSubControllerBase::RootElement(std::move(source), &PopupElement);
 }
 
 void PostcardPopupTemplates::RegisterBuilders() {

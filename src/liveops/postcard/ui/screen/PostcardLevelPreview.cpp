@@ -1,105 +1,23 @@
 #include "liveops/postcard/ui/screen/PostcardLevelPreview.h"
 
-#include "core/diagnostics/KLog.h"
-#include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/Label.h"
-#include "engine/ui/layout/LinearLayoutGroup.h"
-#include "localization/rtl/TransformArabicFixer.h"
-
 namespace veltrix::postcard {
 
 namespace {
 
-constexpr Color kButton = Color::Hex(0x5856D6);
+std::vector<events_ui::CommonEventScreenDebugPanel::Entry> Entries(Action plusOne, Action minusOne,
+                                                                   Action completeAllButOne, Action addCurrency) {
+    std::vector<events_ui::CommonEventScreenDebugPanel::Entry> entries{
+        {"+1", std::move(plusOne)}, {"-1", std::move(minusOne)}, {"+all-1", std::move(completeAllButOne)}};
+    if (addCurrency) entries.emplace_back("+10$", std::move(addCurrency));
+    return entries;
+}
 
 }  // namespace
 
 PostcardEventScreenDebug::PostcardEventScreenDebug(Node* root, uint32_t eventId, Action plusOne, Action minusOne,
                                                    Action completeAllButOne, Action addCurrency)
-    : _root(root), _eventId(eventId) {
-    if (!root) {
-        core::KDebug::LogError("Postcard.ScreenDebug. root rt is null.");
-        return;
-    }
-    // A panel made before is replaced whole.
-    if (root->ChildCount() > 0) {
-        for (Node* child : std::vector<Node*>(root->Children())) DestroyImmediate(child);
-        if (auto* fixer = root->GetComponent<localization::TransformArabicFixer>()) DestroyImmediate(fixer);
-    }
-    root->AddComponent<localization::TransformArabicFixer>();
-    auto* layout = root->AddComponent<VerticalLayoutGroup>();
-    layout->SetEnabled(false);
-    layout->SetSpacing(8);
-    layout->SetChildAlignment(Align::Top);
-    layout->SetControlChildSize(Axis::Horizontal, false);
-    layout->SetControlChildSize(Axis::Vertical, false);
-    layout->SetForceExpand(Axis::Horizontal, false);
-    layout->SetForceExpand(Axis::Vertical, false);
-    _canvasGroup = root->GetOrAddComponent<CanvasGroup>();
-    Node* label = Node::Create("eventID", root);
-    label->SetSize({60, 25});
-    auto* text = label->AddComponent<Label>(std::to_string(eventId));
-    text->SetColor(Color::Black());
-    text->SetAutoSize(10, 20);
-    text->SetAlignment(TextAlignment::Right);
-    text->SetRaycastTarget(false);
-    AddButton("+1", std::move(plusOne));
-    AddButton("-1", std::move(minusOne));
-    AddButton("+all-1", std::move(completeAllButOne));
-    if (addCurrency) AddButton("+10$", std::move(addCurrency));
-    AddButton("X", {this, &PostcardEventScreenDebug::ToggleAlpha});
-    layout->SetEnabled(true);
-}
-
-PostcardEventScreenDebug::~PostcardEventScreenDebug() {
-    Unsubscribe();
-}
-
-void PostcardEventScreenDebug::AddButton(const std::string& text, Action action) {
-    std::string name = text;
-    std::ranges::replace(name, '\n', '_');
-    Node* node = Node::Create(name, _root);
-    node->SetSize({36, 36});
-    auto* image = node->AddComponent<Image>();
-    image->SetColor(kButton);
-    auto* button = node->AddComponent<Button>();
-    button->SetColors({.normal = Color::White(),
-                       .highlighted = Color::White(),
-                       .pressed = Color::White().WithAlpha(0.8f),
-                       .selected = Color::White(),
-                       .disabled = Color::Hex(0x828282, 230.0f / 255),
-                       .colorMultiplier = 1,
-                       .fadeDuration = 0.1f});
-    Node* labelNode = Node::Create("Label", node);
-    labelNode->SetAnchors({0, 0}, {1, 1});
-    labelNode->SetOffsets({3, 3}, {-3, -3});
-    auto* label = labelNode->AddComponent<Label>(text);
-    label->SetColor(Color::White());
-    label->SetWrap(false);
-    label->SetAutoSize(9, 20);
-    label->SetRaycastTarget(false);
-    _buttons.emplace_back(button);
-    _actions.push_back(std::move(action));
-}
-
-void PostcardEventScreenDebug::ToggleAlpha() {
-    if (_canvasGroup) _canvasGroup->SetAlpha(_canvasGroup->Alpha() < 1 ? 1.0f : 0.3f);
-}
-
-void PostcardEventScreenDebug::Subscribe() {
-    if (_subscribed) return;
-    _subscribed = true;
-    for (size_t i = 0; i < _buttons.size(); ++i) {
-        if (_buttons[i]) _buttons[i]->Clicked.Subscribe({this, [this, i] { _actions[i](); }});
-    }
-}
-
-void PostcardEventScreenDebug::Unsubscribe() {
-    if (!_subscribed) return;
-    _subscribed = false;
-    for (const Ref<Button>& button : _buttons) {
-        if (button) button->Clicked.UnsubscribeAll(this);
-    }
-}
+    : CommonEventScreenDebugPanel(
+          root, "Postcard.ScreenDebug", eventId,
+          Entries(std::move(plusOne), std::move(minusOne), std::move(completeAllButOne), std::move(addCurrency))) {}
 
 }  // namespace veltrix::postcard

@@ -8,8 +8,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
-#include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/controls/Button.h"
+#include "liveops/events_ui/common/CommonEventScreenDebugPanel.h"
 
 namespace veltrix::postcard {
 
@@ -60,29 +59,11 @@ public:
     virtual void DoFinalize() = 0;
 };
 
-/// A developer's panel of buttons that move an event's progress.
-class PostcardEventScreenDebug final : public Object {
+/// The developer's panel over the postcard screen: "+1", "-1", "+all-1" and, when given, "+10$".
+class PostcardEventScreenDebug final : public events_ui::CommonEventScreenDebugPanel {
 public:
     PostcardEventScreenDebug(Node* root, uint32_t eventId, Action plusOne, Action minusOne, Action completeAllButOne,
                              Action addCurrency);
-    ~PostcardEventScreenDebug() override;
-
-    void Subscribe();
-    void Unsubscribe();
-
-    const std::vector<Ref<Button>>& Buttons() const { return _buttons; }
-    CanvasGroup* Group() const { return _canvasGroup; }
-
-private:
-    void AddButton(const std::string& text, Action action);
-    void ToggleAlpha();
-
-    Ref<Node> _root;
-    uint32_t _eventId;
-    std::vector<Action> _actions;
-    std::vector<Ref<Button>> _buttons;
-    Ref<CanvasGroup> _canvasGroup;
-    bool _subscribed = false;
 };
 
 }  // namespace veltrix::postcard
