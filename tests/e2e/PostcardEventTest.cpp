@@ -763,7 +763,10 @@ TEST_F(PostcardKeysTest, TheKeysOfACoreWinComeOnceAndDoubleOnlyWhereTheWinScreen
     wallets->Data()->rewardedData.noAds = false;
     wallets->Data()->rewardedData.mode = widgets::QuilWalletWidgetRewardedMode::DoubleAll;
     for (int second = 0; second < 15 && !Item("/Boost"); ++second) Do("wait 1");
-    Tap("/Boost");
+    const std::optional<Json> boost = Item("/Boost");
+    ASSERT_TRUE(boost.has_value()) << "no video offered";
+    Do("wait 1");
+    TapRect(RectOf(*boost));
     for (int second = 0; second < 10 && Do("state")["overlay"] != "rewarded"; ++second) {
         if (!FindItems("/RewardedAdButton").empty()) TapAt("/RewardedAdButton");
         Do("wait 1");
