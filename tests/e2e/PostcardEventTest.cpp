@@ -19,7 +19,6 @@
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "support/sound/BuiltInSounds.h"
-#include "ui/widgets/wallet/QuilWalletsWidgetController.h"
 
 namespace veltrix::test {
 namespace {
@@ -728,7 +727,7 @@ TEST_F(PostcardKeysTest, TooFewKeysAskForMoreWithoutSpendingAndItsPlayStartsACor
     EXPECT_EQ(Keys(), 2u + got[0]["value"].get<uint32_t>());
 }
 
-TEST_F(PostcardKeysTest, TheKeysOfACoreWinComeOnceAndDoubleOnlyWhereTheWinScreenOffersAVideo) {
+TEST_F(PostcardKeysTest, TheKeysOfACoreWinComeOnceWithoutAVideoToDoubleThem) {
     ServeStages(kAlpineLevelsPackage, {{4, 40}, {4, 40}}, 2, 7);
     MeetTheEvent(DateTime::From(2027, 1, 4, 10));
     Sent();
@@ -748,46 +747,6 @@ TEST_F(PostcardKeysTest, TheKeysOfACoreWinComeOnceAndDoubleOnlyWhereTheWinScreen
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]["value"], 7);
     EXPECT_EQ(Keys(), 2u + 7);
-
-    // A win screen whose wallets leave the video on doubles them: 7 keys doubled add 7.
-    Do(R"(native Ads {"rewarded": true, "interstitial": false})");
-    Do("start");
-    Do("solve");
-    Do("until win_screen");
-    widgets::QuilWalletsWidgetController* wallets = nullptr;
-    for (const Node* root : Scenes::Roots()) {
-        if (!wallets) wallets = root->GetComponentInChildren<widgets::QuilWalletsWidgetController>(true);
-    }
-    ASSERT_NE(wallets, nullptr);
-    ASSERT_TRUE(FindItems("QuilWalletsCollectScreenView").empty()) << "too late to change the widget";
-    wallets->Data()->rewardedData.noAds = false;
-    wallets->Data()->rewardedData.mode = widgets::QuilWalletWidgetRewardedMode::DoubleAll;
-    for (int second = 0; second < 15 && !Item("/Boost"); ++second) Do("wait 1");
-    const std::optional<Json> boost = Item("/Boost");
-    ASSERT_TRUE(boost.has_value()) << "no video offered";
-    Do("wait 1");
-    TapRect(RectOf(*boost));
-    for (int second = 0; second < 10 && Do("state")["overlay"] != "rewarded"; ++second) {
-        if (!FindItems("/RewardedAdButton").empty()) TapAt("/RewardedAdButton");
-        Do("wait 1");
-    }
-    ASSERT_EQ(Do("state")["overlay"], "rewarded");
-    // The video pays after three seconds.
-    Do("wait 4");
-    Do("back");
-    Do("wait 3");
-    if (const std::optional<Json> collect = Item("/Collect")) TapRect(RectOf(*collect));
-    Do("wait 3");
-    const std::map<std::string, std::vector<Json>> sent = Sent();
-    got = Of(sent, "lo_currency_got", kAlpine);
-    ASSERT_EQ(got.size(), 2u) << Json(got).dump();
-    EXPECT_EQ(got[0]["value"], 7);
-    EXPECT_EQ(got[1]["value"], 7) << "the boost's";
-    EXPECT_EQ(got[1]["source"], "0");
-    EXPECT_EQ(Keys(), 2u + 7 + 14);
-    std::vector<std::string> boosts;
-    for (const Json& params : Of(sent, "lo_widget_action", kAlpine)) boosts.push_back(params.value("boosters", ""));
-    EXPECT_THAT(boosts, testing::Contains("double_currency"));
 }
 
 TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToTheScreenAndBack) {

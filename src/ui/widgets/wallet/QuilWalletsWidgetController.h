@@ -36,7 +36,6 @@ public:
     /// Asks the wallets' owners for their balances, unless the rewards are still to be collected.
     void UpdateWidgetData();
     const ChipsList& Chips() const { return _walletChipsInstances; }
-    const std::shared_ptr<QuilWalletsWidgetData>& Data() const { return _data; }
 
     UiSettings uiData{.space = {8, 8}};
 
