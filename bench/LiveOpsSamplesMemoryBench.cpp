@@ -15,7 +15,6 @@
 #include "WholeGame.h"
 #include "driver/Driver.h"
 #include "driver/Sample.h"
-#include "engine/base/Clock.h"
 
 namespace veltrix {
 namespace {
@@ -44,29 +43,13 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// The samples of the live-ops modules, by the folders that define them.
+/// The samples of the live-ops modules.
 std::vector<std::string> LiveOpsSamples() {
     std::vector<std::string> ids;
     for (const auto& [id, sample] : driver::Sample::All()) {
-        if (sample->file.find("/samples/liveops/") != std::string::npos ||
-            sample->file.find("/samples/awards/") != std::string::npos) {
-            ids.push_back(id);
-        }
+        if (sample->IsLiveOps()) ids.push_back(id);
     }
     return ids;
-}
-
-/// Plays the two sessions, a day apart, after which the third finds a postcard event running, as its samples need.
-void BringTheRunningEventsLive(driver::DriverOptions& options) {
-    for (int session = 0; session < 2; ++session) {
-        {
-            driver::Driver driver(options);
-            driver.Wait(30);
-            driver.Execute("skip 86400");
-            options.date = DateTime::UtcNow();
-            options.host.zoneOffset = Clock::ZoneOffset(*options.date);
-        }
-    }
 }
 
 /// Every live-ops sample opened in turn, twenty times over, in one session of the whole game: the process's memory
@@ -75,8 +58,7 @@ void BringTheRunningEventsLive(driver::DriverOptions& options) {
 void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
     bench::InFreshFolder("liveops-samples-bench", [&](const fs::path& folder) {
         driver::DriverOptions options = bench::WholeGameOptions(folder);
-        options.date = DateTime::From(2026, 3, 14, 12);
-        BringTheRunningEventsLive(options);
+        bench::BringTheRunningEventsLive(options);
         driver::Driver driver(options);
         driver.Wait(60);
         const std::vector<std::string> ids = LiveOpsSamples();

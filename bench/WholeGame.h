@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "driver/Driver.h"
+#include "engine/base/Clock.h"
 
 // What the benchmarks that measure a screen on the whole game share.
 namespace veltrix::bench {
@@ -18,6 +19,19 @@ inline driver::DriverOptions WholeGameOptions(const std::filesystem::path& folde
     options.seed = 1;
     options.mode = HostMode::NoPixels;
     return options;
+}
+
+/// Plays two sessions a day apart from a fixed date, after which the next finds a postcard event running, as its
+/// samples need; `options` then starts that next session.
+inline void BringTheRunningEventsLive(driver::DriverOptions& options) {
+    options.date = DateTime::From(2026, 3, 14, 12);
+    for (int session = 0; session < 2; ++session) {
+        driver::Driver driver(options);
+        driver.Wait(30);
+        driver.Execute("skip 86400");
+        options.date = DateTime::UtcNow();
+        options.host.zoneOffset = Clock::ZoneOffset(*options.date);
+    }
 }
 
 /// Runs `run` with a data folder of its own, named after `name`. The driver saves its stand-ins as it closes, so the

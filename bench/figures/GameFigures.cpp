@@ -1,6 +1,8 @@
 // The whole game's figures against its aims: start-up and memory beside a bare window, the cost of a still screen,
-// each screen's frame cost and draw calls, the time each window takes to open, and memory over many levels.
+// each screen's frame cost and draw calls, the time each window takes to open the first time on a phone and a tablet,
+// memory over many levels and after every live-ops screen.
 // It prints figures and exits 0: a figure that misses its aim is for reading, not a failed test.
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../WholeGame.h"
 #include "app/Game.h"
 #include "driver/BoardPlay.h"
 #include "driver/Driver.h"
 #include "driver/Interruptions.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "engine/assets/SvgPaintCache.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ThreadTime.h"
 #include "engine/scene/Engine.h"
@@ -46,10 +51,12 @@ constexpr auto kStillMeasured = 10s;
 constexpr double kOpeningSeconds = 1;
 
 // The aims.
-constexpr double kFirstFrameRatio = 1.5;
-constexpr double kPeakMemoryRatio = 1.6;
+constexpr double kFirstFrameRatio = 1.1;
+/// Against the bare window that draws one multisampled quad, as every frame of the game does.
+constexpr double kPeakMemoryRatio = 1.4;
+constexpr double kLiveOpsMemoryRatio = 1.5;
 constexpr double kLaunchSlackSeconds = 0.5;
-constexpr double kStillCpuShare = 0.02;
+constexpr double kStillCpuShare = 0.002;
 constexpr double kFrameCpuMilliseconds = 4;
 constexpr int kDrawCalls = 40;
 constexpr double kOpenMilliseconds = 33;
@@ -68,13 +75,20 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// Prints one figure beside its aim; one without an aim is for comparing.
+/// The machine's load over the last minute, which any figure by the clock is to be read beside.
+double Load() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+/// Prints one figure beside its aim and the load; one without an aim is for comparing.
 void Report(std::string_view name, double value, std::string_view unit, std::string_view aim = {}, bool meets = true) {
     if (aim.empty()) {
         std::cout << fmt::format("{:<46} {:>10.2f} {}\n", name, value, unit);
     } else {
-        std::cout << fmt::format("{:<46} {:>10.2f} {:<4} aim {:<24} {}\n", name, value, unit, aim,
-                                 meets ? "ok" : "MISSES");
+        std::cout << fmt::format("{:<46} {:>10.2f} {:<4} aim {:<24} {:<6} load {:.1f}\n", name, value, unit, aim,
+                                 meets ? "ok" : "MISSES", Load());
     }
 }
 
@@ -102,9 +116,17 @@ fs::path ProgramFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }
 
-driver::DriverOptions OptionsIn(const fs::path& folder) {
+/// The two shapes of screen that the game lays out for.
+struct Device {
+    std::string name;
+    Vec2Int size;
+};
+const std::vector<Device> kDevices = {{"phone", {390, 844}}, {"tablet", {820, 1180}}};
+
+driver::DriverOptions OptionsIn(const fs::path& folder, Vec2Int size = kDevices.front().size) {
     driver::DriverOptions options;
     options.host.dataFolder = folder;
+    options.host.size = size;
     options.seed = 1;
     return options;
 }
@@ -160,14 +182,22 @@ ChildRun RunChild(const std::vector<std::string>& arguments) {
     return run;
 }
 
+/// This program again, in one of its child modes.
+ChildRun RunSelf(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), (ProgramFolder() / "GameFigures").string());
+    return RunChild(arguments);
+}
+
 void PrintMoment(std::string_view name) {
     std::cout << name << ' ' << NowNanoseconds() << std::endl;
 }
 
-/// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps.
-int Launch(const fs::path& folder) {
+/// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps; or, for a
+/// player who has played, until the menu takes them (or a window over it does).
+int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
     HostOptions options;
     options.dataFolder = folder;
+    options.offline = offline;
     app::Game game;
     Host host(options, HostMode::Offscreen);
     game.Start(options);
@@ -184,7 +214,7 @@ int Launch(const fs::path& folder) {
             host.GetGraphics().Capture();
             PrintMoment("first_frame");
         }
-        if (driver::IsBoardReady()) {
+        if (toMenu ? driver::IsTopScreenReady() : driver::IsBoardReady()) {
             PrintMoment("ready");
             return 0;
         }
@@ -193,18 +223,27 @@ int Launch(const fs::path& folder) {
     return 1;
 }
 
-/// The processor time of a process and all its threads.
+/// The processor time of a process and all its threads, to the nanosecond: at a still screen's few milliseconds a
+/// second, the clock ticks of /proc/PID/stat would be most of the figure.
 double ProcessCpuSeconds(pid_t pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    std::string text((std::istreambuf_iterator<char>(file)), {});
-    // Fields after the command's name, which may hold spaces, start at the state (field 3).
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int index = 3; index <= 15 && fields >> field; ++index) {
-        if (index >= 14) ticks += std::stod(field);
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", pid), error)) {
+        double nanoseconds = 0;
+        std::ifstream(task.path() / "schedstat") >> nanoseconds;
+        seconds += nanoseconds / 1e9;
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return seconds;
+}
+
+/// How often the process's main thread gave up the processor: once a wake while it sleeps between frames.
+double MainThreadWakes(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/task/{}/status", pid, pid));
+    constexpr std::string_view kField = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kField)) return std::stod(line.substr(kField.size()));
+    }
+    return 0;
 }
 
 // ---- Figures
@@ -233,15 +272,17 @@ void StartUpAndMemory(Folders& folders) {
     if (gameFrames.empty()) return;
 
     const double bareFrame = Median(bareFrames), gameFrame = Median(gameFrames);
-    const double bareMb = Median(bareMemory), gameMb = Median(gameMemory);
+    const double bareMb = Median(bareMemory), drawnMb = Median(drawnMemory), gameMb = Median(gameMemory);
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
     Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
-    Report("first frame, game", gameFrame, "ms", fmt::format("<= {:.0f} (1.5x bare)", bareFrame * kFirstFrameRatio),
+    Report("first frame, game", gameFrame, "ms",
+           fmt::format("<= {:.0f} ({}x bare)", bareFrame * kFirstFrameRatio, kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
     Report("peak memory, bare window", bareMb, "MB");
-    Report("peak memory, bare window, one 4x MSAA quad", Median(drawnMemory), "MB");
+    Report("peak memory, bare window, one 4x MSAA quad", drawnMb, "MB");
     Report("peak memory, game to its first level", gameMb, "MB",
-           fmt::format("<= {:.0f} (1.6x bare)", bareMb * kPeakMemoryRatio), gameMb <= bareMb * kPeakMemoryRatio);
+           fmt::format("<= {:.0f} (1.4x the quad's)", drawnMb * kPeakMemoryRatio),
+           gameMb <= drawnMb * kPeakMemoryRatio);
 
     // On the virtual clock loads take no time, so what is left is the splash's and the fades' own durations.
     double ownSeconds = 0;
@@ -261,6 +302,33 @@ void StartUpAndMemory(Folders& folders) {
            launch <= ownSeconds + kLaunchSlackSeconds);
 }
 
+/// When the menu of a player who has played takes input, with the event types, the daily challenge and a tournament
+/// live, and offline, where none of them is.
+void MenuInput(Folders& folders) {
+    const std::string self = (ProgramFolder() / "GameFigures").string();
+    std::vector<double> live, offline;
+    for (int i = 0; i < kLaunches; ++i) {
+        std::array<fs::path, 2> played = {folders.Next(), folders.Next()};
+        for (const fs::path& folder : played) {
+            driver::Driver driver(OptionsIn(folder));
+            Run(driver, "progress 20");
+        }
+        const ChildRun withLiveOps = RunChild({self, "--menu", played[0].string()});
+        const ChildRun without = RunChild({self, "--menu-offline", played[1].string()});
+        if (!withLiveOps.succeeded || !without.succeeded) {
+            std::cout << "a start-up run to the menu failed\n";
+            continue;
+        }
+        live.push_back(withLiveOps.Moment("ready"));
+        offline.push_back(without.Moment("ready"));
+    }
+    if (live.empty()) return;
+    const double withLiveOps = Median(live), without = Median(offline);
+    Report("menu takes input, offline: no live-ops", without, "ms");
+    Report("menu takes input, live-ops live", withLiveOps, "ms", fmt::format("<= {:.0f} (offline's)", without),
+           withLiveOps <= without);
+}
+
 /// The real game in a window that nobody touches.
 void StillScreens(Folders& folders) {
     const std::string game = (ProgramFolder() / "veltrix").string();
@@ -276,15 +344,17 @@ void StillScreens(Folders& folders) {
         const pid_t pid = Spawn({game, "--data-dir", folder.string()}, -1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::this_thread::sleep_for(kStillSettle);
-        const double cpuBefore = ProcessCpuSeconds(pid);
+        const double cpuBefore = ProcessCpuSeconds(pid), wakesBefore = MainThreadWakes(pid);
         const auto wallBefore = SteadyClock::now();
         std::this_thread::sleep_for(kStillMeasured);
-        const double cpu = ProcessCpuSeconds(pid) - cpuBefore;
+        const double cpu = ProcessCpuSeconds(pid) - cpuBefore, wakes = MainThreadWakes(pid) - wakesBefore;
         const double wall = std::chrono::duration<double>(SteadyClock::now() - wallBefore).count();
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
-        Report(fmt::format("still {} ({}), share of a core", name, inWindow ? "window" : "offscreen"), cpu / wall * 100,
-               "%", "<= 2", cpu / wall <= kStillCpuShare);
+        const std::string where = fmt::format("still {} ({})", name, inWindow ? "window" : "offscreen");
+        Report(where + ", share of a core", cpu / wall * 100, "%", fmt::format("<= {}", kStillCpuShare * 100),
+               cpu / wall <= kStillCpuShare);
+        Report(where + ", main thread's wakes", wakes / wall, "/s");
     };
     measure("main menu", "progress 20");
 }
@@ -323,11 +393,13 @@ void NoteWindowOpened(ui::IWindowController&, ui::IWindowsManager&) {
     Frames().lastOpen = Frames().cpuMilliseconds.size();
 }
 
+using Opener = std::function<void(driver::Driver&)>;
+
 /// Opens a screen in a game of its own, drawing every frame. A window's opening costs the game's longest frame from
 /// the one in which it opened to a second later, counting what the request did between frames; the frame cost and
 /// draw calls are those of the two seconds after that.
-ScreenFigures MeasureScreen(Folders& folders, const std::function<void(driver::Driver&)>& open) {
-    driver::Driver driver(OptionsIn(folders.Next()));
+ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open) {
+    driver::Driver driver(OptionsIn(folder, size));
     driver::WaitForStartUp(driver);
     Engine::EveryFrame(FramePhase::EndOfFrame, &NoteFrameEnd);
     ui::WindowsManager::OpenWindowStatic().Subscribe(&NoteWindowOpened);
@@ -352,9 +424,9 @@ ScreenFigures MeasureScreen(Folders& folders, const std::function<void(driver::D
     return figures;
 }
 
-/// `only`, when not empty, names the screens to measure.
-void Screens(Folders& folders, const std::vector<std::string>& only) {
-    std::vector<std::pair<std::string, std::function<void(driver::Driver&)>>> screens = {
+/// Every screen of the game by name, with what opens it.
+std::vector<std::pair<std::string, Opener>> AllScreens() {
+    std::vector<std::pair<std::string, Opener>> screens = {
         {"game, level 151",
          [](driver::Driver& driver) {
              Run(driver, "progress 150");
@@ -372,15 +444,47 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
         if (std::ranges::find(kExhibits, id) != kExhibits.end()) continue;
         screens.emplace_back(id, sample->open);
     }
+    return screens;
+}
 
+/// In a child: one screen's first opening on a screen of that size, so that nothing an earlier screen loaded or
+/// painted is still at hand.
+int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& folder) {
+    for (const auto& [id, open] : AllScreens()) {
+        if (id != name) continue;
+        try {
+            const ScreenFigures figures = MeasureScreen(folder, size, open);
+            std::cout << "open " << figures.openMilliseconds << "\nopen_wall " << figures.openWallMilliseconds
+                      << "\ncpu_p99 " << figures.cpuP99 << "\ndraws " << figures.drawCalls << std::endl;
+            return 0;
+        } catch (const std::exception& error) {
+            std::cerr << name << " could not open: " << error.what() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "no screen " << name << '\n';
+    return 2;
+}
+
+/// `only`, when not empty, names the screens to measure.
+void Screens(Folders& folders, const std::vector<std::string>& only) {
     int misses = 0;
     double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
     int worstDrawCalls = 0;
-    std::cout << fmt::format("\n{:<40} {:>9} {:>9} {:>9} {:>6}\n", "screen", "open ms", "(wall)", "cpu p99", "draws");
-    for (const auto& [name, open] : screens) {
+    std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
+                             "cpu p99", "draws");
+    for (const auto& [name, open] : AllScreens()) {
         if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
-        try {
-            const ScreenFigures figures = MeasureScreen(folders, open);
+        for (const Device& device : kDevices) {
+            const ChildRun run = RunSelf({"--screen", name, std::to_string(device.size.x),
+                                          std::to_string(device.size.y), folders.Next().string()});
+            if (!run.succeeded) {
+                std::cout << fmt::format("{:<40} {:<6} could not open\n", name, device.name);
+                ++misses;
+                continue;
+            }
+            const ScreenFigures figures{run.values.at("open"), run.values.at("open_wall"), run.values.at("cpu_p99"),
+                                        static_cast<int>(run.values.at("draws"))};
             const bool meets = figures.openMilliseconds <= kOpenMilliseconds &&
                                figures.cpuP99 <= kFrameCpuMilliseconds && figures.drawCalls <= kDrawCalls;
             misses += !meets;
@@ -388,20 +492,18 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
             worstOpen = std::max(worstOpen, figures.openMilliseconds);
             worstOpenWall = std::max(worstOpenWall, figures.openWallMilliseconds);
             worstDrawCalls = std::max(worstDrawCalls, figures.drawCalls);
-            std::cout << fmt::format("{:<40} {:>9.1f} {:>9.1f} {:>9.2f} {:>6} {}\n", name, figures.openMilliseconds,
-                                     figures.openWallMilliseconds, figures.cpuP99, figures.drawCalls,
-                                     meets ? "" : "MISSES")
+            std::cout << fmt::format("{:<40} {:<6} {:>9.1f} {:>9.1f} {:>9.2f} {:>6} {}\n", name, device.name,
+                                     figures.openMilliseconds, figures.openWallMilliseconds, figures.cpuP99,
+                                     figures.drawCalls, meets ? "" : "MISSES")
                       << std::flush;
-        } catch (const std::exception& error) {
-            std::cout << fmt::format("{:<40} could not open: {}\n", name, error.what());
         }
     }
     std::cout << '\n';
     Report("worst screen, game CPU a frame at p99", worstCpu, "ms", "<= 4", worstCpu <= kFrameCpuMilliseconds);
     Report("worst screen, draw calls a frame", worstDrawCalls, "", "<= 40", worstDrawCalls <= kDrawCalls);
-    Report("worst window, longest game frame opening it", worstOpen, "ms", "<= 33", worstOpen <= kOpenMilliseconds);
-    Report("worst window, the same by the wall clock", worstOpenWall, "ms", "(software GL)", true);
-    Report("screens missing an aim", misses, "", "0", misses == 0);
+    Report("worst first opening, longest game frame", worstOpen, "ms", "<= 33", worstOpen <= kOpenMilliseconds);
+    Report("worst first opening, the same by the wall clock", worstOpenWall, "ms", "(software GL)", true);
+    Report("screens missing an aim, phone and tablet", misses, "", "0", misses == 0);
 }
 
 /// All that the process holds, and the part of it that no file backs.
@@ -446,7 +548,7 @@ int PlayLevels(const fs::path& folder) {
 }
 
 void LevelsMemory(Folders& folders) {
-    const ChildRun run = RunChild({(ProgramFolder() / "GameFigures").string(), "--levels", folders.Next().string()});
+    const ChildRun run = RunSelf({"--levels", folders.Next().string()});
     if (!run.succeeded) {
         std::cout << "the 200 levels did not finish\n";
         return;
@@ -468,15 +570,76 @@ void LevelsMemory(Folders& folders) {
            after200 <= after20 * (1 + kLevelsMemoryGrowth));
 }
 
+/// What the process holds now, and the two shared stores of pictures within it.
+void PrintHeld(std::string_view moment) {
+    std::cout << moment << ' ' << ResidentMegabytes().first << '\n'
+              << moment << "_atlas_pages " << Atlas::Shared().PageCount() << '\n'
+              << moment << "_painted_mb " << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20)
+              << std::endl;
+}
+
+/// In a child: the main menu drawn, then every live-ops screen opened and drawn in turn, then the menu again.
+int VisitLiveOps(const fs::path& folder) {
+    driver::DriverOptions options = OptionsIn(folder);
+    bench::BringTheRunningEventsLive(options);
+    driver::Driver driver(options);
+    Run(driver, "progress 20");
+    driver.Execute("stats 3");
+    PrintHeld("menu");
+    int failed = 0;
+    const driver::Sample* last = nullptr;
+    for (const auto& [id, sample] : driver::Sample::All()) {
+        if (!sample->IsLiveOps()) continue;
+        if (driver.Execute("open " + id).value("ok", false)) {
+            driver.Execute("stats 1");
+        } else {
+            std::cerr << id << " did not open\n";
+            ++failed;
+        }
+        last = sample;
+    }
+    if (last && last->close) last->close();
+    Run(driver, "progress 20");
+    driver.Execute("stats 3");
+    driver.Analytics().Take();
+    PrintHeld("visited");
+    std::cout << "failed " << failed << std::endl;
+    return 0;
+}
+
+void LiveOpsMemory(Folders& folders) {
+    const ChildRun run = RunSelf({"--visit", folders.Next().string()});
+    if (!run.succeeded) {
+        std::cout << "the live-ops visit did not finish\n";
+        return;
+    }
+    const double menu = run.values.at("menu"), visited = run.values.at("visited");
+    Report("memory at the main menu", menu, "MB");
+    std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
+                             run.values.at("menu_atlas_pages"), run.values.at("menu_painted_mb"));
+    Report("memory back at the menu after every live-ops screen", visited, "MB",
+           fmt::format("<= {:.0f} (1.5x the menu's)", menu * kLiveOpsMemoryRatio),
+           visited <= menu * kLiveOpsMemoryRatio);
+    std::cout << fmt::format("  atlas pages {:.0f}, painted pictures kept {:.1f} MB\n",
+                             run.values.at("visited_atlas_pages"), run.values.at("visited_painted_mb"));
+    Report("live-ops screens that did not open", run.values.at("failed"), "", "0", run.values.at("failed") == 0);
+}
+
 int Main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     // The driver's own video driver, for the bare window and the real game alike.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (arguments.size() == 2 && arguments[0] == "--launch") return Launch(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "--menu") return Launch(arguments[1], true);
+    if (arguments.size() == 2 && arguments[0] == "--menu-offline") return Launch(arguments[1], true, true);
     if (arguments.size() == 2 && arguments[0] == "--levels") return PlayLevels(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "--visit") return VisitLiveOps(arguments[1]);
+    if (arguments.size() == 5 && arguments[0] == "--screen") {
+        return MeasureOneScreen(arguments[1], {std::stoi(arguments[2]), std::stoi(arguments[3])}, arguments[4]);
+    }
 
     // Parts to run, and screens to measure; nothing named runs everything.
-    const std::vector<std::string> parts = {"start", "still", "levels", "screens"};
+    const std::vector<std::string> parts = {"start", "still", "levels", "liveops", "screens"};
     std::vector<std::string> screens;
     std::ranges::copy_if(arguments, std::back_inserter(screens),
                          [&](const std::string& name) { return std::ranges::find(parts, name) == parts.end(); });
@@ -485,14 +648,12 @@ int Main(int argc, char** argv) {
                (part == "screens" && !screens.empty());
     };
     Folders folders;
-    std::cout << fmt::format("{} cores, load {:.1f} at the start\n", std::thread::hardware_concurrency(), [] {
-        double load = 0;
-        std::ifstream("/proc/loadavg") >> load;
-        return load;
-    }());
+    std::cout << fmt::format("{} cores, load {:.1f} at the start\n", std::thread::hardware_concurrency(), Load());
     if (only("start")) StartUpAndMemory(folders);
+    if (only("start")) MenuInput(folders);
     if (only("still")) StillScreens(folders);
     if (only("levels")) LevelsMemory(folders);
+    if (only("liveops")) LiveOpsMemory(folders);
     if (only("screens")) Screens(folders, screens);
     return 0;
 }

@@ -19,6 +19,12 @@ struct Sample : Registered<Sample> {
            std::source_location where = std::source_location::current())
         : Registered(id, this), open(std::move(opener)), close(std::move(closer)), file(where.file_name()) {}
 
+    /// Whether it shows a live-ops module's screen, by the folder under samples/ that defines it.
+    bool IsLiveOps() const {
+        return file.find("/samples/liveops/") != std::string::npos ||
+               file.find("/samples/awards/") != std::string::npos;
+    }
+
     Opener open;
     std::function<void()> close;
     /// The source file that defines it, whose folder under samples/ says what part of the game it shows.

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/CarouselBanner.h"
 #include "driver/samples/liveops/SampleGradual.h"
 #include "driver/samples/widgets/WidgetsHost.h"
 #include "engine/scene/Engine.h"
@@ -137,33 +137,7 @@ void Expect(bool opened, const char* what) {
 /// The main menu, with the carousel turned to the postcard's banner.
 void OpenMenuOnBanner(Driver& driver) {
     LiveEvent();
-    OpenMainMenu(driver);
-    const auto banner = [&driver]() -> PostcardEventUiBanner* {
-        ui::IWindowController* top = Windows(driver).GetTop();
-        Node* view = top ? top->GetView() : nullptr;
-        const auto banners =
-            view ? view->GetComponentsInChildren<PostcardEventUiBanner>() : std::vector<PostcardEventUiBanner*>{};
-        return banners.empty() ? nullptr : banners.front();
-    };
-    driver.WaitUntil([&] { return banner() != nullptr; }, "the postcard's banner");
-    driver.Wait(1);
-    // The carousel runs the other way in Arabic: swipe towards wherever the banner lies.
-    // The carousel also turns by itself, so the banner must stay in view a while.
-    const float screen = Windows(driver).GetTop()->GetView()->Width();
-    const auto inView = [&] {
-        const Rect rect = banner()->GetNode()->WorldRect();
-        return rect.x >= 0 && rect.Max().x <= screen;
-    };
-    for (int swipe = 0; swipe < 6; ++swipe) {
-        if (inView()) {
-            driver.Wait(1);
-            if (inView()) return;
-            continue;
-        }
-        const Rect rect = banner()->GetNode()->WorldRect();
-        Run(driver, rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
-        driver.Wait(1);
-    }
+    driver::OpenMenuOnBanner<PostcardEventUiBanner>(driver, "the postcard's banner");
 }
 
 /// The banner's Locked look as a gradual launch would hold the event back, which the game's own launch never
