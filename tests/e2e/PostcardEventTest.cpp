@@ -326,14 +326,7 @@ TEST_F(PostcardEventTest, ALinkNamingTheEventOpensItsScreenAsAReminder) {
     Do("link veltrix://postcard?eventid=" + std::to_string(kSeaside));
     Do("until g_event_tutorial");
     const std::map<std::string, std::vector<Json>> sent = Sent();
-    const std::vector<Json> links = Of(sent, "lo_deeplink", kSeaside);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]["result"], 1);
-    std::vector<std::string> placements;
-    for (const Json& params : Of(sent, "lo_screen", kSeaside)) {
-        if (params["type"] == "ge_screen") placements.push_back(params["placement"]);
-    }
-    EXPECT_THAT(placements, ElementsAre("g_event_reminder"));
+    ExpectOpenedByLink(sent, kSeaside);
 }
 
 TEST_F(PostcardEventTest, AnUnopenedEventSeenOnItsFirstMorningRemindsAtHalfPastEightThenAtTwoToSeven) {
