@@ -61,9 +61,9 @@ TEST_F(MapLookTest, TheStartsFlagStandsOnTheGroundBeforeTheStart) {
     const auto images = screen->GetComponentsInChildren<engine::Image>();
     const auto shown = std::ranges::find(images, flag, &engine::Image::GetSprite);
     ASSERT_NE(shown, images.end());
-    // The middle of the flag's cloth.
+    // The middle of the flag's cloth; world points count up from the bottom.
     const Rect rect = (*shown)->GetNode()->WorldRect();
-    EXPECT_THAT(picture.At({rect.x + rect.width * 0.66f, rect.y + rect.height * 0.3f}),
+    EXPECT_THAT(picture.At({rect.x + rect.width * 0.66f, rect.y + rect.height * 0.7f}),
                 test::IsColor(Color::Hex(0xF05A4F), 12));
     engine::Destroy(screen);
     RunFrames();
