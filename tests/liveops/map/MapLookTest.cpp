@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/Screen.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/ScreenSpace.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/graphics/Image.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/common/MapScrollPooled.h"
 #include "support/engine/RenderTest.h"
@@ -36,6 +43,68 @@ TEST_F(MapLookTest, TheMapDrawsItsDoneAndCurrentLevelsOnPhoneAndTablet) {
         engine::Destroy(screen);
         RunFrames();
     }
+}
+
+// The ground before the start is drawn first: over the decorations it would hide the start's flag.
+TEST_F(MapLookTest, TheStartsFlagStandsOnTheGroundBeforeTheStart) {
+    SetScreen(390, 844);
+    const MapBuilderPooledSettings settings = MapDefaultLook::Settings();
+    Node* screen = test::Show(*this, ui::Box());
+    MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
+    RunFrames();
+    map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
+    map->GoToLevel(0, 0, false, nullptr);
+    RunFrames(2);
+    const test::Picture picture = RenderFrame();
+
+    const SpritePtr& flag = settings.eventVisualSettings.backgroundBottomObject;
+    const auto images = screen->GetComponentsInChildren<engine::Image>();
+    const auto shown = std::ranges::find(images, flag, &engine::Image::GetSprite);
+    ASSERT_NE(shown, images.end());
+    // The middle of the flag's cloth; world points count up from the bottom.
+    const Rect rect = (*shown)->GetNode()->WorldRect();
+    EXPECT_THAT(picture.At({rect.x + rect.width * 0.66f, rect.y + rect.height * 0.7f}),
+                test::IsColor(Color::Hex(0xF05A4F), 12));
+    engine::Destroy(screen);
+    RunFrames();
+}
+
+// The map's art lets pointers through, so the scroll view itself must catch a drag that starts on plain ground, as
+// most drags on a short first stage do.
+TEST_F(MapLookTest, ADragOnTheGroundBetweenTheLevelsScrollsTheMap) {
+    SetScreen(390, 844);
+    const MapBuilderPooledSettings settings = MapDefaultLook::Settings();
+    Node* screen = test::Show(*this, ui::Box());
+    MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
+    RunFrames();
+    map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
+    map->GoToLevel(0, 0, false, nullptr);
+    RunFrames(2);
+    auto* scroll = screen->GetComponentInChildren<engine::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+
+    // A point near the left edge, clear of every level.
+    const float width = float(engine::Screen::Width());
+    const float height = float(engine::Screen::Height());
+    std::optional<Vec2> ground;
+    for (float y = height * 0.4f; y < height * 0.8f && !ground; y += 8) {
+        const Vec2 point{width * 0.04f, y};
+        const auto levels = map->Controller().VisibleLevels();
+        if (std::ranges::none_of(levels, [&](const MapLevelPooledData* level) {
+                const MapLevelPooledVc* view = map->Controller().TryGetLevelVc(*level);
+                return view && engine::ScreenRectOf(*view->GetNode()).Contains(point);
+            })) {
+            ground = point;
+        }
+    }
+    ASSERT_TRUE(ground);
+
+    const float before = scroll->VerticalNormalizedPosition();
+    // Down the screen, towards the stages above: screen points count up from the bottom.
+    test::Drag(*this, *ground, *ground - Vec2(0, height * 0.3f));
+    EXPECT_GT(scroll->VerticalNormalizedPosition(), before + 0.01f);
+    engine::Destroy(screen);
+    RunFrames();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Sprites.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RoundedImage.h"
 #include "engine/ui/layout/Fitters.h"
@@ -10,6 +11,14 @@
 namespace veltrix::map {
 
 namespace {
+
+/// White, so that the map's colours tint it: rolling hills whose foot runs into the flat ground under them.
+SpritePtr Hills() {
+    return engine::Sprites::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="120" viewBox="0 0 400 120">)"
+        R"(<path d="M0 54 C60 10 130 8 200 44 C260 74 330 28 400 40 V120 H0 Z" fill="#FFFFFF"/></svg>)",
+        {.name = "map_hills"});
+}
 
 float AnchorX(MapLevelAnchor anchor) {
     return anchor == MapLevelAnchor::Left ? 0 : anchor == MapLevelAnchor::Right ? 1 : 0.5f;
@@ -225,8 +234,9 @@ MapObjectBeforeStartPooledVc* MapObjectBeforeStartPooledVc::Create(Node* parent,
         image->SetRaycastTarget(false);
         return image;
     };
-    view->_imageBottom = band("Bottom", {0, 0}, {1, 0.55f});
-    view->_imageTop = band("Top", {0, 0.55f}, {1, 1});
+    view->_imageBottom = band("Bottom", {0, 0}, {1, 0.4f});
+    view->_imageTop = band("Top", {0, 0.3f}, {1, 1});
+    view->_imageTop->SetSprite(Hills());
     root->SetActive(true);
     return view;
 }

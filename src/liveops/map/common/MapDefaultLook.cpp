@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Sprites.h"
+#include "engine/text/Font.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/map/common/MapBackdropViews.h"
 #include "liveops/map/common/MapLevelPooledVc.h"
@@ -149,7 +150,7 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
     const std::string tick =
         R"(<path d="M30 46 L43 59 L66 34" stroke="#FFFFFF" stroke-width="9" fill="none" stroke-linecap="round"/>)";
     levels.stateLocked = {.contentSprite = Disc("level_locked", "#B9C2CC", "#8D98A5", padlock)};
-    levels.stateCurrent = {.contentSprite = Disc("level_current", winter ? "#4FA3F7" : "#FFB938", "#FFFFFF"),
+    levels.stateCurrent = {.contentSprite = Disc("level_current", winter ? "#2E87ED" : "#FFB938", "#FFFFFF"),
                            .contentSize = {96, 96},
                            .hasText = true};
     levels.stateDone = {.contentSprite = Disc("level_done", "#5CC45A", "#3E9A3D", tick)};
@@ -158,12 +159,14 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
     levels.badgeSettings.medalsBadgeShadow =
         Svg("badge_shadow", 64, R"(<circle cx="32" cy="36" r="24" fill="#000000"/>)");
     levels.badgeSettings.medalsBadgeShadowColor = Color::Hex(0x000000, 0.25f);
-    levels.textTemplate = [](Node* parent) {
+    // Brown reads on the meadow's gold disc, white on the winter's blue one.
+    levels.textTemplate = [winter](Node* parent) {
         Node* node = Node::Create("Number", parent);
         auto* label = node->AddComponent<engine::Label>();
+        label->SetFont(engine::Font::Default(engine::FontWeight::Heavy));
         label->SetFontSize(34);
         label->SetAlignment(engine::TextAlignment::Center);
-        label->SetColor(Color::Hex(0x5A3B0C));
+        label->SetColor(winter ? Color::White() : Color::Hex(0x5A3B0C));
         return label;
     };
     settings.medalsBadgeIcons = {Medal("medal_gold", "#F5C542", "#3D7BE0"), Medal("medal_silver", "#CBD3DC", "#E05A6B"),

@@ -6,6 +6,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/graphics/Mask.h"
 
 namespace veltrix::map {
@@ -430,6 +431,9 @@ MapScrollContentPooled* MapScrollContentPooled::Create(Node* parent) {
     Node* root = Node::Create("MapScroll", parent, false);
     root->Stretch();
     root->AddComponent<engine::RectMask>();
+    // The map's own art lets pointers through: without a catcher a drag that starts between the road and the trees
+    // reaches no scroll view.
+    root->AddComponent<engine::EmptyGraphic>()->SetRaycastTarget(true);
     auto* scroll = root->AddComponent<engine::ScrollView>();
     scroll->SetHorizontal(false);
     scroll->SetMovement(engine::ScrollMovement::Clamped);
@@ -446,8 +450,9 @@ MapScrollContentPooled* MapScrollContentPooled::Create(Node* parent) {
 
     MapScrollControllerPooled::Holders holders;
     holders.root = Stretched("Holders", content);
-    holders.backgrounds = Stretched("Backgrounds", holders.root);
+    // The ground before the start lies under the decorations, or it hides the start's own.
     holders.objectsBeforeStart = Stretched("BeforeStart", holders.root);
+    holders.backgrounds = Stretched("Backgrounds", holders.root);
     holders.dynamic = Node::Create("Path", holders.root);
     holders.dynamic->SetAnchors({0.5f, 0}, {0.5f, 1});
     holders.dynamic->SetSizeDelta({0, 0});

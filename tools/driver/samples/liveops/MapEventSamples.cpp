@@ -87,6 +87,18 @@ const Sample kBanner("map_event_banner", [](Driver& driver) {
     LiveEvent();
     OpenMenuOnBanner<MapSimpleEventUiBannerView>(driver, "the map's banner");
 });
+// A completed map finishes at once and its banner goes with it, so its "done" look is only ever seen for the moment
+// between the two: the running banner shows it here, as it would then.
+const Sample kBannerDone("map_event_banner_done", [](Driver& driver) {
+    LiveEvent();
+    OpenMenuOnBanner<MapSimpleEventUiBannerView>(driver, "the map's banner");
+    ui::IWindowController* top = Windows(driver).GetTop();
+    const auto banners = top->GetView()->GetComponentsInChildren<MapSimpleEventUiBannerView>();
+    MapSimpleEventBannerButton* button = banners.empty() ? nullptr : banners.front()->ConfiguratorButton();
+    if (!button) throw std::runtime_error("the map's banner has no button");
+    button->SetButtonState(true);
+    driver.Wait(1);
+});
 const Sample kScreen("map_event_screen", OpenScreen);
 const Sample kTutorial("map_event_tutorial", [](Driver& driver) {
     MapSimpleEvent& event = LiveEvent();

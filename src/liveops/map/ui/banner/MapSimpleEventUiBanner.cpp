@@ -1,6 +1,7 @@
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
@@ -245,6 +246,10 @@ ui::Element MapSimpleEventUiBannerView::Compose() {
                              {},
                              _buttonBackground,
                              _buttonLabel});
+                     // As wide as the banner allows within the other events' 20-point margins, so that the banners
+                     // of the carousel match; a longer label still stops at those margins.
+                     _configuratorButton->minButtonIndent = 20;
+                     _configuratorButton->minButtonSize = std::numeric_limits<float>::max();
                  }))
         .With<MapMultiGraphicButton>()
         .Into(_multiGraphic)
