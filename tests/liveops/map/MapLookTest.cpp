@@ -14,7 +14,24 @@
 namespace veltrix::map {
 namespace {
 
-class MapLookTest : public test::RenderTest {};
+class MapLookTest : public test::RenderTest {
+protected:
+    struct Shown {
+        Node* screen;
+        MapScrollContentPooled* map;
+    };
+    /// A phone's screen holding a two-stage map scrolled to its start.
+    Shown ShowTheStart(const MapBuilderPooledSettings& settings) {
+        SetScreen(390, 844);
+        Node* screen = test::Show(*this, ui::Box());
+        MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
+        RunFrames();
+        map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
+        map->GoToLevel(0, 0, false, nullptr);
+        RunFrames(2);
+        return {screen, map};
+    }
+};
 
 TEST_F(MapLookTest, TheMapDrawsItsDoneAndCurrentLevelsOnPhoneAndTablet) {
     for (const auto [width, height] : {std::pair{390, 844}, std::pair{820, 1180}}) {
@@ -47,14 +64,8 @@ TEST_F(MapLookTest, TheMapDrawsItsDoneAndCurrentLevelsOnPhoneAndTablet) {
 
 // The ground before the start is drawn first: over the decorations it would hide the start's flag.
 TEST_F(MapLookTest, TheStartsFlagStandsOnTheGroundBeforeTheStart) {
-    SetScreen(390, 844);
     const MapBuilderPooledSettings settings = MapDefaultLook::Settings();
-    Node* screen = test::Show(*this, ui::Box());
-    MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
-    RunFrames();
-    map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
-    map->GoToLevel(0, 0, false, nullptr);
-    RunFrames(2);
+    Node* screen = ShowTheStart(settings).screen;
     const test::Picture picture = RenderFrame();
 
     const SpritePtr& flag = settings.eventVisualSettings.backgroundBottomObject;
@@ -72,14 +83,8 @@ TEST_F(MapLookTest, TheStartsFlagStandsOnTheGroundBeforeTheStart) {
 // The map's art lets pointers through, so the scroll view itself must catch a drag that starts on plain ground, as
 // most drags on a short first stage do.
 TEST_F(MapLookTest, ADragOnTheGroundBetweenTheLevelsScrollsTheMap) {
-    SetScreen(390, 844);
     const MapBuilderPooledSettings settings = MapDefaultLook::Settings();
-    Node* screen = test::Show(*this, ui::Box());
-    MapScrollContentPooled* map = MapScrollContentPooled::Create(screen);
-    RunFrames();
-    map->Show({.builderSettings = &settings}, false, {2, 6}, {3, 4}, 0, 0, MapLevelStateType::Current, 0);
-    map->GoToLevel(0, 0, false, nullptr);
-    RunFrames(2);
+    const auto [screen, map] = ShowTheStart(settings);
     auto* scroll = screen->GetComponentInChildren<engine::ScrollView>();
     ASSERT_NE(scroll, nullptr);
 
