@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -25,6 +26,14 @@ protected:
     void PassFinish(const MapSimpleEvent& event) {
         Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
         RunFrames(3);
+    }
+
+    /// The ids that the type tells the framework have finished, from now on.
+    std::shared_ptr<std::vector<uint32_t>> WatchFinished() {
+        auto finished = std::make_shared<std::vector<uint32_t>>();
+        _type->Processor().EventFinished.Subscribe(
+            _type.get(), [finished](uint32_t, uint32_t eventId, uint32_t) { finished->push_back(eventId); });
+        return finished;
     }
 };
 
@@ -54,10 +63,54 @@ TEST_F(MapSimpleStateTest, ANewEventGoesActiveWithItsBannerAndOpensItsScreensWit
     EXPECT_THAT(Sent("lo_start"), SizeIs(1));
 }
 
+TEST_F(MapSimpleStateTest, AnEntryWithoutAwardsOrOneOfItsFourPackagesIsSkippedAndEachLackReported) {
+    struct Case {
+        const char* name;
+        std::function<void(events::MasterConfigEvent&)> spoil;
+        std::vector<std::string> reports;
+    };
+    const auto drop = [](std::initializer_list<events::EventPackageType> types) {
+        return [types](events::MasterConfigEvent& config) {
+            for (const events::EventPackageType type : types)
+                std::erase_if(config.packages, [type](const auto& p) { return p.packageType == type; });
+        };
+    };
+    const uint32_t id = kEventId;
+    for (const Case& test : {
+             Case{"no awards", [](auto& config) { config.awards.clear(); }, {"awards|awards are null. ev id: 8001"}},
+             Case{"no packages",
+                  [](auto& config) { config.packages.clear(); },
+                  {"packages|packages are null. ev id: 8001"}},
+             Case{"no banner and no levels",
+                  drop({events::EventPackageType::Banner, events::EventPackageType::Levels}),
+                  {"packages|Banner package null. ev id: 8001", "packages|Levels package null. ev id: 8001"}},
+         }) {
+        SCOPED_TRACE(test.name);
+        StartType();
+        const size_t before = Events("game_handled_exception").size();
+        events::MasterConfigEvent config = Config(id);
+        test.spoil(config);
+        Deliver({config});
+
+        EXPECT_EQ(Event(id), nullptr);
+        std::vector<std::string> reports;
+        const auto sent = Events("game_handled_exception");
+        for (size_t i = before; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].Param("module"), "map");
+            EXPECT_EQ(sent[i].Param("version"), "1.6.0");
+            EXPECT_EQ(sent[i].Param("source"), "config");
+            EXPECT_EQ(sent[i].Param("reason"), "invalid_value");
+            reports.push_back(sent[i].Param("object") + "|" + sent[i].Param("message"));
+        }
+        EXPECT_EQ(reports, test.reports);
+    }
+}
+
 TEST_F(MapSimpleStateTest, ACompletedMapIsFinishedAtOnceAndShowsItsWinOnce) {
     MapSimpleEvent& event = Launch(Balance({1, 2}));
     event.OnBannerShown("");
     const int requests = _ui->popupRequests;
+    const auto finished = WatchFinished();
     Win(event, 3);
 
     ASSERT_NE(Event(), nullptr);
@@ -76,10 +129,12 @@ TEST_F(MapSimpleStateTest, ACompletedMapIsFinishedAtOnceAndShowsItsWinOnce) {
     EXPECT_THAT(_ui->opened, ElementsAre("win:g_startscreen"));
     _ui->CloseTop();
     EXPECT_THAT(_banner->hidden, Contains(kEventId));
+    EXPECT_THAT(*finished, IsEmpty()) << "finished only once the player saw it end";
     Event()->OnBannerHide();
     EXPECT_EQ(Event(), nullptr);
     EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
     EXPECT_EQ(_ui->terminatedWidgets, 1);
+    EXPECT_THAT(*finished, ElementsAre(kEventId));
 }
 
 TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
@@ -94,6 +149,7 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
         const uint32_t id = kEventId + (test.seen ? 1 : 2);
         MapSimpleEvent& event = Launch(Balance({3}), Config(id));
         if (test.seen) event.OnBannerShown("");
+        const auto finished = WatchFinished();
         PassFinish(event);
 
         EXPECT_EQ(Sent("lo_finish", id).at(0).Param("reason"), "time");
@@ -107,6 +163,7 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
             EXPECT_EQ(Event(id), nullptr) << "an event never seen ends without a popup";
             EXPECT_THAT(_ui->opened, IsEmpty());
         }
+        EXPECT_THAT(*finished, IsEmpty()) << "no banner went: nothing tells of a finish";
     }
 }
 
@@ -126,6 +183,13 @@ TEST_F(MapSimpleStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
     EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
     EXPECT_EQ(Event()->Progress().Current().global, 2u);
     EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "active")) << "no second new";
+}
+
+TEST_F(MapSimpleStateTest, AFirstStartWritesBothModuleRecordsAtOnce) {
+    // Started in the set-up on empty storage, with no event and no session stop since.
+    const std::vector<std::string> files = veltrix::test::StorageFixture::FileNames(ModuleFolder());
+    EXPECT_THAT(files, Contains(MatchesRegex("common_data_back[0-9][0-9]")));
+    EXPECT_THAT(files, Contains(MatchesRegex("finish_data_back[0-9][0-9]")));
 }
 
 TEST_F(MapSimpleStateTest, ASessionStopToldOffTheMainThreadIsSavedOnIt) {
