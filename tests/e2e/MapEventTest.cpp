@@ -504,6 +504,10 @@ TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAga
     for (const Json& params : Of(Sent(), "lo_validation_error", kMeadow)) again.push_back(params["message"]);
     EXPECT_TRUE(again.empty()) << "checked again within the session: " << testing::PrintToString(again);
     EXPECT_GE(reported, 1u);
+
+    // Its banner still shows, and says that something went wrong.
+    TapBanner("/MapSimpleEventUiBannerView");
+    Do("until smth_wrong_popup 5");
 }
 
 TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {

@@ -1,8 +1,11 @@
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleEventScreenOpener.h"
 #include "liveops/map/MapSimpleFixture.h"
 
@@ -279,6 +282,83 @@ TEST_F(MapSimpleStateTest, StateCrossesToAnotherDeviceAndFinishedEventsComeBackW
     EXPECT_TRUE(fully);
     Deliver({Config(), config});
     EXPECT_EQ(Event(42), nullptr) << "an event finished on another device does not run here";
+}
+
+TEST_F(MapSimpleStateTest, TheSyncAndMigrationReportsCarryTheirFields) {
+    using State = MapSimpleGeneralState;
+    const size_t earlier = Events().size();
+    MapSimpleAnalytics::OnEventMigration(7, State::Active, "lvl_3", 12, 2, 1);
+    MapSimpleAnalytics::OnFinishedEventMigration(8);
+    const MapSimpleAnalytics::SyncPosition before{
+        .state = State::Idle, .segment = 0, .stage = 0, .levelNum = 3, .levelProgress = 0.25f};
+    MapSimpleAnalytics::OnSyncCurrent(
+        9, {.state = State::Active, .segment = 1, .stage = 2, .levelNum = 12, .levelProgress = 0.5f}, before);
+    MapSimpleEventMetaData finished;
+    finished.eventId = 10;
+    finished.generalState = State::Finished;
+    finished.finishReason = MapSimpleFinishReason::Complete;
+    finished.segment = 2;
+    MapSimpleAnalytics::OnSyncFinished(finished, before);
+    MapSimpleAnalytics::HandleSyncException(std::runtime_error("bad blob"), true, events::ExceptionReason::parse_error);
+    MapSimpleAnalytics::HandleSyncException(std::runtime_error("no room"), false,
+                                            events::ExceptionReason::invalid_value);
+    MapSimpleAnalytics::MigrationException("MapSimpleCommonData", "old file", events::ExceptionReason::read_exception);
+
+    const std::string message = "Before sync: state:Idle, segment_id:0, stage:0, level_num:3, level_progress:0.25";
+    const std::vector<std::map<std::string, std::string>> expected = {
+        {{"uid", "7"},
+         {"lo_type", "map"},
+         {"state", "Active"},
+         {"module_ver", "1.6.0"},
+         {"level_num", "12"},
+         {"stage", "2"},
+         {"level_id", "lvl_3"},
+         {"segment_id", "1"}},
+        {{"uid", "8"}, {"lo_type", "map"}, {"state", "Finished"}, {"module_ver", "1.6.0"}},
+        {{"uid", "9"},
+         {"lo_type", "map"},
+         {"state", "Active"},
+         {"module_ver", "1.6.0"},
+         {"level_num", "12"},
+         {"level_progress", "0.5"},
+         {"stage", "2"},
+         {"segment_id", "1"},
+         {"message", message}},
+        {{"uid", "10"},
+         {"lo_type", "map"},
+         {"state", "Finished"},
+         {"module_ver", "1.6.0"},
+         {"reason", "Complete"},
+         {"segment_id", "2"},
+         {"message", message}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "sync.getdata"},
+         {"reason", "parse_error"},
+         {"message", "bad blob"}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "sync.setData"},
+         {"reason", "invalid_value"},
+         {"message", "no room"}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "migration"},
+         {"reason", "read_exception"},
+         {"object", "MapSimpleCommonData"},
+         {"message", "old file"}},
+    };
+    std::vector<std::map<std::string, std::string>> sent;
+    std::vector<std::string> names;
+    const auto events = Events();
+    for (size_t i = earlier; i < events.size(); ++i) {
+        names.push_back(events[i].name);
+        std::map<std::string, std::string>& params = sent.emplace_back();
+        for (const auto& [key, value] : events[i].Params().items()) params[key] = events[i].Param(key);
+    }
+    EXPECT_THAT(names, ElementsAre("lo_migrated", "lo_migrated", "lo_synced", "lo_synced", "game_handled_exception",
+                                   "game_handled_exception", "game_handled_exception"));
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(MapSimpleStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
