@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleEventScreenOpener.h"
@@ -72,7 +73,7 @@ TEST_F(MapSimpleStateTest, AnEntryWithoutAwardsOrOneOfItsFourPackagesIsSkippedAn
         std::function<void(events::MasterConfigEvent&)> spoil;
         std::vector<std::string> reports;
     };
-    const auto drop = [](std::initializer_list<events::EventPackageType> types) {
+    const auto drop = [](std::vector<events::EventPackageType> types) {
         return [types](events::MasterConfigEvent& config) {
             for (const events::EventPackageType type : types)
                 std::erase_if(config.packages, [type](const auto& p) { return p.packageType == type; });
@@ -354,7 +355,8 @@ TEST_F(MapSimpleStateTest, TheSyncAndMigrationReportsCarryTheirFields) {
     for (size_t i = earlier; i < events.size(); ++i) {
         names.push_back(events[i].name);
         std::map<std::string, std::string>& params = sent.emplace_back();
-        for (const auto& [key, value] : events[i].Params().items()) params[key] = events[i].Param(key);
+        const auto json = events[i].Params();
+        for (const auto& [key, value] : json.items()) params[key] = events[i].Param(key);
     }
     EXPECT_THAT(names, ElementsAre("lo_migrated", "lo_migrated", "lo_synced", "lo_synced", "game_handled_exception",
                                    "game_handled_exception", "game_handled_exception"));
