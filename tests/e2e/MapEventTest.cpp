@@ -27,6 +27,8 @@ using testing::ElementsAre;
 
 /// The back end's meadow map runs from 04:00 on Monday 28 December 2026 for three days.
 constexpr uint32_t kMeadow = 3000182;
+/// The winter map's run before it, which ends as the meadow's begins.
+constexpr uint32_t kWinter = 7000181;
 constexpr const char* kLevelsPackage = "liveops/events/108_levels.kvr";
 constexpr const char* kModule = "com.tolvane.events.map-simple";
 constexpr const char* kScreen = "map_simple_event_screen";
@@ -487,6 +489,26 @@ TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsR
     EXPECT_EQ(reports[0]["reason"], "converting_exception");
     Do("back");
     Do("until " + std::string(kScreen) + " 5");
+}
+
+TEST_F(MapEventTest, AMapThatEndedUnseenLeavesTheTextsItSharesWithTheLiveMap) {
+    // Installed on the meadow's first morning, when the winter map's run has just ended: the player never saw it, so
+    // it ends at once, and its packages go, but for the texts, which the meadow runs on too.
+    options.date = DateTime::From(2026, 12, 28, 10);
+    Install();
+    Do("wait 10");
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    const auto states = [&](uint32_t eventId) {
+        std::vector<std::string> found;
+        for (const Json& params : Of(sent, "lo_state", eventId)) found.push_back(params["state"]);
+        return found;
+    };
+    ASSERT_THAT(states(kWinter), testing::Contains("time_out"));
+    EXPECT_EQ(Live(kWinter), nullptr);
+    std::vector<std::string> refused;
+    for (const Json& params : Of(sent, "lo_validation_error", kMeadow)) refused.push_back(params["message"]);
+    EXPECT_THAT(refused, testing::IsEmpty());
+    EXPECT_THAT(states(kMeadow), testing::Contains("active"));
 }
 
 TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
