@@ -8,6 +8,7 @@
 #include "WholeGame.h"
 #include "driver/Windows.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ThreadTime.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/map/common/MapDefaultLook.h"
@@ -19,8 +20,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+double P99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
 /// A 300-level map of 30 stages scrolled at `speed` units a frame from its bottom to its top and back, drawn each
-/// frame. The aim is at most 4 ms of a frame at the 99th percentile.
+/// frame. The aim is at most 4 ms of the game's processor time a frame at the 99th percentile; the time by the
+/// clock is given beside it, and on a loaded machine it holds the time that other programs took.
 void ScrollThreeHundredLevelMap(benchmark::State& state) {
     Engine engine;
     Graphics graphics;
@@ -42,6 +49,7 @@ void ScrollThreeHundredLevelMap(benchmark::State& state) {
     float direction = 1;
     size_t mostViews = 0;
     std::vector<double> frames;
+    std::vector<double> wall;
     for (auto _ : state) {
         position += direction * step;
         if (position > 1 || position < 0) {
@@ -49,23 +57,20 @@ void ScrollThreeHundredLevelMap(benchmark::State& state) {
             position = std::clamp(position, 0.0f, 1.0f);
         }
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = engine::ThreadTime();
         content->Scroll().SetVerticalNormalizedPosition(position);
         engine.RunFrame(kFrame);
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back((engine::ThreadTime() - cpuStart) * 1000);
+        wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         mostViews = std::max(mostViews, content->Controller().VisibleViewCount());
     }
-    std::sort(frames.begin(), frames.end());
-    state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    state.counters["max_ms"] = frames.back();
+    state.counters["p99_ms"] = P99(frames);
+    state.counters["max_ms"] = *std::ranges::max_element(frames);
+    state.counters["wall_p99_ms"] = P99(wall);
     state.counters["views"] = static_cast<double>(mostViews);
     state.counters["made"] = content->Controller().Pool().CreatedCount();
 }
 BENCHMARK(ScrollThreeHundredLevelMap)->Arg(20)->Arg(80)->Arg(400)->Unit(benchmark::kMillisecond)->MinTime(2);
-
-double P99(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
 
 /// The map event's screen on the whole game, on a phone and a tablet, over a 300-level map of 30 stages: the game's
 /// processor time of its opening (the call and its first frame), of each frame of the stage step (the medal flies

@@ -157,11 +157,16 @@ PostcardEventScreenVc* TopPostcardScreen(driver::Driver& driver) {
     return dynamic_cast<PostcardEventScreenVc*>(driver::Windows(driver).GetTop());
 }
 
-/// The screen has played the step back and handed the player the controls.
-bool IsIdle(driver::Driver& driver, const PostcardEvent& event) {
+/// The screen has handed the player the controls.
+bool IsScreenIdle(driver::Driver& driver) {
     const PostcardEventScreenVc* screen = TopPostcardScreen(driver);
     return screen && driver::IsTopScreenReady() && screen->IsControlsWired() && !screen->IsUnlocking() &&
-           !screen->IsWaitReward() && !screen->IsWaitTutorial() && !event.Progress().ProgressHasUnwatchedStep();
+           !screen->IsWaitReward() && !screen->IsWaitTutorial();
+}
+
+/// The screen has played the step back and handed the player the controls.
+bool IsIdle(driver::Driver& driver, const PostcardEvent& event) {
+    return IsScreenIdle(driver) && !event.Progress().ProgressHasUnwatchedStep();
 }
 
 /// Closes whatever stands over the main menu, the screen last.
@@ -209,15 +214,26 @@ struct Run {
 Opening OpenAndReplay(driver::Driver& driver, PostcardEvent& event) {
     Opening opening = OpenPostcard(driver, event);
     bool hasPressedPlay = false;
+    Ref<PostcardLevelView> bought;
     Replay(
         driver, opening,
         [&] {
+            // A tile bought with the Play button leaves its step to the next opening, as a stage's own does not: its
+            // purchase ends with the keys' flight and the tile's hiding.
+            if (hasPressedPlay) {
+                const PostcardEventScreenVc* screen = TopPostcardScreen(driver);
+                return IsScreenIdle(driver) && !(bought && bought->IsHiding()) && screen->Wallet() &&
+                       !screen->Wallet()->IsAnimating();
+            }
             if (IsIdle(driver, event)) {
                 // A single tile that the keys pay for waits for the Play button.
-                if (!event.IsThroughProgress() || hasPressedPlay || event.Progress().Currency().CurrentBalance() == 0)
+                PostcardEventScreenVc* screen = TopPostcardScreen(driver);
+                if (!event.IsThroughProgress() || event.Progress().Currency().CurrentBalance() == 0 ||
+                    !screen->SelectedLevelView())
                     return true;
                 hasPressedPlay = true;
-                TopPostcardScreen(driver)->OnPlayButtonClick();
+                bought = screen->SelectedLevelView();
+                screen->OnPlayButtonClick();
                 return false;
             }
             // The reward popup: the row pages on once it is closed.

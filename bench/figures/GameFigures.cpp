@@ -2,6 +2,7 @@
 // each screen's frame cost and draw calls, the time each window takes to open the first time on a phone and a tablet,
 // memory over many levels and after every live-ops screen.
 // It prints figures and exits 0: a figure that misses its aim is for reading, not a failed test.
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -50,12 +51,12 @@ constexpr auto kStillMeasured = 10s;
 constexpr double kOpeningSeconds = 1;
 
 // The aims.
-constexpr double kFirstFrameRatio = 1.5;
+constexpr double kFirstFrameRatio = 1.1;
 /// Against the bare window that draws one multisampled quad, as every frame of the game does.
 constexpr double kPeakMemoryRatio = 1.4;
 constexpr double kLiveOpsMemoryRatio = 1.5;
 constexpr double kLaunchSlackSeconds = 0.5;
-constexpr double kStillCpuShare = 0.02;
+constexpr double kStillCpuShare = 0.002;
 constexpr double kFrameCpuMilliseconds = 4;
 constexpr int kDrawCalls = 40;
 constexpr double kOpenMilliseconds = 33;
@@ -74,13 +75,20 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-/// Prints one figure beside its aim; one without an aim is for comparing.
+/// The machine's load over the last minute, which any figure by the clock is to be read beside.
+double Load() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
+
+/// Prints one figure beside its aim and the load; one without an aim is for comparing.
 void Report(std::string_view name, double value, std::string_view unit, std::string_view aim = {}, bool meets = true) {
     if (aim.empty()) {
         std::cout << fmt::format("{:<46} {:>10.2f} {}\n", name, value, unit);
     } else {
-        std::cout << fmt::format("{:<46} {:>10.2f} {:<4} aim {:<24} {}\n", name, value, unit, aim,
-                                 meets ? "ok" : "MISSES");
+        std::cout << fmt::format("{:<46} {:>10.2f} {:<4} aim {:<24} {:<6} load {:.1f}\n", name, value, unit, aim,
+                                 meets ? "ok" : "MISSES", Load());
     }
 }
 
@@ -184,10 +192,12 @@ void PrintMoment(std::string_view name) {
     std::cout << name << ' ' << NowNanoseconds() << std::endl;
 }
 
-/// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps.
-int Launch(const fs::path& folder) {
+/// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps; or, for a
+/// player who has played, until the menu takes them (or a window over it does).
+int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
     HostOptions options;
     options.dataFolder = folder;
+    options.offline = offline;
     app::Game game;
     Host host(options, HostMode::Offscreen);
     game.Start(options);
@@ -204,7 +214,7 @@ int Launch(const fs::path& folder) {
             host.GetGraphics().Capture();
             PrintMoment("first_frame");
         }
-        if (driver::IsBoardReady()) {
+        if (toMenu ? driver::IsTopScreenReady() : driver::IsBoardReady()) {
             PrintMoment("ready");
             return 0;
         }
@@ -213,18 +223,27 @@ int Launch(const fs::path& folder) {
     return 1;
 }
 
-/// The processor time of a process and all its threads.
+/// The processor time of a process and all its threads, to the nanosecond: at a still screen's few milliseconds a
+/// second, the clock ticks of /proc/PID/stat would be most of the figure.
 double ProcessCpuSeconds(pid_t pid) {
-    std::ifstream file(fmt::format("/proc/{}/stat", pid));
-    std::string text((std::istreambuf_iterator<char>(file)), {});
-    // Fields after the command's name, which may hold spaces, start at the state (field 3).
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int index = 3; index <= 15 && fields >> field; ++index) {
-        if (index >= 14) ticks += std::stod(field);
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator(fmt::format("/proc/{}/task", pid), error)) {
+        double nanoseconds = 0;
+        std::ifstream(task.path() / "schedstat") >> nanoseconds;
+        seconds += nanoseconds / 1e9;
     }
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return seconds;
+}
+
+/// How often the process's main thread gave up the processor: once a wake while it sleeps between frames.
+double MainThreadWakes(pid_t pid) {
+    std::ifstream file(fmt::format("/proc/{}/task/{}/status", pid, pid));
+    constexpr std::string_view kField = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kField)) return std::stod(line.substr(kField.size()));
+    }
+    return 0;
 }
 
 // ---- Figures
@@ -256,7 +275,8 @@ void StartUpAndMemory(Folders& folders) {
     const double bareMb = Median(bareMemory), drawnMb = Median(drawnMemory), gameMb = Median(gameMemory);
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
     Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
-    Report("first frame, game", gameFrame, "ms", fmt::format("<= {:.0f} (1.5x bare)", bareFrame * kFirstFrameRatio),
+    Report("first frame, game", gameFrame, "ms",
+           fmt::format("<= {:.0f} ({}x bare)", bareFrame * kFirstFrameRatio, kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
     Report("peak memory, bare window", bareMb, "MB");
     Report("peak memory, bare window, one 4x MSAA quad", drawnMb, "MB");
@@ -282,6 +302,33 @@ void StartUpAndMemory(Folders& folders) {
            launch <= ownSeconds + kLaunchSlackSeconds);
 }
 
+/// When the menu of a player who has played takes input, with the event types, the daily challenge and a tournament
+/// live, and offline, where none of them is.
+void MenuInput(Folders& folders) {
+    const std::string self = (ProgramFolder() / "GameFigures").string();
+    std::vector<double> live, offline;
+    for (int i = 0; i < kLaunches; ++i) {
+        std::array<fs::path, 2> played = {folders.Next(), folders.Next()};
+        for (const fs::path& folder : played) {
+            driver::Driver driver(OptionsIn(folder));
+            Run(driver, "progress 20");
+        }
+        const ChildRun withLiveOps = RunChild({self, "--menu", played[0].string()});
+        const ChildRun without = RunChild({self, "--menu-offline", played[1].string()});
+        if (!withLiveOps.succeeded || !without.succeeded) {
+            std::cout << "a start-up run to the menu failed\n";
+            continue;
+        }
+        live.push_back(withLiveOps.Moment("ready"));
+        offline.push_back(without.Moment("ready"));
+    }
+    if (live.empty()) return;
+    const double withLiveOps = Median(live), without = Median(offline);
+    Report("menu takes input, offline: no live-ops", without, "ms");
+    Report("menu takes input, live-ops live", withLiveOps, "ms", fmt::format("<= {:.0f} (offline's)", without),
+           withLiveOps <= without);
+}
+
 /// The real game in a window that nobody touches.
 void StillScreens(Folders& folders) {
     const std::string game = (ProgramFolder() / "veltrix").string();
@@ -297,15 +344,17 @@ void StillScreens(Folders& folders) {
         const pid_t pid = Spawn({game, "--data-dir", folder.string()}, -1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::this_thread::sleep_for(kStillSettle);
-        const double cpuBefore = ProcessCpuSeconds(pid);
+        const double cpuBefore = ProcessCpuSeconds(pid), wakesBefore = MainThreadWakes(pid);
         const auto wallBefore = SteadyClock::now();
         std::this_thread::sleep_for(kStillMeasured);
-        const double cpu = ProcessCpuSeconds(pid) - cpuBefore;
+        const double cpu = ProcessCpuSeconds(pid) - cpuBefore, wakes = MainThreadWakes(pid) - wakesBefore;
         const double wall = std::chrono::duration<double>(SteadyClock::now() - wallBefore).count();
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
-        Report(fmt::format("still {} ({}), share of a core", name, inWindow ? "window" : "offscreen"), cpu / wall * 100,
-               "%", "<= 2", cpu / wall <= kStillCpuShare);
+        const std::string where = fmt::format("still {} ({})", name, inWindow ? "window" : "offscreen");
+        Report(where + ", share of a core", cpu / wall * 100, "%", fmt::format("<= {}", kStillCpuShare * 100),
+               cpu / wall <= kStillCpuShare);
+        Report(where + ", main thread's wakes", wakes / wall, "/s");
     };
     measure("main menu", "progress 20");
 }
@@ -581,6 +630,8 @@ int Main(int argc, char** argv) {
     // The driver's own video driver, for the bare window and the real game alike.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (arguments.size() == 2 && arguments[0] == "--launch") return Launch(arguments[1]);
+    if (arguments.size() == 2 && arguments[0] == "--menu") return Launch(arguments[1], true);
+    if (arguments.size() == 2 && arguments[0] == "--menu-offline") return Launch(arguments[1], true, true);
     if (arguments.size() == 2 && arguments[0] == "--levels") return PlayLevels(arguments[1]);
     if (arguments.size() == 2 && arguments[0] == "--visit") return VisitLiveOps(arguments[1]);
     if (arguments.size() == 5 && arguments[0] == "--screen") {
@@ -597,12 +648,9 @@ int Main(int argc, char** argv) {
                (part == "screens" && !screens.empty());
     };
     Folders folders;
-    std::cout << fmt::format("{} cores, load {:.1f} at the start\n", std::thread::hardware_concurrency(), [] {
-        double load = 0;
-        std::ifstream("/proc/loadavg") >> load;
-        return load;
-    }());
+    std::cout << fmt::format("{} cores, load {:.1f} at the start\n", std::thread::hardware_concurrency(), Load());
     if (only("start")) StartUpAndMemory(folders);
+    if (only("start")) MenuInput(folders);
     if (only("still")) StillScreens(folders);
     if (only("levels")) LevelsMemory(folders);
     if (only("liveops")) LiveOpsMemory(folders);

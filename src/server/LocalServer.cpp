@@ -54,17 +54,19 @@ Request Translate(const httplib::Request& incoming) {
 }  // namespace
 
 LocalServer::LocalServer(ServerOptions options)
-    : _options(std::move(options)),
-      _isRecording(_options.recordRequests),
-      _backend{
-          .content = ContentFolder(_options.contentFolder.empty() ? ShippedContentFolder() : _options.contentFolder),
-          .dataFolder = _options.dataFolder,
-          .store = server::Store(_options.dataFolder.empty()
-                                     ? std::filesystem::path()
-                                     : std::filesystem::path(_options.dataFolder) / Backend::kStoreFile),
-          .schedule = Schedule::Shipped()},
-      _http(MakeHttpServer(_options)) {
-    AddRoutes(_backend);
+    : _options(std::move(options)), _isRecording(_options.recordRequests), _http(MakeHttpServer(_options)) {
+    // Only this thread touches the back end until the future is ready; the options it reads are not changed after.
+    _built = std::async(std::launch::async, [this] {
+                 const std::string& content = _options.contentFolder;
+                 const std::string& data = _options.dataFolder;
+                 _backend.reset(new Backend{
+                     .content = ContentFolder(content.empty() ? ShippedContentFolder() : content),
+                     .dataFolder = data,
+                     .store = server::Store(data.empty() ? std::filesystem::path()
+                                                         : std::filesystem::path(data) / Backend::kStoreFile),
+                     .schedule = Schedule::Shipped()});
+                 AddRoutes(*_backend);
+             }).share();
 
     const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
         Serve(incoming, outgoing);
@@ -81,6 +83,7 @@ LocalServer::LocalServer(ServerOptions options)
 }
 
 LocalServer::~LocalServer() {
+    _built.wait();
     _faults.Clear();
     _http->stop();
     _listener.join();
@@ -104,13 +107,19 @@ void LocalServer::Bind() {
     listen(listeningSocket, SOMAXCONN);
 }
 
+Backend& LocalServer::Built() const {
+    _built.get();
+    return *_backend;
+}
+
 std::string LocalServer::BaseUrl() const {
     return fmt::format("{}://{}:{}", _options.certificateFile.empty() ? "http" : "https", _options.host, _options.port);
 }
 
 void LocalServer::AddRoute(std::string method, std::string pattern, Router::Handler handler) {
+    Backend& backend = Built();
     const std::lock_guard lock(_mutex);
-    _backend.router.Add(std::move(method), std::move(pattern), std::move(handler));
+    backend.router.Add(std::move(method), std::move(pattern), std::move(handler));
 }
 
 std::vector<Request> LocalServer::Requests(std::string_view pathPrefix) const {
@@ -162,8 +171,9 @@ void LocalServer::Record(const Request& request) {
 }
 
 Response LocalServer::Answer(Request request) {
+    Backend& backend = Built();
     const std::lock_guard lock(_mutex);
-    return _backend.router.Answer(std::move(request));
+    return backend.router.Answer(std::move(request));
 }
 
 void LocalServer::SendInTwoHalves(Response response, bool isCut, int clientPort, httplib::Response& outgoing) {

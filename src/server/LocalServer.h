@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,7 +34,9 @@ struct ServerOptions {
     bool recordRequests = false;
 };
 
-/// The back end as a real HTTP server on threads of its own. It listens from construction to destruction.
+/// The back end as a real HTTP server on threads of its own. It listens from construction to destruction. Its content,
+/// store, schedule and routes are made on a thread of their own meanwhile, so that a game starts without waiting for
+/// them; a request, or a call here, that comes before they are ready waits for them.
 class LocalServer {
 public:
     /// Throws when it cannot listen.
@@ -44,11 +47,11 @@ public:
     /// Such as "http://127.0.0.1:41234": what `net::kBackendHost` is to be mapped to.
     std::string BaseUrl() const;
 
-    ContentFolder& Content() { return _backend.content; }
+    ContentFolder& Content() { return Built().content; }
     /// Any route meets them, however it was added.
     server::Faults& Faults() { return _faults; }
-    server::Store& Store() { return _backend.store; }
-    const server::Schedule& Schedule() const { return _backend.schedule; }
+    server::Store& Store() { return Built().store; }
+    const server::Schedule& Schedule() const { return Built().schedule; }
 
     /// Adds a route, or takes over one of the standard ones.
     void AddRoute(std::string method, std::string pattern, Router::Handler handler);
@@ -60,6 +63,8 @@ public:
     void ForgetRequests();
 
 private:
+    /// Waits until the back end is made; rethrows what stopped it.
+    Backend& Built() const;
     void Bind();
     void Serve(const httplib::Request& incoming, httplib::Response& outgoing);
     void Record(const Request& request);
@@ -71,7 +76,9 @@ private:
     std::atomic<bool> _isRecording;
 
     mutable std::mutex _mutex;
-    Backend _backend;
+    /// Written once by the builder; the future's end orders that before every read.
+    std::unique_ptr<Backend> _backend;
+    std::shared_future<void> _built;
     std::vector<Request> _requests;
 
     std::unique_ptr<httplib::Server> _http;

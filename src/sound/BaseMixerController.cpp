@@ -1,13 +1,15 @@
 #include "sound/BaseMixerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 
 namespace veltrix::sound {
 
-void BaseMixerController::Play(const std::string& soundId, const AudioClipModel& model, const PlayOptions& options) {
+RoutineHandle BaseMixerController::Play(const std::string& soundId, const AudioClipModel& model,
+                                        const PlayOptions& options) {
     ExtendedAudioSource& source = GetAvailableAudioSource(soundId, options.category);
     _playingSounds[soundId].push_back(&source);
 
@@ -21,9 +23,10 @@ void BaseMixerController::Play(const std::string& soundId, const AudioClipModel&
     audio.SetMuted(options.muted);
 
     const Playback playback(&source);
-    if (!loops) StartRoutine(WaitSoundPlayed(playback, options.firstPlayDelaySeconds, options.onPlaySoundFinished));
     if (options.fadeInDurationSeconds > 0)
         StartRoutine(ChangeVolumeCoroutine(playback, 0, model.volumeFactor, options.fadeInDurationSeconds));
+    if (loops) return {};
+    return StartRoutine(WaitSoundPlayed(playback, options.firstPlayDelaySeconds, options.onPlaySoundFinished));
 }
 
 void BaseMixerController::StopLast(const std::string& soundId) {
@@ -92,8 +95,12 @@ void BaseMixerController::StopAudioSource(ExtendedAudioSource& source) {
 
 Routine BaseMixerController::WaitSoundPlayed(Playback playback, float startDelay, Action callback) {
     co_await WaitRealSeconds(startDelay);
+    // The source's clock tells when the clip ends, so a still game needs no frames until then.
+    constexpr double kRecheckInBackground = 1;
     do {
-        co_await NextFrame();
+        const double left = playback.source->audioSource->SecondsLeft();
+        co_await WaitUntil([playback] { return !playback.IsCurrent(); },
+                           std::isfinite(left) ? left : kRecheckInBackground);
         if (!playback.IsCurrent()) co_return;
     } while (playback.source->audioSource->IsPlaying());
     StopAudioSource(*playback.source);

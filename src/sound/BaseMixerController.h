@@ -22,7 +22,8 @@ struct PlayOptions {
 /// Plays clips on a pool of audio sources, and runs their fades and end watches.
 class BaseMixerController final : public Component {
 public:
-    void Play(const std::string& soundId, const AudioClipModel& model, const PlayOptions& options);
+    /// Gives the watch of a clip that plays once, which ends with the clip, whether it ends by itself or is stopped.
+    RoutineHandle Play(const std::string& soundId, const AudioClipModel& model, const PlayOptions& options);
     void StopLast(const std::string& soundId);
     void StopAll(const std::string& soundId);
     /// Fades each source of the id out, and calls back once for each, even for one that ended on the way.

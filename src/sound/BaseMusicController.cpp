@@ -76,12 +76,16 @@ Routine BaseMusicController::PlayMusicPlaylist(MusicPlaylist playlist, float fad
     const Object thisRoutine;
     while (true) {
         bool hasEnded = false;
-        _baseMixerController->Play(playlist.id, order->Next(),
-                                   {.muted = _mute,
-                                    .category = kAudioCategory,
-                                    .onPlaySoundFinished = {&thisRoutine, [&] { hasEnded = true; }},
-                                    .fadeInDurationSeconds = fadeInDuration});
-        while (!hasEnded) co_await NextFrame();
+        const RoutineHandle played =
+            _baseMixerController->Play(playlist.id, order->Next(),
+                                       {.muted = _mute,
+                                        .category = kAudioCategory,
+                                        .onPlaySoundFinished = {&thisRoutine, [&] { hasEnded = true; }},
+                                        .fadeInDurationSeconds = fadeInDuration});
+        // Awaiting the clip's own watch wakes with the clip's end rather than in every frame until then.
+        co_await played;
+        // Stopped from outside: no next clip.
+        if (!hasEnded) co_return;
     }
 }
 

@@ -59,6 +59,18 @@ protected:
         return found;
     }
 
+    /// That the analytics tell of one link that opened the event's screen, and of the screen opened from a reminder.
+    static void ExpectOpenedByLink(const std::map<std::string, std::vector<Json>>& sent, uint32_t eventId) {
+        const std::vector<Json> links = Of(sent, "lo_deeplink", eventId);
+        ASSERT_EQ(links.size(), 1u);
+        EXPECT_EQ(links[0]["result"], 1);
+        std::vector<std::string> placements;
+        for (const Json& params : Of(sent, "lo_screen", eventId)) {
+            if (params["type"] == "ge_screen") placements.push_back(params["placement"]);
+        }
+        EXPECT_EQ(placements, std::vector<std::string>{"g_event_reminder"});
+    }
+
     /// The "step" of every "lo_onboarding" of that event sent since the last call.
     std::vector<std::string> OnboardingSteps(uint32_t eventId) {
         std::vector<std::string> steps;

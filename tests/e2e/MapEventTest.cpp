@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include <gmock/gmock.h>
@@ -8,10 +9,13 @@
 #include "app/Game.h"
 #include "driver/Windows.h"
 #include "engine/scene/Scenes.h"
+#include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/map/Constants.h"
 #include "liveops/map/MapRecords.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/common/MapLevelPooledVc.h"
+#include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 
 namespace veltrix::test {
 namespace {
@@ -53,6 +57,21 @@ protected:
         return controller ? controller->GetEvent(eventId) : nullptr;
     }
 
+    /// Whether the main menu shows a banner of that map.
+    static bool HasBanner(uint32_t eventId) {
+        const core::QuilId id =
+            events_ui::BannerMetaUtils::CreateQuilBannerId(map::Constants::Common::EventTypeId, eventId).ToQuilId();
+        for (const Node* root : Scenes::Roots()) {
+            for (const auto* view : root->GetComponentsInChildren<map::MapSimpleEventUiBannerView>()) {
+                if (view->GetNode()->IsActiveInHierarchy() && view->GetBannerData() &&
+                    view->GetBannerData()->quilId == id) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     std::map<std::string, uintmax_t> Copies(const std::string& stem) { return LiveEventTest::Copies(kModule, stem); }
 
     /// Opens the map's screen by its link, as a reminder would.
@@ -73,17 +92,26 @@ protected:
         return page;
     }
 
-    /// Taps the map's level that takes a tap: the next one to play.
+    /// The map's level that a player can play now: the one level whose button is enabled and takes a tap where it
+    /// shows. Locked and done levels show too, but their buttons are off.
+    std::optional<Json> NextLevel() {
+        for (const Json& item : FindItems("MapLevel/States")) {
+            if (item["path"].get<std::string>().ends_with("MapLevel/States") && item["control"] == true &&
+                item["tappable"] == true) {
+                return item;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Taps the next level to play once the map shows it, and runs until its board shows.
     void PlayTheNextLevel() {
         Do("until " + std::string(kScreen));
         for (int tenth = 0; tenth < 60; ++tenth) {
-            for (const Json& item : FindItems("MapLevel/States")) {
-                if (item["tappable"] == true && item["coveredBy"].is_null() &&
-                    item["path"].get<std::string>().ends_with("MapLevel/States")) {
-                    TapRect(RectOf(item));
-                    Do("until game_screen");
-                    return;
-                }
+            if (const std::optional<Json> level = NextLevel()) {
+                TapRect(RectOf(*level));
+                Do("until game_screen");
+                return;
             }
             Do("wait 0.1");
         }
@@ -96,14 +124,38 @@ protected:
         Do("until win_screen");
     }
 
-    /// Back to the map from a level's win screen, by its one Continue button.
+    /// Back to the map from a level's win screen, by its one Continue button once it has come in and takes a tap.
     void BackToTheMap() {
         Do("until win_screen");
-        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
-        EXPECT_EQ(FindItems("Buttons/Continue").size(), 1u);
-        EXPECT_TRUE(FindItems("Buttons/Main").empty()) << "only Continue leads on";
-        Tap("Buttons/Continue");
-        Do("until " + std::string(kScreen) + " 10");
+        std::optional<Json> button;
+        for (int tenth = 0; tenth < 100 && !button; ++tenth) {
+            button = Item("Buttons/Continue");
+            if (button && (*button)["tappable"] != true) button.reset();
+            if (!button) Do("wait 0.1");
+        }
+        ASSERT_TRUE(button.has_value()) << "no Continue takes a tap";
+        const auto count = [this](const std::string& button) {
+            return std::ranges::count_if(
+                FindItems(button), [&](const Json& item) { return item["path"].get<std::string>().ends_with(button); });
+        };
+        EXPECT_EQ(count("Buttons/Continue"), 1);
+        EXPECT_EQ(count("Buttons/Main"), 0) << "only Continue leads on";
+        TapRect(RectOf(*button));
+        // The map, or the rewards popup that it opens over itself at once.
+        for (int tenth = 0; tenth < 100 && Screen() != kScreen && Screen() != "map_simple_reward"; ++tenth) {
+            Do("wait 0.1");
+        }
+        EXPECT_THAT(Screen(), testing::AnyOf(kScreen, "map_simple_reward"));
+    }
+
+    /// Waits for the rewards popup that the map opens after a step and pages through it, back to the map.
+    void PassTheRewards() {
+        Do("until map_simple_reward 8");
+        for (int page = 0; page < 8 && Screen() == "map_simple_reward"; ++page) {
+            Tap("/Card/Button");
+            Do("wait 1");
+        }
+        EXPECT_EQ(Screen(), kScreen);
     }
 
     /// Plays on as a player would until the main menu shows: past reward pages, win screens and the map. The
@@ -130,6 +182,13 @@ protected:
         return seen;
     }
 
+    /// The board's arrows not yet solved.
+    size_t ArrowsLeft() {
+        const Json arrows = Do("board")["arrows"];
+        return static_cast<size_t>(
+            std::ranges::count_if(arrows, [](const Json& arrow) { return arrow["state"] != "Solved"; }));
+    }
+
     /// Serves the Levels package with stages of these sizes, their awards at these running level totals if given.
     void ServeStages(std::vector<size_t> sizes, std::vector<uint32_t> awardsAt = {}) {
         ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [sizes, awardsAt](auto& balance) {
@@ -140,7 +199,7 @@ protected:
     }
 };
 
-TEST_F(MapEventTest, DISABLED_ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
+TEST_F(MapEventTest, ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopies) {
     // An install that never reached the back end keeps fresh records.
     options.host.offline = true;
     Install();
@@ -152,29 +211,42 @@ TEST_F(MapEventTest, DISABLED_ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopie
     }
 
     options.host.offline = false;
-    std::vector<std::map<std::string, std::vector<Json>>> sessions;
-    for (const DateTime at :
-         {DateTime::From(2026, 12, 27, 12), DateTime::From(2026, 12, 28, 9), DateTime::From(2026, 12, 28, 10)}) {
+    // Each session's state reports with repeats in a row folded, the session that launches the map last.
+    std::vector<std::vector<std::string>> states;
+    std::vector<Json> starts;
+    for (const DateTime at : {DateTime::From(2026, 12, 27, 12), DateTime::From(2026, 12, 28, 9),
+                              DateTime::From(2026, 12, 28, 10), DateTime::From(2026, 12, 28, 11)}) {
         LaunchAt(at);
         Do("wait 8");
-        sessions.push_back(Sent());
-    }
-    std::vector<std::string> states;
-    std::vector<Json> starts;
-    for (const auto& sent : sessions) {
+        const std::map<std::string, std::vector<Json>> sent = Sent();
+        std::vector<std::string>& session = states.emplace_back();
         for (const Json& params : Of(sent, "lo_state", kMeadow)) {
             const std::string state = params["state"];
-            if (states.empty() || states.back() != state) states.push_back(state);
+            if (session.empty() || session.back() != state) session.push_back(state);
         }
         for (const Json& params : Of(sent, "lo_start", kMeadow)) starts.push_back(params);
     }
-    EXPECT_THAT(states, ElementsAre("new", "wait", "active")) << testing::PrintToString(states);
+    std::vector<std::string> firstSeen;
+    for (const auto& session : states) {
+        for (const std::string& state : session) {
+            if (std::ranges::find(firstSeen, state) == firstSeen.end()) firstSeen.push_back(state);
+        }
+    }
+    EXPECT_THAT(firstSeen, ElementsAre("new", "wait", "active")) << testing::PrintToString(states);
+    ASSERT_FALSE(states.front().empty());
+    EXPECT_EQ(states.front().front(), "new");
+    // A launched map waits again in every later session while its packages come back, and is active once all four
+    // are registered: never new again, and started once.
+    const auto launched = std::ranges::find_if(
+        states, [](const auto& session) { return std::ranges::find(session, "active") != session.end(); });
+    ASSERT_NE(launched, states.end());
+    for (auto later = std::next(launched); later != states.end(); ++later) {
+        EXPECT_THAT(*later, ElementsAre("wait", "active")) << testing::PrintToString(states);
+    }
+    EXPECT_LT(std::distance(states.begin(), launched), 3) << "live by the third session";
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0]["module_ver"], "1.6.0");
     EXPECT_EQ(starts[0]["lo_type"], "map");
-    LaunchAt(DateTime::From(2026, 12, 28, 11));
-    Do("wait 8");
-    EXPECT_TRUE(Of(Sent(), "lo_start", kMeadow).empty()) << "a restart starts nothing";
     Quit();
 
     EXPECT_GE(Copies("common_data").size(), 2u);
@@ -182,22 +254,13 @@ TEST_F(MapEventTest, DISABLED_ANewMapStartsOnceAndKeepsItsRecordsInRotatingCopie
     EXPECT_FALSE(Copies("progresses/" + std::to_string(kMeadow)).empty());
 }
 
-TEST_F(MapEventTest, DISABLED_ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEachAcrossRestarts) {
+TEST_F(MapEventTest, ALinkOpensTheMapAsAReminderAndTheOnboardingStepsComeOnceEachAcrossRestarts) {
     MeetTheMap();
+    // The onboarding starts at the banner: a player who comes in by a link skips its first steps.
     std::vector<std::string> steps = OnboardingSteps(kMeadow);
-    Do("link veltrix://map?eventid=" + std::to_string(kMeadow));
+    TapBanner("/MapSimpleEventUiBannerView");
     Do("until map_simple_tutorial");
-    const std::map<std::string, std::vector<Json>> sent = Sent();
-    for (const Json& params : Of(sent, "lo_onboarding", kMeadow)) steps.push_back(params["step"]);
-    const std::vector<Json> links = Of(sent, "lo_deeplink", kMeadow);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]["result"], 1);
-    std::vector<std::string> placements;
-    for (const Json& params : Of(sent, "lo_screen", kMeadow)) {
-        if (params["type"] == kScreen) placements.push_back(params["placement"]);
-    }
-    EXPECT_THAT(placements, ElementsAre("g_event_reminder"));
-
+    for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
     const int pages = PassTheTutorial();
     for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
     WinTheNextLevel();
@@ -205,9 +268,12 @@ TEST_F(MapEventTest, DISABLED_ALinkOpensTheMapAsAReminderAndTheOnboardingStepsCo
     LaunchAt(DateTime::From(2026, 12, 28, 12));
     Do("wait 8");
     UntilMainMenu();
+    Sent();
     OpenByLink();
     Do("wait 3");
-    for (const std::string& step : OnboardingSteps(kMeadow)) steps.push_back(step);
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    for (const Json& params : Of(sent, "lo_onboarding", kMeadow)) steps.push_back(params["step"]);
+    ExpectOpenedByLink(sent, kMeadow);
     std::vector<std::string> expected{"1.1", "2", "3"};
     for (int slide = 1; slide <= pages; ++slide) expected.push_back("3." + std::to_string(slide));
     for (const char* step : {"4", "5", "6"}) expected.push_back(step);
@@ -223,7 +289,35 @@ TEST_F(MapEventTest, DISABLED_ALinkOpensTheMapAsAReminderAndTheOnboardingStepsCo
     EXPECT_TRUE(OnboardingSteps(kMeadow).empty());
 }
 
-TEST_F(MapEventTest, DISABLED_WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
+TEST_F(MapEventTest, TheBackKeyTurnsTheFirstTutorialBackAPageWithoutClosingItAndThenLeavesTheMap) {
+    MeetTheMap();
+    OpenByLink();
+    Do("until map_simple_tutorial");
+    Do("wait 1");
+    const auto shown = [this] {
+        const std::optional<Json> page = Item("Strip/Column/Description");
+        return page ? page->value("text", "") : std::string();
+    };
+    const std::string first = shown();
+    ASSERT_FALSE(first.empty());
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Screen(), "map_simple_tutorial") << "the key never closes the tutorial";
+    EXPECT_EQ(shown(), first);
+    Tap("/Card/Button");
+    Do("wait 1");
+    ASSERT_NE(shown(), first);
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Screen(), "map_simple_tutorial");
+    EXPECT_EQ(shown(), first) << "one page back";
+
+    PassTheTutorial();
+    Do("back");
+    Do("until main_screen 5");
+}
+
+TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPadlockThenTheAwardPage) {
     // The first stage's reward is three hints.
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         Restage(balance, {3, 4});
@@ -269,16 +363,18 @@ TEST_F(MapEventTest, DISABLED_WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOp
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
 }
 
-TEST_F(MapEventTest, DISABLED_ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
+TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {
     MeetTheMap();
     OpenByLink();
     PassTheTutorial();
     PlayTheNextLevel();
     Do("wait 1");
-    const size_t arrows = Json(Do("board")["arrows"]).size();
+    const size_t arrows = ArrowsLeft();
     ASSERT_GT(arrows, 3u);
     Do("solve 2");
     Do("wait 1");
+    const size_t left = ArrowsLeft();
+    EXPECT_LT(left, arrows);
     Do("back");
     for (int second = 0; second < 10 && Screen() != kScreen && Screen() != "main_screen"; ++second) Do("wait 1");
     if (Screen() == "main_screen") OpenByLink();
@@ -301,10 +397,10 @@ TEST_F(MapEventTest, DISABLED_ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAf
     OpenByLink();
     PlayTheNextLevel();
     Do("wait 1");
-    EXPECT_LT(Json(Do("board")["arrows"]).size(), arrows) << "the level resumes where it was left";
+    EXPECT_EQ(ArrowsLeft(), left) << "the level resumes where it was left";
 }
 
-TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
+TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothingShows) {
     // The meadow map ends at 04:00 on 31 December.
     const DateTime finish = DateTime::From(2026, 12, 31, 4);
     struct Case {
@@ -320,10 +416,16 @@ TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysL
         PassTheTutorial();
         WinTheNextLevel();
         BackToTheMap();
+        PassTheRewards();
         Sent();
         std::vector<std::string> seen;
         if (std::string(each.reason) == "win") {
             WinTheNextLevel();
+            // Finished at once, and still the player's to see until its finish popup has shown.
+            const MapSimpleEvent* won = Live(kMeadow);
+            ASSERT_NE(won, nullptr) << "a completed map is found by its id";
+            EXPECT_EQ(won->GeneralState(), map::MapSimpleGeneralState::Finished);
+            EXPECT_TRUE(won->Progress().IsComplete());
             seen = OnToTheMenu();
         } else {
             Do("back");
@@ -337,7 +439,11 @@ TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysL
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(finishes[0]["reason"], each.reason);
         EXPECT_EQ(std::ranges::count(seen, std::string(each.popup)), 1) << testing::PrintToString(seen);
-        EXPECT_FALSE(Item("/MapSimpleEventUiBanner").has_value()) << "the banner goes";
+        // The banner leaves the carousel after the popup, and the map ends with it. The other map of the schedule
+        // may show its own banner by then.
+        for (int tenth = 0; tenth < 100 && HasBanner(kMeadow); ++tenth) Do("wait 0.1");
+        EXPECT_FALSE(HasBanner(kMeadow)) << "the banner goes";
+        EXPECT_EQ(Live(kMeadow), nullptr);
 
         LaunchAt(DateTime::UtcNow().AddSeconds(600));
         Do("wait 8");
@@ -360,7 +466,7 @@ TEST_F(MapEventTest, DISABLED_AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysL
     EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
 }
 
-TEST_F(MapEventTest, DISABLED_ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
+TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
         balance.stages.front().levels.front().levelId = "map_level_nowhere";
     });
@@ -368,12 +474,9 @@ TEST_F(MapEventTest, DISABLED_ALevelWhoseDescriptionIsMissingSaysSomethingWentWr
     OpenByLink();
     PassTheTutorial();
     Sent();
-    for (const Json& item : FindItems("MapLevel/States")) {
-        if (item["tappable"] == true && item["coveredBy"].is_null()) {
-            TapRect(RectOf(item));
-            break;
-        }
-    }
+    const std::optional<Json> level = NextLevel();
+    ASSERT_TRUE(level.has_value());
+    TapRect(RectOf(*level));
     Do("until something_wrong 5");
     std::vector<Json> reports;
     std::map<std::string, std::vector<Json>> sent = Sent();
@@ -403,12 +506,27 @@ TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAga
     EXPECT_GE(reported, 1u);
 }
 
-TEST_F(MapEventTest, DISABLED_AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
+TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
+    // The postcard's and the holiday's own first-day reminders can fall in the same second, and the device keeps
+    // only the highest of one second: they are off while the map's are read.
+    const auto configure = [this](bool others) {
+        options.host.configFile = Folder() / "config.json";
+        std::ofstream(options.host.configFile)
+            << Json{{"events_postcard_enabled", others ? 1 : 0}, {"events_preparation_enabled", others ? 1 : 0}}.dump();
+    };
+    const auto due = [this](const std::string& time) {
+        std::vector<int> priorities;
+        for (const Json& notification : Json(Do("notifications")["notifications"])) {
+            if (notification["time"] == time) priorities.push_back(notification["priority"]);
+        }
+        return priorities;
+    };
     struct Case {
         int hour;
         int minute;
         const char* expected;
     };
+    configure(false);
     for (const Case& each :
          {Case{14, 25, "2026-12-28T15:25:00"}, Case{6, 10, "2026-12-28T08:30:00"}, Case{20, 10, nullptr}}) {
         SCOPED_TRACE(each.hour);
@@ -429,6 +547,15 @@ TEST_F(MapEventTest, DISABLED_AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalf
         Do("foreground");
         Quit();
     }
+
+    // With the postcard and the holiday on, their reminders come in the map's second, and the postcard's holds it.
+    configure(true);
+    std::filesystem::remove_all(options.host.dataFolder);
+    MeetTheMap(DateTime::From(2026, 12, 28, 14, 25));
+    Do("background");
+    Do("wait 1");
+    EXPECT_THAT(due("2026-12-28T15:25:00"), ElementsAre(7));
+    Do("foreground");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "liveops/preparation/PreparationEvent.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "server/LocalServer.h"
+#include "server/Store.h"
 
 // Every live-ops route failed under every fault that the back end can lay. Whatever fails, the game ends on a
 // screen that says what is wrong or offers a retry that works, asks a failing route only a few times a minute, sends
@@ -235,6 +236,275 @@ TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
     EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
     EXPECT_FALSE(Awards().DataManager()->LegacyData());
 }
+
+// One live-ops route at a time, under each fault, for the screen that uses it.
+enum class Client { Holiday, Pictures, UserAwards, Catalog, Migration, DailyContent, Tournament, ServerTime };
+
+struct Route {
+    const char* name;
+    std::vector<std::string> paths;
+    Client client;
+    /// A healthy session comes first, so that the broken one starts from what the route gave before.
+    bool isKnown;
+};
+
+const Route kRoutes[] = {
+    {"events", {"/api/v2/event_core"}, Client::Holiday, true},
+    {"coord", {"/api/v2/coord"}, Client::Holiday, false},
+    {"packages", {"/cdn/a/liveops/events", "/cdn/b/liveops/events"}, Client::Holiday, false},
+    {"award_pictures", {"/cdn/a/liveops/awards", "/cdn/b/liveops/awards"}, Client::Pictures, false},
+    {"user_awards", {"/api/v2/awards"}, Client::UserAwards, true},
+    {"awards_catalog", {"/api/v1/awards"}, Client::Catalog, false},
+    {"migrate", {"/api/v1/migrate"}, Client::Migration, false},
+    {"daily_content", {"/api/v1/dc-content"}, Client::DailyContent, false},
+    {"tournaments", {"/tournaments/2.0"}, Client::Tournament, true},
+    {"timestamp", {"/tournaments/timestamp"}, Client::ServerTime, false},
+};
+
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.name;
+}
+
+const char* const kRouteFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
+
+using RouteFault = std::tuple<Route, const char*>;
+
+class RouteFaultsTest : public NetworkFaultsTest, public testing::WithParamInterface<RouteFault> {
+protected:
+    const Route& Broken() const { return std::get<0>(GetParam()); }
+    std::string Fault() const { return std::get<1>(GetParam()); }
+
+    /// Everything that the player holds, which no fault may take.
+    struct Holdings {
+        Json levels;
+        Json inventory;
+        std::map<uint32_t, int32_t> eventProgress;
+        std::map<uint32_t, int> awardStates;
+
+        void ExpectKeptIn(const Holdings& now) const {
+            EXPECT_EQ(now.levels, levels);
+            EXPECT_EQ(now.inventory, inventory);
+            for (const auto& [id, progress] : eventProgress) EXPECT_EQ(now.eventProgress.at(id), progress) << id;
+            for (const auto& [id, state] : awardStates) EXPECT_EQ(now.awardStates.at(id), state) << id;
+        }
+    };
+
+    Holdings Held() {
+        const Json state = Do("state");
+        Holdings held{.levels = state["levelsCompleted"], .inventory = state["inventory"]};
+        if (const auto* events = preparation::EventPreparationController::Instance()) {
+            for (preparation::PreparationEvent* event : events->LiveEvents())
+                held.eventProgress[event->EventId()] = event->EventProgress();
+        }
+        for (const auto& [id, award] : Awards().DataManager()->GetLocalAwardsAsDictionary())
+            held.awardStates[id] = static_cast<int>(award->state);
+        return held;
+    }
+
+    /// Wins the next level and goes back to the menu.
+    void WinALevel() {
+        UntilMainMenu();
+        Do("start");
+        Do("solve");
+        Do("until win_screen");
+        Do("wait 8");
+        TapAt("Buttons/Main");
+        UntilMainMenu(30);
+    }
+
+    /// Back to the menu, past the tournament's popups that only their button closes, such as the end of its
+    /// calibration that a mended answer brings.
+    void BackToTheMenu() {
+        for (int popup = 0; popup < 3; ++popup) {
+            const std::string screen = Do("state")["screen"];
+            if (!screen.starts_with("tournaments_") || !(screen.ends_with("pop_up") || screen.ends_with("popup")))
+                break;
+            PassTheTutorial(screen);
+        }
+        UntilMainMenu(60);
+    }
+
+    /// Steps through the tutorial that a screen opens over itself the first time.
+    void PassTheTutorial(const std::string& id) {
+        for (int page = 0; page < 6 && Do("state")["screen"] == id; ++page) {
+            for (const Json& item : FindItems("/Button")) {
+                if (item["tappable"] != true || !item["path"].get<std::string>().ends_with("/Button")) continue;
+                const std::vector<float> rect = item["rect"];
+                GetDriver().Tap({rect[0] + rect[2] / 2, rect[1] + rect[3] / 2});
+                break;
+            }
+            Do("wait 1");
+        }
+    }
+
+    int64_t CountedTournamentWins() {
+        return Server().Store().QueryOne("SELECT COUNT(*) FROM games WHERE extra = 0")->Int(0);
+    }
+
+    int64_t PostedMedals() {
+        return Server().Store().QueryOne("SELECT COUNT(*) FROM awards WHERE id = ?1", {int64_t{kGoldMedal}})->Int(0);
+    }
+
+    /// The route's requests, all of its paths together, since the last call.
+    int TakeAskedOfTheRoute() {
+        int asked = 0;
+        for (const server::Request& request : Server().Requests()) {
+            for (const std::string& path : Broken().paths) asked += request.path.starts_with(path) ? 1 : 0;
+        }
+        Server().ForgetRequests();
+        return asked;
+    }
+
+    /// Runs the broken minutes and gives the most that any path of the route was asked in one of them.
+    std::pair<std::string, int> MostAskedOfTheRouteInAMinute() {
+        std::pair<std::string, int> most;
+        TakeAsked("");
+        for (int minute = 0; minute < kBrokenMinutes; ++minute) {
+            Do("wait 60");
+            std::map<std::string, int> asked;
+            for (const server::Request& request : Server().Requests()) {
+                for (const std::string& path : Broken().paths) {
+                    if (request.path.starts_with(path)) ++asked[request.method + " " + request.path];
+                }
+            }
+            Server().ForgetRequests();
+            for (const auto& [path, count] : asked) {
+                if (count > most.second) most = {path, count};
+            }
+        }
+        return most;
+    }
+
+    /// What the screen that uses the route shows while it fails: a message or a retry, and never a wait that lasts.
+    void ExpectTheScreenSaysSo() {
+        switch (Broken().client) {
+            case Client::Holiday:
+                // A known event goes on with what it has; a new one waits unseen for its packages.
+                EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown);
+                break;
+            case Client::Pictures:
+                // Nothing that failed its check passes for the picture.
+                EXPECT_FALSE(IsMedalPictureCached());
+                [[fallthrough]];
+            case Client::UserAwards:
+            case Client::Migration:
+                OpenAwards();
+                TapText("Events");
+                Do("wait 3");
+                EXPECT_THAT(Keys(), Not(Contains("awards_loading")));
+                EXPECT_TRUE(Awards().IsCatalogWasLoaded());
+                Do("back");
+                Do("back");
+                break;
+            case Client::Catalog:
+                OpenAwards();
+                Do("wait 61");
+                EXPECT_THAT(Keys(), Contains("awards_retry"));
+                EXPECT_THAT(Keys(), Not(Contains("awards_loading")));
+                return;  // for the player's retry
+            case Client::DailyContent:
+                // The packs that came with the game still play.
+                TapAt("TabBarInAppController/DailyChallenge");
+                Do("wait 3");
+                PassTheTutorial("dc_tutorial");
+                Do("wait 2");
+                EXPECT_EQ(Do("state")["screen"], "dc_calendar");
+                EXPECT_TRUE(FindItems("PlayButtonParent/Button/Loader").empty());
+                EXPECT_TRUE(std::ranges::any_of(FindItems("PlayButtonParent/Button"),
+                                                [](const Json& item) { return item["tappable"] == true; }));
+                Do("back");
+                break;
+            case Client::Tournament:
+            case Client::ServerTime:
+                // The tournament goes on with what it knows, and a won level still counts.
+                Do("link veltrix://tournaments");
+                Do("wait 3");
+                PassTheTutorial("tournaments_tutorial_popup");
+                Do("wait 3");
+                EXPECT_EQ(Do("state")["screen"], "tournaments_calibration");
+                EXPECT_THAT(Keys(), Contains("tournaments_play"));
+                Do("back");
+                break;
+        }
+        BackToTheMenu();
+    }
+
+    /// Once the route mends, the player's retry or their next session brings what failed, and what was held back
+    /// goes out once.
+    void ExpectItMends(int64_t winsBefore) {
+        Do("server mend");
+        Do("wait 2");
+        TakeAsked("");
+        if (Broken().client == Client::Catalog) {
+            TapText("Try again");
+            Do("wait 3");
+            EXPECT_EQ(TakeAskedOfTheRoute(), 1);
+            EXPECT_TRUE(Awards().IsCatalogWasLoaded());
+            EXPECT_THAT(Keys(), Not(Contains("awards_retry")));
+            Do("back");
+            Do("back");
+        }
+        ComeBack();
+        for (int waited = 0; waited < 300 && !IsHolidayDownloaded(); waited += 10) Do("wait 10");
+        BackToTheMenu();
+        EXPECT_TRUE(IsHolidayDownloaded());
+        if (Broken().client == Client::Pictures) {
+            OpenAwards();
+            TapText("Events");
+            Do("wait 3");
+            const auto* entry = Awards().MetaManager()->ProvideResponseAwardModel(kGoldMedal);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_NE(Awards().KvcsContentProvider().CacheController().GetContent(entry->res + "/thumbnail"), nullptr);
+            Do("back");
+            Do("back");
+        }
+        const awards::AwardEventModel* medal = Awards().DataManager()->FindEvent(kGoldMedal);
+        ASSERT_NE(medal, nullptr);
+        EXPECT_FALSE(medal->isSyncRequired);
+        EXPECT_EQ(PostedMedals(), 1);
+        // The win under the fault is counted, and the claim posted, once: not again at the next session.
+        EXPECT_EQ(CountedTournamentWins(), winsBefore + 1);
+        ComeBack();
+        EXPECT_EQ(CountedTournamentWins(), winsBefore + 1);
+        EXPECT_EQ(PostedMedals(), 1);
+        if (Broken().client == Client::Migration) EXPECT_EQ(TakeAskedOfTheRoute(), 0);
+    }
+};
+
+// The migrate route serves only a game that still holds awards from before the awards servers: its row shows that
+// this game never asks it, under any fault.
+TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
+    if (Broken().isKnown) {
+        Launch();
+        Do("progress 5");
+        Do("wait 10");
+        WinALevel();
+        Quit();
+    }
+    Launch();
+    Server().RecordRequests(true);
+    for (const std::string& path : Broken().paths) Do("server break " + path + " " + Fault());
+    Do(R"(native CrossPromo {"available": false})");
+    Do(R"(native Ads {"interstitial": false})");
+    Do(Broken().isKnown ? "progress 6" : "progress 5");
+    const int64_t winsBefore = CountedTournamentWins();
+    WinALevel();
+    ClaimMedal();
+
+    const auto [asked, most] = MostAskedOfTheRouteInAMinute();
+    EXPECT_LE(most, Broken().client == Client::Migration ? 0 : kFewPerMinute) << asked;
+    ExpectTheScreenSaysSo();
+    const Holdings held = Held();
+    ExpectItMends(winsBefore);
+    held.ExpectKeptIn(Held());
+    EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(NetworkFaultsByRoute, RouteFaultsTest,
+                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)),
+                         [](const testing::TestParamInfo<RouteFault>& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
+                         });
 
 }  // namespace
 }  // namespace veltrix::test

@@ -7,8 +7,10 @@
 
 #include "LiveEventTest.h"
 #include "app/Game.h"
+#include "core/container/ProjectContext.h"
 #include "driver/Windows.h"
 #include "engine/scene/Scenes.h"
+#include "game_services/notifications/LocalNotificationScheduler.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardRecords.h"
@@ -16,6 +18,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "support/sound/BuiltInSounds.h"
 
 namespace veltrix::test {
 namespace {
@@ -97,13 +100,17 @@ protected:
     std::map<std::string, uintmax_t> Copies(const std::string& stem) { return LiveEventTest::Copies(kModule, stem); }
 
     /// Serves a Levels package like the shipped one, whose balance has these stages, taken in order from the
-    /// package's levels.
-    void ServeStages(const char* package, std::vector<StageShape> stages, uint32_t initialKeys = 0) {
-        ServeBalance<PostcardEventBalanceData>(package, "postcard_balance", [stages, initialKeys](auto& balance) {
+    /// package's levels; in the keys mode it can start with its own keys and pay its own for every win elsewhere.
+    void ServeStages(const char* package, std::vector<StageShape> stages, uint32_t initialKeys = 0,
+                     uint32_t keysPerWin = 0) {
+        ServeBalance<PostcardEventBalanceData>(package, "postcard_balance", [=](auto& balance) {
             std::vector<size_t> sizes;
             for (const StageShape& shape : stages) sizes.push_back(shape.levels);
             Restage(balance, sizes);
             if (initialKeys) balance.meta.initialKeysValue = initialKeys;
+            if (keysPerWin) {
+                for (auto& payment : balance.payments) payment.value = keysPerWin;
+            }
             for (size_t stage = 0; stage < stages.size(); ++stage) {
                 if (!stages[stage].price) continue;
                 for (auto& level : balance.stages[stage].levels) level.unlock = stages[stage].price;
@@ -299,6 +306,8 @@ TEST_F(PostcardEventTest, OnAPhoneTheCardPaginatorAndButtonSitWhereTheLayoutSays
     };
     const std::vector<float> start = cardsAt();
     ASSERT_GE(start.size(), 2u);
+    const std::shared_ptr<std::vector<std::string>> heard = ListenToSounds();
+    const auto takeHeard = [&] { return std::exchange(*heard, {}); };
     Do("drag 200 400 185 400 0.05");
     EXPECT_TRUE(viewer->IsMoving());
     Do("wait 0.3");
@@ -306,18 +315,23 @@ TEST_F(PostcardEventTest, OnAPhoneTheCardPaginatorAndButtonSitWhereTheLayoutSays
     Do("wait 0.05");
     EXPECT_FALSE(viewer->IsMoving());
     EXPECT_EQ(viewer->SelectedSlideIndex(), 1);
+    const std::vector<std::string> click = takeHeard();
+    EXPECT_EQ(click.size(), 1u) << "a page clicks once: " << testing::PrintToString(click);
     // The row moved one card: the first card a step to the left, the second where the first stood.
     EXPECT_THAT(cardsAt(), testing::IsSupersetOf({testing::FloatNear(2 * start[0] - start[1], 0.5f),
                                                   testing::FloatNear(start[0], 0.5f)}));
     Do("drag 185 400 200 400 0.05");
     Do("wait 0.4");
     EXPECT_EQ(viewer->SelectedSlideIndex(), 0);
+    EXPECT_EQ(takeHeard(), click);
 
-    // Past the first card the row snaps back.
+    // Past the first card the row snaps back, without a sound.
     Do("drag 150 400 300 400 0.2");
     Do("wait 0.4");
     EXPECT_EQ(viewer->SelectedSlideIndex(), 0);
     EXPECT_EQ(cardsAt(), start);
+    EXPECT_THAT(takeHeard(), testing::IsEmpty());
+    engine::Audio::SetOutput(nullptr);
 }
 
 TEST_F(PostcardEventTest, ALinkNamingTheEventOpensItsScreenAsAReminder) {
@@ -326,14 +340,7 @@ TEST_F(PostcardEventTest, ALinkNamingTheEventOpensItsScreenAsAReminder) {
     Do("link veltrix://postcard?eventid=" + std::to_string(kSeaside));
     Do("until g_event_tutorial");
     const std::map<std::string, std::vector<Json>> sent = Sent();
-    const std::vector<Json> links = Of(sent, "lo_deeplink", kSeaside);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]["result"], 1);
-    std::vector<std::string> placements;
-    for (const Json& params : Of(sent, "lo_screen", kSeaside)) {
-        if (params["type"] == "ge_screen") placements.push_back(params["placement"]);
-    }
-    EXPECT_THAT(placements, ElementsAre("g_event_reminder"));
+    ExpectOpenedByLink(sent, kSeaside);
 }
 
 TEST_F(PostcardEventTest, AnUnopenedEventSeenOnItsFirstMorningRemindsAtHalfPastEightThenAtTwoToSeven) {
@@ -348,6 +355,43 @@ TEST_F(PostcardEventTest, AnUnopenedEventSeenOnItsFirstMorningRemindsAtHalfPastE
     EXPECT_EQ(reminders[0]["time"], "2026-12-28T08:30:00");
     EXPECT_EQ(reminders[1]["time"], "2026-12-29T18:58:00");
     Do("foreground");
+}
+
+/// Reminders of its own, as another feature of the game would offer them.
+class OtherReminders final : public Object, public game_services::ILocalNotificationProvider {
+public:
+    explicit OtherReminders(std::vector<game_services::LocalNotificationData> reminders)
+        : _reminders(std::move(reminders)) {}
+    std::vector<game_services::LocalNotificationData> GetNotifications() override { return _reminders; }
+
+private:
+    std::vector<game_services::LocalNotificationData> _reminders;
+};
+
+TEST_F(PostcardEventTest, OfTheRemindersDueInOneSecondTheHighestPriorityStays) {
+    MeetTheEvent(DateTime::From(2026, 12, 28, 7, 10));
+    // Half a second into the postcard's first reminder, one below it; on its second, one above it.
+    OtherReminders others(
+        {{.priority = 6, .title = "lower", .timeToShow = DateTime::From(2026, 12, 28, 8, 30).AddSeconds(0.5)},
+         {.priority = 8, .title = "higher", .timeToShow = DateTime::From(2026, 12, 29, 18, 58)}});
+    auto& scheduler = core::ProjectContext::Require<game_services::LocalNotificationScheduler>();
+    scheduler.Add(&others);
+    Do("background");
+    Do("wait 1");
+    std::map<std::string, std::vector<Json>> byTime;
+    for (const Json& notification : Json(Do("notifications")["notifications"])) {
+        byTime[notification["time"]].push_back(notification);
+    }
+    Do("foreground");
+    scheduler.Remove(&others);
+    const auto& first = byTime["2026-12-28T08:30:00"];
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["priority"], 7);
+    EXPECT_NE(first[0]["title"], "lower");
+    const auto& second = byTime["2026-12-29T18:58:00"];
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["priority"], 8);
+    EXPECT_EQ(second[0]["title"], "higher");
 }
 
 TEST_F(PostcardEventTest, PlayingACoreLevelLeavesTheEventRunningWithItsBanner) {
@@ -676,6 +720,28 @@ TEST_F(PostcardKeysTest, TooFewKeysAskForMoreWithoutSpendingAndItsPlayStartsACor
     EXPECT_EQ(Keys(), 2u + got[0]["value"].get<uint32_t>());
 }
 
+TEST_F(PostcardKeysTest, TheKeysOfACoreWinComeOnceWithoutAVideoToDoubleThem) {
+    ServeStages(kAlpineLevelsPackage, {{4, 40}, {4, 40}}, 2, 7);
+    MeetTheEvent(DateTime::From(2027, 1, 4, 10));
+    Sent();
+
+    // The game's win screen offers no video for the keys: they come as they were won.
+    Do("start");
+    Do("solve");
+    Do("until win_screen");
+    bool offered = false;
+    for (int tenth = 0; tenth < 80; ++tenth) {
+        offered |= Item("/Boost").has_value();
+        Do("wait 0.1");
+    }
+    EXPECT_FALSE(offered);
+    LeaveTheWinScreen();
+    std::vector<Json> got = Of(Sent(), "lo_currency_got", kAlpine);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]["value"], 7);
+    EXPECT_EQ(Keys(), 2u + 7);
+}
+
 TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToTheScreenAndBack) {
     // Four keys open the one-tile first card and three tiles of the second by themselves.
     ServeStages(kAlpineLevelsPackage, {{1, 1}, {9, 1}, {4, 1}, {4, 1}, {4, 1}}, 4);
@@ -694,6 +760,8 @@ TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToThe
     Do("back");
     UntilMainMenu();
 
+    // Six levels in, the win screen also shows the next board mechanic's progress.
+    Do("progress 6");
     Do("start");
     Do("solve");
     Do("until win_screen");
@@ -707,12 +775,16 @@ TEST_F(PostcardKeysTest, TheWinScreenWidgetShowsTheStageAndItsShareAndLeadsToThe
     EXPECT_EQ(bar->Text(), "3 of 9 tiles");
     EXPECT_NEAR(bar->FillShare(), 1.0f / 3, 0.01f);
 
-    // It stands below the coins' widget.
+    // It stands below the mechanic's widget and the coins'.
     const auto top = [&](const std::string& widget) {
         const std::vector<Json> found = FindItems(widget);
         return found.empty() ? NAN : RectOf(found[0]).y;
     };
-    EXPECT_GT(top("PostcardBaseWidgetController_[1000.107."), top("CoinsProgressWidgetController_"));
+    const float mechanic = top("MechanicProgressWidgetController_");
+    const float coins = top("CoinsProgressWidgetController_");
+    ASSERT_FALSE(std::isnan(mechanic)) << "no mechanic widget";
+    EXPECT_LT(mechanic, coins);
+    EXPECT_GT(top("PostcardBaseWidgetController_[1000.107."), coins);
 
     std::optional<Json> button;
     for (const Json& item : FindItems("/ContentParent/Card/Header/QuilWidgetButton")) {

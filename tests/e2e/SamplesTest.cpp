@@ -24,8 +24,8 @@ constexpr std::string_view kTextExhibits[] = {"EngineGallery/", "/PostcardDebug/
 // Controls off the screen by design: the board pans and zooms, and the Me window parks its page beside the list on
 // a phone, to slide it in.
 constexpr std::string_view kAway[] = {"/GameBoard/", "MeWindowView/Content/"};
-// Samples of the event that the back end runs now: a player meets it in a third session, a day after the one before.
-constexpr std::string_view kRunningEventSamples[] = {"postcard_"};
+// Samples of the events that the back end runs now: a player meets them in a third session, a day after the one before.
+constexpr std::string_view kRunningEventSamples[] = {"postcard_", "map_event_"};
 
 // A string key shown as it stands, where its text should be.
 const std::regex kRawKey("[a-z]+(_[a-z0-9]+)+");
@@ -126,8 +126,10 @@ protected:
         }
     }
 
-    /// Plays the sessions after which a running postcard event has started.
+    /// Plays the sessions after which the running events have started, for a player past the zoom lesson that the
+    /// map waits for.
     void BringTheRunningEventsLive() {
+        Do("progress 12");
         for (int session = 0; session < 2; ++session) {
             Do("wait 30");
             Do("skip 86400");

@@ -64,6 +64,19 @@ TEST_F(TournamentsRoutesTest, AnsweringTheTimeTakesNoBody) {
     EXPECT_EQ(Post(server, "", "").status, 401);
 }
 
+// A client whose answer was cut off sends the same games again; the games that the request holds twice count twice.
+TEST_F(TournamentsRoutesTest, GamesSentAgainAfterALostAnswerCountOnce) {
+    LocalServer server;
+    const Answer first = Post(server, "player", "");
+    const std::vector<TournamentsRequestGameData> games = {{Now(), 5}, {Now(), 5}, {Now() - 60, 7}};
+    Post(server, "player", first.state, games);
+    Post(server, "player", first.state, games);
+    Post(server, "player", first.state, {games[0]});
+    EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM games WHERE kuid = 'player'")->Int(0), 3);
+    Post(server, "player", first.state, {{Now() + 1, 5}});
+    EXPECT_EQ(server.Store().QueryOne("SELECT COUNT(*) FROM games WHERE kuid = 'player'")->Int(0), 4);
+}
+
 TEST_F(TournamentsRoutesTest, APlayerCalibratesClimbsAndFinishesWithATrophyThenTheNextBegins) {
     std::filesystem::remove_all(folder);
     std::optional<LocalServer> server(std::in_place, ServerOptions{.dataFolder = folder});

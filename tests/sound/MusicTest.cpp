@@ -29,6 +29,17 @@ TEST_F(MusicTest, ClipsFollowEachOtherInOrderOrShuffled) {
     EXPECT_FALSE(SourceOf("A"));
 }
 
+TEST_F(MusicTest, AStillGameWakesAtAClipsEndAndTheNextStartsThen) {
+    _music.PlayPlaylist({.id = "list", .audioClipModels = {Clip("A", 2), Clip("B")}});
+    EXPECT_THAT(PlayedWithin(0.5), ElementsAre("A"));
+    EXPECT_NEAR(Engine::SecondsUntilNeeded(), 1.5, 1e-3);
+    RunFrame(1.5f);
+    // The frames' clock may fall a hair short of the end, which costs one frame more at most.
+    std::vector<std::string> played = _sounds.TakePlayed();
+    if (played.empty()) played = PlayedWithin(kFrame);
+    EXPECT_THAT(played, ElementsAre("B"));
+}
+
 TEST_F(MusicTest, ACrossfadeRampsBothAtOnce) {
     _music.PlayPlaylist(Tune("old"));
     _music.PlayPlaylist(Tune("new"), Crossfade, 1, 2);

@@ -33,7 +33,9 @@ void DismissUntil(Driver& driver, const std::string& screenId, const std::functi
     for (double waited = 0; !condition(); waited += kSecondsBetweenLooks) {
         if (waited > kPatienceSeconds) throw std::runtime_error("stuck on " + TopScreen() + " instead of " + screenId);
         if (IsCovered(screenId)) {
-            const std::optional<Vec2> close = FindTappable({"/Close"});
+            std::optional<Vec2> close = FindTappable({"/Close"});
+            // The tournament's notices close only by their card's OK.
+            if (!close && TopScreen().starts_with("tournaments_")) close = FindTappable({"/Card/Button"});
             close ? driver.Tap(*close) : Input::FeedBack();
         }
         driver.Wait(kSecondsBetweenLooks);

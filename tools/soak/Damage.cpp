@@ -3,11 +3,17 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "driver/BoardPlay.h"
+#include "soak/Holiday.h"
+#include "soak/Map.h"
 #include "soak/Playthrough.h"
+#include "soak/Postcard.h"
 
 namespace veltrix::soak {
 namespace {
@@ -39,9 +45,16 @@ void WriteAll(const fs::path& file, std::string_view bytes) {
 bool Check(Playthrough& playthrough, const std::vector<std::string>& lines, const fs::path& faultFile,
            const std::vector<std::string>& before = {}) {
     std::optional<std::string> fault;
-    for (const std::string& line : lines) {
+    for (std::string line : lines) {
+        // "must" marks a command that has to succeed.
+        const bool isRequired = line.starts_with("must ");
+        if (isRequired) line.erase(0, 5);
         const Json answer = playthrough.Run(line);
         if ((fault = playthrough.Look())) break;
+        if (isRequired && answer["ok"] != true) {
+            fault = fmt::format("{} was refused: {}", line, answer.value("error", std::string()));
+            break;
+        }
         if (line.starts_with("solve") && answer["ok"] != true) {
             fault = "the game did not play: " + answer.value("error", std::string());
             break;
@@ -55,8 +68,61 @@ bool Check(Playthrough& playthrough, const std::vector<std::string>& lines, cons
     return false;
 }
 
+/// The event types that take progress now.
+std::set<std::string> LiveEvents() {
+    std::set<std::string> live;
+    if (PlayableHoliday()) live.insert("holiday");
+    if (PlayablePostcard()) live.insert("postcard");
+    if (PlayableMap()) live.insert("map");
+    return live;
+}
+
+/// What the player has that a damaged live-ops record or download must leave alone.
+struct Kept {
+    int levels = 0;
+    int coins = 0;
+    std::set<std::string> events;
+
+    static Kept Read(const Playthrough& playthrough) {
+        return {playthrough.LevelsCompleted().value_or(-1), playthrough.Coins().value_or(-1), LiveEvents()};
+    }
+};
+
+/// A live-ops record, a downloaded package or cached content: the core's own saves, the desktop modules' state and
+/// the local back end's database aside.
+bool IsDownloadOrLiveOps(const fs::path& file) {
+    const std::string text = file.generic_string();
+    return text.find("ops/") != std::string::npos || text.starts_with("files/kgas_cache/") ||
+           text.starts_with("TolvaneData/");
+}
+
+/// Where the game started on a damaged file falls short of the base: progress or coins gone, or an event that does
+/// not come back, downloaded again.
+std::optional<std::string> Loss(Playthrough& playthrough, const Kept& base) {
+    driver::Driver& game = playthrough.Game();
+    driver::WaitForStartUp(game);
+    try {
+        game.WaitUntil([&] { return std::ranges::includes(LiveEvents(), base.events); }, "the events", 30);
+    } catch (const std::exception&) {
+    }
+    const Kept now = Kept::Read(playthrough);
+    if (now.levels < base.levels) return fmt::format("completed levels {} after {}", now.levels, base.levels);
+    if (now.coins < base.coins) return fmt::format("{} coins after {}", now.coins, base.coins);
+    std::vector<std::string> gone;
+    std::ranges::set_difference(base.events, now.events, std::back_inserter(gone));
+    if (!gone.empty()) return fmt::format("events gone: {}", fmt::join(gone, ", "));
+    return std::nullopt;
+}
+
 std::vector<std::string> BasePlay(int levels) {
-    std::vector<std::string> lines = {"online on"};
+    // A player who meets every event type: the holiday a few levels in, the map once taught to zoom, the postcard in
+    // the third session a day after the install. A level of each writes its progress and downloads its packages.
+    std::vector<std::string> lines = {"online on",  "progress 8", "wait 5", "restart", "wait 5",
+                                      "skip 86400", "restart",    "wait 8", "restart", "wait 8"};
+    for (const char* event : {"holiday", "postcard", "map"}) {
+        lines.insert(lines.end(), {fmt::format("must {} play", event), "solve", "wait 3", "until win_screen 30",
+                                   "restart", "until main_screen 30", "wait 3"});
+    }
     for (int level = 0; level < levels; ++level) {
         lines.insert(lines.end(), {"start", "solve", "wait 3", "until win_screen 30"});
         lines.push_back("back");
@@ -111,9 +177,19 @@ int RunDamage(const DamageOptions& options) {
     const fs::path base = options.workFolder / "base";
     fs::remove_all(options.workFolder);
     const std::vector<std::string> basePlay = BasePlay(options.levels);
+    Kept kept;
+    // Each damaged copy starts where the base play left the clock, as its recording does.
+    DateTime baseEnd;
     {
         Playthrough playthrough(GameOptions(base));
         if (!Check(playthrough, basePlay, options.faultFolder / "damage-base.txt")) return 1;
+        kept = Kept::Read(playthrough);
+        baseEnd = DateTime::UtcNow();
+    }
+    if (kept.events.size() < 3) {
+        std::cerr << fmt::format("FAULT the base play met only [{}] of the three event types\n",
+                                 fmt::join(kept.events, ", "));
+        return 1;
     }
 
     std::vector<fs::path> files = FilesUnder(base);
@@ -127,21 +203,40 @@ int RunDamage(const DamageOptions& options) {
     int faults = 0;
     int runs = 0;
     const fs::path copy = options.workFolder / "copy";
-    const auto tryDamaged = [&](const std::vector<std::string>& damage, const std::string& name, bool isPlayed = true) {
+    const auto tryDamaged = [&](const std::vector<std::string>& damage, const std::string& name, bool isPlayed = true,
+                                bool isLossChecked = false) {
         fs::remove_all(copy);
-        if (isPlayed) fs::copy(base, copy, fs::copy_options::recursive);
-        Playthrough playthrough(GameOptions(copy));
-        std::vector<std::string> lines = damage;
-        lines.insert(lines.end(), kPlay.begin(), kPlay.end());
+        driver::DriverOptions game = GameOptions(copy);
+        if (isPlayed) {
+            fs::copy(base, copy, fs::copy_options::recursive);
+            game.date = baseEnd;
+        }
+        Playthrough playthrough(game);
         // The recording plays the base game on an empty folder first.
         const std::vector<std::string> before = isPlayed ? basePlay : std::vector<std::string>();
-        faults += !Check(playthrough, lines, options.faultFolder / ("damage-" + name + ".txt"), before);
+        const fs::path faultFile = options.faultFolder / ("damage-" + name + ".txt");
         ++runs;
+        if (!Check(playthrough, damage, faultFile, before)) {
+            ++faults;
+            return;
+        }
+        if (const std::optional<std::string> loss = isLossChecked ? Loss(playthrough, kept) : std::nullopt) {
+            std::cerr << "FAULT " << faultFile.string() << ": " << *loss << "\n";
+            std::vector<std::string> recorded = before;
+            recorded.insert(recorded.end(), playthrough.History().begin(), playthrough.History().end());
+            WriteRecording(faultFile, recorded, *loss);
+            ++faults;
+            return;
+        }
+        faults += !Check(playthrough, kPlay, faultFile, before);
     };
     for (const fs::path& file : files) {
         for (const Damage damage : {Damage::Delete, Damage::Garble, Damage::Cut}) {
-            std::string name = fmt::format("{}-{}", file.filename().string(), DamageName(damage));
-            tryDamaged({fmt::format("damage {} {}", file.string(), DamageName(damage))}, name);
+            // Named by the whole path: modules keep records of the same names.
+            std::string name = fmt::format("{}-{}", file.generic_string(), DamageName(damage));
+            std::ranges::replace(name, '/', '_');
+            tryDamaged({fmt::format("damage {} {}", file.string(), DamageName(damage))}, name, true,
+                       IsDownloadOrLiveOps(file));
         }
     }
     // A disk that fills under a played game, and one that is full from the first run; then room again.

@@ -155,10 +155,6 @@ std::string StepAnimationWatch::Next(Monkey& monkey) {
     return monkey.Next();
 }
 
-std::optional<std::string> StepAnimationWatch::Look() {
-    return std::exchange(_fault, std::nullopt);
-}
-
 PreparationEvent* PlayableHoliday() {
     preparation::EventPreparationController* controller = preparation::EventPreparationController::Instance();
     if (!controller) return nullptr;

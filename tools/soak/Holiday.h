@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "soak/StepWatch.h"
 
 namespace veltrix::preparation {
 class PreparationEvent;
 }
 
 namespace veltrix::soak {
-
-class Monkey;
 
 /// What a player has of the running holiday event that plays its own levels: all of it must survive a kill, and
 /// none of it may come twice.
@@ -41,28 +40,12 @@ preparation::PreparationEvent* PlayableHoliday();
 /// Takes a player through the holiday's levels to a won step whose items the event screen has not shown, opens the
 /// screen and watches its step animation a frame at a time to its end, where the field must show every item that the
 /// stored steps give; then hands over to the monkey.
-class StepAnimationWatch {
+class StepAnimationWatch final : public StepWatch {
 public:
-    /// The next line to run.
-    std::string Next(Monkey& monkey);
-    /// A fault seen at the end of the animation.
-    std::optional<std::string> Look();
-
-    bool IsWatching() const { return _phase == Phase::Watching; }
-    /// The frames watched so far.
-    int Frames() const { return _frames; }
-    /// Whether the animation ended since the last call.
-    bool TakeEnded() { return std::exchange(_hasEnded, false); }
+    std::string Next(Monkey& monkey) override;
 
 private:
-    enum class Phase { Reaching, Watching, Done };
-
-    Phase _phase = Phase::Reaching;
-    int _frames = 0;
     int _reportsWithoutHoliday = 0;
-    bool _hasSeenScreen = false;
-    bool _hasEnded = false;
-    std::optional<std::string> _fault;
 };
 
 /// Steps won that the event screen has not shown yet.

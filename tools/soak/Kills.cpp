@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <random>
 #include <set>
 #include <thread>
@@ -23,6 +24,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Strings.h"
 #include "soak/Holiday.h"
+#include "soak/Map.h"
 #include "soak/Monkey.h"
 #include "soak/Playthrough.h"
 #include "soak/Postcard.h"
@@ -34,39 +36,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a child runs first, before it reports what it found. One in four plays the core levels. Three in eight go to
-/// the running holiday event's level, where there is one to play, play on to a won step and watch its animation
-/// frame by frame, to be killed within it. One in eight opens the holiday's screen at once when it has new steps to
-/// show, so that kills land in its start-up too. The last two in eight play the running postcard event to a tile
-/// won, or to keys enough for one, and watch its unlock, the stage's reward and the key spends the same way.
-std::array<const char*, 2> StartLines(uint64_t childSeed) {
-    if (childSeed % 4 == 0) return {"start", "wait 1"};
-    if (childSeed % 8 == 3) return {"holiday look", "wait 1"};
-    if (childSeed % 8 == 5 || childSeed % 8 == 7) return {"wait 1", "wait 1"};
-    return {"holiday step", "wait 1"};
+/// What a child does. In the weeks of the postcard: one in four plays the core levels. Three in eight go to the
+/// running holiday event's level, where there is one to play, play on to a won step and watch its animation frame by
+/// frame, to be killed within it. One in eight opens the holiday's screen at once when it has new steps to show, so
+/// that kills land in its start-up too. The last two in eight play the running postcard event to a tile won, or to
+/// keys enough for one, and watch its unlock, the stage's reward and the key spends the same way. In the map's
+/// episodes, one in four plays the core levels and the others the map's next level, watching its step played back.
+enum class ChildKind { Core, HolidayStep, HolidayLook, Postcard, Map };
+
+constexpr std::array kChildKindNames = {"core", "holiday-step", "holiday-look", "postcard", "map"};
+
+ChildKind KindOf(uint64_t childSeed, bool isMapEpisode) {
+    if (childSeed % 4 == 0) return ChildKind::Core;
+    if (isMapEpisode) return ChildKind::Map;
+    if (childSeed % 8 == 3) return ChildKind::HolidayLook;
+    if (childSeed % 8 == 5 || childSeed % 8 == 7) return ChildKind::Postcard;
+    return ChildKind::HolidayStep;
 }
 
-bool IsHolidayStepChild(uint64_t childSeed) {
-    return std::string_view(StartLines(childSeed)[0]) == "holiday step";
+std::optional<ChildKind> ParseChildKind(std::string_view name) {
+    const auto found = std::ranges::find(kChildKindNames, name);
+    if (found == kChildKindNames.end()) return std::nullopt;
+    return static_cast<ChildKind>(found - kChildKindNames.begin());
 }
 
-bool IsPostcardChild(uint64_t childSeed) {
-    return childSeed % 8 == 5 || childSeed % 8 == 7;
+/// What a child runs first, before it reports what it found.
+std::array<const char*, 2> StartLines(ChildKind kind) {
+    switch (kind) {
+        case ChildKind::Core: return {"start", "wait 1"};
+        case ChildKind::HolidayLook: return {"holiday look", "wait 1"};
+        case ChildKind::HolidayStep: return {"holiday step", "wait 1"};
+        default: return {"wait 1", "wait 1"};
+    }
 }
 
 /// A child that watches an animation, to be killed within it.
-bool IsStepChild(uint64_t childSeed) {
-    return IsHolidayStepChild(childSeed) || IsPostcardChild(childSeed);
+bool IsStepChild(ChildKind kind) {
+    return kind == ChildKind::HolidayStep || kind == ChildKind::Postcard || kind == ChildKind::Map;
 }
 
-/// Where an episode's player starts: in the week of the postcard's own levels or in that of its keys, taken in turn,
-/// with a holiday event running in both.
+/// Episodes take the week of the postcard's own levels, that of its keys and the map's run in turn, with a holiday
+/// event running in all of them.
+bool IsMapEpisode(int episode, uint64_t seed) {
+    return (episode + seed) % 3 == 2;
+}
+
+/// Where an episode's player starts: the map's episodes at the start of one of its runs, so that a player can
+/// finish it.
 DateTime EpisodeStart(int episode, uint64_t seed) {
-    return (episode + seed) % 2 == 0 ? DateTime::From(2026, 3, 14, 12) : DateTime::From(2026, 3, 19, 14);
+    if (IsMapEpisode(episode, seed)) return DateTime::From(2026, 3, 15, 6);
+    return (episode + seed) % 3 == 0 ? DateTime::From(2026, 3, 14, 12) : DateTime::From(2026, 3, 19, 14);
 }
 
-/// An episode ends a while after its holiday is won, or after this many kills, so that both postcard modes come.
+/// An episode ends a while after its holiday is won, or after this many kills, so that both postcard modes come; the
+/// map's episodes a while after the map is finished, or after more kills, as its levels take one child each.
 constexpr int kKillsPerEpisode = 40;
+constexpr int kKillsPerMapEpisode = 100;
 
 /// How long a won holiday is kept, killed and restarted before the player starts again on an empty data folder.
 constexpr int kKillsAfterWin = 4;
@@ -84,6 +109,7 @@ struct Progress {
     int64_t ticks = 0;
     HolidayState holiday;
     PostcardState postcard;
+    MapState map;
 
     /// The action that led there; empty on start-up.
     std::string action;
@@ -97,7 +123,7 @@ struct Progress {
             return std::nullopt;
         }
         progress.ticks = ticks;
-        // Then the holiday's five numbers and the postcard's ten.
+        // Then the holiday's five numbers, the postcard's ten and the map's eight.
         std::string_view rest = std::string_view(line).substr(end);
         const auto skip = [&rest](int fields) {
             for (int field = 0; field < fields; ++field) {
@@ -113,6 +139,10 @@ struct Progress {
         if (!postcard) return std::nullopt;
         progress.postcard = *postcard;
         skip(PostcardState::kFields);
+        const std::optional<MapState> map = MapState::Parse(std::string(rest));
+        if (!map) return std::nullopt;
+        progress.map = *map;
+        skip(MapState::kFields);
         progress.action = Trim(rest);
         return progress;
     }
@@ -126,17 +156,18 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
         return fmt::format("{} arrows solved after {}", after.solved, before.solved);
     // The level that the kill cut short may have been won before the game went.
     if (auto shortfall = HolidayShortfall(before.holiday, after.holiday, 1)) return shortfall;
-    return PostcardShortfall(before.postcard, after.postcard, 1);
+    if (auto shortfall = PostcardShortfall(before.postcard, after.postcard, 1)) return shortfall;
+    return MapShortfall(before.map, after.map, 1);
 }
 
-/// `what levels coins solved ticks holiday postcard action`: the action that led there, so that the parent can
+/// `what levels coins solved ticks holiday postcard map action`: the action that led there, so that the parent can
 /// record the run.
 void Report(const std::string& what, const Playthrough& playthrough, int extraCoins = 0,
             const std::string& action = {}) {
-    std::cout << fmt::format("{} {} {} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
+    std::cout << fmt::format("{} {} {} {} {} {} {} {} {}", what, playthrough.LevelsCompleted().value_or(0),
                              playthrough.Coins().value_or(0) + extraCoins, playthrough.SolvedArrows(),
                              DateTime::UtcNow().ticks, HolidayState::Read().Text(), PostcardState::Read().Text(),
-                             action)
+                             MapState::Read().Text(), action)
               << std::endl;
 }
 
@@ -230,23 +261,45 @@ int RunKills(const KillOptions& options) {
         bool isRunning = false;
         /// The reports since it began.
         int frames = 0;
-        int longest = 300;
+        /// The longest watched to its end, by what the child plays: a kill lands within that many reports.
+        /// Each event's steps take their own time.
+        std::map<ChildKind, int> longest;
+        /// What the step watched holds, as the child named it.
+        std::string holds;
         int watched = 0;
         int kills = 0;
         int killsBeforeStore = 0;
     } animation;
-    // The postcard's watches: the kills within them, in keys mode (key spends) and within a stage's completion.
+    // The postcard's watches: the kills within them, after the child completed a tile, a stage or spent keys.
     struct {
         int watched = 0;
         int kills = 0;
         int killsWithKeys = 0;
-        int killsInStageReward = 0;
-        int stagesAtStart = 0;
+        int killsInTile = 0;
+        int killsInStage = 0;
+        int killsAfterKeySpend = 0;
         int tiles = 0;
         int stagesDone = 0;
         std::set<std::string> modes;
     } postcard;
+    // The map's: kills inside its levels, and within a watched step: after the child won its level, and in the steps
+    // that end a stage, give a medal or finish the map.
+    struct {
+        int watched = 0;
+        int kills = 0;
+        int killsInLevel = 0;
+        int killsAfterWin = 0;
+        int killsInStage = 0;
+        int killsInMedal = 0;
+        int killsInFinish = 0;
+        int levels = 0;
+        int finishes = 0;
+    } map;
+    // What was finished when the child started, for what it won since: its own first report may come before the
+    // events have settled.
+    Progress childStart;
     uint64_t childSeed = 0;
+    ChildKind childKind = ChildKind::Core;
     bool hasChildFaulted = false;
     // Named by the child that met it.
     const auto fault = [&](const std::string& text) {
@@ -269,18 +322,21 @@ int RunKills(const KillOptions& options) {
             if (line->starts_with("animating")) {
                 animation.isRunning = true;
                 animation.frames = 0;
-                postcard.stagesAtStart = finished.postcard.stagesDone;
+                animation.holds = Trim(std::string_view(*line).substr(9));
             } else if (line->starts_with("animated ")) {
                 animation.isRunning = false;
-                if (IsPostcardChild(childSeed)) {
+                if (childKind == ChildKind::Postcard) {
                     ++postcard.watched;
+                } else if (childKind == ChildKind::Map) {
+                    ++map.watched;
                 } else {
                     ++animation.watched;
                 }
-                animation.longest = std::max(animation.longest, animation.frames);
+                int& longest = animation.longest[childKind];
+                longest = std::max(longest, animation.frames);
             }
             if (!until.empty() && line->starts_with(until)) return;
-            if (line->starts_with("animat")) continue;
+            if (line->starts_with("animat") || line->starts_with("in-level")) continue;
             if (line->starts_with("doing ")) {
                 doing = Trim(std::string_view(*line).substr(6));
                 continue;
@@ -299,13 +355,13 @@ int RunKills(const KillOptions& options) {
             const bool unshown = progress->holiday.progress > progress->holiday.shown;
             if (line->starts_with("restored")) {
                 if (std::exchange(killedInStepAnimation, false) && unshown) ++stepAnimationsLeftToReplay;
-                inStepAnimation = unshown && std::string_view(StartLines(childSeed)[0]) == "holiday look";
+                inStepAnimation = unshown && childKind == ChildKind::HolidayLook;
             } else {
                 inStepAnimation = (inStepAnimation || progress->action.starts_with("holiday open")) && unshown;
             }
             if (line->starts_with("restored")) {
                 ++restarts;
-                const auto startLines = StartLines(childSeed);
+                const auto startLines = StartLines(childKind);
                 history.insert(history.end(), startLines.begin(), startLines.end());
                 if (const auto shortfall = Shortfall(finished, *progress)) {
                     fault(fmt::format("after kill {}: {}", kills, *shortfall));
@@ -318,6 +374,11 @@ int RunKills(const KillOptions& options) {
             // A report in start-up may come before the events have settled; the holiday's last state stands.
             if (progress->holiday.eventId == 0) finished.holiday = before.holiday;
             if (progress->postcard.eventId == 0) finished.postcard = before.postcard;
+            if (progress->map.eventId == 0) finished.map = before.map;
+            if (finished.map.eventId != 0 && finished.map.eventId == before.map.eventId) {
+                map.levels += std::max(0, finished.map.levels - before.map.levels);
+                map.finishes += finished.map.isComplete && !before.map.isComplete;
+            }
             if (finished.postcard.eventId != 0) {
                 postcard.modes.insert(finished.postcard.isKeys ? "keys" : "own levels");
                 if (finished.postcard.eventId == before.postcard.eventId) {
@@ -339,19 +400,24 @@ int RunKills(const KillOptions& options) {
             fs::copy(options.workFolder / "data", options.workFolder / "data.killed", fs::copy_options::recursive);
         }
         childSeed = options.seed * 1000 + kills + cleanExits;
-        doing = StartLines(childSeed)[0];
+        childKind = KindOf(childSeed, IsMapEpisode(episodes, options.seed));
+        childStart = finished;
+        doing = StartLines(childKind)[0];
         hasChildFaulted = false;
         animation.isRunning = false;
         return std::make_unique<Child>(
             std::vector<std::string>{options.program.string(), "child", (options.workFolder / "data").string(),
-                                     std::to_string(childSeed), std::to_string(finished.ticks),
-                                     std::to_string(actions)},
+                                     std::to_string(childSeed), kChildKindNames[static_cast<size_t>(childKind)],
+                                     std::to_string(finished.ticks), std::to_string(actions)},
             log);
     };
     while (kills < options.kills) {
         // A won holiday has no steps left to animate: a while after its win, the player starts afresh.
-        killsSinceWin = finished.holiday.isWon ? killsSinceWin + 1 : 0;
-        if (killsSinceWin > kKillsAfterWin || episodeKills >= kKillsPerEpisode) {
+        // A finished map likewise.
+        const bool isMapEpisode = IsMapEpisode(episodes, options.seed);
+        const bool isWon = isMapEpisode ? finished.map.isComplete && !finished.map.isUnwatched : finished.holiday.isWon;
+        killsSinceWin = isWon ? killsSinceWin + 1 : 0;
+        if (killsSinceWin > kKillsAfterWin || episodeKills >= (isMapEpisode ? kKillsPerMapEpisode : kKillsPerEpisode)) {
             fs::remove_all(options.workFolder / "data");
             ++episodes;
             finished = empty();
@@ -372,7 +438,11 @@ int RunKills(const KillOptions& options) {
             continue;
         }
         const auto child = start(0);
-        if (IsStepChild(childSeed)) {
+        if (childKind == ChildKind::Map && random() % 4 == 0) {
+            // Inside the map's level, its progress perhaps being saved: the child reports each few moves.
+            follow(*child, kReachReports, "in-level");
+            follow(*child, static_cast<int>(random() % 6));
+        } else if (IsStepChild(childKind)) {
             // At a random frame of the step animation, the last action's save perhaps still under way.
             follow(*child, kReachReports, "animating");
             // Now and then the animation plays to its end, where the field is checked, and a while after.
@@ -380,7 +450,9 @@ int RunKills(const KillOptions& options) {
                 follow(*child, kReachReports, "animated");
                 follow(*child, static_cast<int>(random() % 10));
             } else if (animation.isRunning) {
-                follow(*child, static_cast<int>(random() % (animation.longest + 1)));
+                // Until one has been watched to its end, as long as the holiday's longest.
+                const int longest = animation.longest[childKind] > 0 ? animation.longest[childKind] : 300;
+                follow(*child, static_cast<int>(random() % (longest + 1)));
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         } else {
@@ -398,10 +470,24 @@ int RunKills(const KillOptions& options) {
         if (!ending.empty() && !hasChildFaulted) {
             fault(fmt::format("in run {}: the child ended with {}; see {}", kills, ending, log.string()));
         }
-        if (animation.isRunning && IsPostcardChild(childSeed)) {
+        if (finished.map.isInLevel) ++map.killsInLevel;
+        if (animation.isRunning && childKind == ChildKind::Postcard) {
+            const PostcardState& was = childStart.postcard;
+            const PostcardState& is = finished.postcard;
             ++postcard.kills;
-            if (finished.postcard.isKeys) ++postcard.killsWithKeys;
-            if (finished.postcard.stagesDone > postcard.stagesAtStart) ++postcard.killsInStageReward;
+            if (is.isKeys) ++postcard.killsWithKeys;
+            if (is.eventId == was.eventId && is.tiles > was.tiles) ++postcard.killsInTile;
+            if (is.eventId == was.eventId && is.stagesDone > was.stagesDone) ++postcard.killsInStage;
+            if (is.eventId == was.eventId && is.keysPaid > was.keysPaid) ++postcard.killsAfterKeySpend;
+        } else if (animation.isRunning && childKind == ChildKind::Map) {
+            const MapState& was = childStart.map;
+            const MapState& is = finished.map;
+            ++map.kills;
+            if (is.eventId == was.eventId && is.levels > was.levels) ++map.killsAfterWin;
+            const auto holds = [&](std::string_view what) { return animation.holds.find(what) != std::string::npos; };
+            map.killsInStage += holds("stage");
+            map.killsInMedal += holds("medal");
+            map.killsInFinish += holds("finish");
         } else if (animation.isRunning) {
             ++animation.kills;
             if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
@@ -422,45 +508,55 @@ int RunKills(const KillOptions& options) {
         "{} step animations watched to their end, {} kills within a watched one "
         "({} before its steps were stored as shown), {} holiday levels won{}, "
         "holiday {} at progress {} (items shown to {}, award held {}), "
-        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode, {} in a stage's completion), "
-        "{} tiles and {} stages taken in modes [{}], {} faults\n",
+        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; after the child completed "
+        "a tile {}, a stage {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
+        "map: {} steps watched to their end, {} kills inside its levels, {} kills within a watched step (after the "
+        "child won its level {}; in a step that ends a stage {}, gives a medal {}, finishes the map {}), {} levels "
+        "won, "
+        "{} finished, {} faults\n",
         episodes, kills, cleanExits, restarts, finished.levels, finished.coins, holidayActions, killsInStepAnimation,
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, postcard.watched, postcard.kills, postcard.killsWithKeys,
-        postcard.killsInStageReward, postcard.tiles, postcard.stagesDone, fmt::join(postcard.modes, ", "), faults);
+        postcard.killsInTile, postcard.killsInStage, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
+        fmt::join(postcard.modes, ", "), map.watched, map.killsInLevel, map.kills, map.killsAfterWin, map.killsInStage,
+        map.killsInMedal, map.killsInFinish, map.levels, map.finishes, faults);
     return faults;
 }
 
-int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks, int actions) {
+int RunKilledChild(const fs::path& dataFolder, uint64_t seed, std::string_view kindName, int64_t startTicks,
+                   int actions) {
+    const ChildKind kind = ParseChildKind(kindName).value_or(ChildKind::Core);
     driver::DriverOptions options = GameOptions(dataFolder);
     // Past the last report, as the clock of a phone would be after a restart.
     options.date = DateTime{startTicks}.AddSeconds(60);
     Playthrough playthrough(options);
     Monkey monkey(seed, Temper::Careful);
-    StepAnimationWatch watch;
-    PostcardStepWatch postcardWatch;
+    std::unique_ptr<StepWatch> watch;
+    if (kind == ChildKind::HolidayStep) watch = std::make_unique<StepAnimationWatch>();
+    if (kind == ChildKind::Postcard) watch = std::make_unique<PostcardStepWatch>();
+    if (kind == ChildKind::Map) watch = std::make_unique<MapStepWatch>();
     driver::WaitForStartUp(playthrough.Game());
-    for (const char* line : StartLines(seed)) playthrough.Run(line);
+    for (const char* line : StartLines(kind)) playthrough.Run(line);
     Report("restored", playthrough);
-    std::cerr << "soak: restored | holiday " << HolidayState::Read().Text() << "\n";
+    std::cerr << "soak: restored " << kindName << " | holiday " << HolidayState::Read().Text() << "\n";
+    bool wasInLevel = false;
     for (int action = 0; actions <= 0 || action < actions; ++action) {
-        const bool isPostcard = IsPostcardChild(seed);
-        const bool wasWatching = isPostcard ? postcardWatch.IsWatching() : watch.IsWatching();
-        const std::string line = isPostcard                 ? postcardWatch.Next(monkey)
-                                 : IsHolidayStepChild(seed) ? watch.Next(monkey)
-                                                            : monkey.Next();
+        const bool wasWatching = watch && watch->IsWatching();
+        const std::string line = watch ? watch->Next(monkey) : monkey.Next();
         std::cout << "doing " << line << std::endl;
         const std::optional<int> coinsBefore = playthrough.Coins();
         const HolidayState holidayBefore = HolidayState::Read();
         const PostcardState postcardBefore = PostcardState::Read();
+        const MapState mapBefore = MapState::Read();
         const Json answer = playthrough.Run(line);
         std::optional<std::string> fault = playthrough.Look();
-        if (!fault) fault = watch.Look();
-        if (!fault) fault = postcardWatch.Look();
+        if (!fault && watch) fault = watch->Look();
         // One action wins one level at most.
+        const MapState map = MapState::Read();
         if (!fault) fault = HolidayShortfall(holidayBefore, HolidayState::Read(), 1);
         if (!fault) fault = PostcardShortfall(postcardBefore, PostcardState::Read(), 1);
+        if (!fault) fault = MapShortfall(mapBefore, map, 1);
         if (fault) {
             std::cerr << "FAULT in the child: " << line << ": " << *fault << "\n";
             std::cout << "fault " << line << ": " << *fault << std::endl;
@@ -471,13 +567,12 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, int64_t startTicks
                              ? std::max(0, coinsBefore.value_or(0) + 5000 - playthrough.Coins().value_or(0))
                              : 0;
         Report("done", playthrough, owed, line);
-        const bool isWatching = isPostcard ? postcardWatch.IsWatching() : watch.IsWatching();
-        if (!wasWatching && isWatching) std::cout << "animating" << std::endl;
-        if (isPostcard ? postcardWatch.TakeEnded() : watch.TakeEnded()) {
-            std::cout << "animated " << (isPostcard ? postcardWatch.Frames() : watch.Frames()) << std::endl;
-        }
+        if (map.isInLevel && !std::exchange(wasInLevel, true)) std::cout << "in-level" << std::endl;
+        wasInLevel = map.isInLevel;
+        if (watch && !wasWatching && watch->IsWatching()) std::cout << "animating " << watch->Holds() << std::endl;
+        if (watch && watch->TakeEnded()) std::cout << "animated " << watch->Frames() << std::endl;
         std::cerr << "soak: " << line << " | holiday " << HolidayState::Read().Text() << " | postcard "
-                  << PostcardState::Read().Text() << "\n";
+                  << PostcardState::Read().Text() << " | map " << map.Text() << "\n";
     }
     return 0;
 }

@@ -10,10 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/container/ProjectContext.h"
 #include "driver/Windows.h"
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/host/HostError.h"
+#include "game_services/modes/GameModeController.h"
+#include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "soak/Damage.h"
 #include "soak/Kills.h"
 #include "soak/Monkey.h"
@@ -47,6 +50,28 @@ struct Options {
     bool isTraced = false;
     std::vector<fs::path> paths;
 };
+
+/// The top window, a level's by the mode it plays in: where the monkey spends its time.
+std::string WhereTheMonkeyIs() {
+    std::string screen = driver::TopScreen();
+    // The holiday's and the postcard's screens share their id.
+    if (screen == "ge_screen") {
+        const ui::WindowsManager* windows = ui::WindowsManager::Current();
+        const bool isPostcard = windows && dynamic_cast<postcard::PostcardEventScreenVc*>(windows->GetTop());
+        return screen + (isPostcard ? ":postcard" : ":holiday");
+    }
+    if (screen != "game_screen") return screen;
+    const auto* modes = core::ProjectContext::TryGetInstance<game_services::GameModeController>();
+    using game_data::GameMode;
+    switch (modes ? modes->ActualGameMode() : GameMode::Default) {
+        case GameMode::Tutorial: return screen + ":tutorial";
+        case GameMode::DailyChallenge: return screen + ":daily";
+        case GameMode::CorePreparation: return screen + ":holiday";
+        case GameMode::CorePostcards: return screen + ":postcard";
+        case GameMode::CoreMapsSimple: return screen + ":map";
+        default: return screen;
+    }
+}
 
 Options Parse(int argc, char** argv) {
     Options options;
@@ -104,7 +129,7 @@ int RunMonkey(int actions, uint64_t seed, const fs::path& work, const fs::path& 
             const std::string line = monkey.Next();
             playthrough.Run(line);
             deepest = std::max(deepest, playthrough.LevelsCompleted().value_or(0));
-            ++screens[driver::TopScreen()];
+            ++screens[WhereTheMonkeyIs()];
             if (const std::optional<std::string> fault = playthrough.Look(monkey.IsInBackground())) {
                 const fs::path file = faultFolder / fmt::format("monkey-{}-{}.txt", seed, episode);
                 std::cerr << fmt::format("FAULT after {}: {}\nrecorded in {}\n", line, *fault, file.string());
@@ -184,10 +209,11 @@ int Run(const Options& options, const fs::path& program) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The child of `kills`: data folder, seed, clock and how many actions before it quits (0: until killed).
-    if (argc == 6 && std::string_view(argv[1]) == "child") {
-        return RunKilledChild(argv[2], ParseInt64(argv[3]).value_or(1), ParseInt64(argv[4]).value_or(0),
-                              static_cast<int>(ParseInt64(argv[5]).value_or(0)));
+    // The child of `kills`: data folder, seed, what it plays, clock and how many actions before it quits (0: until
+    // killed).
+    if (argc == 7 && std::string_view(argv[1]) == "child") {
+        return RunKilledChild(argv[2], ParseInt64(argv[3]).value_or(1), argv[4], ParseInt64(argv[5]).value_or(0),
+                              static_cast<int>(ParseInt64(argv[6]).value_or(0)));
     }
     Options options;
     try {

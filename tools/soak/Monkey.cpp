@@ -1,6 +1,7 @@
 #include "soak/Monkey.h"
 
 #include <array>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -67,10 +68,19 @@ std::string Monkey::NextWild() {
     // Now and then the rest of the level at once: a monkey that wins only move by move spends its time in levels, and
     // too little between them, where the tabs and the scenes change.
     if (driver::IsBoardReady() && driver::IsTopScreenReady() && Chance(0.5)) return Chance(0.15) ? "solve" : "solve 1";
-    // The tournament's banner leads to its calibration and leaderboards, deep screens that random taps reach in one
-    // action of several hundred: one among the menu's many controls, and often swiped out of sight.
-    if (driver::TopScreen() == "main_screen" && Chance(0.15)) {
-        if (const std::optional<std::string> banner = TowardsTournament()) return *banner;
+    // The menu's banners lead to the live-ops screens: the daily calendar, the tournament's calibration and
+    // leaderboards, and each event's screen. Random taps reach them in one action of several hundred, since each is
+    // one among the menu's many controls and most are swiped out of sight.
+    if (driver::TopScreen() == "main_screen" && Chance(0.25)) {
+        if (const std::optional<std::string> banner = TowardsBanner()) return *banner;
+    }
+    // A popup, a tutorial's pages most of all, is something a player taps through to the screen it covers, where
+    // random drags and taps beside it would spend many actions. A page turns for a moment, and takes no tap meanwhile.
+    if (std::exchange(_hasTappedPopup, false)) return "wait 0.4";
+    if (const ui::WindowsManager* windows = ui::WindowsManager::Current();
+        windows && windows->IsTopPopup() && Chance(0.4)) {
+        _hasTappedPopup = true;
+        return TapSomething();
     }
     const double pick = Uniform(0, 1);
     // The tab bars lead between windows and scenes, past whatever the window underneath is.
@@ -103,13 +113,26 @@ std::string Monkey::NextWild() {
     return DeviceTrouble();
 }
 
+// A player tries what they have not tried yet: what was tapped less often weighs more, so that a row deep in a
+// window, such as the Me window's awards or the calendar's play button, is not drowned by the menu's own buttons. A
+// popup's buttons are tapped again and again instead, as a tutorial's pages take its one button each.
 std::string Monkey::TapSomething() {
-    std::vector<Vec2> targets;
-    for (const UiItem& item : InspectUi()) {
-        if (item.tappable) targets.push_back(item.rect.Center());
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    const bool isPopup = windows && windows->IsTopPopup();
+    std::vector<UiItem> targets;
+    for (UiItem& item : InspectUi()) {
+        if (item.tappable && (!isPopup || item.control)) targets.push_back(std::move(item));
     }
+    if (targets.empty() && isPopup) return Chance(0.5) ? "back" : "wait 0.5";
     if (targets.empty()) return "wait 0.5";
-    return fmt::format("tap {}", Point(targets[_random() % targets.size()]));
+    std::vector<double> weights;
+    for (const UiItem& item : targets) {
+        const auto tapped = _tapped.find(item.path);
+        weights.push_back(isPopup ? 1.0 : 1.0 / (1 + (tapped == _tapped.end() ? 0 : tapped->second)));
+    }
+    const UiItem& target = targets[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_tapped[target.path];
+    return fmt::format("tap {}", Point(target.rect.Center()));
 }
 
 std::optional<std::string> Monkey::TapTab() {
@@ -122,17 +145,39 @@ std::optional<std::string> Monkey::TapTab() {
     return fmt::format("tap {}", Point(tabs[_random() % tabs.size()]));
 }
 
-std::optional<std::string> Monkey::TowardsTournament() {
-    std::optional<Vec2> carousel;
+std::optional<std::string> Monkey::TowardsBanner() {
+    // Each banner of the carousel by its view's name, where it lies now and whether a tap reaches it.
+    constexpr std::string_view kHolder = "/BannerHolder/Content/";
+    struct Banner {
+        Rect rect;
+        bool isTappable = false;
+    };
+    std::map<std::string, Banner> banners;
     for (const UiItem& item : InspectUi()) {
-        if (item.tappable && item.path.find("TournamentUiBannerView") != std::string::npos)
-            return fmt::format("tap {}", Point(item.rect.Center()));
-        if (!carousel && item.path.find("/BannerHolder/") != std::string::npos) carousel = item.rect.Center();
+        const size_t at = item.path.find(kHolder);
+        if (at == std::string::npos) continue;
+        const size_t from = at + kHolder.size();
+        const std::string name = item.path.substr(from, item.path.find('/', from) - from);
+        Banner& banner = banners[name];
+        if (item.path.size() == from + name.size()) banner.rect = item.rect;
+        banner.isTappable = banner.isTappable || item.tappable;
     }
-    if (!carousel) return std::nullopt;
-    // The banners' carousel brings the next one in.
-    const Vec2 to = *carousel + Vec2(Chance(0.5) ? -200 : 200, 0);
-    return fmt::format("drag {} {} 0.25", Point(*carousel), Point(to));
+    if (banners.empty()) return std::nullopt;
+    // One banner at a time, the ones tapped less often first, however far along the carousel they lie.
+    std::vector<double> weights;
+    for (const auto& [name, banner] : banners) weights.push_back(1.0 / (1 + _bannersTapped[name]));
+    auto picked = banners.begin();
+    std::advance(picked, static_cast<std::ptrdiff_t>(
+                             std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)));
+    const Rect& rect = picked->second.rect;
+    if (picked->second.isTappable) {
+        ++_bannersTapped[picked->first];
+        return fmt::format("tap {}", Point(rect.Center()));
+    }
+    // A swipe brings the next one in from the side where it waits.
+    const Vec2 from = Vec2(Screen::Size().x / Screen::Scale() / 2, rect.Center().y);
+    const Vec2 to = from + Vec2(rect.Center().x < from.x ? 200 : -200, 0);
+    return fmt::format("drag {} {} 0.25", Point(from), Point(to));
 }
 
 // Another key or event lands while the last one's click, fade or scene load is still under way; single actions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -29,8 +30,8 @@ private:
     std::string TapSomething();
     /// A tab of the bar on the screen, if there is one.
     std::optional<std::string> TapTab();
-    /// A tap on the tournament's banner on the menu, or a swipe of the banners towards it.
-    std::optional<std::string> TowardsTournament();
+    /// A tap on one of the menu's banners, or a swipe of the carousel towards it.
+    std::optional<std::string> TowardsBanner();
     std::string DeviceTrouble();
     void StartBurst();
     std::string NextInBurst();
@@ -43,6 +44,12 @@ private:
     /// What is left of a burst: keys and device events a frame apart, each picked when its turn comes.
     std::deque<char> _burst;
     bool _isOffline = false;
+    /// The last action tapped a popup, whose page may still be turning.
+    bool _hasTappedPopup = false;
+    /// Taps on each control, by its path.
+    std::map<std::string, int> _tapped;
+    /// Taps on each of the menu's banners, by its view's name.
+    std::map<std::string, int> _bannersTapped;
 };
 
 }  // namespace veltrix::soak

@@ -20,6 +20,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiInspector.h"
 #include "game_data/inventory/UserInventoryManager.h"
 #include "game_data/profiles/GameProfileManager.h"
 #include "game_services/modes/GameModeController.h"
@@ -28,6 +29,7 @@
 #include "screens/store/StoreFrontController.h"
 #include "soak/Damage.h"
 #include "soak/Holiday.h"
+#include "soak/Map.h"
 #include "soak/Postcard.h"
 
 namespace veltrix::soak {
@@ -82,8 +84,11 @@ driver::Driver& Playthrough::Game() {
 
 void Playthrough::Launch() {
     Quit();
-    // What was done while the disk was full could not be kept.
-    if (_isDiskFull) _levels = std::min(_levels, _levelsWhenFull);
+    // What was done while the disk was full could not be kept, levels and coins alike.
+    if (std::exchange(_hasBeenDiskFull, _isDiskFull)) {
+        _levels = std::min(_levels, _levelsWhenFull);
+        _coins = -1;
+    }
     _driver = std::make_unique<driver::Driver>(_options);
     _driver->WatchFrames([this] { WatchFrame(); });
     // A full disk is announced to the game by its platform too.
@@ -151,8 +156,8 @@ Json Playthrough::Run(const std::string& line) {
             Launch();
         } else if (command == "holiday") {
             PlayHoliday(arguments.Word("play or open"));
-        } else if (command == "postcard") {
-            PlayPostcard(arguments.Word("play, open or buy"));
+        } else if (command == "postcard" || command == "map") {
+            PlayEvent(command, arguments.Word("play, open or buy"));
         } else if (command == "full-disk") {
             SetFullDisk(arguments.Word("on or off") == "on");
         } else if (command.empty() || command.starts_with('#')) {
@@ -220,30 +225,35 @@ void Playthrough::PlayHoliday(const std::string& what) {
         "the holiday's level");
 }
 
-void Playthrough::PlayPostcard(const std::string& what) {
+void Playthrough::PlayEvent(const std::string& command, const std::string& what) {
     driver::Driver& game = Game();
     driver::WaitForStartUp(game);
     if (desktop::DesktopPlatform::Current().Overlays().Top()) throw std::runtime_error("a module's screen is up");
-    if (what == "buy") {
+    if (command == "postcard" && what == "buy") {
         const std::optional<Vec2> button = driver::FindTappable({"/PostcardPlayButton"});
         if (!button) throw std::runtime_error("the postcard's Play button takes no tap");
         game.Tap(*button);
         return;
     }
-    RunPostcardCommand(what);
+    if (command == "postcard") {
+        RunPostcardCommand(what);
+    } else {
+        RunMapCommand(what);
+    }
     if (what != "play") return;
     game.WaitUntil(
         [] {
             return driver::IsBoardReady() ||
                    (driver::IsTopScreenReady() && ui::WindowsManager::Current()->IsTopPopup());
         },
-        "the postcard's level");
+        "the event's level");
 }
 
 void Playthrough::SetFullDisk(bool isFull) {
     _isDiskFull = isFull;
     if (isFull) {
-        _levelsWhenFull = _levels;
+        if (!_hasBeenDiskFull) _levelsWhenFull = _levels;
+        _hasBeenDiskFull = true;
         core::FileSeam::SetInterceptor([](core::FileOperation operation, const std::string&) -> core::FileVerdict {
             using enum core::FileOperation;
             if (operation != Write && operation != Move && operation != CreateDirectory) return {};
@@ -328,6 +338,23 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     return std::nullopt;
 }
 
+std::optional<std::string> LookAtTheEnd(driver::Driver& game) {
+    // A recording may end in the middle of a fade or a scene load.
+    try {
+        game.WaitUntil([] { return Application::IsPaused() || driver::IsTopScreenReady(); }, "input", 30);
+    } catch (const std::exception&) {
+        return fmt::format("{} takes no input", driver::TopScreen());
+    }
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    if (!windows || windows->ScreenIds().empty()) return std::string("the window stack is empty");
+    // A window that came back with its content gone leaves the tab bar alone on the screen.
+    const std::vector<UiItem> items = InspectUi();
+    const bool isFilled =
+        std::ranges::any_of(items, [](const UiItem& item) { return item.path.find("TabBar") == std::string::npos; });
+    if (!isFilled) return fmt::format("{} shows nothing but the tab bar", driver::TopScreen());
+    return std::nullopt;
+}
+
 void WriteRecording(const fs::path& file, const std::vector<std::string>& lines, const std::string& fault) {
     fs::create_directories(file.parent_path());
     std::ofstream out(file);
@@ -364,6 +391,10 @@ std::optional<std::string> Replay(const fs::path& file, bool isTraced) {
                 for (const std::string& event : playthrough.LookedAtEvents()) std::cout << "    " << event << "\n";
             }
             if (fault) *fault = fmt::format("{}:{}: {}: {}", file.string(), number, line, *fault);
+        }
+        if (!fault) {
+            if (const std::optional<std::string> ending = LookAtTheEnd(playthrough.Game()))
+                fault = fmt::format("{}: at the end: {}", file.string(), *ending);
         }
     }
     if (!fault && !Problems::All().empty()) fault = file.string() + ": at the end: " + Joined(Problems::All());

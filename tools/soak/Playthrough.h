@@ -20,8 +20,8 @@ driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
 /// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
 /// folder), `full-disk on|off` and `holiday play|open|start|look|step` (the running holiday event's next level or its
 /// screen; its level when there is one to play and else `start`; its screen when it has new steps to show; the menu
-/// when it has new steps to show and else its level), and `postcard play|open|buy` (the running postcard event's next
-/// level, its screen, or a tap on its screen's Play button).
+/// when it has new steps to show and else its level), `postcard play|open|buy` (the running postcard event's next
+/// level, its screen, or a tap on its screen's Play button) and `map play|open` (the map's next level, its screen).
 class Playthrough {
 public:
     explicit Playthrough(driver::DriverOptions options);
@@ -54,7 +54,8 @@ private:
     void Kill();
     void Purchase(const std::string& item);
     void PlayHoliday(const std::string& what);
-    void PlayPostcard(const std::string& what);
+    /// The postcard's and the map's: their commands, then the wait for a level that `play` opens.
+    void PlayEvent(const std::string& command, const std::string& what);
     void SetFullDisk(bool isFull);
     void ResetWatch();
     void WatchFrame();
@@ -63,6 +64,8 @@ private:
     std::unique_ptr<driver::Driver> _driver;
     std::vector<std::string> _history;
     bool _isDiskFull = false;
+    /// The disk was full at some time since the game started.
+    bool _hasBeenDiskFull = false;
     bool _wasKilled = false;
 
     int _coins = -1;
@@ -83,8 +86,11 @@ private:
 
 /// Writes the lines as a recording that `replay` runs.
 void WriteRecording(const std::filesystem::path& file, const std::vector<std::string>& lines, const std::string& fault);
-/// Runs a recording on an empty data folder; gives the first fault. A line that begins with "must " fails the
-/// recording if its command is refused. A trace prints each line's answer and the state.
+/// Where a game that a recording leaves falls short of one that a player can go on with: it takes input, has a
+/// window up, and the window shows more than the tab bar.
+std::optional<std::string> LookAtTheEnd(driver::Driver& game);
+/// Runs a recording on an empty data folder; gives the first fault, the end's among them. A line that begins with "must
+/// " fails the recording if its command is refused. A trace prints each line's answer and the state.
 std::optional<std::string> Replay(const std::filesystem::path& file, bool isTraced = false);
 
 }  // namespace veltrix::soak

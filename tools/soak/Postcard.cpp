@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -11,14 +9,13 @@
 #include "core/container/ProjectContext.h"
 #include "driver/BoardPlay.h"
 #include "driver/Windows.h"
-#include "liveops/awards/AwardsManager.h"
-#include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "platform/app/IQuilAppController.h"
+#include "soak/Awards.h"
 #include "soak/Monkey.h"
 
 namespace veltrix::soak {
@@ -128,19 +125,9 @@ PostcardState PostcardState::Read() {
         levels += static_cast<int>(stage.levels.size());
         if (levels <= state.tiles) ++state.stagesDone;
     }
-    std::set<uint32_t> ids;
-    for (const events::MasterConfigEventAward& award : event->Config().awards) ids.insert(award.awardId);
-    std::map<uint32_t, int> copies;
-    const awards::AwardsManager* manager = awards::AwardsManager::Instance();
-    if (manager && manager->DataManager()) {
-        for (const awards::AwardEventPtr& held : manager->DataManager()->Data().eventModels) {
-            if (held && ids.contains(held->awardId)) ++copies[held->awardId];
-        }
-    }
-    for (const auto& [id, count] : copies) {
-        state.awards += count;
-        state.mostCopies = std::max(state.mostCopies, count);
-    }
+    const HeldAwards held = HeldAwards::Of(event->Config().awards);
+    state.awards = held.total;
+    state.mostCopies = held.mostCopies;
     return state;
 }
 

@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
+
+#include "soak/StepWatch.h"
 
 namespace veltrix::postcard {
 class PostcardEvent;
 }
 
 namespace veltrix::soak {
-
-class Monkey;
 
 /// What a player has of the running postcard event, in either of its modes: all of it must survive a kill, and none
 /// of it may come twice.
@@ -53,26 +52,14 @@ bool HasUnwatchedPostcardStep(postcard::PostcardEvent& event);
 /// tile (own levels) or to keys enough for one (keys, won in core levels); then opens the screen and watches the
 /// unlock, with the stage's reward where it completes one, a frame at a time to its end. Then hands over to the
 /// monkey.
-class PostcardStepWatch {
+class PostcardStepWatch final : public StepWatch {
 public:
-    std::string Next(Monkey& monkey);
-    std::optional<std::string> Look() { return std::exchange(_fault, std::nullopt); }
-
-    bool IsWatching() const { return _phase == Phase::Watching; }
-    int Frames() const { return _frames; }
-    bool TakeEnded() { return std::exchange(_hasEnded, false); }
+    std::string Next(Monkey& monkey) override;
 
 private:
-    enum class Phase { Reaching, Watching, Done };
-
-    Phase _phase = Phase::Reaching;
-    int _frames = 0;
     int _reports = 0;
     int _restarts = 0;
     bool _hasSkipped = false;
-    bool _hasSeenScreen = false;
-    bool _hasEnded = false;
-    std::optional<std::string> _fault;
 };
 
 /// `postcard play` starts the event's next level as its Play button does; `postcard open` opens the event screen as

@@ -13,7 +13,8 @@ public:
     virtual void KUpdate() = 0;
 };
 
-/// Calls services in every frame, in the order added. A destroyed one drops out by itself.
+/// Calls services in every frame that runs, in the order added. A destroyed one drops out by itself. A still game runs
+/// no frames, so one that must run at a time asks for its frame with `Engine::RequestFrame`.
 class KUpdater final : public Component {
 public:
     /// Made on first use. Null when the game is not running.
@@ -26,6 +27,7 @@ public:
 
 private:
     void Update() override;
+    bool NeedsEveryFrame() const override { return false; }
 
     std::vector<Ref<IKUpdate>> _updates;
     std::vector<Ref<IKUpdate>> _toRemove;

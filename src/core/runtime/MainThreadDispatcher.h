@@ -22,6 +22,8 @@ private:
 
     void Awake() override;
     void Update() override;
+    /// What is queued from other threads comes with a worker's result, which wakes a still game.
+    bool NeedsEveryFrame() const override { return !_actionsQueue.empty(); }
 
     std::deque<Action> _actionsQueue;
 };

@@ -4,6 +4,7 @@
 
 #include "core/runtime/PersistentHost.h"
 #include "core/time/KTime.h"
+#include "engine/scene/Engine.h"
 
 namespace veltrix::core {
 
@@ -21,6 +22,7 @@ WallClockTimerPtr WallClockTimers::SetupTimer(DateTime target, Action callback) 
         return nullptr;
     }
     _earliest = std::min(_earliest, target);
+    Engine::RequestFrame((target - KTime::Now()).TotalSeconds());
     return _timers.emplace_back(std::make_shared<WallClockTimer>(target, std::move(callback)));
 }
 
@@ -53,7 +55,9 @@ void WallClockTimers::UpdateAllTimers() {
 }
 
 void WallClockTimers::Update() {
-    if (!_timers.empty() && KTime::Now() >= _earliest) UpdateAllTimers();
+    if (_timers.empty()) return;
+    if (KTime::Now() >= _earliest) UpdateAllTimers();
+    if (!_timers.empty()) Engine::RequestFrame((_earliest - KTime::Now()).TotalSeconds());
 }
 
 void WallClockTimers::OnApplicationFocus(bool /*focused*/) {

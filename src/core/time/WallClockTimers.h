@@ -51,6 +51,8 @@ public:
 
 private:
     void Update() override;
+    /// It asks for the frame in which the earliest timer comes due.
+    bool NeedsEveryFrame() const override { return false; }
     void OnApplicationFocus(bool focused) override;
 
     /// In the order set.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/base/Math.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
 namespace veltrix::engine {
@@ -49,6 +51,7 @@ void AudioSource::Play(float delay) {
     _isStarted = true;
     _markTime = Now() + std::max(delay, 0.0f);
     _markPosition = 0;
+    Engine::RequestFrame(delay);
 }
 
 void AudioSource::Stop() {
@@ -65,6 +68,12 @@ float AudioSource::Position() const {
     return IsPlaying() ? static_cast<float>(std::fmod(Progress(), _clip->Length())) : 0;
 }
 
+double AudioSource::SecondsLeft() const {
+    if (!IsPlaying()) return 0;
+    if (_loop || _pausedAt) return std::numeric_limits<double>::infinity();
+    return std::max(_markTime - Now(), 0.0) + (_clip->Length() - Progress()) / _pitch;
+}
+
 void AudioSource::OnApplicationPause(bool paused) {
     if (paused == _pausedAt.has_value()) return;
     if (paused) {
@@ -73,11 +82,13 @@ void AudioSource::OnApplicationPause(bool paused) {
         _pausedAt = Time::RealNow();
     } else {
         _markTime += Time::RealNow() - *std::exchange(_pausedAt, std::nullopt);
+        Engine::RequestFrame();
     }
 }
 
 void AudioSource::LateUpdate() {
-    if (!_isStarted || _isSounding || _pausedAt || Now() < _markTime) return;
+    if (!_isStarted || _isSounding || _pausedAt) return;
+    if (Now() < _markTime) return Engine::RequestFrame(_markTime - Now());
     _isSounding = true;
     // Starting from the mark is up to a frame late, but keeps the attack of a short sound.
     if (IAudioOutput* output = Audio::Output())

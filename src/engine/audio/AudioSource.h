@@ -32,10 +32,15 @@ public:
     bool IsPlaying() const;
     /// Seconds into the clip.
     float Position() const;
+    /// Real seconds until it stops by itself, the delay included: 0 when it is not playing, infinity while it loops or
+    /// waits in the background.
+    double SecondsLeft() const;
 
 protected:
     void OnDisable() override { Stop(); }
     void OnApplicationPause(bool paused) override;
+    /// It asks for the frame in which its voice starts; until then the clock alone moves it.
+    bool NeedsEveryFrame() const override { return false; }
 
 private:
     /// Voices start here, so that a volume or mute flag set after `Play` holds from the first sample.

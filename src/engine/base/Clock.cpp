@@ -13,6 +13,7 @@ std::atomic<bool> sManual = false;
 std::atomic<int64_t> sTicks = 0;
 std::atomic<bool> sZoneFixed = false;
 std::atomic<int64_t> sZoneTicks = 0;
+std::atomic<uint64_t> sJumps = 0;
 
 }  // namespace
 
@@ -38,10 +39,11 @@ void Clock::SetManual(DateTime utc, TimeSpan zoneOffset) {
 
 void Clock::Skip(TimeSpan span) {
     sTicks += span.ticks;
+    ++sJumps;
 }
 
 void Clock::Tick(TimeSpan span) {
-    if (sManual) Skip(span);
+    if (sManual) sTicks += span.ticks;
 }
 
 void Clock::UseSystem() {
@@ -53,6 +55,11 @@ void Clock::UseSystem() {
 void Clock::SetZone(std::optional<TimeSpan> offset) {
     sZoneTicks = offset.value_or(TimeSpan{}).ticks;
     sZoneFixed = offset.has_value();
+    ++sJumps;
+}
+
+uint64_t Clock::Jumps() {
+    return sJumps;
 }
 
 }  // namespace veltrix::engine

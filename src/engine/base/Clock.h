@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/DateTime.h"
@@ -22,6 +23,9 @@ public:
     static void Tick(TimeSpan span);
     /// The system's clock and zone again.
     static void UseSystem();
+    /// Counts the jumps of the clock and the changes of zone made here, so that whoever waits in real seconds for a
+    /// time of day can look again. The system's own jumps go uncounted.
+    static uint64_t Jumps();
 
     /// Fixes the zone at this offset from UTC, whether the clock is manual or not, as a user moving the device to
     /// another zone would; nothing gives the system's zone.

@@ -15,10 +15,11 @@ using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr int kDefaultFrameRate = 60;
-/// A clock that ticks once a second would otherwise keep a still screen at the full rate.
-constexpr auto kStillAfter = 250ms;
-/// Timers live in frames, so even a still game needs some.
-constexpr int kStillFrameMilliseconds = 50;
+/// The system's clock may jump, or stand still while the machine sleeps, which a due time in real seconds misses.
+constexpr auto kLongestStill = 1s;
+/// What asks for every frame yet changes nothing on the screen, such as a tween on a page out of sight, gets fewer.
+constexpr auto kUnseenAfter = 250ms;
+constexpr double kUnseenFrameSeconds = 0.05;
 
 void WakeLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -36,19 +37,24 @@ WindowLoop::~WindowLoop() {
 }
 
 void WindowLoop::Run() {
-    Moment previous = _nextFrame = _lastActivity = SteadyClock::now();
+    Moment previous = _nextFrame = _lastChange = SteadyClock::now();
     while (!Application::IsQuitRequested()) {
         ReadEvents();
         const Moment now = SteadyClock::now();
         _host.GetGraphics().SetDrawing(!Application::IsPaused());
         const FrameStats frame = _host.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-        if (frame.wasDrawn || !Input::Touches().empty()) _lastActivity = now;
         if (std::exchange(_needsPresent, false) || frame.wasDrawn) {
             _host.GetGraphics().Present(_window.PixelSize());
             _window.Swap();
         }
         SyncSystemSettings();
-        if (!Application::IsQuitRequested()) Sleep(now);
+        // A held touch may become a long press. What follows a change in its own updates, such as a layout that
+        // follows a label, may only see it in the next frame, so a frame that changed the screen gets one more.
+        const bool settles = frame.wasDrawn || !Input::Touches().empty();
+        if (settles) _lastChange = now;
+        double secondsUntilNeeded = settles ? 0 : Engine::SecondsUntilNeeded();
+        if (secondsUntilNeeded == 0 && now - _lastChange > kUnseenAfter) secondsUntilNeeded = kUnseenFrameSeconds;
+        if (!Application::IsQuitRequested()) Sleep(now, secondsUntilNeeded);
     }
     // The player is done with the window; the saves on the way out need not keep it on the screen.
     _window.Hide();
@@ -56,7 +62,6 @@ void WindowLoop::Run() {
 
 void WindowLoop::ReadEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type != SDL_USEREVENT) _lastActivity = SteadyClock::now();
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
         _input.Feed(event, _window.Size());
@@ -90,18 +95,29 @@ void WindowLoop::SyncSystemSettings() {
     }
 }
 
-void WindowLoop::Sleep(Moment frameStart) {
+void WindowLoop::Sleep(Moment frameStart, double secondsUntilNeeded) {
     const int frameRate = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : kDefaultFrameRate;
     const auto period = SteadyClock::duration(1s) / frameRate;
     // Counting from the last deadline keeps the rate exact; a late frame is not made up for.
     _nextFrame = std::max(_nextFrame + period, frameStart + period / 2);
-    std::this_thread::sleep_until(_nextFrame);
-
     if (Application::IsPaused()) {
+        std::this_thread::sleep_until(_nextFrame);
         SDL_WaitEvent(nullptr);
-    } else if (frameStart - _lastActivity > kStillAfter) {
-        SDL_WaitEventTimeout(nullptr, kStillFrameMilliseconds);
+        return;
     }
+    const auto still = std::chrono::duration_cast<SteadyClock::duration>(
+        std::chrono::duration<double>(std::min(secondsUntilNeeded, double{kLongestStill.count()})));
+    const Moment due = frameStart + still;
+    if (due <= _nextFrame) {
+        std::this_thread::sleep_until(_nextFrame);
+        return;
+    }
+    // Input wakes the wait at once. It counts in whole milliseconds, rounded up so that a frame is never early.
+    for (Moment now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) break;
+    }
+    _nextFrame = std::max(_nextFrame, SteadyClock::now());
 }
 
 }  // namespace veltrix::engine

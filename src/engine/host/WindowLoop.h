@@ -11,8 +11,9 @@ namespace veltrix::engine {
 class GlWindow;
 class Host;
 
-/// Runs a host in real time. It shows only frames that changed, and sleeps between frames: longer when the screen has
-/// been still for a while, and until it is restored when the window is minimised.
+/// Runs a host in real time. It shows only frames that changed, and sleeps between frames: until the engine next needs
+/// a frame when nothing moves, or until input or a worker's result comes first, and until the window is restored when
+/// it is minimised.
 class WindowLoop {
 public:
     WindowLoop(Host& host, GlWindow& window);
@@ -28,13 +29,14 @@ private:
     void ReadEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
     void SyncSystemSettings();
-    void Sleep(Moment frameStart);
+    void Sleep(Moment frameStart, double secondsUntilNeeded);
 
     Host& _host;
     GlWindow& _window;
     WindowInput _input;
     Moment _nextFrame;
-    Moment _lastActivity;
+    /// The last frame that changed the screen, or in which a touch was held.
+    Moment _lastChange;
     bool _needsPresent = true;
 };
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace veltrix::engine {
@@ -293,7 +294,11 @@ void DrawList::BindShader(DrawCommand& command, const Paint& paint) {
     command.firstProperty = static_cast<uint32_t>(properties.size());
     append(*paint.material);
     if (paint.overrides) append(*paint.overrides);
-    if (command.shader->source.find(kTime.Name()) != std::string::npos) properties.push_back({kTime, Vec4(_time)});
+    if (command.shader->source.find(kTime.Name()) != std::string::npos) {
+        properties.push_back({kTime, Vec4(_time)});
+        // What it shows moves with the time alone.
+        Engine::RequestFrame();
+    }
     command.propertyCount = static_cast<uint32_t>(properties.size()) - command.firstProperty;
 }
 

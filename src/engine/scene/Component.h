@@ -43,6 +43,11 @@ protected:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    /// Whether its updates must run in every frame, which keeps the game from standing still while it is active. One
+    /// whose updates only follow what happens in a frame (input, a queued call, a started sound) or that asks for its
+    /// frames with `Engine::RequestFrame` says so here.
+    virtual bool NeedsEveryFrame() const { return true; }
+
 private:
     // Override these freely. The defaults take the component off the frame's lists, so they are not for calling.
     virtual void Update() { _wantsUpdate = false; }

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <array>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -60,6 +61,18 @@ void RunFixedSteps(int steps) {
     for (int i = 0; i < steps; ++i) RunAll(Engine::State<PhaseActions>().fixedStep);
 }
 
+/// The frames asked for with `RequestFrame`.
+struct FrameRequests {
+    /// In real time, since the frame began; asked again in every frame that needs it.
+    double earliest = std::numeric_limits<double>::infinity();
+    /// What the last answer of `SecondsUntilNeeded` promised would stay still.
+    double stillSeconds = 0;
+};
+
+FrameRequests& Requests() {
+    return Engine::State<FrameRequests>();
+}
+
 }  // namespace
 
 Engine::Engine(EngineOptions options) {
@@ -98,7 +111,9 @@ Engine::~Engine() {
 
 void Engine::RunFrame(float realDeltaSeconds) {
     SceneGraph& graph = SceneGraph::Instance();
-    Time::Advance(realDeltaSeconds);
+    FrameRequests& requests = Requests();
+    Time::Advance(realDeltaSeconds, std::exchange(requests.stillSeconds, 0));
+    requests.earliest = std::numeric_limits<double>::infinity();
     Clock::Tick(TimeSpan::FromSeconds(realDeltaSeconds));
     Scenes::RunPendingLoads();
     Workers::DeliverResults();
@@ -119,6 +134,20 @@ void Engine::RunFrame(float realDeltaSeconds) {
     RunPhase(FramePhase::EndOfFrame);
     graph.FinishFrame();
     Preferences::Save();
+}
+
+double Engine::SecondsUntilNeeded() {
+    FrameRequests& requests = Requests();
+    double seconds = requests.earliest - Time::RealNow();
+    if (Scenes::IsLoading() || SceneGraph::Instance().NeedsNextFrame()) seconds = 0;
+    seconds = std::max(std::min(seconds, RoutineScheduler::Instance().SecondsUntilDue()), 0.0);
+    requests.stillSeconds = seconds;
+    return seconds;
+}
+
+void Engine::RequestFrame(double afterRealSeconds) {
+    double& earliest = Requests().earliest;
+    earliest = std::min(earliest, Time::RealNow() + std::max(afterRealSeconds, 0.0));
 }
 
 bool Engine::IsRunning() {

@@ -33,10 +33,18 @@ public:
 
     void RunFrame(float realDeltaSeconds);
 
+    /// Real seconds from the end of the last frame until something needs another: 0 while anything moves or polls,
+    /// infinity when only input, a window event or a worker's result can change what the game shows.
+    static double SecondsUntilNeeded();
+    /// Asks for a frame once that many real seconds have passed (0: the next frame). It holds only until the next
+    /// frame, so whatever polls outside the updates and routines, which are known anyway, asks in each frame it runs.
+    static void RequestFrame(double afterRealSeconds = 0);
+
     /// From construction until the quit begins.
     static bool IsRunning();
 
-    /// Runs the action in every frame at that phase, after the engine's own work there, while its owner lives.
+    /// Runs the action in every frame at that phase, after the engine's own work there, while its owner lives. A still
+    /// game runs no frames, so an action that must run at a time asks for its frame with `RequestFrame`.
     static void EveryFrame(FramePhase phase, Action action);
     /// Runs the action once for every `Time::FixedDelta` of real time, whatever the game's time scale, while its
     /// owner lives: none, one or several times a frame, after the input and before the updates.

@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <limits>
+
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Time.h"
 
@@ -34,8 +36,13 @@ Wait WaitRealSeconds(double seconds) {
     return {Wait::Kind::RealSeconds, seconds};
 }
 
+// A condition without a time to give up at polls, which its lack of a number tells.
 Wait WaitUntil(std::function<bool()> condition) {
-    return {Wait::Kind::Condition, 0, std::move(condition)};
+    return WaitUntil(std::move(condition), std::numeric_limits<double>::quiet_NaN());
+}
+
+Wait WaitUntil(std::function<bool()> condition, double orAfterRealSeconds) {
+    return {Wait::Kind::Condition, orAfterRealSeconds, std::move(condition)};
 }
 
 Wait WaitWhile(std::function<bool()> condition) {
@@ -64,13 +71,16 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(Wait wait) {
     const bool mayGoOn = !run->ended && run->owner.IsAlive() && self.IsAlive();
     if (mayGoOn && wait.kind == Wait::Kind::Condition && wait.condition()) return {true};
     run->waitingSinceFrame = Time::FrameCount();
-    run->deadline = wait.seconds + (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now());
+    const bool isReal = wait.kind == Wait::Kind::RealSeconds || wait.kind == Wait::Kind::Condition;
+    run->deadline = wait.seconds + (isReal ? Time::RealNow() : Time::Now());
     run->wait = std::move(wait);
     return {false};
 }
 
 Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle handle) {
-    return await_transform(WaitWhile([handle] { return handle.IsRunning(); }));
+    Wait wait = WaitWhile([handle] { return handle.IsRunning(); });
+    wait.awaited = handle._run;
+    return await_transform(std::move(wait));
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {

@@ -18,8 +18,12 @@ struct Wait {
     enum class Kind { NextFrame, EndOfFrame, Seconds, RealSeconds, Condition };
 
     Kind kind = Kind::NextFrame;
+    /// For a condition, the real seconds after which it gives up, before which a still game needs no frames for it;
+    /// not a number for one that polls.
     double seconds = 0;
     std::function<bool()> condition;
+    /// The routine that a condition waits for, which tells when it can next end.
+    std::weak_ptr<RoutineRun> awaited;
 };
 
 Wait NextFrame();
@@ -31,6 +35,10 @@ Wait WaitRealSeconds(double seconds);
 /// These test at once and then in every frame.
 Wait WaitUntil(std::function<bool()> condition);
 Wait WaitWhile(std::function<bool()> condition);
+/// Tests at once and then in every frame that runs, and gives up after that many real seconds (infinity: never).
+/// Only the giving up asks for a frame, so it suits what the frames' own work makes true, or what is known to come by
+/// then, such as a new day at midnight.
+Wait WaitUntil(std::function<bool()> condition, double orAfterRealSeconds);
 
 /// A started routine. Dropping the handle does not stop it.
 class RoutineHandle {
@@ -44,6 +52,8 @@ public:
     void Stop() const;
 
 private:
+    friend class Routine;
+
     std::weak_ptr<RoutineRun> _run;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -73,6 +77,36 @@ void RoutineScheduler::Step(RoutineRun& run) {
     if (run.ended || run.frames.empty()) End(run);
 }
 
+double RoutineScheduler::SecondsUntilDue() const {
+    double seconds = std::numeric_limits<double>::infinity();
+    for (const auto& run : _runs) {
+        if (!run->ended) seconds = std::min(seconds, SecondsUntilDue(*run, 0));
+    }
+    return seconds;
+}
+
+double RoutineScheduler::SecondsUntilDue(const RoutineRun& run, int depth) {
+    // A routine whose object has gone ends in the next frame, and may hand on to the one that awaited it.
+    const bool isOrphaned = !run.owner.IsAlive() || std::ranges::any_of(run.frames, [](Routine::Frame frame) {
+        return !frame.promise().self.IsAlive();
+    });
+    if (isOrphaned) return 0;
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    switch (run.wait.kind) {
+        case Wait::Kind::NextFrame:
+        case Wait::Kind::EndOfFrame: return 0;
+        case Wait::Kind::Seconds: return Time::Scale() > 0 ? (run.deadline - Time::Now()) / Time::Scale() : kNever;
+        case Wait::Kind::RealSeconds: return run.deadline - Time::RealNow();
+        case Wait::Kind::Condition: break;
+    }
+    if (!std::isnan(run.wait.seconds)) return run.deadline - Time::RealNow();
+    // Awaiting another routine is due when that one can end; a chain deeper than this is taken to poll.
+    constexpr int kDeepestChain = 16;
+    const std::shared_ptr<RoutineRun> awaited = run.wait.awaited.lock();
+    if (!awaited || depth >= kDeepestChain) return 0;
+    return awaited->ended ? 0 : SecondsUntilDue(*awaited, depth + 1);
+}
+
 // To whoever awaits it, a routine whose object has gone has simply ended.
 bool RoutineScheduler::DropOrphanedFrames(RoutineRun& run) {
     size_t alive = 0;
@@ -93,6 +127,7 @@ bool RoutineScheduler::IsDue(RoutineRun& run) {
         case Wait::Kind::RealSeconds: return Time::RealNow() + kTimeTolerance >= run.deadline;
         case Wait::Kind::Condition: break;
     }
+    if (Time::RealNow() + kTimeTolerance >= run.deadline) return true;
     bool due = true;
     run.stepping = true;
     try {

@@ -28,6 +28,8 @@ public:
     void ResumeDue();
     void ResumeAtEndOfFrame();
     void EndAll();
+    /// Real seconds until a routine is due: 0 when one waits for a frame or polls.
+    double SecondsUntilDue() const;
 
     static void End(RoutineRun& run);
 
@@ -35,6 +37,7 @@ private:
     static void Step(RoutineRun& run);
     static bool DropOrphanedFrames(RoutineRun& run);
     static bool IsDue(RoutineRun& run);
+    static double SecondsUntilDue(const RoutineRun& run, int depth);
 
     std::vector<std::shared_ptr<RoutineRun>> _runs;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneGraph.h"
 
+#include <algorithm>
+
 #include <malloc.h>
 
 #include "engine/base/Problems.h"
@@ -56,6 +58,15 @@ void SceneGraph::RunLateUpdates() {
         component->_listed = component->_running && (component->_wantsUpdate || component->_wantsLateUpdate);
         return !component->_listed;
     });
+}
+
+bool SceneGraph::NeedsNextFrame() const {
+    const auto waits = [](const Ref<Component>& component) { return component && component->_running; };
+    const auto polls = [](const Ref<Component>& component) {
+        return component && component->_running && (component->_wantsUpdate || component->_wantsLateUpdate) &&
+               component->NeedsEveryFrame();
+    };
+    return std::ranges::any_of(_unstarted, waits) || std::ranges::any_of(_scheduled, polls);
 }
 
 void SceneGraph::StartPending() {

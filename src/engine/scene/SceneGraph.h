@@ -21,6 +21,8 @@ public:
     void Schedule(Component& component);
     void RunUpdates();
     void RunLateUpdates();
+    /// Whether a component waits to start or polls in its updates.
+    bool NeedsNextFrame() const;
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void NotifyQuit();

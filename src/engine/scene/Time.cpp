@@ -60,10 +60,10 @@ void Time::SetScale(float scale) {
     State().scale = std::max(scale, 0.0f);
 }
 
-void Time::Advance(float realDelta) {
+void Time::Advance(float realDelta, double stillSeconds) {
     TimeState& time = State();
     time.realDelta = realDelta;
-    time.delta = std::min(realDelta, kMaxDelta) * time.scale;
+    time.delta = std::min(realDelta, static_cast<float>(kMaxDelta + stillSeconds)) * time.scale;
     time.realNow += time.realDelta;
     time.now += time.delta;
     ++time.frameCount;

@@ -12,7 +12,8 @@ class Time {
 public:
     static double Now();
     static double RealNow();
-    /// At most a third of a second, so a stall does not teleport what moves.
+    /// At most a third of a second beyond a spell in which the engine knew that nothing would move, so that a stall
+    /// does not teleport what moves and a still game's timers keep to real time.
     static float Delta();
     static float RealDelta();
     static int64_t FrameCount();
@@ -23,7 +24,7 @@ public:
 
 private:
     friend class Engine;
-    static void Advance(float realDelta);
+    static void Advance(float realDelta, double stillSeconds = 0);
     /// The fixed steps that are due in this frame: real time cut into whole steps, the rest carried over.
     static int TakeFixedSteps();
 };

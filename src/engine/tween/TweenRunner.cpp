@@ -1,5 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 
@@ -8,6 +10,8 @@ namespace veltrix::engine {
 TweenRunner::TweenRunner() {
     Engine::EveryFrame(FramePhase::Tweens, {this, &TweenRunner::Step});
     Engine::EveryFixedStep({this, &TweenRunner::FixedStep});
+    // At the end, so that a tween started or resumed anywhere in the frame counts.
+    Engine::EveryFrame(FramePhase::EndOfFrame, {this, &TweenRunner::AskForFrames});
 }
 
 TweenRunner::~TweenRunner() {
@@ -33,6 +37,13 @@ void TweenRunner::Step() {
 
 void TweenRunner::FixedStep() {
     Advance(true, double{Time::FixedDelta()} * Time::Scale(), Time::FixedDelta());
+}
+
+void TweenRunner::AskForFrames() {
+    const auto moves = [](const auto& playhead) {
+        return !playhead->nested && !playhead->IsKilled() && !playhead->paused && !playhead->IsComplete();
+    };
+    if (std::ranges::any_of(_playheads, moves)) Engine::RequestFrame();
 }
 
 void TweenRunner::Advance(bool fixedSteps, double delta, double realDelta) {

@@ -16,6 +16,8 @@ public:
 private:
     void Step();
     void FixedStep();
+    /// Keeps the frames coming while a tween moves.
+    void AskForFrames();
     /// Advances those that move in the given kind of step.
     void Advance(bool fixedSteps, double delta, double realDelta);
 

@@ -41,7 +41,10 @@ Routine TimeTrackingService::CheckEverySecond() {
     while (true) {
         // One failing listener must not stop every timer for the rest of the run.
         Guarded([this] { CheckStatuses(); });
-        co_await WaitRealSeconds(1);
+        // Just past the clock's second, where the menu's countdowns wake a still game anyway.
+        constexpr int64_t kPastTheSecond = TimeSpan::kTicksPerSecond + 2 * TimeSpan::kTicksPerMillisecond;
+        co_await WaitRealSeconds(
+            TimeSpan{kPastTheSecond - DateTime::UtcNow().ticks % TimeSpan::kTicksPerSecond}.TotalSeconds());
     }
 }
 

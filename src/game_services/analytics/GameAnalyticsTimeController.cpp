@@ -1,5 +1,7 @@
 #include "game_services/analytics/GameAnalyticsTimeController.h"
 
+#include <cmath>
+
 #include "engine/scene/Time.h"
 #include "game_data/saves/GameSaveDataManager.h"
 #include "game_data/saves/GameTimeDataManager.h"
@@ -17,12 +19,15 @@ GameAnalyticsTimeController::GameAnalyticsTimeController(const game_data::GameSa
 }
 
 void GameAnalyticsTimeController::KUpdate() {
-    if (!_isFocused || Time::RealNow() - _lastTime < 1) return;
-    _lastTime += 1;
-    _timeDataManager->SetSeconds(_timeDataManager->Seconds() + 1);
+    // A still game runs a frame only now and then, so a frame may find several whole seconds gone.
+    const auto seconds = static_cast<int64_t>(std::floor(Time::RealNow() - _lastTime));
+    if (!_isFocused || seconds < 1) return;
+    _lastTime += static_cast<double>(seconds);
+    _timeDataManager->SetSeconds(static_cast<uint32_t>(_timeDataManager->Seconds() + seconds));
 }
 
 void GameAnalyticsTimeController::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) KUpdate();
     _isFocused = hasFocus;
     if (hasFocus) {
         _lastTime = Time::RealNow();

@@ -34,6 +34,12 @@ PostcardEvent::PostcardEvent(events::MasterConfigEvent config, PostcardControlle
 
 PostcardEvent::~PostcardEvent() = default;
 
+void PostcardEvent::ReplaceGradualLaunch(events::IGradualController& gradual) {
+    _gradualLaunch =
+        std::make_unique<events::CommonEventGradualLaunch>(gradual, Constants::Common::EventTypeId, EventId());
+    _gradualLaunch->Start();
+}
+
 void PostcardEvent::MakeOnboarding(uint32_t value) {
     _onboarding = std::make_unique<PostcardEventOnboarding>(
         _analyticsEventMeta, value,
@@ -182,16 +188,25 @@ SpritePtr PostcardEvent::GetCustomAward(uint32_t stageId) const {
         }
     }
     if (!resources) return nullptr;
-    const BundlePtr bundle = packages->OpenBundle(events::EventPackageType::Resources, resources->packageId, EventId());
-    if (!bundle) return nullptr;
-    SpritePtr sprite;
-    if (const auto sprites = bundle->LoadSettings<PostcardEventPostcardSpritesScriptable>(_bundle->postcardsPath)) {
-        if (const QualityAward* award = sprites->Find(static_cast<int32_t>(stageId))) {
-            sprite = bundle->LoadSprite(award->spritePath);
+    // Every card asks for its picture as the screen opens: one opening of the package serves them all.
+    const std::pair version{resources->packageId, resources->updatedAtUnix};
+    if (_customAwardsPackage != version) {
+        const BundlePtr bundle =
+            packages->OpenBundle(events::EventPackageType::Resources, resources->packageId, EventId());
+        if (!bundle) return nullptr;
+        _customAwards.clear();
+        if (const auto sprites = bundle->LoadSettings<PostcardEventPostcardSpritesScriptable>(_bundle->postcardsPath)) {
+            for (const QualityAward& award : sprites->awardsSprites) {
+                if (!_customAwards.contains(award.quality)) {
+                    _customAwards.emplace(award.quality, bundle->LoadSprite(award.spritePath));
+                }
+            }
         }
+        bundle->Unload();
+        _customAwardsPackage = version;
     }
-    bundle->Unload();
-    return sprite;
+    const auto found = _customAwards.find(static_cast<int32_t>(stageId));
+    return found == _customAwards.end() ? nullptr : found->second;
 }
 
 platform::AnalyticsParams PostcardEvent::GetAdditional() const {
@@ -201,6 +216,8 @@ platform::AnalyticsParams PostcardEvent::GetAdditional() const {
 void PostcardEvent::UnregisterAll() {
     _banner = {};
     _bundle.reset();
+    _customAwardsPackage.reset();
+    _customAwards.clear();
 }
 
 void PostcardEvent::SetBalance(std::shared_ptr<const PostcardEventBalanceData> balance, bool segmentChanged,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,7 +58,7 @@ public:
     std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> GetNextLevels(uint32_t limit);
     /// The banner view of its Banner package, or none.
     PostcardBannerTemplate BannerGetter();
-    /// The stage's picture in the Resources package, or null.
+    /// The stage's picture in the Resources package, or null. The pictures of a package are read together, once.
     SpritePtr GetCustomAward(uint32_t stageId) const;
     platform::AnalyticsParams GetAdditional() const;
 
@@ -99,6 +100,9 @@ public:
     PostcardEventBannerAnalytics& BannerAnalytics() { return *_bannerAnalytics; }
     /// Null without the framework's gradual launch.
     events::CommonEventGradualLaunch* GradualLaunch() const { return _gradualLaunch.get(); }
+    /// Holds the event behind that gradual launch from now on, started. The game's own launch holds nothing back, so
+    /// only its samples show the locked looks this way.
+    void ReplaceGradualLaunch(events::IGradualController& gradual);
     PostcardEventPaymentsController& Payments() { return _payments; }
     const PostcardBannerTemplate& Banner() const { return _banner; }
     const PostcardEventBundleData* Bundle() const { return _bundle.get(); }
@@ -129,6 +133,9 @@ private:
     PostcardEventPaymentsController _payments;
     PostcardBannerTemplate _banner;
     std::shared_ptr<const PostcardEventBundleData> _bundle;
+    /// The stages' pictures by stage id, of the Resources package with this id and version.
+    mutable std::optional<std::pair<uint32_t, uint32_t>> _customAwardsPackage;
+    mutable std::map<int32_t, SpritePtr> _customAwards;
 };
 
 }  // namespace veltrix::postcard

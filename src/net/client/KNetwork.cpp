@@ -80,6 +80,13 @@ void KNetwork::OnUpdate() {
         if (request->attemptDelaySeconds < 0 && _delayList.Take(request->id)) TryExecuteRequest(request);
     }
     _execute.Update(_settings);
+
+    // Transfers finish on the transport's threads, and the frames find that out by looking.
+    if (!_execute.Requests().empty() || !_pending.Requests().empty()) return Engine::RequestFrame();
+    if (Time::Scale() <= 0) return;
+    for (const KNetworkRequestPtr& request : _delayList) {
+        Engine::RequestFrame(request->attemptDelaySeconds / Time::Scale());
+    }
 }
 
 void KNetwork::OnConfigUpdated() {

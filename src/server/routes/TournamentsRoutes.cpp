@@ -1,6 +1,8 @@
 // The tournaments server: tournaments follow each other as the schedule runs them. A player calibrates with their
 // first games, then meets rivals whose scores grow at rates of their own, the same for every player of that
 // tournament; the ending ranks everyone, grants trophies and leads into the next tournament.
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "core/hashing/Crc32Algorithm.h"
@@ -221,12 +223,18 @@ Response Exchange(Backend& backend, const Request& request) {
                                   {kuid, int64_t{body->ScoreGroup}});
         }
         // A game counts for the tournament that ran when it was won; one won outside every tournament is dropped.
+        // A client whose answer was lost sends the same games again: each counts only as often as this request
+        // holds it, however often it comes.
+        constexpr std::string_view kCountOnce =
+            "INSERT INTO games (kuid, uuid, time, score, extra) SELECT ?1, ?2, ?3, ?4, 0 WHERE (SELECT COUNT(*) FROM"
+            " games WHERE kuid = ?1 AND uuid = ?2 AND time = ?3 AND score = ?4 AND extra = 0) <= ?5";
+        std::map<std::pair<int64_t, int64_t>, int64_t> earlier;
         for (const TournamentsRequestGameData& game : body->Games) {
             if (!game.IsValid()) continue;
             const std::optional<Occurrence> run = RunAt(backend, DateTime::FromUnixSeconds(game.Time));
             if (!run) continue;
-            backend.store.Execute("INSERT INTO games (kuid, uuid, time, score, extra) VALUES (?1, ?2, ?3, ?4, 0)",
-                                  {kuid, UuidOf(*run), game.Time, int64_t{game.Score}});
+            const int64_t score = game.Score;
+            backend.store.Execute(kCountOnce, {kuid, UuidOf(*run), game.Time, score, earlier[{game.Time, score}]++});
         }
         for (const TournamentsRequestExtraScoreData& extra : body->ExtraScores) {
             if (!extra.IsValid()) continue;

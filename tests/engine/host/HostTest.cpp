@@ -1,4 +1,6 @@
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <SDL2/SDL.h>
 
@@ -10,6 +12,7 @@
 #include "engine/host/WindowInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "support/engine/RenderTest.h"
@@ -132,6 +135,8 @@ TEST_F(HostTest, AWindowRunsAtTheFrameRateUntilItIsClosed) {
     EXPECT_LT(Screen::Height(), display.h);
 
     Engine::EveryFrame(FramePhase::Update, {this, [] {
+                                                // Something that polls asks for its frames.
+                                                Engine::RequestFrame();
                                                 SDL_Event quit{.type = SDL_QUIT};
                                                 if (Time::FrameCount() == 12) SDL_PushEvent(&quit);
                                             }});
@@ -140,6 +145,50 @@ TEST_F(HostTest, AWindowRunsAtTheFrameRateUntilItIsClosed) {
     EXPECT_GT(Time::RealNow(), 0.18);
     // Off the screen at once, though the engine has yet to shut down.
     EXPECT_TRUE(SDL_GetWindowFlags(SDL_GL_GetCurrentWindow()) & SDL_WINDOW_HIDDEN);
+}
+
+Routine TickThenQuit(std::vector<double>* ticks) {
+    for (int tick = 1; tick <= 3; ++tick) {
+        co_await WaitRealSeconds(0.25);
+        ticks->push_back(Time::RealNow());
+    }
+    co_await WaitRealSeconds(0.25);
+    Application::Quit();
+}
+
+TEST_F(HostTest, AStillWindowSleepsUntilSomethingIsDueAndInputWakesItAtOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    Host host(Options(), HostMode::Window);
+    std::vector<double> ticks;
+    StartRoutine(this, TickThenQuit(&ticks));
+
+    using SteadyClock = std::chrono::steady_clock;
+    const SteadyClock::time_point start = SteadyClock::now();
+    const auto sinceStart = [start] { return std::chrono::duration<double>(SteadyClock::now() - start).count(); };
+    std::optional<double> keySeen;
+    Engine::EveryFrame(FramePhase::Input, {this, [&] {
+                                               if (Input::BackPressed()) keySeen = sinceStart();
+                                           }});
+    std::thread presser([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        SDL_Event key{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}};
+        SDL_PushEvent(&key);
+    });
+    host.Run();
+    presser.join();
+
+    // Each tick on its time, by the frames' clock and the steady clock alike.
+    ASSERT_EQ(ticks.size(), 3u);
+    for (size_t i = 0; i < ticks.size(); ++i) {
+        EXPECT_GE(ticks[i], 0.25 * double(i + 1) - 1e-4) << i;
+        EXPECT_LT(ticks[i], 0.25 * double(i + 1) + 0.05) << i;
+    }
+    ASSERT_TRUE(keySeen);
+    EXPECT_GE(*keySeen, 0.6);
+    EXPECT_LT(*keySeen, 0.65);
+    // A frame for each tick, the key and the quit, and no frames between them: at full rate there would be 60.
+    EXPECT_LT(Time::FrameCount(), 12);
 }
 
 using WindowInputTest = RenderTest;

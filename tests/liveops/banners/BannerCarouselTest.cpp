@@ -205,6 +205,25 @@ TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast)
     EXPECT_EQ(TextOf(2), "2T 05Std");
 }
 
+TEST_F(BannerCarouselTest, AStillScreenWakesOnlyAsItsCountdownsTickTogetherOnTheSecond) {
+    Start({Banner(1, true, 65.4), Banner(2, true, 125.8)});
+    RunFor(2);
+    // Frames as long as the game can stand still, as a still window runs them.
+    int frames = 0;
+    for (double ran = 0; ran < 3;) {
+        const double still = Engine::SecondsUntilNeeded();
+        ASSERT_LE(still, 1.01);
+        const std::string before = TextOf(1) + TextOf(2);
+        RunFrame(static_cast<float>(still));
+        ran += still;
+        ++frames;
+        const TimeSpan intoSecond{core::KTime::Now().TimeOfDay().ticks % TimeSpan::kTicksPerSecond};
+        EXPECT_LT(intoSecond.TotalMilliseconds(), 5) << "frame " << frames;
+        EXPECT_NE(TextOf(1) + TextOf(2), before) << "frame " << frames;
+    }
+    EXPECT_LE(frames, 4);
+}
+
 TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     struct Conditions : Object, IGradualConditions {
         bool IsEventLocked(uint32_t, uint32_t eventId) const override { return eventId == 9; }

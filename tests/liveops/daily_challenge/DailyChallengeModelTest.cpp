@@ -447,6 +447,20 @@ TEST_F(DailyChallengeTest, FinishingAMonthGrantsItsCup) {
     EXPECT_NE(open->state, awards::AwardState::Accepted);
 }
 
+TEST_F(DailyChallengeTest, AStillGameWakesAtMidnightForTheNewDay) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    int changes = 0;
+    controller.OnDateChanged.Subscribe(Owner::Forever(), [&] { ++changes; });
+    Clock::SetManual(DateTime::From(2026, 5, 10, 23, 59, 58));
+    RunFrames(2);
+    // The jump moved midnight nearer, and nothing wants a frame before it.
+    const double untilMidnight = 2 - 2 * double{kFrame};
+    EXPECT_NEAR(Engine::SecondsUntilNeeded(), untilMidnight, 1e-3);
+    RunFrame(static_cast<float>(untilMidnight + 1e-3));
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(DailyChallengeTest, MidnightUnlocksTheNewDayAndRemindersKeepTheirIds) {
     DailyChallengeController& controller = Start();
     int changes = 0;

@@ -87,6 +87,19 @@ TEST_F(DailyChallengePopupsTest, TheTutorialsStartIsClampedToItsSlides) {
     }
 }
 
+TEST_F(DailyChallengePopupsTest, TheTallestSlideSetsTheTutorialsHeight) {
+    DailyChallengeTutorialSettings settings;
+    settings.Pages.Pages.resize(2);
+    // A picture taller than the usual area leaves its text below it.
+    settings.Pages.Pages[1] = [] {
+        return DailyChallengeTutorialSliderPage::Template("dc_tutorial_slide_3", ui::Element("Tall"), 300);
+    };
+    auto& tutorial = Open<DailyChallengeTutorialPopupVc>(std::move(settings), true);
+    RunFor(0.5);
+    const Label* description = tutorial.Viewer()->GetComponentsInChildren<Label>(true).back();
+    EXPECT_GE(tutorial.Viewer()->Height(), 300 + 16 + description->PreferredHeight() - 0.5f);
+}
+
 TEST_F(DailyChallengePopupsTest, ATutorialOfOneSlideClosesOnItsFirstPress) {
     OpenTutorial(0, 1);
     EXPECT_TRUE(IsVisible("OK"));

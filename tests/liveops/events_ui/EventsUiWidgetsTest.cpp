@@ -193,6 +193,30 @@ TEST_F(EventsUiWidgetsTest, AnAwardPageShowsTheAwardOverThePlaceholderAndTheCoun
     EXPECT_NEAR(counted->CounterWidth(), text->PreferredSize().x + 16, 0.5f);
 }
 
+TEST_F(EventsUiWidgetsTest, ACountedPageTellsItsCountWhereItsTextHasRoomForIt) {
+    Node* node = Show(*this, CommonRewardSliderPageCounted::Template("key", ui::Fill(Color::Black()), 80).Width(300));
+    auto* page = node->GetComponent<CommonRewardSliderPageCounted>();
+    ASSERT_TRUE(page);
+    const auto* description = node->Find("Description")->GetComponent<Label>();
+    struct Case {
+        const char* text;
+        const char* count;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"{0} coins", "+3", "+3 coins"}, Case{"{0} coins", "+25", "+25 coins"},
+          Case{"Coins for your wallet", "+3", "Coins for your wallet"}, Case{"{x} coins", "+3", "{x} coins"}}) {
+        page->SetText(c.text);
+        page->ShowAndGetHeight(300, std::string(c.count));
+        EXPECT_EQ(description->Text(), c.shown) << c.text << " with " << c.count;
+    }
+    // Filled again with another count, the text keeps its pattern.
+    page->SetText("{0} hints");
+    page->ShowAndGetHeight(300, std::string("+1"));
+    page->ShowAndGetHeight(300, std::string("+2"));
+    EXPECT_EQ(description->Text(), "+2 hints");
+}
+
 TEST_F(EventsUiWidgetsTest, ThemedListsWaitForTheirEventAndThenApplyItsColours) {
     Node* node = Show(*this, ui::Fill(Color::Black().WithAlpha(0.5f)).Size(10));
     auto* image = node->GetComponent<Image>();

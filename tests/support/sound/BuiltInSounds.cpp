@@ -22,8 +22,13 @@ private:
 
 }  // namespace
 
+std::shared_ptr<std::vector<std::string>> ListenToSounds() {
+    auto played = std::make_shared<std::vector<std::string>>();
+    Audio::SetOutput(std::make_unique<Ear>(played));
+    return played;
+}
+
 BuiltInSounds::BuiltInSounds() {
-    Audio::SetOutput(std::make_unique<Ear>(_played));
     sound::PlaybackController::AddSettings(sound::SoundEngineSettingsScriptable::BuiltIn());
 }
 

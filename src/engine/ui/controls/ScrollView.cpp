@@ -157,6 +157,10 @@ void ScrollView::LateUpdate() {
     ValueChanged.Raise(NormalizedPosition());
 }
 
+bool ScrollView::NeedsEveryFrame() const {
+    return _content && (_dragging || _velocity != Vec2(0) || WayBack({0, 0}) != Vec2(0));
+}
+
 void ScrollView::OnDisable() {
     _dragging = false;
     _previousExtents = {};

@@ -74,6 +74,8 @@ protected:
     virtual void SetContentPosition(Vec2 anchoredPosition);
 
     void LateUpdate() override;
+    /// While it is dragged, coasts or springs back.
+    bool NeedsEveryFrame() const override;
     void OnDisable() override;
 
 private:

@@ -142,6 +142,8 @@ void RetryRowView::Awake() {
 }
 
 void RetryRowView::OnDestroy() {
+    if (auto* label = _retryButton ? _retryButton->parts.localizedText.Get() : nullptr)
+        label->Changed.UnsubscribeAll(this);
     if (AwardsMetaManager* meta = MetaManager()) {
         meta->CatalogUpdateStart.UnsubscribeAll(this);
         meta->OnUpdated.UnsubscribeAll(this);
@@ -157,6 +159,13 @@ AwardsMetaManager* RetryRowView::MetaManager() const {
 void RetryRowView::SetupView(const RetryRowData& data) {
     if (!_manager) _manager = AwardsManager::Instance();
     _retryRowData = data;
+    if (!_isInternalSubscribed) {
+        // A new language gives the label another width; the button follows it.
+        if (auto* label = _retryButton->parts.localizedText.Get()) {
+            label->Changed.Subscribe(this, &RetryRowView::OnLabelChanged);
+            _isInternalSubscribed = true;
+        }
+    }
     AwardsMetaManager* meta = MetaManager();
     const bool isOffline = !Application::IsOnline();
     const bool isUpdating = meta && meta->IsUpdating();
@@ -212,6 +221,10 @@ void RetryRowView::LayoutButton() {
     const float width = std::max(label->PreferredWidth() + 2 * _buttonPaddings, _buttonMinSize);
     Node* button = _retryButton->GetNode();
     button->SetSizeDelta({width, button->SizeDelta().y});
+}
+
+void RetryRowView::OnLabelChanged() {
+    if (_retryRowData) LayoutButton();
 }
 
 void RetryRowView::OnRectSizeChanged() {

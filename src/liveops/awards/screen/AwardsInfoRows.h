@@ -75,6 +75,7 @@ public:
     void SetupView(const RetryRowData& data);
     RetryRowState State() const { return _state; }
     Node* CentralBlock() const { return _centralBlock; }
+    Node* RetryButton() const { return _retryButton ? _retryButton->GetNode() : nullptr; }
     void ClickRetry() { OnRetryClick(); }
 
 protected:
@@ -88,6 +89,7 @@ private:
     void ShowState(RetryRowState state);
     void Layout();
     void LayoutButton();
+    void OnLabelChanged();
     void OnRetryClick();
     void OnCatalogUpdateStart();
     void OnCatalogUpdated(bool success);
@@ -106,6 +108,7 @@ private:
     RetryRowState _state = RetryRowState::None;
     Ref<AwardsManager> _manager;
     bool _isCatalogWasRequested = false;
+    bool _isInternalSubscribed = false;
 };
 
 }  // namespace veltrix::awards

@@ -1,5 +1,7 @@
 #include "liveops/banners/carousel/BannerAnimator.h"
 
+#include <limits>
+
 #include "engine/scene/Engine.h"
 
 namespace veltrix::banners {
@@ -102,7 +104,9 @@ void BannerAnimator::OnOrientationChanged() {
 
 Routine BannerAnimator::CoAnimationCycle() {
     while (_isActive) {
-        co_await WaitUntil([this] { return !_requestsQueue.empty() && !HasAnimatedBanners(); });
+        // Requests and the ends of animations come in frames, which need not run for this alone.
+        co_await WaitUntil([this] { return !_requestsQueue.empty() && !HasAnimatedBanners(); },
+                           std::numeric_limits<double>::infinity());
         const AnimationRequest request = std::move(_requestsQueue.front());
         _requestsQueue.pop_front();
         if (!request.target) continue;

@@ -31,7 +31,7 @@ void QuilBannerTimer::StopTimer(bool andHide) {
 Routine QuilBannerTimer::InnerTimer() {
     while (Remaining() > TimeSpan()) {
         UpdateText(Remaining());
-        co_await WaitSeconds(1);
+        co_await WaitSeconds(kit::SecondsToNextTick(Remaining()));
     }
     UpdateText({});
     StopTimer(_data->hidesWhenPast && Remaining() < TimeSpan());

@@ -5,6 +5,7 @@
 #include "core/files/File.h"
 #include "core/files/Path.h"
 #include "core/runtime/RoutineManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Screen.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
@@ -94,8 +95,14 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
 }
 
 Routine DailyChallengeController::WatchDate() {
+    co_await NextFrame();
     while (true) {
-        co_await NextFrame();
+        // Due at the next midnight, which a jump of the clock moves.
+        const DateTime now = DailyChallengeTimeManager::Now();
+        const uint64_t jumps = Clock::Jumps();
+        co_await WaitUntil(
+            [this, jumps] { return DailyChallengeTimeManager::Today() != _today || Clock::Jumps() != jumps; },
+            (now.Date().AddDays(1) - now).TotalSeconds());
         const DateTime today = DailyChallengeTimeManager::Today();
         if (today == _today) continue;
         _today = today;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
@@ -139,13 +140,18 @@ void DailyChallengeTutorialPopupVc::ShowLogic(Action onComplete) {
     const int count = static_cast<int>(_settings.Pages.Pages.size());
     const float width = PageWidth();
     _row.PrepareViewer(count, width);
+    float required = 0;
     for (const auto& build : _settings.Pages.Pages) {
         Node* node = build().Build(_strip.Get());
         _row.AddPage(*node);
         if (auto* page = node->GetComponent<DailyChallengeTutorialSliderPage>()) {
             page->SetText(GetTranslation(page->LocalizationKey()));
-            page->ShowAndGetHeight(width);
+            required = std::max(required, page->ShowAndGetHeight(width));
         }
+    }
+    // The tallest slide sets the popup's height, so that a long translation is never cut.
+    if (auto* element = _viewer ? _viewer->GetComponent<LayoutElement>() : nullptr) {
+        element->SetPreferredHeight(std::max(kViewerHeight, required));
     }
     _slidesCount = count;
     if (_paginator) _paginator->Configure(_slidesCount);

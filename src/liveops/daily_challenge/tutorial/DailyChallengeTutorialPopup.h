@@ -80,6 +80,8 @@ public:
     void MoveToNextSlide();
     void MoveToPreviousSlide();
     bool IsRealHide() const { return _isRealHide; }
+    /// The area the slides pass through.
+    Node* Viewer() const { return _viewer; }
 
 private:
     ui::Element Compose();

@@ -1,5 +1,6 @@
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
 
+#include "engine/base/Format.h"
 #include "engine/text/Icons.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/events_ui/common/CommonEventsWidgets.h"
@@ -15,6 +16,15 @@ namespace {
 using enum EventsCoreThemeColorKey;
 
 constexpr float kCounterHeight = 28;
+
+/// The pattern with its count; a pattern that is not one (it is data) stays as it came.
+std::string FillCount(const std::string& pattern, const std::string& count) {
+    try {
+        return engine::Format(pattern, count);
+    } catch (const std::invalid_argument&) {
+        return pattern;
+    }
+}
 
 Color GlobalColor(EventsCoreThemeColorKey key) {
     return themes::ThemeManager::GetColorStatic(key).value_or(Color::White());
@@ -146,6 +156,8 @@ float CommonRewardSliderPageCounted::ShowAndGetHeight(float width, const std::an
         localization::ShowText(_counterText, *count);
         const float text = _counterText->PreferredSize().x;
         _counterRoot->SetWidth(std::max(_look.minWidth, text + _look.offsets));
+        // A text such as "{0} coins" tells the count too.
+        if (Text().find("{0}") != std::string::npos) ShowDescription(FillCount(Text(), *count));
     }
     return CommonSliderPage::ShowAndGetHeight(width, {});
 }

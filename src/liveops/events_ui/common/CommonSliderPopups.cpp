@@ -30,6 +30,11 @@ void CommonSliderPage::Bind() {
 }
 
 void CommonSliderPage::SetText(const std::string& text) {
+    _text = text;
+    ShowDescription(text);
+}
+
+void CommonSliderPage::ShowDescription(const std::string& text) {
     _description->SetWrap(true);
     localization::ShowText(_description, text);
 }

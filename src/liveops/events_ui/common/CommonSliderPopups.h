@@ -36,6 +36,8 @@ public:
     void SetEventId(uint32_t eventId) { _eventId = eventId; }
     uint32_t EventId() const { return _eventId; }
     void SetText(const std::string& text);
+    /// The text as set, before any value of the page's own fills it.
+    const std::string& Text() const { return _text; }
     /// Its height at that width; with a page's own data an event's page may lay out more.
     virtual float ShowAndGetHeight(float width, const std::any& data);
 
@@ -43,6 +45,8 @@ protected:
     static constexpr float kPictureSpacing = 16;
     /// Finds its parts once it is built.
     virtual void Bind();
+    /// Shows a text that the page made of its own, keeping the one it was given.
+    void ShowDescription(const std::string& text);
 
     Ref<Label> _description;
 
@@ -50,6 +54,7 @@ private:
     static ui::Element Compose(ui::Element picture, float pictureHeight);
 
     std::string _localizationKey;
+    std::string _text;
     float _additionalHeight;
     uint32_t _eventId = 0;
 };

@@ -68,12 +68,7 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
     if (_activeRequestId > 0) return;
     TournamentsRequestData body = CreateRequestWithGeneralData();
 
-    TournamentsSavedGameResultsData games;
-    if (!Token.empty()) {
-        if (auto perUser = GamesProvider.GetGameResultsToSendPerUser(true, true)) {
-            if (const auto found = perUser->find(Token); found != perUser->end()) games = found->second;
-        }
-    }
+    TournamentsSavedGameResultsData games = GamesToSend();
     if (!games.GameResults.empty()) AddGamesToRequest(games, body);
     const std::vector<SavedExtraScoresProvider::ExtraScoreId> scores = ExtraScoresProvider.GetScores();
     AddExtraScoresToRequest(scores, body);
@@ -103,6 +98,14 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason, const 
         GamesProvider.RemoveFromPending(false, _activeGames);
         ExtraScoresProvider.RemoveFromPending(false, _activeScores);
     }
+}
+
+TournamentsSavedGameResultsData TournamentsRequestManager::GamesToSend() const {
+    if (Token.empty()) return {};
+    auto perUser = GamesProvider.GetGameResultsToSendPerUser(true, true);
+    if (!perUser) return {};
+    const auto found = perUser->find(Token);
+    return found != perUser->end() ? found->second : TournamentsSavedGameResultsData{};
 }
 
 void TournamentsRequestManager::CancelActiveRequest() {
@@ -141,6 +144,9 @@ void TournamentsRequestManager::OnAnswer(bool success, const Bytes& body, const 
     }
     UpdateLastRequestData(_activeBody, headers);
     OnResponseSuccess.Raise(*response);
+    // A level won while this request was on its way, or before the server's time was known, went without it: it
+    // goes now rather than at the next scheduled request, which may be hours or a restart away.
+    if (!GamesToSend().GameResults.empty()) SendRequestToServer(RequestReason::game, {});
 }
 
 void TournamentsRequestManager::UpdateLastRequestData(const TournamentsRequestData& body,

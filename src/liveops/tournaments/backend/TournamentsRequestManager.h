@@ -61,6 +61,8 @@ private:
     void OnAnswer(bool success, const Bytes& body, const net::HttpHeaders& headers);
     void UpdateLastRequestData(const TournamentsRequestData& body, const net::HttpHeaders& headers);
     void RaiseRetry();
+    /// The signed-in user's won levels that are ready to go and not already on their way.
+    TournamentsSavedGameResultsData GamesToSend() const;
 
     BackendErrorResponseController _errorController;
     SingleResponseBuilder _builder;

@@ -91,7 +91,8 @@ Routine TournamentsTimer::Tick(bool zerosOnFinish) {
         }
         UpdateText(remaining);
         if (remaining <= TimeSpan()) break;
-        co_await engine::WaitRealSeconds(1);
+        // The server's clock is the device's moved by whole seconds, so both tick at the device's next second.
+        co_await engine::WaitRealSeconds(kit::SecondsToNextTick(_finishTime - core::KTime::Now()));
     }
     DropLanguageSubscription();
     OnTimerFinished.Raise();

@@ -59,6 +59,8 @@ private:
     ui::Element Compose();
     void OnRectSizeChanged() override { MarkLayoutDirty(); }
     void LateUpdate() override;
+    /// Its layout follows changes made in frames.
+    bool NeedsEveryFrame() const override { return false; }
 
     Buttons CreateButtons(const NavBarButtonTypes& types);
     Buttons AllButtons() const;

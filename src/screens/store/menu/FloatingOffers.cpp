@@ -1,6 +1,7 @@
 #include "screens/store/menu/FloatingOffers.h"
 
 #include "core/container/ProjectContext.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "screens/store/items/Countdown.h"
 #include "screens/store/templates/ItemParts.h"
@@ -12,7 +13,6 @@ using store_templates::Bold;
 
 namespace {
 
-constexpr float kTimerUpdateInterval = 1;
 constexpr float kWidth = 68;
 /// The caption may stand out a little on both sides of the tile.
 constexpr float kCaptionMaxWidth = 88;
@@ -42,9 +42,11 @@ void FloatingOfferControllerBase::Initialize() {
 
 void FloatingOfferControllerBase::Update() {
     _timerRemaining -= Time::Delta();
-    if (_timerRemaining > 0) return;
-    _timerRemaining = kTimerUpdateInterval;
-    RefreshCountdown();
+    if (_timerRemaining <= 0) {
+        _timerRemaining = static_cast<float>(SecondsToNextSecond());
+        RefreshCountdown();
+    }
+    if (Time::Scale() > 0) Engine::RequestFrame(_timerRemaining / Time::Scale());
 }
 
 ui::Element FloatingOfferController::Template(const BundleTemplate& source) {

@@ -18,7 +18,7 @@ protected:
     /// A tile with the template's "icon", over a pill with the caption.
     ui::Element Compose(const BundleTemplate& source, const ui::Wording& caption);
     virtual void OnButtonClick() = 0;
-    /// Once a second.
+    /// On every second of the clock.
     virtual void RefreshCountdown() {}
 
     Ref<game_services::IFullScreenOfferService> _fullScreenOfferService;
@@ -26,6 +26,7 @@ protected:
 
 private:
     void Update() override;
+    bool NeedsEveryFrame() const override { return false; }
 
     Ref<kit::QuilButton> _button;
     Ref<Image> _icon;

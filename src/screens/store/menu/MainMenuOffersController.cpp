@@ -2,11 +2,13 @@
 
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game_data/profiles/UserProfileManager.h"
 #include "game_services/Constants.h"
 #include "screens/store/StoreFrontController.h"
+#include "screens/store/items/Countdown.h"
 #include "ui/framework/windows/WindowsManager.h"
 
 namespace veltrix::screens {
@@ -15,7 +17,6 @@ using namespace game_services::constants::main_screen_offer;
 
 namespace {
 
-constexpr float kCheckInterval = 1;
 constexpr float kMinHeight = 89;
 constexpr float kSmallPhoneAspect = 0.56f;
 constexpr float kFadeInDuration = 0.3f;
@@ -42,7 +43,7 @@ void MainMenuOffersController::Initialize(MainMenuWindowOffersLayoutConfig confi
     _storeFront = core::ProjectContext::Require<StoreFrontController>();
     _rootCanvasGroup->SetAlpha(0);
     _layoutConfig = std::move(config);
-    _checkTimer = kCheckInterval;
+    _checkTimer = static_cast<float>(SecondsToNextSecond());
 
     const Node& screen = *GetNode()->GetComponentInParent<ui::WindowsManager>()->GetNode();
     const bool isTablet = core::ScreenUtils::IsTablet();
@@ -65,9 +66,12 @@ void MainMenuOffersController::Initialize(MainMenuWindowOffersLayoutConfig confi
 void MainMenuOffersController::Update() {
     if (!_storeFront || !_storeFront->IsBundleLoaded()) return;
     _checkTimer -= Time::Delta();
-    if (_checkTimer > 0) return;
-    _checkTimer = kCheckInterval;
-    CheckOffersStatus();
+    if (_checkTimer <= 0) {
+        // The offers end on whole seconds, so the check keeps to the clock's.
+        _checkTimer = static_cast<float>(SecondsToNextSecond());
+        CheckOffersStatus();
+    }
+    if (Time::Scale() > 0) Engine::RequestFrame(_checkTimer / Time::Scale());
 }
 
 void MainMenuOffersController::CreateOffersFromBundle() {

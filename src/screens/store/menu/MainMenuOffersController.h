@@ -19,6 +19,8 @@ public:
 
 private:
     void Update() override;
+    /// It asks for the frame of its next check.
+    bool NeedsEveryFrame() const override { return false; }
     void CreateOffersFromBundle();
     void CheckOffersStatus();
     void RefreshOffer(std::optional<game_data::StoreFrontItemData> offer);

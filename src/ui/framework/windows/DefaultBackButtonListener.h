@@ -16,6 +16,8 @@ private:
     void Update() override {
         if (Input::BackPressed()) _backClick();
     }
+    /// Input brings its own frames.
+    bool NeedsEveryFrame() const override { return false; }
 
     Action _backClick;
 };

@@ -6,6 +6,14 @@
 
 namespace veltrix::kit {
 
+double SecondsToNextTick(TimeSpan remaining) {
+    // Just past the second, since the texts count whole seconds down; the clock may also lag the frame by a moment.
+    constexpr int64_t kMargin = 2 * TimeSpan::kTicksPerMillisecond;
+    const int64_t intoSecond = remaining.ticks % TimeSpan::kTicksPerSecond;
+    const int64_t toTick = intoSecond > 0 ? intoSecond : intoSecond + TimeSpan::kTicksPerSecond;
+    return static_cast<double>(toTick + kMargin) / TimeSpan::kTicksPerSecond;
+}
+
 std::optional<std::string> CountdownFormatter::Format(TimeSpan remaining) {
     const std::string text = ToText(remaining);
     return std::exchange(_last, text) == text ? std::nullopt : _last;

@@ -17,6 +17,11 @@ public:
     virtual void Reset() = 0;
 };
 
+/// Seconds until a countdown that has `remaining` left comes to its next whole second, where its text can change.
+/// Ticking there, rather than a second after the last tick, shows each second on time and lets the countdowns on a
+/// screen tick together.
+double SecondsToNextTick(TimeSpan remaining);
+
 /// The string keys of a countdown's units.
 struct CountdownKeys {
     std::string day = "um_timer_d";

@@ -16,6 +16,8 @@ public:
 
 private:
     void LateUpdate() override;
+    /// What it follows moves only in frames.
+    bool NeedsEveryFrame() const override { return false; }
 
     std::array<Vec2, 4> _corners{};
     bool _isDirty = true;

@@ -54,7 +54,7 @@ Routine QuilWidgetTimer::InnerTimer() {
         UpdateText(std::max(left, TimeSpan()));
         if (left < TimeSpan()) _root->SetActive(false);
         if (left <= TimeSpan()) break;
-        co_await WaitSeconds(1);
+        co_await WaitSeconds(kit::SecondsToNextTick(TimeLeft()));
     }
     _subscription.reset();
 }

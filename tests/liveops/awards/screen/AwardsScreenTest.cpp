@@ -181,6 +181,21 @@ TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
     EXPECT_THAT(Kinds(*page.Viewer().CurrentTab()), ElementsAre("empty"));
 }
 
+TEST_F(AwardsScreenTest, TheRetryButtonFitsItsLabelAgainInANewLanguage) {
+    Application::SetOnline(false);
+    AwardsWindowContent& page = ShowPage();
+    const auto* retry = dynamic_cast<RetryRowView*>(page.Viewer().CurrentTab()->Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    const float english = retry->RetryButton()->Width();
+
+    _strings->SetLanguage("de");  // "Erneut versuchen" is wider than "Try again"
+    RunFor(0.5);
+    const Label* label = retry->RetryButton()->GetComponentInChildren<Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(retry->RetryButton()->Width(), english);
+    EXPECT_FLOAT_EQ(retry->RetryButton()->Width(), std::max(label->PreferredWidth() + 2 * 16, 72.0f));
+}
+
 TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfterFiveSeconds) {
     ClaimTrophy(1101, DateTime::From(2026, 1, 5));
     LoadCatalog();

@@ -1,9 +1,13 @@
 #include <stdexcept>
 
-#include "driver/MainMenu.h"
+#include <fmt/format.h>
+
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/CarouselBanner.h"
+#include "driver/samples/liveops/SampleGradual.h"
 #include "driver/samples/widgets/WidgetsHost.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
@@ -29,14 +33,22 @@ namespace {
 
 using namespace postcard;
 
+/// The running event; one that the player has completed runs on, finished, until its time is up.
 PostcardEvent& LiveEvent() {
     PostcardController* controller = PostcardController::Instance();
+    std::string seen;
     if (controller) {
         for (const auto& event : controller->LiveEvents()) {
-            if (event && IsActive(event->GeneralState())) return *event;
+            if (!event) continue;
+            const PostcardGeneralState state = event->GeneralState();
+            if (!event->IsTerminated() && (IsActive(state) || (IsFinished(state) && event->Progress().IsComplete())))
+                return *event;
+            seen += fmt::format(" {} in state {}{}, ends {};", event->EventId(), static_cast<int>(state),
+                                event->IsTerminated() ? ", terminated" : "", event->FinishDate());
         }
     }
-    throw std::runtime_error("no running postcard event: pick a --date inside one");
+    throw std::runtime_error(fmt::format("no running postcard event at {}:{} pick a --date inside one",
+                                         DateTime::UtcNow().ToUnixSeconds(), seen));
 }
 
 void OpenScreen(Driver& driver) {
@@ -46,7 +58,20 @@ void OpenScreen(Driver& driver) {
     WaitForScreen(driver, std::string(PostcardEventScreenVc::kScreenId), 30);
 }
 
+/// A screen that a sample opened for a new player offers its tutorial a moment after it shows, over whatever opened
+/// since: the player sees it out first.
+void SettleTheTutorial(Driver& driver) {
+    const Ref<PostcardEventScreenVc> screen = dynamic_cast<PostcardEventScreenVc*>(Windows(driver).GetTop());
+    if (!screen || !screen->IsWaitTutorial()) return;
+    driver.WaitUntil([&] { return !screen || !screen->IsWaitTutorial(); }, "the screen's tutorial");
+    if (TopScreen() != Constants::Ui::ScreenNameTutorial) return;
+    WaitForScreen(driver, std::string(Constants::Ui::ScreenNameTutorial));
+    Windows(driver).Back();
+    WaitForScreen(driver, std::string(PostcardEventScreenVc::kScreenId));
+}
+
 void OpenNeedMore(Driver& driver) {
+    SettleTheTutorial(driver);
     PostcardEvent& event = LiveEvent();
     SubControllerUi* ui = PostcardParts::Ui(event.Controller());
     const bool opened =
@@ -112,33 +137,7 @@ void Expect(bool opened, const char* what) {
 /// The main menu, with the carousel turned to the postcard's banner.
 void OpenMenuOnBanner(Driver& driver) {
     LiveEvent();
-    OpenMainMenu(driver);
-    const auto banner = [&driver]() -> PostcardEventUiBanner* {
-        ui::IWindowController* top = Windows(driver).GetTop();
-        Node* view = top ? top->GetView() : nullptr;
-        const auto banners =
-            view ? view->GetComponentsInChildren<PostcardEventUiBanner>() : std::vector<PostcardEventUiBanner*>{};
-        return banners.empty() ? nullptr : banners.front();
-    };
-    driver.WaitUntil([&] { return banner() != nullptr; }, "the postcard's banner");
-    driver.Wait(1);
-    // The carousel runs the other way in Arabic: swipe towards wherever the banner lies.
-    // The carousel also turns by itself, so the banner must stay in view a while.
-    const float screen = Windows(driver).GetTop()->GetView()->Width();
-    const auto inView = [&] {
-        const Rect rect = banner()->GetNode()->WorldRect();
-        return rect.x >= 0 && rect.Max().x <= screen;
-    };
-    for (int swipe = 0; swipe < 6; ++swipe) {
-        if (inView()) {
-            driver.Wait(1);
-            if (inView()) return;
-            continue;
-        }
-        const Rect rect = banner()->GetNode()->WorldRect();
-        Run(driver, rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
-        driver.Wait(1);
-    }
+    driver::OpenMenuOnBanner<PostcardEventUiBanner>(driver, "the postcard's banner");
 }
 
 /// The banner's Locked look as a gradual launch would hold the event back, which the game's own launch never
@@ -215,6 +214,55 @@ void OpenWidgets(Driver& driver) {
     driver.Wait(3);
 }
 
+constexpr uint64_t kGradualFlags = PostcardEventFlags::GradualConditionsPassed |
+                                   PostcardEventFlags::GradualAnimationShown |
+                                   PostcardEventFlags::GradualBannerAnimationShown;
+
+/// Holds the event back behind a gradual launch at 3 of 10 levels, never shown to the player; or, `reached`, lets it
+/// through with its unlock still to play, from the 3 last shown.
+void Gate(PostcardEvent& event, bool reached) {
+    auto& gradual = Engine::State<SampleGradual>();
+    gradual.conditionId = 3;
+    gradual.reached = reached;
+    event.MetaData().ClearFlag(kGradualFlags);
+    if (reached) event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    event.Progress().EventData().gradualLaunchShownValues = {{3, reached ? 3u : 0u}};
+    event.ReplaceGradualLaunch(gradual);
+}
+
+/// Back to the game's own launch, which holds nothing back: every unlock seen.
+void Ungate() {
+    PostcardController* controller = PostcardController::Instance();
+    if (!controller) return;
+    for (const auto& event : controller->LiveEvents()) {
+        const events::CommonEventGradualLaunch* gradual = event ? event->GradualLaunch() : nullptr;
+        if (!gradual || !gradual->IsConditionsExist()) continue;
+        if (events::IGradualController* own = controller->GradualController()) event->ReplaceGradualLaunch(*own);
+        event->MetaData().SetFlag(kGradualFlags);
+        event->Progress().EventData().gradualLaunchShownValues.clear();
+    }
+}
+
+/// The win screen's cards of the event held back, or just let through: the locked card, the promo card in its
+/// locked or unlocking look, and in the keys mode the progress card under it.
+void OpenGatedWidgets(Driver& driver, bool reached) {
+    PostcardEvent& event = LiveEvent();
+    Gate(event, reached);
+    auto* feature = dynamic_cast<PostcardFeatureWinScreenWidgets*>(
+        event.Controller().GetFeature<events::IEventTypeFeatureWinScreenWidgets>());
+    if (!feature) throw std::runtime_error("the postcard offers no widgets");
+    std::vector<widgets::QuilWidgetDataPair> pairs;
+    const PostcardFeatureWidgetsDataProvider& provider = feature->Provider();
+    if (!reached) {
+        if (auto locked = provider.GetLockedWidgetDataPair(event)) pairs.push_back(*locked);
+    }
+    if (auto promo = provider.GetPromoWidgetDataPair(event)) pairs.push_back(*promo);
+    if (auto progress = provider.GetProgressWidgetDataPair(event)) pairs.push_back(*progress);
+    if (pairs.empty()) throw std::runtime_error("no card for the held-back event");
+    Windows(driver).Open<WidgetsHost>(std::move(pairs));
+    driver.Wait(3);
+}
+
 void OpenReward(Driver& driver) {
     // The first stage's end: its rewards and its award, as the screen shows them when that stage is done.
     PostcardEvent& event = LiveEvent();
@@ -272,6 +320,18 @@ const Sample kTutorialKeys("postcard_tutorial_keys", [](Driver& driver) {
     driver.Wait(2);
 });
 const Sample kReward("postcard_reward", OpenReward);
+const Sample kLockedPopup(
+    "postcard_gradual_locked_popup",
+    [](Driver& driver) {
+        PostcardEvent& event = LiveEvent();
+        Gate(event, false);
+        Expect(UiOf(event).TryOpenGradualLaunchLockedPopup(event, "sample", {}, {}), "the locked popup");
+        WaitForScreen(driver, std::string(Constants::Ui::ScreenNameGradualLaunchLocked));
+    },
+    Ungate);
+const Sample kWidgetsLocked("postcard_widgets_locked", [](Driver& driver) { OpenGatedWidgets(driver, false); }, Ungate);
+const Sample kWidgetsUnlocking(
+    "postcard_widgets_unlocking", [](Driver& driver) { OpenGatedWidgets(driver, true); }, Ungate);
 
 }  // namespace
 }  // namespace veltrix::driver

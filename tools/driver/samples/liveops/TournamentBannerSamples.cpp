@@ -1,11 +1,11 @@
 #include "driver/MainMenu.h"
 #include "driver/Sample.h"
 #include "driver/Windows.h"
+#include "driver/samples/liveops/SampleGradual.h"
 #include "driver/samples/liveops/TournamentSamples.h"
 #include "driver/samples/widgets/WidgetsHost.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Engine.h"
-#include "liveops/events/gradual/IGradualController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/Optimize.h"
@@ -31,26 +31,11 @@ TournamentEvent& WaitForTournament(Driver& driver) {
     return *WaitForRunningTournament(driver).CurrentTournament();
 }
 
-/// Condition 7 of the gradual launch, at three of ten levels, for a game that has no gradual launch of its own.
-struct SampleGradual final : Object, events::IGradualController, events::IGradualPersonalController {
-    bool IsControllerActive() const override { return true; }
-    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*& personal) override {
-        personal = this;
-        return true;
-    }
-    bool IsBannerShowConditionReached() const override { return true; }
-    bool IsEventUnlockConditionsReached() const override { return reached; }
-    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override {
-        return {{.conditionId = 7, .currentValue = reached ? 10u : 3u, .targetValue = 10}};
-    }
-
-    bool reached = false;
-};
-
 /// Closes the tournament's gate again; with `reached` the gate opens at once, its unlock not yet seen.
 void Gate(TournamentEvent& tournament, bool reached) {
     TournamentsController& controller = *TournamentsController::Instance();
     auto& gradual = Engine::State<SampleGradual>();
+    gradual.conditionId = 7;
     gradual.reached = reached;
     TournamentsEventProgressData& progress = tournament.Data->Progress();
     progress.Flags = 0;

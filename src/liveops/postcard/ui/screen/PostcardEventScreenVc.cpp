@@ -187,6 +187,8 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     if (!event || !Controller()) return;
     _eventId = event->EventId();
     LoadCreateSettings();
+    // The cards' pictures are read here, with the opening, rather than in the frame in which the screen shows.
+    event->GetCustomAward(0);
     Canvas* canvas = GetNode()->GetOrAddComponent<Canvas>();
     canvas->SetOverrideSorting(_settings.IsOverrideSorting);
     if (_settings.IsOverrideSorting) canvas->SortAt(_settings.SortingIndex);

@@ -102,8 +102,10 @@ void PostcardViewer::MoveContentToSlideIndex(int target, bool withAnimation, flo
     } else {
         card = _count > 0 ? target % _count : target;
     }
+    const int from = _selectedSlideIndex;
     _selectedSlideIndex = card;
     if (card >= _count) return;
+    ShowCardsAround(withAnimation ? from : card, card);
     for (int i = 0; i < int(_stageViews.size()); ++i) {
         PostcardStageView* view = _stageViews[size_t(i)];
         if (!view) continue;
@@ -119,6 +121,7 @@ void PostcardViewer::MoveContentToSlideIndex(int target, bool withAnimation, flo
                                .SetLink(GetNode())
                                .OnComplete({this, [this, then] {
                                                 _scrollAnimation = nullptr;
+                                                ShowCardsAround(_selectedSlideIndex, _selectedSlideIndex);
                                                 if (_scroll && _isSubscribed) _scroll->SetEnabled(true);
                                                 then();
                                             }});
@@ -127,6 +130,15 @@ void PostcardViewer::MoveContentToSlideIndex(int target, bool withAnimation, flo
         then();
     }
     if (notify) OnMove.Raise(card, withAnimation);
+}
+
+void PostcardViewer::ShowCardsAround(int from, int to) {
+    // Whatever a frame draws paints its pictures, on screen or not: the cards far off the row's window stay out.
+    const int first = std::min(from, to) - 1;
+    const int last = std::max(from, to) + 1;
+    for (int i = 0; i < int(_slides.size()); ++i) {
+        if (Node* slide = _slides[size_t(i)]) slide->SetActive(i >= first && i <= last);
+    }
 }
 
 void PostcardViewer::MoveToPreviousSlide() {

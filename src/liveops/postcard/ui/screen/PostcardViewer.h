@@ -58,6 +58,8 @@ private:
     void OnDestroy() override;
     void Layout();
     void Listen(bool on);
+    /// Keeps active the cards from one to the other and one beyond each, and no others.
+    void ShowCardsAround(int from, int to);
 
     PostcardViewerSettings _settings;
     Action _soundClick;

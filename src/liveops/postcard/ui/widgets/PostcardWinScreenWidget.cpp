@@ -227,6 +227,8 @@ void PostcardWinScreenWidgetContent::InitLockedState() {
                          : ui::Build<widgets::QuilPromoWidgetLockedStateContent>(
                                GetNode(), widgets::QuilPromoWidgetLockedStateContent::Template());
     if (!_lockedContent) return;
+    // Built inside this content rather than by the widget, it would otherwise miss the widget that it dresses.
+    _lockedContent->widgetController = widgetController;
     _lockedContent->OnInit(_data->PromoData);
     Layout::RebuildNow(_lockedContent->GetNode());
 }
@@ -306,7 +308,8 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     if (_activeState) _activeState->SetActive(true);
     if (_activeStateCanvasGroup) _activeStateCanvasGroup->SetAlpha(0);
     const float bgAlpha = _defaultStatesBg ? _defaultStatesBg->GetColor().a : 1;
-    if (_defaultStatesBg) _defaultStatesBg->SetColor(Color::White().WithAlpha(0));
+    // The card's own colour fades in again: white would leave the progress look's white texts on white.
+    if (_defaultStatesBg) _defaultStatesBg->SetAlpha(0);
     Node* button = _data->Button ? _data->Button->GetNode() : nullptr;
     if (button) {
         if (_data->ButtonCanvasGroup) _data->ButtonCanvasGroup->SetAlpha(0);

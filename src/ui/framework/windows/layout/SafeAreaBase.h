@@ -41,6 +41,8 @@ protected:
 private:
     void Apply(bool force);
     void LateUpdate() override;
+    /// The screen changes with the window's events, which bring frames.
+    bool NeedsEveryFrame() const override { return false; }
 
     bool _isInitialized = false;
     Vec2 _initialSize{0, 0};

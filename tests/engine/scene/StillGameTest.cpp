@@ -1,0 +1,129 @@
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "support/engine/EngineTest.h"
+
+namespace veltrix::test {
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+struct Poller : Component {
+    void Update() override {}
+};
+
+struct QuietPoller : Component {
+    void Update() override {}
+    bool NeedsEveryFrame() const override { return false; }
+};
+
+class StillGameTest : public EngineTest {
+public:
+    Routine Await(Wait wait) {
+        co_await std::move(wait);
+        ++resumed;
+    }
+
+    static Routine Forever(Wait wait) {
+        while (true) co_await wait;
+    }
+
+    static Routine AwaitRoutine(RoutineHandle other) { co_await other; }
+
+    int resumed = 0;
+};
+
+TEST_F(StillGameTest, EachThingTellsWhenItNeedsTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(StillGameTest&)> setUp;
+        /// After one frame.
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](StillGameTest&) {}, kNever},
+        {"game seconds at half speed",
+         [](StillGameTest& test) {
+             Time::SetScale(0.5f);
+             StartRoutine(&test, test.Await(WaitSeconds(2)));
+         },
+         4 - kFrame},
+        {"game seconds in stopped time",
+         [](StillGameTest& test) {
+             Time::SetScale(0);
+             StartRoutine(&test, test.Await(WaitSeconds(2)));
+         },
+         kNever},
+        {"real seconds", [](StillGameTest& test) { StartRoutine(&test, test.Await(WaitRealSeconds(1.5))); },
+         1.5 - kFrame},
+        {"every frame", [](StillGameTest& test) { StartRoutine(&test, Forever(NextFrame())); }, 0},
+        {"a condition", [](StillGameTest& test) { StartRoutine(&test, Forever(WaitUntil([] { return false; }))); }, 0},
+        {"a condition that gives up",
+         [](StillGameTest& test) { StartRoutine(&test, test.Await(WaitUntil([] { return false; }, 3))); }, 3 - kFrame},
+        {"another routine",
+         [](StillGameTest& test) {
+             StartRoutine(&test, AwaitRoutine(StartRoutine(&test, test.Await(WaitRealSeconds(2)))));
+         },
+         2 - kFrame},
+        {"a polling update", [](StillGameTest&) { Node::Create("poller")->AddComponent<Poller>(); }, 0},
+        {"an update that asks for its frames",
+         [](StillGameTest&) { Node::Create("poller")->AddComponent<QuietPoller>(); }, kNever},
+        {"an asked frame",
+         [](StillGameTest& test) {
+             Engine::EveryFrame(FramePhase::Update, {&test, [] { Engine::RequestFrame(0.7); }});
+         },
+         0.7},
+        {"a moving tween", [](StillGameTest&) { tween::LocalMoveX(Node::Create("moved"), 10, 1); }, 0},
+    };
+    for (const Case& test : cases) {
+        RestartEngine();
+        Time::SetScale(1);
+        test.setUp(*this);
+        RunFrames(1);
+        const double seconds = Engine::SecondsUntilNeeded();
+        if (std::isinf(test.seconds)) {
+            EXPECT_EQ(seconds, test.seconds) << test.name;
+        } else {
+            EXPECT_NEAR(seconds, test.seconds, 1e-4) << test.name;
+        }
+    }
+}
+
+TEST_F(StillGameTest, AskedFramesAndTweensStopAskingWhenTheyAreDone) {
+    bool asks = true;
+    Engine::EveryFrame(FramePhase::Update, {this, [&] {
+                                                if (asks) Engine::RequestFrame(5);
+                                            }});
+    RunFrames(1);
+    EXPECT_NEAR(Engine::SecondsUntilNeeded(), 5, 1e-6);
+    asks = false;
+    RunFrames(1);
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), kNever);
+
+    tween::LocalMoveX(Node::Create("moved"), 10, 0.5f);
+    RunFor(0.25);
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), 0);
+    RunFor(0.5);
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), kNever);
+}
+
+TEST_F(StillGameTest, AStillSpellKeepsGameTimeToRealTimeButAStallDoesNot) {
+    StartRoutine(this, Await(WaitSeconds(2)));
+    RunFrames(1);
+    ASSERT_NEAR(Engine::SecondsUntilNeeded(), 2 - kFrame, 1e-4);
+    RunFrame(2 - kFrame);
+    EXPECT_FLOAT_EQ(Time::Delta(), 2 - kFrame);
+    EXPECT_EQ(resumed, 1);
+
+    // Nobody asked whether the game could stand still, so the frame is a stall and moves no more than any.
+    StartRoutine(this, Await(WaitSeconds(2)));
+    RunFrame(2);
+    EXPECT_NEAR(Time::Delta(), 1.0 / 3, 1e-6);
+    EXPECT_EQ(resumed, 1);
+}
+
+}  // namespace
+}  // namespace veltrix::test
