@@ -261,6 +261,22 @@ TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnc
     EXPECT_FALSE(banner->Countdown()->IsLabelShown());
 }
 
+// The carousel mirrors its window for Arabic: the button's label must turn back, or its letters read backwards.
+TEST_F(MapSimpleScreenTest, TheBannerButtonReadsRightInAMirroredArabicWindow) {
+    Launch(Balance({1, 1}));
+    _strings->SetLanguage("ar");
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    slot->SetLocalScale({-1, 1});
+    auto* banner = ui::Build<MapSimpleEventUiBannerView>(slot, MapSimpleEventUiBannerView::Template());
+    ASSERT_NE(banner, nullptr);
+    banner->ConfiguratorButton()->ShowLabel("العب");
+    RunFrames(2);
+    const auto labels = banner->ConfiguratorButton()->GetNode()->GetComponentsInChildren<engine::Label>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_GT(labels.front()->GetNode()->LossyScale().x, 0);
+}
+
 /// A host's slot that tells how its banner came and went.
 class RecordingHolder final : public events_ui::IEventBannerHolder {
 public:

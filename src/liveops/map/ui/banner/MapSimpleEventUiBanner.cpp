@@ -14,6 +14,7 @@
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "liveops/map/ui/SubControllerUi.h"
+#include "localization/Localized.h"
 #include "localization/controller/LocalizationControllerBase.h"
 
 namespace veltrix::map {
@@ -86,11 +87,19 @@ void MapSimpleEventBannerButton::ApplyColor(std::string_view key, const std::fun
 
 void MapSimpleEventBannerButton::SetLabel(std::string_view key) {
     _updateText = [this, key = std::string(key)] {
-        SubControllerUi* ui = Ui();
-        if (_parts.text && ui) _parts.text->SetText(ui->Text(_eventId, key));
-        ConfigureButtonSize();
+        if (SubControllerUi* ui = Ui()) {
+            ShowLabel(ui->Text(_eventId, key));
+        } else {
+            ConfigureButtonSize();
+        }
     };
     _updateText();
+}
+
+void MapSimpleEventBannerButton::ShowLabel(std::string text) {
+    // As the game shows a looked-up text: in a mirrored window an Arabic label turns back to read right.
+    if (_parts.text) localization::ShowText(_parts.text, std::move(text));
+    ConfigureButtonSize();
 }
 
 void MapSimpleEventBannerButton::SetButtonPlay() {

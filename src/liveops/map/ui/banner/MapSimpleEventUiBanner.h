@@ -60,6 +60,8 @@ public:
     void SetButtonPlay();
     void SetButtonCompleted();
     void ConfigureButtonSize();
+    /// The label's text, unshaped, and the button sized to it.
+    void ShowLabel(std::string text);
 
     const std::string& LabelText() const;
     bool IsBackgroundShown() const;
