@@ -274,7 +274,7 @@ TEST_F(MapSimpleScreenTest, TheBannerButtonReadsRightInAMirroredArabicWindow) {
     RunFrames(2);
     const auto labels = banner->ConfiguratorButton()->GetNode()->GetComponentsInChildren<engine::Label>();
     ASSERT_EQ(labels.size(), 1u);
-    EXPECT_GT(labels.front()->GetNode()->LossyScale().x, 0);
+    EXPECT_TRUE(labels.front()->Style().rightToLeft);
 }
 
 /// A host's slot that tells how its banner came and went.
@@ -317,25 +317,26 @@ TEST_F(MapSimpleScreenTest, AHostedBannerAnimatesOnlyItsFirstShowAndATerminatedE
     EXPECT_TRUE(banner->Countdown()->IsLabelShown());
     EXPECT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::BannerShown));
 
-    int hidden = 0;
-    banner->Hide([&] { ++hidden; });
     banner->Show();
     EXPECT_THAT(holder.shows, ElementsAre(true, false)) << "shown before: no animation";
-    EXPECT_EQ(holder.hides, 1);
-    EXPECT_EQ(hidden, 1);
 
-    event.MetaData().SetFlag(MapSimpleEventFlags::Terminated);
-    banner->Hide([&] { ++hidden; });
-    EXPECT_EQ(holder.hides, 1) << "a terminated event's banner goes at once";
-    EXPECT_EQ(hidden, 2);
-
-    event.MetaData().ClearFlag(MapSimpleEventFlags::Terminated);
-    banner->Show();
     Win(event, 2);
     RunFrames(2);
     EXPECT_FALSE(banner->ConfiguratorButton()->IsBackgroundShown()) << "done has none";
     EXPECT_FALSE(banner->IsButtonInteractable());
     EXPECT_FALSE(banner->Countdown()->IsLabelShown());
+
+    int hidden = 0;
+    const Action onHidden(engine::Owner::Forever(), [&] { ++hidden; });
+    event.MetaData().SetFlag(MapSimpleEventFlags::Terminated);
+    banner->Hide(onHidden);
+    EXPECT_EQ(holder.hides, 0) << "a terminated event's banner goes at once";
+    EXPECT_EQ(hidden, 1);
+    event.MetaData().ClearFlag(MapSimpleEventFlags::Terminated);
+    // The banner's going ends the event: nothing of it is read after this.
+    banner->Hide(onHidden);
+    EXPECT_EQ(holder.hides, 1);
+    EXPECT_EQ(hidden, 2);
 }
 
 // A package draws its promo picture large; on the card it keeps to the square beside the texts, under the timer.
