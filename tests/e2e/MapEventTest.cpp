@@ -441,8 +441,10 @@ TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothi
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(finishes[0]["reason"], each.reason);
         EXPECT_EQ(std::ranges::count(seen, std::string(each.popup)), 1) << testing::PrintToString(seen);
-        // The banner leaves the carousel after the popup, and the map ends with it. The other map of the schedule
-        // may show its own banner by then.
+        // The banner leaves the carousel after the popup, and the map ends with it. The carousel plays its requests
+        // one at a time, in order: the entrances of the banners that came while the popups covered the menu go
+        // first, so the timed-out map's banner goes about four seconds after its popup. The other map of the
+        // schedule may show its own banner by then.
         for (int tenth = 0; tenth < 100 && HasBanner(kMeadow); ++tenth) Do("wait 0.1");
         EXPECT_FALSE(HasBanner(kMeadow)) << "the banner goes";
         EXPECT_EQ(Live(kMeadow), nullptr);
