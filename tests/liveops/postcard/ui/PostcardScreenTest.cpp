@@ -477,7 +477,8 @@ struct PassedGradual final : Object, events::IGradualController, events::IGradua
 
 TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHoldsItsBar) {
     PostcardEvent& event = Launch(Balance({9, 9}, true));
-    PassedGradual gradual;
+    // The event keeps it until the type is torn down, after the test's own locals.
+    static PassedGradual gradual;
     event.ReplaceGradualLaunch(gradual);
     event.MetaData().ClearFlag(PostcardEventFlags::GradualAnimationShown);
     event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
