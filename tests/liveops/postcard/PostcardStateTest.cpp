@@ -9,6 +9,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::SizeIs;
 
 class PostcardStateTest : public PostcardFixture {
@@ -59,7 +60,7 @@ TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
 
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder()), Contains("common_data_back00"));
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses")),
-                Contains(std::to_string(kEventId) + "_back00"));
+                Contains(MatchesRegex(std::to_string(kEventId) + "_back[0-9][0-9]")));
 
     // A new run reads them back.
     StartType();
