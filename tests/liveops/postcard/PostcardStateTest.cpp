@@ -2,6 +2,7 @@
 
 #include "liveops/postcard/PostcardFixture.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
+#include "liveops/postcard/rewarded/SubControllerRewarded.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -261,6 +262,16 @@ TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
         StartType(test.byDefault);
         EXPECT_EQ(_type->IsEnabled(), test.enabled) << test.json;
     }
+}
+
+TEST_F(PostcardStateTest, TheNoAdsStateReachesTheRewardedPartWhenItChanges) {
+    std::unique_ptr<PostcardController> type = MakeController();
+    type->SetNoAds(true);
+    type->Attach({.rewarded = std::make_shared<SubControllerRewarded>(*type, nullptr)});
+    type->SetNoAds(false);
+    EXPECT_FALSE(type->Rewarded()->IsNoAds());
+    type->SetNoAds(true);
+    EXPECT_TRUE(type->Rewarded()->IsNoAds());
 }
 
 }  // namespace
