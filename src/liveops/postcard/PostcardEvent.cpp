@@ -225,9 +225,12 @@ void PostcardEvent::SetBalance(std::shared_ptr<const PostcardEventBalanceData> b
     const bool first =
         !meta.HasFlag(PostcardEventFlags::BannerShown) && !meta.HasFlag(PostcardEventFlags::BalanceApplied);
     if (first) {
+        // The initial keys are written with the mode, before the flag reaches the module record: a kill between the
+        // two writes leaves the mode stored, and the keys are not granted again.
+        const bool granted = record.levelsMode == 1;
         record.levelsMode = applied.meta.levelsMode;
         meta.SetFlag(PostcardEventFlags::BalanceApplied);
-        if (applied.meta.levelsMode == 1 && applied.meta.initialKeysValue != 0) {
+        if (!granted && applied.meta.levelsMode == 1 && applied.meta.initialKeysValue != 0) {
             _progress.Currency().AddCurrency(applied.meta.initialKeysValue, "initial", false, true);
         }
     }

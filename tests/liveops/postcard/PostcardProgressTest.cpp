@@ -252,6 +252,19 @@ TEST_F(PostcardProgressTest, KeysBuyTilesAtTheirPriceAndNeverTwice) {
     EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
 }
 
+TEST_F(PostcardProgressTest, AKillBeforeTheModuleRecordKeepsTheInitialKeysSingle) {
+    Launch(Balance({4}, true));
+    ASSERT_EQ(Progress().Currency().CurrentBalance(), 10u);
+    // The progress record was written with the keys; the module record's mark of the first balance was not.
+    Event()->MetaData().ClearFlag(PostcardEventFlags::BalanceApplied);
+    _type->CommonData().SaveCommon();
+    StartType();
+    Launch(Balance({4}, true));
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
+    EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
+    EXPECT_TRUE(Event()->IsThroughProgress());
+}
+
 TEST_F(PostcardProgressTest, EveryStoredCopyHoldsAWinOrAPurchaseWholeOrNotAtAll) {
     // A read falls back to an older copy when the newest is damaged, and a kill keeps the last whole write: each
     // copy must hold the tile together with its count, its step and the keys it cost.
