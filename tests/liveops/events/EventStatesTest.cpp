@@ -171,6 +171,20 @@ TEST_F(EventStatesTest, DaysCountFromSevenOnTheInstallDay) {
     Clock::Skip(TimeSpan::FromSeconds(1));
     RunFrames(1);
     EXPECT_TRUE(tomorrow->IsReached());
+
+    // The install date's own calendar day counts, not the day it falls on in the device's zone: 23:00 UTC is already
+    // the next morning at UTC+05:00, and day 0 is still open at once.
+    Clock::SetManual(DateTime::From(2024, 3, 10, 23), TimeSpan::FromHours(5));
+    _app.installDate = DateTime::From(2024, 3, 10, 23);
+    auto late = One(6, 0);
+    late->Start();
+    EXPECT_TRUE(late->IsReached());
+    auto lateTomorrow = One(6, 1);
+    lateTomorrow->Start();
+    EXPECT_FALSE(lateTomorrow->IsReached());
+    Clock::Skip(TimeSpan::FromHours(3));  // to 2024-03-11 07:00 local
+    RunFrames(1);
+    EXPECT_TRUE(lateTomorrow->IsReached());
 }
 
 TEST_F(EventStatesTest, CountsReachTheirConditionOnTheFirstReportAtTheTarget) {
