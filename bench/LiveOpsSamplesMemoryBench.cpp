@@ -65,8 +65,8 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
         std::vector<double> heap;
         std::vector<double> resident;
         std::map<std::string, std::string> failures;
-        // The openings move the virtual clock on, and twenty rounds of them outlast the postcard's run, after which
-        // every postcard sample fails. So every round starts at the instant the first did.
+        // The openings move the virtual clock on, so that later rounds would meet other runs of the events, or none.
+        // Every round starts at the instant the first did.
         const DateTime roundStart = DateTime::UtcNow();
         for (auto _ : state) {
             for (int round = 0; round < kRounds; ++round) {
