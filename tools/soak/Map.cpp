@@ -53,9 +53,20 @@ MapSimpleEvent* PlayableMap() {
     return nullptr;
 }
 
+MapSimpleEvent* HeldMap() {
+    if (MapSimpleEvent* event = PlayableMap()) return event;
+    map::MapSimpleController* controller = map::MapSimpleController::Instance();
+    if (!controller) return nullptr;
+    for (const std::shared_ptr<MapSimpleEvent>& event : controller->LiveEvents()) {
+        if (event && event->Progress().Balance() && event->Progress().IsComplete()) return event.get();
+    }
+    return nullptr;
+}
+
 MapState MapState::Read() {
     MapState state;
-    MapSimpleEvent* event = PlayableMap();
+    // A completed map is finished at once: read as a running one, its last step and medal would go unchecked.
+    MapSimpleEvent* event = HeldMap();
     if (!event) return state;
     const map::MapSimpleEventProgressController& progress = event->Progress();
     const map::MapSimpleEventBalanceData& balance = *progress.Balance();
@@ -129,7 +140,7 @@ std::string MapStepWatch::Next(Monkey& monkey) {
             return fmt::format("tap {:.0f} {:.0f}", next->x, next->y);
     }
     if (_phase == Phase::Reaching) {
-        MapSimpleEvent* event = PlayableMap();
+        MapSimpleEvent* event = HeldMap();
         if (!event) {
             // The map waits for a player a few levels in; the core levels lead there.
             if (++_reports > kReportsWithoutMap) _phase = Phase::Done;
@@ -158,7 +169,7 @@ std::string MapStepWatch::Next(Monkey& monkey) {
     if (_phase == Phase::Watching) {
         map::MapSimpleEventScreenVc* top = TopMapScreen();
         _hasSeenScreen = _hasSeenScreen || top;
-        MapSimpleEvent* event = PlayableMap();
+        MapSimpleEvent* event = HeldMap();
         const bool isUnwatched = event && event->Progress().ProgressHasUnwatchedStep();
         const bool isOver = top ? IsScreenIdle(*top) && !isUnwatched : _hasSeenScreen && isReady && !isUnwatched;
         if (!isOver && ++_frames < kWatchFrames) {
@@ -176,7 +187,7 @@ std::string MapStepWatch::Next(Monkey& monkey) {
 }
 
 std::string MapStepWatch::Holds() const {
-    MapSimpleEvent* event = PlayableMap();
+    MapSimpleEvent* event = HeldMap();
     if (!event) return {};
     const map::MapSimpleEventProgressController& progress = event->Progress();
     std::string holds = "level";
@@ -188,7 +199,7 @@ std::string MapStepWatch::Holds() const {
 }
 
 void RunMapCommand(const std::string& what) {
-    MapSimpleEvent* event = PlayableMap();
+    MapSimpleEvent* event = HeldMap();
     if (!event) throw std::runtime_error("no map event to play");
     if (what == "open") {
         map::SubControllerUi* ui = map::MapSimpleParts::Ui(event->Controller());

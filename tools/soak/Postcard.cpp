@@ -99,13 +99,24 @@ PostcardEvent* PlayablePostcard() {
     return nullptr;
 }
 
+PostcardEvent* HeldPostcard() {
+    if (PostcardEvent* event = PlayablePostcard()) return event;
+    postcard::PostcardController* controller = postcard::PostcardController::Instance();
+    if (!controller) return nullptr;
+    for (const std::shared_ptr<PostcardEvent>& event : controller->LiveEvents()) {
+        if (event && event->Progress().Balance() && event->Progress().IsComplete()) return event.get();
+    }
+    return nullptr;
+}
+
 bool HasUnwatchedPostcardStep(PostcardEvent& event) {
     return event.Progress().ProgressHasUnwatchedStep();
 }
 
 PostcardState PostcardState::Read() {
     PostcardState state;
-    PostcardEvent* event = PlayablePostcard();
+    // A completed postcard is finished at once: read as a running one, its last stage and award would go unchecked.
+    PostcardEvent* event = HeldPostcard();
     if (!event) return state;
     const postcard::PostcardEventProgressController& progress = event->Progress();
     const postcard::PostcardEventProgressData& data = progress.ProgressData();
@@ -180,7 +191,7 @@ std::string PostcardStepWatch::Next(Monkey& monkey) {
     const bool isReady = driver::IsTopScreenReady();
     const bool isOnMenu = isReady && (screen == "main_screen" || screen == "win_screen");
     if (_phase == Phase::Reaching) {
-        PostcardEvent* event = PlayablePostcard();
+        PostcardEvent* event = HeldPostcard();
         if (!event) {
             ++_reports;
             // A new install meets the event a day on, in its next sessions but one.
@@ -220,7 +231,7 @@ std::string PostcardStepWatch::Next(Monkey& monkey) {
     if (_phase == Phase::Watching) {
         postcard::PostcardEventScreenVc* top = TopPostcardScreen();
         _hasSeenScreen = _hasSeenScreen || top;
-        PostcardEvent* event = PlayablePostcard();
+        PostcardEvent* event = HeldPostcard();
         // A tile that the keys pay for alone waits for the Play button.
         if (top && IsScreenIdle(*top) && event && CanBuyTile(*event) && ++_frames < kWatchFrames) {
             return "postcard buy";
@@ -243,7 +254,7 @@ std::string PostcardStepWatch::Next(Monkey& monkey) {
 }
 
 void RunPostcardCommand(const std::string& what) {
-    PostcardEvent* event = PlayablePostcard();
+    PostcardEvent* event = HeldPostcard();
     if (!event) throw std::runtime_error("no postcard event to play");
     if (what == "open") {
         postcard::SubControllerUi* ui = postcard::PostcardParts::Ui(event->Controller());

@@ -45,6 +45,10 @@ std::optional<std::string> PostcardShortfall(const PostcardState& before, const 
 /// The live postcard event that takes progress, if any.
 postcard::PostcardEvent* PlayablePostcard();
 
+/// The postcard whose progress the player holds: the one that takes progress, or else one that the player has
+/// completed, which is finished at once and stays until its finish popup has shown.
+postcard::PostcardEvent* HeldPostcard();
+
 /// Steps won or paid for that the event screen has not played back yet.
 bool HasUnwatchedPostcardStep(postcard::PostcardEvent& event);
 
