@@ -123,7 +123,7 @@ struct Progress {
             return std::nullopt;
         }
         progress.ticks = ticks;
-        // Then the holiday's five numbers, the postcard's ten and the map's eight.
+        // Then the holiday's numbers, the postcard's and the map's.
         std::string_view rest = std::string_view(line).substr(end);
         const auto skip = [&rest](int fields) {
             for (int field = 0; field < fields; ++field) {
@@ -134,7 +134,7 @@ struct Progress {
         const std::optional<HolidayState> holiday = HolidayState::Parse(std::string(rest));
         if (!holiday) return std::nullopt;
         progress.holiday = *holiday;
-        skip(5);
+        skip(HolidayState::kFields);
         const std::optional<PostcardState> postcard = PostcardState::Parse(std::string(rest));
         if (!postcard) return std::nullopt;
         progress.postcard = *postcard;
@@ -157,6 +157,13 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
     // The level that the kill cut short may have been won before the game went.
     if (auto shortfall = HolidayShortfall(before.holiday, after.holiday, 1)) return shortfall;
     if (auto shortfall = PostcardShortfall(before.postcard, after.postcard, 1)) return shortfall;
+    // A start grants nothing by itself: hints that come with no postcard tile or map level opened came twice.
+    if (after.postcard.eventId != 0 && after.postcard.eventId == before.postcard.eventId &&
+        after.postcard.tiles == before.postcard.tiles && after.map.levels == before.map.levels &&
+        after.postcard.hints > before.postcard.hints) {
+        return fmt::format("{} hints after {} with no postcard tile or map level opened", after.postcard.hints,
+                           before.postcard.hints);
+    }
     return MapShortfall(before.map, after.map, 1);
 }
 
@@ -477,7 +484,7 @@ int RunKills(const KillOptions& options) {
             ++postcard.kills;
             if (is.isKeys) ++postcard.killsWithKeys;
             if (is.eventId == was.eventId && is.tiles > was.tiles) ++postcard.killsInTile;
-            if (is.eventId == was.eventId && is.stagesDone > was.stagesDone) ++postcard.killsInStage;
+            postcard.killsInStage += animation.holds.find("stage") != std::string::npos;
             if (is.eventId == was.eventId && is.keysPaid > was.keysPaid) ++postcard.killsAfterKeySpend;
         } else if (animation.isRunning && childKind == ChildKind::Map) {
             const MapState& was = childStart.map;
@@ -508,8 +515,8 @@ int RunKills(const KillOptions& options) {
         "{} step animations watched to their end, {} kills within a watched one "
         "({} before its steps were stored as shown), {} holiday levels won{}, "
         "holiday {} at progress {} (items shown to {}, award held {}), "
-        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; after the child completed "
-        "a tile {}, a stage {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
+        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; in a step that ends a "
+        "stage {}; after the child completed a tile {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
         "map: {} steps watched to their end, {} kills inside its levels, {} kills within a watched step (after the "
         "child won its level {}; in a step that ends a stage {}, gives a medal {}, finishes the map {}), {} levels "
         "won, "
@@ -518,7 +525,7 @@ int RunKills(const KillOptions& options) {
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, postcard.watched, postcard.kills, postcard.killsWithKeys,
-        postcard.killsInTile, postcard.killsInStage, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
+        postcard.killsInStage, postcard.killsInTile, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
         fmt::join(postcard.modes, ", "), map.watched, map.killsInLevel, map.kills, map.killsAfterWin, map.killsInStage,
         map.killsInMedal, map.killsInFinish, map.levels, map.finishes, faults);
     return faults;
@@ -534,7 +541,8 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, std::string_view k
     Monkey monkey(seed, Temper::Careful);
     std::unique_ptr<StepWatch> watch;
     if (kind == ChildKind::HolidayStep) watch = std::make_unique<StepAnimationWatch>();
-    if (kind == ChildKind::Postcard) watch = std::make_unique<PostcardStepWatch>();
+    // Every other postcard child waits for a stage's end.
+    if (kind == ChildKind::Postcard) watch = std::make_unique<PostcardStepWatch>(seed / 8 % 2 == 1);
     if (kind == ChildKind::Map) watch = std::make_unique<MapStepWatch>();
     driver::WaitForStartUp(playthrough.Game());
     for (const char* line : StartLines(kind)) playthrough.Run(line);

@@ -30,6 +30,8 @@ constexpr const char* kSolve = "solve 10";
 constexpr int kReportsWithoutMap = 200;
 /// Longer than any step, the rewards popup and the paging after it.
 constexpr int kWatchFrames = 60 * 60;
+/// Longer than any screen takes to open.
+constexpr int kFramesToOpen = 10 * 60;
 
 map::MapSimpleEventScreenVc* TopMapScreen() {
     const ui::WindowsManager* windows = ui::WindowsManager::Current();
@@ -40,6 +42,11 @@ map::MapSimpleEventScreenVc* TopMapScreen() {
 bool IsScreenIdle(const map::MapSimpleEventScreenVc& screen) {
     return driver::IsTopScreenReady() && screen.IsInputWired() && !screen.IsStepAnimationPlaying() &&
            !screen.IsWaitTutorial();
+}
+
+bool IsPopupUp() {
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    return windows && windows->IsTopPopup();
 }
 
 }  // namespace
@@ -169,12 +176,20 @@ std::string MapStepWatch::Next(Monkey& monkey) {
     if (_phase == Phase::Watching) {
         map::MapSimpleEventScreenVc* top = TopMapScreen();
         _hasSeenScreen = _hasSeenScreen || top;
+        if (!_hasSeenScreen && _frames > kFramesToOpen) {
+            // The screen did not open, as when its packages are broken: the player tries again later.
+            _phase = Phase::Reaching;
+            _frames = 0;
+            return monkey.Next();
+        }
         MapSimpleEvent* event = HeldMap();
         const bool isUnwatched = event && event->Progress().ProgressHasUnwatchedStep();
         const bool isOver = top ? IsScreenIdle(*top) && !isUnwatched : _hasSeenScreen && isReady && !isUnwatched;
         if (!isOver && ++_frames < kWatchFrames) {
-            // The rewards popup opens over the screen, the finish popup after the last level: the player closes them.
-            return top || !_hasSeenScreen || !isReady ? "wait 0.02" : monkey.Next();
+            // The rewards popup opens over the screen, the finish popup after the last level, and a popup that says
+            // something is wrong in place of the screen: the player closes them.
+            if (top || !isReady || (!_hasSeenScreen && !IsPopupUp())) return "wait 0.02";
+            return monkey.Next();
         }
         _phase = Phase::Done;
         _hasEnded = true;
