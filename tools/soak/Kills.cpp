@@ -241,6 +241,7 @@ int RunKills(const KillOptions& options) {
     Progress finished = empty();
     int killsSinceWin = 0;
     int episodeKills = 0;
+    int episodeFinishKills = 0;
     int faults = 0;
     int restarts = 0;
     int kills = 0;
@@ -431,6 +432,7 @@ int RunKills(const KillOptions& options) {
             startHistory();
             killsSinceWin = 0;
             episodeKills = 0;
+            episodeFinishKills = 0;
         }
         if (kills % 10 == 5 && cleanExits <= kills / 10) {
             // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
@@ -452,8 +454,10 @@ int RunKills(const KillOptions& options) {
         } else if (IsStepChild(childKind)) {
             // At a random frame of the step animation, the last action's save perhaps still under way.
             follow(*child, kReachReports, "animating");
-            // Now and then the animation plays to its end, where the field is checked, and a while after.
-            if (random() % 5 == 0) {
+            // Now and then the animation plays to its end, where the field is checked, and a while after. The map's
+            // finish comes once an episode: the first kills within it are certain.
+            const bool isFirstFinishes = animation.holds.find("finish") != std::string::npos && episodeFinishKills < 2;
+            if (random() % 5 == 0 && !isFirstFinishes) {
                 follow(*child, kReachReports, "animated");
                 follow(*child, static_cast<int>(random() % 10));
             } else if (animation.isRunning) {
@@ -495,6 +499,7 @@ int RunKills(const KillOptions& options) {
             map.killsInStage += holds("stage");
             map.killsInMedal += holds("medal");
             map.killsInFinish += holds("finish");
+            episodeFinishKills += holds("finish");
         } else if (animation.isRunning) {
             ++animation.kills;
             if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;

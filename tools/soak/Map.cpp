@@ -17,6 +17,7 @@
 #include "liveops/map/ui/MapSimpleParts.h"
 #include "liveops/map/ui/SubControllerUi.h"
 #include "soak/Awards.h"
+#include "soak/Events.h"
 #include "soak/Monkey.h"
 
 namespace veltrix::soak {
@@ -61,13 +62,8 @@ MapSimpleEvent* PlayableMap() {
 }
 
 MapSimpleEvent* HeldMap() {
-    if (MapSimpleEvent* event = PlayableMap()) return event;
-    map::MapSimpleController* controller = map::MapSimpleController::Instance();
-    if (!controller) return nullptr;
-    for (const std::shared_ptr<MapSimpleEvent>& event : controller->LiveEvents()) {
-        if (event && event->Progress().Balance() && event->Progress().IsComplete()) return event.get();
-    }
-    return nullptr;
+    return HeldEventOf(map::MapSimpleController::Instance(),
+                       [](const MapSimpleEvent& event) { return map::IsActive(event.GeneralState()); });
 }
 
 MapState MapState::Read() {

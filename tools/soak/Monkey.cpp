@@ -83,6 +83,10 @@ std::string Monkey::NextWild() {
     if (driver::TopScreen() == "me" && Chance(0.3)) {
         if (const std::optional<std::string> row = TowardsMeRow()) return *row;
     }
+    // The store leads to purchase sheets, their failures and the coins' screen, each with controls of its own: a
+    // player has a look and leaves, where a monkey weighing what it has tapped least stays for a tenth of its time.
+    if (const std::string top = driver::TopScreen(); (top == "store" || top == "currency_add_screen") && Chance(0.15))
+        return "back";
     // A popup, a tutorial's pages most of all, is something a player taps through to the screen it covers, where
     // random drags and taps beside it would spend many actions. A page turns for a moment, and takes no tap meanwhile.
     if (std::exchange(_hasTappedPopup, false)) return "wait 0.4";

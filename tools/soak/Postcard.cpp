@@ -19,6 +19,7 @@
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 #include "platform/app/IQuilAppController.h"
 #include "soak/Awards.h"
+#include "soak/Events.h"
 #include "soak/Monkey.h"
 
 namespace veltrix::soak {
@@ -127,13 +128,8 @@ PostcardEvent* PlayablePostcard() {
 }
 
 PostcardEvent* HeldPostcard() {
-    if (PostcardEvent* event = PlayablePostcard()) return event;
-    postcard::PostcardController* controller = postcard::PostcardController::Instance();
-    if (!controller) return nullptr;
-    for (const std::shared_ptr<PostcardEvent>& event : controller->LiveEvents()) {
-        if (event && event->Progress().Balance() && event->Progress().IsComplete()) return event.get();
-    }
-    return nullptr;
+    return HeldEventOf(postcard::PostcardController::Instance(),
+                       [](const PostcardEvent& event) { return postcard::IsActive(event.GeneralState()); });
 }
 
 bool HasUnwatchedPostcardStep(PostcardEvent& event) {
