@@ -382,7 +382,11 @@ int RunKills(const KillOptions& options) {
             // A report in start-up may come before the events have settled; the holiday's last state stands.
             if (progress->holiday.eventId == 0) finished.holiday = before.holiday;
             if (progress->postcard.eventId == 0) finished.postcard = before.postcard;
-            if (progress->map.eventId == 0) finished.map = before.map;
+            if (progress->map.eventId == 0) {
+                finished.map = before.map;
+                // A completed map that has left has nothing more to play back.
+                finished.map.isUnwatched = finished.map.isUnwatched && !finished.map.isComplete;
+            }
             if (finished.map.eventId != 0 && finished.map.eventId == before.map.eventId) {
                 map.levels += std::max(0, finished.map.levels - before.map.levels);
                 map.finishes += finished.map.isComplete && !before.map.isComplete;
