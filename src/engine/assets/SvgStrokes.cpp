@@ -1,5 +1,6 @@
 #include "engine/assets/SvgStrokes.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -529,20 +530,19 @@ std::string WithoutAttributes(std::string attributes, std::initializer_list<std:
 
 /// The element's replacement, or nothing when the rasteriser draws it right as it stands.
 std::optional<std::string> RewriteShape(std::string_view name, std::string_view attributes) {
-    // A style sheet's properties win over the attributes read here.
-    if (FindSvgAttribute(attributes, "style")) return std::nullopt;
-    const auto shape = ReadShape(name, attributes);
-    if (!shape) return std::nullopt;
-    const auto& [paths, geometry] = *shape;
-
     const std::string_view cap = AttributeValue(attributes, "stroke-linecap");
     const double dotLength = cap == "round" || cap == "square" ? Number(attributes, "stroke-width", 1) * kDotShare : 0;
     const bool dashed = FindSvgAttribute(attributes, "stroke-dasharray").has_value();
+    // Most shapes need nothing, and are not read. A style's properties win over the attributes read here.
+    if ((!dashed && dotLength <= 0) || FindSvgAttribute(attributes, "style")) return std::nullopt;
+    const auto shape = ReadShape(name, attributes);
+    if (!shape) return std::nullopt;
+    const auto& [paths, geometry] = *shape;
     const std::vector<std::string_view> dashing = {"stroke-dasharray", "stroke-dashoffset"};
 
     PathWriter writer;
     if (!dashed) {
-        if (dotLength <= 0 || std::ranges::none_of(paths, HasNoLength)) return std::nullopt;
+        if (std::ranges::none_of(paths, HasNoLength)) return std::nullopt;
         WriteOutline(paths, dotLength, writer);
         return fmt::format(R"(<path d="{}"{}/>)", writer.Data(),
                            WithoutAttributes(std::string(attributes), {geometry}));
