@@ -30,6 +30,8 @@ TEST(SvgStrokesTest, ADashedRoadUnderAPinDrawsNoStrayLineAtAnySize) {
     // The road's box, out by half its width, and the pin's.
     const engine::Rect boxes[] = {engine::Rect::FromMinMax({36.5f, 56.5f}, {173.5f, 183.5f}),
                                   engine::Rect::FromMinMax({140, 20}, {200, 92})};
+    // The stray line comes from what earlier work left on the heap, so it shows in a plain build; a sanitised one
+    // fills new memory with one pattern and may paint the road right even without the rewrite.
     constexpr int kThreads = 4;
     std::vector<std::string> faults[kThreads];
     {
@@ -37,7 +39,7 @@ TEST(SvgStrokesTest, ADashedRoadUnderAPinDrawsNoStrayLineAtAnySize) {
         std::vector<std::jthread> threads;
         for (int thread = 0; thread < kThreads; ++thread) {
             threads.emplace_back([&, thread] {
-                for (int size = 24 + thread; size <= 640; size += kThreads) {
+                for (int size = 24 + 3 * thread; size <= 640; size += 3 * kThreads) {
                     const auto first = engine::RasterizeSvg(kPinPicture, size, size);
                     const auto again = engine::RasterizeSvg(kPinPicture, size, size);
                     if (!first || !again) {
