@@ -180,7 +180,11 @@ public:
             Point to;
             bool read = true;
             switch (kind) {
-                case 'L': read = ReadPoint(to) && (path.segments.push_back(Line(current, to += origin)), true); break;
+                case 'L':
+                    read = ReadPoint(to);
+                    to += origin;
+                    if (read) path.segments.push_back(Line(current, to));
+                    break;
                 case 'H': {
                     double x = 0;
                     read = ReadNumber(x);
@@ -198,8 +202,10 @@ public:
                 case 'C':
                 case 'S': {
                     Point c1 = previous == 'C' || previous == 'S' ? 2.0 * current - control : current;
+                    if (kind == 'C') read = ReadPoint(c1);
+                    c1 += kind == 'C' ? origin : Point();
                     Point c2;
-                    read = (kind == 'S' || (ReadPoint(c1) && (c1 += origin, true))) && ReadPoint(c2) && ReadPoint(to);
+                    read = read && ReadPoint(c2) && ReadPoint(to);
                     if (!read) break;
                     c2 += origin;
                     to += origin;
@@ -210,7 +216,9 @@ public:
                 case 'Q':
                 case 'T': {
                     Point q = previous == 'Q' || previous == 'T' ? 2.0 * current - control : current;
-                    read = (kind == 'T' || (ReadPoint(q) && (q += origin, true))) && ReadPoint(to);
+                    if (kind == 'Q') read = ReadPoint(q);
+                    q += kind == 'Q' ? origin : Point();
+                    read = read && ReadPoint(to);
                     if (!read) break;
                     to += origin;
                     path.segments.push_back(
