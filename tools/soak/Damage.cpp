@@ -97,13 +97,21 @@ bool IsDownloadOrLiveOps(const fs::path& file) {
 }
 
 /// Where the game started on a damaged file falls short of the base: progress or coins gone, or an event that does
-/// not come back, downloaded again.
+/// not come back, downloaded again. A package found broken is fetched again at the next app session, so an event
+/// may stay away for the first session after the damage, but not for the next one.
 std::optional<std::string> Loss(Playthrough& playthrough, const Kept& base) {
-    driver::Driver& game = playthrough.Game();
-    driver::WaitForStartUp(game);
-    try {
-        game.WaitUntil([&] { return std::ranges::includes(LiveEvents(), base.events); }, "the events", 30);
-    } catch (const std::exception&) {
+    const auto awaitEvents = [&] {
+        driver::Driver& game = playthrough.Game();
+        driver::WaitForStartUp(game);
+        try {
+            game.WaitUntil([&] { return std::ranges::includes(LiveEvents(), base.events); }, "the events", 30);
+        } catch (const std::exception&) {
+        }
+        return std::ranges::includes(LiveEvents(), base.events);
+    };
+    if (!awaitEvents()) {
+        playthrough.Run("restart");
+        awaitEvents();
     }
     const Kept now = Kept::Read(playthrough);
     if (now.levels < base.levels) return fmt::format("completed levels {} after {}", now.levels, base.levels);

@@ -46,6 +46,20 @@ SpritePtr Sprite::CreateScalable(Vec2 size, Painter painter, SpriteSettings sett
     return sprite;
 }
 
+SpritePtr Sprite::PaintedOnce(const SpritePtr& sprite, int longSide) {
+    if (!sprite || !sprite->_painter) return sprite;
+    TexturePtr texture = Texture::Create(sprite->Paint(std::max(longSide, 1)));
+    // Mipmaps keep its edges smooth while it is drawn much smaller than painted.
+    texture->SetFilter(FilterMode::Trilinear);
+    // The same size in world units as the original, with the border where it was.
+    const float scale = texture->Size().x / sprite->_rect.width;
+    SpriteSettings settings = sprite->_settings;
+    settings.pixelsPerUnit *= scale;
+    settings.border = {settings.border.left * scale, settings.border.bottom * scale, settings.border.right * scale,
+                       settings.border.top * scale};
+    return Create(std::move(texture), std::move(settings));
+}
+
 Rect Sprite::LocalRect() const {
     const Vec2 size = Size() / PixelsPerUnit();
     return {-Pivot().x * size.x, -Pivot().y * size.y, size.x, size.y};

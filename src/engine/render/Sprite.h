@@ -45,6 +45,10 @@ public:
     /// run on any thread at once with itself lets a drawing paint several pictures together (`SpritePaints`).
     static SpritePtr CreateScalable(Vec2 size, Painter painter, SpriteSettings settings = {},
                                     bool paintsOnAnyThread = false);
+    /// A scalable picture painted once, with that many pixels on its long side, into a texture of its own: it then
+    /// stretches to any size instead of being painted anew. For one that sweeps through many sizes at once, where a
+    /// repaint at each costs more than its edges lose. Any other sprite is given back as it is.
+    static SpritePtr PaintedOnce(const SpritePtr& sprite, int longSide);
 
     const std::string& Name() const { return _settings.name; }
     /// In sprite pixels.

@@ -92,6 +92,13 @@ void Playhead::Kill() {
     if (Engine::IsRunning()) Guarded(released.kill);
 }
 
+double Playhead::QuietFor() const {
+    if (_waited + kTolerance < delay) return delay - _waited;
+    if (_elapsed == kBeforeStart || duration <= 0 || callbacks.update || !QuietToLoopEnd()) return 0;
+    const double loopEnd = static_cast<double>(LoopAt(_elapsed) + 1) * duration;
+    return std::max((loops >= 0 ? std::min(loopEnd, FullDuration()) : loopEnd) - _elapsed, 0.0);
+}
+
 float Playhead::Progress(double time) const {
     return easing(duration > 0 ? static_cast<float>(time / duration) : 1);
 }

@@ -36,6 +36,9 @@ public:
     bool IsKilled() const { return _killed; }
     bool IsAlive() const { return !_killed && owner.IsAlive(); }
     void SkipDelay() { _waited = delay; }
+    /// How long, in its own time, it can go on without showing or calling anything: a delay, or a wait for the end of
+    /// a loop. 0 for what moves, so that a still game sleeps only through waits.
+    double QuietFor() const;
 
     Owner owner;
     double duration;
@@ -64,6 +67,8 @@ protected:
     virtual void Reset() = 0;
     /// Lets go of whatever is animated. A `Show` may be under way.
     virtual void Release() {}
+    /// True when showing any later moment of the loop on show would change nothing and call nothing, up to its end.
+    virtual bool QuietToLoopEnd() const { return false; }
 
     /// The eased share of a loop at that time.
     float Progress(double time) const;

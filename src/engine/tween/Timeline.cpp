@@ -1,5 +1,7 @@
 #include "engine/tween/Timeline.h"
 
+#include <algorithm>
+
 #include "engine/base/Problems.h"
 
 namespace veltrix::engine {
@@ -52,6 +54,10 @@ void Timeline::Visit(size_t index, double position, bool withCallbacks) {
     } else if (local >= -kTolerance && !std::exchange(entry.called, true) && withCallbacks) {
         Guarded(entry.action);
     }
+}
+
+bool Timeline::QuietToLoopEnd() const {
+    return std::ranges::all_of(_entries, [](const Entry& entry) { return !entry.child && entry.called; });
 }
 
 void Timeline::Reset() {

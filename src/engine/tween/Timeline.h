@@ -28,6 +28,8 @@ private:
     void Show(double time, int64_t loop, bool withCallbacks) override;
     void Reset() override;
     void Release() override;
+    /// Quiet when no child moves in it and every callback of the loop has been called.
+    bool QuietToLoopEnd() const override;
     void Add(Entry entry, double length);
     void Visit(size_t index, double position, bool withCallbacks);
 

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
@@ -40,10 +41,16 @@ void TweenRunner::FixedStep() {
 }
 
 void TweenRunner::AskForFrames() {
-    const auto moves = [](const auto& playhead) {
-        return !playhead->nested && !playhead->IsKilled() && !playhead->paused && !playhead->IsComplete();
-    };
-    if (std::ranges::any_of(_playheads, moves)) Engine::RequestFrame();
+    // The soonest real moment at which a tween shows or calls something: a wait needs no frames until its end.
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& playhead : _playheads) {
+        if (playhead->nested || playhead->IsKilled() || playhead->paused || playhead->IsComplete()) continue;
+        const double speed = playhead->timeScale * (playhead->realTime ? 1 : Time::Scale());
+        // Fixed steps follow real time only up to a limit a frame, so they cannot be slept through.
+        const double quiet = playhead->fixedStep || speed <= 0 ? 0 : playhead->QuietFor() / speed;
+        soonest = std::min(soonest, quiet);
+    }
+    if (soonest < std::numeric_limits<double>::infinity()) Engine::RequestFrame(soonest);
 }
 
 void TweenRunner::Advance(bool fixedSteps, double delta, double realDelta) {

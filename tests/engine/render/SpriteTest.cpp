@@ -26,5 +26,29 @@ TEST_F(SpriteTest, AScalablePictureOnItsOwnTextureIsPaintedOnceForEachSize) {
     EXPECT_EQ(paints, 3);
 }
 
+TEST_F(SpriteTest, APicturePaintedOnceStretchesToEverySizeWithoutRepainting) {
+    std::vector<std::pair<int, int>> paints;
+    const SpritePtr sprite = Sprite::CreateScalable({40, 20},
+                                                    [&](int width, int height) {
+                                                        paints.emplace_back(width, height);
+                                                        return Bitmap(width, height, {255, 255, 255, 255});
+                                                    },
+                                                    {.pixelsPerUnit = 50, .border = {2, 4, 6, 8}});
+    const SpritePtr once = Sprite::PaintedOnce(sprite, 200);
+    ASSERT_EQ(paints, (std::vector<std::pair<int, int>>{{200, 100}}));
+
+    // Where it was in world units, border included, so swapping it in moves nothing.
+    EXPECT_EQ(once->LocalRect(), sprite->LocalRect());
+    EXPECT_EQ(once->Border().left / once->PixelsPerUnit(), sprite->Border().left / sprite->PixelsPerUnit());
+    EXPECT_EQ(once->Border().top / once->PixelsPerUnit(), sprite->Border().top / sprite->PixelsPerUnit());
+    const TexturePtr texture = once->Resolve(0.5f).texture;
+    EXPECT_EQ(once->Resolve(40).texture, texture);
+    EXPECT_EQ(texture->Width(), 200);
+    EXPECT_EQ(paints.size(), 1u);
+
+    // A plain texture has nothing to paint.
+    EXPECT_EQ(Sprite::PaintedOnce(once, 999), once);
+}
+
 }  // namespace
 }  // namespace veltrix::test

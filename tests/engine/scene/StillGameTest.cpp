@@ -77,6 +77,30 @@ TEST_F(StillGameTest, EachThingTellsWhenItNeedsTheNextFrame) {
          },
          0.7},
         {"a moving tween", [](StillGameTest&) { tween::LocalMoveX(Node::Create("moved"), 10, 1); }, 0},
+        {"a tween in its delay", [](StillGameTest&) { tween::LocalMoveX(Node::Create("moved"), 10, 1).SetDelay(3); },
+         3 - kFrame},
+        {"a delayed call", [](StillGameTest& test) { tween::DelayedCall(&test, 2, &test, [] {}); }, 2 - kFrame},
+        {"a delayed call at half speed",
+         [](StillGameTest& test) {
+             Time::SetScale(0.5f);
+             tween::DelayedCall(&test, 2, &test, [] {});
+         },
+         4 - kFrame},
+        {"a looping interval", [](StillGameTest& test) { Sequence::Create(&test).AppendInterval(1).SetLoops(-1); },
+         1 - kFrame},
+        {"an interval after a called callback",
+         [](StillGameTest& test) { Sequence::Create(&test).AppendCallback({&test, [] {}}).AppendInterval(1); },
+         1 - kFrame},
+        {"a callback still to come",
+         [](StillGameTest& test) { Sequence::Create(&test).AppendInterval(1).AppendCallback({&test, [] {}}); }, 0},
+        {"a wait that reports every step",
+         [](StillGameTest& test) { Sequence::Create(&test).AppendInterval(1).OnUpdate({&test, [] {}}); }, 0},
+        {"a sequence that moves something",
+         [](StillGameTest& test) {
+             Sequence::Create(&test).AppendInterval(1).Append(tween::LocalMoveX(Node::Create("moved"), 10, 1));
+         },
+         0},
+        {"a fixed-step wait", [](StillGameTest& test) { Sequence::Create(&test).AppendInterval(1).SetFixedStep(); }, 0},
     };
     for (const Case& test : cases) {
         RestartEngine();
@@ -123,6 +147,18 @@ TEST_F(StillGameTest, AStillSpellKeepsGameTimeToRealTimeButAStallDoesNot) {
     RunFrame(2);
     EXPECT_NEAR(Time::Delta(), 1.0 / 3, 1e-6);
     EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(StillGameTest, ALoopingWaitTicksOnTimeThroughTheFramesItAsksFor) {
+    int ticks = 0;
+    Sequence::Create(this).AppendInterval(1).SetLoops(-1).OnStepComplete({this, [&] { ++ticks; }});
+    RunFrames(1);
+    for (int second = 1; second <= 5; ++second) {
+        // One frame at the moment it asked for, as a still window gives it.
+        RunFrame(static_cast<float>(Engine::SecondsUntilNeeded()));
+        EXPECT_EQ(ticks, second);
+        EXPECT_NEAR(Engine::SecondsUntilNeeded(), 1, 1e-4) << second;
+    }
 }
 
 }  // namespace

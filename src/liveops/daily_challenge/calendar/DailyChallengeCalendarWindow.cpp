@@ -5,6 +5,7 @@
 
 #include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Application.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
@@ -30,6 +31,10 @@ constexpr float kPlayButtonHeight = 56;
 constexpr float kArrowSize = 44;
 constexpr float kStarSize = 48;
 constexpr float kPopoverWidth = 260;
+/// The star's hole grows from the star past the screen's corners in a fraction of a second. Painted anew at each
+/// size it passed, it cost a large painting and upload every few frames; painted once, its edge only softens a little
+/// at the end, when it is leaving the screen.
+constexpr int kHolePaintedSide = 512;
 
 ui::Element Flare(Vec2 offset, float size, float alpha) {
     return ui::Picture("dc_calendar/dc_flare", ui::Themed(DailyThemeColorKey::win_screen_flares_color))
@@ -51,7 +56,8 @@ ui::Element DailyChallengeAnimationBehaviour::Template(const std::string& sprite
 
 ui::Element DailyChallengeAnimationInvertedMask::Template() {
     return ui::View<DailyChallengeAnimationInvertedMask>([](DailyChallengeAnimationInvertedMask& mask) {
-               return ui::Box(ui::Picture("dc_calendar/dc_disc")
+               return ui::Box(ui::Picture(
+                                  ui::Art(Sprite::PaintedOnce(Sprites::Get("dc_calendar/dc_disc"), kHolePaintedSide)))
                                   .CutsHole()
                                   .Size(10)
                                   .Into(mask.MaskImage)

@@ -123,7 +123,9 @@ void StoreFrontItem::Refresh() {
 
 Routine StoreFrontItem::RefreshEverySecond() {
     while (true) {
-        co_await WaitSeconds(1);
+        // With the clock's second, as the countdown it shows and the menu's other countdowns tick: a still game then
+        // wakes once a second for all of them.
+        co_await WaitRealSeconds(SecondsToNextSecond());
         if (GetNode()->IsActiveInHierarchy()) Refresh();
     }
 }
