@@ -27,6 +27,8 @@ using testing::ElementsAre;
 
 /// The back end's meadow map runs from 04:00 on Monday 28 December 2026 for three days.
 constexpr uint32_t kMeadow = 3000182;
+/// The winter map's run before it, which ends as the meadow's begins.
+constexpr uint32_t kWinter = 7000181;
 constexpr const char* kLevelsPackage = "liveops/events/108_levels.kvr";
 constexpr const char* kModule = "com.tolvane.events.map-simple";
 constexpr const char* kScreen = "map_simple_event_screen";
@@ -439,8 +441,10 @@ TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothi
         ASSERT_EQ(finishes.size(), 1u);
         EXPECT_EQ(finishes[0]["reason"], each.reason);
         EXPECT_EQ(std::ranges::count(seen, std::string(each.popup)), 1) << testing::PrintToString(seen);
-        // The banner leaves the carousel after the popup, and the map ends with it. The other map of the schedule
-        // may show its own banner by then.
+        // The banner leaves the carousel after the popup, and the map ends with it. The carousel plays its requests
+        // one at a time, in order: the entrances of the banners that came while the popups covered the menu go
+        // first, so the timed-out map's banner goes about four seconds after its popup. The other map of the
+        // schedule may show its own banner by then.
         for (int tenth = 0; tenth < 100 && HasBanner(kMeadow); ++tenth) Do("wait 0.1");
         EXPECT_FALSE(HasBanner(kMeadow)) << "the banner goes";
         EXPECT_EQ(Live(kMeadow), nullptr);
@@ -489,6 +493,26 @@ TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsR
     Do("until " + std::string(kScreen) + " 5");
 }
 
+TEST_F(MapEventTest, AMapThatEndedUnseenLeavesTheTextsItSharesWithTheLiveMap) {
+    // Installed on the meadow's first morning, when the winter map's run has just ended: the player never saw it, so
+    // it ends at once, and its packages go, but for the texts, which the meadow runs on too.
+    options.date = DateTime::From(2026, 12, 28, 10);
+    Install();
+    Do("wait 10");
+    const std::map<std::string, std::vector<Json>> sent = Sent();
+    const auto states = [&](uint32_t eventId) {
+        std::vector<std::string> found;
+        for (const Json& params : Of(sent, "lo_state", eventId)) found.push_back(params["state"]);
+        return found;
+    };
+    ASSERT_THAT(states(kWinter), testing::Contains("time_out"));
+    EXPECT_EQ(Live(kWinter), nullptr);
+    std::vector<std::string> refused;
+    for (const Json& params : Of(sent, "lo_validation_error", kMeadow)) refused.push_back(params["message"]);
+    EXPECT_THAT(refused, testing::IsEmpty());
+    EXPECT_THAT(states(kMeadow), testing::Contains("active"));
+}
+
 TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAgainAndAgain) {
     ServeStages({5, 5, 6}, {5, 11, 16});
     MeetTheMap();
@@ -504,6 +528,10 @@ TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAga
     for (const Json& params : Of(Sent(), "lo_validation_error", kMeadow)) again.push_back(params["message"]);
     EXPECT_TRUE(again.empty()) << "checked again within the session: " << testing::PrintToString(again);
     EXPECT_GE(reported, 1u);
+
+    // Its banner still shows, and says that something went wrong.
+    TapBanner("/MapSimpleEventUiBannerView");
+    Do("until smth_wrong_popup 5");
 }
 
 TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {

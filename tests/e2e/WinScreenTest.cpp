@@ -237,7 +237,7 @@ TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
     Launch();
     EXPECT_THAT(takeUnlocked(), testing::IsEmpty());
     Do("open achievements");
-    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 41 unlocked", "10 levels", "Unlocked", "10 of 25"}));
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"1 of 43 unlocked", "10 levels", "Unlocked", "10 of 25"}));
     // Further down the list, counts are written as the game writes them.
     const auto& rows = desktop::DesktopPlatform::Current().Overlays().Top()->rows;
     EXPECT_NE(std::ranges::find(rows, "25,000 arrows", &desktop::OverlayRow::title), rows.end());

@@ -100,8 +100,8 @@ void MapSimpleAnalytics::EventFinish(const MapSimpleEvent& event, bool isComplet
 }
 
 void MapSimpleAnalytics::StageFinish(const MapSimpleEvent& event, uint32_t stage, uint32_t seconds) {
-    EventTypeAnalytics::StageFinish(event.AnalyticsEventMeta(), event.MetaData().segment, stage,
-                                    event.Progress().CurrentLevelIndexGlobal(), seconds, {});
+    EventTypeAnalytics::StageFinish(event.AnalyticsEventMeta(), event.MetaData().segment, stage, std::nullopt, seconds,
+                                    {});
 }
 
 void MapSimpleAnalytics::RewardsClaim(const MapSimpleEvent& event, std::optional<uint32_t> awardId,

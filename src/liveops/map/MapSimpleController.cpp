@@ -17,6 +17,20 @@ MapSimpleController*& InstanceSlot() {
     return instance;
 }
 
+/// The same file on disk: one version of one package.
+bool IsSamePackage(const events::MasterConfigEventPackage& a, const events::MasterConfigEventPackage& b) {
+    return a.packageType == b.packageType && a.packageId == b.packageId && a.updatedAtUnix == b.updatedAtUnix;
+}
+
+/// Whether an event that the module still holds runs on the package, or waits for it as an update.
+bool IsHeld(const std::vector<MapSimpleEventMetaData>& metas, const events::MasterConfigEventPackage& package) {
+    return std::ranges::any_of(metas, [&](const MapSimpleEventMetaData& meta) {
+        const auto same = [&](const events::MasterConfigEventPackage& each) { return IsSamePackage(each, package); };
+        return std::ranges::any_of(meta.packagesData.current, same) ||
+               std::ranges::any_of(meta.packagesData.update, same);
+    });
+}
+
 }  // namespace
 
 MapSimpleController::MapSimpleController(MapSimpleControllerInitializationData data, std::string opsRoot)
@@ -97,11 +111,21 @@ void MapSimpleController::TerminateEvent(MapSimpleEvent& event) {
     if (IMapSimpleUi* ui = Ui()) ui->TerminateWidget(event.WidgetId());
 }
 
+bool MapSimpleController::IsPackageHeld(const events::MasterConfigEventPackage& package) {
+    return IsHeld(_commonData->GetCachedEvents(), package) || IsHeld(_commonData->GetPreRemovedEvents(), package);
+}
+
 void MapSimpleController::TerminateEvent(const MapSimpleEventMetaData& meta) {
     const MapSimpleEventMetaData copy = meta;
     _commonData->TerminateEvent(copy);
-    if (events::SubControllerPackages* packages = Packages()) {
-        packages->RemoveEventPackages(copy.packagesData.current, copy.packagesData.update);
+    events::SubControllerPackages* packages = Packages();
+    if (!packages) return;
+    // Events may share a package, such as their texts: one that another event still holds stays on disk.
+    for (const events::MasterConfigEventPackage& package : copy.packagesData.current) {
+        if (!IsPackageHeld(package)) packages->RemovePackage(&package);
+    }
+    for (const events::MasterConfigEventPackage& package : copy.packagesData.update) {
+        if (!IsPackageHeld(package)) packages->RemovePackageUpdate(&package);
     }
 }
 
@@ -109,7 +133,9 @@ void MapSimpleController::TerminateEvents() {
     const std::vector<events::MasterConfigEventPackage> packages = _commonData->TerminateEvents();
     events::SubControllerPackages* cache = Packages();
     if (!cache) return;
-    for (const events::MasterConfigEventPackage& package : packages) cache->RemovePackage(&package);
+    for (const events::MasterConfigEventPackage& package : packages) {
+        if (!IsPackageHeld(package)) cache->RemovePackage(&package);
+    }
 }
 
 std::vector<MapSimpleCurrentEventSyncData> MapSimpleController::GetCurrentEventsData() {

@@ -85,6 +85,8 @@ public:
     void TerminateEvent(const MapSimpleEventMetaData& meta);
     /// The pre-removed events of the last run go to the finished list, with their packages.
     void TerminateEvents();
+    /// An event that the module holds, live or waiting to end, runs on the package or waits for it.
+    bool IsPackageHeld(const events::MasterConfigEventPackage& package);
 
     // Sync with another device; nothing in the game asks for it.
     std::vector<MapSimpleCurrentEventSyncData> GetCurrentEventsData();

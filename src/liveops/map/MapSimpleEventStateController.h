@@ -35,6 +35,8 @@ public:
 
 protected:
     void OnEventTerminated() override;
+    /// Only a banner that went after the finish was seen tells that the event finished.
+    bool FinishesOnTermination() const override { return false; }
 
 private:
     void ShowBanner();

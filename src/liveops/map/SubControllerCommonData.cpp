@@ -16,6 +16,13 @@ bool SubControllerCommonData::Initialize() {
                                               .newRecordKeepsConfig = false});
 }
 
+std::vector<events::MasterConfigEventPackage> SubControllerCommonData::TerminateEvents() {
+    if (!GetPreRemovedEvents().empty()) return CommonEventCommonData::TerminateEvents();
+    SaveFinished();
+    SaveCommon();
+    return {};
+}
+
 void SubControllerCommonData::ApplyFinishedEventsData(const std::vector<MapSimpleEventMetaData>& finished) {
     std::vector<MapSimpleEventMetaData> copies;
     copies.reserve(finished.size());

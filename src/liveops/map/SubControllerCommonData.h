@@ -36,6 +36,9 @@ public:
     /// Reads both records and stamps "1.6.0". Gives whether the type's cached configuration must go: the stored
     /// data is older than "1.5.0", a first run's "1.0.0" included, or is no version at all.
     bool Initialize();
+    /// Moves every pre-removed event to the finished list and gives their packages. Both records are written at
+    /// every start, with nothing to move too, so that a first run leaves both files behind.
+    std::vector<events::MasterConfigEventPackage> TerminateEvents();
 
     /// The finished metadata as they are, for another device.
     std::vector<MapSimpleEventMetaData> GetFinishedEventsData() { return FinishedEvents(); }

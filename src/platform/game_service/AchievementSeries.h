@@ -29,9 +29,9 @@ inline const AchievementSeries kEventRewards{"event_rewards", {1, 5, 10, 25, 50}
 inline const AchievementSeries kLoginDays{"login_days", {3, 7, 14, 30, 90, 180, 365}};
 inline const AchievementSeries kPlayMinutes{"play_minutes", {60, 180, 300, 600, 1200}};
 /// Every goal must be reachable on the game's 500 levels.
-inline const AchievementSeries kLevels{"levels", {10, 25, 50, 100, 250, 500}};
+inline const AchievementSeries kLevels{"levels", {10, 25, 50, 100, 150, 250, 500}};
 /// A step is `kArrowsPerStep` released arrows; the game's levels hold some 38,000.
-inline const AchievementSeries kArrows{"arrows", {2, 10, 20, 100, 200, 500}};
+inline const AchievementSeries kArrows{"arrows", {2, 10, 20, 50, 100, 200, 500}};
 inline constexpr uint8_t kArrowsPerStep = 50;
 
 }  // namespace achievement_series

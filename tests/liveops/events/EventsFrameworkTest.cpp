@@ -50,7 +50,7 @@ public:
     IEventTypeProviderUi* ProviderUi() override { return nullptr; }
     IEventTypeProviderLevels* ProviderLevels() override { return nullptr; }
     IEventTypeProviderEventsStates* ProviderEventsStates() override { return &_states; }
-    std::vector<uint32_t> GetCachedEvents() const override { return {}; }
+    std::vector<uint32_t> GetCachedEvents() const override { return cached; }
 
     void SetEvents(const std::vector<MasterConfigEvent>* events) override {
         ++deliveries;
@@ -69,6 +69,8 @@ public:
     std::vector<PackageCallbackReason> results;
     std::vector<MasterConfigEvent> received;
     int deliveries = 0;
+    /// The ids the type holds, for the configuration request.
+    std::vector<uint32_t> cached;
 
 private:
     void OnDownloaded(PackageCallbackReason reason) { results.push_back(reason); }
@@ -210,14 +212,19 @@ TEST_F(EventsFrameworkTest, ADamagedCachedConfigurationIsAskedForWithoutTag) {
     EXPECT_FALSE(again.received.empty());
 }
 
-TEST_F(EventsFrameworkTest, EachStartedSessionAsksAgain) {
+TEST_F(EventsFrameworkTest, EachStartedSessionAsksAgainNamingTheEventsEveryTypeHolds) {
     TestEventType type(101, "test", "1.0.0");
-    Start({&type});
+    TestEventType other(107, "other", "1.0.0");
+    Start({&type, &other});
     ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
     Server().ForgetRequests();
+    type.cached = {5, 7};
+    other.cached = {9};
     Service<platform::IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
     ASSERT_TRUE(RunUntil([&] { return type.deliveries > 1; }));
-    EXPECT_THAT(ConfigRequests(), SizeIs(1));
+    const auto requests = ConfigRequests();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0].headers.Get("X-Quil-Cached"), "5,7,9");
 }
 
 TEST_F(EventsFrameworkTest, ARefusalByTheServerIsReportedAndTheEventsStay) {

@@ -76,8 +76,7 @@ TEST(MapSimplePackagesTest, TheLevelsPackageReportsWhyABalanceIsRefused) {
 
     const Read garbage = ReadBalance(ToBytes("not a container"));
     EXPECT_EQ(garbage.balance, nullptr);
-    ASSERT_THAT(garbage.exceptions, testing::SizeIs(1));
-    EXPECT_THAT(garbage.exceptions[0], testing::StartsWith("cant deserialize. path: map_simple_balance_2"));
+    EXPECT_THAT(garbage.exceptions, ElementsAre("cant deserialize. path: map_simple_balance_2"));
     EXPECT_THAT(garbage.invalid, IsEmpty());
 
     const Read wrong = ReadBalance(storage::SerializeContainer(Balance({5, 5, 6}, {5, 11, 16})));

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "liveops/map/MapSimpleFixture.h"
 
@@ -51,6 +52,8 @@ TEST_F(MapSimpleProgressTest, WinsMoveAlongTheStagesAndGrantTheirRewardsAndMedal
     const auto stages = Sent("lo_stage_finish");
     ASSERT_THAT(stages, SizeIs(1));
     EXPECT_EQ(stages[0].Param("stage"), "0");
+    EXPECT_EQ(stages[0].Param("time_1s"), "30");
+    EXPECT_FALSE(stages[0].Params().contains("level_num")) << "the map's stage report names no level";
     // The screen animates the step from the stage's last level.
     const MapSimpleEventProgressController::Position before = progress.PositionBeforeStep();
     EXPECT_EQ(before.stage, 0u);

@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleEventScreenOpener.h"
 #include "liveops/map/MapSimpleFixture.h"
 
@@ -26,6 +31,14 @@ protected:
     void PassFinish(const MapSimpleEvent& event) {
         Clock::SetManual(core::FromUnixTimestamp(event.FinishDate() + 60));
         RunFrames(3);
+    }
+
+    /// The ids that the type tells the framework have finished, from now on.
+    std::shared_ptr<std::vector<uint32_t>> WatchFinished() {
+        auto finished = std::make_shared<std::vector<uint32_t>>();
+        _type->Processor().EventFinished.Subscribe(
+            _type.get(), [finished](uint32_t, uint32_t eventId, uint32_t) { finished->push_back(eventId); });
+        return finished;
     }
 };
 
@@ -55,10 +68,54 @@ TEST_F(MapSimpleStateTest, ANewEventGoesActiveWithItsBannerAndOpensItsScreensWit
     EXPECT_THAT(Sent("lo_start"), SizeIs(1));
 }
 
+TEST_F(MapSimpleStateTest, AnEntryWithoutAwardsOrOneOfItsFourPackagesIsSkippedAndEachLackReported) {
+    struct Case {
+        const char* name;
+        std::function<void(events::MasterConfigEvent&)> spoil;
+        std::vector<std::string> reports;
+    };
+    const auto drop = [](std::vector<events::EventPackageType> types) {
+        return [types](events::MasterConfigEvent& config) {
+            for (const events::EventPackageType type : types)
+                std::erase_if(config.packages, [type](const auto& p) { return p.packageType == type; });
+        };
+    };
+    const uint32_t id = kEventId;
+    for (const Case& test : {
+             Case{"no awards", [](auto& config) { config.awards.clear(); }, {"awards|awards are null. ev id: 8001"}},
+             Case{"no packages",
+                  [](auto& config) { config.packages.clear(); },
+                  {"packages|packages are null. ev id: 8001"}},
+             Case{"no banner and no levels",
+                  drop({events::EventPackageType::Banner, events::EventPackageType::Levels}),
+                  {"packages|Banner package null. ev id: 8001", "packages|Levels package null. ev id: 8001"}},
+         }) {
+        SCOPED_TRACE(test.name);
+        StartType();
+        const size_t before = Events("game_handled_exception").size();
+        events::MasterConfigEvent config = Config(id);
+        test.spoil(config);
+        Deliver({config});
+
+        EXPECT_EQ(Event(id), nullptr);
+        std::vector<std::string> reports;
+        const auto sent = Events("game_handled_exception");
+        for (size_t i = before; i < sent.size(); ++i) {
+            EXPECT_EQ(sent[i].Param("module"), "map");
+            EXPECT_EQ(sent[i].Param("version"), "1.6.0");
+            EXPECT_EQ(sent[i].Param("source"), "config");
+            EXPECT_EQ(sent[i].Param("reason"), "invalid_value");
+            reports.push_back(sent[i].Param("object") + "|" + sent[i].Param("message"));
+        }
+        EXPECT_EQ(reports, test.reports);
+    }
+}
+
 TEST_F(MapSimpleStateTest, ACompletedMapIsFinishedAtOnceAndShowsItsWinOnce) {
     MapSimpleEvent& event = Launch(Balance({1, 2}));
     event.OnBannerShown("");
     const int requests = _ui->popupRequests;
+    const auto finished = WatchFinished();
     Win(event, 3);
 
     ASSERT_NE(Event(), nullptr);
@@ -77,10 +134,12 @@ TEST_F(MapSimpleStateTest, ACompletedMapIsFinishedAtOnceAndShowsItsWinOnce) {
     EXPECT_THAT(_ui->opened, ElementsAre("win:g_startscreen"));
     _ui->CloseTop();
     EXPECT_THAT(_banner->hidden, Contains(kEventId));
+    EXPECT_THAT(*finished, IsEmpty()) << "finished only once the player saw it end";
     Event()->OnBannerHide();
     EXPECT_EQ(Event(), nullptr);
     EXPECT_TRUE(_type->CommonData().IsInFinished(kEventId));
     EXPECT_EQ(_ui->terminatedWidgets, 1);
+    EXPECT_THAT(*finished, ElementsAre(kEventId));
 }
 
 TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
@@ -95,6 +154,7 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
         const uint32_t id = kEventId + (test.seen ? 1 : 2);
         MapSimpleEvent& event = Launch(Balance({3}), Config(id));
         if (test.seen) event.OnBannerShown("");
+        const auto finished = WatchFinished();
         PassFinish(event);
 
         EXPECT_EQ(Sent("lo_finish", id).at(0).Param("reason"), "time");
@@ -108,6 +168,7 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
             EXPECT_EQ(Event(id), nullptr) << "an event never seen ends without a popup";
             EXPECT_THAT(_ui->opened, IsEmpty());
         }
+        EXPECT_THAT(*finished, IsEmpty()) << "no banner went: nothing tells of a finish";
     }
 }
 
@@ -155,6 +216,13 @@ TEST_F(MapSimpleStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
     EXPECT_EQ(Event()->GeneralState(), MapSimpleGeneralState::Active);
     EXPECT_EQ(Event()->Progress().Current().global, 2u);
     EXPECT_THAT(States(), ElementsAre("new", "wait", "wait", "active", "active")) << "no second new";
+}
+
+TEST_F(MapSimpleStateTest, AFirstStartWritesBothModuleRecordsAtOnce) {
+    // Started in the set-up on empty storage, with no event and no session stop since.
+    const std::vector<std::string> files = veltrix::test::StorageFixture::FileNames(ModuleFolder());
+    EXPECT_THAT(files, Contains(MatchesRegex("common_data_back[0-9][0-9]")));
+    EXPECT_THAT(files, Contains(MatchesRegex("finish_data_back[0-9][0-9]")));
 }
 
 TEST_F(MapSimpleStateTest, ASessionStopToldOffTheMainThreadIsSavedOnIt) {
@@ -244,6 +312,84 @@ TEST_F(MapSimpleStateTest, StateCrossesToAnotherDeviceAndFinishedEventsComeBackW
     EXPECT_TRUE(fully);
     Deliver({Config(), config});
     EXPECT_EQ(Event(42), nullptr) << "an event finished on another device does not run here";
+}
+
+TEST_F(MapSimpleStateTest, TheSyncAndMigrationReportsCarryTheirFields) {
+    using State = MapSimpleGeneralState;
+    const size_t earlier = Events().size();
+    MapSimpleAnalytics::OnEventMigration(7, State::Active, "lvl_3", 12, 2, 1);
+    MapSimpleAnalytics::OnFinishedEventMigration(8);
+    const MapSimpleAnalytics::SyncPosition before{
+        .state = State::Idle, .segment = 0, .stage = 0, .levelNum = 3, .levelProgress = 0.25f};
+    MapSimpleAnalytics::OnSyncCurrent(
+        9, {.state = State::Active, .segment = 1, .stage = 2, .levelNum = 12, .levelProgress = 0.5f}, before);
+    MapSimpleEventMetaData finished;
+    finished.eventId = 10;
+    finished.generalState = State::Finished;
+    finished.finishReason = MapSimpleFinishReason::Complete;
+    finished.segment = 2;
+    MapSimpleAnalytics::OnSyncFinished(finished, before);
+    MapSimpleAnalytics::HandleSyncException(std::runtime_error("bad blob"), true, events::ExceptionReason::parse_error);
+    MapSimpleAnalytics::HandleSyncException(std::runtime_error("no room"), false,
+                                            events::ExceptionReason::invalid_value);
+    MapSimpleAnalytics::MigrationException("MapSimpleCommonData", "old file", events::ExceptionReason::read_exception);
+
+    const std::string message = "Before sync: state:Idle, segment_id:0, stage:0, level_num:3, level_progress:0.25";
+    const std::vector<std::map<std::string, std::string>> expected = {
+        {{"uid", "7"},
+         {"lo_type", "map"},
+         {"state", "Active"},
+         {"module_ver", "1.6.0"},
+         {"level_num", "12"},
+         {"stage", "2"},
+         {"level_id", "lvl_3"},
+         {"segment_id", "1"}},
+        {{"uid", "8"}, {"lo_type", "map"}, {"state", "Finished"}, {"module_ver", "1.6.0"}},
+        {{"uid", "9"},
+         {"lo_type", "map"},
+         {"state", "Active"},
+         {"module_ver", "1.6.0"},
+         {"level_num", "12"},
+         {"level_progress", "0.5"},
+         {"stage", "2"},
+         {"segment_id", "1"},
+         {"message", message}},
+        {{"uid", "10"},
+         {"lo_type", "map"},
+         {"state", "Finished"},
+         {"module_ver", "1.6.0"},
+         {"reason", "Complete"},
+         {"segment_id", "2"},
+         {"message", message}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "sync.getdata"},
+         {"reason", "parse_error"},
+         {"message", "bad blob"}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "sync.setData"},
+         {"reason", "invalid_value"},
+         {"message", "no room"}},
+        {{"module", "map"},
+         {"version", "1.6.0"},
+         {"source", "migration"},
+         {"reason", "read_exception"},
+         {"object", "MapSimpleCommonData"},
+         {"message", "old file"}},
+    };
+    std::vector<std::map<std::string, std::string>> sent;
+    std::vector<std::string> names;
+    const auto events = Events();
+    for (size_t i = earlier; i < events.size(); ++i) {
+        names.push_back(events[i].name);
+        std::map<std::string, std::string>& params = sent.emplace_back();
+        const auto json = events[i].Params();
+        for (const auto& [key, value] : json.items()) params[key] = events[i].Param(key);
+    }
+    EXPECT_THAT(names, ElementsAre("lo_migrated", "lo_migrated", "lo_synced", "lo_synced", "game_handled_exception",
+                                   "game_handled_exception", "game_handled_exception"));
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(MapSimpleStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {

@@ -138,12 +138,14 @@ private:
 
 /// The balance in the bytes of a Levels package's resource `name`, or none with its report: `invalid` when there are
 /// no bytes ("balance bytes are null. path: {name}") or `check` refuses them ("path: {name}. error: {its text}"),
-/// `exception` when they do not decode ("cant deserialize. path: {name} e: {the decoder's text}").
+/// `exception` when they do not decode ("cant deserialize. path: {name}", then " e: {the decoder's text}" where the
+/// type's report carries it).
 template <class Serializer, class Balance>
 std::shared_ptr<const Balance> ReadCheckedBalance(const std::optional<Bytes>& bytes, const std::string& name,
                                                   const std::function<bool(const Balance&, std::string&)>& check,
                                                   const std::function<void(std::string_view)>& invalid,
-                                                  const std::function<void(std::string_view)>& exception) {
+                                                  const std::function<void(std::string_view)>& exception,
+                                                  bool withDecoderText = true) {
     if (!bytes) {
         invalid("balance bytes are null. path: " + name);
         return nullptr;
@@ -151,7 +153,9 @@ std::shared_ptr<const Balance> ReadCheckedBalance(const std::optional<Bytes>& by
     std::string decodeError;
     std::optional<Balance> balance = Serializer::template TryDeserialize<Balance>(*bytes, &decodeError);
     if (!balance) {
-        exception(fmt::format("cant deserialize. path: {} e: {}", name, decodeError));
+        std::string message = "cant deserialize. path: " + name;
+        if (withDecoderText) message += " e: " + decodeError;
+        exception(message);
         return nullptr;
     }
     std::string error;

@@ -85,6 +85,7 @@ public:
         MetaData().SetFlag(CommonEventFlags::BannerDisappearShown);
         SaveCommon();
         SaveFinished();
+        OnBannerGone();
         TerminateInternal();
     }
 
@@ -133,6 +134,8 @@ protected:
     virtual void OnSeenFinish() = 0;
     /// The type's steps of a termination, run once.
     virtual void OnTerminate() = 0;
+    /// The banner went for good, before the termination that follows.
+    virtual void OnBannerGone() {}
 
     void InvokeStateChanged() { _onStateChanged(); }
     bool IsOpenFinishPopup() const { return _isOpenFinishPopup; }

@@ -113,7 +113,7 @@ protected:
         auto* ui = _controller.Ui();
         if (ui && this->IsOpenFinishPopup()) ui->CloseFinishPopup();
         CloseOwnPopups();
-        _controller.Processor().InvokeFinished(_ev.EventId(), MetaData().segment);
+        if (FinishesOnTermination()) InvokeFinished();
         if (this->IsOpen()) {
             this->SetOpenState(false);
             if (ui) {
@@ -124,7 +124,14 @@ protected:
         AfterTerminated();
     }
 
+    void OnBannerGone() override {
+        if (!FinishesOnTermination()) InvokeFinished();
+    }
+
     // The type's steps, where it has any.
+    /// Whether every termination tells that the event finished; otherwise only the banner's going does, so an
+    /// event that ends unseen or long after its finish counts for nothing.
+    virtual bool FinishesOnTermination() const { return true; }
     /// A seen finish is about to offer the finish popup, with the UI bound.
     virtual void CloseBeforeFinishPopup() {}
     /// Inside the termination, once the event told its listeners.
@@ -136,6 +143,9 @@ protected:
 
     Controller& _controller;
     Event& _ev;
+
+private:
+    void InvokeFinished() { _controller.Processor().InvokeFinished(_ev.EventId(), MetaData().segment); }
 };
 
 }  // namespace veltrix::events

@@ -39,13 +39,13 @@ bool IsValidFourPackagesConfig(const MasterConfigEvent* event, const EventTypeId
     const auto fail = [&](std::string_view subject, const std::string& message) {
         EventTypeAnalytics::HandledException(type, "config", ExceptionReason::invalid_value, subject, message);
     };
-    // Absent and empty lists read alike from the wire, so the "null" reports stand for both.
+    // The wire gives an empty list back as an absent one, so both are reported as absent.
     if (event->awards.empty()) {
-        fail("awards", fmt::format("awards are empty. ev id: {}", id));
+        fail("awards", fmt::format("awards are null. ev id: {}", id));
         return false;
     }
     if (event->packages.empty()) {
-        fail("packages", fmt::format("packages are empty. ev id: {}", id));
+        fail("packages", fmt::format("packages are null. ev id: {}", id));
         return false;
     }
     bool valid = true;

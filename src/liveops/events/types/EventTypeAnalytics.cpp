@@ -73,12 +73,14 @@ void EventTypeAnalytics::Finish(const AnalyticsEventMeta& meta, std::string_view
 }
 
 void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage,
-                                     uint32_t levelNum, uint32_t seconds, const Params& extras) {
+                                     std::optional<uint32_t> levelNum, uint32_t seconds, const Params& extras) {
     Params params{{"uid", meta.eventId}, {"lo_type", meta.eventTypeName},
                   {"time_1s", seconds},  {"segment_id", segment},
                   {"stage", stage},      {"module_ver", meta.moduleVersion}};
     Merge(params, extras);
-    Send("lo_stage_finish", std::move(params), {{"level_num", levelNum}});
+    Params levels;
+    if (levelNum) levels.emplace_back("level_num", *levelNum);
+    Send("lo_stage_finish", std::move(params), levels);
 }
 
 void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,9 +34,9 @@ public:
     /// "lo_finish".
     static void Finish(const AnalyticsEventMeta& meta, std::string_view reason, uint32_t stage, uint32_t segment,
                        const Params& extras);
-    /// "lo_stage_finish".
-    static void StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage, uint32_t levelNum,
-                            uint32_t seconds, const Params& extras);
+    /// "lo_stage_finish"; "level_num" only where the type reports one.
+    static void StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage,
+                            std::optional<uint32_t> levelNum, uint32_t seconds, const Params& extras);
     /// "lo_level_start", "lo_level_finish" or "lo_level_lose". The finish and lose always carry the time and the
     /// boosters, the empty text when there were none.
     static void Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,

@@ -1,5 +1,6 @@
 #include "liveops/map/common/MapCommonUi.h"
 
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 
 namespace veltrix::map {
@@ -44,6 +45,19 @@ void MapEventScreenTopCover::Bind(Node* coverRt, ui::SafeAreaContent* safeArea, 
 void MapEventScreenTopCover::ConfigureCoverSize() {
     const float inset = _safeArea ? _safeArea->TopSafeAreaSize() : 0;
     _coverRt->SetHeight(_constSize + inset);
+}
+
+// Banner in a host
+
+void MapEventBannerBase::Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId, uint32_t typeId) {
+    Node* rt = GetNode();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({0, 0});
+    EventBannerBase::Configure(holder, eventId);
+    for (auto* text : rt->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+        text->Initialize(typeId, eventId);
+    }
 }
 
 // Multi-graphic button

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Curve.h"
 #include "engine/ui/graphics/Graphic.h"
+#include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/events_ui/common/CommonEventScreenFader.h"
 #include "liveops/map/common/MapLayout.h"
 #include "ui/kit/buttons/MultiGraphicsButton.h"
@@ -40,6 +41,20 @@ private:
     Ref<Node> _coverRt;
     Ref<ui::SafeAreaContent> _safeArea;
     float _constSize = 44;
+};
+
+/// A map banner in a host of its own: it fills the host's slot and its texts follow its event.
+class MapEventBannerBase : public events_ui::EventBannerBase {
+public:
+    explicit MapEventBannerBase(std::string bannerType) : _bannerType(std::move(bannerType)) {}
+
+    using EventBannerBase::Configure;
+    const std::string& BannerType() const { return _bannerType; }
+    /// Stretches the banner over the holder's slot, then binds its texts to (type, event).
+    void Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId, uint32_t typeId);
+
+private:
+    std::string _bannerType;
 };
 
 /// A button graphic that tints the longer lists of graphics a map button carries.

@@ -89,7 +89,7 @@ std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::Valid
         [](const MapSimpleEventBalanceData& balance, std::string& error) {
             return MapSimpleEventBalanceDataExt::IsValid(&balance, error);
         },
-        invalid, exception);
+        invalid, exception, false);
 }
 
 std::shared_ptr<const MapSimpleEventBalanceData> MapSimpleValidatorLevels::TryReadAndValidateBalances(

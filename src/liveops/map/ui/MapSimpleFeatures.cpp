@@ -119,21 +119,28 @@ std::vector<EventNotificationData> MapSimpleFeatureNotifications::Plan(DateTime 
 
 // The win screen's promo card.
 
+std::shared_ptr<widgets::QuilPromoWidgetContentData> MapSimpleFeatureWidgetsDataProvider::PromoCard(
+    widgets::QuilWidgetId id, const SubControllerUi::PromoWidgetLook& look) {
+    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(id, kPromoContentHeight, true);
+    promo->titleColor = look.data->titleColor;
+    promo->textColor = look.data->textColor;
+    promo->sprite = look.sprite;
+    promo->background = look.background;
+    promo->FitSpriteBesideTexts();
+    return promo;
+}
+
 std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::GetPromoWidgetDataPair(
     MapSimpleEvent& event) const {
     const SubControllerUi* ui = Ui(_controller);
     const auto look = ui ? ui->GetPromoWidgetScriptable(event) : std::nullopt;
     if (!look) return std::nullopt;
     const core::QuilId& id = event.WidgetId();
-    auto promo = std::make_shared<widgets::QuilPromoWidgetContentData>(
-        widgets::QuilWidgetId{id.systemId, id.subsystemId, id.itemId}, kPromoContentHeight, true);
+    const std::shared_ptr<widgets::QuilPromoWidgetContentData> promo =
+        PromoCard({id.systemId, id.subsystemId, id.itemId}, *look);
     const uint32_t eventId = event.EventId();
     promo->title = ui->Text(eventId, Constants::Localization::Keys::Title);
     promo->text = ui->Text(eventId, Constants::Localization::Keys::PromoWidgetText);
-    promo->titleColor = look->data->titleColor;
-    promo->textColor = look->data->textColor;
-    promo->sprite = look->sprite;
-    promo->background = look->background;
 
     auto timer = std::make_shared<widgets::QuilWidgetTimerData>(
         widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.FinishDate())});

@@ -12,7 +12,9 @@
 #include "liveops/events/EventLinks.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/types/EventNotificationPlanner.h"
+#include "liveops/map/ui/SubControllerUi.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 
 // The features that the map type offers the framework: the deep link "map", the running events' reminders and the
 // win screen's promo card.
@@ -59,6 +61,9 @@ public:
     explicit MapSimpleFeatureWidgetsDataProvider(MapSimpleController& controller) : _controller(controller) {}
 
     std::optional<widgets::QuilWidgetDataPair> GetPromoWidgetDataPair(MapSimpleEvent& event) const;
+    /// The card's look without its texts: the package's colours and pictures.
+    static std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoCard(widgets::QuilWidgetId id,
+                                                                          const SubControllerUi::PromoWidgetLook& look);
     void OnWidgetShow(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data, int32_t type) const;
     void OnClickWidget(uint32_t eventId, const widgets::QuilAbstractWidgetControllerData& data, int32_t type) const;
 

@@ -38,9 +38,6 @@ std::string Translate(std::string_view key, uint32_t eventId) {
     return PreparationEventText(key, eventId, false);
 }
 
-/// The promo card keeps its icon in a square left of its texts, whatever size the package drew it at.
-constexpr float kPromoIconSide = 56;
-
 /// The promo card as the package draws it: icon, backdrop and text colours. Null without an icon.
 std::shared_ptr<widgets::QuilPromoWidgetContentData> PromoLook(EventPreparationController& controller,
                                                                PreparationEvent& event) {
@@ -66,11 +63,7 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> PreparationEventFeatureWidg
     if (!promo->sprite) return nullptr;
     promo->titleColor = look.TitleColor;
     promo->textColor = look.TextColor;
-    const Vec2 drawn = promo->sprite->Size();
-    if (drawn.x > 0 && drawn.y > 0) {
-        promo->overrideSpriteSize = true;
-        promo->customSpriteSize = drawn * (kPromoIconSide / std::max(drawn.x, drawn.y));
-    }
+    promo->FitSpriteBesideTexts();
     return promo;
 }
 

@@ -72,6 +72,8 @@ public:
     Node* Card() const { return _card; }
     /// For a content that draws a background of its own.
     void HideBacking() { _backing->SetActive(false); }
+    /// The backing of header and content, for a content that brings it back.
+    Node* Backing() const { return _backing; }
 
 protected:
     /// For the `Template` of a derived widget.

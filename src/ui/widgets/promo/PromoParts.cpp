@@ -17,6 +17,13 @@ float HeightIn(const Label& label, float contentWidth) {
 
 }  // namespace
 
+void QuilPromoWidgetContentData::FitSpriteBesideTexts() {
+    const Vec2 drawn = sprite ? sprite->Size() : Vec2(0);
+    if (drawn.x <= 0 || drawn.y <= 0) return;
+    overrideSpriteSize = true;
+    customSpriteSize = drawn * (PromoPicture::kFittedSide / std::max(drawn.x, drawn.y));
+}
+
 ui::Element PromoPicture::Compose() {
     ui::Element picture = ui::Picture().Anchor({0, 0}).Pivot({0.5f, 0.5f}).Offset(42, 35).Size(0).Into(image);
     return ui::Panel({.radius = Widget::kCornerRadius}, picture).Name("Picture").Masks().Into(background);

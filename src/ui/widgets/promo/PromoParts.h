@@ -22,6 +22,9 @@ struct ContentLayoutSettings {
 
 /// The background, which reaches up behind the widget's header, and the image beside the texts.
 struct PromoPicture {
+    /// The side of the square left of the texts that a fitted sprite fills.
+    static constexpr float kFittedSide = 56;
+
     ui::Element Compose();
     void Show(const QuilPromoWidgetContentData& data, float headerHeight) const;
 

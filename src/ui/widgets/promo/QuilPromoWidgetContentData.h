@@ -52,6 +52,9 @@ struct QuilPromoWidgetContentData : QuilBaseWidgetContentData {
 
     Texts GetTexts() const { return getContentTexts.Or({title, text}); }
     ColorPair GetTextColors() const { return getContentTextColors.Or({titleColor, textColor}); }
+    /// Shows the sprite in the square beside the texts, whatever size its package drew it at: at its own size a
+    /// large picture runs under the title and the timer.
+    void FitSpriteBesideTexts();
 
     SpritePtr sprite;
     /// Without one the card is translucent.

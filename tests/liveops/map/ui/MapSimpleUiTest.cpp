@@ -3,10 +3,13 @@
 #include "../MapSimpleFixture.h"
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/map/common/MapDefaultLook.h"
+#include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleFeatures.h"
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
@@ -14,6 +17,7 @@
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
+#include "ui/widgets/promo/QuilPromoWidgetContent.h"
 
 namespace veltrix::map::test {
 namespace {
@@ -255,6 +259,130 @@ TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnc
     EXPECT_FALSE(banner->ConfiguratorButton()->IsBackgroundShown()) << "done has none";
     EXPECT_FALSE(banner->IsButtonInteractable());
     EXPECT_FALSE(banner->Countdown()->IsLabelShown());
+}
+
+// The carousel mirrors its window for Arabic: the button's label must turn back, or its letters read backwards.
+TEST_F(MapSimpleScreenTest, TheBannerButtonReadsRightInAMirroredArabicWindow) {
+    Launch(Balance({1, 1}));
+    _strings->SetLanguage("ar");
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    slot->SetLocalScale({-1, 1});
+    auto* banner = ui::Build<MapSimpleEventUiBannerView>(slot, MapSimpleEventUiBannerView::Template());
+    ASSERT_NE(banner, nullptr);
+    banner->ConfiguratorButton()->ShowLabel("العب");
+    RunFrames(2);
+    const auto labels = banner->ConfiguratorButton()->GetNode()->GetComponentsInChildren<engine::Label>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_TRUE(labels.front()->Style().rightToLeft);
+}
+
+/// A host's slot that tells how its banner came and went.
+class RecordingHolder final : public events_ui::IEventBannerHolder {
+public:
+    explicit RecordingHolder(Node* slot) : _slot(slot) {}
+    Node* ContentParent() const override { return _slot; }
+    bool IsFocus() const override { return true; }
+    void DoAnimationShow(bool isFirstShow, Action done) override {
+        shows.push_back(isFirstShow);
+        if (done) done();
+    }
+    void DoAnimationHide(Action done) override {
+        ++hides;
+        if (done) done();
+    }
+    void DoDestroy() override {}
+
+    std::vector<bool> shows;
+    int hides = 0;
+
+private:
+    Node* _slot;
+};
+
+TEST_F(MapSimpleScreenTest, AHostedBannerAnimatesOnlyItsFirstShowAndATerminatedEventsGoesWithoutItsAnimation) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    auto* banner = ui::Build<MapSimpleEventBanner>(slot, MapSimpleEventBanner::Template());
+    ASSERT_NE(banner, nullptr);
+    RecordingHolder holder(slot);
+    banner->Configure(holder, event.EventId());
+    banner->Subscribe();
+    banner->Show();
+    RunFrames(2);
+    EXPECT_EQ(banner->GetNode()->WorldRect().width, 164) << "it fills its slot";
+    EXPECT_TRUE(banner->IsButtonInteractable());
+    EXPECT_TRUE(banner->ConfiguratorButton()->IsBackgroundShown()) << "play has its pill";
+    EXPECT_TRUE(banner->Countdown()->IsLabelShown());
+    EXPECT_TRUE(event.MetaData().HasFlag(MapSimpleEventFlags::BannerShown));
+
+    banner->Show();
+    EXPECT_THAT(holder.shows, ElementsAre(true, false)) << "shown before: no animation";
+
+    Win(event, 2);
+    RunFrames(2);
+    EXPECT_FALSE(banner->ConfiguratorButton()->IsBackgroundShown()) << "done has none";
+    EXPECT_FALSE(banner->IsButtonInteractable());
+    EXPECT_FALSE(banner->Countdown()->IsLabelShown());
+
+    int hidden = 0;
+    const Action onHidden(engine::Owner::Forever(), [&] { ++hidden; });
+    event.MetaData().SetFlag(MapSimpleEventFlags::Terminated);
+    banner->Hide(onHidden);
+    EXPECT_EQ(holder.hides, 0) << "a terminated event's banner goes at once";
+    EXPECT_EQ(hidden, 1);
+    event.MetaData().ClearFlag(MapSimpleEventFlags::Terminated);
+    // The banner's going ends the event: nothing of it is read after this.
+    banner->Hide(onHidden);
+    EXPECT_EQ(holder.hides, 1);
+    EXPECT_EQ(hidden, 2);
+}
+
+// A package draws its promo picture large; on the card it keeps to the square beside the texts, under the timer.
+TEST_F(MapSimpleScreenTest, ThePromoCardsPictureStaysClearOfItsTitleAndTimer) {
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    const SubControllerUi::PromoWidgetLook look{
+        std::make_shared<MapSimpleEventPromoWidgetScriptable>(),
+        engine::Sprites::FromSvg(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="220" height="220"><rect width="220" height="220"/></svg>)",
+            {.name = "big_promo"}),
+        nullptr};
+    const core::QuilId& id = event.WidgetId();
+    const auto promo = MapSimpleFeatureWidgetsDataProvider::PromoCard({id.systemId, id.subsystemId, id.itemId}, look);
+    promo->title = "Meadow map";
+    promo->text = "Walk the road to its end";
+    const auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+        promo->id, widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<widgets::QuilPromoWidgetContent>(), promo},
+        std::make_shared<widgets::QuilWidgetTimerData>(
+            widgets::QuilWidgetTimerData{.endDate = DateTime::Now() + TimeSpan::FromDays(2)}),
+        std::make_shared<widgets::QuilWidgetButtonData>(widgets::QuilWidgetButtonData{"Go"}));
+    auto* widget = ui::Build<widgets::QuilBaseWidgetController>(
+        _windows->GetNode(), widgets::QuilBaseWidgetController::Template().Width(350));
+    ASSERT_NE(widget, nullptr);
+    widget->Initialize(data);
+    widget->Subscribe();
+    widget->Hide();
+    widget->Show();
+    RunFrames(3);
+
+    const auto images = widget->GetNode()->GetComponentsInChildren<engine::Image>();
+    const auto picture = std::ranges::find(images, look.sprite, &engine::Image::GetSprite);
+    ASSERT_NE(picture, images.end());
+    const auto* content = widget->GetNode()->GetComponentInChildren<widgets::QuilPromoWidgetContent>();
+    ASSERT_NE(content, nullptr);
+    const Rect shown = (*picture)->GetNode()->WorldRect();
+    const Rect card = content->GetNode()->WorldRect();
+    Rect title{};
+    for (const auto* label : widget->GetNode()->GetComponentsInChildren<engine::Label>()) {
+        if (label->Text() == "Meadow map") title = label->GetNode()->WorldRect();
+    }
+    ASSERT_GT(title.width, 0);
+    // World points count up from the bottom: the timer's header lies above the card's top.
+    EXPECT_LE(shown.y + shown.height, card.y + card.height) << "under the timer";
+    EXPECT_LE(shown.x + shown.width, title.x) << "left of the title";
+    EXPECT_GE(shown.y, card.y) << "inside the card";
+    EXPECT_NEAR(std::max(shown.width, shown.height), 56, 0.5f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/layout/Layout.h"
+#include "liveops/events/gradual/IGradualController.h"
 #include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
@@ -23,6 +25,10 @@
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/framework/windows/settings/UiSceneSettings.h"
+#include "ui/kit/builders/Art.h"
+#include "ui/widgets/framework/QuilBaseWidgetController.h"
+#include "ui/widgets/header/QuilWidgetButton.h"
+#include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -453,6 +459,93 @@ TEST_F(PostcardScreenTest, WidgetShowsTheStageOfTheEventTheSolvedLevelsAndAThird
     EXPECT_EQ(content->Progress()->Title(), "2/5");
     EXPECT_EQ(content->Progress()->Text(), "3/9");
     EXPECT_NEAR(content->Progress()->FillShare(), 1.0f / 3, 0.01f);
+}
+
+/// A gradual launch whose one condition the player has just reached.
+struct PassedGradual final : Object, events::IGradualController, events::IGradualPersonalController {
+    bool IsControllerActive() const override { return true; }
+    bool TryGetGradualPersonalController(uint32_t, uint32_t, events::IGradualPersonalController*& personal) override {
+        personal = this;
+        return true;
+    }
+    bool IsBannerShowConditionReached() const override { return true; }
+    bool IsEventUnlockConditionsReached() const override { return true; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override {
+        return {{.conditionId = 3, .currentValue = 10, .targetValue = 10}};
+    }
+};
+
+TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHoldsItsBar) {
+    PostcardEvent& event = Launch(Balance({9, 9}, true));
+    // The event keeps it until the type is torn down, after the test's own locals.
+    static PassedGradual gradual;
+    event.ReplaceGradualLaunch(gradual);
+    event.MetaData().ClearFlag(PostcardEventFlags::GradualAnimationShown);
+    event.MetaData().SetFlag(PostcardEventFlags::GradualConditionsPassed);
+    ASSERT_EQ(event.Progress().GetWidgetState(), PostcardWinScreenWidgetState::Unlocking);
+
+    // The package's card has its picture at the start, which the bar stands beside.
+    PostcardWinScreenWidgetSettings look;
+    look.LoadedPicture = ui::Art(kit::art::kGift).Load();
+    auto content = std::static_pointer_cast<PostcardWinScreenWidgetContentData>(
+        PostcardWinScreenWidgetContentData::Make(event, nullptr, {}));
+    content->PromoData = std::make_shared<widgets::QuilPromoWidgetContentData>(content->id, 66, true);
+    content->PromoData->sprite = look.LoadedPicture;
+    content->PromoData->lockedStateData.startSliderValue = 0.3f;
+    content->PromoData->lockedStateData.finalSliderValue = 1;
+    content->PromoData->lockedStateData.lockedTitle = "Win 10 levels";
+    content->LockedStateContent = ui::UiTemplate::Of<widgets::QuilPromoWidgetLockedStateContent>();
+    auto button = std::make_shared<widgets::QuilWidgetButtonData>();
+    button->text = "Go";
+    auto data = std::make_shared<widgets::QuilBaseWidgetData>(
+        content->id,
+        widgets::QuilWidgetContentDataPair{ui::UiTemplate::Of<PostcardWinScreenWidgetContent>(
+                                               [look] { return PostcardWinScreenWidgetContent::Template(look); }),
+                                           content},
+        nullptr, button);
+    Node* host = Node::Create("Widgets", _windows->GetNode());
+    host->SetAnchors({0.5f, 1}, {0.5f, 1});
+    host->SetPivot({0.5f, 1});
+    host->SetSize({343, 400});
+    auto* widget =
+        ui::UiTemplate::Of<PostcardBaseWidgetController>().Instantiate<widgets::QuilBaseWidgetController>(host);
+    ASSERT_NE(widget, nullptr);
+    widget->Initialize(data);
+    widget->Show();
+    RunFrames(2);
+    auto* card = dynamic_cast<PostcardWinScreenWidgetContent*>(widget->Content());
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->State(), PostcardWinScreenWidgetState::Unlocking);
+    ASSERT_TRUE(widget->HasAnimation());
+    const float lockedHeight = card->GetContentHeight();
+
+    int done = 0;
+    widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
+    RunFor(1.55);
+    EXPECT_FLOAT_EQ(card->GetContentHeight(), lockedHeight) << "the locked height holds until the layout's turn";
+    RunFor(0.5);
+    ASSERT_EQ(done, 1);
+    EXPECT_FLOAT_EQ(card->GetContentHeight(), look.Height);
+    EXPECT_TRUE(widget->Backing()->IsActiveSelf()) << "the progress look stands on the widget's backing, as ever";
+    Layout::RebuildNow(host);
+
+    const auto bounds = [](const Node* node) {
+        const std::array<Vec2, 4> corners = node->WorldCorners();
+        return std::pair{corners[0], corners[2]};
+    };
+    const auto [cardMin, cardMax] = bounds(card->GetNode());
+    for (const char* part : {"Title", "Bar"}) {
+        SCOPED_TRACE(part);
+        Node* node = card->Progress()->GetNode()->Find(part);
+        ASSERT_NE(node, nullptr);
+        const auto [min, max] = bounds(node);
+        EXPECT_GE(min.x, cardMin.x - 0.5f);
+        EXPECT_LE(max.x, cardMax.x + 0.5f);
+        EXPECT_GE(min.y, cardMin.y - 0.5f);
+        EXPECT_LE(max.y, cardMax.y + 0.5f);
+    }
+    Destroy(host);
+    RunFrames(1);
 }
 
 TEST_F(PostcardScreenTest, TheLockedBannersSliderShowsNoFillAtZero) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "driver/Driver.h"
 #include "driver/MainMenu.h"
@@ -35,10 +38,15 @@ void OpenMenuOnBanner(Driver& driver, const std::string& what) {
             if (inView()) return;
             continue;
         }
+        // A swipe across the carousel's row that starts and ends inside the screen, however narrow.
         const Rect rect = banner()->GetNode()->WorldRect();
-        Run(driver, rect.x < 0 ? "drag 100 200 330 200 0.4" : "drag 330 200 100 200 0.4");
+        const int near = int(screen * 0.25f);
+        const int far = int(screen * 0.85f);
+        Run(driver, rect.x < 0 ? fmt::format("drag {} 200 {} 200 0.4", near, far)
+                               : fmt::format("drag {} 200 {} 200 0.4", far, near));
         driver.Wait(1);
     }
+    if (!inView()) throw std::runtime_error(what + " did not come into view");
 }
 
 }  // namespace veltrix::driver

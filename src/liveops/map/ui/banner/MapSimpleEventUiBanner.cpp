@@ -14,6 +14,7 @@
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "liveops/map/ui/SubControllerUi.h"
+#include "localization/Localized.h"
 #include "localization/controller/LocalizationControllerBase.h"
 
 namespace veltrix::map {
@@ -86,11 +87,19 @@ void MapSimpleEventBannerButton::ApplyColor(std::string_view key, const std::fun
 
 void MapSimpleEventBannerButton::SetLabel(std::string_view key) {
     _updateText = [this, key = std::string(key)] {
-        SubControllerUi* ui = Ui();
-        if (_parts.text && ui) _parts.text->SetText(ui->Text(_eventId, key));
-        ConfigureButtonSize();
+        if (SubControllerUi* ui = Ui()) {
+            ShowLabel(ui->Text(_eventId, key));
+        } else {
+            ConfigureButtonSize();
+        }
     };
     _updateText();
+}
+
+void MapSimpleEventBannerButton::ShowLabel(std::string text) {
+    // As the game shows a looked-up text: in a mirrored window an Arabic label turns back to read right.
+    if (_parts.text) localization::ShowText(_parts.text, std::move(text));
+    ConfigureButtonSize();
 }
 
 void MapSimpleEventBannerButton::SetButtonPlay() {
@@ -175,7 +184,97 @@ void MapSimpleEventBannerGradient::OnDestroy() {
     _isSubscribed = false;
 }
 
-// The banner.
+// The look both forms share.
+
+ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings) {
+    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
+    const ui::TextOptions timerText{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
+    const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
+    return ui::Element("MapSimpleEventBanner")
+        .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
+                 .Name("Backdrop")
+                 .Inset()
+                 .With<ui::UIGradient>(kTop, kBottom, 0)
+                 .With<MapSimpleEventBannerGradient>(settings.ColorKeyTop, settings.ColorKeyBottom)
+                 .Into(background),
+             ui::Circle(64, Color::White().WithAlpha(0.22f))
+                 .Name("PictureRoot")
+                 .Top(8)
+                 .Add(ui::Picture(ui::Art(settings.LoadedPicture)).Size(56).IgnoreInput()),
+             ui::Text("", title)
+                 .Name("Title")
+                 .Top(76)
+                 .Left(8)
+                 .Right(8)
+                 .Height(22)
+                 .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
+                 .Into(localizedTexts),
+             ui::Text("", timerText)
+                 .Name("Timer")
+                 .Top(100)
+                 .Height(18)
+                 .With<banners::QuilBannerTimer>(8.f)
+                 .With<events_ui::CommonEventCountdown>()
+                 .Into(timer),
+             ui::Box(ui::Pill(Color::White())
+                         .Name("ButtonBackground")
+                         .Inset()
+                         .IgnoreInput()
+                         .Into(buttonBackground)
+                         .Into(targetGraphic),
+                     ui::Text("", button).Name("Label").Inset().IgnoreInput().Into(buttonLabel))
+                 .Name("Button")
+                 .Bottom(12)
+                 .Height(36)
+                 .Width(120)
+                 .Finish([this](Node& node) {
+                     configuratorButton =
+                         node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{
+                             // No content rect of its own: the pill itself takes the width.
+                             node.Parent(),
+                             &node,
+                             {},
+                             buttonBackground,
+                             buttonLabel});
+                     // As wide as the banner allows within the other events' 20-point margins, so that the banners
+                     // of the carousel match; a longer label still stops at those margins.
+                     configuratorButton->minButtonIndent = 20;
+                     configuratorButton->minButtonSize = std::numeric_limits<float>::max();
+                 }))
+        .With<MapMultiGraphicButton>()
+        .Into(multiGraphic);
+}
+
+void MapSimpleBannerLook::Configure(MapSimpleEvent* event, uint32_t eventId) {
+    MapSimpleController* controller = MapSimpleController::Instance();
+    if (controller && background) background->Configure(*controller, eventId);
+    if (timer) timer->Initialize(Constants::Common::EventTypeId, eventId, TimerKeys());
+    if (controller && event && configuratorButton) configuratorButton->Initialize(*controller, *event, multiGraphic);
+}
+
+void MapSimpleBannerLook::ConfigureTimers(const MapSimpleEvent& event) const {
+    if (!timer) return;
+    const bool over =
+        IsFinished(event.GeneralState()) || core::KTime::Now() > core::FromUnixTimestamp(event.FinishDate());
+    if (over) return timer->ManualHide();
+    timer->ConfigureTimers(event.FinishDate());
+}
+
+void MapSimpleBannerLook::SetButtonState(const MapSimpleEvent& event) const {
+    if (configuratorButton) configuratorButton->SetButtonState(event.Progress().IsComplete());
+}
+
+void MapSimpleBannerLook::Click(MapSimpleEvent& event, const std::string& bannerType) {
+    SubControllerUi* ui = Ui();
+    if (!ui || !IsActive(event.GeneralState())) return;
+    ui->Sounds().SoundClick();
+    event.Onboarding().BannerClick();
+    const Ref<MapSimpleEvent> owner(&event);
+    ui->TryOpenEventScreenFromBanner(event);
+    if (MapSimpleEvent* live = owner.Get()) MapSimpleAnalytics::OnBannerClick(*live, bannerType);
+}
+
+// The carousel's banner.
 
 ui::Element MapSimpleEventUiBannerView::Template(const MapSimpleBannerSettings& settings) {
     return ui::View<MapSimpleEventUiBannerView>(&MapSimpleEventUiBannerView::Compose, settings);
@@ -197,65 +296,7 @@ ui::Element MapSimpleEventUiBannerView::ElementOf(std::shared_ptr<const engine::
 }
 
 ui::Element MapSimpleEventUiBannerView::Compose() {
-    const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
-    const ui::TextOptions timer{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
-    const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
-    return ui::Element("MapSimpleEventBanner")
-        .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
-                 .Name("Backdrop")
-                 .Inset()
-                 .With<ui::UIGradient>(kTop, kBottom, 0)
-                 .With<MapSimpleEventBannerGradient>(_settings.ColorKeyTop, _settings.ColorKeyBottom)
-                 .Into(_background),
-             ui::Circle(64, Color::White().WithAlpha(0.22f))
-                 .Name("PictureRoot")
-                 .Top(8)
-                 .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).IgnoreInput()),
-             ui::Text("", title)
-                 .Name("Title")
-                 .Top(76)
-                 .Left(8)
-                 .Right(8)
-                 .Height(22)
-                 .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
-                 .Into(_localizedTexts),
-             ui::Text("", timer)
-                 .Name("Timer")
-                 .Top(100)
-                 .Height(18)
-                 .With<banners::QuilBannerTimer>(8.f)
-                 .With<events_ui::CommonEventCountdown>()
-                 .Into(_timer),
-             ui::Box(ui::Pill(Color::White())
-                         .Name("ButtonBackground")
-                         .Inset()
-                         .IgnoreInput()
-                         .Into(_buttonBackground)
-                         .Into(_targetGraphic),
-                     ui::Text("", button).Name("Label").Inset().IgnoreInput().Into(_buttonLabel))
-                 .Name("Button")
-                 .Bottom(12)
-                 .Height(36)
-                 .Width(120)
-                 .Finish([this](Node& node) {
-                     _configuratorButton =
-                         node.AddComponent<MapSimpleEventBannerButton>(MapSimpleEventBannerButton::Parts{
-                             // No content rect of its own: the pill itself takes the width.
-                             node.Parent(),
-                             &node,
-                             {},
-                             _buttonBackground,
-                             _buttonLabel});
-                     // As wide as the banner allows within the other events' 20-point margins, so that the banners
-                     // of the carousel match; a longer label still stops at those margins.
-                     _configuratorButton->minButtonIndent = 20;
-                     _configuratorButton->minButtonSize = std::numeric_limits<float>::max();
-                 }))
-        .With<MapMultiGraphicButton>()
-        .Into(_multiGraphic)
-        .With<banners::QuilBannerButton>()
-        .Into(_bannerButton)
-        .Into(_button);
+    return _look.Compose(_settings).With<banners::QuilBannerButton>().Into(_bannerButton).Into(_button);
 }
 
 MapSimpleEvent* MapSimpleEventUiBannerView::Event() const {
@@ -269,17 +310,14 @@ bool MapSimpleEventUiBannerView::IsFirstShow() const {
 
 void MapSimpleEventUiBannerView::OnInitialize(banners::BannerData& data) {
     _eventId = data.BannerId().itemId;
-    MapSimpleController* controller = MapSimpleController::Instance();
     MapSimpleEvent* event = Event();
     if (event) {
         event->BannerAnalytics().SetBannerState("ready");
         event->BannerAnalytics().SetBannerType(BannerType());
     }
     EventUiBannerBase::OnInitialize(data);
-    if (controller && _background) _background->Configure(*controller, _eventId);
-    if (_timer) _timer->Initialize(Constants::Common::EventTypeId, _eventId, TimerKeys());
-    if (controller && event && _configuratorButton) _configuratorButton->Initialize(*controller, *event, _multiGraphic);
-    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : _localizedTexts) {
+    _look.Configure(event, _eventId);
+    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : _look.localizedTexts) {
         if (text) text->Initialize(Constants::Common::EventTypeId, _eventId);
     }
     SetState();
@@ -296,17 +334,12 @@ bool MapSimpleEventUiBannerView::IsButtonInteractable() const {
 void MapSimpleEventUiBannerView::SetState() {
     MapSimpleEvent* event = Event();
     if (!event) return;
-    if (_configuratorButton) _configuratorButton->SetButtonState(event->Progress().IsComplete());
-    if (_button) _button->SetTargetGraphic(_targetGraphic);
+    _look.SetButtonState(*event);
+    if (_button) _button->SetTargetGraphic(_look.targetGraphic);
 }
 
 void MapSimpleEventUiBannerView::ConfigureTimers() {
-    MapSimpleEvent* event = Event();
-    if (!event || !_timer) return;
-    const bool over =
-        IsFinished(event->GeneralState()) || core::KTime::Now() > core::FromUnixTimestamp(event->FinishDate());
-    if (over) return _timer->ManualHide();
-    _timer->ConfigureTimers(event->FinishDate());
+    if (MapSimpleEvent* event = Event()) _look.ConfigureTimers(*event);
 }
 
 void MapSimpleEventUiBannerView::OnEventStateChanged() {
@@ -341,7 +374,7 @@ void MapSimpleEventUiBannerView::OnShow() {
 }
 
 void MapSimpleEventUiBannerView::OnHide() {
-    if (_timer) _timer->Stop();
+    if (_look.timer) _look.timer->Stop();
     if (MapSimpleEvent* event = Event()) event->OnBannerHide();
 }
 
@@ -350,14 +383,7 @@ void MapSimpleEventUiBannerView::OnFocusChanged(bool isFocus) {
 }
 
 void MapSimpleEventUiBannerView::OnClick() {
-    MapSimpleEvent* event = Event();
-    SubControllerUi* ui = Ui();
-    if (!event || !ui || !IsActive(event->GeneralState())) return;
-    ui->Sounds().SoundClick();
-    event->Onboarding().BannerClick();
-    const Ref<MapSimpleEvent> owner(event);
-    ui->TryOpenEventScreenFromBanner(*event);
-    if (MapSimpleEvent* live = owner.Get()) MapSimpleAnalytics::OnBannerClick(*live, BannerType());
+    if (MapSimpleEvent* event = Event()) MapSimpleBannerLook::Click(*event, BannerType());
 }
 
 void MapSimpleEventUiBannerView::CreateIdLabel(uint32_t eventId) {
@@ -374,8 +400,118 @@ void MapSimpleEventUiBannerView::CreateIdLabel(uint32_t eventId) {
 
 void MapSimpleEventUiBannerView::OnDestroy() {
     InternalUnsubscribe();
-    if (_timer) _timer->Stop();
+    if (_look.timer) _look.timer->Stop();
     EventUiBannerBase::OnDestroy();
+}
+
+// The banner in a host of its own.
+
+ui::Element MapSimpleEventBanner::Template(const MapSimpleBannerSettings& settings) {
+    return ui::View<MapSimpleEventBanner>(&MapSimpleEventBanner::Compose, settings);
+}
+
+ui::Element MapSimpleEventBanner::Compose() {
+    return _look.Compose(_settings).Tappable();
+}
+
+MapSimpleEvent* MapSimpleEventBanner::Event() const {
+    return FindEvent(EventId());
+}
+
+void MapSimpleEventBanner::Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId) {
+    MapEventBannerBase::Configure(holder, eventId, Constants::Common::EventTypeId);
+    MapSimpleEvent* event = Event();
+    if (event) event->BannerAnalytics().SetBannerType(BannerType());
+    _look.Configure(event, eventId);
+}
+
+bool MapSimpleEventBanner::IsButtonInteractable() const {
+    const Button* button = GetNode()->GetComponent<Button>();
+    return button && button->IsInteractable();
+}
+
+void MapSimpleEventBanner::Show(Action done) {
+    MapSimpleEvent* event = Event();
+    // Only the first showing comes in with the holder's animation.
+    if (Holder())
+        Holder()->DoAnimationShow(!event || !event->MetaData().HasFlag(MapSimpleEventFlags::BannerShown), done);
+    InternalSubscribe();
+    if (!event) return;
+    _look.ConfigureTimers(*event);
+    if (auto* button = GetNode()->GetComponent<Button>()) button->SetInteractable(IsActive(event->GeneralState()));
+    _look.SetButtonState(*event);
+    event->OnBannerShown(BannerType());
+}
+
+void MapSimpleEventBanner::Hide(Action done) {
+    InternalUnsubscribe();
+    if (_look.timer) _look.timer->Stop();
+    MapSimpleEvent* event = Event();
+    // A terminated event's banner goes at once, and the event hears nothing more of it.
+    if (!event || event->MetaData().HasFlag(MapSimpleEventFlags::Terminated) || !Holder()) {
+        if (done) done();
+        return;
+    }
+    const Ref<MapSimpleEventBanner> self(this);
+    Holder()->DoAnimationHide({this, [self, done] {
+                                   if (MapSimpleEventBanner* live = self.Get()) {
+                                       if (MapSimpleEvent* ev = live->Event()) ev->OnBannerHide();
+                                   }
+                                   if (done) done();
+                               }});
+}
+
+void MapSimpleEventBanner::OnFocusChanged(bool isFocus) {
+    if (MapSimpleEvent* event = Event()) event->BannerAnalytics().OnFocusChanged(isFocus);
+}
+
+void MapSimpleEventBanner::OnBalanceChanged(int64_t) {
+    if (MapSimpleEvent* event = Event()) _look.SetButtonState(*event);
+}
+
+void MapSimpleEventBanner::OnSubscribe() {
+    if (_isSubscribed) return;
+    _isSubscribed = true;
+    if (auto* button = GetNode()->GetComponent<Button>())
+        button->Clicked.Subscribe(this, &MapSimpleEventBanner::OnClick);
+}
+
+void MapSimpleEventBanner::OnUnsubscribe() {
+    if (!_isSubscribed) return;
+    _isSubscribed = false;
+    if (auto* button = GetNode()->GetComponent<Button>()) button->Clicked.UnsubscribeAll(this);
+}
+
+void MapSimpleEventBanner::InternalSubscribe() {
+    MapSimpleEvent* event = Event();
+    if (!event || _isInternalSubscribed) return;
+    _isInternalSubscribed = true;
+    event->EventStateChanged.Subscribe({this, &MapSimpleEventBanner::OnEventStateChanged});
+}
+
+void MapSimpleEventBanner::InternalUnsubscribe() {
+    if (!_isInternalSubscribed) return;
+    _isInternalSubscribed = false;
+    if (MapSimpleEvent* event = Event()) event->EventStateChanged.UnsubscribeAll(this);
+}
+
+void MapSimpleEventBanner::OnEventStateChanged() {
+    MapSimpleEvent* event = Event();
+    if (!event) return;
+    if (auto* button = GetNode()->GetComponent<Button>(); button && IsFinished(event->GeneralState())) {
+        button->SetInteractable(false);
+    }
+    _look.SetButtonState(*event);
+    _look.ConfigureTimers(*event);
+}
+
+void MapSimpleEventBanner::OnClick() {
+    if (MapSimpleEvent* event = Event()) MapSimpleBannerLook::Click(*event, BannerType());
+}
+
+void MapSimpleEventBanner::OnDestroy() {
+    InternalUnsubscribe();
+    if (_look.timer) _look.timer->Stop();
 }
 
 // The provider.

@@ -60,6 +60,8 @@ public:
     void SetButtonPlay();
     void SetButtonCompleted();
     void ConfigureButtonSize();
+    /// The label's text, unshaped, and the button sized to it.
+    void ShowLabel(std::string text);
 
     const std::string& LabelText() const;
     bool IsBackgroundShown() const;
@@ -101,6 +103,30 @@ private:
     bool _isSubscribed = false;
 };
 
+/// What both forms of the map's banner show and how they follow their event: the event's gradient, picture, title,
+/// countdown and one button.
+struct MapSimpleBannerLook {
+    /// The banner's root with its pieces, each taken into this look; the root's own components are the form's.
+    ui::Element Compose(const MapSimpleBannerSettings& settings);
+    /// Binds the gradient, the countdown, the button and the texts to the event.
+    void Configure(MapSimpleEvent* event, uint32_t eventId);
+    /// The countdown to the finish, or none once the event is over.
+    void ConfigureTimers(const MapSimpleEvent& event) const;
+    /// "done" once the map is complete, else "play".
+    void SetButtonState(const MapSimpleEvent& event) const;
+    /// A tap while the event is Active opens the map.
+    static void Click(MapSimpleEvent& event, const std::string& bannerType);
+
+    Ref<MapSimpleEventBannerGradient> background;
+    Ref<MapMultiGraphicButton> multiGraphic;
+    Ref<MapSimpleEventBannerButton> configuratorButton;
+    Ref<Graphic> targetGraphic;
+    Ref<engine::Image> buttonBackground;
+    Ref<engine::Label> buttonLabel;
+    Ref<events_ui::CommonEventCountdown> timer;
+    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> localizedTexts;
+};
+
 /// The map event's banner in the main screen's carousel: the event's picture and title, its countdown and one
 /// button. A tap while the event is Active opens the map.
 class MapSimpleEventUiBannerView final : public events_ui::EventUiBannerBase {
@@ -117,9 +143,9 @@ public:
         : EventUiBannerBase({}), _settings(std::move(settings)) {}
 
     bool IsFirstShow() const override;
-    Graphic* ButtonTargetGraphic() const { return _targetGraphic; }
-    events_ui::CommonEventCountdown* Countdown() const { return _timer; }
-    MapSimpleEventBannerButton* ConfiguratorButton() const { return _configuratorButton; }
+    Graphic* ButtonTargetGraphic() const { return _look.targetGraphic; }
+    events_ui::CommonEventCountdown* Countdown() const { return _look.timer; }
+    MapSimpleEventBannerButton* ConfiguratorButton() const { return _look.configuratorButton; }
     bool IsButtonInteractable() const;
     /// A developer's label with the event's id; no event flow calls it.
     void CreateIdLabel(uint32_t eventId);
@@ -144,15 +170,47 @@ private:
     void SetButtonInteractable(bool interactable);
 
     MapSimpleBannerSettings _settings;
-    Ref<MapSimpleEventBannerGradient> _background;
-    Ref<MapMultiGraphicButton> _multiGraphic;
-    Ref<MapSimpleEventBannerButton> _configuratorButton;
-    Ref<Graphic> _targetGraphic;
-    Ref<engine::Image> _buttonBackground;
-    Ref<engine::Label> _buttonLabel;
-    Ref<events_ui::CommonEventCountdown> _timer;
-    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> _localizedTexts;
+    MapSimpleBannerLook _look;
     uint32_t _eventId = 0;
+    bool _isSubscribed = false;
+};
+
+/// The map event's banner in a host of its own (the framework's older banner form): the carousel banner's look in the
+/// host's slot, whose holder animates its coming and going.
+class MapSimpleEventBanner final : public MapEventBannerBase {
+public:
+    static ui::Element Template(const MapSimpleBannerSettings& settings = {});
+
+    explicit MapSimpleEventBanner(MapSimpleBannerSettings settings)
+        : MapEventBannerBase(std::string(MapSimpleEventUiBannerView::kBannerType)), _settings(std::move(settings)) {}
+
+    void Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId) override;
+    void Show(Action done = {}) override;
+    void Hide(Action done = {}) override;
+    void OnFocusChanged(bool isFocus) override;
+    /// A wallet's change leaves the map's button as its event has it.
+    void OnBalanceChanged(int64_t amount);
+
+    MapSimpleEventBannerButton* ConfiguratorButton() const { return _look.configuratorButton; }
+    events_ui::CommonEventCountdown* Countdown() const { return _look.timer; }
+    bool IsButtonInteractable() const;
+
+protected:
+    void OnSubscribe() override;
+    void OnUnsubscribe() override;
+
+private:
+    ui::Element Compose();
+    MapSimpleEvent* Event() const;
+    void InternalSubscribe();
+    void InternalUnsubscribe();
+    void OnEventStateChanged();
+    void OnClick();
+    void OnDestroy() override;
+
+    MapSimpleBannerSettings _settings;
+    MapSimpleBannerLook _look;
+    bool _isInternalSubscribed = false;
     bool _isSubscribed = false;
 };
 

@@ -182,6 +182,7 @@ bool PostcardWinScreenWidgetContent::OnInit(widgets::WidgetContentDataPtr data) 
         return false;
     }
     Layout::RebuildNow(GetNode());
+    _activeHeight = GetNode()->Height();
     ApplyThemeColors(*_data->Ev);
     UpdateState();
     _isInitialized = true;
@@ -310,6 +311,14 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     const float bgAlpha = _defaultStatesBg ? _defaultStatesBg->GetColor().a : 1;
     // The card's own colour fades in again: white would leave the progress look's white texts on white.
     if (_defaultStatesBg) _defaultStatesBg->SetAlpha(0);
+    // The locked look hid the widget's backing, which the progress look stands on: it fades in with the card.
+    Node* backingNode = widgetController ? widgetController->Backing() : nullptr;
+    Graphic* backing = backingNode ? backingNode->GetComponent<Graphic>() : nullptr;
+    const float backingAlpha = backing ? backing->GetColor().a : 0;
+    if (backing) {
+        backing->SetAlpha(0);
+        backingNode->SetActive(true);
+    }
     Node* button = _data->Button ? _data->Button->GetNode() : nullptr;
     if (button) {
         if (_data->ButtonCanvasGroup) _data->ButtonCanvasGroup->SetAlpha(0);
@@ -324,8 +333,12 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     locked->SetAnchors({0, 1}, {1, 1});
     locked->SetPivot({0.5f, 1});
     locked->SetHeight(h);
-    GetNode()->SetHeight(kLockedToActiveHeight);
-    _animatedAdditionalHeight = h - kLockedToActiveHeight;
+    // The content shrinks to its progress look, title and bar, which the extra height hides until it runs out.
+    GetNode()->SetHeight(_activeHeight);
+    _animatedAdditionalHeight = h - _activeHeight;
+    // The progress look keeps its insets (the picture stands at its start) when it is stretched again at the end.
+    const Vec2 activeMin = _activeState ? _activeState->OffsetMin() : Vec2(0);
+    const Vec2 activeMax = _activeState ? _activeState->OffsetMax() : Vec2(0);
     const Curve& curve = Utils::DefaultCurve();
     Node* content = GetNode();
     auto* lockedGroup = locked->GetOrAddComponent<CanvasGroup>();
@@ -348,17 +361,18 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
         _sequence.Insert(1.52f, tween::Scale(button, 1.0f, 0.07f).SetEase(Utils::EaseOutCurve()));
     }
     if (_defaultStatesBg) _sequence.Insert(1.05f, tween::Fade(_defaultStatesBg.Get(), bgAlpha, 0.3f).SetEase(curve));
+    if (backing) _sequence.Insert(1.05f, tween::Fade(backing, backingAlpha, 0.3f).SetEase(curve));
     _sequence.Insert(
         A::WidgetStateChangeLayoutDelay,
-        tween::Float(content, h - kLockedToActiveHeight, 0, A::WidgetStateChangeLayoutDuration, [this](float value) {
+        tween::Float(content, h - _activeHeight, 0, A::WidgetStateChangeLayoutDuration, [this](float value) {
             _animatedAdditionalHeight = value;
             if (widgetController) widgetController->UpdateLayout();
         }).SetEase(curve));
-    _sequence.OnComplete({this, [this, onComplete] {
+    _sequence.OnComplete({this, [this, onComplete, activeMin, activeMax] {
                               if (_activeState) {
                                   _activeState->SetAnchors({0, 0}, {1, 1});
                                   _activeState->SetPivot({0.5f, 0.5f});
-                                  _activeState->SetSizeDelta({0, 0});
+                                  _activeState->SetOffsets(activeMin, activeMax);
                               }
                               _animatedAdditionalHeight = 0;
                               onComplete();

@@ -59,7 +59,6 @@ private:
 /// The widget's content: the progress look, or the locked look of a gated event and its unlocking.
 class PostcardWinScreenWidgetContent final : public widgets::QuilAbstractWidgetContent {
 public:
-    static constexpr float kLockedToActiveHeight = 66;
     explicit PostcardWinScreenWidgetContent(PostcardWinScreenWidgetSettings settings = {})
         : _settings(std::move(settings)) {}
     static ui::Element Template(PostcardWinScreenWidgetSettings settings = {});
@@ -101,6 +100,8 @@ private:
     bool _isInternalSubscribed = false;
     bool _isTerminated = false;
     float _animatedAdditionalHeight = 0;
+    /// The progress look's height, which the content takes back after the unlock.
+    float _activeHeight = 0;
 };
 
 /// The widget of an event: shown only while the event lives.
