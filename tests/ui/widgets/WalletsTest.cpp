@@ -306,6 +306,16 @@ TEST_F(BoostedWalletsTest, CollectWaitsForTheVideoButNotForAFailedRequest) {
     EXPECT_THAT(ChipTexts(), ElementsAre("130", "108", "107"));
 }
 
+TEST_F(BoostedWalletsTest, BadgesDestroyedUnderTheHideLeaveItToEndQuietly) {
+    // A new game taken from the win screen while the collect screen hides takes the badges first.
+    Begin(DoubleAll);
+    RunFor(7);
+    TapOn("common_collect");
+    RunFrames(2);
+    for (const auto& badge : screen->Badges()) DestroyImmediate(badge->GetNode());
+    RunFor(8);
+}
+
 TEST_F(BoostedWalletsTest, TheLotDoublesExactlyTheWalletThatItPays) {
     Begin(DoubleRandom);
     TapBoost();

@@ -181,7 +181,10 @@ void QuilWalletsCollectScreenRewardedStrategyBase::PlayHide(Action onHide, Actio
     // Without Collect, nothing has told the chips yet what they are to count up to.
     _context.updateAdditionalAmountForChips();
     const auto close = [this, onHide, onComplete] {
-        for (const auto& badge : Badges()) badge->Group()->SetAlpha(0);
+        // A screen closed under the flight has taken its badges with it.
+        for (const auto& badge : Badges()) {
+            if (badge) badge->Group()->SetAlpha(0);
+        }
         _playHideAnimation = false;
         onHide();
         onComplete();
