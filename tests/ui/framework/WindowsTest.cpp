@@ -123,6 +123,24 @@ TEST_F(WindowsTest, SettingsOverrideTemplatesAndTakeTheirWindowsWithThem) {
     EXPECT_TRUE(IsVisible("wide"));
 }
 
+TEST_F(WindowsTest, TheWindowUnderOneWhoseSettingsGoComesBackAndTakesInput) {
+    const auto settings = std::make_shared<ui::UiSceneSettings>(
+        ui::DeviceTemplates{},
+        ui::DeviceTemplates{.windows = {UiTemplate::Of<TurningView>([] { return TurningView::Saying("skin"); })}});
+    Windows().AddUiSceneSettings(settings);
+    WindowA& under = Open<WindowA>();
+    Open<TurningController>();
+    RunFor(1);
+    ASSERT_FALSE(IsVisible("A"));
+
+    Windows().RemoveSceneSettings(settings);
+    RunFor(1);
+    EXPECT_EQ(Windows().GetTop(), &under);
+    EXPECT_TRUE(IsVisible("A"));
+    TapOn("A");
+    EXPECT_EQ(under.taps, 1);
+}
+
 TEST_F(WindowsTest, WhatCannotBeBuiltOpensNothing) {
     EXPECT_FALSE(Windows().Open<BareWindow>());
     EXPECT_THAT(Problems::All(), testing::ElementsAre(testing::HasSubstr("BareWindow")));

@@ -197,13 +197,22 @@ void NavigationStack::CloseAll() {
 void NavigationStack::Unload(IWindowController* controller) {
     if (!controller) return;
     const Ref unloaded = controller;
-    if (GetTop() == controller) {
+    const bool wasTop = GetTop() == controller;
+    if (wasTop) {
         _top = nullptr;
         _isTransition = false;
     }
     const size_t count =
         std::erase_if(_list, [&](const Entry& entry) { return entry->controller.Get() == controller; });
     for (size_t i = 0; i < count; ++i) UnloadControllerInternal(unloaded);
+    // The window under the one that went comes back, as a back step would bring it: else the player is left with a
+    // window in the stack that nothing shows and nothing can close.
+    if (wasTop && !_list.empty()) {
+        _top = _list.back();
+        _isTransition = true;
+        TryShowWindowsUnderLastPopup();
+        ShowNavigationObject(_top, true, false);
+    }
 }
 
 void NavigationStack::Unload() {
