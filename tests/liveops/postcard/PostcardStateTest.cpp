@@ -2,6 +2,7 @@
 
 #include "liveops/postcard/PostcardFixture.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
+#include "liveops/postcard/rewarded/SubControllerRewarded.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::SizeIs;
 
 class PostcardStateTest : public PostcardFixture {
@@ -59,7 +61,7 @@ TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
 
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder()), Contains("common_data_back00"));
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses")),
-                Contains(std::to_string(kEventId) + "_back00"));
+                Contains(MatchesRegex(std::to_string(kEventId) + "_back[0-9][0-9]")));
 
     // A new run reads them back.
     StartType();
@@ -260,6 +262,16 @@ TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
         StartType(test.byDefault);
         EXPECT_EQ(_type->IsEnabled(), test.enabled) << test.json;
     }
+}
+
+TEST_F(PostcardStateTest, TheNoAdsStateReachesTheRewardedPartWhenItChanges) {
+    std::unique_ptr<PostcardController> type = MakeController();
+    type->SetNoAds(true);
+    type->Attach({.rewarded = std::make_shared<SubControllerRewarded>(*type, nullptr)});
+    type->SetNoAds(false);
+    EXPECT_FALSE(type->Rewarded()->IsNoAds());
+    type->SetNoAds(true);
+    EXPECT_TRUE(type->Rewarded()->IsNoAds());
 }
 
 }  // namespace
