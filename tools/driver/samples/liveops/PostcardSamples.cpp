@@ -11,6 +11,8 @@
 #include "engine/ui/Ui.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
+#include "liveops/postcard/PostcardEventProgressController.h"
+#include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
@@ -26,14 +28,29 @@
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
 
-// The postcard's screens on the event that the local back end runs now: `--date` picks the run, which decides its
-// mode (the schedule alternates the two each week).
+// The postcard's screens on the event that the local back end runs now, from its first level: `--date` picks the run,
+// which decides its mode (the schedule alternates the two each week).
 namespace veltrix::driver {
 namespace {
 
 using namespace postcard;
 
-/// The running event; one that the player has completed runs on, finished, until its time is up.
+/// Takes a running event back to its first level, so that every opening shows the same. Levels won anywhere move it
+/// on (the tournament's win-screen samples win real ones): openings in a row would otherwise complete it, and a
+/// completed run ends once its finish has been seen.
+void FromTheStart(PostcardEvent& event) {
+    PostcardEventProgressController& progress = event.Progress();
+    if (progress.CurrentLevelIndexGlobal() == 0 && !progress.ProgressHasUnwatchedStep()) return;
+    // The step's popups would show a stage that the run is no longer at.
+    progress.ApplyWatchedStep();
+    PostcardCurrentEventSyncData start;
+    start.eventId = event.EventId();
+    start.levelsMode = progress.EventData().levelsMode;
+    progress.HotOverrideBySyncData(start, true);
+    progress.Save();
+}
+
+/// The running event, at its first level; one that the player has completed runs on, finished, until its time is up.
 PostcardEvent& LiveEvent() {
     PostcardController* controller = PostcardController::Instance();
     std::string seen;
@@ -41,8 +58,11 @@ PostcardEvent& LiveEvent() {
         for (const auto& event : controller->LiveEvents()) {
             if (!event) continue;
             const PostcardGeneralState state = event->GeneralState();
-            if (!event->IsTerminated() && (IsActive(state) || (IsFinished(state) && event->Progress().IsComplete())))
+            if (!event->IsTerminated() && IsActive(state)) {
+                FromTheStart(*event);
                 return *event;
+            }
+            if (!event->IsTerminated() && IsFinished(state) && event->Progress().IsComplete()) return *event;
             seen += fmt::format(" {} in state {}{}, ends {};", event->EventId(), static_cast<int>(state),
                                 event->IsTerminated() ? ", terminated" : "", event->FinishDate());
         }
