@@ -521,21 +521,30 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
-/// In a child: 200 levels won through the real screens, drawing every frame as the game does, printing the memory
-/// after every 20. Undrawn, the atlas stays empty until a level renders into a texture of its own, and its first page
-/// would pass for growth.
+/// Draws a few frames of what is shown, as the game would: undrawn, the atlas stays empty until a level renders into a
+/// texture of its own, and its first page would pass for growth. Every frame drawn would make 200 levels take long.
+void DrawShown(driver::Driver& driver) {
+    Graphics& graphics = driver.GetHost().GetGraphics();
+    graphics.SetDrawing(true);
+    driver.Wait(0.1);
+    graphics.SetDrawing(false);
+}
+
+/// In a child: 200 levels won through the real screens, each board and win screen drawn, printing the memory after
+/// every 20.
 int PlayLevels(const fs::path& folder) {
     driver::Driver driver(OptionsIn(folder));
-    driver.GetHost().GetGraphics().SetDrawing(true);
     Run(driver, "start");
     for (int level = 1; level <= 200; ++level) {
         driver::DismissUntil(driver, "game_screen", driver::IsBoardReady);
+        DrawShown(driver);
         Run(driver, "solve");
         std::optional<Vec2> next;
         driver::DismissUntil(driver, "win_screen", [&] {
             return driver::IsTopScreenReady() && driver::TopScreen() == "win_screen" &&
                    (next = driver::FindTappable({"/Next"}));
         });
+        DrawShown(driver);
         driver.Tap(*next);
         // The driver keeps every analytics event for the caller; the game itself does not.
         driver.Analytics().Take();
