@@ -65,8 +65,12 @@ void OpenEveryLiveOpsSampleTwentyTimes(benchmark::State& state) {
         std::vector<double> heap;
         std::vector<double> resident;
         std::map<std::string, std::string> failures;
+        // The openings move the virtual clock on, so that later rounds would meet other runs of the events, or none.
+        // Every round starts at the instant the first did.
+        const DateTime roundStart = DateTime::UtcNow();
         for (auto _ : state) {
             for (int round = 0; round < kRounds; ++round) {
+                driver.Execute(fmt::format("skip {:.3f}", (roundStart - DateTime::UtcNow()).TotalSeconds()));
                 for (const std::string& id : ids) {
                     const nlohmann::json answer = driver.Execute("open " + id);
                     if (answer["ok"] != true) {

@@ -182,6 +182,21 @@ TEST_F(BoostersTest, AVideoOnASecondTryClosesThePopupOnceAndLeavesItsNextOpening
     EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen", "hint_popup"}));
 }
 
+// The video's popup opens over this one while the back's click plays: the back still closes this popup, which
+// otherwise stayed up for good with its buttons and the back key dead.
+TEST_F(BoostersTest, ABackAsTheVideosPopupOpensClosesThePopupUnderIt) {
+    OpenLevel();
+    OpenEmptyHintPopup();
+    Do(R"(native Ads {"rewarded":false})");
+    TapControl("GetForRewarded");
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen", "rewarded_popup"}));
+    TapAt("/RewardedCancelButton");
+    Do("wait 1");
+    EXPECT_EQ(Do("state")["stack"], Json::array({"game_screen"}));
+}
+
 TEST_F(BoostersTest, ClosingThePopupWithoutBuyingSaysSo) {
     OpenLevel();
     SetCount(StoreFrontCurrencies::BoosterWand, 0);

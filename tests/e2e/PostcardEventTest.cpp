@@ -9,15 +9,18 @@
 #include "app/Game.h"
 #include "core/container/ProjectContext.h"
 #include "driver/Windows.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "game_services/notifications/LocalNotificationScheduler.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardEvent.h"
 #include "liveops/postcard/PostcardRecords.h"
+#include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
 #include "liveops/postcard/ui/screen/PostcardViewer.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "support/sound/BuiltInSounds.h"
 
 namespace veltrix::test {
@@ -355,6 +358,25 @@ TEST_F(PostcardEventTest, AnUnopenedEventSeenOnItsFirstMorningRemindsAtHalfPastE
     EXPECT_EQ(reminders[0]["time"], "2026-12-28T08:30:00");
     EXPECT_EQ(reminders[1]["time"], "2026-12-29T18:58:00");
     Do("foreground");
+}
+
+TEST_F(PostcardEventTest, TheLockedPopupShowsItsArabicTextInReadingOrderAsItsTitle) {
+    options.host.language = "ar";
+    MeetTheEvent();
+    // The sample holds the event back at 3 of its levels condition's 10.
+    Do("open postcard_gradual_locked_popup");
+    Do("wait 1");
+    const postcard::SubControllerLocalization* texts = PostcardController::Instance()->Localization();
+    ASSERT_NE(texts, nullptr);
+    const std::vector<std::string> words = texts->GetGradualLaunchLockedTranslations(kSeaside, 3, 10);
+    ASSERT_EQ(words.size(), 4u);
+    // The popup's labels join the letters themselves, once, as they do for the title.
+    const auto shown = [](const std::string& text) {
+        return localization::ArabicFixer::Fix(text, false, false, false);
+    };
+    std::vector<std::string> lines;
+    for (const Json& item : FindItems("CommonGradualLaunchLockedPopupVc/Card/Text")) lines.push_back(item["text"]);
+    EXPECT_THAT(lines, testing::UnorderedElementsAre(shown(words[0]), shown(engine::Format(words[2], 10))));
 }
 
 /// Reminders of its own, as another feature of the game would offer them.

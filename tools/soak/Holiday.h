@@ -28,6 +28,8 @@ struct HolidayState {
     /// `eventId progress shown won awards`.
     std::string Text() const;
     static std::optional<HolidayState> Parse(const std::string& text);
+    /// The count of numbers in `Text`.
+    static constexpr int kFields = 5;
 };
 
 /// Where the second state falls short of the first or goes beyond it: `levelsWon` is how many of the event's levels

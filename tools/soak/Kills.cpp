@@ -123,7 +123,7 @@ struct Progress {
             return std::nullopt;
         }
         progress.ticks = ticks;
-        // Then the holiday's five numbers, the postcard's ten and the map's eight.
+        // Then the holiday's numbers, the postcard's and the map's.
         std::string_view rest = std::string_view(line).substr(end);
         const auto skip = [&rest](int fields) {
             for (int field = 0; field < fields; ++field) {
@@ -134,7 +134,7 @@ struct Progress {
         const std::optional<HolidayState> holiday = HolidayState::Parse(std::string(rest));
         if (!holiday) return std::nullopt;
         progress.holiday = *holiday;
-        skip(5);
+        skip(HolidayState::kFields);
         const std::optional<PostcardState> postcard = PostcardState::Parse(std::string(rest));
         if (!postcard) return std::nullopt;
         progress.postcard = *postcard;
@@ -157,6 +157,13 @@ std::optional<std::string> Shortfall(const Progress& before, const Progress& aft
     // The level that the kill cut short may have been won before the game went.
     if (auto shortfall = HolidayShortfall(before.holiday, after.holiday, 1)) return shortfall;
     if (auto shortfall = PostcardShortfall(before.postcard, after.postcard, 1)) return shortfall;
+    // A start grants nothing by itself: hints that come with no postcard tile or map level opened came twice.
+    if (after.postcard.eventId != 0 && after.postcard.eventId == before.postcard.eventId &&
+        after.postcard.tiles == before.postcard.tiles && after.map.levels == before.map.levels &&
+        after.postcard.hints > before.postcard.hints) {
+        return fmt::format("{} hints after {} with no postcard tile or map level opened", after.postcard.hints,
+                           before.postcard.hints);
+    }
     return MapShortfall(before.map, after.map, 1);
 }
 
@@ -234,6 +241,7 @@ int RunKills(const KillOptions& options) {
     Progress finished = empty();
     int killsSinceWin = 0;
     int episodeKills = 0;
+    int episodeFinishKills = 0;
     int faults = 0;
     int restarts = 0;
     int kills = 0;
@@ -374,7 +382,11 @@ int RunKills(const KillOptions& options) {
             // A report in start-up may come before the events have settled; the holiday's last state stands.
             if (progress->holiday.eventId == 0) finished.holiday = before.holiday;
             if (progress->postcard.eventId == 0) finished.postcard = before.postcard;
-            if (progress->map.eventId == 0) finished.map = before.map;
+            if (progress->map.eventId == 0) {
+                finished.map = before.map;
+                // A completed map that has left has nothing more to play back.
+                finished.map.isUnwatched = finished.map.isUnwatched && !finished.map.isComplete;
+            }
             if (finished.map.eventId != 0 && finished.map.eventId == before.map.eventId) {
                 map.levels += std::max(0, finished.map.levels - before.map.levels);
                 map.finishes += finished.map.isComplete && !before.map.isComplete;
@@ -424,6 +436,7 @@ int RunKills(const KillOptions& options) {
             startHistory();
             killsSinceWin = 0;
             episodeKills = 0;
+            episodeFinishKills = 0;
         }
         if (kills % 10 == 5 && cleanExits <= kills / 10) {
             // A killed process cannot report its leaks; the one that starts on what it left can, when it ends.
@@ -445,8 +458,10 @@ int RunKills(const KillOptions& options) {
         } else if (IsStepChild(childKind)) {
             // At a random frame of the step animation, the last action's save perhaps still under way.
             follow(*child, kReachReports, "animating");
-            // Now and then the animation plays to its end, where the field is checked, and a while after.
-            if (random() % 5 == 0) {
+            // Now and then the animation plays to its end, where the field is checked, and a while after. The map's
+            // finish comes once an episode: the first kills within it are certain.
+            const bool isFirstFinishes = animation.holds.find("finish") != std::string::npos && episodeFinishKills < 2;
+            if (random() % 5 == 0 && !isFirstFinishes) {
                 follow(*child, kReachReports, "animated");
                 follow(*child, static_cast<int>(random() % 10));
             } else if (animation.isRunning) {
@@ -477,7 +492,7 @@ int RunKills(const KillOptions& options) {
             ++postcard.kills;
             if (is.isKeys) ++postcard.killsWithKeys;
             if (is.eventId == was.eventId && is.tiles > was.tiles) ++postcard.killsInTile;
-            if (is.eventId == was.eventId && is.stagesDone > was.stagesDone) ++postcard.killsInStage;
+            postcard.killsInStage += animation.holds.find("stage") != std::string::npos;
             if (is.eventId == was.eventId && is.keysPaid > was.keysPaid) ++postcard.killsAfterKeySpend;
         } else if (animation.isRunning && childKind == ChildKind::Map) {
             const MapState& was = childStart.map;
@@ -488,6 +503,7 @@ int RunKills(const KillOptions& options) {
             map.killsInStage += holds("stage");
             map.killsInMedal += holds("medal");
             map.killsInFinish += holds("finish");
+            episodeFinishKills += holds("finish");
         } else if (animation.isRunning) {
             ++animation.kills;
             if (finished.holiday.progress > finished.holiday.shown) ++animation.killsBeforeStore;
@@ -508,8 +524,8 @@ int RunKills(const KillOptions& options) {
         "{} step animations watched to their end, {} kills within a watched one "
         "({} before its steps were stored as shown), {} holiday levels won{}, "
         "holiday {} at progress {} (items shown to {}, award held {}), "
-        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; after the child completed "
-        "a tile {}, a stage {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
+        "postcard: {} unlocks watched to their end, {} kills within one ({} in keys mode; in a step that ends a "
+        "stage {}; after the child completed a tile {}, spent keys {}), {} tiles and {} stages taken in modes [{}], "
         "map: {} steps watched to their end, {} kills inside its levels, {} kills within a watched step (after the "
         "child won its level {}; in a step that ends a stage {}, gives a medal {}, finishes the map {}), {} levels "
         "won, "
@@ -518,7 +534,7 @@ int RunKills(const KillOptions& options) {
         stepAnimationsLeftToReplay, animation.watched, animation.kills, animation.killsBeforeStore, holidaySteps,
         holidayWon ? " and the holiday won" : "", finished.holiday.eventId, finished.holiday.progress,
         finished.holiday.shown, finished.holiday.awards, postcard.watched, postcard.kills, postcard.killsWithKeys,
-        postcard.killsInTile, postcard.killsInStage, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
+        postcard.killsInStage, postcard.killsInTile, postcard.killsAfterKeySpend, postcard.tiles, postcard.stagesDone,
         fmt::join(postcard.modes, ", "), map.watched, map.killsInLevel, map.kills, map.killsAfterWin, map.killsInStage,
         map.killsInMedal, map.killsInFinish, map.levels, map.finishes, faults);
     return faults;
@@ -534,7 +550,8 @@ int RunKilledChild(const fs::path& dataFolder, uint64_t seed, std::string_view k
     Monkey monkey(seed, Temper::Careful);
     std::unique_ptr<StepWatch> watch;
     if (kind == ChildKind::HolidayStep) watch = std::make_unique<StepAnimationWatch>();
-    if (kind == ChildKind::Postcard) watch = std::make_unique<PostcardStepWatch>();
+    // Every other postcard child waits for a stage's end.
+    if (kind == ChildKind::Postcard) watch = std::make_unique<PostcardStepWatch>(seed / 8 % 2 == 1);
     if (kind == ChildKind::Map) watch = std::make_unique<MapStepWatch>();
     driver::WaitForStartUp(playthrough.Game());
     for (const char* line : StartLines(kind)) playthrough.Run(line);

@@ -17,6 +17,8 @@
 #include "engine/host/HostError.h"
 #include "game_services/modes/GameModeController.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenVc.h"
+#include "screens/menu/me/AwardsMePage.h"
+#include "screens/menu/me/MeWindowController.h"
 #include "soak/Damage.h"
 #include "soak/Kills.h"
 #include "soak/Monkey.h"
@@ -59,6 +61,14 @@ std::string WhereTheMonkeyIs() {
         const ui::WindowsManager* windows = ui::WindowsManager::Current();
         const bool isPostcard = windows && dynamic_cast<postcard::PostcardEventScreenVc*>(windows->GetTop());
         return screen + (isPostcard ? ":postcard" : ":holiday");
+    }
+    // The awards lie in the Me window, as one of its pages.
+    if (screen == "me") {
+        const ui::WindowsManager* windows = ui::WindowsManager::Current();
+        const auto* me = windows ? dynamic_cast<screens::MeWindowController*>(windows->GetTop()) : nullptr;
+        const screens::MeWindowElementModel* page = me ? me->CurrentModel() : nullptr;
+        if (page && dynamic_cast<screens::AwardsMePage*>(page->SpawnedContent.Get())) return screen + ":awards";
+        return screen;
     }
     if (screen != "game_screen") return screen;
     const auto* modes = core::ProjectContext::TryGetInstance<game_services::GameModeController>();

@@ -17,6 +17,7 @@
 #include "liveops/map/ui/MapSimpleParts.h"
 #include "liveops/map/ui/SubControllerUi.h"
 #include "soak/Awards.h"
+#include "soak/Events.h"
 #include "soak/Monkey.h"
 
 namespace veltrix::soak {
@@ -30,6 +31,8 @@ constexpr const char* kSolve = "solve 10";
 constexpr int kReportsWithoutMap = 200;
 /// Longer than any step, the rewards popup and the paging after it.
 constexpr int kWatchFrames = 60 * 60;
+/// Longer than any screen takes to open.
+constexpr int kFramesToOpen = 10 * 60;
 
 map::MapSimpleEventScreenVc* TopMapScreen() {
     const ui::WindowsManager* windows = ui::WindowsManager::Current();
@@ -40,6 +43,11 @@ map::MapSimpleEventScreenVc* TopMapScreen() {
 bool IsScreenIdle(const map::MapSimpleEventScreenVc& screen) {
     return driver::IsTopScreenReady() && screen.IsInputWired() && !screen.IsStepAnimationPlaying() &&
            !screen.IsWaitTutorial();
+}
+
+bool IsPopupUp() {
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    return windows && windows->IsTopPopup();
 }
 
 }  // namespace
@@ -53,9 +61,15 @@ MapSimpleEvent* PlayableMap() {
     return nullptr;
 }
 
+MapSimpleEvent* HeldMap() {
+    return HeldEventOf(map::MapSimpleController::Instance(),
+                       [](const MapSimpleEvent& event) { return map::IsActive(event.GeneralState()); });
+}
+
 MapState MapState::Read() {
     MapState state;
-    MapSimpleEvent* event = PlayableMap();
+    // A completed map is finished at once: read as a running one, its last step and medal would go unchecked.
+    MapSimpleEvent* event = HeldMap();
     if (!event) return state;
     const map::MapSimpleEventProgressController& progress = event->Progress();
     const map::MapSimpleEventBalanceData& balance = *progress.Balance();
@@ -129,7 +143,7 @@ std::string MapStepWatch::Next(Monkey& monkey) {
             return fmt::format("tap {:.0f} {:.0f}", next->x, next->y);
     }
     if (_phase == Phase::Reaching) {
-        MapSimpleEvent* event = PlayableMap();
+        MapSimpleEvent* event = HeldMap();
         if (!event) {
             // The map waits for a player a few levels in; the core levels lead there.
             if (++_reports > kReportsWithoutMap) _phase = Phase::Done;
@@ -158,12 +172,20 @@ std::string MapStepWatch::Next(Monkey& monkey) {
     if (_phase == Phase::Watching) {
         map::MapSimpleEventScreenVc* top = TopMapScreen();
         _hasSeenScreen = _hasSeenScreen || top;
-        MapSimpleEvent* event = PlayableMap();
+        if (!_hasSeenScreen && _frames > kFramesToOpen) {
+            // The screen did not open, as when its packages are broken: the player tries again later.
+            _phase = Phase::Reaching;
+            _frames = 0;
+            return monkey.Next();
+        }
+        MapSimpleEvent* event = HeldMap();
         const bool isUnwatched = event && event->Progress().ProgressHasUnwatchedStep();
         const bool isOver = top ? IsScreenIdle(*top) && !isUnwatched : _hasSeenScreen && isReady && !isUnwatched;
         if (!isOver && ++_frames < kWatchFrames) {
-            // The rewards popup opens over the screen, the finish popup after the last level: the player closes them.
-            return top || !_hasSeenScreen || !isReady ? "wait 0.02" : monkey.Next();
+            // The rewards popup opens over the screen, the finish popup after the last level, and a popup that says
+            // something is wrong in place of the screen: the player closes them.
+            if (top || !isReady || (!_hasSeenScreen && !IsPopupUp())) return "wait 0.02";
+            return monkey.Next();
         }
         _phase = Phase::Done;
         _hasEnded = true;
@@ -176,7 +198,7 @@ std::string MapStepWatch::Next(Monkey& monkey) {
 }
 
 std::string MapStepWatch::Holds() const {
-    MapSimpleEvent* event = PlayableMap();
+    MapSimpleEvent* event = HeldMap();
     if (!event) return {};
     const map::MapSimpleEventProgressController& progress = event->Progress();
     std::string holds = "level";
@@ -188,7 +210,7 @@ std::string MapStepWatch::Holds() const {
 }
 
 void RunMapCommand(const std::string& what) {
-    MapSimpleEvent* event = PlayableMap();
+    MapSimpleEvent* event = HeldMap();
     if (!event) throw std::runtime_error("no map event to play");
     if (what == "open") {
         map::SubControllerUi* ui = map::MapSimpleParts::Ui(event->Controller());

@@ -44,6 +44,10 @@ std::optional<std::string> MapShortfall(const MapState& before, const MapState& 
 /// The live map event that takes progress, if any.
 map::MapSimpleEvent* PlayableMap();
 
+/// The map whose progress the player holds: the one that takes progress, or else one that the player has completed,
+/// which is finished at once and stays until its finish popup has shown.
+map::MapSimpleEvent* HeldMap();
+
 /// Takes a player through the map: core levels until the event comes, then its next level to a win; then opens the
 /// screen and watches the step played back (a stage's end, a medal, the finish), a frame at a time, with the rewards
 /// popup after it. Then hands over to the monkey.

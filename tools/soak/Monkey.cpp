@@ -74,6 +74,19 @@ std::string Monkey::NextWild() {
     if (driver::TopScreen() == "main_screen" && Chance(0.25)) {
         if (const std::optional<std::string> banner = TowardsBanner()) return *banner;
     }
+    // A player looks in on their awards and achievements now and then, behind the Me tab.
+    if (driver::TopScreen() == "main_screen" && Chance(0.04)) {
+        if (const std::optional<std::string> me = TapTab("/Me")) return *me;
+    }
+    // The Me window's rows lead to its pages, the awards and achievements among them, and to the settings' windows:
+    // a player opens one after another, as a monkey among its tabs and scroll would not.
+    if (driver::TopScreen() == "me" && Chance(0.3)) {
+        if (const std::optional<std::string> row = TowardsMeRow()) return *row;
+    }
+    // The store leads to purchase sheets, their failures and the coins' screen, each with controls of its own: a
+    // player has a look and leaves, where a monkey weighing what it has tapped least stays for a tenth of its time.
+    if (const std::string top = driver::TopScreen(); (top == "store" || top == "currency_add_screen") && Chance(0.15))
+        return "back";
     // A popup, a tutorial's pages most of all, is something a player taps through to the screen it covers, where
     // random drags and taps beside it would spend many actions. A page turns for a moment, and takes no tap meanwhile.
     if (std::exchange(_hasTappedPopup, false)) return "wait 0.4";
@@ -127,18 +140,40 @@ std::string Monkey::TapSomething() {
     if (targets.empty()) return "wait 0.5";
     std::vector<double> weights;
     for (const UiItem& item : targets) {
-        const auto tapped = _tapped.find(item.path);
+        const auto tapped = _tapped.find(ControlKey(item));
         weights.push_back(isPopup ? 1.0 : 1.0 / (1 + (tapped == _tapped.end() ? 0 : tapped->second)));
     }
     const UiItem& target = targets[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
-    ++_tapped[target.path];
+    ++_tapped[ControlKey(target)];
     return fmt::format("tap {}", Point(target.rect.Center()));
 }
 
-std::optional<std::string> Monkey::TapTab() {
+std::string Monkey::ControlKey(const UiItem& item) {
+    // Rows of one list share their path, and tell themselves apart by their text's key (a countdown's text changes).
+    return item.path + "|" + item.key;
+}
+
+std::optional<std::string> Monkey::TowardsMeRow() {
+    std::vector<UiItem> rows;
+    for (UiItem& item : InspectUi()) {
+        if (item.tappable && item.control && item.path.find("/MeWindowControl") != std::string::npos)
+            rows.push_back(std::move(item));
+    }
+    if (rows.empty()) return std::nullopt;
+    // The window's own pages (the awards, the achievements) weigh more than the settings' windows, which a player
+    // opens once and leaves.
+    std::vector<double> weights;
+    for (const UiItem& row : rows)
+        weights.push_back((row.key.starts_with("me_") ? 3.0 : 1.0) / (1 + _tapped[ControlKey(row)]));
+    const UiItem& row = rows[std::discrete_distribution<size_t>(weights.begin(), weights.end())(_random)];
+    ++_tapped[ControlKey(row)];
+    return fmt::format("tap {}", Point(row.rect.Center()));
+}
+
+std::optional<std::string> Monkey::TapTab(std::string_view name) {
     std::vector<Vec2> tabs;
     for (const UiItem& item : InspectUi()) {
-        if (item.tappable && item.control && item.path.find("TabBar") != std::string::npos)
+        if (item.tappable && item.control && item.path.find("TabBar") != std::string::npos && item.path.ends_with(name))
             tabs.push_back(item.rect.Center());
     }
     if (tabs.empty()) return std::nullopt;
@@ -221,7 +256,10 @@ std::string Monkey::DeviceTrouble() {
 }
 
 std::string Monkey::NextCareful() {
-    if (driver::IsTopScreenReady() && Chance(0.08)) return "purchase coins_5000";
+    // A player reaches the store from a window, never past a popup such as a tutorial's.
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    const bool isPopup = windows && windows->IsTopPopup();
+    if (driver::IsTopScreenReady() && !isPopup && Chance(0.08)) return "purchase coins_5000";
     if (driver::IsBoardReady() && driver::IsTopScreenReady()) return "solve 1";
     if (desktop::DesktopPlatform::Current().Overlays().Top()) {
         if (const auto close = driver::FindTappable({"/Close", "/Buy"})) return fmt::format("tap {}", Point(*close));
@@ -244,7 +282,10 @@ std::string Monkey::NextCareful() {
         if (const auto next = driver::FindTappable({"/Card/Button"})) return fmt::format("tap {}", Point(*next));
     }
     if (screen == "ge_screen") return Chance(0.75) ? "wait 0.5" : "back";
-    if (const auto next = driver::FindTappable({"/Next", "/Close"})) return fmt::format("tap {}", Point(*next));
+    // An event's popups page on or close by the one button of their card, a mechanic's tutorial by its Got It; a back
+    // turns a page back, and does nothing on the first.
+    if (const auto next = driver::FindTappable({"/Next", "/Close", "/Card/Button", "/Card/GotIt"}))
+        return fmt::format("tap {}", Point(*next));
     return Chance(0.5) ? "back" : "wait 0.5";
 }
 

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "engine/ui/UiInspector.h"
+
 namespace veltrix::soak {
 
 enum class Temper {
@@ -28,10 +30,14 @@ private:
     std::string NextWild();
     std::string NextCareful();
     std::string TapSomething();
-    /// A tab of the bar on the screen, if there is one.
-    std::optional<std::string> TapTab();
+    /// A tab of the bar on the screen whose path ends so, if there is one.
+    std::optional<std::string> TapTab(std::string_view name = {});
     /// A tap on one of the menu's banners, or a swipe of the carousel towards it.
     std::optional<std::string> TowardsBanner();
+    /// A tap on one of the Me window's rows, the ones tapped less often first.
+    std::optional<std::string> TowardsMeRow();
+    /// What the taps on a control are counted by.
+    static std::string ControlKey(const UiItem& item);
     std::string DeviceTrouble();
     void StartBurst();
     std::string NextInBurst();

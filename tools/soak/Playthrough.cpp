@@ -42,6 +42,8 @@ using core::ProjectContext;
 constexpr double kLockSeconds = 90;
 /// Scenes swap their windows within a frame or two.
 constexpr double kEmptyStackSeconds = 10;
+/// A popup closes at a tap on its buttons or a back; one that is still up after this many commands on top never will.
+constexpr int kPopupCommands = 200;
 /// Analytics may trail the change they explain by a frame or so.
 constexpr int kLooksToExplain = 3;
 // A grant may be announced only when its window closes, after its animation (the win screen's double coins).
@@ -124,6 +126,7 @@ void Playthrough::ResetWatch() {
     _looksUnexplained = 0;
     _readyFrame = _stackFrame = Time::FrameCount();
     _longestEmptyStack = 0;
+    _popupCommands.clear();
 }
 
 void Playthrough::WatchFrame() {
@@ -333,8 +336,31 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     if (std::exchange(_longestEmptyStack, 0) > Frames(kEmptyStackSeconds)) {
         return fmt::format("the window stack has been empty for {} s", kEmptyStackSeconds);
     }
+    if (const std::optional<std::string> popup = StuckPopup()) {
+        return fmt::format("the popup {} has taken {} commands on top and stayed up: nothing closes it", *popup,
+                           kPopupCommands);
+    }
     // The game asked to close; the player opens it again.
     if (Application::IsQuitRequested()) Launch();
+    return std::nullopt;
+}
+
+std::optional<std::string> Playthrough::StuckPopup() {
+    const ui::WindowsManager* windows = ui::WindowsManager::Current();
+    if (!windows) return std::nullopt;
+    const bool isTopPopup = windows->IsTopPopup();
+    if (isTopPopup) _popups.insert(driver::TopScreen());
+    // Counted while it stays in the stack, as the windows that it opens come and go over it, by the commands that
+    // it took on top: a store opened from it may keep a player long.
+    const std::string top = isTopPopup && driver::IsTopScreenReady() ? driver::TopScreen() : "";
+    std::map<std::string, int> up;
+    for (const std::string& id : windows->ScreenIds()) {
+        if (_popups.contains(id)) up[id] = _popupCommands[id] + (id == top ? 1 : 0);
+    }
+    _popupCommands = std::move(up);
+    for (const auto& [id, commands] : _popupCommands) {
+        if (commands >= kPopupCommands) return id;
+    }
     return std::nullopt;
 }
 
@@ -379,6 +405,8 @@ std::optional<std::string> Replay(const fs::path& file, bool isTraced) {
             if (isRequired) line.erase(0, 5);
             const Json answer = playthrough.Run(line);
             if (isRequired && answer["ok"] != true) fault = "refused: " + answer.value("error", std::string());
+            // An answer that carries more than its verdict, such as `ui` or `board`, in full.
+            if (isTraced && answer.size() > 1 && answer["ok"] == true) std::cout << answer.dump() << "\n";
             if (isTraced) {
                 const Json state = playthrough.Game().Execute("state");
                 std::cout << fmt::format("{}: {} -> {} | {} {} ready={} overlay={} coins={}\n", number, line,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,8 @@ public:
 
     /// Runs one line and gives the driver's answer; a refusal is an answer too.
     Json Run(const std::string& line);
-    /// A fault seen since the last look: a problem, a lock that does not lift, an empty window stack, a negative or
-    /// unexplained balance or lost progress.
+    /// A fault seen since the last look: a problem, a lock that does not lift, an empty window stack, a popup that
+    /// nothing closes, a negative or unexplained balance or lost progress.
     std::optional<std::string> Look(bool isInBackground = false);
 
     driver::Driver& Game();
@@ -59,6 +61,8 @@ private:
     void SetFullDisk(bool isFull);
     void ResetWatch();
     void WatchFrame();
+    /// A popup that has stayed in the window stack through too many commands.
+    std::optional<std::string> StuckPopup();
 
     driver::DriverOptions _options;
     std::unique_ptr<driver::Driver> _driver;
@@ -82,6 +86,9 @@ private:
     int64_t _longestEmptyStack = 0;
     int _handledExceptions = 0;
     std::vector<std::string> _events;
+    /// The windows seen on top as popups, and the commands that each one in the stack now has taken on top.
+    std::set<std::string> _popups;
+    std::map<std::string, int> _popupCommands;
 };
 
 /// Writes the lines as a recording that `replay` runs.

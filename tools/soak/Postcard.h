@@ -26,16 +26,23 @@ struct PostcardState {
     int keys = 0;
     int keysEarned = 0;
     int keysPaid = 0;
-    /// Awards of the event in the player's collection, the most copies of any one of them, and the stages done.
+    /// Awards of the event in the player's collection, the most copies of any one of them, the stages done, and the
+    /// awards that the open tiles have earned: each is granted the moment its stage's last tile opens.
     int awards = 0;
     int mostCopies = 0;
     int stagesDone = 0;
+    int awardsDue = 0;
+    /// The player's hints and coins, which the stages' rewards add to, and what the rewards of the open tiles come to.
+    int hints = 0;
+    int coins = 0;
+    int hintsDue = 0;
+    int coinsDue = 0;
 
     static PostcardState Read();
     std::string Text() const;
     static std::optional<PostcardState> Parse(const std::string& text);
     /// The count of numbers in `Text`.
-    static constexpr int kFields = 10;
+    static constexpr int kFields = 15;
 };
 
 /// Where one state is unsound in itself, or the second falls short of the first or goes beyond it: `levelsWon` is
@@ -44,6 +51,10 @@ std::optional<std::string> PostcardShortfall(const PostcardState& before, const 
 
 /// The live postcard event that takes progress, if any.
 postcard::PostcardEvent* PlayablePostcard();
+
+/// The postcard whose progress the player holds: the one that takes progress, or else one that the player has
+/// completed, which is finished at once and stays until its finish popup has shown.
+postcard::PostcardEvent* HeldPostcard();
 
 /// Steps won or paid for that the event screen has not played back yet.
 bool HasUnwatchedPostcardStep(postcard::PostcardEvent& event);
@@ -54,10 +65,25 @@ bool HasUnwatchedPostcardStep(postcard::PostcardEvent& event);
 /// monkey.
 class PostcardStepWatch final : public StepWatch {
 public:
+    /// One that waits for a stage's end plays and watches the steps before it quietly, and in keys mode saves its
+    /// keys until they pay for the rest of the stage, so that kills land in the stage's reward.
+    explicit PostcardStepWatch(bool isForStageEnd) : _isForStageEnd(isForStageEnd) {}
+
     std::string Next(Monkey& monkey) override;
+    /// "tile", with "stage" where the step ends a stage.
+    std::string Holds() const override;
 
 private:
+    /// Starts watching the step that the screen shows next: quietly, where it is not the one waited for.
+    void Watch(const postcard::PostcardEvent& event);
+
+    bool _isForStageEnd = false;
+    /// Every line asked for, and the ones asked for while no postcard ran.
+    int _actions = 0;
     int _reports = 0;
+    /// Taps on the Play button since the keys held last changed.
+    int _buys = 0;
+    int _keysAtBuy = -1;
     int _restarts = 0;
     bool _hasSkipped = false;
 };

@@ -21,7 +21,8 @@ public:
     /// A fault seen at the end of the watch.
     std::optional<std::string> Look() { return std::exchange(_fault, std::nullopt); }
 
-    bool IsWatching() const { return _phase == Phase::Watching; }
+    /// Watching a step that a kill should land in; a step passed on the way to another is watched quietly.
+    bool IsWatching() const { return _phase == Phase::Watching && !_isQuiet; }
     /// The frames watched so far.
     int Frames() const { return _frames; }
     /// Whether the watch ended since the last call.
@@ -31,6 +32,7 @@ protected:
     enum class Phase { Reaching, Watching, Done };
 
     Phase _phase = Phase::Reaching;
+    bool _isQuiet = false;
     int _frames = 0;
     bool _hasSeenScreen = false;
     bool _hasEnded = false;

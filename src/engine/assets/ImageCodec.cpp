@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/SvgAttributes.h"
+#include "engine/assets/SvgStrokes.h"
 
 namespace veltrix::engine {
 namespace {
@@ -62,7 +63,7 @@ TexturePtr DecodeTexture(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Bitmap> RasterizeSvg(std::string_view svg, int width, int height) {
-    const std::string text = WriteSvgGradientsInPercent(svg);
+    const std::string text = WriteSvgStrokesForRasteriser(WriteSvgGradientsInPercent(svg));
     const Stream stream = OpenMemory(text.data(), text.size());
     if (!stream) return std::nullopt;
     return TakeBitmap(IMG_LoadSizedSVG_RW(stream.get(), width, height));

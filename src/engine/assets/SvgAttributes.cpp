@@ -21,6 +21,12 @@ std::optional<SvgAttributeSpan> FindSvgAttribute(std::string_view attributes, st
     return std::nullopt;
 }
 
+void EraseSvgAttribute(std::string& attributes, std::string_view name) {
+    if (const auto span = FindSvgAttribute(attributes, name)) {
+        attributes.erase(span->start, span->valueEnd + 1 - span->start);
+    }
+}
+
 std::vector<float> SvgNumbers(std::string_view attributes, std::string_view name) {
     std::vector<float> numbers;
     const auto span = FindSvgAttribute(attributes, name);

@@ -16,6 +16,8 @@ struct SvgAttributeSpan {
 };
 
 std::optional<SvgAttributeSpan> FindSvgAttribute(std::string_view attributes, std::string_view name);
+/// Takes the attribute out of the text of a tag, if it is there.
+void EraseSvgAttribute(std::string& attributes, std::string_view name);
 /// The numbers in an attribute; none for a percentage.
 std::vector<float> SvgNumbers(std::string_view attributes, std::string_view name);
 

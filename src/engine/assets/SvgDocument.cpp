@@ -78,9 +78,7 @@ std::optional<SvgDocument> SvgDocument::Parse(std::string_view text) {
 
     // `Paint` states these anew for each size.
     for (const std::string_view name : {"width", "height", "viewBox", "preserveAspectRatio"}) {
-        if (const auto span = FindSvgAttribute(attributes, name)) {
-            attributes.erase(span->start, span->valueEnd + 1 - span->start);
-        }
+        EraseSvgAttribute(attributes, name);
     }
     const std::string boxAttribute = fmt::format(R"(viewBox="{} {} {} {}")", box.x, box.y, box.width, box.height);
     document._sizedRest = std::make_shared<const std::string>(

@@ -7,6 +7,7 @@
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardAnalytics.h"
+#include "liveops/postcard/rewarded/SubControllerRewarded.h"
 #include "platform/config/IConfigController.h"
 
 namespace veltrix::postcard {
@@ -42,6 +43,11 @@ PostcardController* PostcardController::Instance() {
 
 void PostcardController::Attach(PostcardSubControllers parts) {
     _parts = std::move(parts);
+}
+
+void PostcardController::SetNoAds(bool noAds) {
+    _isNoAds = noAds;
+    if (SubControllerRewarded* rewarded = Rewarded()) rewarded->SetNoAds(noAds);
 }
 
 bool PostcardController::CheckIsEnabled() const {

@@ -59,7 +59,8 @@ public:
     void TerminateEvent(const PostcardEventMetaData& meta);
     /// The pre-removed events of the last run go to the finished list, with their packages.
     void TerminateEvents();
-    void SetNoAds(bool noAds) { _isNoAds = noAds; }
+    /// Reaches the rewarded part at once when it is bound, else when the type initialises.
+    void SetNoAds(bool noAds);
     bool IsNoAds() const { return _isNoAds; }
     std::pair<NextLevelRequestStatus, std::vector<events::EventPlayRequest>> GetNextLevels(uint32_t eventId,
                                                                                            uint32_t limit);

@@ -6,6 +6,7 @@
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/PostcardExt.h"
+#include "liveops/postcard/packages/PostcardEventPackages.h"
 
 namespace veltrix::postcard {
 
@@ -70,26 +71,16 @@ std::shared_ptr<const PostcardEventBalanceData> PostcardEvent::ReadBalance(uint8
     if (!packages || !levels) return nullptr;
     bool isDefault = false;
     const std::string path = BalanceHelper::GetBalancePath(segment, isDefault);
-    const std::optional<Bytes> bytes =
-        packages->GetKvrResourceBytes(events::EventPackageType::Levels, levels->packageId, path);
-    if (!bytes) return nullptr;
-    std::string error;
-    std::optional<PostcardEventBalanceData> balance =
-        PostcardBalanceSerializer::TryDeserialize<PostcardEventBalanceData>(*bytes, &error);
-    if (!balance) {
-        PostcardAnalytics::PackageException(_analyticsEventMeta, *levels,
-                                            "cant deserialize. path: " + path + " e: " + error,
-                                            events::ExceptionReason::parse_error);
-        return nullptr;
-    }
-    // A running event keeps its stage count: another would move the player to other cards.
+    // The levels package's own checks and reports. A running event keeps its stage count: another would move the
+    // player to other cards.
     const uint32_t storedStages = IsActive(GeneralState()) ? _dataProvider.Record().stagesCount : 0;
-    if (!PostcardEventBalanceDataExt::IsValid(&*balance, error) ||
-        (storedStages != 0 && storedStages != balance->stages.size())) {
-        PostcardAnalytics::PackageInvalid(_analyticsEventMeta, *levels, error.empty() ? "wrong-stages-count" : error);
-        return nullptr;
-    }
-    return std::make_shared<const PostcardEventBalanceData>(std::move(*balance));
+    return PostcardValidatorLevels::ValidateBalanceBytes(
+        packages->GetKvrResourceBytes(events::EventPackageType::Levels, levels->packageId, path), path, storedStages,
+        [&](std::string_view message) { PostcardAnalytics::PackageInvalid(_analyticsEventMeta, *levels, message); },
+        [&](std::string_view message) {
+            PostcardAnalytics::PackageException(_analyticsEventMeta, *levels, message,
+                                                events::ExceptionReason::parse_error);
+        });
 }
 
 bool PostcardEvent::HasImpossibleCondition(const events::MasterConfigEvent& config) const {
@@ -234,9 +225,12 @@ void PostcardEvent::SetBalance(std::shared_ptr<const PostcardEventBalanceData> b
     const bool first =
         !meta.HasFlag(PostcardEventFlags::BannerShown) && !meta.HasFlag(PostcardEventFlags::BalanceApplied);
     if (first) {
+        // The initial keys are written with the mode, before the flag reaches the module record: a kill between the
+        // two writes leaves the mode stored, and the keys are not granted again.
+        const bool granted = record.levelsMode == 1;
         record.levelsMode = applied.meta.levelsMode;
         meta.SetFlag(PostcardEventFlags::BalanceApplied);
-        if (applied.meta.levelsMode == 1 && applied.meta.initialKeysValue != 0) {
+        if (!granted && applied.meta.levelsMode == 1 && applied.meta.initialKeysValue != 0) {
             _progress.Currency().AddCurrency(applied.meta.initialKeysValue, "initial", false, true);
         }
     }

@@ -60,11 +60,11 @@ void PostcardEventProgressCurrencyController::SetCurrency(uint32_t amount, bool 
     CurrencyValueChanged.Raise();
 }
 
-bool PostcardEventProgressCurrencyController::TryPurchase(uint32_t price) {
+bool PostcardEventProgressCurrencyController::TryPurchase(uint32_t price, bool save) {
     PostcardEventProgressData& data = _progress.ProgressData();
     if (data.currency < price) return false;
     data.currency -= price;
-    _progress.Save();
+    if (save) _progress.Save();
     CurrencyValueChanged.Raise();
     return true;
 }
@@ -74,10 +74,14 @@ bool PostcardEventPaymentsController::TryPurchase(uint32_t stageIndex, uint32_t 
     std::optional<events::EventPlayRequest> request =
         _progress.GetPlayRequestWithUnlock(0, stageIndex, localLevelIndex, price);
     if (!request) return false;
-    // A tile already open is not sold twice.
-    if (_progress.IsLevelComplete(stageIndex, request->levelId)) return false;
+    // A tile already open is not sold twice, and one of another card would count in the current one.
+    if (_progress.IsComplete() || stageIndex != _progress.CurrentStageIndex() ||
+        _progress.IsLevelComplete(stageIndex, request->levelId)) {
+        return false;
+    }
     if (price == 0) price = 1;
-    if (!_progress.Currency().TryPurchase(price)) return false;
+    // The keys leave in the write that opens the tile: no stored copy holds the one without the other.
+    if (!_progress.Currency().TryPurchase(price, false)) return false;
     request->progress = 1;
     _progress.LevelCompleted(*request, 0);
     return true;

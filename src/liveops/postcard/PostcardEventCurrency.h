@@ -31,8 +31,8 @@ public:
                                                      int32_t difficulty);
     void AddCurrency(uint32_t amount, std::string_view source, bool isRewardedBoost, bool save);
     void SetCurrency(uint32_t amount, bool save);
-    /// Spends `price` when the balance covers it.
-    bool TryPurchase(uint32_t price);
+    /// Spends `price` when the balance covers it; writes the record when asked.
+    bool TryPurchase(uint32_t price, bool save = true);
 
     uint32_t LastAnyLevelIncome() const { return _lastAnyLevelIncome; }
     const std::optional<events::ModifierApplyResult>& LastModifierApplyResult() const {
@@ -58,7 +58,8 @@ class PostcardEventPaymentsController {
 public:
     explicit PostcardEventPaymentsController(PostcardEventProgressController& progress) : _progress(progress) {}
 
-    /// Spends the level's price (a price of 0 costs 1) and completes the level as a win would.
+    /// Spends the level's price (a price of 0 costs 1) and completes the level as a win would. Only the current
+    /// card's open tiles are sold.
     bool TryPurchase(uint32_t stageIndex, uint32_t localLevelIndex, uint32_t& price);
 
 private:

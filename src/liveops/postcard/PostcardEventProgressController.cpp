@@ -156,14 +156,15 @@ void PostcardEventProgressController::LevelCompleted(const events::EventPlayRequ
     if (data.isCompleted) return;
     const uint32_t stage = data.currentStageIndex;
     if (!Stage(stage)) return;
-    // Only a first completion counts: a level won or bought again grants nothing more.
-    if (!SetProgress(stage, request.levelId, std::max(request.progress, 1.0f), true)) return;
+    // Only a first completion counts: a level won or bought again grants nothing more. The level, its counters and
+    // its step go in one write, so that a kill, or a read that skips a damaged newest copy, never finds the level
+    // done without its count.
+    if (!ChangeLevel(stage, request.levelId, std::max(request.progress, 1.0f), true)) return;
     ++data.currentStageCompletedCounter;
     ++data.completedLevelGlobalCounter;
     if (data.currentStageCompletedCounter == LevelsByStages(stage)) {
         PostcardAnalytics::StageFinish(_event, stage, timeSec);
         if (stage + 1 >= StageCount()) {
-            // Marked before the save, so a kill right after keeps the final step to play back.
             data.hasUnwatchedStep = true;
             data.isCompleted = true;
             Save();
@@ -215,6 +216,15 @@ bool PostcardEventProgressController::IsLevelComplete(uint32_t stage, const std:
 
 bool PostcardEventProgressController::SetProgress(uint32_t stage, const std::string& levelId, float value,
                                                   bool isComplete) {
+    const PostcardLevelProgressData* before = FindRecord(stage, levelId);
+    if (before && before->state == PostcardLevelState::Complete) return false;
+    const bool completed = ChangeLevel(stage, levelId, value, isComplete);
+    Save();
+    return completed;
+}
+
+bool PostcardEventProgressController::ChangeLevel(uint32_t stage, const std::string& levelId, float value,
+                                                  bool isComplete) {
     const PostcardLevelState state = isComplete ? PostcardLevelState::Complete : PostcardLevelState::Played;
     PostcardLevelProgressData* record = FindRecord(stage, levelId);
     if (!record) {
@@ -225,13 +235,11 @@ bool PostcardEventProgressController::SetProgress(uint32_t stage, const std::str
                                                  .levelProgress = value,
                                                  .state = state,
                                                  .globalLevelIndex = global});
-        Save();
         return isComplete;
     }
     if (record->state == PostcardLevelState::Complete) return false;
     record->levelProgress = value;
     record->state = state;
-    Save();
     return isComplete;
 }
 

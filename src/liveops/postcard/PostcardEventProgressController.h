@@ -119,6 +119,8 @@ private:
     /// Levels of the stages before `stage`.
     uint32_t LevelsBefore(uint32_t stage) const;
     void FinishStageByRecount();
+    /// `SetProgress` without the write, for a caller that writes the level with what it changes beside it.
+    bool ChangeLevel(uint32_t stage, const std::string& levelId, float value, bool isComplete);
     /// A stage index that the balance has; reports one that it lacks.
     bool IsStageInBalance(uint32_t stage, std::string_view source) const;
     void ClearUnwatched();

@@ -153,24 +153,35 @@ TEST_F(EventStatesTest, DatesWaitOnTheLocalClockOfEveryZone) {
 }
 
 TEST_F(EventStatesTest, DaysCountFromSevenOnTheInstallDay) {
-    Clock::SetManual(DateTime::From(2024, 3, 10, 18), {});
-    _app.installDate = DateTime::From(2024, 3, 10, 18);
-    auto today = One(6, 0);
-    today->Start();
-    EXPECT_TRUE(today->IsReached());
-
-    auto tomorrow = One(6, 1);
-    tomorrow->Start();
-    EXPECT_FALSE(tomorrow->IsReached());
-    // Days have no start date of their own.
-    DateTime date;
-    EXPECT_FALSE(tomorrow->TryGetStartDate(date));
-    Clock::Skip(TimeSpan::FromHours(13) - TimeSpan::FromSeconds(1));
-    RunFrames(1);
-    EXPECT_FALSE(tomorrow->IsReached());
-    Clock::Skip(TimeSpan::FromSeconds(1));
-    RunFrames(1);
-    EXPECT_TRUE(tomorrow->IsReached());
+    // Installed and started at the same instant. The install date's own calendar day counts, not the day it falls on
+    // in the device's zone: 23:00 UTC is already the next morning at UTC+05:00.
+    struct Case {
+        int installHour, zoneHours;
+        uint32_t days;
+        int hoursToWait;  // 0: reached at once
+    };
+    const std::vector<Case> cases{{18, 0, 0, 0}, {18, 0, 1, 13}, {23, 5, 0, 0}, {23, 5, 1, 3}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message() << each.installHour << "h UTC+" << each.zoneHours << ", day " << each.days);
+        Clock::SetManual(DateTime::From(2024, 3, 10, each.installHour), TimeSpan::FromHours(each.zoneHours));
+        _app.installDate = DateTime::From(2024, 3, 10, each.installHour);
+        auto condition = One(6, each.days);
+        condition->Start();
+        // Days have no start date of their own.
+        DateTime date;
+        EXPECT_FALSE(condition->TryGetStartDate(date));
+        if (each.hoursToWait == 0) {
+            EXPECT_TRUE(condition->IsReached());
+            continue;
+        }
+        EXPECT_FALSE(condition->IsReached());
+        Clock::Skip(TimeSpan::FromHours(each.hoursToWait) - TimeSpan::FromSeconds(1));
+        RunFrames(1);
+        EXPECT_FALSE(condition->IsReached());
+        Clock::Skip(TimeSpan::FromSeconds(1));
+        RunFrames(1);
+        EXPECT_TRUE(condition->IsReached());
+    }
 }
 
 TEST_F(EventStatesTest, CountsReachTheirConditionOnTheFirstReportAtTheTarget) {

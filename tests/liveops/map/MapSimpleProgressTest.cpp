@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "liveops/map/MapSimpleFixture.h"
+#include "liveops/map/SubControllerLevels.h"
 
 namespace veltrix::map::test {
 namespace {
@@ -226,6 +227,86 @@ TEST_F(MapSimpleProgressTest, AStepWithNothingToShowIsMarkedWatchedWithoutAPopup
     EXPECT_THAT(_ui->opened, IsEmpty());
     EXPECT_FALSE(closed);
     EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
+}
+
+}  // namespace
+}  // namespace veltrix::map::test
+
+namespace veltrix::map::test {
+namespace {
+
+/// The type with its real levels half, whose level requests the test takes in place of the game.
+class MapSimpleLevelsTest : public MapSimpleFixture {
+protected:
+    void SetUp() override {
+        MapSimpleFixture::SetUp();
+        _type = MakeController();
+        auto packages = std::make_unique<ManualPackages>();
+        auto banner = std::make_unique<RecordingBanner>();
+        auto ui = std::make_unique<RecordingUi>();
+        auto levels = std::make_unique<SubControllerLevels>(*_type);
+        _packages = packages.get();
+        _banner = banner.get();
+        _ui = ui.get();
+        _levels = levels.get();
+        _type->Attach({.banner = std::move(banner),
+                       .ui = std::move(ui),
+                       .levels = std::move(levels),
+                       .packages = std::move(packages)});
+        Start({_type.get()});
+        _levels->RequestLevelStart.Subscribe(
+            this, [this](const events::EventPlayRequest& request) { _requests.push_back(request); });
+    }
+
+    std::vector<std::string> Stages(std::string_view name) const {
+        std::vector<std::string> stages;
+        for (const auto& event : Sent(name)) stages.push_back(event.Param("stage"));
+        return stages;
+    }
+
+    SubControllerLevels* _levels = nullptr;
+    std::vector<events::EventPlayRequest> _requests;
+};
+
+TEST_F(MapSimpleLevelsTest, RequestsCarryTheEventAndEachResultNamesTheStageItsLevelWasPlayedOn) {
+    auto balance = Balance({2, 2});
+    balance->meta.isUniversal = true;
+    MapSimpleEvent& event = Launch(balance);
+    event.MetaData().segment = 3;
+
+    event.RequestStartLevel(nullptr);
+    event.RequestStartAnyLevel();
+    ASSERT_THAT(_requests, SizeIs(2));
+    for (const events::EventPlayRequest& request : _requests) {
+        EXPECT_EQ(request.eventType, 108u);
+        EXPECT_EQ(request.eventId, kEventId);
+        EXPECT_EQ(request.eventAnalyticsId, "map_8001");
+    }
+    EXPECT_EQ(_requests[0].segment, 3u);
+    EXPECT_EQ(_requests[0].levelId, "s0_0");
+    EXPECT_EQ(_requests[1].levelMode, events::EventLevelMode::Universal);
+    EXPECT_EQ(_requests[1].segment, 0u) << "the any-level request names no segment";
+
+    // The second win ends the first stage: its report still names that stage, and the next level's the second.
+    ClearEvents();
+    for (int i = 0; i < 3; ++i) {
+        _requests.clear();
+        event.RequestStartLevel(nullptr);
+        ASSERT_THAT(_requests, SizeIs(1));
+        _levels->EventLevelStarted(_requests[0]);
+        if (i < 2) {
+            _levels->EventLevelCompleted(_requests[0], 30, {});
+        } else {
+            _levels->EventLevelLose(_requests[0], 12);
+        }
+    }
+    EXPECT_THAT(Stages("lo_level_start"), ElementsAre("1", "1", "2"));
+    EXPECT_THAT(Stages("lo_level_finish"), ElementsAre("1", "1"));
+    EXPECT_THAT(Stages("lo_level_lose"), ElementsAre("2"));
+    EXPECT_EQ(Sent("lo_level_lose")[0].Param("level_id"), "s1_0");
+    EXPECT_EQ(Sent("lo_level_lose")[0].Param("segment_id"), "3");
+    EXPECT_EQ(Sent("lo_level_lose")[0].Param("boosters"), "");
+    EXPECT_EQ(event.Progress().CurrentLevelIndexGlobal(), 2u) << "a loss keeps the map where it is";
 }
 
 }  // namespace

@@ -98,7 +98,15 @@ TEST_F(MapSimpleServedPackagesTest, TheServedMapRegistersItsFourPackagesAndGoesA
     EXPECT_TRUE(event.Banner());
     EXPECT_NE(_sounds->Registered(event.EventId()), nullptr);
     EXPECT_EQ(_texts->GetTitle(event.EventId()), "Adventure Map");
-    EXPECT_EQ(_texts->GetAmountLocalized(event.EventId(), 1250, true), "+1.2K");
+    struct Amount {
+        uint32_t amount;
+        bool withPlus;
+        const char* shown;
+    };
+    for (const Amount& a : {Amount{999, false, "999"}, Amount{999, true, "+999"}, Amount{1250, true, "+1.2K"},
+                            Amount{3000, false, "3K"}, Amount{2'500'000, false, "2.5M"}}) {
+        EXPECT_EQ(_texts->GetAmountLocalized(event.EventId(), a.amount, a.withPlus), a.shown) << a.amount;
+    }
 
     // Every level of the balance is in the Levels package, and no other is.
     const MapSimpleEventBalanceData* balance = event.Progress().Balance();

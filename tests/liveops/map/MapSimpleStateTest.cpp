@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -169,6 +170,34 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
         }
         EXPECT_THAT(*finished, IsEmpty()) << "no banner went: nothing tells of a finish";
     }
+}
+
+// A module record that no copy gives back lists no event. The map won before it stays won and ends as a won map
+// does; the one beside it keeps its progress and plays on.
+TEST_F(MapSimpleStateTest, AModuleRecordLostInEveryCopyLeavesAWonMapWon) {
+    const uint32_t running = kEventId + 1;
+    Win(Launch(Balance({3}), Config(running)), 1);
+    MapSimpleEvent& event = Launch(Balance({1, 2}));
+    event.OnBannerShown("");
+    Win(event, 3);
+    ASSERT_EQ(event.MetaData().finishReason, MapSimpleFinishReason::Complete);
+    _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+    _type.reset();
+    ASSERT_GT(veltrix::test::StorageFixture::GarbleCopies(ModuleFolder(), "common_data"), 0);
+
+    StartType();
+    Deliver({Config(running), Config()});
+    Registrar(running).RegisterAll(Balance({3}));
+    // Here no package is on disk, so the won map ends at once instead of waiting for its finish popup.
+    EXPECT_EQ(Event(), nullptr);
+    ASSERT_TRUE(_type->CommonData().IsInFinished(kEventId));
+    EXPECT_EQ(_type->CommonData().FindMeta(kEventId)->finishReason, MapSimpleFinishReason::Complete);
+    EXPECT_THAT(Sent("lo_finish"), SizeIs(1)) << "won once";
+    EXPECT_EQ(std::ranges::count(States(), "active"), 1) << "never played again";
+    ASSERT_NE(Event(running), nullptr);
+    EXPECT_EQ(Event(running)->GeneralState(), MapSimpleGeneralState::Active);
+    EXPECT_EQ(Event(running)->Progress().Current().global, 1u);
+    EXPECT_EQ(std::ranges::count(States(running), "new"), 1);
 }
 
 TEST_F(MapSimpleStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {

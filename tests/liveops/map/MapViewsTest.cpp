@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/map/common/MapBackdropViews.h"
@@ -8,6 +9,7 @@
 #include "liveops/map/common/MapLevelPooledVc.h"
 #include "liveops/map/common/MapStageBridgePooledVc.h"
 #include "support/engine/UiTest.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::map {
 namespace {
@@ -185,6 +187,74 @@ TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours
     ground->PooledActivate({.isEnabled = false});
     EXPECT_FALSE(ground->ImageTop()->IsEnabled());
     EXPECT_FALSE(ground->ImageBottom()->IsEnabled());
+}
+
+TEST_F(MapViewsTest, TheBackdropTakesTheStyleItsSettingsNameAndFillsTheRoomTheMapLeaves) {
+    const SpritePtr back = IconSprite("star");
+    Ref<Node> made;
+    MapEventVisualSettings settings{.gradientTop = Color::Hex(0x112233),
+                                    .gradientBottom = Color::Hex(0x445566),
+                                    .singleBackColor = Color::Hex(0x778899),
+                                    .singleBack = back,
+                                    .singleBackAspect = 0.5f};
+    struct Case {
+        MapType type;
+        bool factoryMakes;
+        bool image, gradient;
+        Color color;
+        bool application;
+    };
+    for (const Case& c : {Case{MapType::WithBackObjects, true, false, true, Color::White(), false},
+                          Case{MapType(7), true, false, true, Color::White(), false},
+                          Case{MapType::WithBackImage, true, true, false, Color::Hex(0x778899), false},
+                          Case{MapType::WithBackApplications, true, false, false, Color::Hex(0x778899), true},
+                          Case{MapType::WithBackApplications, false, false, false, Color::Hex(0x778899), false}}) {
+        SCOPED_TRACE(int(c.type));
+        settings.mapType = c.type;
+        settings.singleBackApplication = [&, c](Node* parent) -> Node* {
+            if (!c.factoryMakes) return nullptr;
+            made = Node::Create("Backdrop", parent);
+            made->SetAnchors({0.2f, 0.2f}, {0.4f, 0.4f});
+            made->SetAnchoredPosition({5, 5});
+            made->SetSizeDelta({30, 30});
+            return made;
+        };
+        made = nullptr;
+        Node* viewport = Node::Create("Viewport", Screen());
+        Node* content = Node::Create("Content", viewport);
+        Node* self = Node::Create("Background", content);
+        MapBackgroundController* backdrop = MapBackgroundController::Create(self, viewport, content);
+        backdrop->Setup(settings);
+        EXPECT_EQ(backdrop->BackImage()->GetNode()->IsActiveSelf(), c.image);
+        EXPECT_EQ(backdrop->Gradient()->IsEnabled(), c.gradient);
+        EXPECT_EQ(backdrop->BackColor()->GetColor(), c.color);
+        if (c.image) EXPECT_EQ(backdrop->BackImage()->GetSprite(), back);
+        if (c.gradient) {
+            EXPECT_EQ(backdrop->Gradient()->color1, Color::Hex(0x112233));
+            EXPECT_EQ(backdrop->Gradient()->color2, Color::Hex(0x445566));
+        }
+        ASSERT_EQ(backdrop->Application() != nullptr, c.application);
+        if (c.application) {
+            EXPECT_EQ(made->AnchorMin(), Vec2(0, 0));
+            EXPECT_EQ(made->AnchorMax(), Vec2(1, 1));
+            EXPECT_EQ(made->AnchoredPosition(), Vec2(0, 0));
+            EXPECT_EQ(made->SizeDelta(), Vec2(0, 0));
+        }
+
+        // A map shorter than its window leaves the backdrop the rest; a taller one leaves it as it is.
+        viewport->SetSize({390, 800});
+        content->SetSize({390, 500});
+        self->SetSize({390, 10});
+        backdrop->AfterMapBuilt();
+        EXPECT_FLOAT_EQ(self->Height(), 300);
+        content->SetHeight(1200);
+        backdrop->AfterMapBuilt();
+        EXPECT_FLOAT_EQ(self->Height(), 300);
+        EXPECT_FLOAT_EQ(self->Width(), 390);
+
+        DestroyImmediate(viewport);
+        EXPECT_FALSE(made) << "the backdrop goes with its screen";
+    }
 }
 
 TEST_F(MapViewsTest, ABezierPathOfTenPiecesASegmentRunsAtAnEvenSpeed) {

@@ -201,3 +201,27 @@ TEST(PostcardPackagesTest, TheWalletBoostAndTheLockedCountRoundAsTheCardsShowThe
 
 }  // namespace
 }  // namespace veltrix::postcard
+
+namespace veltrix::postcard::test {
+namespace {
+
+TEST(PostcardPackagesTest, TheLockedPopupFillsThePackagesFormatsAndKeepsOnesThatDoNotFit) {
+    struct Case {
+        const char* text;
+        const char* slider;
+        std::pair<std::string, std::string> shown;
+    };
+    const Case cases[] = {
+        {"Win {0} levels", "{0}/{1}", {"Win 5 levels", "3/5"}},
+        {"{0:00} to go", "{1} - {0}", {"05 to go", "5 - 3"}},
+        // A translation may name a value that is not there, or break its braces: it shows unfilled.
+        {"Win {1} levels", "{0}/{1}/{2}", {"Win {1} levels", "{0}/{1}/{2}"}},
+        {"Win {0 levels", "{x}", {"Win {0 levels", "{x}"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(SubControllerUi::FillLockedTexts(test.text, test.slider, 5, 3), test.shown) << test.text;
+    }
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/files/File.h"
 #include "core/files/Path.h"
 #include "liveops/postcard/PostcardFixture.h"
 #include "storage/LazyDataWrapper.h"
@@ -232,6 +233,8 @@ TEST_F(PostcardProgressTest, KeysBuyTilesAtTheirPriceAndNeverTwice) {
     EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
 
     uint32_t price = 0;
+    EXPECT_FALSE(event.TryPurchaseLevel(1, 0, price)) << "a tile of the next card";
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
     EXPECT_TRUE(event.TryPurchaseLevel(0, 0, price));
     EXPECT_EQ(price, 4u);
     EXPECT_FALSE(event.TryPurchaseLevel(0, 0, price)) << "an open tile";
@@ -247,6 +250,57 @@ TEST_F(PostcardProgressTest, KeysBuyTilesAtTheirPriceAndNeverTwice) {
     Launch(Balance({4, 4}, true));
     EXPECT_EQ(Progress().Currency().CurrentBalance(), 2u);
     EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
+}
+
+TEST_F(PostcardProgressTest, AKillBeforeTheModuleRecordKeepsTheInitialKeysSingle) {
+    Launch(Balance({4}, true));
+    ASSERT_EQ(Progress().Currency().CurrentBalance(), 10u);
+    // The progress record was written with the keys; the module record's mark of the first balance was not.
+    Event()->MetaData().ClearFlag(PostcardEventFlags::BalanceApplied);
+    _type->CommonData().SaveCommon();
+    StartType();
+    Launch(Balance({4}, true));
+    EXPECT_EQ(Progress().Currency().CurrentBalance(), 10u);
+    EXPECT_THAT(Sent("lo_currency_got"), SizeIs(1));
+    EXPECT_TRUE(Event()->IsThroughProgress());
+}
+
+TEST_F(PostcardProgressTest, EveryStoredCopyHoldsAWinOrAPurchaseWholeOrNotAtAll) {
+    // A read falls back to an older copy when the newest is damaged, and a kill keeps the last whole write: each
+    // copy must hold the tile together with its count, its step and the keys it cost.
+    struct Case {
+        const char* name;
+        bool keys;
+    };
+    uint32_t id = kEventId;
+    for (const Case& test : {Case{"a won level", false}, Case{"a bought tile", true}}) {
+        SCOPED_TRACE(test.name);
+        PostcardEvent& event = Launch(Balance({4, 4}, test.keys), Config(++id));
+        event.Progress().GetStageLevelProgressDatas(0);
+        event.Progress().Save();
+        if (test.keys) {
+            uint32_t price = 0;
+            ASSERT_TRUE(event.TryPurchaseLevel(0, 0, price));
+        } else {
+            event.Progress().LevelCompleted(Won("s0_0"), 10);
+        }
+        int copies = 0;
+        for (const std::string& name : veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses"))) {
+            if (!name.starts_with(std::to_string(id) + "_back")) continue;
+            ++copies;
+            const auto record = PostcardEventDataSerializer::TryDeserialize<PostcardEventData>(
+                core::File::ReadAllBytes(core::Path::Combine(ModuleFolder("progresses"), name)));
+            ASSERT_TRUE(record) << name;
+            const PostcardEventProgressData& data = record->progressData;
+            const bool done = std::ranges::any_of(data.levelsProgress, [](const PostcardLevelProgressData& level) {
+                return level.levelId == "s0_0" && level.state == PostcardLevelState::Complete;
+            });
+            EXPECT_EQ(data.currentStageCompletedCounter, done ? 1u : 0u) << name;
+            EXPECT_EQ(data.hasUnwatchedStep, done) << name;
+            if (test.keys) EXPECT_EQ(data.currency, done ? 6u : 10u) << name;
+        }
+        EXPECT_GE(copies, 2);
+    }
 }
 
 TEST_F(PostcardProgressTest, BuyingTheLastTileOfAStageFinishesIt) {

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "liveops/postcard/PostcardFixture.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
+#include "liveops/postcard/rewarded/SubControllerRewarded.h"
 
 namespace veltrix::postcard::test {
 namespace {
@@ -9,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
 using testing::SizeIs;
 
 class PostcardStateTest : public PostcardFixture {
@@ -59,7 +63,7 @@ TEST_F(PostcardStateTest, TheModuleKeepsRotatingCopiesOfItsRecords) {
 
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder()), Contains("common_data_back00"));
     EXPECT_THAT(veltrix::test::StorageFixture::FileNames(ModuleFolder("progresses")),
-                Contains(std::to_string(kEventId) + "_back00"));
+                Contains(MatchesRegex(std::to_string(kEventId) + "_back[0-9][0-9]")));
 
     // A new run reads them back.
     StartType();
@@ -246,6 +250,40 @@ TEST_F(PostcardStateTest, TheFrameworkSeesPlayableEventsAndCountsFinishedOnes) {
     EXPECT_EQ(_type->Processor().GetFinishedEventsCount(events::EventFinishFilter::Win), 1u);
 }
 
+// A module record that no copy gives back lists no event. The event won before it stays won, whether or not its
+// finish popup had opened, and ends as a won event does; the one beside it keeps its progress and plays on.
+TEST_F(PostcardStateTest, AModuleRecordLostInEveryCopyLeavesAWonEventWon) {
+    for (const bool popupOpened : {false, true}) {
+        SCOPED_TRACE(popupOpened ? "finish popup opened" : "before the finish popup");
+        StartType();
+        const uint32_t won = kEventId + (popupOpened ? 10 : 0);
+        const uint32_t running = won + 1;
+        Launch(Balance({4}), Config(running)).Progress().LevelCompleted(Won("s0_0"), 3);
+        PostcardEvent& event = Launch(Balance({1}), Config(won));
+        event.OnBannerShown("", "");
+        event.Progress().LevelCompleted(Won("s0_0"), 1);
+        ASSERT_EQ(event.MetaData().finishReason, PostcardFinishReason::Complete);
+        if (popupOpened) ASSERT_TRUE(event.TryShowFinishPopupFromStartScreen({}));
+        _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+        _type.reset();
+        ASSERT_GT(veltrix::test::StorageFixture::GarbleCopies(ModuleFolder(), "common_data"), 0);
+
+        StartType();
+        Deliver({Config(running), Config(won)});
+        Registrar(running).RegisterAll(Balance({4}));
+        // Here no package is on disk, so the won event ends at once instead of waiting for its finish popup.
+        EXPECT_EQ(Event(won), nullptr);
+        ASSERT_TRUE(_type->CommonData().IsInFinished(won));
+        EXPECT_EQ(_type->CommonData().FindMeta(won)->finishReason, PostcardFinishReason::Complete);
+        EXPECT_THAT(Sent("lo_finish", won), SizeIs(1)) << "won once";
+        EXPECT_EQ(std::ranges::count(States(won), "active"), 1) << "never played again";
+        ASSERT_NE(Event(running), nullptr);
+        EXPECT_EQ(Event(running)->GeneralState(), PostcardGeneralState::Active);
+        EXPECT_EQ(Event(running)->Progress().CurrentStageCompletedCounter(), 1u);
+        for (const uint32_t id : {won, running}) EXPECT_EQ(std::ranges::count(States(id), "new"), 1) << id;
+    }
+}
+
 TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
     struct Case {
         const char* json;
@@ -260,6 +298,16 @@ TEST_F(PostcardStateTest, TheTypeSwitchFollowsTheRemoteConfiguration) {
         StartType(test.byDefault);
         EXPECT_EQ(_type->IsEnabled(), test.enabled) << test.json;
     }
+}
+
+TEST_F(PostcardStateTest, TheNoAdsStateReachesTheRewardedPartWhenItChanges) {
+    std::unique_ptr<PostcardController> type = MakeController();
+    type->SetNoAds(true);
+    type->Attach({.rewarded = std::make_shared<SubControllerRewarded>(*type, nullptr)});
+    type->SetNoAds(false);
+    EXPECT_FALSE(type->Rewarded()->IsNoAds());
+    type->SetNoAds(true);
+    EXPECT_TRUE(type->Rewarded()->IsNoAds());
 }
 
 }  // namespace

@@ -185,6 +185,25 @@ TEST_F(PostcardSyncTest, AStagePastThisDevicesBalanceIsRefused) {
     EXPECT_THAT(HandledFailures(), SizeIs(1));
 }
 
+TEST_F(PostcardSyncTest, AHigherSegmentWhoseBalanceIsNotHereLeavesSegmentAndProgressAndSaysWhy) {
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    event.GetSegment();
+    event.Progress().LevelCompleted(Won("s0_0"), 3);
+    PostcardCurrentEventSyncData entry = Entry();
+    entry.segment = 2;
+    entry.currentStageIndex = 1;
+    entry.levelsProgress = {Level("s0_0", PostcardLevelState::Complete, 1)};
+    std::string error;
+    _type->ApplyCurrentEventsData({entry}, error);
+
+    EXPECT_EQ(Event()->MetaData().segment, 0);
+    EXPECT_EQ(Event()->Progress().CurrentStageIndex(), 0u);
+    EXPECT_EQ(Event()->Progress().CurrentStageCompletedCounter(), 1u);
+    const auto invalid = Sent("lo_validation_error");
+    ASSERT_THAT(invalid, SizeIs(1));
+    EXPECT_EQ(invalid[0].Param("message"), "balance bytes are null. path: postcard_balance_2");
+}
+
 TEST_F(PostcardSyncTest, TheExportCarriesPlayedAndCompleteLevelsOnly) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().GetStageLevelProgressDatas(0);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "engine/particles/ParticleSystem.h"
@@ -216,6 +218,33 @@ TEST_F(TournamentsLeaderboardsTest, AClimbFromTenToFourShowsTheOldOrderThenMoves
         ASSERT_NE(divider, nullptr);
         EXPECT_EQ(divider->IsActiveSelf(), place == 1) << place;
     }
+}
+
+TEST_F(TournamentsLeaderboardsTest, ARowHiddenForAClimbShowsAgainWhereverItIsReused) {
+    // A climb far enough that the scroll to the new place recycles the hidden row of the old one.
+    TournamentEvent& tournament = Sample(SampleData(39), 39);
+    TournamentsLeaderboardsScreenController& screen = Open(tournament);
+    CloseTutorial();
+    LeaderboardView& page = *View(screen).TryGetLeaderboardView();
+    const TournamentsResponseData climbed = SampleData(3).Response();
+    tournament.UpdateWithResponse(&climbed.TournamentOptionalField[0], true);
+    Controller().TournamentUpdated.Raise();
+    RunFrames(1);
+    ASSERT_TRUE(page.Animating());
+    RunUntil([&] { return !page.Animating(); }, 8);
+
+    // A drag to the top and back down passes every row that the list made.
+    TournamentUsersInfoDataList& list = page.DataList();
+    std::set<int> empty;
+    const auto look = [&](float at) {
+        list.List().SetScrollPosition(at);
+        for (LeaderboardPlayerEntryView* row : list.Rows()) {
+            if (!row->Shifted()->IsActiveSelf()) empty.insert(row->Position);
+        }
+    };
+    for (float at = list.List().ScrollPosition(); at >= 0; at -= list.ItemHeight() / 2) look(at);
+    for (float at = 0; at <= list.GetScrollPositionForIndex(60); at += list.ItemHeight() / 2) look(at);
+    EXPECT_TRUE(empty.empty()) << "rows shown empty: " << ::testing::PrintToString(empty);
 }
 
 TEST_F(TournamentsLeaderboardsTest, OnlyTheVisibleRowsOfALongBoardExistAndAShortBoardDoesNotScroll) {

@@ -1,6 +1,7 @@
 #include "support/storage/StorageFixture.h"
 
 #include "core/files/Directory.h"
+#include "core/files/File.h"
 #include "core/files/Path.h"
 #include "platform/utils/IQuilUtils.h"
 
@@ -30,6 +31,19 @@ std::vector<std::string> StorageFixture::FileNames(const std::string& folder) {
     if (!core::Directory::Exists(folder)) return names;
     for (const std::string& file : core::Directory::GetFiles(folder)) names.push_back(core::Path::GetFileName(file));
     return names;
+}
+
+int StorageFixture::GarbleCopies(const std::string& folder, std::string_view record) {
+    int garbled = 0;
+    for (const std::string& name : FileNames(folder)) {
+        if (!name.starts_with(record)) continue;
+        const std::string path = core::Path::Combine(folder, name);
+        Bytes bytes = core::File::ReadAllBytes(path);
+        for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(~byte);
+        core::File::WriteAllBytes(path, bytes);
+        ++garbled;
+    }
+    return garbled;
 }
 
 }  // namespace veltrix::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "storage/LocalStorage.h"
 #include "support/platform/PlatformFixture.h"
 
@@ -21,6 +23,9 @@ public:
 
     /// The sorted names of the files in a folder, which need not exist.
     static std::vector<std::string> FileNames(const std::string& folder);
+
+    /// Turns every byte of each copy of a record in the folder, so that none reads back; how many copies there were.
+    static int GarbleCopies(const std::string& folder, std::string_view record);
 };
 
 }  // namespace veltrix::test

@@ -55,8 +55,9 @@ bool EventStartConditionConfiguredDate::TryGetStartDate(DateTime& date) const {
 }
 
 DateTime EventStartConditionDays::RequiredDateTime() const {
-    // The install's calendar date as the player saw it.
-    return _appController.InstallDate().ToLocalTime().Date().AddHours(7).AddDays(_days);
+    // The install date's own calendar date, read as a local wall-clock date like the configured dates are; turning it
+    // to local first would move a late install to the next day east of UTC.
+    return _appController.InstallDate().Date().AddHours(7).AddDays(_days);
 }
 
 void EventStartConditionLevels::OnStart() {

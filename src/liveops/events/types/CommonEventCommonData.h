@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/extensions/DateTimeExt.h"
+#include "core/time/KTime.h"
 #include "liveops/events/EventsRecords.h"
 #include "liveops/events/types/CommonEventMetaLists.h"
 #include "liveops/events/types/EventModuleVersion.h"
@@ -66,7 +68,8 @@ public:
     /// In cached, then pre-removed, then finished; null when none holds the id.
     Meta* FindMeta(uint32_t eventId) { return _lists.FindAnywhere(eventId); }
     Meta* TryGetMetaData(const MasterConfigEvent& config) { return _lists.Find(_lists.Cached(), config.meta.eventId); }
-    /// The cached metadata of the configuration's event, made and cached when missing (then `isNew`). One that came
+    /// The cached metadata of the configuration's event, made and cached when missing (then `isNew`, unless a module
+    /// record made anew left the event's own progress record behind: see `KeepWonFromProgress`). One that came
     /// from another device takes what the sync could not bring from its configuration. Valid until the lists change;
     /// nothing is written.
     Meta& GetMetaData(const MasterConfigEvent& config, bool& isNew) {
@@ -80,12 +83,12 @@ public:
             }
             return *cached;
         }
-        isNew = true;
         Meta meta;
         meta.eventId = config.meta.eventId;
         meta.analyticsId = config.meta.analyticsId;
         meta.packagesData.current = config.packages;
         Traits::Adopt(meta, config);
+        isNew = !KeepWonFromProgress(meta, config);
         GetCachedEvents().push_back(std::move(meta));
         return GetCachedEvents().back();
     }
@@ -122,6 +125,22 @@ public:
     bool IsInFinished(uint32_t eventId) { return _lists.Find(_lists.Finished(), eventId) != nullptr; }
 
 protected:
+    /// A module record that no copy gave back lists no event, but an event's own progress record outlives it. One
+    /// that says the event was won brings it back finished as won, its finish now, to show its win and end as a won
+    /// event does instead of being played again. Gives whether the event had a progress record.
+    bool KeepWonFromProgress(Meta& meta, const MasterConfigEvent& config) {
+        if (!_storage.Common().IsNew()) return false;
+        auto& progress = _storage.Event(meta.eventId);
+        if (!progress.IsExistsOnDisk()) return false;
+        if (!progress.Record().progressData.isCompleted) return true;
+        meta.generalState = decltype(meta.generalState)::Finished;
+        meta.finishReason = decltype(meta.finishReason)::Complete;
+        meta.duration = config.meta.durationSec;
+        const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+        meta.startDate = now > meta.duration ? now - meta.duration : 0;
+        return true;
+    }
+
     using Lists = typename CommonEventMetaLists<Meta, Traits>::Lists;
 
     auto& Common() { return _storage.Common().Record(); }

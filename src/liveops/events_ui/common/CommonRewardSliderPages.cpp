@@ -32,6 +32,19 @@ Color GlobalColor(EventsCoreThemeColorKey key) {
 
 }  // namespace
 
+bool ProvideAwardThumbnail(uint32_t awardId, Callback<const SpritePtr&> onSuccess, Action onFailed) {
+    awards::AwardsManager* manager = awards::AwardsManager::Instance();
+    if (!manager) return false;
+    manager->ProvideSprite(awardId, awards::AwardResourceType::Thumbnail,
+                           {Owner::Forever(),
+                            [onSuccess = std::move(onSuccess)](const SpritePtr& sprite) {
+                                if (onSuccess) return onSuccess(sprite);
+                                if (auto* awards = awards::AwardsManager::Instance()) awards->ReleaseSprite(sprite);
+                            }},
+                           std::move(onFailed));
+    return true;
+}
+
 ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, Look look,
                                                   CommonInProcessKey inProcess) {
     const float height = std::max({look.awardSize.y, look.noWifiSize.y, look.spinnerSize.y});
@@ -55,22 +68,9 @@ void CommonRewardSliderPageAward::Bind() {
 float CommonRewardSliderPageAward::ShowAndGetHeight(float width, const std::any& data) {
     if (const auto* awardId = std::any_cast<uint32_t>(&data)) {
         ShowSpinner();
-        awards::AwardsManager* manager = awards::AwardsManager::Instance();
-        if (!manager) {
+        if (!ProvideAwardThumbnail(*awardId, {this, &CommonRewardSliderPageAward::ShowAward},
+                                   {this, &CommonRewardSliderPageAward::ShowPlaceholder})) {
             ShowPlaceholder();
-        } else {
-            // A picture that comes after the page is gone goes straight back, so that the awards can unload it.
-            const Ref<CommonRewardSliderPageAward> self(this);
-            manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
-                                   {Owner::Forever(),
-                                    [self](const SpritePtr& sprite) {
-                                        if (self) return self->ShowAward(sprite);
-                                        if (auto* awards = awards::AwardsManager::Instance())
-                                            awards->ReleaseSprite(sprite);
-                                    }},
-                                   {Owner::Forever(), [self] {
-                                        if (self) self->ShowPlaceholder();
-                                    }});
         }
     }
     return CommonSliderPage::ShowAndGetHeight(width, {});

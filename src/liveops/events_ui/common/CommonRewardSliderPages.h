@@ -7,6 +7,11 @@
 
 namespace veltrix::events_ui {
 
+/// Asks the awards for an award's thumbnail on behalf of the owner of `onSuccess`, who gives it back with
+/// `ReleaseSprite`. One that comes after its owner is gone goes straight back, so that the awards can unload it.
+/// False, and nothing called, without the awards.
+bool ProvideAwardThumbnail(uint32_t awardId, Callback<const SpritePtr&> onSuccess, Action onFailed);
+
 /// A reward page that shows an award's picture, given the award's id (`uint32_t`) as its data. The picture comes
 /// from the awards; a spinner turns meanwhile, and a failure shows the no-connection sign.
 class CommonRewardSliderPageAward final : public CommonSliderPage {

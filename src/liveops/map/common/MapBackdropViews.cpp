@@ -80,7 +80,9 @@ void MapBackgroundController::ConfigureAsApplication(const MapEventVisualSetting
     _gradient->SetEnabled(false);
     _backColor->SetColor(settings.singleBackColor);
     if (!settings.singleBackApplication) return;
+    // A backdrop that could not be made leaves the plain colour.
     _application = settings.singleBackApplication(_applicationsParent);
+    if (!_application) return;
     _application->SetAnchors({0, 0}, {1, 1});
     _application->SetAnchoredPosition({0, 0});
     _application->SetSizeDelta({0, 0});

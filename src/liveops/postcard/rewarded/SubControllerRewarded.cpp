@@ -1,5 +1,6 @@
 #include "liveops/postcard/rewarded/SubControllerRewarded.h"
 
+#include "engine/base/Format.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -17,7 +18,8 @@ void SubControllerRewarded::GetReward(PostcardEvent& event, bool isAdsEnabled, b
     const uint32_t amount = event.Progress().Currency().KeysPerRewarded();
     widgets::RewardOptions options;
     options.count = static_cast<int32_t>(amount);
-    options.countText = "+" + std::to_string(amount);
+    // "+#": no digit for 0.
+    options.countText = engine::FormatValue(amount, "+#");
     const auto [overrideSorting, sortingIndex] = SubControllerUi::GetOverrideSettings();
     options.overrideSorting = overrideSorting;
     options.sortingOrder = sortingIndex + 1;

@@ -1,9 +1,8 @@
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
 
-#include <fmt/format.h>
-
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/base/Format.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
 #include "liveops/events_ui/common/CommonPopups.h"
@@ -16,7 +15,6 @@
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
-#include "localization/rtl/ArabicFixer.h"
 
 namespace veltrix::postcard {
 
@@ -622,13 +620,13 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
     if (textFormat.empty() || sliderFormat.empty()) return false;
     SetCurrent(event);
 
-    std::string text = fmt::format(fmt::runtime(textFormat), target);
-    if (texts->IsArabic()) text = texts->FixArabicIfNeeded(text);
+    // Unshaped, as the other texts of the popup: its labels join Arabic letters themselves.
+    auto [text, sliderText] = FillLockedTexts(textFormat, sliderFormat, target, actual);
     events_ui::CommonGradualLaunchLockedPopupSettings settings;
     settings.screenId = std::string(Constants::Ui::ScreenNameGradualLaunchLocked);
     settings.eventType = kTypeId;
     settings.localizedTitle = Text(words, 0);
-    settings.localizedSliderText = fmt::format(fmt::runtime(sliderFormat), actual, target);
+    settings.localizedSliderText = std::move(sliderText);
     settings.localizedText = std::move(text);
     settings.localizedOkButton = Text(words, 3);
     const Ref<PostcardEvent> owner(&event);
@@ -653,6 +651,20 @@ bool SubControllerUi::TryOpenGradualLaunchLockedPopup(PostcardEvent& event, cons
     settings.buttonShadowThemeKey = std::string(Constants::Themes::GradualLaunch::LockedPopupButtonShadow);
     FillCommon(event, settings, 2);
     return FrameworkUi().OpenCommon<events_ui::CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+}
+
+std::pair<std::string, std::string> SubControllerUi::FillLockedTexts(const std::string& textFormat,
+                                                                     const std::string& sliderFormat, uint32_t target,
+                                                                     uint32_t actual) {
+    // The formats are translations: a broken one must not take the popup down.
+    const auto fill = [](const std::string& format, const auto&... values) {
+        try {
+            return engine::Format(format, values...);
+        } catch (const std::invalid_argument&) {
+            return format;
+        }
+    };
+    return {fill(textFormat, target), fill(sliderFormat, actual, target)};
 }
 
 bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,

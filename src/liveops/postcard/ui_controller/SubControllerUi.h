@@ -99,6 +99,11 @@ public:
                                   Action onButton, Action onClosed, bool badgeAnimation);
     bool TryOpenGradualLaunchLockedPopup(PostcardEvent& event, const std::string& placement, Action onOpen,
                                          Action onClosed);
+    /// The locked popup's text ("{0}" the target) and slider line ("{0}" reached of "{1}"), from the package's
+    /// formats; a format that does not fit its values shows as it stands.
+    static std::pair<std::string, std::string> FillLockedTexts(const std::string& textFormat,
+                                                               const std::string& sliderFormat, uint32_t target,
+                                                               uint32_t actual);
     bool TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
                              Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed);
     void ClosePromoPopup() override;

@@ -68,6 +68,9 @@ float TournamentUsersInfoDataList::GetCellViewSize(const kit::RecyclingScrollVie
 kit::RecyclingCell* TournamentUsersInfoDataList::GetCellView(kit::RecyclingScrollView& list, int dataIndex) {
     auto* row = static_cast<LeaderboardPlayerEntryView*>(list.GetCellView({0, LeaderboardPlayerEntryView::Template()}));
     row->Position = dataIndex;
+    // A row hidden for a climb may have left the viewport before the climb ended: whatever cell it shows next, it
+    // shows.
+    row->Shifted()->SetActive(true);
     SetItemContent(*row);
     row->Shifted()->SetAnchoredPosition({0, CalculateShift(dataIndex)});
     return row;

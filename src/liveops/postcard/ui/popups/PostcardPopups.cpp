@@ -5,6 +5,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -554,20 +555,31 @@ void PostcardEventRewardSliderPage::Bind() {
 
 float PostcardEventRewardSliderPage::ShowAndGetHeight(float width, const std::any& data) {
     // An award page is handed the award's id.
-    const uint32_t* awardId = std::any_cast<uint32_t>(&data);
-    awards::AwardsManager* manager = awards::AwardsManager::Instance();
-    if (awardId && _award && manager) {
-        manager->ProvideSprite(*awardId, awards::AwardResourceType::Thumbnail,
-                               {this, &PostcardEventRewardSliderPage::ShowAward}, {});
+    // Without the picture the page keeps its fallback sign.
+    if (const uint32_t* awardId = std::any_cast<uint32_t>(&data); awardId && _award) {
+        events_ui::ProvideAwardThumbnail(*awardId, {this, &PostcardEventRewardSliderPage::ShowAward}, {});
     }
     return CommonInProcessSliderPage::ShowAndGetHeight(width, data);
 }
 
 void PostcardEventRewardSliderPage::ShowAward(const SpritePtr& sprite) {
-    if (!_award || !sprite) return;
+    if (!sprite) return;
+    GiveBackAward();
+    _shown = sprite;
+    if (!_award) return;
     _award->SetSprite(sprite);
     _award->GetNode()->SetActive(true);
     if (_fallback) _fallback->SetActive(false);
+}
+
+void PostcardEventRewardSliderPage::GiveBackAward() {
+    if (auto* awards = awards::AwardsManager::Instance(); awards && _shown) awards->ReleaseSprite(_shown);
+    _shown = nullptr;
+}
+
+void PostcardEventRewardSliderPage::OnDestroy() {
+    GiveBackAward();
+    if (_award) _award->SetSprite(nullptr);
 }
 
 bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {

@@ -220,12 +220,17 @@ public:
 
 protected:
     void Bind() override;
+    /// Gives the picture back, so that the awards can unload it.
+    void OnDestroy() override;
 
 private:
     void ShowAward(const SpritePtr& sprite);
+    void GiveBackAward();
 
     Ref<Image> _award;
     Ref<Node> _fallback;
+    /// Each picture that came is held once and given back once.
+    SpritePtr _shown;
 };
 
 /// Colours of the event's own theme on the graphics it lists.

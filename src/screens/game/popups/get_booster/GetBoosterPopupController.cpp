@@ -249,7 +249,13 @@ void GetBoosterPopupController::Close() {
         ProjectContext::Require<game_services::CurrencyAnalyticsController>().SendHintNeeded(
             NamesOf(_settings.boosterType).analyticsType, 0, "");
     }
-    _manager->Back();
+    // The video's popup may have opened over this one while the click played: a step back would close that one
+    // instead, and leave this one up for good, deaf to its buttons and the back key.
+    if (_manager->GetTop() == this) {
+        _manager->Back();
+    } else {
+        _manager->Close<GetBoosterPopupController>();
+    }
 }
 
 void GetBoosterPopupController::CloseClicked() {
