@@ -521,28 +521,42 @@ double HeapMegabytes() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
 }
 
-/// In a child: 200 levels won through the real screens, printing the memory after every 20.
+/// Draws a few frames of what is shown, as the game would: undrawn, the atlas stays empty until a level renders into a
+/// texture of its own, and its first page would pass for growth. Every frame drawn would make 200 levels take long.
+void DrawShown(driver::Driver& driver) {
+    Graphics& graphics = driver.GetHost().GetGraphics();
+    graphics.SetDrawing(true);
+    driver.Wait(0.1);
+    graphics.SetDrawing(false);
+}
+
+/// In a child: 200 levels won through the real screens, each board and win screen drawn, printing the memory after
+/// every 20.
 int PlayLevels(const fs::path& folder) {
     driver::Driver driver(OptionsIn(folder));
     Run(driver, "start");
     for (int level = 1; level <= 200; ++level) {
         driver::DismissUntil(driver, "game_screen", driver::IsBoardReady);
+        DrawShown(driver);
         Run(driver, "solve");
         std::optional<Vec2> next;
         driver::DismissUntil(driver, "win_screen", [&] {
             return driver::IsTopScreenReady() && driver::TopScreen() == "win_screen" &&
                    (next = driver::FindTappable({"/Next"}));
         });
+        DrawShown(driver);
         driver.Tap(*next);
         // The driver keeps every analytics event for the caller; the game itself does not.
         driver.Analytics().Take();
         if (level % 20 != 0) continue;
-        // What the allocator hands out, beside what the process holds, tells growth from fragmentation.
         const auto [resident, anonymous] = ResidentMegabytes();
         std::cout << "after_" << level << ' ' << resident << '\n'
                   << "anonymous_" << level << ' ' << anonymous << '\n'
                   << "heap_" << level << ' ' << HeapMegabytes() << '\n'
-                  << "nodes_" << level << ' ' << Scenes::NodeCount() << std::endl;
+                  << "nodes_" << level << ' ' << Scenes::NodeCount() << '\n'
+                  << "atlas_" << level << ' ' << Atlas::Shared().PageCount() << '\n'
+                  << "painted_" << level << ' ' << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20)
+                  << std::endl;
     }
     return 0;
 }
@@ -555,16 +569,22 @@ void LevelsMemory(Folders& folders) {
     }
     const auto& memory = run.values;
     const double after20 = memory.at("after_20"), after200 = memory.at("after_200");
-    std::string resident, anonymous, heap, nodes;
-    for (int level = 20; level <= 200; level += 20) {
-        resident += fmt::format(" {:.1f}", memory.at(fmt::format("after_{}", level)));
-        anonymous += fmt::format(" {:.1f}", memory.at(fmt::format("anonymous_{}", level)));
-        heap += fmt::format(" {:.1f}", memory.at(fmt::format("heap_{}", level)));
-        nodes += fmt::format(" {:.0f}", memory.at(fmt::format("nodes_{}", level)));
-    }
+    // What the allocator hands out beside what the process holds tells growth from fragmentation; the two shared
+    // stores of pictures keep what earlier levels showed.
+    const std::vector<std::pair<std::string, std::string>> series = {{"after", "every 20 levels, resident MB"},
+                                                                     {"anonymous", "of that backed by no file"},
+                                                                     {"heap", "heap in use MB"},
+                                                                     {"nodes", "scene nodes"},
+                                                                     {"atlas", "atlas pages (4 MB of pixels each)"},
+                                                                     {"painted", "painted pictures kept MB"}};
     Report("memory after 20 levels", after20, "MB");
-    std::cout << "  every 20 levels, resident MB:" << resident << "\n  of that backed by no file:" << anonymous
-              << "\n  heap in use MB:" << heap << "\n  scene nodes:" << nodes << '\n';
+    for (const auto& [key, label] : series) {
+        std::string values;
+        for (int level = 20; level <= 200; level += 20) {
+            values += fmt::format(" {:.1f}", memory.at(fmt::format("{}_{}", key, level)));
+        }
+        std::cout << "  " << label << ":" << values << '\n';
+    }
     Report("memory after 200 levels", after200, "MB",
            fmt::format("<= {:.1f} (+5%)", after20 * (1 + kLevelsMemoryGrowth)),
            after200 <= after20 * (1 + kLevelsMemoryGrowth));
