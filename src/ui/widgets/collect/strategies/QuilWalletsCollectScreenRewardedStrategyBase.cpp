@@ -235,6 +235,7 @@ void QuilWalletsCollectScreenRewardedStrategyBase::MoveToTargetSequence(const Ac
 
     const Sequence sequence = _sequence = kit::SequenceOf(*_view);
     for (int i = 0; i < std::ssize(Badges()); ++i) {
+        if (!Badges()[i]) continue;
         QuilRewardBadgeBehaviour& badge = *Badges()[i];
         QuilWalletChipsBehaviour* chip = _data.ChipOf(badge);
         if (!chip) continue;
