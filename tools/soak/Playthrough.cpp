@@ -328,7 +328,9 @@ std::optional<std::string> Playthrough::Look(bool isInBackground) {
     }
 
     const int64_t frame = Time::FrameCount();
-    if (isInBackground || driver::IsTopScreenReady()) _readyFrame = frame;
+    // A desktop module's screen on top (a purchase waiting for its answer) takes the player's input itself.
+    const bool isModuleUp = desktop::DesktopPlatform::Current().Overlays().Top() != nullptr;
+    if (isInBackground || isModuleUp || driver::IsTopScreenReady()) _readyFrame = frame;
     if (frame - _readyFrame > Frames(kLockSeconds)) {
         return fmt::format("no input taken for {} s on {}", kLockSeconds, driver::TopScreen());
     }
