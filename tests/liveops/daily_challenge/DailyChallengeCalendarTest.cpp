@@ -392,6 +392,22 @@ TEST_F(CalendarTest, ArabicMirrorsTheGridAndStartsOnSunday) {
     EXPECT_GT(first.x, second.x);
     // Digits run left to right inside a right-to-left line, so the count reads as everywhere else.
     EXPECT_EQ(page.MonthInfo().TextProgress()->Text(), "0/31");
+    // The earlier month comes from the right, and its arrow points there, as the back arrows of the other screens do.
+    for (const std::string_view name : {"Prev", "Next"}) {
+        SCOPED_TRACE(name);
+        std::vector<Node*> open{window.GetNode()};
+        const Graphic* icon = nullptr;
+        while (!open.empty() && !icon) {
+            Node* node = open.back();
+            open.pop_back();
+            open.insert(open.end(), node->Children().begin(), node->Children().end());
+            if (node->Name() != name) continue;
+            for (const Image* image : node->GetComponentsInChildren<Image>(/*includeInactive=*/true))
+                if (image->GetNode()->Name().starts_with("chevron")) icon = image;
+        }
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(icon->GetNode()->LocalToWorld().Determinant() < 0 && !icon->IsUnmirrored());
+    }
 }
 
 TEST_F(CalendarTest, WeekdaysTakeTheFootnoteFontAndFollowFontUpdates) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ TEST_F(TournamentsBannerTest, TheRankOnTheBannerShowsThePlaceOnceItIsSwitchedOn)
     EXPECT_EQ(texts, std::vector<std::string>{std::to_string(tournament.GetPlayerRank(0) + 1)});
 }
 
-TEST_F(TournamentsBannerTest, ABannerShownAgainShowsTheScoreThatCameWhileItWasHidden) {
+TEST_F(TournamentsBannerTest, ABannerBackInViewShowsTheScoreThatCameWhileItWasHidden) {
     Start();
     TournamentEvent& tournament = WaitForTournament();
     for (const int32_t arrows : {20, 22, 24}) Win(arrows);
@@ -99,14 +100,24 @@ TEST_F(TournamentsBannerTest, ABannerShownAgainShowsTheScoreThatCameWhileItWasHi
     };
     ASSERT_TRUE(scoreShown());
 
-    // The main menu lies under another screen while a won level's score comes in.
-    banner.Hide();
-    Win(30);
-    RunUntil([&] { return !tournament.WaitingForUpdate; });
-    ASSERT_FALSE(scoreShown());
-    banner.Show();
-    RunFrames();
-    EXPECT_TRUE(scoreShown());
+    // The carousel hides the banner when it leaves, and the main menu its screen when another screen or a popup lies
+    // over it; either way a won level's score comes in meanwhile.
+    const std::vector<std::pair<std::function<void()>, std::function<void()>>> ways{
+        {[&] { banner.Hide(); }, [&] { banner.Show(); }},
+        {[&] { banner.OnScreenHidden(); }, [&] { banner.OnScreenShown(); }},
+    };
+    for (size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way);
+        ways[way].first();
+        const int32_t before = tournament.GetCalibratedScore();
+        Win(30 + static_cast<int32_t>(way));
+        ASSERT_TRUE(
+            RunUntil([&] { return tournament.GetCalibratedScore() != before && !tournament.WaitingForUpdate; }, 120));
+        ASSERT_FALSE(scoreShown());
+        ways[way].second();
+        RunFrames();
+        EXPECT_TRUE(scoreShown());
+    }
 }
 
 TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksForThePromo) {

@@ -110,31 +110,28 @@ ui::Element ChallengeCellView::Compose() {
                      .NeverMirrored()
                      .Into(_completedIconMark))
             .Hidden();
-    return ui::Box(
-               ui::Box(AwardIconView::Template({100, 100}).Into(_iconView), completed)
-                   .Top(0)
-                   .Height(kIconHeight)
-                   .Left(0)
-                   .Right(0),
-               ui::Box(
-                   CellText(16, FontWeight::Bold, _textTitle).Top(0).Left(0).Right(0).Height(kTitleHeight),
-                   ProgressBar::Template(kProgressWidth).Into(_progressBar).At(Align::Top, {0, -32}).Into(_progressGO),
-                   CellText(13, FontWeight::Regular, _textProgress)
-                       .At(Align::Top, _anchoredPosInProgress)
-                       .Height(18)
-                       .Width(200))
-                   .Top(kIconHeight + kTextsGap)
-                   .Bottom(0)
-                   .Left(0)
-                   .Right(0))
+    return ui::Box(ui::Box(AwardIconView::Template({100, 100}).Into(_iconView), completed)
+                       .Top(0)
+                       .Height(kIconHeight)
+                       .Left(0)
+                       .Right(0),
+                   ui::Box(CellText(16, FontWeight::Bold, _textTitle).Top(0).Left(0).Right(0).Height(kTitleHeight),
+                           ProgressBar::Template(kProgressWidth)
+                               .Into(_progressBar)
+                               .At(Align::Top, {0, -32})
+                               .Hidden()
+                               .Into(_progressGO),
+                           CellText(13, FontWeight::Regular, _textProgress)
+                               .At(Align::Top, _anchoredPosInProgress)
+                               .Height(18)
+                               .Width(200))
+                       .Top(kIconHeight + kTextsGap)
+                       .Bottom(0)
+                       .Left(0)
+                       .Right(0))
         .Tappable(ControlTransition::None)
         .Into(_button)
         .Name("ChallengeCell");
-}
-
-void ChallengeCellView::Awake() {
-    _progressGO->SetActive(false);
-    _iconView->OnSpriteSet.Subscribe(this, &ChallengeCellView::OnSpriteSet);
 }
 
 void ChallengeCellView::OnDestroy() {
@@ -168,6 +165,9 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
 
     const float width = GetNode()->SizeDelta().x;
     AwardIconLayout* layout = TakeLayout(nullptr);
+    // A loaded picture comes at once, maybe before this wakes in a row that is not shown yet.
+    _iconView->OnSpriteSet.UnsubscribeAll(this);
+    _iconView->OnSpriteSet.Subscribe(this, &ChallengeCellView::OnSpriteSet);
     // A narrow phone's cell is slimmer than the cup's usual size.
     const float height = width > 0 ? std::min(kIconHeight, width) : kIconHeight;
     _iconView->SetData({.awardId = award->awardId, .awardType = award->type, .layout = layout, .height = height});
@@ -258,10 +258,6 @@ ui::Element EventCellView::Compose() {
         .Name("EventCell");
 }
 
-void EventCellView::Awake() {
-    _iconView->OnSpriteSet.Subscribe(this, &EventCellView::OnSpriteSet);
-}
-
 void EventCellView::OnDestroy() {
     if (_iconView) _iconView->OnSpriteSet.UnsubscribeAll(this);
 }
@@ -277,6 +273,8 @@ void EventCellView::SetData(const AwardPtr& award) {
     const auto* event = dynamic_cast<const AwardEventModel*>(award.get());
     AwardIconLayout* layout =
         TakeLayout(event && !event->additionalParams.empty() ? &event->additionalParams : nullptr);
+    _iconView->OnSpriteSet.UnsubscribeAll(this);
+    _iconView->OnSpriteSet.Subscribe(this, &EventCellView::OnSpriteSet);
     _iconView->SetData({.awardId = award->awardId, .awardType = award->type, .layout = layout, .height = 0});
 }
 

@@ -103,7 +103,6 @@ public:
     void Click() { OnClick(); }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -134,7 +133,6 @@ public:
     std::string TimeText() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -103,21 +103,26 @@ ui::Element DailyChallengeCalendarWindow::Compose() {
             .Into(_topRects)
             .IgnoreInput()
             .Name("Flares");
-    ui::Element top = ui::Box(kit::IconButton("chevron_left", kit::PlainWhite, kArrowSize)
-                                  .At(Align::Left, {12, 0})
-                                  .Into(_prevButton)
-                                  .Into(_prevButtonCanvasGroup)
-                                  .Name("Prev"),
-                              kit::IconButton("chevron_right", kit::PlainWhite, kArrowSize)
-                                  .At(Align::Right, {-12, 0})
-                                  .Into(_nextButton)
-                                  .Into(_nextButtonCanvasGroup)
-                                  .Name("Next"))
-                          .Anchors({0, 1}, {1, 1})
-                          .Pivot({0.5f, 1})
-                          .Height(0)
-                          .Into(_topRects)
-                          .Name("Top");
+    // The arrows turn with a mirrored window, so that each points away from the page, to the month it brings.
+    const auto arrow = [](const std::string& icon) {
+        return kit::IconButton(icon, kit::PlainWhite, kArrowSize).Finish([](Node& node) {
+            for (Graphic* graphic : node.GetComponentsInChildren<Graphic>(/*includeInactive=*/true))
+                graphic->SetNeverMirrored(false);
+        });
+    };
+    ui::Element top =
+        ui::Box(
+            arrow("chevron_left").At(Align::Left, {12, 0}).Into(_prevButton).Into(_prevButtonCanvasGroup).Name("Prev"),
+            arrow("chevron_right")
+                .At(Align::Right, {-12, 0})
+                .Into(_nextButton)
+                .Into(_nextButtonCanvasGroup)
+                .Name("Next"))
+            .Anchors({0, 1}, {1, 1})
+            .Pivot({0.5f, 1})
+            .Height(0)
+            .Into(_topRects)
+            .Name("Top");
     // The loader sits in the middle of the button's round end, clear of its curve, and turns about its own centre
     // (a pivot on the edge would swing it round in a circle).
     ui::Element loader = ui::Picture("dc_calendar/dc_ring", ui::Themed(DailyThemeColorKey::button_default))

@@ -156,6 +156,12 @@ void TournamentUiBannerView::OnShow() {
     if (TournamentEvent* tournament = Current()) tournament->OnBannerShown();
 }
 
+void TournamentUiBannerView::OnScreenShown() {
+    // Under another screen or a popup the banner hears no updates either, and the next may be a minute away.
+    if (IsShown() && Current()) OnTournamentUpdated();
+    InternalSubscribe();
+}
+
 void TournamentUiBannerView::OnHide() {
     InternalUnsubscribe();
     _timer->StopTimer(false);

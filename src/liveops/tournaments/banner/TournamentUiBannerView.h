@@ -32,7 +32,7 @@ public:
     void ShowPromoPopup();
     void SetState();
 
-    void OnScreenShown() override { InternalSubscribe(); }
+    void OnScreenShown() override;
     void OnScreenHidden() override { InternalUnsubscribe(); }
 
 private:

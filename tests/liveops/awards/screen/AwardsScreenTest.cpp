@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
+#include "liveops/awards/screen/AwardsRows.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "platform/ab/IQuilAbController.h"
@@ -117,6 +118,29 @@ TEST_F(AwardsScreenTest, CupsAreListedByYearAndMonthNewestFirstThreeARow) {
                                         Pointee(Field(&AbstractAwardModel::awardId, Cup(2025, 2)))));
     // Only rows near the viewport have views.
     EXPECT_LT(cups.Scroller().ActiveCellViews().size(), cups.Items().size() + 1);
+}
+
+TEST_F(AwardsScreenTest, ARowFilledBeforeItWakesShowsEveryCupsMonthAndProgress) {
+    for (const int month : {12, 11, 10}) ClaimCup(2026, month, 5, 31);
+    LoadCatalog();
+    const AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    const auto& data = std::get<ChallengeRowData>(cups.Items().at(3));
+    ASSERT_THAT(data.Awards, SizeIs(3));
+
+    // The list fills a row before it shows it, and the pictures, loaded already, come at once.
+    Node* hidden = ui::Box().Hidden().Build(_page->GetNode());
+    auto* row = ui::Build<ChallengeRowView>(hidden, ChallengeRowView::Template());
+    row->GetNode()->SetSizeDelta({390, ChallengeRowView::kHeight});
+    row->SetData(data, 390, {16, 16}, 12);
+    hidden->SetActive(true);
+    RunFor(0.5);
+    std::vector<std::string> shown;
+    for (const Ref<ChallengeCellView>& cell : row->Cells()) {
+        const Label* title = cell->GetNode()->GetComponentsInChildren<Label>(/*includeInactive=*/true).front();
+        shown.push_back((title->GetNode()->IsActiveInHierarchy() ? title->Text() : "<no title>") +
+                        (cell->IsProgressShown() ? " " + cell->ProgressText() : " <no bar>"));
+    }
+    EXPECT_THAT(shown, ElementsAre("December 5 of 31", "November 5 of 31", "October 5 of 31"));
 }
 
 TEST_F(AwardsScreenTest, AYearHeaderIsAsHighAsItsTextAndPaddersLieAroundTheRows) {
