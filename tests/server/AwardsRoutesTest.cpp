@@ -75,7 +75,7 @@ std::set<uint32_t> GrantableIds() {
 
 TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPictures) {
     const std::set<uint32_t> ids = GrantableIds();
-    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1111u, 1116u, 1121u, 1126u, 1131u, 1135u, 1141u, 1145u,
+    EXPECT_THAT(ids, IsSupersetOf({202401u, 203012u, 1101u, 1111u, 1116u, 1121u, 1126u, 1131u, 1136u, 1141u, 1146u,
                                    2001u, 2002u, 2003u}));
 
     std::set<std::string> looks;
@@ -98,7 +98,7 @@ TEST_F(AwardsRoutesTest, TheCatalogHoldsEveryAwardThatTheGameCanGrantWithItsPict
     }
     // A cup for each calendar month, the holiday's trophy, a card for each postcard stage, a medal for each map stage,
     // three tournament medals.
-    EXPECT_THAT(looks, SizeIs(12 + 1 + 12 + 10 + 3));
+    EXPECT_THAT(looks, SizeIs(12 + 1 + 12 + 12 + 3));
 
     for (const std::string& res : looks) {
         for (const char* kind : {"thumbnail", "full_screen"}) {

@@ -144,6 +144,10 @@ TEST(MapBuilderPooledTest, DecorationsCycleOverTheMapAndMedalsTakeTheirBadges) {
     for (const auto& background : output.backgrounds) sprites.push_back(background->sprite);
     ASSERT_EQ(output.nodes.size(), 4u);
     EXPECT_EQ(sprites, (std::vector<SpritePtr>{left1, bottom, left2, left1, left2}));
+    // Only the map's first node stands on the ground; the second stage's start node does not.
+    std::vector<bool> onGround;
+    for (const auto& node : output.nodes) onGround.push_back(node->isMapStart);
+    EXPECT_EQ(onGround, (std::vector<bool>{true, false, false, false}));
     EXPECT_FLOAT_EQ(output.backgrounds[1]->position.y, output.nodes[0]->position.y + 5);
     EXPECT_EQ(output.levels[5]->badgeSprite, gold);
     EXPECT_EQ(output.levels[2]->badgeSprite, silver);
@@ -154,6 +158,7 @@ TEST(MapBuilderPooledTest, DecorationsCycleOverTheMapAndMedalsTakeTheirBadges) {
     const auto plain = MapBuilderPooled::Build(input);
     EXPECT_TRUE(plain.backgrounds.empty());
     EXPECT_FALSE(plain.beforeStartData.isEnabled);
+    EXPECT_FALSE(plain.nodes[0]->isMapStart) << "no ground to stand on";
 }
 
 TEST(MapBuilderPooledTest, DecreaseCapacityDropsSlotsInTheGivenOrder) {

@@ -111,8 +111,8 @@ TEST_F(MapSimpleServedPackagesTest, TheServedMapRegistersItsFourPackagesAndGoesA
     // Every level of the balance is in the Levels package, and no other is.
     const MapSimpleEventBalanceData* balance = event.Progress().Balance();
     ASSERT_NE(balance, nullptr);
-    EXPECT_THAT(balance->stages, SizeIs(5));
-    EXPECT_EQ(event.Progress().LevelsTotal(), 25u);
+    EXPECT_THAT(balance->stages, SizeIs(6));
+    EXPECT_EQ(event.Progress().LevelsTotal(), 27u);
     for (const MapSimpleEventBalanceStage& stage : balance->stages) {
         for (const MapSimpleEventBalanceLevel& level : stage.levels) {
             const std::optional<Bytes> bytes =

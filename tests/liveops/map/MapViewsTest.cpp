@@ -187,6 +187,25 @@ TEST_F(MapViewsTest, DecorationsTakeTheirDeviceOffsetAndTheBeforeStartItsColours
     ground->PooledActivate({.isEnabled = false});
     EXPECT_FALSE(ground->ImageTop()->IsEnabled());
     EXPECT_FALSE(ground->ImageBottom()->IsEnabled());
+
+    // A start node's road runs on down to its clearing on the ground only as the map's first node; elsewhere its road
+    // keeps its own first stretch.
+    MapNodePooledSettings start{.height = 200, .roadStartBelow = 120};
+    start.levels.push_back(std::make_shared<MapLevelPooledSettings>(MapLevelPooledSettings{{0, 40}}));
+    MapNodePooledVc* node = MapNodePooledVc::Create(Screen(), start, 300);
+    const auto shown = [&](const char* name) {
+        int count = 0;
+        for (const Node* child : node->Rt()->Children()) count += child->Name() == name && child->IsActiveSelf();
+        return count;
+    };
+    for (const bool isMapStart : {true, false, true}) {
+        SCOPED_TRACE(isMapStart);
+        node->PooledActivate({.isMapStart = isMapStart});
+        EXPECT_EQ(shown("Clearing"), isMapStart ? 1 : 0);
+        EXPECT_EQ(shown("FootRoad"), isMapStart ? 1 : 0);
+        EXPECT_EQ(shown("PathVerge"), isMapStart ? 1 : 2) << "the foot's verge stands in for the first stretch's";
+        EXPECT_EQ(shown("PathRoad"), 2);
+    }
 }
 
 TEST_F(MapViewsTest, TheBackdropTakesTheStyleItsSettingsNameAndFillsTheRoomTheMapLeaves) {

@@ -47,7 +47,8 @@ std::optional<std::string> KvrText(const std::string& file, const std::string& n
 class MapContentTest : public EngineTest {};
 
 /// Both maps are on the schedule with their four packages, a medal that the catalog shows for every stage of every
-/// segment's balance, which the game accepts, on proved levels of the map's own package.
+/// segment's balance, which the game accepts and which holds at least six stages and 24 levels, proved, of the map's
+/// own package.
 TEST_F(MapContentTest, TheScheduleOffersBothMapsWithTheirPackagesMedalsAndProvedLevels) {
     std::set<uint32_t> catalog;
     for (const json& award : Read(kAssets / "liveops/awards/catalog.json", "awards")) {
@@ -89,12 +90,16 @@ TEST_F(MapContentTest, TheScheduleOffersBothMapsWithTheirPackagesMedalsAndProved
             std::string error;
             EXPECT_TRUE(map::MapSimpleEventBalanceDataExt::IsValid(&*balance, error)) << error;
             EXPECT_EQ(awards.size(), balance->stages.size()) << "the configuration values its medals by stage";
-            EXPECT_GE(balance->stages.size(), 5u);
+            EXPECT_GE(balance->stages.size(), 6u);
+            std::set<std::string> segmentIds;
             for (const auto& stage : balance->stages) {
-                for (const auto& level : stage.levels) ids.insert(level.levelId);
+                for (const auto& level : stage.levels) {
+                    EXPECT_TRUE(segmentIds.insert(level.levelId).second) << level.levelId << " twice";
+                }
             }
+            EXPECT_GE(segmentIds.size(), 24u);
+            ids.insert(segmentIds.begin(), segmentIds.end());
         }
-        EXPECT_GE(ids.size(), 25u);
         for (const std::string& id : ids) {
             const std::optional<std::string> text = KvrText(levels, id);
             ASSERT_TRUE(text) << id << " has no description";

@@ -12,12 +12,29 @@ namespace veltrix::map {
 
 namespace {
 
-/// White, so that the map's colours tint it: rolling hills whose foot runs into the flat ground under them.
-SpritePtr Hills() {
+/// White, so that the map's colours tint them. The far hills fill the ground to its foot and the near swell rides over
+/// them, each with its own crest, so no straight edge shows however wide a tablet stretches them.
+SpritePtr FarHills() {
     return engine::Sprites::FromSvg(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="120" viewBox="0 0 400 120">)"
-        R"(<path d="M0 54 C60 10 130 8 200 44 C260 74 330 28 400 40 V120 H0 Z" fill="#FFFFFF"/></svg>)",
-        {.name = "map_hills"});
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="220" viewBox="0 0 800 220">)"
+        R"(<path d="M0 70 C70 20 160 6 250 38 C320 62 370 70 430 48 C520 14 620 10 700 44 C740 60 770 62 800 54 V220 H0 Z" fill="#FFFFFF"/></svg>)",
+        {.name = "map_hills_far"});
+}
+
+SpritePtr NearSwell() {
+    return engine::Sprites::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="110" viewBox="0 0 800 110">)"
+        R"(<path d="M0 40 C90 12 200 6 300 26 C380 42 440 48 520 30 C610 10 720 12 800 34 V110 H0 Z" fill="#FFFFFF"/></svg>)",
+        {.name = "map_hills_near"});
+}
+
+/// Light on the near swell's crest and a few flowers or sparkles on its face, over whatever colour the swell takes.
+SpritePtr NearLight() {
+    return engine::Sprites::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="800" height="110" viewBox="0 0 800 110">)"
+        R"(<path d="M0 40 C90 12 200 6 300 26 C380 42 440 48 520 30 C610 10 720 12 800 34 V44 C720 22 610 20 520 40 C440 58 380 52 300 36 C200 16 90 22 0 50 Z" fill="#FFFFFF" fill-opacity="0.28"/>)"
+        R"(<g fill="#FFFFFF" fill-opacity="0.45"><circle cx="96" cy="70" r="5"/><circle cx="112" cy="78" r="4"/><circle cx="84" cy="82" r="3.5"/><circle cx="618" cy="64" r="5"/><circle cx="634" cy="72" r="4"/><circle cx="214" cy="92" r="4.5"/><circle cx="228" cy="98" r="3"/><circle cx="704" cy="90" r="4.5"/><circle cx="690" cy="98" r="3.5"/><circle cx="332" cy="80" r="3.5"/></g></svg>)",
+        {.name = "map_hills_near_light"});
 }
 
 float AnchorX(MapLevelAnchor anchor) {
@@ -171,6 +188,8 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
     // A sandy road: each stretch a capsule over a slightly wider, darker verge, and a dashed middle line.
     constexpr float kRoadWidth = 30;
     constexpr float kVerge = 8;
+    constexpr float kClearing = 76;
+    const Color verge = Color::Hex(0x6B4A2B, 0.18f);
     const auto capsule = [root](const char* name, Vec2 from, Vec2 to, float width) {
         const Vec2 along = to - from;
         const float length = glm::length(along);
@@ -183,16 +202,8 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
         image->SetRaycastTarget(false);
         return image;
     };
-    for (size_t i = 1; i < points.size(); ++i) {
-        capsule("PathVerge", points[i - 1], points[i], kRoadWidth + kVerge)->SetColor(Color::Hex(0x6B4A2B, 0.18f));
-    }
-    for (size_t i = 1; i < points.size(); ++i) {
-        view->_mapPathImages.push_back(capsule("PathRoad", points[i - 1], points[i], kRoadWidth));
-    }
-    float carried = kDotSpacing / 2;
-    for (size_t i = 1; i < points.size(); ++i) {
-        const Vec2 from = points[i - 1];
-        const Vec2 to = points[i];
+    // Gives the distance past `to` at which the next dot falls.
+    const auto dots = [root](Vec2 from, Vec2 to, float carried, std::vector<Ref<Node>>* into) {
         const float length = glm::distance(from, to);
         for (float at = carried; at < length; at += kDotSpacing) {
             Node* dot = Node::Create("PathDot", root);
@@ -202,10 +213,47 @@ MapNodePooledVc* MapNodePooledVc::Create(Node* parent, const MapNodePooledSettin
             auto* image = dot->AddComponent<engine::RoundedImage>(engine::Corners(4));
             image->SetRaycastTarget(false);
             image->SetColor(Color::Hex(0xFFFFFF, 0.75f));
+            if (into) into->push_back(dot);
             carried = at + kDotSpacing - length;
         }
-        if (length <= carried) carried -= length;
+        return length <= carried ? carried - length : carried;
+    };
+
+    // The map's first node may run its road on down onto the ground, to a clearing where the walk begins; it is
+    // drawn with the node's own road, layer by layer, so the two join without a seam. Shown only on the first node.
+    const bool hasFoot = settings.roadStartBelow > 0;
+    const Vec2 foot{0, -settings.roadStartBelow};
+    const auto footPiece = [&](engine::Image* image) {
+        view->_foot.push_back(image->GetNode());
+        return image;
+    };
+    // The verge is translucent, so where two of its stretches overlap it shows darker: a foot in line with the first
+    // stretch takes that stretch's verge in one piece.
+    const bool footInLine = hasFoot && points[1].x == points[0].x;
+    if (hasFoot) {
+        footPiece(capsule("ClearingVerge", foot, foot, kClearing + kVerge))->SetColor(verge);
+        footPiece(capsule("FootVerge", foot, footInLine ? points[1] : points[0], kRoadWidth + kVerge))->SetColor(verge);
     }
+    for (size_t i = 1; i < points.size(); ++i) {
+        engine::Image* stretch = capsule("PathVerge", points[i - 1], points[i], kRoadWidth + kVerge);
+        stretch->SetColor(verge);
+        if (i == 1 && footInLine) view->_footless.push_back(stretch->GetNode());
+    }
+    if (hasFoot) {
+        view->_mapPathImages.push_back(footPiece(capsule("Clearing", foot, foot, kClearing)));
+        view->_mapPathImages.push_back(footPiece(capsule("FootRoad", foot, points[0], kRoadWidth)));
+    }
+    for (size_t i = 1; i < points.size(); ++i) {
+        view->_mapPathImages.push_back(capsule("PathRoad", points[i - 1], points[i], kRoadWidth));
+    }
+    // The foot's dots end half a spacing below the node, where the node's own begin, and stop at the clearing.
+    if (hasFoot) {
+        float first = std::fmod(settings.roadStartBelow - kDotSpacing / 2, kDotSpacing);
+        while (first < kClearing / 2) first += kDotSpacing;
+        dots(foot, points[0], first, &view->_foot);
+    }
+    float carried = kDotSpacing / 2;
+    for (size_t i = 1; i < points.size(); ++i) carried = dots(points[i - 1], points[i], carried, nullptr);
     root->SetActive(true);
     return view;
 }
@@ -218,6 +266,12 @@ void MapNodePooledVc::Initialize(Color pathColor) {
 
 void MapNodePooledVc::PooledActivate(const MapNodePooledData& data) {
     Rt()->SetAnchoredPosition(data.position);
+    for (const auto& piece : _foot) {
+        if (piece) piece->SetActive(data.isMapStart);
+    }
+    for (const auto& piece : _footless) {
+        if (piece) piece->SetActive(!data.isMapStart);
+    }
 }
 
 // The ends
@@ -228,17 +282,17 @@ MapObjectBeforeStartPooledVc* MapObjectBeforeStartPooledVc::Create(Node* parent,
     root->SetPivot({0.5f, 0});
     root->SetSizeDelta({0, height});
     auto* view = root->AddComponent<MapObjectBeforeStartPooledVc>();
-    const auto band = [root](const char* name, Vec2 min, Vec2 max) {
+    const auto layer = [root](const char* name, Vec2 min, Vec2 max, SpritePtr sprite) {
         Node* node = Node::Create(name, root);
         node->SetAnchors(min, max);
         node->SetSizeDelta({0, 0});
-        auto* image = node->AddComponent<engine::Image>();
+        auto* image = node->AddComponent<engine::Image>(std::move(sprite));
         image->SetRaycastTarget(false);
         return image;
     };
-    view->_imageBottom = band("Bottom", {0, 0}, {1, 0.4f});
-    view->_imageTop = band("Top", {0, 0.3f}, {1, 1});
-    view->_imageTop->SetSprite(Hills());
+    view->_imageTop = layer("Top", {0, 0}, {1, 1}, FarHills());
+    view->_imageBottom = layer("Bottom", {0, 0}, {1, 0.5f}, NearSwell());
+    view->_light = layer("Light", {0, 0}, {1, 0.5f}, NearLight());
     root->SetActive(true);
     return view;
 }
@@ -246,8 +300,7 @@ MapObjectBeforeStartPooledVc* MapObjectBeforeStartPooledVc::Create(Node* parent,
 void MapObjectBeforeStartPooledVc::PooledActivate(const MapObjectBeforeStartPooledData& data) {
     Rt()->SetAnchoredPosition({0, 0});
     Rt()->SetSizeDelta({0, Rt()->SizeDelta().y});
-    _imageTop->SetEnabled(data.isEnabled);
-    _imageBottom->SetEnabled(data.isEnabled);
+    for (engine::Image* image : {_imageTop.Get(), _imageBottom.Get(), _light.Get()}) image->SetEnabled(data.isEnabled);
     if (!data.isEnabled) return;
     _imageTop->SetColor(data.topColor);
     _imageBottom->SetColor(data.bottomColor);

@@ -90,6 +90,10 @@ public:
 
 private:
     std::vector<Ref<engine::Image>> _mapPathImages;
+    /// The road's stretch onto the ground and its clearing, which only the map's first node shows.
+    std::vector<Ref<Node>> _foot;
+    /// What the foot stands in for while it shows.
+    std::vector<Ref<Node>> _footless;
 };
 
 /// The ground below the first stage.
@@ -107,6 +111,7 @@ public:
 private:
     Ref<engine::Image> _imageTop;
     Ref<engine::Image> _imageBottom;
+    Ref<engine::Image> _light;
 };
 
 /// The decoration above the last stage; its template places it.

@@ -121,6 +121,7 @@ struct Builder {
         record->nodeInTypeIndex = type == NodeTypes::Finish ? nodeInTypeIndex : 0;
         record->position = {0, base};
         record->height = node.height;
+        record->isMapStart = output.nodes.empty() && output.beforeStartData.isEnabled;
         if (Visuals().mapType == MapType::WithBackObjects) CreateNodeBackgroundsDatas(node, base);
         CreateNodeLevelsDatas(*record, slots, stage, base);
         output.nodes.push_back(std::move(record));

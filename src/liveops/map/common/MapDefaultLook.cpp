@@ -14,6 +14,9 @@ namespace veltrix::map {
 namespace {
 
 constexpr float kPathWidth = 324;
+/// The ground below the start, and how far down it the road runs to its first clearing.
+constexpr float kGroundHeight = 220;
+constexpr float kRoadStartBelow = 150;
 
 SpritePtr Svg(const std::string& name, int size, const std::string& body) {
     return engine::Sprites::FromSvg(
@@ -50,9 +53,10 @@ SpritePtr Tree(const std::string& name, const char* crown, const char* dark) {
 }
 
 MapBuilderPooledNodePair NodeOf(float height, std::vector<MapLevelPooledSettings> slots, std::vector<int> removeOrder,
-                                std::vector<MapBackgroundObjectPooledSettings> backgrounds) {
+                                std::vector<MapBackgroundObjectPooledSettings> backgrounds, float roadStartBelow = 0) {
     MapBuilderPooledNodePair pair;
     pair.nodeSettings.height = height;
+    pair.nodeSettings.roadStartBelow = roadStartBelow;
     for (const auto& slot : slots) pair.nodeSettings.levels.push_back(std::make_shared<MapLevelPooledSettings>(slot));
     pair.nodeSettings.removeIndexesOrder = std::move(removeOrder);
     pair.nodeSettings.backgrounds = std::move(backgrounds);
@@ -73,6 +77,16 @@ MapBackgroundObjectPooledSettings Side(MapBackgroundPositionType side, float y, 
             .pointsTabletLandscape = tablet * 2};
 }
 
+/// The flag stands at the clearing where the road begins, on the ground below the start node, on every screen.
+MapBackgroundObjectPooledSettings StartFlag() {
+    return {.position = {0, -kRoadStartBelow - 2},
+            .height = 120,
+            .positioning = MapBackgroundPositionType::Bottom,
+            .pointsPhone = 54,
+            .pointsTablet = 54,
+            .pointsTabletLandscape = 54};
+}
+
 }  // namespace
 
 MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
@@ -86,8 +100,9 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
     visuals.pathColor = winter ? Color::Hex(0xF4F9FF) : Color::Hex(0xF3D9A4);
     visuals.gradientTop = winter ? Color::Hex(0x9CC8F2) : Color::Hex(0x8FD6F0);
     visuals.gradientBottom = winter ? Color::Hex(0xE8F3FF) : Color::Hex(0x9BDB7A);
-    visuals.bottomObjectTop = winter ? Color::Hex(0xF4FAFF) : Color::Hex(0x7CC35A);
-    visuals.bottomObjectBottom = winter ? Color::Hex(0xC9DDF0) : Color::Hex(0x4E9A3A);
+    // Far hills and the near swell: grass darkens towards the viewer, snow brightens.
+    visuals.bottomObjectTop = winter ? Color::Hex(0xD6E6F7) : Color::Hex(0x7CC35A);
+    visuals.bottomObjectBottom = winter ? Color::Hex(0xF6FAFF) : Color::Hex(0x4E9A3A);
     const char* crown = winter ? "#E9F4FF" : "#5DB44A";
     const char* dark = winter ? "#9DB9D6" : "#3E8A35";
     visuals.backgroundObjectsLeft = {Tree("tree_a", crown, dark), Tree("tree_b", winter ? "#D7EAFB" : "#77C25A", dark)};
@@ -97,8 +112,10 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
                                          R"(<rect x="56" y="20" width="6" height="90" fill="#6B4A2B"/>)"
                                          R"(<path d="M62 22 L104 36 L62 52 Z" fill="#F05A4F"/>)");
 
-    settings.beforeStartHeight = 220;
-    settings.beforeStartTemplate = [](Node* parent) { return MapObjectBeforeStartPooledVc::Create(parent, 220); };
+    settings.beforeStartHeight = kGroundHeight;
+    settings.beforeStartTemplate = [](Node* parent) {
+        return MapObjectBeforeStartPooledVc::Create(parent, kGroundHeight);
+    };
     settings.afterFinishHeight = 260;
     settings.afterFinishTemplate = [winter](Node* parent) {
         MapObjectAfterFinishPooledVc* view = MapObjectAfterFinishPooledVc::Create(parent, 260);
@@ -121,9 +138,9 @@ MapBuilderPooledSettings MapDefaultLook::Settings(Theme theme) {
         return view;
     };
 
-    settings.startNode = NodeOf(
-        420, {{{0, 40}, Middle}, {{24, 170}, Left}, {{-24, 300}, Right}}, {0},
-        {Side(Position::Bottom, -150, 110, 200), Side(Position::Left, 60, 6, 60), Side(Position::Right, 250, -6, -60)});
+    settings.startNode =
+        NodeOf(420, {{{0, 40}, Middle}, {{24, 170}, Left}, {{-24, 300}, Right}}, {0},
+               {StartFlag(), Side(Position::Left, 60, 6, 60), Side(Position::Right, 250, -6, -60)}, kRoadStartBelow);
     settings.middleNode = NodeOf(
         520, {{{-24, 30}, Right}, {{0, 150}, Middle}, {{24, 270}, Left}, {{0, 400}, Middle}}, {3, 0},
         {Side(Position::Left, 40, 4, 60), Side(Position::Right, 190, -4, -60), Side(Position::Left, 360, 4, 60)});

@@ -158,6 +158,9 @@ struct MapNodePooledSettings {
     /// Which slots go first when the node holds fewer levels.
     std::vector<int> removeIndexesOrder;
     std::vector<MapBackgroundObjectPooledSettings> backgrounds;
+    /// How far below the node its road runs on, to a round clearing where the walk begins (0: it ends at the node's
+    /// bottom). Only the first node of a map has ground below it.
+    float roadStartBelow = 0;
 
     uint32_t LevelsCapacity() const { return uint32_t(levels.size()); }
     /// The slots of a node that holds `capacity` levels, in their order.
@@ -217,6 +220,8 @@ struct MapNodePooledData {
     int nodeInTypeIndex = 0;
     Vec2 position{0, 0};
     float height = 0;
+    /// The map's first node, standing on the ground before the start.
+    bool isMapStart = false;
 };
 
 struct MapLevelPooledData {
