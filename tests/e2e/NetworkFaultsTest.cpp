@@ -26,6 +26,12 @@ constexpr uint32_t kGoldMedal = 2001;
 constexpr int kFewPerMinute = 3;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
+/// After the broken minutes, until every retry of a picture on the last CDN (at 0, 1, 3, 7 and 12 minutes, each
+/// with its time-out) is over.
+constexpr int kPicturesGiveUpMinutes = 14;
+/// Then long enough for the modules that ask for pictures now and then, which asked them anew (from about the 29th
+/// minute) while nothing gave them up.
+constexpr int kPicturesQuietMinutes = 30;
 
 const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "cut", "corrupt", "stall"};
 
@@ -246,6 +252,8 @@ struct Route {
     Client client;
     /// A healthy session comes first, so that the broken one starts from what the route gave before.
     bool isKnown;
+    /// Only the first CDN fails, and the second serves all that it would have while it fails.
+    bool hasFallback = false;
 };
 
 const Route kRoutes[] = {
@@ -266,6 +274,15 @@ void PrintTo(const Route& route, std::ostream* out) {
 }
 
 const char* const kRouteFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
+
+// The first CDN alone failing: the second serves its files at once. A stall has no row, as a stalled attempt holds
+// its file until its time-out (180 s for an event package, none for a picture).
+const Route kFirstCdnRoutes[] = {
+    {"packages", {"/cdn/a/liveops/events"}, Client::Holiday, false, true},
+    {"award_pictures", {"/cdn/a/liveops/awards"}, Client::Pictures, false, true},
+};
+
+const char* const kFirstCdnFaults[] = {"status", "maintenance", "empty", "cut", "corrupt"};
 
 using RouteFault = std::tuple<Route, const char*>;
 
@@ -375,16 +392,26 @@ protected:
         return most;
     }
 
+    /// Past the last CDN's last retry the pictures wait for the next start or a screen that shows them, however
+    /// often the catalog comes meanwhile.
+    void ExpectThePicturesGiveUp() {
+        Do("wait " + std::to_string(kPicturesGiveUpMinutes * 60));
+        TakeAskedOfTheRoute();
+        Do("wait " + std::to_string(kPicturesQuietMinutes * 60));
+        EXPECT_EQ(TakeAskedOfTheRoute(), 0);
+    }
+
     /// What the screen that uses the route shows while it fails: a message or a retry, and never a wait that lasts.
     void ExpectTheScreenSaysSo() {
         switch (Broken().client) {
             case Client::Holiday:
-                // A known event goes on with what it has; a new one waits unseen for its packages.
-                EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown);
+                // A known event goes on with what it has; a new one waits unseen for its packages, unless the
+                // second CDN serves them.
+                EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown || Broken().hasFallback);
                 break;
             case Client::Pictures:
-                // Nothing that failed its check passes for the picture.
-                EXPECT_FALSE(IsMedalPictureCached());
+                // Nothing that failed its check passes for the picture, and the second CDN serves it if it can.
+                EXPECT_EQ(IsMedalPictureCached(), Broken().hasFallback);
                 [[fallthrough]];
             case Client::UserAwards:
             case Client::Migration:
@@ -493,6 +520,7 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
 
     const auto [asked, most] = MostAskedOfTheRouteInAMinute();
     EXPECT_LE(most, Broken().client == Client::Migration ? 0 : kFewPerMinute) << asked;
+    if (Broken().client == Client::Pictures && !Broken().hasFallback) ExpectThePicturesGiveUp();
     ExpectTheScreenSaysSo();
     const Holdings held = Held();
     ExpectItMends(winsBefore);
@@ -500,11 +528,15 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
     EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
 }
 
+std::string RowName(const testing::TestParamInfo<RouteFault>& row) {
+    return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(NetworkFaultsByRoute, RouteFaultsTest,
-                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)),
-                         [](const testing::TestParamInfo<RouteFault>& row) {
-                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
-                         });
+                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)), RowName);
+INSTANTIATE_TEST_SUITE_P(NetworkFaultsOnTheFirstCdn, RouteFaultsTest,
+                         testing::Combine(testing::ValuesIn(kFirstCdnRoutes), testing::ValuesIn(kFirstCdnFaults)),
+                         RowName);
 
 }  // namespace
 }  // namespace veltrix::test
