@@ -227,6 +227,44 @@ TEST_F(NetworkFaultsTest, WithTheFirstCdnDownEverythingComesFromTheSecond) {
     for (const auto& [path, count] : TakeAsked("/cdn/a/")) EXPECT_EQ(count, 1) << path;
 }
 
+// The daily packs go to one CDN at a time, the next only when it fails: a healthy first CDN is the only one asked.
+// Under a fault each pack is asked of the first once and of the last at its retries only, however many sessions
+// ask for the packs again meanwhile.
+TEST_F(NetworkFaultsTest, EachDailyPackIsAskedOfOneCdnAtATime) {
+    const std::string packs = "/liveops/daily_challenge/";
+    LaunchBroken("/nothing", "status");
+    Do("progress 5");
+    Do("wait 30");
+    const std::map<std::string, int> healthy = TakeAsked("/cdn/");
+    int asked = 0;
+    for (const auto& [path, count] : healthy) {
+        if (path.find(packs) == std::string::npos) continue;
+        EXPECT_TRUE(path.starts_with("GET /cdn/a/")) << path;
+        EXPECT_EQ(count, 1) << path;
+        ++asked;
+    }
+    EXPECT_GT(asked, 0);
+    Quit();
+    std::filesystem::remove_all(options.host.dataFolder);
+
+    LaunchBroken("/cdn/a" + packs, "status");
+    Do("server break /cdn/b" + packs + " status");
+    Do("progress 5");
+    std::map<std::string, int> broken;
+    for (int minute = 0; minute < 20; ++minute) {
+        Do("wait 60");
+        if (minute == 1 || minute == 4) ComeBack();
+        for (const auto& [path, count] : TakeAsked("/cdn/")) {
+            if (path.find(packs) != std::string::npos) broken[path] += count;
+        }
+    }
+    ASSERT_FALSE(broken.empty());
+    for (const auto& [path, count] : broken) {
+        EXPECT_EQ(count, path.starts_with("GET /cdn/a/") ? 1 : 5) << path << ": at 0, 1, 3, 7 and 12 minutes";
+    }
+    Do("server mend");
+}
+
 // The migrate route serves a game that still holds awards from before the awards servers. This game gives the
 // awards a settings store that keeps nothing, so they never find such a record and never ask it.
 TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
@@ -265,6 +303,7 @@ const Route kRoutes[] = {
     {"awards_catalog", {"/api/v1/awards"}, Client::Catalog, false},
     {"migrate", {"/api/v1/migrate"}, Client::Migration, false},
     {"daily_content", {"/api/v1/dc-content"}, Client::DailyContent, false},
+    {"daily_packs", {"/cdn/a/liveops/daily_challenge", "/cdn/b/liveops/daily_challenge"}, Client::DailyContent, false},
     {"tournaments", {"/tournaments/2.0"}, Client::Tournament, true},
     {"timestamp", {"/tournaments/timestamp"}, Client::ServerTime, false},
 };
