@@ -2,6 +2,10 @@
 
 #include "GameTest.h"
 #include "app/Game.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "engine/base/Preferences.h"
+#include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
@@ -265,20 +269,37 @@ TEST_F(NetworkFaultsTest, EachDailyPackIsAskedOfOneCdnAtATime) {
     Do("server mend");
 }
 
-// The migrate route serves a game that still holds awards from before the awards servers. This game gives the
-// awards a settings store that keeps nothing, so they never find such a record and never ask it.
+// The migrate route serves a game that still holds awards from before the awards servers, in the player's
+// preferences. This game gives the awards a settings store that keeps nothing, so they never find such a record, even
+// one that lies in the preferences, and never ask the route.
 TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
-    Server().RecordRequests(true);
-    Do("progress 5");
-    Do("wait 5");
-    Quit();
-    Launch();
-    Server().RecordRequests(true);
-    Do("progress 5");
-    Do("wait 5");
-    EXPECT_THAT(TakeAsked("/api/v1/"), Contains(testing::Key("POST /api/v1/awards")));
-    EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
-    EXPECT_FALSE(Awards().DataManager()->LegacyData());
+    // A player of the game from before the awards servers, whose accepted trophy has no number yet.
+    std::filesystem::create_directories(options.host.dataFolder);
+    engine::Preferences::Open(options.host.dataFolder / "preferences.json");
+    {
+        awards::AwardEvent trophy;
+        trophy.id = "holiday_event";
+        trophy.award_type = awards::AwardType::Event;
+        trophy.state = awards::AwardState::Accepted;
+        trophy.received_timestamp = 20231224100000;
+        core::PreferencesDataProvider prefs(std::make_shared<core::EngineJsonProvider>());
+        prefs.SetValue(std::string(awards::constants::kDataKey),
+                       awards::AwardsManagerData{.VersionStr = "1.5.0", .MedalsEvents = {trophy}});
+        prefs.ForceSave();
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Launch();
+        Server().RecordRequests(true);
+        Do("progress 5");
+        Do("wait 5");
+        EXPECT_TRUE(core::PreferencesDataProvider(std::make_shared<core::EngineJsonProvider>())
+                        .HasKey(std::string(awards::constants::kDataKey)));
+        EXPECT_THAT(TakeAsked("/api/v1/"), Contains(testing::Key("POST /api/v1/awards")));
+        EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
+        EXPECT_FALSE(Awards().DataManager()->LegacyData());
+        Quit();
+    }
 }
 
 // One live-ops route at a time, under each fault, for the screen that uses it.
