@@ -11,6 +11,8 @@
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/PreparationEvent.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "server/LocalServer.h"
 #include "server/Store.h"
@@ -111,6 +113,17 @@ protected:
         Do("until me");
         TapText("Awards");
         Do("wait 2");
+    }
+
+    /// Swipes the carousel as a player would, for banners that lie past the screen's edge, until the tournament's
+    /// shows.
+    bool SwipeToTheTournamentBanner() {
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            if (!FindItems("BannerHolder/Content/TournamentUiBannerView").empty()) return true;
+            Do("drag 350 200 40 200 0.3");
+            Do("wait 2");
+        }
+        return !FindItems("BannerHolder/Content/TournamentUiBannerView").empty();
     }
 
     static awards::AwardsManager& Awards() { return *awards::AwardsManager::Instance(); }
@@ -300,6 +313,42 @@ TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
         EXPECT_FALSE(Awards().DataManager()->LegacyData());
         Quit();
     }
+}
+
+// A player who has not played a tournament level finds its banner in the carousel again after a restart, with the
+// tournaments route failing then, and in the next tournament: the saved one is active and its banner was shown.
+TEST_F(NetworkFaultsTest, TheTournamentBannerShowsAgainAfterARestartAndInTheNextTournament) {
+    LaunchBroken("/nothing", "status");
+    Do("progress 4");
+    Do("wait 15");
+    UntilMainMenu();
+    const auto* tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    const std::string first = tournaments->CurrentTournament()->Id;
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
+    EXPECT_TRUE(tournaments->CurrentTournament()->Data->IsBannerShown());
+    Quit();
+
+    LaunchBroken("/tournaments/", "status");
+    Do("wait 15");
+    UntilMainMenu();
+    tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    EXPECT_EQ(tournaments->CurrentTournament()->Id, first);
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
+    Do("server mend");
+    Quit();
+
+    // Past the first tournament's end, the next one's banner comes.
+    Launch();
+    Do("skip " + std::to_string(2 * 86400));
+    ComeBack();
+    Do("wait 15");
+    UntilMainMenu(60);
+    tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    EXPECT_NE(tournaments->CurrentTournament()->Id, first);
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
 }
 
 // One live-ops route at a time, under each fault, for the screen that uses it.
