@@ -502,7 +502,7 @@ protected:
     }
 
     /// Past the last CDN's last retry the pictures wait for the next start or a screen that shows them, however
-    /// often the catalog comes meanwhile.
+    /// often other modules ask for them meanwhile.
     void ExpectThePicturesGiveUp() {
         Do("wait " + std::to_string(kPicturesGiveUpMinutes * 60));
         TakeAskedOfTheRoute();
