@@ -2,11 +2,17 @@
 
 #include "GameTest.h"
 #include "app/Game.h"
+#include "core/data/PreferencesDataProvider.h"
+#include "core/json/JsonProvider.h"
+#include "engine/base/Preferences.h"
+#include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/PreparationEvent.h"
+#include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "server/LocalServer.h"
 #include "server/Store.h"
@@ -26,6 +32,12 @@ constexpr uint32_t kGoldMedal = 2001;
 constexpr int kFewPerMinute = 3;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
+/// After the broken minutes, until every retry of a picture on the last CDN (at 0, 1, 3, 7 and 12 minutes, each
+/// with its time-out) is over.
+constexpr int kPicturesGiveUpMinutes = 14;
+/// Then long enough for the modules that ask for pictures now and then, which asked them anew (from about the 29th
+/// minute) while nothing gave them up.
+constexpr int kPicturesQuietMinutes = 30;
 
 const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "cut", "corrupt", "stall"};
 
@@ -101,6 +113,17 @@ protected:
         Do("until me");
         TapText("Awards");
         Do("wait 2");
+    }
+
+    /// Swipes the carousel as a player would, for banners that lie past the screen's edge, until the tournament's
+    /// shows.
+    bool SwipeToTheTournamentBanner() {
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            if (!FindItems("BannerHolder/Content/TournamentUiBannerView").empty()) return true;
+            Do("drag 350 200 40 200 0.3");
+            Do("wait 2");
+        }
+        return !FindItems("BannerHolder/Content/TournamentUiBannerView").empty();
     }
 
     static awards::AwardsManager& Awards() { return *awards::AwardsManager::Instance(); }
@@ -221,20 +244,111 @@ TEST_F(NetworkFaultsTest, WithTheFirstCdnDownEverythingComesFromTheSecond) {
     for (const auto& [path, count] : TakeAsked("/cdn/a/")) EXPECT_EQ(count, 1) << path;
 }
 
-// The migrate route serves a game that still holds awards from before the awards servers. This game gives the
-// awards a settings store that keeps nothing, so they never find such a record and never ask it.
-TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
-    Server().RecordRequests(true);
+// The daily packs go to one CDN at a time, the next only when it fails: a healthy first CDN is the only one asked.
+// Under a fault each pack is asked of the first once and of the last at its retries only, however many sessions
+// ask for the packs again meanwhile.
+TEST_F(NetworkFaultsTest, EachDailyPackIsAskedOfOneCdnAtATime) {
+    const std::string packs = "/liveops/daily_challenge/";
+    LaunchBroken("/nothing", "status");
     Do("progress 5");
-    Do("wait 5");
+    Do("wait 30");
+    const std::map<std::string, int> healthy = TakeAsked("/cdn/");
+    int asked = 0;
+    for (const auto& [path, count] : healthy) {
+        if (path.find(packs) == std::string::npos) continue;
+        EXPECT_TRUE(path.starts_with("GET /cdn/a/")) << path;
+        EXPECT_EQ(count, 1) << path;
+        ++asked;
+    }
+    EXPECT_GT(asked, 0);
     Quit();
-    Launch();
-    Server().RecordRequests(true);
+    std::filesystem::remove_all(options.host.dataFolder);
+
+    LaunchBroken("/cdn/a" + packs, "status");
+    Do("server break /cdn/b" + packs + " status");
     Do("progress 5");
-    Do("wait 5");
-    EXPECT_THAT(TakeAsked("/api/v1/"), Contains(testing::Key("POST /api/v1/awards")));
-    EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
-    EXPECT_FALSE(Awards().DataManager()->LegacyData());
+    std::map<std::string, int> broken;
+    for (int minute = 0; minute < 20; ++minute) {
+        Do("wait 60");
+        if (minute == 1 || minute == 4) ComeBack();
+        for (const auto& [path, count] : TakeAsked("/cdn/")) {
+            if (path.find(packs) != std::string::npos) broken[path] += count;
+        }
+    }
+    ASSERT_FALSE(broken.empty());
+    for (const auto& [path, count] : broken) {
+        EXPECT_EQ(count, path.starts_with("GET /cdn/a/") ? 1 : 5) << path << ": at 0, 1, 3, 7 and 12 minutes";
+    }
+    Do("server mend");
+}
+
+// The migrate route serves a game that still holds awards from before the awards servers, in the player's
+// preferences. This game gives the awards a settings store that keeps nothing, so they never find such a record, even
+// one that lies in the preferences, and never ask the route.
+TEST_F(NetworkFaultsTest, TheMigrateRouteIsNeverAsked) {
+    // A player of the game from before the awards servers, whose accepted trophy has no number yet.
+    std::filesystem::create_directories(options.host.dataFolder);
+    engine::Preferences::Open(options.host.dataFolder / "preferences.json");
+    {
+        awards::AwardEvent trophy;
+        trophy.id = "holiday_event";
+        trophy.award_type = awards::AwardType::Event;
+        trophy.state = awards::AwardState::Accepted;
+        trophy.received_timestamp = 20231224100000;
+        core::PreferencesDataProvider prefs(std::make_shared<core::EngineJsonProvider>());
+        prefs.SetValue(std::string(awards::constants::kDataKey),
+                       awards::AwardsManagerData{.VersionStr = "1.5.0", .MedalsEvents = {trophy}});
+        prefs.ForceSave();
+    }
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Launch();
+        Server().RecordRequests(true);
+        Do("progress 5");
+        Do("wait 5");
+        EXPECT_TRUE(core::PreferencesDataProvider(std::make_shared<core::EngineJsonProvider>())
+                        .HasKey(std::string(awards::constants::kDataKey)));
+        EXPECT_THAT(TakeAsked("/api/v1/"), Contains(testing::Key("POST /api/v1/awards")));
+        EXPECT_THAT(TakeAsked("/api/v1/migrate"), IsEmpty());
+        EXPECT_FALSE(Awards().DataManager()->LegacyData());
+        Quit();
+    }
+}
+
+// A player who has not played a tournament level finds its banner in the carousel again after a restart, with the
+// tournaments route failing then, and in the next tournament: the saved one is active and its banner was shown.
+TEST_F(NetworkFaultsTest, TheTournamentBannerShowsAgainAfterARestartAndInTheNextTournament) {
+    LaunchBroken("/nothing", "status");
+    Do("progress 4");
+    Do("wait 15");
+    UntilMainMenu();
+    const auto* tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    const std::string first = tournaments->CurrentTournament()->Id;
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
+    EXPECT_TRUE(tournaments->CurrentTournament()->Data->IsBannerShown());
+    Quit();
+
+    LaunchBroken("/tournaments/", "status");
+    Do("wait 15");
+    UntilMainMenu();
+    tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    EXPECT_EQ(tournaments->CurrentTournament()->Id, first);
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
+    Do("server mend");
+    Quit();
+
+    // Past the first tournament's end, the next one's banner comes.
+    Launch();
+    Do("skip " + std::to_string(2 * 86400));
+    ComeBack();
+    Do("wait 15");
+    UntilMainMenu(60);
+    tournaments = tournaments::TournamentsController::Instance();
+    ASSERT_NE(tournaments->CurrentTournament(), nullptr);
+    EXPECT_NE(tournaments->CurrentTournament()->Id, first);
+    EXPECT_TRUE(SwipeToTheTournamentBanner());
 }
 
 // One live-ops route at a time, under each fault, for the screen that uses it.
@@ -246,6 +360,8 @@ struct Route {
     Client client;
     /// A healthy session comes first, so that the broken one starts from what the route gave before.
     bool isKnown;
+    /// Only the first CDN fails, and the second serves all that it would have while it fails.
+    bool hasFallback = false;
 };
 
 const Route kRoutes[] = {
@@ -257,6 +373,7 @@ const Route kRoutes[] = {
     {"awards_catalog", {"/api/v1/awards"}, Client::Catalog, false},
     {"migrate", {"/api/v1/migrate"}, Client::Migration, false},
     {"daily_content", {"/api/v1/dc-content"}, Client::DailyContent, false},
+    {"daily_packs", {"/cdn/a/liveops/daily_challenge", "/cdn/b/liveops/daily_challenge"}, Client::DailyContent, false},
     {"tournaments", {"/tournaments/2.0"}, Client::Tournament, true},
     {"timestamp", {"/tournaments/timestamp"}, Client::ServerTime, false},
 };
@@ -266,6 +383,15 @@ void PrintTo(const Route& route, std::ostream* out) {
 }
 
 const char* const kRouteFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
+
+// The first CDN alone failing: the second serves its files at once. A stall has no row, as a stalled attempt holds
+// its file until its time-out (180 s for an event package, none for a picture).
+const Route kFirstCdnRoutes[] = {
+    {"packages", {"/cdn/a/liveops/events"}, Client::Holiday, false, true},
+    {"award_pictures", {"/cdn/a/liveops/awards"}, Client::Pictures, false, true},
+};
+
+const char* const kFirstCdnFaults[] = {"status", "maintenance", "empty", "cut", "corrupt"};
 
 using RouteFault = std::tuple<Route, const char*>;
 
@@ -375,16 +501,26 @@ protected:
         return most;
     }
 
+    /// Past the last CDN's last retry the pictures wait for the next start or a screen that shows them, however
+    /// often other modules ask for them meanwhile.
+    void ExpectThePicturesGiveUp() {
+        Do("wait " + std::to_string(kPicturesGiveUpMinutes * 60));
+        TakeAskedOfTheRoute();
+        Do("wait " + std::to_string(kPicturesQuietMinutes * 60));
+        EXPECT_EQ(TakeAskedOfTheRoute(), 0);
+    }
+
     /// What the screen that uses the route shows while it fails: a message or a retry, and never a wait that lasts.
     void ExpectTheScreenSaysSo() {
         switch (Broken().client) {
             case Client::Holiday:
-                // A known event goes on with what it has; a new one waits unseen for its packages.
-                EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown);
+                // A known event goes on with what it has; a new one waits unseen for its packages, unless the
+                // second CDN serves them.
+                EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown || Broken().hasFallback);
                 break;
             case Client::Pictures:
-                // Nothing that failed its check passes for the picture.
-                EXPECT_FALSE(IsMedalPictureCached());
+                // Nothing that failed its check passes for the picture, and the second CDN serves it if it can.
+                EXPECT_EQ(IsMedalPictureCached(), Broken().hasFallback);
                 [[fallthrough]];
             case Client::UserAwards:
             case Client::Migration:
@@ -493,6 +629,7 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
 
     const auto [asked, most] = MostAskedOfTheRouteInAMinute();
     EXPECT_LE(most, Broken().client == Client::Migration ? 0 : kFewPerMinute) << asked;
+    if (Broken().client == Client::Pictures && !Broken().hasFallback) ExpectThePicturesGiveUp();
     ExpectTheScreenSaysSo();
     const Holdings held = Held();
     ExpectItMends(winsBefore);
@@ -500,11 +637,15 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
     EXPECT_THAT(Json(Do("problems")["problems"]), IsEmpty());
 }
 
+std::string RowName(const testing::TestParamInfo<RouteFault>& row) {
+    return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
+}
+
 INSTANTIATE_TEST_SUITE_P(NetworkFaultsByRoute, RouteFaultsTest,
-                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)),
-                         [](const testing::TestParamInfo<RouteFault>& row) {
-                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param);
-                         });
+                         testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)), RowName);
+INSTANTIATE_TEST_SUITE_P(NetworkFaultsOnTheFirstCdn, RouteFaultsTest,
+                         testing::Combine(testing::ValuesIn(kFirstCdnRoutes), testing::ValuesIn(kFirstCdnFaults)),
+                         RowName);
 
 }  // namespace
 }  // namespace veltrix::test
