@@ -26,6 +26,29 @@ protected:
     std::string closed;
 };
 
+/// Closes itself once its click has played, and takes one tap for it, as the game's popups do.
+class ClickClosedPopup : public ui::AbstractWindowViewController {
+public:
+    static constexpr double kClick = 0.5;
+
+    ClickClosedPopup() { _isOneOff = true; }
+    static ui::Element Template() { return ui::View<ClickClosedPopup>(&ClickClosedPopup::Compose); }
+    std::string ScreenId() const override { return "E"; }
+
+private:
+    ui::Element Compose() {
+        return ui::Box(ui::Text("E").Size(50).Left().Top(200).OnTap({this, &ClickClosedPopup::Close}))
+            .With<SlowAnimation>();
+    }
+    void OnSubscribe() override { _manager->SetOnEscape({this, &ClickClosedPopup::Close}); }
+    void Close() {
+        if (std::exchange(_isClosing, true)) return;
+        CallAfter(kClick, {this, [this] { _manager->BackFrom(*this); }});
+    }
+
+    bool _isClosing = false;
+};
+
 TEST_F(NavigationTest, TheOldWindowHasHiddenBeforeTheNewOneShows) {
     Open<WindowA>();
     Journal::Take();
@@ -174,6 +197,44 @@ TEST_F(NavigationTest, ChangesInTheMiddleOfAnAnimationLeaveOnlyTheTopWithInput) 
     RunFor(1);
     EXPECT_EQ(Visible(), "BD");
     EXPECT_FALSE(covered->IsSubscribed());
+}
+
+// As when a purchase fails while a popup's close click plays. The close used to land on the newcomer, or be refused
+// while it moved, and the first popup came back for good with its button and the back key dead.
+TEST_F(NavigationTest, APopupWhoseCloseBeganGoesEvenWhenAnotherCameOverIt) {
+    struct Case {
+        const char* name;
+        /// From the tap, with the click's end at `ClickClosedPopup::kClick`.
+        double push;
+        std::optional<double> back;
+    };
+    static_assert(ClickClosedPopup::kClick > kWindowAnimation);
+    for (const Case& each :
+         {Case{"the close lands as the other shows", 0.4, {}}, Case{"the close lands on the other, shown", 0, {}},
+          Case{"the close lands as the other goes", 0, 0.4}}) {
+        SCOPED_TRACE(each.name);
+        WindowA& window = Open<WindowA>();
+        Open<ClickClosedPopup>(true);
+        TapOn("E");
+        RunFor(each.push);
+        Windows().Open<WindowB>(true);
+        if (each.back) {
+            RunFor(*each.back - each.push);
+            Windows().Back();
+        }
+        RunFor(1);
+        EXPECT_EQ(Stack(), each.back ? "A" : "AB");
+        if (!each.back) {
+            Windows().Back();
+            Settle();
+            EXPECT_EQ(Stack(), "A");
+        }
+        TapOn("A");
+        EXPECT_EQ(window.taps, 1);
+        Windows().CloseAll();
+        Settle();
+        window.taps = 0;
+    }
 }
 
 TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {

@@ -207,7 +207,8 @@ void MechanicTutorialWindowController::OnGotItClicked() {
     if (ShouldReportAnalytics()) SendTutorialEvent(AnalyticsScreen(), kActionContinue);
     game_services::ScreenAction::Send(constants::screen_id::kMechanicTutorial, kActionGotIt, {},
                                       constants::screen_id::kGameScreen);
-    kit::PlayClick({this, [this] { _manager->Back(); }});
+    // A popup may open over this one while the click plays (a late purchase answer): the close is this one's.
+    kit::PlayClick({this, [this] { _manager->BackFrom(*this); }});
 }
 
 // The demonstration

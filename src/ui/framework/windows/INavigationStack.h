@@ -28,6 +28,8 @@ public:
     /// Never goes below the bottom entry.
     virtual IWindowController* Pop(int count, TransitionPtr transition) = 0;
     virtual bool Close(TypeKey type, bool withOpenPrevious) = 0;
+    /// Closes the newest entry of that controller under the top, as `Close` closes one below: the top stays.
+    virtual bool CloseUnderTop(const IWindowController& controller) = 0;
     virtual void CloseAll() = 0;
 
     virtual void Unload(IWindowController* controller) = 0;

@@ -81,6 +81,12 @@ public:
     virtual IWindowController* Back(TransitionPtr transition = {}) = 0;
     virtual IWindowController* Back(int count, TransitionPtr transition = {}) = 0;
 
+    /// Closes that window, for one that closes itself after a delay (its click, its animation): others may have come
+    /// over it since, and a plain `Back` would close one of them, or be refused while they move, and leave it up for
+    /// good with its one-shot close spent. Those over it stay. On top, it is a step back, taken once the windows have
+    /// stopped changing.
+    virtual void BackFrom(IWindowController& window) = 0;
+
     /// Goes back to the newest `T` in the stack.
     template <class T>
     T* BackToSelectWindow(TransitionPtr transition = {}) {

@@ -173,9 +173,18 @@ bool NavigationStack::Close(TypeKey type, bool withOpenPrevious) {
         Pop(nullptr, withOpenPrevious);
         return true;
     }
+    return CloseNewest([&](const Entry& entry) { return entry->controllerType.DerivesFrom(type); });
+}
+
+bool NavigationStack::CloseUnderTop(const IWindowController& controller) {
+    if (_top && _top->controller.Get() == &controller) return false;
+    return CloseNewest([&](const Entry& entry) { return entry->controller.Get() == &controller; });
+}
+
+bool NavigationStack::CloseNewest(const std::function<bool(const Entry&)>& isClosed) {
     for (size_t index = _list.size(); index-- > 0;) {
         const Entry entry = _list[index];
-        if (!entry->controller || !entry->controllerType.DerivesFrom(type)) continue;
+        if (!entry->controller || !isClosed(entry)) continue;
         _list.erase(_list.begin() + index);
         entry->controller->Unsubscribe();
         entry->controller->Hide(false, true, Later([this, entry] { OnWindowClosed(entry); }));

@@ -25,6 +25,7 @@ public:
     IWindowController* Pop(TransitionPtr transition, bool withOpenPrevious) override;
     IWindowController* Pop(int count, TransitionPtr transition) override;
     bool Close(TypeKey type, bool withOpenPrevious) override;
+    bool CloseUnderTop(const IWindowController& controller) override;
     void CloseAll() override;
     void Unload(IWindowController* controller) override;
     void Unload() override;
@@ -50,6 +51,7 @@ private:
     void PushEntry(const Entry& entry, const TransitionPtr& transition);
     void CloseTopOnly();
     void CloseAtOnce(const Entry& entry);
+    bool CloseNewest(const std::function<bool(const Entry&)>& isClosed);
     IWindowController* BackTo(size_t index, const TransitionPtr& transition, bool isSingleStep);
     void HideThenShow(const Entry& old, const Entry& next, bool isPush);
     void RunTransition(const TransitionPtr& transition, const Entry& old, const Entry& next, bool isPush);

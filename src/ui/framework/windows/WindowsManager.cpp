@@ -126,6 +126,27 @@ IWindowController* WindowsManager::Back(int count, TransitionPtr transition) {
     return stack->GetTop() ? AnnounceOpened(stack->Pop(count, std::move(transition))) : nullptr;
 }
 
+void WindowsManager::BackFrom(IWindowController& window) {
+    if (!TryBackFrom(window)) StartRoutine(BackFromWhenSettled(&window));
+}
+
+// Tells whether it is done: only the step back from the top can be refused, while windows change.
+bool WindowsManager::TryBackFrom(IWindowController& window) {
+    if (!_stack) return true;
+    if (GetTop() != &window) {
+        // The top is not touched, and keeps its own back action.
+        _stack->CloseUnderTop(window);
+        return true;
+    }
+    return Back() || GetTop() != &window;
+}
+
+Routine WindowsManager::BackFromWhenSettled(Ref<IWindowController> window) {
+    do {
+        co_await NextFrame();
+    } while (window && !TryBackFrom(*window));
+}
+
 IWindowController* WindowsManager::BackToSelectWindow(TypeKey type, TransitionPtr transition) {
     return AnnounceOpened(BeginChange()->BackToSelectedWindow(type, std::move(transition)));
 }

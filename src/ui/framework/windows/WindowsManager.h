@@ -91,6 +91,7 @@ public:
                                   bool isPopup) override;
     IWindowController* Back(TransitionPtr transition = {}) override;
     IWindowController* Back(int count, TransitionPtr transition = {}) override;
+    void BackFrom(IWindowController& window) override;
     IWindowController* BackToSelectWindow(TypeKey type, TransitionPtr transition) override;
     bool Close(TypeKey type, bool withOpenPrevious) override;
     bool CloseTopmost(bool withOpenPrevious = false) override;
@@ -125,6 +126,8 @@ private:
     IWindowController* AnnounceOpened(Ref<IWindowController> controller);
     void OnWindowClosed(IWindowController& controller);
     void OnBackClick();
+    bool TryBackFrom(IWindowController& window);
+    Routine BackFromWhenSettled(Ref<IWindowController> window);
 
     IWindowController* CreateViewController(const WindowType& type);
     IWindowController* CreatePlainController(const WindowType& type);
