@@ -63,6 +63,9 @@ TEST_F(PostcardFeaturesTest, AnOrdinaryWinEarnsKeysOnlyForAKeysEventInACountedMo
     ASSERT_EQ(start.size(), 1u);
     EXPECT_EQ(start[0].Param("level_id"), "level_12");
     EXPECT_EQ(start[0].Param("lo_progress_source"), "cross_levels");
+    // An ordinary level reports the 0-based stage, where the event's own levels report it from 1.
+    EXPECT_EQ(start[0].Param("stage"), "0");
+    EXPECT_EQ(Sent("lo_level_finish", kEventId + 1)[0].Param("stage"), "0");
 
     // A mode that the game does not count earns nothing.
     PostcardFeatureAnyLevels dailyOnly(*_type, {1});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "engine/assets/BundleTemplate.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
@@ -184,6 +186,34 @@ TEST_F(PostcardScreenTest, AnyDragPagesOneCardAndEitherEndSnapsBack) {
     EXPECT_EQ(viewer.SelectedSlideIndex(), 0);
     EXPECT_NEAR(viewer.Content()->AnchoredPosition().x, 0, 0.5f);
     EXPECT_EQ(*moves, (std::vector<int>{1, 0, 0}));
+}
+
+TEST_F(PostcardScreenTest, TheDotOfTheCardInViewStandsOutOnEveryShippedBackdrop) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    ASSERT_NE(screen.Paginator(), nullptr);
+    std::vector<Color> dots;
+    for (const Image* dot : screen.Paginator()->GetNode()->GetComponentsInChildren<Image>()) {
+        dots.push_back(dot->GetColor());
+    }
+    ASSERT_EQ(dots.size(), 3u);
+    const auto selected = std::ranges::find_if(dots, [&](Color dot) { return std::ranges::count(dots, dot) == 1; });
+    ASSERT_NE(selected, dots.end());
+
+    // The contrast ratio of two opaque colours, by their relative luminance.
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const auto contrast = [&](Color a, Color b) {
+        const float la = luminance(a) + 0.05f, lb = luminance(b) + 0.05f;
+        return std::max(la, lb) / std::min(la, lb);
+    };
+    // The sides and middles of the seaside and the alpine screens.
+    for (const uint32_t backdrop : {0x2E6FD8u, 0x5AA7F5u, 0x1A8A66u, 0x49C495u}) {
+        EXPECT_GE(contrast(*selected, Color::Hex(backdrop)), 2) << Color::Hex(backdrop).ToHexRgb();
+    }
 }
 
 TEST_F(PostcardScreenTest, ControlsAreWiredOnceWhenTheTutorialCannotOpen) {

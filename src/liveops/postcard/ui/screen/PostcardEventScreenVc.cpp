@@ -91,13 +91,16 @@ ui::Element PostcardEventScreenVc::Compose() {
                                   .Right(0)
                                   .Height(343)
                                   .Into(_cardsRoot);
-    const ui::Element paginator = kit::QuilPaginator::Template({.hidesForOnePage = true})
-                                      .Into(_paginator)
-                                      .Name("PaginatorRoot")
-                                      .Bottom(213)
-                                      .Height(20)
-                                      .HugWidth()
-                                      .Into(_paginatorRoot);
+    // The dots lie on the event's coloured backdrop, where the kit's popup colours (blue on white) vanish: plain white,
+    // the others see-through.
+    const ui::Element paginator =
+        kit::QuilPaginator::Template({.activeColorKey = {}, .inactiveColorKey = {}, .hidesForOnePage = true})
+            .Into(_paginator)
+            .Name("PaginatorRoot")
+            .Bottom(213)
+            .Height(20)
+            .HugWidth()
+            .Into(_paginatorRoot);
     const ui::Element button =
         ui::Box(PostcardPlayButton::Template(v.PlayButton).Into(_playButton).Width(v.PlayButton.MaxSize))
             .Name("ButtonRoot")
