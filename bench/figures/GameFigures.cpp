@@ -257,7 +257,7 @@ void StartUpAndMemory(Folders& folders) {
     const std::string self = (ProgramFolder() / "GameFigures").string();
     // They take turns, so that the machine's load falls on each alike.
     std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
-    std::vector<double> gameEntered, gameWindow, gameOwn, linkedFrames, linkedMemory;
+    std::vector<double> gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
     for (int i = 0; i < kLaunches; ++i) {
         const ChildRun window = RunChild({bare});
         const ChildRun drawn = RunChild({bare, "--drawn"});
@@ -271,6 +271,7 @@ void StartUpAndMemory(Folders& folders) {
         bareMemory.push_back(window.peakMegabytes);
         drawnFrames.push_back(drawn.Moment("first_frame"));
         drawnMemory.push_back(drawn.peakMegabytes);
+        linkedEntered.push_back(withLibraries.Moment("entered"));
         linkedFrames.push_back(withLibraries.Moment("first_frame"));
         linkedMemory.push_back(withLibraries.peakMegabytes);
         gameFrames.push_back(game.Moment("first_frame"));
@@ -287,6 +288,7 @@ void StartUpAndMemory(Folders& folders) {
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
     Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
     Report("first frame, bare window, the game's libraries", Median(linkedFrames), "ms");
+    std::cout << fmt::format("  of which loading the program to main {:.1f} ms\n", Median(linkedEntered));
     Report("first frame, game", gameFrame, "ms",
            fmt::format("<= {:.0f} ({}x bare)", bareFrame * kFirstFrameRatio, kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
