@@ -257,7 +257,7 @@ void StartUpAndMemory(Folders& folders) {
     const std::string self = (ProgramFolder() / "GameFigures").string();
     // They take turns, so that the machine's load falls on each alike.
     std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
-    std::vector<double> gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
+    std::vector<double> bareEntered, gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
     for (int i = 0; i < kLaunches; ++i) {
         const ChildRun window = RunChild({bare});
         const ChildRun drawn = RunChild({bare, "--drawn"});
@@ -268,6 +268,7 @@ void StartUpAndMemory(Folders& folders) {
             continue;
         }
         bareFrames.push_back(window.Moment("first_frame"));
+        bareEntered.push_back(window.Moment("entered"));
         bareMemory.push_back(window.peakMegabytes);
         drawnFrames.push_back(drawn.Moment("first_frame"));
         drawnMemory.push_back(drawn.peakMegabytes);
@@ -286,9 +287,13 @@ void StartUpAndMemory(Folders& folders) {
     const double bareFrame = Median(bareFrames), gameFrame = Median(gameFrames);
     const double bareMb = Median(bareMemory), drawnMb = Median(drawnMemory), gameMb = Median(gameMemory);
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
+    const auto printLoading = [](const std::vector<double>& entered) {
+        std::cout << fmt::format("  of which loading the program to main {:.1f} ms\n", Median(entered));
+    };
+    printLoading(bareEntered);
     Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
     Report("first frame, bare window, the game's libraries", Median(linkedFrames), "ms");
-    std::cout << fmt::format("  of which loading the program to main {:.1f} ms\n", Median(linkedEntered));
+    printLoading(linkedEntered);
     Report("first frame, game", gameFrame, "ms",
            fmt::format("<= {:.0f} ({}x bare)", bareFrame * kFirstFrameRatio, kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
