@@ -67,9 +67,17 @@ void DrawMultisampledQuad() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
 }
 
+void PrintMoment(const char* name) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%s %lld\n", name, static_cast<long long>(std::chrono::nanoseconds(now).count()));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // How long the program and its libraries took to load.
+    PrintMoment("entered");
     const bool drawn = argc > 1 && std::strcmp(argv[1], "--drawn") == 0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
@@ -96,9 +104,7 @@ int main(int argc, char** argv) {
     unsigned char pixel[4];
     glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     SDL_GL_SwapWindow(window);
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first_frame %lld\n", static_cast<long long>(std::chrono::nanoseconds(now).count()));
-    std::fflush(stdout);
+    PrintMoment("first_frame");
 
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -198,8 +198,11 @@ int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
     HostOptions options;
     options.dataFolder = folder;
     options.offline = offline;
+    // What the first frame waits for: the program's loading up to here, then the window with its GL driver.
+    PrintMoment("entered");
     app::Game game;
     Host host(options, HostMode::Offscreen);
+    PrintMoment("window");
     game.Start(options);
     host.GetGraphics().SetDrawing(true);
 
@@ -250,22 +253,32 @@ double MainThreadWakes(pid_t pid) {
 
 void StartUpAndMemory(Folders& folders) {
     const std::string bare = (ProgramFolder() / "BareWindow").string();
+    const std::string linked = (ProgramFolder() / "BareWindowWithGameLibraries").string();
     const std::string self = (ProgramFolder() / "GameFigures").string();
-    // The three take turns, so that the machine's load falls on each alike.
+    // They take turns, so that the machine's load falls on each alike.
     std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
+    std::vector<double> bareEntered, gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
     for (int i = 0; i < kLaunches; ++i) {
         const ChildRun window = RunChild({bare});
         const ChildRun drawn = RunChild({bare, "--drawn"});
+        const ChildRun withLibraries = RunChild({linked});
         const ChildRun game = RunChild({self, "--launch", folders.Next().string()});
-        if (!window.succeeded || !drawn.succeeded || !game.succeeded) {
+        if (!window.succeeded || !drawn.succeeded || !withLibraries.succeeded || !game.succeeded) {
             std::cout << "a start-up run failed\n";
             continue;
         }
         bareFrames.push_back(window.Moment("first_frame"));
+        bareEntered.push_back(window.Moment("entered"));
         bareMemory.push_back(window.peakMegabytes);
         drawnFrames.push_back(drawn.Moment("first_frame"));
         drawnMemory.push_back(drawn.peakMegabytes);
+        linkedEntered.push_back(withLibraries.Moment("entered"));
+        linkedFrames.push_back(withLibraries.Moment("first_frame"));
+        linkedMemory.push_back(withLibraries.peakMegabytes);
         gameFrames.push_back(game.Moment("first_frame"));
+        gameEntered.push_back(game.Moment("entered"));
+        gameWindow.push_back(game.Moment("window") - game.Moment("entered"));
+        gameOwn.push_back(game.Moment("first_frame") - game.Moment("window"));
         gameMemory.push_back(game.peakMegabytes);
         gameReady.push_back(game.Moment("ready"));
     }
@@ -274,12 +287,23 @@ void StartUpAndMemory(Folders& folders) {
     const double bareFrame = Median(bareFrames), gameFrame = Median(gameFrames);
     const double bareMb = Median(bareMemory), drawnMb = Median(drawnMemory), gameMb = Median(gameMemory);
     Report("first frame, bare SDL + GLES window", bareFrame, "ms");
+    const auto printLoading = [](const std::vector<double>& entered) {
+        std::cout << fmt::format("  of which loading the program to main {:.1f} ms\n", Median(entered));
+    };
+    printLoading(bareEntered);
     Report("first frame, bare window, one 4x MSAA quad", Median(drawnFrames), "ms");
+    Report("first frame, bare window, the game's libraries", Median(linkedFrames), "ms");
+    printLoading(linkedEntered);
     Report("first frame, game", gameFrame, "ms",
            fmt::format("<= {:.0f} ({}x bare)", bareFrame * kFirstFrameRatio, kFirstFrameRatio),
            gameFrame <= bareFrame * kFirstFrameRatio);
+    std::cout << fmt::format(
+        "  of which loading the program to main {:.1f} ms, the window and its GL driver {:.1f} ms, "
+        "the game from there {:.1f} ms\n",
+        Median(gameEntered), Median(gameWindow), Median(gameOwn));
     Report("peak memory, bare window", bareMb, "MB");
     Report("peak memory, bare window, one 4x MSAA quad", drawnMb, "MB");
+    Report("peak memory, bare window, the game's libraries", Median(linkedMemory), "MB");
     Report("peak memory, game to its first level", gameMb, "MB",
            fmt::format("<= {:.0f} (1.4x the quad's)", drawnMb * kPeakMemoryRatio),
            gameMb <= drawnMb * kPeakMemoryRatio);

@@ -15,7 +15,7 @@ RoutineHandle BaseMixerController::Play(const std::string& soundId, const AudioC
 
     const bool loops = options.repeatTime == 0;
     AudioSource& audio = *source.audioSource;
-    audio.SetClip(model.audioClip);
+    audio.SetClip(model.Clip());
     audio.SetLooping(loops);
     audio.SetPitch(model.GetRandomPitchBetweenMinAndMax());
     audio.Play(options.firstPlayDelaySeconds);

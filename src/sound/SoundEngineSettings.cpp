@@ -11,13 +11,21 @@ namespace veltrix::sound {
 
 namespace {
 
-std::vector<AudioClipModel> ReadClips(const Json& owner, const Bundle* bundle) {
+/// Music tracks of the game's own are read when their turn comes: each is megabytes, and one plays at a time.
+std::vector<AudioClipModel> ReadClips(const Json& owner, const Bundle* bundle, bool isMusic = false) {
     std::vector<AudioClipModel> models;
     for (const Json& clip : owner.at("clips")) {
         const auto name = clip.at("clip").get<std::string>();
-        const AudioClipPtr bundled = bundle ? bundle->LoadSound(name) : nullptr;
-        models.push_back({bundled ? bundled : AudioClip::BuiltIn(name), clip.value("minPitch", 1.0f),
-                          clip.value("maxPitch", 1.0f), clip.value("volumeFactor", 1.0f)});
+        AudioClipModel model{.minPitch = clip.value("minPitch", 1.0f),
+                             .maxPitch = clip.value("maxPitch", 1.0f),
+                             .volumeFactor = clip.value("volumeFactor", 1.0f)};
+        model.audioClip = bundle ? bundle->LoadSound(name) : nullptr;
+        if (!model.audioClip && isMusic && BuiltInAssets::Exists(BuiltInSoundFile(name))) {
+            model.read = [name] { return AudioClip::BuiltIn(name); };
+        } else if (!model.audioClip) {
+            model.audioClip = AudioClip::BuiltIn(name);
+        }
+        models.push_back(std::move(model));
     }
     return models;
 }
@@ -32,7 +40,7 @@ std::shared_ptr<SoundEngineSettingsScriptable> TryRead(std::string_view json, co
     std::vector<MusicPlaylist> playlists;
     for (const Json& playlist : settings.value("playlists", Json::array())) {
         playlists.push_back({playlist.at("id").get<std::string>(), playlist.value("shuffleClips", false),
-                             playlist.value("savePositionBetweenReloads", false), ReadClips(playlist, bundle)});
+                             playlist.value("savePositionBetweenReloads", false), ReadClips(playlist, bundle, true)});
     }
     const double priority = settings.value("priority", double{SoundEngineSettingsDynamic::kDefaultPriority});
     return std::make_shared<SoundEngineSettingsScriptable>(std::move(sounds), std::move(playlists),

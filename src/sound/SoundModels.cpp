@@ -8,4 +8,8 @@ float AudioClipModel::GetRandomPitchBetweenMinAndMax() const {
     return minPitch < maxPitch ? Random::Shared().Range(minPitch, maxPitch) : minPitch;
 }
 
+AudioClipPtr AudioClipModel::Clip() const {
+    return audioClip || !read ? audioClip : read();
+}
+
 }  // namespace veltrix::sound

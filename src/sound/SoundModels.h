@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ struct AudioClipModel {
     float minPitch = 1;
     float maxPitch = 1;
     float volumeFactor = 1;
+    /// Reads the clip each time it is played, where `audioClip` is null: a music track is held only while it plays.
+    std::function<AudioClipPtr()> read;
 
     float GetRandomPitchBetweenMinAndMax() const;
+    AudioClipPtr Clip() const;
 };
 
 /// An effect; each play takes one of its clips at random.

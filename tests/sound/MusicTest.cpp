@@ -1,5 +1,6 @@
 #include "SoundTest.h"
 #include "sound/BaseMusicController.h"
+#include "sound/SoundEngineSettings.h"
 
 namespace veltrix::sound {
 
@@ -67,6 +68,26 @@ TEST_F(MusicTest, AStopCancelsTheWaitingSwitch) {
     _music.PlayPlaylist(Tune("waiting"), FadeInFadeOut, 0, 1);
     _music.StopCurrentMusicPlaylist();
     EXPECT_THAT(PlayedWithin(2), ElementsAre());
+}
+
+TEST_F(MusicTest, TheShippedTracksAreReadWhenTheirTurnComesAndLetGoAfter) {
+    const MusicPlaylist shipped = SoundEngineSettingsScriptable::BuiltIn()->Playlists().at(0);
+    ASSERT_EQ(shipped.audioClipModels.size(), 2u);
+    std::vector<std::string> names;
+    for (const AudioClipModel& track : shipped.audioClipModels) {
+        EXPECT_FALSE(track.audioClip) << "held before it plays";
+        const AudioClipPtr clip = track.Clip();
+        ASSERT_TRUE(clip);
+        names.push_back(clip->Name());
+    }
+
+    _music.PlayPlaylist(shipped);
+    EXPECT_THAT(PlayedWithin(0.1), ElementsAre(names[0]));
+    const std::weak_ptr<const AudioClip> first = SourceOf(names[0])->Clip();
+    const float length = first.lock()->Length();
+    EXPECT_GT(length, 5);
+    EXPECT_THAT(PlayedWithin(length), ElementsAre(names[1]));
+    EXPECT_TRUE(first.expired()) << "the finished track is still held";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/assets/BuiltInAssets.h"
@@ -80,13 +81,22 @@ AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
     const size_t sampleSize = bits / 8;
     std::vector<int16_t> samples(data.size() / (sampleSize * channels) * channels);
     if (samples.empty()) return nullptr;
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = ReadSample(data.subspan(i * sampleSize, sampleSize), isFloat);
+    if (isInteger && bits == 16 && std::endian::native == std::endian::little) {
+        // The samples as they are stored: a music track is a million of them.
+        std::memcpy(samples.data(), data.data(), samples.size() * sizeof(int16_t));
+    } else {
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = ReadSample(data.subspan(i * sampleSize, sampleSize), isFloat);
+    }
     return std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
 }
 
+std::string BuiltInSoundFile(std::string_view name) {
+    return "sounds/" + std::string(name) + ".wav";
+}
+
 AudioClipPtr AudioClip::BuiltIn(std::string_view name) {
-    const std::optional<Bytes> wav = BuiltInAssets::ReadBytes("sounds/" + std::string(name) + ".wav");
+    const std::optional<Bytes> wav = BuiltInAssets::ReadBytes(BuiltInSoundFile(name));
     AudioClipPtr clip = wav ? FromWav(std::string(name), *wav) : nullptr;
     if (!clip) Problems::ReportMissing("sound", name);
     return clip;

@@ -15,6 +15,9 @@ class AudioClip;
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
+/// The built-in file of the sound `name`.
+std::string BuiltInSoundFile(std::string_view name);
+
 /// An immutable sound: 16-bit samples, mono or interleaved stereo.
 class AudioClip {
 public:
