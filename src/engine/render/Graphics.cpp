@@ -118,6 +118,9 @@ PixelBox Graphics::Flush(Target& target) {
     const RenderTexturePtr texture = target.texture.lock();
     if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return {};
     target.recorded.StampVersions();
+    for (const DrawCommand& command : target.recorded.commands) {
+        for (int slot = 0; slot < command.textureCount; ++slot) Atlas::Shared().NoteDrawn(command.textures[slot].get());
+    }
     if (target.recorded == target.shown) return {};
 
     // A target keeps its pixels, so when only a few triangles changed, such as a clock's digits, only they are drawn.
