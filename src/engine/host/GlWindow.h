@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/base/Math.h"
+#include "engine/render/Recording.h"
 
 struct SDL_Window;
 
@@ -28,14 +30,19 @@ public:
     void Minimize();
     /// Takes it off the screen; it can still be drawn to.
     void Hide();
-    /// Shows the back buffer, in step with the display where that is possible.
+    /// Shows the back buffer, in step with the display where that is possible. Its pixels are lost.
     void Swap();
+    /// Whether `ShowPart` can show a part of the back buffer.
+    bool CanShowParts() const { return static_cast<bool>(_copyPart); }
+    /// Shows that part of the back buffer, in pixels from the bottom left, at once; the back buffer keeps its pixels.
+    void ShowPart(const PixelBox& part);
 
 private:
     void Open(Vec2Int size, unsigned flags);
     [[noreturn]] void Fail(const char* what);
     void Close();
 
+    std::function<void(const PixelBox&)> _copyPart;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };

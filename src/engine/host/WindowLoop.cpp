@@ -6,7 +6,9 @@
 
 #include "engine/base/Workers.h"
 #include "engine/host/Host.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Screen.h"
 
 namespace veltrix::engine {
 namespace {
@@ -20,6 +22,8 @@ constexpr auto kLongestStill = 1s;
 /// What asks for every frame yet changes nothing on the screen, such as a tween on a page out of sight, gets fewer.
 constexpr auto kUnseenAfter = 250ms;
 constexpr double kUnseenFrameSeconds = 0.05;
+/// A change within this share of the screen is shown without a swap.
+constexpr int64_t kSmallChangeShare = 4;
 
 void WakeLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -43,10 +47,7 @@ void WindowLoop::Run() {
         const Moment now = SteadyClock::now();
         _host.GetGraphics().SetDrawing(!Application::IsPaused());
         const FrameStats frame = _host.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-        if (std::exchange(_needsPresent, false) || frame.wasDrawn) {
-            _host.GetGraphics().Present(_window.PixelSize());
-            _window.Swap();
-        }
+        if (const bool uncovered = std::exchange(_needsPresent, false); uncovered || frame.wasDrawn) Present(uncovered);
         SyncSystemSettings();
         // A held touch may become a long press. What follows a change in its own updates, such as a layout that
         // follows a label, may only see it in the next frame, so a frame that changed the screen gets one more.
@@ -58,6 +59,25 @@ void WindowLoop::Run() {
     }
     // The player is done with the window; the saves on the way out need not keep it on the screen.
     _window.Hide();
+}
+
+void WindowLoop::Present(bool uncovered) {
+    Graphics& graphics = _host.GetGraphics();
+    const PixelBox& changed = graphics.UnpresentedArea();
+    const Vec2Int screen = Screen::Metrics().size;
+    const auto area = [](Vec2Int size) { return static_cast<int64_t>(size.x) * size.y; };
+    // A small change, such as a countdown's next second, is copied alone and shown at once, and the back buffer keeps
+    // the whole picture for the next. Anything larger is swapped in whole, in step with the display.
+    const bool isSmall =
+        !uncovered && _window.CanShowParts() && !changed.IsEmpty() &&
+        area({changed.right - changed.left, changed.top - changed.bottom}) * kSmallChangeShare <= area(screen);
+    const PixelBox copied = graphics.Present(_window.PixelSize(), isSmall && _keepsLastPresent);
+    if (isSmall) {
+        _window.ShowPart(copied);
+    } else {
+        _window.Swap();
+    }
+    _keepsLastPresent = isSmall;
 }
 
 void WindowLoop::ReadEvents() {

@@ -28,6 +28,8 @@ private:
 
     void ReadEvents();
     void OnWindowEvent(const SDL_WindowEvent& event);
+    /// Shows what was drawn; all of it for a window that was uncovered.
+    void Present(bool uncovered);
     void SyncSystemSettings();
     void Sleep(Moment frameStart, double secondsUntilNeeded);
 
@@ -38,6 +40,8 @@ private:
     /// The last frame that changed the screen, or in which a touch was held.
     Moment _lastChange;
     bool _needsPresent = true;
+    /// Whether the back buffer still holds the picture last shown, which a swap does not keep.
+    bool _keepsLastPresent = false;
 };
 
 }  // namespace veltrix::engine

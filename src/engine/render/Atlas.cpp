@@ -39,8 +39,10 @@ Atlas::Place Atlas::Reserve(int width, int height) {
 
     Shelf& shelf = ShelfFor(width + 2 * kPadding, height + 2 * kPadding);
     const int x = std::exchange(shelf.used, shelf.used + width + 2 * kPadding);
+    // It is about to be drawn.
+    _pages[shelf.page].lastDrawn = _frame;
     constexpr float kTexel = 1.0f / kPageSize;
-    return {.region = {_pages[shelf.page],
+    return {.region = {_pages[shelf.page].texture,
                        {(x + kPadding) * kTexel, (shelf.y + kPadding) * kTexel, width * kTexel, height * kTexel}},
             .x = x,
             .y = shelf.y,
@@ -67,15 +69,41 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 4 / 3;
         if (suits && shelf.used + width <= kPageSize) return shelf;
     }
-    int y = _shelves.empty() ? kPageSize : _shelves.back().y + _shelves.back().height;
-    if (y + shelfHeight > kPageSize) {
-        _pages.push_back(Texture::Create(kPageSize, kPageSize));
-        y = 0;
+    if (_openHeight + shelfHeight > kPageSize) OpenPage();
+    const int y = std::exchange(_openHeight, _openHeight + shelfHeight);
+    return _shelves.emplace_back(Shelf{.page = _openPage, .y = y, .height = shelfHeight});
+}
+
+void Atlas::OpenPage() {
+    _openHeight = 0;
+    const auto idle = std::ranges::min_element(_pages, {}, &Page::lastDrawn);
+    if (_pages.size() < kPagesBeforeReuse || idle->lastDrawn + kIdleFrames > _frame) {
+        _openPage = _pages.size();
+        _pages.push_back({Texture::Create(kPageSize, kPageSize), _frame});
+        return;
     }
-    return _shelves.emplace_back(Shelf{.page = _pages.size() - 1, .y = y, .height = shelfHeight});
+    // Pictures already drawn from the old texture keep it; new ones go to a fresh one, so none is drawn over.
+    _openPage = idle - _pages.begin();
+    std::erase_if(_givenUpPages, [](const std::weak_ptr<Texture>& page) { return page.expired(); });
+    _givenUpPages.push_back(std::exchange(idle->texture, Texture::Create(kPageSize, kPageSize)));
+    idle->lastDrawn = _frame;
+    std::erase_if(_shelves, [this](const Shelf& shelf) { return shelf.page == _openPage; });
+    ++_givenUp;
+}
+
+void Atlas::NoteDrawn(const Texture* texture) {
+    for (Page& page : _pages) {
+        if (page.texture.get() == texture) page.lastDrawn = _frame;
+    }
+}
+
+bool Atlas::GaveUp(const Texture* texture) {
+    return std::ranges::any_of(_givenUpPages,
+                               [texture](const std::weak_ptr<Texture>& page) { return page.lock().get() == texture; });
 }
 
 void Atlas::Trim() {
+    ++_frame;
     // Without this, a screen that fills the pages by itself would be painted anew in every frame.
     const size_t limit = _wasJustTrimmed ? std::max(kMaxPages, 2 * _pages.size()) : _pageLimit;
     _wasJustTrimmed = _pages.size() > limit;
@@ -86,6 +114,8 @@ void Atlas::Trim() {
 void Atlas::Clear() {
     _pages.clear();
     _shelves.clear();
+    _givenUpPages.clear();
+    _openHeight = kPageSize;
     _pageLimit = kMaxPages;
     ++_generation;
 }

@@ -42,11 +42,28 @@ public:
     uint32_t Generation() const { return _generation; }
     size_t PageCount() const { return _pages.size(); }
 
-    /// Starts afresh when it has outgrown `kMaxPages`, or twice what one frame is known to need.
+    /// Notes that a frame draws from the texture: a page that no frame drew from for a while is reused once there are
+    /// `kPagesBeforeReuse`, so that pictures no longer shown, such as those of a board at another scale, go.
+    void NoteDrawn(const Texture* texture);
+    /// Whether the texture was one of its pages, since given up for a fresh one. Pictures on it still draw correctly,
+    /// as it is never written again, but keep it in memory: caches drop them.
+    bool GaveUp(const Texture* texture);
+    /// Counts the pages given up so far.
+    uint32_t GivenUp() const { return _givenUp; }
+
+    /// One frame on: starts afresh when it has outgrown `kMaxPages`, or twice what one frame is known to need.
     void Trim();
     void Clear();
 
+    static constexpr size_t kPagesBeforeReuse = 4;
+    /// Frames in which nothing drew from a page before it may be reused.
+    static constexpr uint64_t kIdleFrames = 30;
+
 private:
+    struct Page {
+        TexturePtr texture;
+        uint64_t lastDrawn = 0;
+    };
     struct Shelf {
         size_t page = 0;
         int y = 0;
@@ -55,9 +72,17 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
+    /// Where new shelves go: a page idle for long enough, or a new one.
+    void OpenPage();
 
-    std::vector<TexturePtr> _pages;
+    std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
+    /// The page that new shelves go to, and the height of those on it.
+    size_t _openPage = 0;
+    int _openHeight = kPageSize;
+    std::vector<std::weak_ptr<Texture>> _givenUpPages;
+    uint32_t _givenUp = 0;
+    uint64_t _frame = 0;
     uint32_t _generation = 1;
     size_t _pageLimit = kMaxPages;
     bool _wasJustTrimmed = false;

@@ -41,8 +41,12 @@ Bitmap Graphics::Capture(const RenderTexturePtr& texture) {
     return _device->ReadPixels(texture);
 }
 
-void Graphics::Present(Vec2Int windowSize) {
-    if (_screenTexture) _device->Present(_screenTexture, windowSize);
+PixelBox Graphics::Present(Vec2Int windowSize, bool keepsLastPresent) {
+    if (!_screenTexture) return {};
+    const PixelBox whole{0, 0, _screenTexture->Width(), _screenTexture->Height()};
+    const PixelBox changed = std::exchange(_unpresented, {});
+    const bool isSameSize = std::exchange(_presentedSize, windowSize) == windowSize;
+    return _device->Present(_screenTexture, windowSize, keepsLastPresent && isSameSize ? changed : whole);
 }
 
 void Graphics::RenderNow(const Camera& camera) {
@@ -97,7 +101,9 @@ void Graphics::UpdateScreen() {
     }
     _recorder.RecordScreen(_screen.recorded, *_screenTexture);
     _screen.isPending = true;
-    _stats.wasDrawn |= Flush(_screen);
+    const PixelBox drawn = Flush(_screen);
+    _stats.wasDrawn |= !drawn.IsEmpty();
+    _unpresented = _unpresented.Union(drawn);
 }
 
 Graphics::Target& Graphics::TargetFor(const RenderTexturePtr& texture) {
@@ -107,18 +113,20 @@ Graphics::Target& Graphics::TargetFor(const RenderTexturePtr& texture) {
     return _targets.emplace_back(Target{.texture = texture});
 }
 
-bool Graphics::Flush(Target& target) {
+PixelBox Graphics::Flush(Target& target) {
     SpritePaints::Finish();
     const RenderTexturePtr texture = target.texture.lock();
-    if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return false;
+    if (!std::exchange(target.isPending, false) || !texture || !texture->IsCreated()) return {};
     target.recorded.StampVersions();
-    if (target.recorded == target.shown) return false;
+    for (const DrawCommand& command : target.recorded.commands) {
+        for (int slot = 0; slot < command.textureCount; ++slot) Atlas::Shared().NoteDrawn(command.textures[slot].get());
+    }
+    if (target.recorded == target.shown) return {};
 
     // A target keeps its pixels, so when only a few triangles changed, such as a clock's digits, only they are drawn.
     const PixelBox whole{0, 0, texture->Width(), texture->Height()};
     const PixelBox area = ChangedArea(target.shown, target.recorded).value_or(whole).Intersection(whole);
-    const bool draws = !area.IsEmpty();
-    if (draws) {
+    if (!area.IsEmpty()) {
         const double start = ThreadTime();
         const auto wallStart = std::chrono::steady_clock::now();
         _device->Draw(texture, target.recorded, area);
@@ -129,7 +137,7 @@ bool Graphics::Flush(Target& target) {
     }
     std::swap(target.recorded, target.shown);
     target.recorded.Clear();
-    return draws;
+    return area;
 }
 
 }  // namespace veltrix::engine

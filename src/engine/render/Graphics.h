@@ -44,8 +44,11 @@ public:
     Bitmap Capture();
     /// A texture that cameras draw or drew into, as the scene stands now.
     Bitmap Capture(const RenderTexturePtr& texture);
-    /// Copies the last drawn screen to the window.
-    void Present(Vec2Int windowSize);
+    /// What changed on the screen since it was last presented, in its pixels.
+    const PixelBox& UnpresentedArea() const { return _unpresented; }
+    /// Copies the last drawn screen to the window: all of it, or, where the back buffer still holds the last present
+    /// at this size, only what changed since. Gives back the window's pixels that were copied.
+    PixelBox Present(Vec2Int windowSize, bool keepsLastPresent = false);
     /// See `Camera::Render`.
     void RenderNow(const Camera& camera);
 
@@ -61,7 +64,8 @@ private:
     void UpdateTextures(bool drawNow);
     void UpdateScreen();
     Target& TargetFor(const RenderTexturePtr& texture);
-    bool Flush(Target& target);
+    /// Draws what changed on the target, and gives back the area drawn.
+    PixelBox Flush(Target& target);
 
     std::unique_ptr<GraphicsDevice> _device;
     SceneRecorder _recorder;
@@ -69,6 +73,8 @@ private:
     Target _screen;
     std::vector<Target> _targets;
     std::vector<RenderTexturePtr> _activeTextures;
+    PixelBox _unpresented;
+    Vec2Int _presentedSize{};
     bool _isDrawing = true;
     DrawStats _stats;
 };

@@ -16,8 +16,9 @@ public:
     /// Draws the recording within `area`; outside it the target keeps what the previous recording made there.
     virtual void Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
     virtual Bitmap ReadPixels(const RenderTexturePtr& target) = 0;
-    /// Copies the target over the window's back buffer of that size.
-    virtual void Present(const RenderTexturePtr& target, Vec2Int windowSize) = 0;
+    /// Copies the target over the window's back buffer of that size, where it shows `area` of the target; elsewhere
+    /// the back buffer keeps its pixels. Gives back the window's pixels that it copied.
+    virtual PixelBox Present(const RenderTexturePtr& target, Vec2Int windowSize, const PixelBox& area) = 0;
     /// Frees the memory of textures and meshes that are gone.
     virtual void Sweep() = 0;
 };
@@ -29,7 +30,7 @@ public:
     bool Supports(TextureFormat) const override { return true; }
     void Draw(const RenderTexturePtr&, const Recording&, const PixelBox&) override {}
     Bitmap ReadPixels(const RenderTexturePtr& target) override { return {target->Width(), target->Height()}; }
-    void Present(const RenderTexturePtr&, Vec2Int) override {}
+    PixelBox Present(const RenderTexturePtr&, Vec2Int, const PixelBox&) override { return {}; }
     void Sweep() override {}
 };
 

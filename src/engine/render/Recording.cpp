@@ -23,6 +23,13 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const {
             std::min(top, other.top)};
 }
 
+PixelBox PixelBox::Union(const PixelBox& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
 void Recording::Clear() {
     vertices.clear();
     indices.clear();

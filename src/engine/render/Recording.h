@@ -19,6 +19,8 @@ struct PixelBox {
 
     bool IsEmpty() const { return right <= left || top <= bottom; }
     PixelBox Intersection(const PixelBox& other) const;
+    /// The smallest box around both; an empty one adds nothing.
+    PixelBox Union(const PixelBox& other) const;
     bool operator==(const PixelBox&) const = default;
 };
 

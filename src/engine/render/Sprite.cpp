@@ -82,21 +82,34 @@ TextureRegion Sprite::Resolve(float scale, bool alone) {
     const int side = RasterSide(std::max(_rect.width, _rect.height) * scale);
     // One too large for the atlas has a texture of its own either way, so a custom material can share it.
     const bool ownsTexture = side > Atlas::kMaxEntrySize;
-    for (const Raster& raster : _rasters) {
-        if (raster.longSide == side && (raster.isAlone == alone || ownsTexture)) return raster.region;
+    for (auto raster = _rasters.begin(); raster != _rasters.end(); ++raster) {
+        if (raster->longSide != side || (raster->isAlone != alone && !ownsTexture)) continue;
+        if (TextureRegion region = raster->Region(); region.texture) return region;
+        _rasters.erase(raster);
+        break;
     }
 
     // Large pictures have textures of their own; of those that no frame shows any more, only the latest are kept.
     const auto isSpare = [](const Raster& raster) {
-        return raster.longSide > Atlas::kMaxEntrySize && raster.region.texture.use_count() == 1;
+        return raster.longSide > Atlas::kMaxEntrySize && raster.own.use_count() == 1;
     };
     if (std::ranges::count_if(_rasters, isSpare) > kMaxSpareRasters) {
         _rasters.erase(std::ranges::find_if(_rasters, isSpare));
     }
+    const auto keep = [&](const TextureRegion& region, bool isOnPage) {
+        _rasters.push_back({.longSide = side,
+                            .isAlone = alone,
+                            .own = isOnPage ? nullptr : region.texture,
+                            .page = isOnPage ? region.texture : nullptr,
+                            .uv = region.uv});
+        return region;
+    };
     if (!_paintsOnAnyThread || !SpritePaints::IsOpen()) {
         const Bitmap bitmap = Paint(side);
-        _rasters.push_back({side, alone, alone ? TextureRegion{Texture::Create(bitmap)} : atlas.Add(bitmap)});
-        return _rasters.back().region;
+        if (alone) return keep({Texture::Create(bitmap)}, false);
+        const Atlas::Place place = atlas.Reserve(bitmap.width, bitmap.height);
+        Atlas::Fill(place, bitmap);
+        return keep(place.region, place.isOnPage);
     }
 
     const Vec2Int size = PaintSize(side);
@@ -105,8 +118,14 @@ TextureRegion Sprite::Resolve(float scale, bool alone) {
         // A painter that missed the size, or failed, leaves the place blank rather than smear over a neighbour.
         if (bitmap.width == size.x && bitmap.height == size.y) Atlas::Fill(place, bitmap);
     });
-    _rasters.push_back({side, alone, place.region});
-    return _rasters.back().region;
+    return keep(place.region, place.isOnPage);
+}
+
+TextureRegion Sprite::Raster::Region() const {
+    if (own) return {own, uv};
+    TexturePtr texture = page.lock();
+    if (!texture || Atlas::Shared().GaveUp(texture.get())) return {};
+    return {std::move(texture), uv};
 }
 
 Bitmap Sprite::ReadPixels() const {

@@ -74,7 +74,14 @@ private:
     struct Raster {
         int longSide = 0;
         bool isAlone = false;
-        TextureRegion region;
+        /// A texture of its own is held here. A place on an atlas page holds the page only while something draws from
+        /// it, so that a page that the atlas gives up goes with its last picture.
+        TexturePtr own;
+        std::weak_ptr<Texture> page;
+        Rect uv;
+
+        /// Empty when its page is gone or given up.
+        TextureRegion Region() const;
     };
 
     /// The bitmap's size at that long side.

@@ -34,13 +34,26 @@ struct GlyphKeyHash {
 struct GlyphCache {
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs;
     uint32_t generation = 0;
+    uint32_t givenUp = 0;
     size_t pixels = 0;
 };
 
 GlyphCache& CurrentCache() {
     GlyphCache& cache = Engine::State<GlyphCache>();
-    const uint32_t generation = Atlas::Shared().Generation();
-    if (cache.generation != generation || cache.pixels > kMaxCachedPixels) cache = {.generation = generation};
+    Atlas& atlas = Atlas::Shared();
+    const uint32_t generation = atlas.Generation();
+    if (cache.generation != generation || cache.pixels > kMaxCachedPixels) {
+        cache = {.generation = generation, .givenUp = atlas.GivenUp()};
+    }
+    // Held here, the glyphs of a page that the atlas gave up would keep it.
+    if (std::exchange(cache.givenUp, atlas.GivenUp()) != atlas.GivenUp()) {
+        std::erase_if(cache.glyphs, [&](const auto& entry) {
+            const AtlasGlyph& glyph = entry.second;
+            if (!glyph.region.texture || !atlas.GaveUp(glyph.region.texture.get())) return false;
+            cache.pixels -= std::min(cache.pixels, static_cast<size_t>(glyph.box.width * glyph.box.height));
+            return true;
+        });
+    }
     return cache;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Screen.h"
 
 namespace veltrix::test {
 namespace {
@@ -178,6 +179,58 @@ TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     fewer.vertices.pop_back();
     EXPECT_EQ(ChangedArea(before, fewer), std::nullopt);
     EXPECT_EQ(ChangedArea(square(5.5f, false), square(30, false)), std::nullopt) << "it would draw over itself";
+}
+
+/// Graphics whose device notes where each present copied the screen.
+class PresentTest : public EngineTest {
+public:
+    class Device : public NullDevice {
+    public:
+        explicit Device(std::vector<PixelBox>& copied) : _copied(copied) {}
+        PixelBox Present(const RenderTexturePtr&, Vec2Int, const PixelBox& area) override {
+            _copied.push_back(area);
+            return area;
+        }
+
+    private:
+        std::vector<PixelBox>& _copied;
+    };
+
+    PresentTest() {
+        Screen::SetMetrics({.size = {100, 100}, .scale = 1, .dpi = 160});
+        Node::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::Black());
+        Sketch::Add([this](DrawList& list) { list.AddRect({x, 20, 10, 10}, {.tint = kRed}); });
+        graphics.SetDrawing(true);
+    }
+
+    PixelBox FrameThenPresent(bool keepsLastPresent, Vec2Int window = {100, 100}) {
+        RunFrames();
+        graphics.Present(window, keepsLastPresent);
+        return copied.back();
+    }
+
+    float x = 10;
+    std::vector<PixelBox> copied;
+    Graphics graphics{std::make_unique<Device>(copied)};
+};
+
+TEST_F(PresentTest, CopiesWhatChangedSinceTheLastPresentWhereTheBackBufferKeptIt) {
+    const PixelBox whole{0, 0, 100, 100};
+    EXPECT_EQ(FrameThenPresent(true), whole) << "nothing was presented before";
+    x = 30;
+    EXPECT_EQ(FrameThenPresent(true), (PixelBox{9, 19, 41, 31})) << "where the square was and is";
+    EXPECT_TRUE(FrameThenPresent(true).IsEmpty());
+
+    // Frames that were not presented add up.
+    x = 50;
+    RunFrames();
+    x = 70;
+    EXPECT_EQ(FrameThenPresent(true), (PixelBox{29, 19, 81, 31}));
+
+    x = 60;
+    EXPECT_EQ(FrameThenPresent(false), whole) << "a swapped back buffer keeps nothing";
+    EXPECT_EQ(FrameThenPresent(true, {200, 200}), whole) << "nor one of another size";
+    EXPECT_TRUE(FrameThenPresent(true, {200, 200}).IsEmpty());
 }
 
 TEST_F(SceneRenderingTest, ARenderTextureIsTransparentAndAntialiased) {

@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "support/engine/EngineTest.h"
 
@@ -48,6 +49,53 @@ TEST_F(SpriteTest, APicturePaintedOnceStretchesToEverySizeWithoutRepainting) {
 
     // A plain texture has nothing to paint.
     EXPECT_EQ(Sprite::PaintedOnce(once, 999), once);
+}
+
+TEST_F(SpriteTest, AnAtlasPageThatNoFrameDrewFromIsReusedAndItsPicturesArePaintedAgain) {
+    Atlas& atlas = Atlas::Shared();
+    atlas.Clear();
+    int paints = 0;
+    const SpritePtr sprite = Sprite::CreateScalable({8, 8}, [&](int width, int height) {
+        ++paints;
+        return Bitmap(width, height, {0, 255, 0, 255});
+    });
+    const std::weak_ptr<Texture> first = sprite->Resolve(1).texture;
+    // Each fills the rest of a page.
+    const Bitmap large(Atlas::kMaxEntrySize, Atlas::kMaxEntrySize, {255, 255, 255, 255});
+    std::vector<TexturePtr> pages = {first.lock()};
+    while (atlas.PageCount() <= Atlas::kPagesBeforeReuse) {
+        const TexturePtr page = atlas.Add(large).texture;
+        if (page != pages.back()) pages.push_back(page);
+    }
+    ASSERT_EQ(pages.size(), Atlas::kPagesBeforeReuse + 1) << "none was idle yet";
+
+    const auto drawFor = [&](uint64_t frames, const std::vector<TexturePtr>& drawn) {
+        for (uint64_t frame = 0; frame < frames; ++frame) {
+            atlas.Trim();
+            for (const TexturePtr& page : drawn) atlas.NoteDrawn(page.get());
+        }
+    };
+    // The second page is idle; the sprite's page and the others are drawn from.
+    drawFor(Atlas::kIdleFrames, {pages[0], pages[2], pages[3], pages[4]});
+    const TexturePtr idle = pages[1];
+    pages[1] = atlas.Add(large).texture;
+    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse + 1);
+    EXPECT_EQ(atlas.GivenUp(), 1u);
+    EXPECT_TRUE(atlas.GaveUp(idle.get()));
+    EXPECT_NE(pages[1], idle) << "pictures drawn from the old one stay right";
+    EXPECT_EQ(sprite->Resolve(1).texture, first.lock());
+    EXPECT_EQ(paints, 1);
+
+    // Now the sprite's page is idle, and nothing but the atlas holds it.
+    pages[0].reset();
+    drawFor(Atlas::kIdleFrames, {pages[1], pages[2], pages[3], pages[4]});
+    atlas.Add(large);
+    EXPECT_TRUE(first.expired());
+    const TexturePtr again = sprite->Resolve(1).texture;
+    EXPECT_EQ(paints, 2);
+    EXPECT_FALSE(atlas.GaveUp(again.get()));
+    EXPECT_EQ(sprite->Resolve(1).texture, again);
+    EXPECT_EQ(paints, 2);
 }
 
 }  // namespace
