@@ -33,11 +33,19 @@ constexpr int kFewPerMinute = 3;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
 /// After the broken minutes, until every retry of a picture on the last CDN (at 0, 1, 3, 7 and 12 minutes, each
-/// with its time-out) is over.
-constexpr int kPicturesGiveUpMinutes = 14;
+/// with its time-out) is over. Under a stall the pictures' attempts wait for the network client's slots, each
+/// holding one for its 30 s, so that the last retries go out up to the 16th minute.
+constexpr int kPicturesGiveUpMinutes = 18;
 /// Then long enough for the modules that ask for pictures now and then, which asked them anew (from about the 29th
 /// minute) while nothing gave them up.
 constexpr int kPicturesQuietMinutes = 30;
+
+/// After the broken minutes, until the event packages have waited out their time-outs on a stalled first CDN, one
+/// after the other.
+constexpr int kPackagesStalledMinutes = 15;
+/// Until everything that a stalled first CDN would have served has come from the second: about 17 minutes, as the
+/// event packages wait out 180 s each there, one after the other.
+constexpr int kFirstCdnStalledMinutes = 20;
 
 const char* const kFaults[] = {"status", "status:404", "maintenance", "empty", "cut", "corrupt", "stall"};
 
@@ -244,6 +252,24 @@ TEST_F(NetworkFaultsTest, WithTheFirstCdnDownEverythingComesFromTheSecond) {
     for (const auto& [path, count] : TakeAsked("/cdn/a/")) EXPECT_EQ(count, 1) << path;
 }
 
+// A stalled first CDN costs each file its time-out there, and no more: the second serves everything. A stalled picture
+// without a time-out held the network client's slots for good, so that the event packages were never even asked.
+TEST_F(NetworkFaultsTest, WithTheFirstCdnStalledEverythingComesFromTheSecond) {
+    LaunchBroken("/cdn/a/", "stall");
+    Do("progress 5");
+    ClaimMedal();
+    int waited = 0;
+    for (; waited < kFirstCdnStalledMinutes * 60 && !(IsHolidayDownloaded() && IsMedalPictureCached()); waited += 10) {
+        Do("wait 10");
+    }
+    UntilMainMenu();
+    EXPECT_TRUE(IsHolidayDownloaded()) << "after " << waited << " s";
+    EXPECT_TRUE(IsMedalPictureCached()) << "after " << waited << " s";
+    // Each live-ops file once.
+    for (const auto& [path, count] : TakeAsked("/cdn/a/liveops/")) EXPECT_EQ(count, 1) << path;
+    Do("server mend");
+}
+
 // The daily packs go to one CDN at a time, the next only when it fails: a healthy first CDN is the only one asked.
 // Under a fault each pack is asked of the first once and of the last at its retries only, however many sessions
 // ask for the packs again meanwhile.
@@ -384,14 +410,14 @@ void PrintTo(const Route& route, std::ostream* out) {
 
 const char* const kRouteFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
 
-// The first CDN alone failing: the second serves its files at once. A stall has no row, as a stalled attempt holds
-// its file until its time-out (180 s for an event package, none for a picture).
+// The first CDN alone failing: the second serves its files at once, or after the stalled attempt's time-out (30 s
+// for a picture, 180 s for each event package in turn).
 const Route kFirstCdnRoutes[] = {
     {"packages", {"/cdn/a/liveops/events"}, Client::Holiday, false, true},
     {"award_pictures", {"/cdn/a/liveops/awards"}, Client::Pictures, false, true},
 };
 
-const char* const kFirstCdnFaults[] = {"status", "maintenance", "empty", "cut", "corrupt"};
+const char* const kFirstCdnFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
 
 using RouteFault = std::tuple<Route, const char*>;
 
@@ -515,7 +541,12 @@ protected:
         switch (Broken().client) {
             case Client::Holiday:
                 // A known event goes on with what it has; a new one waits unseen for its packages, unless the
-                // second CDN serves them.
+                // second CDN serves them, after each package's time-out on the first where that stalls.
+                for (int waited = 0;
+                     waited < kPackagesStalledMinutes * 60 && Broken().hasFallback && !IsHolidayDownloaded();
+                     waited += 10) {
+                    Do("wait 10");
+                }
                 EXPECT_EQ(IsHolidayDownloaded(), Broken().isKnown || Broken().hasFallback);
                 break;
             case Client::Pictures:

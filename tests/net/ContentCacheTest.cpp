@@ -218,6 +218,21 @@ TEST_F(ContentCacheTest, EachCdnIsTriedInTurnAndOnlyTheLastWaitsOutItsRetries) {
     EXPECT_EQ(std::ranges::count(paths, "/cdn/b/a/b/cup.bundle"), 5) << "0, 1, 3, 7 and 12 minutes";
 }
 
+// A stalled CDN is left at the caller's time-out, even for a download that only fills the cache: without one, it
+// would hold the file and a slot of the network client for good.
+TEST_F(ContentCacheTest, AStalledCdnIsLeftAtTheTimeOutOfEvenACachingOnly) {
+    Server().Break("/cdn/a/", Fault::Stall());
+    KVCSContentRequest caller = Caller("cup");
+    caller.timeOutSeconds = 30;
+    provider->CacheContent(std::move(caller));
+    FastForward(25);
+    EXPECT_THAT(Server().TakePaths(), ElementsAre("/cdn/a/a/b/cup.bundle"));
+    FastForward(10);
+    EXPECT_THAT(Settle(), ElementsAre("cup cached"));
+    EXPECT_THAT(Server().TakePaths(), ElementsAre("/cdn/b/a/b/cup.bundle"));
+    Server().Mend();
+}
+
 // Nothing loads a file that is only cached, so caching it again checks it, and fetches it again when damaged.
 TEST_F(ContentCacheTest, CachingAgainFetchesAFileDamagedOnDisk) {
     provider->CacheContent(Caller("warm"));

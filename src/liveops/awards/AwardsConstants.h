@@ -21,6 +21,9 @@ constexpr std::string_view kUserAgentHeader = "user-agent";
 constexpr int64_t kNotModified = 304;
 /// Seconds that an attempt of an awards request may take: an answer that hangs must not keep a screen loading.
 constexpr float kRequestTimeoutSeconds = 30;
+/// The same for an attempt of a picture download: a stalled CDN gives way to the next, and never holds the network
+/// client's few slots for good.
+constexpr float kPictureTimeoutSeconds = 30;
 
 /// Keys of a cup's `uiParams`.
 constexpr std::string_view kDcMonth = "dc_month";

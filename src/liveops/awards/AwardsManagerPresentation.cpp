@@ -305,7 +305,8 @@ void AwardsManager::CacheSprite(uint32_t awardId, AwardResourceType kind, bool r
     _kvcsContentProvider->CacheContent({.contentPath = *path,
                                         .onFailed = {this, [this, path = *path] { _spritesGivenUp.insert(path); }},
                                         .crc = entry->GetCrc(resource->crcIndex),
-                                        .cdns = _awardsMetaManager->ProvideCdns()});
+                                        .cdns = _awardsMetaManager->ProvideCdns(),
+                                        .timeOutSeconds = constants::kPictureTimeoutSeconds});
 }
 
 void AwardsManager::ProvideSprite(uint32_t awardId, AwardResourceType kind, SpriteCallback callback) {
@@ -375,6 +376,7 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
          .onFailed = {this, [this, path = *path] { OnSpriteLoadFailed(path); }},
          .crc = entry->GetCrc(resource->crcIndex),
          .cdns = _awardsMetaManager->ProvideCdns(),
+         .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = {}});
     // A picture that waits out a retry of its caching is wanted on a screen now.
     _kvcsContentProvider->ForceUseLastAttemptRequestContent(*path);

@@ -101,7 +101,6 @@ void KVCSContentProvider::CacheContent(KVCSContentRequest request) {
     request.onSuccess = {};
     request.cacheAvailable = true;
     request.internetCheck = true;
-    request.timeOutSeconds = 0;
     RequestContent(std::move(request));
 }
 

@@ -33,6 +33,8 @@ struct KVCSContentRequest {
     int priority = 0;
     bool cacheAvailable = true;
     bool internetCheck = true;
+    /// Of each attempt; 0 for none. A stalled attempt without one holds its CDN, and a slot of the network client,
+    /// for good.
     float timeOutSeconds = 0;
     std::vector<int> retryDelays = KNetworkRequestModel::DefaultDelays();
 };
@@ -45,7 +47,7 @@ public:
 
     void RequestContent(KVCSContentRequest request);
     /// Only fills the cache: nothing is loaded, and nothing at all happens when the path is cached already and,
-    /// with a `crc`, whole. A damaged file is fetched again.
+    /// with a `crc`, whole. A damaged file is fetched again. The caller's time-out holds.
     void CacheContent(KVCSContentRequest request);
 
     bool ContentCached(const std::string& contentPath) const { return _cacheController.ContentCached(contentPath); }
