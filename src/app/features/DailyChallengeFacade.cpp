@@ -306,6 +306,8 @@ std::shared_ptr<engine::Sprite> DailyChallengeLevelPreviewProvider::AcquireWonLe
     // The board's texture is freed with its scene, and then shows nothing.
     if (!texture || !texture->IsCreated()) return nullptr;
     Cached& cached = _wonLevel->cached;
+    // Shown far smaller than the board drew it, as on the win screen.
+    texture->SetFilter(engine::FilterMode::Trilinear);
     if (!cached.sprite) cached.sprite = engine::Sprite::Create(texture, {.name = WonLevelImageName(date)});
     ++cached.usages;
     // The board laid the level out bare; its arrows appear once, as the first screen to show it opens.

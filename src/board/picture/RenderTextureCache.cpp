@@ -28,7 +28,11 @@ void RenderTextureCache::Release() {
 RenderTexturePtr RenderTextureCache::GetOrCreate(int requestedSize) {
     const int size = std::clamp(requestedSize, kMinSize, kMaxSize);
     RenderTexturePtr& texture = _gameBoardRenderTexture;
-    if (texture && texture->IsCreated() && texture->Width() == size) return texture;
+    if (texture && texture->IsCreated() && texture->Width() == size) {
+        // In play it is shown at its own size, where making its smaller levels every frame would buy nothing.
+        texture->SetFilter(engine::FilterMode::Bilinear);
+        return texture;
+    }
 
     Release();
     texture = RenderTexture::Create(size, size, kDesiredMsaa);

@@ -63,6 +63,8 @@ void WinScreenView::ApplyDisplayConfig(WinScreenDisplayConfig config) {
 }
 
 void WinScreenView::ApplyLevelPreview(game_services::WinScreenImageAnimationData data) {
+    // The miniature shows the board several times smaller than it was drawn: a trilinear filter keeps its thin lines.
+    if (data.previewRenderTexture) data.previewRenderTexture->SetFilter(engine::FilterMode::Trilinear);
     _uiElements.levelPreview->PreviewImage()->SetTexture(data.previewRenderTexture);
     _arrowsAppearCallback = std::move(data.arrowsAppearCallback);
     UpdateLayout();

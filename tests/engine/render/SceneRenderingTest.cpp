@@ -262,6 +262,30 @@ TEST_F(SceneRenderingTest, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNo
     EXPECT_THAT(RenderFrame().At(50, 50), IsColor(kGreen));
 }
 
+TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringAveragesItsLines) {
+    // Thin dark lines every eight pixels, as a board's arrows are in a miniature of it.
+    Camera* board = AddBoardCamera();
+    AddSquare(kWhite, 10)->GetNode()->SetLayer(kBoardLayer);
+    for (int line = 0; line < 13; ++line) {
+        SpriteRenderer* stripe = AddSquare(Color::Black(), 1);
+        stripe->SetSize({0.1f, 10});
+        stripe->GetNode()->SetLocalPosition({-4.95f + 0.8f * static_cast<float>(line), 0});
+        stripe->GetNode()->SetLayer(kBoardLayer);
+    }
+    const TexturePtr texture = board->TargetTexture();
+    texture->SetFilter(FilterMode::Trilinear);
+    Sketch::Add([texture](DrawList& list) { list.AddRect({0, 0, 12.5f, 12.5f}, {.texture = texture}); });
+
+    const Picture picture = RenderFrame();
+    for (int y = 2; y < 10; ++y) {
+        for (int x = 2; x < 10; ++x) {
+            const int red = picture.At(x, y).r;
+            EXPECT_THAT(red, testing::AllOf(testing::Ge(170), testing::Le(253)))
+                << "at " << x << ", " << y << ": each pixel shows its share of the lines, none lost or whole";
+        }
+    }
+}
+
 TEST_F(SceneRenderingTest, OverridesAndOwnMaterialsLeaveTheSharedMaterialAlone) {
     const MaterialPtr glow = Material::Create(Shader::Create("Glow", R"(
         uniform vec4 _GlowColor;

@@ -162,8 +162,12 @@ private:
     void BindTexture(int slot, const TexturePtr& texture) {
         glActiveTexture(GL_TEXTURE0 + slot);
         if (const auto target = AsLiveTarget(texture)) {
-            glBindTexture(GL_TEXTURE_2D, TargetOf(target).Picture());
-            ApplySampling(*texture, false);
+            GlTarget& shown = TargetOf(target);
+            glBindTexture(GL_TEXTURE_2D, shown.Picture());
+            // Only a trilinear filter reads the smaller levels, so only then are they made, once a drawing.
+            const bool isTrilinear = texture->Filter() == FilterMode::Trilinear;
+            if (isTrilinear) shown.UpdateMips();
+            ApplySampling(*texture, isTrilinear);
         } else {
             _textures[texture].Bind(*texture);
         }

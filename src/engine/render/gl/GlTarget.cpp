@@ -1,5 +1,9 @@
 #include "engine/render/gl/GlTarget.h"
 
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 namespace veltrix::engine::gl {
 namespace {
 
@@ -18,7 +22,8 @@ void GlTarget::Prepare(const RenderTexture& texture) {
     if (_picture.texture.Exists()) return;
     _width = texture.Width();
     _height = texture.Height();
-    Allocate(_picture);
+    // The picture has room for its smaller levels, which a trilinear filter reads where it is shown much smaller.
+    Allocate(_picture, std::bit_width(static_cast<unsigned>(std::max({_width, _height, 1}))));
     _isMultisampled = texture.Samples() > 1;
 }
 
@@ -38,11 +43,17 @@ void GlTarget::PrepareMasks(int count) {
 void GlTarget::Resolve(const PixelBox& area) {
     glDisable(GL_SCISSOR_TEST);
     _hasPicture = true;
+    _areMipsStale = true;
     if (!_multisampled.Exists() || area.IsEmpty()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ReadFramebuffer());
     glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right, area.top,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlTarget::UpdateMips() {
+    if (!std::exchange(_areMipsStale, false)) return;
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTarget::Copy(GLuint from, GLuint to) const {
@@ -51,9 +62,9 @@ void GlTarget::Copy(GLuint from, GLuint to) const {
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void GlTarget::Allocate(Surface& surface) const {
+void GlTarget::Allocate(Surface& surface, int levels) const {
     glBindTexture(GL_TEXTURE_2D, surface.texture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _width, _height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture.Name(), 0);

@@ -26,6 +26,8 @@ public:
     bool HasPicture() const { return _hasPicture; }
     GLuint ReadFramebuffer() { return _picture.framebuffer.Name(); }
     GLuint Picture() { return _picture.texture.Name(); }
+    /// Brings the smaller levels of the bound picture up to date with its last drawing, for a filter that reads them.
+    void UpdateMips();
 
     GLuint MaskFramebuffer(int layer) { return _masks[layer].framebuffer.Name(); }
     GLuint MaskTexture(int layer) { return _masks[layer].texture.Name(); }
@@ -39,7 +41,7 @@ private:
         GlFramebuffer framebuffer;
     };
 
-    void Allocate(Surface& surface) const;
+    void Allocate(Surface& surface, int levels = 1) const;
 
     int _width = 0;
     int _height = 0;
@@ -49,6 +51,7 @@ private:
     std::deque<Surface> _masks;
     bool _isMultisampled = false;
     bool _hasPicture = false;
+    bool _areMipsStale = true;
 };
 
 }  // namespace veltrix::engine::gl
