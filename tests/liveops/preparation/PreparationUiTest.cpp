@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Problems.h"
 #include "engine/ui/controls/Button.h"
 #include "liveops/events_ui/FixedTheme.h"
 #include "liveops/preparation/PreparationFixture.h"
@@ -204,6 +205,28 @@ TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
     EXPECT_TRUE(_type->Ui().TryShowPopup({}));
     EXPECT_EQ(popups.wins, 1);
     _type->Ui().SetScreens(&_type->Screens());
+}
+
+TEST_F(PreparationUiTest, AScreenLeftInItsSpendPlaysNoMoreOfItOnceItsEventIsGone) {
+    Clock::SetManual(kCurrencyRunning);
+    StartType([](EventPreparationController& type) { PreparationUiBanners::Attach(type); });
+    ASSERT_TRUE(IsPrepared(kCurrencyEvent));
+    PreparationScreenModuleData(_type->Storage().Module()).SetTutorialPopUpShown();
+    // The start value goes to the first step as the screen opens: the wallet flies it there once it takes taps.
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+    ASSERT_TRUE(Opened());
+    RunFor(0.3);
+    EXPECT_EQ(Event(kCurrencyEvent)->EventData().GetLastAwardedEventProgress(), 20) << "stored as the spend starts";
+
+    // The window is kept, hidden; its event leaves the configuration while the units are still in the air.
+    _windows->Back();
+    RunUntil([this] { return !_windows->GetTop(); }, 5);
+    _type->SetEvents(nullptr);
+    ASSERT_EQ(Event(kCurrencyEvent), nullptr);
+    // The next configuration lets the dropped event go for good.
+    _type->SetEvents(nullptr);
+    RunFor(5);
+    EXPECT_THAT(Problems::All(), testing::IsEmpty());
 }
 
 TEST_F(PreparationUiTest, TheWinScreenTakesTheEventsSevenColoursOrNoneWhenOneIsMissing) {

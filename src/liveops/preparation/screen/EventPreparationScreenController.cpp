@@ -36,6 +36,9 @@ void EventPreparationScreenStrategyBase::OnShow() {
 
 void EventPreparationScreenStrategyBase::OnHide() {
     if (_animation) _animation->OnHide();
+    // The window is kept hidden, its tweens running, while its event may go; the next show builds a fresh replay.
+    // Dropping this one ends every step it has yet to take, which would read the event.
+    _animation.reset();
     Ev().StateChanged().Unsubscribe(this, &EventPreparationScreenStrategyBase::OnStateChanged);
 }
 
