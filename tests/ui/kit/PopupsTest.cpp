@@ -241,6 +241,19 @@ TEST_F(PopupsTest, SliderIsLeftOnlyThroughItsLastPage) {
     EXPECT_THAT(TakeLog(), ElementsAre("next", "sound", "1>2", "sound", "done", "closed"));
 }
 
+// A last page's callback may open the next popup of a chain: the slider's close is its own, not the newcomer's.
+TEST_F(PopupsTest, SliderWhoseDoneOpensAnotherPopupLeavesThatOneUp) {
+    QuilSliderPopupData data = Slider(1);
+    data.onClickDone = {this, [this] { Windows().Open<QuilPopupController>(Message(), true); }};
+    Popup<QuilSliderPopupController>(data);
+    TapOn("End");
+    RunFor(1);
+    EXPECT_EQ(TopScreen(), "message");
+    EXPECT_THAT(TakeLog(), ElementsAre("sound", "closed"));
+    Close();
+    EXPECT_EQ(TopScreen(), "ground");
+}
+
 TEST_F(PopupsTest, ReusedSliderShowsItsNewTextsAndPages) {
     QuilSliderPopupData data = Slider(3);
     data.pages[1].contentTemplate = Block(140);

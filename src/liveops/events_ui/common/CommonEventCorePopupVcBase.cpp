@@ -126,7 +126,8 @@ void CommonEventCorePopupVcBase::Press(std::string_view action, const Action& ca
         if (_base->soundClick) _base->soundClick();
     }
     if (callback) callback();
-    _manager->Back();
+    // The callback may have opened a window over this one (Play opens the event's screen): the close is this one's.
+    _manager->BackFrom(*this);
 }
 
 void CommonEventCorePopupVcBase::SetBackKey(Action action) {

@@ -191,7 +191,8 @@ void TournamentsGradualLaunchLockedPopupVc::OnOkButtonPressed() {
     if (const TournamentsController* controller = Root(); controller && controller->Data())
         controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
     if (_settings && _settings->OnOkPressed) _settings->OnOkPressed();
-    _manager->Back();
+    // The callback may have opened a window over this one: the close is this one's.
+    _manager->BackFrom(*this);
 }
 
 void TournamentsGradualLaunchLockedPopupVc::HideLogic(Action onComplete) {

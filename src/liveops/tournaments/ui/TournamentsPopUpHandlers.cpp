@@ -1,6 +1,7 @@
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
@@ -176,6 +177,8 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     TournamentsUiController* screens = _controller.UiController();
     ui::IWindowsManager* windows = screens->WindowsManager();
     if (!windows) return false;
+    // Known once open: another window may be over the popup when the tournament ends, and is not the one to close.
+    const auto popup = std::make_shared<engine::Ref<ui::IWindowController>>();
     TournamentsPromoPopupSettingsBase base{
         .IsOverrideSorting = _overrideSorting,
         .SortingIndex = _sortingOrder,
@@ -187,12 +190,13 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
                           [screens] { screens->OpenCurrentTournamentInfoScreen({}, "tr_promo_popup", true, false); }},
         // The popup leaves by itself once the tournament ends under it.
         .OnOpen = {screens,
-                   [screens] {
+                   [screens, popup] {
                        TournamentEvent* current = screens->Controller.CurrentTournament();
                        if (!current) return;
-                       current->OnTournamentUpdated.Subscribe(screens, [screens, current] {
+                       current->OnTournamentUpdated.Subscribe(screens, [screens, current, popup] {
                            ui::IWindowsManager* open = screens->WindowsManager();
-                           if (current->State == TournamentState::Finished && open) open->Back();
+                           ui::IWindowController* shown = *popup;
+                           if (current->State == TournamentState::Finished && open && shown) open->BackFrom(*shown);
                        });
                    }},
         .OnClosed = {screens,
@@ -203,9 +207,10 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
                      }},
         .NeedCloseButton = closeButton};
     if (gradient) {
-        windows->Open<TournamentsPromoPopupWithGradient>(TournamentsPromoPopupWithGradientSettings{base}, true);
+        *popup =
+            windows->Open<TournamentsPromoPopupWithGradient>(TournamentsPromoPopupWithGradientSettings{base}, true);
     } else {
-        windows->Open<TournamentsPromoPopup>(
+        *popup = windows->Open<TournamentsPromoPopup>(
             TournamentsPromoPopupSettings{base, Optimize::ConvertFromUnixTimestamp(tournament.FinishDate)}, true);
     }
     return true;

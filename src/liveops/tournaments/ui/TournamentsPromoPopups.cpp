@@ -154,7 +154,8 @@ void TournamentsPromoPopupBase::Press(int32_t action, bool play) {
         _controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
     }
     if (play && settings.OnPlayPressed) settings.OnPlayPressed();
-    _manager->Back();
+    // Play opens the tournament's screen over this one: the close is this one's.
+    _manager->BackFrom(*this);
 }
 
 void TournamentsPromoPopupBase::OnSubscribe() {

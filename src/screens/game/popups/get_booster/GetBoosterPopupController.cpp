@@ -251,11 +251,7 @@ void GetBoosterPopupController::Close() {
     }
     // The video's popup may have opened over this one while the click played: a step back would close that one
     // instead, and leave this one up for good, deaf to its buttons and the back key.
-    if (_manager->GetTop() == this) {
-        _manager->Back();
-    } else {
-        _manager->Close<GetBoosterPopupController>();
-    }
+    _manager->BackFrom(*this);
 }
 
 void GetBoosterPopupController::CloseClicked() {

@@ -83,7 +83,8 @@ void QuilSliderPopupController::OnButtonClick() {
     }
     _data.soundClick();
     _data.onClickDone();
-    _manager->Back();
+    // The callback may open the next popup of a chain over this one: the close is this one's.
+    _manager->BackFrom(*this);
 }
 
 void QuilSliderPopupController::OnPaginatorClick(bool isForward) {
