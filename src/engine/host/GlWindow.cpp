@@ -55,7 +55,8 @@ bool ListsExtension(std::string_view extensions, std::string_view name) {
 }
 
 /// Copies a part of the current GLX window's back buffer to the window, where the driver can. The library loads GLX
-/// only when it uses it, and a GL loader may give a stub for a name it does not know, so the calls are looked up there.
+/// only when it uses it, and a GL loader may hand back a do-nothing entry for a name it does not know, so the calls are
+/// looked up in GLX itself.
 std::function<void(const PixelBox&)> PartCopier() {
     constexpr int kGlxScreen = 0x800C;
     void* const glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
