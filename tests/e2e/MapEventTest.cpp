@@ -150,14 +150,19 @@ protected:
         EXPECT_THAT(Screen(), testing::AnyOf(kScreen, "map_simple_reward"));
     }
 
-    /// Waits for the rewards popup that the map opens after a step and pages through it, back to the map.
-    void PassTheRewards() {
+    /// Waits for the rewards popup that the map opens after a step and pages through it, back to the map. The
+    /// pages' texts.
+    std::vector<std::string> PassTheRewards() {
         Do("until map_simple_reward 8");
+        std::vector<std::string> texts;
         for (int page = 0; page < 8 && Screen() == "map_simple_reward"; ++page) {
+            if (const std::optional<Json> text = Item("Strip/Column/Description"))
+                texts.push_back(text->value("text", ""));
             Tap("/Card/Button");
             Do("wait 1");
         }
         EXPECT_EQ(Screen(), kScreen);
+        return texts;
     }
 
     /// Plays on as a player would until the main menu shows: past reward pages, win screens and the map. The
@@ -363,6 +368,26 @@ TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPad
         << "the award's page comes first: " << testing::PrintToString(texts);
     EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr(" hints"))));
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
+}
+
+TEST_F(MapEventTest, ARewardPageCountsOneHintOrCoinInTheSingularAndMoreInThePlural) {
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {1, 1, 2});
+        balance.rewards = {{.rewardType = 1, .level = 1, .amount = 1},
+                           {.rewardType = 2, .level = 1, .amount = 1},
+                           {.rewardType = 1, .level = 2, .amount = 3},
+                           {.rewardType = 2, .level = 2, .amount = 30},
+                           {.rewardType = 1, .level = 4, .amount = 1}};
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    WinTheNextLevel();
+    BackToTheMap();
+    EXPECT_THAT(PassTheRewards(), testing::IsSupersetOf({"+1 hint", "+1 coin"}));
+    WinTheNextLevel();
+    BackToTheMap();
+    EXPECT_THAT(PassTheRewards(), testing::IsSupersetOf({"+3 hints", "+30 coins"}));
 }
 
 TEST_F(MapEventTest, ALevelLeftMidwayShowsAPartRingOnTheMapAndResumesAfterARestart) {

@@ -288,10 +288,12 @@ bool SubControllerUi::OpenRewardPopup(MapSimpleEvent& event, const std::string& 
     const uint32_t eventId = event.EventId();
     events_ui::CommonRewardPopupSettings settings;
     for (const events_ui::CommonEventRewardPage& page : pages) {
-        settings.pagesTemplates.push_back(MapSimplePopupContents::ElementOf(bundle->LoadTemplate(page.name)));
         if (page.isAward) {
+            settings.pagesTemplates.push_back(MapSimplePopupContents::ElementOf(bundle->LoadTemplate(page.name)));
             settings.specificPagesObjects.emplace_back(page.value);
         } else {
+            settings.pagesTemplates.push_back(
+                MapSimplePopupContents::ElementOf(bundle->LoadTemplate(page.name), page.value));
             settings.specificPagesObjects.emplace_back(_texts.GetAmountLocalized(eventId, page.value, true));
         }
     }

@@ -1,5 +1,7 @@
 #include "liveops/map/ui/popups/MapSimplePopupContents.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/assets/BundleTemplate.h"
@@ -86,8 +88,8 @@ T Read(const engine::BundleTemplate& source) {
     return value;
 }
 
-/// The element of one of the map's builders, or none for another's.
-ui::Element OwnElement(const engine::BundleTemplate& source) {
+/// The element of one of the map's builders, or none for another's; `amount` is what a counted page counts.
+ui::Element OwnElement(const engine::BundleTemplate& source, std::optional<uint32_t> amount = std::nullopt) {
     const std::string& builder = source.BuilderName();
     if (builder == "MapSimpleFinishContent") {
         const auto settings = Read<MapSimpleFinishContentSettings>(source);
@@ -95,7 +97,8 @@ ui::Element OwnElement(const engine::BundleTemplate& source) {
         if (!picture && !settings.Picture.empty()) picture = source.Assets().LoadSprite(settings.Picture);
         return Contents::FinishContent(settings, std::move(picture));
     }
-    const auto settings = Read<MapSimpleSliderPageSettings>(source);
+    auto settings = Read<MapSimpleSliderPageSettings>(source);
+    if (amount == 1u && !settings.LocalizationKeyOne.empty()) settings.LocalizationKey = settings.LocalizationKeyOne;
     const events_ui::CommonInProcessKey inProcess{settings.LocalizationKeyInProcess,
                                                   &MapSimplePopupContents::CheckIsInProcess};
     if (builder == "MapSimpleTutorialPage") {
@@ -141,7 +144,13 @@ ui::Element MapSimplePopupContents::FinishContent(const MapSimpleFinishContentSe
 }
 
 ui::Element MapSimplePopupContents::ElementOf(std::shared_ptr<const engine::BundleTemplate> source) {
-    return events_ui::CommonEventUiSubControllerBase::RootElement(std::move(source), &OwnElement);
+    return events_ui::CommonEventUiSubControllerBase::RootElement(
+        std::move(source), [](const engine::BundleTemplate& each) { return OwnElement(each); });
+}
+
+ui::Element MapSimplePopupContents::ElementOf(std::shared_ptr<const engine::BundleTemplate> source, uint32_t amount) {
+    return events_ui::CommonEventUiSubControllerBase::RootElement(
+        std::move(source), [amount](const engine::BundleTemplate& each) { return OwnElement(each, amount); });
 }
 
 bool MapSimplePopupContents::CheckIsInProcess(uint32_t eventId) {

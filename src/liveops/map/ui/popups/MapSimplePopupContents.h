@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +36,14 @@ struct MapSimpleFinishContentSettings {
 
 /// "MapSimpleTutorialPage", "MapSimpleEventRewardSliderPage", "MapSimpleEventRewardSliderPageAward" and
 /// "MapSimpleEventRewardSliderPageCounted": a page's text, its text while the map is not yet complete, and its
-/// picture ("road", "medal", "hint", "coins" or a sprite of the package).
+/// picture ("road", "medal", "hint", "coins" or a sprite of the package). A counted page may name a text for a count
+/// of one, since "{0} hints" reads wrong for a single hint.
 struct MapSimpleSliderPageSettings {
     static constexpr std::string_view kSettingsType = "MapSimpleSliderPageSettings";
 
     std::string LocalizationKey;
     std::string LocalizationKeyInProcess;
+    std::string LocalizationKeyOne;
     std::string Picture;
     float PictureHeight = 120;
 
@@ -48,6 +51,7 @@ struct MapSimpleSliderPageSettings {
         using S = MapSimpleSliderPageSettings;
         return engine::SettingsSchema{engine::Setting("LocalizationKey", &S::LocalizationKey),
                                       engine::Setting("LocalizationKeyInProcess", &S::LocalizationKeyInProcess),
+                                      engine::Setting("LocalizationKeyOne", &S::LocalizationKeyOne),
                                       engine::Setting("Picture", &S::Picture),
                                       engine::Setting("PictureHeight", &S::PictureHeight)};
     }
@@ -58,6 +62,8 @@ struct MapSimplePopupContents {
     /// The element that a package's page or finish template makes, with its component on the root, where the popup
     /// looks for it.
     static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source);
+    /// The same for a reward page that counts `amount`: one takes the page's text for one, where it names one.
+    static ui::Element ElementOf(std::shared_ptr<const engine::BundleTemplate> source, uint32_t amount);
     /// The map's drawn pictures: "road", "medal", "hint", "coins", "hourglass"; null for another name.
     static SpritePtr DrawnPicture(std::string_view name);
     /// The finish block, `picture` or the drawn one of its kind ("win" or "lose") on the event's gradient.
