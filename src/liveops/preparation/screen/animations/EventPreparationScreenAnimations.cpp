@@ -243,8 +243,8 @@ void EventPreparationScreenAnimationMultipleItems::OnShow() {
 }
 
 void EventPreparationScreenAnimationMultipleItems::OnHide() {
-    // An interrupted replay is not repeated. Hidden before its gifts, it goes with the window's hide, for the kept
-    // window would play it on unseen, so the progress is stored here as the gifts would have stored it.
+    // An interrupted replay is not repeated at the next opening. The hide ends it, or the kept window would play it
+    // on unseen, so one hidden before its gifts stores the progress that they would have stored.
     _animation.Kill();
     if (_isBegun && !_isStored) StoreProgress();
     _isBegun = false;
