@@ -23,6 +23,17 @@ protected:
     }
     std::string Stack() { return Join(Windows().ScreenIds(), ""); }
 
+    /// That `window` is left alone and takes a tap; then all close, for the next case.
+    void ExpectAloneAndAnswering(WindowA& window) {
+        EXPECT_EQ(Stack(), "A");
+        TapOn("A");
+        EXPECT_EQ(window.taps, 1);
+        Windows().CloseAll();
+        Settle();
+        window.taps = 0;
+        closed.clear();
+    }
+
     std::string closed;
 };
 
@@ -235,13 +246,8 @@ TEST_F(NavigationTest, APopupWhoseCloseBeganGoesEvenWhenAnotherCameOverIt) {
         if (!each.back) {
             Windows().Back();
             Settle();
-            EXPECT_EQ(Stack(), "A");
         }
-        TapOn("A");
-        EXPECT_EQ(window.taps, 1);
-        Windows().CloseAll();
-        Settle();
-        window.taps = 0;
+        ExpectAloneAndAnswering(window);
     }
 }
 
@@ -262,13 +268,7 @@ TEST_F(NavigationTest, AFullWindowOverAPopupWhoseCloseBeganShowsAndThePopupClose
         EXPECT_EQ(closed, "E");
         Windows().Back();
         Settle();
-        EXPECT_EQ(Stack(), "A");
-        TapOn("A");
-        EXPECT_EQ(window.taps, 1);
-        Windows().CloseAll();
-        Settle();
-        window.taps = 0;
-        closed.clear();
+        ExpectAloneAndAnswering(window);
     };
     // The close lands while the popup hides.
     constexpr double kInTheHide = 0.4;
