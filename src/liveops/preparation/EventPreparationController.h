@@ -51,7 +51,9 @@ public:
     virtual bool OpenEventScreen(PreparationEvent& event, const std::string& placement, bool isBackToWinScreen) = 0;
     virtual bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) = 0;
     virtual bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) = 0;
-    virtual bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) = 0;
+    /// The promo that opened, or null.
+    virtual ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement,
+                                                  Action onClosed) = 0;
 };
 
 class SubControllerProcessor;

@@ -365,19 +365,20 @@ bool PreparationEvent::TryShowPromoPopupFromStartScreen(Action onDone) {
     if (!screens) return false;
     _promoDone = std::move(onDone);
     StateChanged.Subscribe({this, &PreparationEvent::OnPromoStateChanged});
-    _isPromoOpen = screens->OpenPromoPopup(*this, "g_startscreen", {this, &PreparationEvent::OnPromoClosed});
-    if (!_isPromoOpen) StateChanged.Unsubscribe({this, &PreparationEvent::OnPromoStateChanged});
-    return _isPromoOpen;
+    _promo = screens->OpenPromoPopup(*this, "g_startscreen", {this, &PreparationEvent::OnPromoClosed});
+    if (!_promo) StateChanged.Unsubscribe({this, &PreparationEvent::OnPromoStateChanged});
+    return _promo != nullptr;
 }
 
+// The promo goes, not whatever came over it since: the player may have opened its tutorial, or a purchase failed.
 void PreparationEvent::OnPromoStateChanged(State state) {
     if (state != State::Finished && state != State::FullyFinished && state != State::DisappearedFromConfig) return;
-    if (ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager())
-        windows->Back(std::make_shared<EventPreparationEmptyTransition>());
+    ui::IWindowsManager* windows = events_ui::SubControllerUi::Instance().GetWindowsManager();
+    if (windows && _promo) windows->BackFrom(*_promo, std::make_shared<EventPreparationEmptyTransition>());
 }
 
 void PreparationEvent::OnPromoClosed() {
-    _isPromoOpen = false;
+    _promo = nullptr;
     StateChanged.Unsubscribe({this, &PreparationEvent::OnPromoStateChanged});
     const Action done = std::move(_promoDone);
     done();

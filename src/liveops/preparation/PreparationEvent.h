@@ -175,7 +175,8 @@ private:
     bool _isRemoved = false;
     bool _isSkipped = false;
     bool _isLaunchedFired = false;
-    bool _isPromoOpen = false;
+    /// The promo popup while it is open.
+    Ref<ui::IWindowController> _promo;
     bool _isFinishing = false;
 };
 

@@ -53,7 +53,7 @@ struct Screens : IPreparationScreens {
         event.FinishLosePopupOpened();
         return true;
     }
-    bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+    ui::IWindowController* OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return nullptr; }
 
     std::vector<std::string> log;
     Action closed;

@@ -213,6 +213,33 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(PreparationPopupsTest, ThePromoLeavesAtTheEventsEndAndAWindowThatCameOverItStays) {
+    ASSERT_TRUE(Start());
+    PreparationEvent& event = *Event();
+    EventsDataController& module = _type->Storage().Module();
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "covered" : "on top");
+        event.EventData().SetFlag(EventFlags::IsPromoPopupShown, false);
+        module.SetAdditionalFlags(module.AdditionalFlags() & ~ModuleFlags::IsPromoPopupShown);
+        int done = 0;
+        ASSERT_TRUE(event.TryShowPromoPopupFromStartScreen({Owner::Forever(), [&] { ++done; }}));
+        ASSERT_TRUE(Opened());
+        EXPECT_EQ(TopScreen(), "g_promo_popup");
+        // As when the player opens the tutorial from the promo's own page, or a purchase fails over it.
+        if (covered) {
+            ASSERT_TRUE(Popups().OpenTutorialPopup(event));
+            ASSERT_TRUE(Opened());
+        }
+
+        event.StateChanged.Raise(PreparationEventState::Finished);
+        RunFor(1);
+        EXPECT_EQ(done, 1);
+        EXPECT_THAT(_windows->ScreenIds(),
+                    covered ? std::vector<std::string>{"events_tutorial_common"} : std::vector<std::string>{});
+        CloseAll();
+    }
+}
+
 TEST_F(PreparationPopupsTest, APromoOfLookNoneOpensNothingAndSetsNoFlag) {
     ASSERT_TRUE(Start(EventPreparationPromoPopupType::None));
     EXPECT_FALSE(_type->Screens().OpenPromoPopup(*Event(), "g_startscreen", {}));

@@ -193,7 +193,9 @@ TEST_F(PreparationUiTest, APopupSlotOverTheEventScreenShowsNothing) {
         bool OpenEventScreen(PreparationEvent&, const std::string&, bool) override { return false; }
         bool OpenFinishWinPopup(PreparationEvent&, Action) override { return ++wins, true; }
         bool OpenFinishLosePopup(PreparationEvent&, Action) override { return false; }
-        bool OpenPromoPopup(PreparationEvent&, const std::string&, Action) override { return false; }
+        ui::IWindowController* OpenPromoPopup(PreparationEvent&, const std::string&, Action) override {
+            return nullptr;
+        }
         int wins = 0;
     } popups;
     _type->Ui().SetScreens(&popups);

@@ -198,20 +198,36 @@ TEST_F(PreparationScreenTest, TheGiftSoundsAsTheBoxOpensAndEachNewItemAsItLands)
 }
 
 TEST_F(PreparationScreenTest, LeavingMidwayReplaysNothingOnTheNextOpening) {
-    event.eventProgress = 5;
-    event.lastAwardedEventProgress = 2;
-    OpenScreen();
-    RunFor(1.8);
-    Windows().Back();
-    Settle();
-    EXPECT_EQ(event.lastAwardedEventProgress, 5);
+    using enum PreparationScreenLevelsMode;
+    struct Case {
+        const char* name;
+        PreparationScreenLevelsMode mode;
+        double leave;
+        /// Whether the replay had reached the point where it stores the progress.
+        bool isStored;
+    };
+    for (const Case& each : {Case{"in the step's count", Default, 0.5, false}, Case{"in the gifts", Default, 1.8, true},
+                             Case{"in the spend", Currency, 0.7, false}}) {
+        SCOPED_TRACE(each.name);
+        event.levelsMode = each.mode;
+        event.eventProgress = 5;
+        event.lastAwardedEventProgress = 2;
+        OpenScreen();
+        RunFor(each.leave);
+        EXPECT_EQ(event.lastAwardedEventProgress, each.isStored ? 5 : 2);
+        Windows().Back();
+        Settle();
+        EXPECT_EQ(event.lastAwardedEventProgress, 5);
 
-    const size_t played = services->sounds.size();
-    EventPreparationScreenView& again = OpenScreen();
-    EXPECT_TRUE(Visible(again, 3)) << "there at once";
-    RunFor(3);
-    EXPECT_EQ(services->sounds.size(), played) << "no gift opens again";
-    EXPECT_TRUE(again.ActionButton()->IsInteractable());
+        const size_t played = services->sounds.size();
+        EventPreparationScreenView& again = OpenScreen();
+        EXPECT_TRUE(Visible(again, 3)) << "there at once";
+        RunFor(3);
+        EXPECT_EQ(services->sounds.size(), played) << "no gift opens again";
+        EXPECT_TRUE(again.ActionButton()->IsInteractable());
+        Windows().Back();
+        Settle();
+    }
 }
 
 TEST_F(PreparationScreenTest, TheKeptWindowReplaysTheNextStepWhenItOpensAgain) {

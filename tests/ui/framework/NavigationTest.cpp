@@ -23,24 +23,40 @@ protected:
     }
     std::string Stack() { return Join(Windows().ScreenIds(), ""); }
 
+    /// That `window` is left alone and takes a tap; then all close, for the next case.
+    void ExpectAloneAndAnswering(WindowA& window) {
+        EXPECT_EQ(Stack(), "A");
+        TapOn("A");
+        EXPECT_EQ(window.taps, 1);
+        Windows().CloseAll();
+        Settle();
+        window.taps = 0;
+        closed.clear();
+    }
+
     std::string closed;
 };
 
 /// Closes itself once its click has played, and takes one tap for it, as the game's popups do.
-class ClickClosedPopup : public ui::AbstractWindowViewController {
+template <bool OneOff>
+class ClickClosedPopupOf : public ui::AbstractWindowViewController {
 public:
     static constexpr double kClick = 0.5;
 
-    ClickClosedPopup() { _isOneOff = true; }
-    static ui::Element Template() { return ui::View<ClickClosedPopup>(&ClickClosedPopup::Compose); }
+    ClickClosedPopupOf() { _isOneOff = OneOff; }
+    static ui::Element Template() { return ui::View<ClickClosedPopupOf>(&ClickClosedPopupOf::Compose); }
     std::string ScreenId() const override { return "E"; }
 
 private:
     ui::Element Compose() {
-        return ui::Box(ui::Text("E").Size(50).Left().Top(200).OnTap({this, &ClickClosedPopup::Close}))
-            .With<SlowAnimation>();
+        return ui::Box(ui::Text("E").Size(50).Left().Top(200).OnTap({this, &ClickClosedPopupOf::Close}))
+            .template With<SlowAnimation>();
     }
-    void OnSubscribe() override { _manager->SetOnEscape({this, &ClickClosedPopup::Close}); }
+    void OnSubscribe() override { _manager->SetOnEscape({this, &ClickClosedPopupOf::Close}); }
+    // A kept one starts afresh at its next opening; under a popup it is still shown.
+    void AfterHide() override {
+        if (!IsShown()) _isClosing = false;
+    }
     void Close() {
         if (std::exchange(_isClosing, true)) return;
         CallAfter(kClick, {this, [this] { _manager->BackFrom(*this); }});
@@ -48,6 +64,9 @@ private:
 
     bool _isClosing = false;
 };
+
+using ClickClosedPopup = ClickClosedPopupOf<true>;
+using KeptClickClosedPopup = ClickClosedPopupOf<false>;
 
 TEST_F(NavigationTest, TheOldWindowHasHiddenBeforeTheNewOneShows) {
     Open<WindowA>();
@@ -227,14 +246,37 @@ TEST_F(NavigationTest, APopupWhoseCloseBeganGoesEvenWhenAnotherCameOverIt) {
         if (!each.back) {
             Windows().Back();
             Settle();
-            EXPECT_EQ(Stack(), "A");
         }
-        TapOn("A");
-        EXPECT_EQ(window.taps, 1);
-        Windows().CloseAll();
-        Settle();
-        window.taps = 0;
+        ExpectAloneAndAnswering(window);
     }
+}
+
+// A full window that comes over the popup hides it, and reports it closed once that hide ends. The popup's own close
+// then landed on a popup already hidden or hiding: it was reported twice, and a one-off one was unloaded mid-hide,
+// which dropped the step that shows the newcomer, leaving a stack that showed nothing and refused every back step.
+TEST_F(NavigationTest, AFullWindowOverAPopupWhoseCloseBeganShowsAndThePopupClosesOnce) {
+    const auto play = [this]<class Popup>(std::type_identity<Popup>, const char* name, double push) {
+        SCOPED_TRACE(testing::Message() << name << ", pushed at " << push);
+        WindowA& window = Open<WindowA>();
+        Open<Popup>(true);
+        TapOn("E");
+        RunFor(push);
+        Windows().Open<WindowB>();
+        RunFor(1);
+        EXPECT_EQ(Stack(), "AB");
+        EXPECT_EQ(Visible(), "B");
+        EXPECT_EQ(closed, "E");
+        Windows().Back();
+        Settle();
+        ExpectAloneAndAnswering(window);
+    };
+    // The close lands while the popup hides.
+    constexpr double kInTheHide = 0.4;
+    static_assert(kInTheHide < ClickClosedPopup::kClick && ClickClosedPopup::kClick < kInTheHide + kWindowAnimation);
+    play(std::type_identity<ClickClosedPopup>(), "one-off", kInTheHide);
+    play(std::type_identity<KeptClickClosedPopup>(), "kept", kInTheHide);
+    // It lands once the newcomer shows; a one-off popup has gone with its close by then.
+    play(std::type_identity<KeptClickClosedPopup>(), "kept", 0);
 }
 
 TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {

@@ -343,14 +343,14 @@ EventPreparationPromoColors PreparationPopups::GetPromoPopupColors(PreparationEv
     return {};
 }
 
-bool PreparationPopups::OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen,
-                                       Action onClosed, bool animated) {
+ui::IWindowController* PreparationPopups::OpenPromoPopup(PreparationEvent& event, const std::string& placement,
+                                                         Action onOpen, Action onClosed, bool animated) {
     const std::shared_ptr<EventPreparationData> data = event.Packages().GetResourcesData();
-    if (!data) return false;
+    if (!data) return nullptr;
     using enum EventPreparationPromoPopupType;
     bool opened = false;
     switch (data->promoPopupType) {
-        case None: return false;
+        case None: return nullptr;
         case Default:
         case DefaultWithCloseButton:
             opened = OpenPromoPlain(event, *data, placement, std::move(onOpen), std::move(onClosed), animated,
@@ -364,14 +364,15 @@ bool PreparationPopups::OpenPromoPopup(PreparationEvent& event, const std::strin
     }
     if (!opened) {
         event.RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
-        return false;
+        return nullptr;
     }
     EventsDataController& module = _controller.Storage().Module();
     module.SetAdditionalFlags(module.AdditionalFlags() | ModuleFlags::IsPromoPopupShown);
     event.EventData().SetFlag(EventFlags::IsPromoPopupShown);
     event.EventData().Save();
     module.Save();
-    return true;
+    // The popup just pushed is on top.
+    return events_ui::SubControllerUi::Instance().GetWindowsManager()->GetTop();
 }
 
 namespace {

@@ -88,11 +88,12 @@ public:
     bool OpenFinishWinPopup(PreparationEvent& event, ui::Element content, const std::string& placement,
                             Action onButtonPressed, Action onClosed);
     bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) override;
-    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) override {
+    ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement,
+                                          Action onClosed) override {
         return OpenPromoPopup(event, placement, {}, std::move(onClosed), true);
     }
-    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen, Action onClosed,
-                        bool animated);
+    ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onOpen,
+                                          Action onClosed, bool animated);
     bool OpenTutorialPopup(PreparationEvent& event, std::vector<ui::Element> pages, int32_t startIndex,
                            Action onClosed);
     /// The same with the pages of the event's levels mode from its Resources package.

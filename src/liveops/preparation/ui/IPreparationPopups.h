@@ -4,6 +4,10 @@
 
 #include "engine/base/Callback.h"
 
+namespace veltrix::ui {
+class IWindowController;
+}
+
 namespace veltrix::preparation {
 
 class PreparationEvent;
@@ -17,7 +21,9 @@ public:
 
     virtual bool OpenFinishWinPopup(PreparationEvent& event, Action onClosed) = 0;
     virtual bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) = 0;
-    virtual bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) = 0;
+    /// The promo that opened, or null.
+    virtual ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement,
+                                                  Action onClosed) = 0;
     /// With the pages of the event's levels mode.
     virtual bool OpenTutorialPopup(PreparationEvent& event) = 0;
     /// The gradual launch's locked popup, which tells what still unlocks the event; false when it did not open.

@@ -55,8 +55,9 @@ public:
     bool OpenFinishLosePopup(PreparationEvent& event, Action onClosed) override {
         return _popups && _popups->OpenFinishLosePopup(event, std::move(onClosed));
     }
-    bool OpenPromoPopup(PreparationEvent& event, const std::string& placement, Action onClosed) override {
-        return _popups && _popups->OpenPromoPopup(event, placement, std::move(onClosed));
+    ui::IWindowController* OpenPromoPopup(PreparationEvent& event, const std::string& placement,
+                                          Action onClosed) override {
+        return _popups ? _popups->OpenPromoPopup(event, placement, std::move(onClosed)) : nullptr;
     }
 
     /// Binds the event's popups; null unbinds them.

@@ -83,9 +83,9 @@ public:
 
     /// Closes that window, for one that closes itself after a delay (its click, its animation): others may have come
     /// over it since, and a plain `Back` would close one of them, or be refused while they move, and leave it up for
-    /// good with its one-shot close spent. Those over it stay. On top, it is a step back, taken once the windows have
-    /// stopped changing.
-    virtual void BackFrom(IWindowController& window) = 0;
+    /// good with its one-shot close spent. Those over it stay. On top, it is a step back with `transition`, taken once
+    /// the windows have stopped changing.
+    virtual void BackFrom(IWindowController& window, TransitionPtr transition = {}) = 0;
 
     /// Goes back to the newest `T` in the stack.
     template <class T>

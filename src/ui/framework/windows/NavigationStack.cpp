@@ -117,6 +117,7 @@ IWindowController* NavigationStack::BackTo(size_t index, const TransitionPtr& tr
     }
 
     const Entry next = _top = _list.back();
+    next->isCovered = false;
     const Ref controller = next->controller;
     if (!old->controller) {
         TryShowWindowsUnderLastPopup();
@@ -186,6 +187,9 @@ bool NavigationStack::CloseNewest(const std::function<bool(const Entry&)>& isClo
         const Entry entry = _list[index];
         if (!entry->controller || !isClosed(entry)) continue;
         _list.erase(_list.begin() + index);
+        // A second hide of one that is hiding would end at once: it would be reported twice, and a one-off one
+        // unloaded under the push, whose step that shows the newcomer would die with it.
+        if (entry->isCovered) return true;
         entry->controller->Unsubscribe();
         entry->controller->Hide(false, true, Later([this, entry] { OnWindowClosed(entry); }));
         return true;
@@ -218,6 +222,7 @@ void NavigationStack::Unload(IWindowController* controller) {
     // window in the stack that nothing shows and nothing can close.
     if (wasTop && !_list.empty()) {
         _top = _list.back();
+        _top->isCovered = false;
         _isTransition = true;
         TryShowWindowsUnderLastPopup();
         ShowNavigationObject(_top, true, false);
@@ -252,6 +257,7 @@ Action NavigationStack::Later(std::function<void()> step) const {
 }
 
 void NavigationStack::HideThenShow(const Entry& old, const Entry& next, bool isPush) {
+    if (isPush) old->isCovered = true;
     old->controller->Hide(false, true, Later([this, old, next, isPush] {
                               OnWindowClosed(old);
                               // Other windows may have come or gone while the old one was hiding.
@@ -274,6 +280,7 @@ void NavigationStack::RunTransition(const TransitionPtr& transition, const Entry
         SubscribeIfTop(next);
         if (isPush) TryHideWindowsUnderLastWindow(next);
     };
+    if (isPush && !next->isPopup) old->isCovered = true;
     nextController->Show(false);
     transition->Transition(oldController->GetView(), nextController->GetView(), Later(finish));
 }
@@ -332,14 +339,14 @@ void NavigationStack::UnloadControllerInternal(Ref<IWindowController> controller
     _windowClosed(*controller);
 }
 
-// The push itself hid the entry just below. Others may have been pushed in between, before that one could show.
+// Whatever a popup kept in view goes under a full window. Others may have been pushed in between, before that one
+// could show, and the popup itself may have closed while the push hid it, leaving the window below it shown.
 void NavigationStack::TryHideWindowsUnderLastWindow(const Entry& window) {
     const auto found = std::ranges::find(_list, window);
     if (found == _list.end() || window->isPopup) return;
     const std::vector<Entry> under(_list.begin(), found);
     const std::vector<Entry> inView(found, _list.end());
-    if (std::ranges::none_of(under, &NavigationObject::isPopup)) return;
-    for (const Entry& entry : under | std::views::reverse | std::views::drop(1)) {
+    for (const Entry& entry : under | std::views::reverse) {
         if (!entry->controller || !entry->controller->IsShown()) continue;
         const bool isInView = std::ranges::count(inView, entry->controllerType, &NavigationObject::controllerType) > 0;
         if (!isInView) entry->controller->Hide(false, false);

@@ -41,6 +41,8 @@ private:
         TypeKey controllerType;
         /// As it was at the push.
         std::string screenId;
+        /// A full window came over it: the push hides it and reports it closed, so a close has nothing left to do.
+        bool isCovered = false;
     };
     using Entry = std::shared_ptr<NavigationObject>;
 

@@ -126,25 +126,25 @@ IWindowController* WindowsManager::Back(int count, TransitionPtr transition) {
     return stack->GetTop() ? AnnounceOpened(stack->Pop(count, std::move(transition))) : nullptr;
 }
 
-void WindowsManager::BackFrom(IWindowController& window) {
-    if (!TryBackFrom(window)) StartRoutine(BackFromWhenSettled(&window));
+void WindowsManager::BackFrom(IWindowController& window, TransitionPtr transition) {
+    if (!TryBackFrom(window, transition)) StartRoutine(BackFromWhenSettled(&window, std::move(transition)));
 }
 
 // Tells whether it is done: only the step back from the top can be refused, while windows change.
-bool WindowsManager::TryBackFrom(IWindowController& window) {
+bool WindowsManager::TryBackFrom(IWindowController& window, const TransitionPtr& transition) {
     if (!_stack) return true;
     if (GetTop() != &window) {
         // The top is not touched, and keeps its own back action.
         _stack->CloseUnderTop(window);
         return true;
     }
-    return Back() || GetTop() != &window;
+    return Back(transition) || GetTop() != &window;
 }
 
-Routine WindowsManager::BackFromWhenSettled(Ref<IWindowController> window) {
+Routine WindowsManager::BackFromWhenSettled(Ref<IWindowController> window, TransitionPtr transition) {
     do {
         co_await NextFrame();
-    } while (window && !TryBackFrom(*window));
+    } while (window && !TryBackFrom(*window, transition));
 }
 
 IWindowController* WindowsManager::BackToSelectWindow(TypeKey type, TransitionPtr transition) {

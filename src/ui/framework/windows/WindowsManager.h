@@ -91,7 +91,7 @@ public:
                                   bool isPopup) override;
     IWindowController* Back(TransitionPtr transition = {}) override;
     IWindowController* Back(int count, TransitionPtr transition = {}) override;
-    void BackFrom(IWindowController& window) override;
+    void BackFrom(IWindowController& window, TransitionPtr transition = {}) override;
     IWindowController* BackToSelectWindow(TypeKey type, TransitionPtr transition) override;
     bool Close(TypeKey type, bool withOpenPrevious) override;
     bool CloseTopmost(bool withOpenPrevious = false) override;
@@ -126,8 +126,8 @@ private:
     IWindowController* AnnounceOpened(Ref<IWindowController> controller);
     void OnWindowClosed(IWindowController& controller);
     void OnBackClick();
-    bool TryBackFrom(IWindowController& window);
-    Routine BackFromWhenSettled(Ref<IWindowController> window);
+    bool TryBackFrom(IWindowController& window, const TransitionPtr& transition);
+    Routine BackFromWhenSettled(Ref<IWindowController> window, TransitionPtr transition);
 
     IWindowController* CreateViewController(const WindowType& type);
     IWindowController* CreatePlainController(const WindowType& type);

@@ -243,8 +243,11 @@ void EventPreparationScreenAnimationMultipleItems::OnShow() {
 }
 
 void EventPreparationScreenAnimationMultipleItems::OnHide() {
-    // An interrupted replay is not repeated: the progress was stored when it started.
+    // An interrupted replay is not repeated at the next opening. The hide ends it, or the kept window would play it
+    // on unseen, so one hidden before its gifts stores the progress that they would have stored.
     _animation.Kill();
+    if (_isBegun && !_isStored) StoreProgress();
+    _isBegun = false;
 }
 
 void EventPreparationScreenAnimationMultipleItems::OnAnimationComplete() {
@@ -475,6 +478,7 @@ void EventPreparationScreenAnimationMultipleItems::PlayGifts(bool parallel) {
     parallel ? AppendParallelGiftAnimations(_animation) : AppendSequenceOfGiftAnimations(_animation);
     // The records show every new step as awarded before the replay plays, so that leaving midway replays nothing.
     StoreProgress();
+    _isStored = true;
     _animation.OnComplete({this, &EventPreparationScreenAnimationMultipleItems::OnGiftsPlayed});
     if (View().ItemsContainer()) View().ItemsContainer()->FixSortingOrder();
 }
@@ -511,6 +515,7 @@ void EventPreparationScreenAnimationNewItems::OnSubscribe() {
         OnAnimationComplete();
         return;
     }
+    _isBegun = true;
     View().LevelsPanel()->RunStartAnimation(
         _levelsPanelIndex,
         {this,
@@ -540,6 +545,7 @@ void EventPreparationScreenAnimationNewItemsCurrency::OnSubscribe() {
         EventPreparationScreenAnimationMultipleItems::OnAnimationComplete();
         return;
     }
+    _isBegun = true;
     View().LevelsPanel()->RunStartAnimation(
         _levelsPanelIndex, {this, &EventPreparationScreenAnimationNewItemsCurrency::OnStartAnimationCompleted});
 }

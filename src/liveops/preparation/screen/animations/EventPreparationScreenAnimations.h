@@ -133,6 +133,9 @@ protected:
     ShaderPtr _shader;
     Ref<EventPreparationGiftBoxAnimation> _giftBox;
     Sequence _animation;
+    /// The replay has begun; it stores the progress as its gifts begin, or as it is hidden before.
+    bool _isBegun = false;
+    bool _isStored = false;
 };
 
 class EventPreparationScreenAnimationNewItems final : public EventPreparationScreenAnimationMultipleItems {
