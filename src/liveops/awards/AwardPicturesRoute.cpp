@@ -1,6 +1,7 @@
 #include "liveops/awards/AwardPicturesRoute.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace veltrix::awards {
 

@@ -29,9 +29,6 @@ public:
     /// A download of the path failed for good.
     void Failed(const std::string& path);
 
-    bool IsAnswering() const { return _answering; }
-    size_t Waiting() const { return _waiting.size(); }
-
 private:
     struct Waiter {
         std::string path;
@@ -43,7 +40,7 @@ private:
 
     GiveUp _giveUp;
     bool _answering = false;
-    /// A picture waited out all of its retries with no download since: the next is asked once, as a last try.
+    /// An ask failed for good, its retries over, with no download since: the next is asked once, as a last try.
     bool _outOfRetries = false;
     /// The paths asked and not yet ended, each with whether it was the last try.
     std::map<std::string, bool> _asked;
