@@ -1,4 +1,6 @@
 #include <map>
+#include <numeric>
+#include <set>
 
 #include "GameTest.h"
 #include "app/Game.h"
@@ -30,11 +32,12 @@ using testing::Not;
 constexpr uint32_t kGoldMedal = 2001;
 /// Requests of one path in one minute that still count as a few.
 constexpr int kFewPerMinute = 3;
+/// Requests of all the paths of a route in one minute that still count as a few.
+constexpr int kRouteFewPerMinute = 4;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
-/// After the broken minutes, until every retry of a picture on the last CDN (at 0, 1, 3, 7 and 12 minutes, each
-/// with its time-out) is over. Under a stall the pictures' attempts wait for the network client's slots, each
-/// holding one for its 30 s, so that the last retries go out up to the 16th minute.
+/// After the broken minutes, until the picture route has rested: the first picture's retries on the last CDN (at 0, 1,
+/// 3, 7 and 12 minutes, each with its time-out), then the next picture's one pass over both CDNs, by the 16th minute.
 constexpr int kPicturesGiveUpMinutes = 18;
 /// Then long enough for the modules that ask for pictures now and then, which asked them anew (from about the 29th
 /// minute) while nothing gave them up.
@@ -268,6 +271,65 @@ TEST_F(NetworkFaultsTest, WithTheFirstCdnStalledEverythingComesFromTheSecond) {
     // Each live-ops file once.
     for (const auto& [path, count] : TakeAsked("/cdn/a/liveops/")) EXPECT_EQ(count, 1) << path;
     Do("server mend");
+}
+
+// With both CDNs stalled the picture route as a whole, not only each of its pictures, is asked a few times a minute
+// and then rests. A dozen pictures that backed off each on its own kept the network client's slots full of stalled
+// attempts, 14 a minute, for 20 minutes.
+TEST_F(NetworkFaultsTest, WithBothCdnsStalledThePictureRouteIsAskedAFewTimesAMinuteAndThenRests) {
+    const std::vector<std::string> route = {"/cdn/a/liveops/awards/", "/cdn/b/liveops/awards/"};
+    // The content paths asked of the route since the last call, each as often as it was asked.
+    const auto takeAskedOfTheRoute = [&] {
+        std::multiset<std::string> asked;
+        for (const server::Request& request : Server().Requests()) {
+            for (const std::string& prefix : route) {
+                if (request.path.starts_with(prefix)) asked.insert(request.path.substr(std::string("/cdn/a/").size()));
+            }
+        }
+        Server().ForgetRequests();
+        return asked;
+    };
+    const auto stallBoth = [&] {
+        LaunchBroken(route[0], "stall");
+        Do("server break " + route[1] + " stall");
+        Do("progress 5");
+        ClaimMedal();
+    };
+
+    stallBoth();
+    std::vector<size_t> perMinute;
+    for (int minute = 0; minute < 30; ++minute) {
+        Do("wait 60");
+        perMinute.push_back(takeAskedOfTheRoute().size());
+    }
+    const std::string minutes = testing::PrintToString(perMinute);
+    EXPECT_LE(std::ranges::max(perMinute), size_t{kRouteFewPerMinute}) << minutes;
+    EXPECT_EQ(std::accumulate(perMinute.end() - 10, perMinute.end(), size_t{0}), 0u) << minutes;
+    Do("server mend");
+    Quit();
+    std::filesystem::remove_all(options.host.dataFolder);
+
+    // A CDN that answers again while the route backs off gets every waiting picture at the route's next ask, all at
+    // once.
+    stallBoth();
+    Do("wait 180");
+    takeAskedOfTheRoute();
+    Do("server mend");
+    std::multiset<std::string> came;
+    int waited = 0;
+    for (; waited < 300 && came.empty(); waited += 5) {
+        Do("wait 5");
+        came = takeAskedOfTheRoute();
+    }
+    Do("wait 5");
+    came.merge(takeAskedOfTheRoute());
+    EXPECT_LE(waited, 120);
+    const std::set<std::string> pictures(came.begin(), came.end());
+    EXPECT_GT(pictures.size(), 3u);
+    EXPECT_EQ(came.size(), pictures.size());
+    for (const std::string& path : came) EXPECT_TRUE(Awards().KvcsContentProvider().ContentCached(path)) << path;
+    Do("wait 600");
+    EXPECT_THAT(takeAskedOfTheRoute(), IsEmpty());
 }
 
 // The daily packs go to one CDN at a time, the next only when it fails: a healthy first CDN is the only one asked.
@@ -507,22 +569,34 @@ protected:
         return asked;
     }
 
-    /// Runs the broken minutes and gives the most that any path of the route was asked in one of them.
-    std::pair<std::string, int> MostAskedOfTheRouteInAMinute() {
-        std::pair<std::string, int> most;
+    struct MostAsked {
+        /// The path asked most often in one minute, and how often.
+        std::string path;
+        int count = 0;
+        /// The most that all the route's paths together were asked in one minute.
+        int route = 0;
+    };
+
+    /// Runs the broken minutes and gives the most that the route and any of its paths were asked in one of them.
+    MostAsked MostAskedOfTheRouteInAMinute() {
+        MostAsked most;
         TakeAsked("");
         for (int minute = 0; minute < kBrokenMinutes; ++minute) {
             Do("wait 60");
             std::map<std::string, int> asked;
+            int route = 0;
             for (const server::Request& request : Server().Requests()) {
                 for (const std::string& path : Broken().paths) {
-                    if (request.path.starts_with(path)) ++asked[request.method + " " + request.path];
+                    if (!request.path.starts_with(path)) continue;
+                    ++asked[request.method + " " + request.path];
+                    ++route;
                 }
             }
             Server().ForgetRequests();
             for (const auto& [path, count] : asked) {
-                if (count > most.second) most = {path, count};
+                if (count > most.count) most = {path, count, most.route};
             }
+            most.route = std::max(most.route, route);
         }
         return most;
     }
@@ -658,8 +732,10 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
     WinALevel();
     ClaimMedal();
 
-    const auto [asked, most] = MostAskedOfTheRouteInAMinute();
-    EXPECT_LE(most, Broken().client == Client::Migration ? 0 : kFewPerMinute) << asked;
+    const MostAsked most = MostAskedOfTheRouteInAMinute();
+    EXPECT_LE(most.count, Broken().client == Client::Migration ? 0 : kFewPerMinute) << most.path;
+    // However many pictures wait, not only each of them.
+    if (Broken().client == Client::Pictures && !Broken().hasFallback) EXPECT_LE(most.route, kRouteFewPerMinute);
     if (Broken().client == Client::Pictures && !Broken().hasFallback) ExpectThePicturesGiveUp();
     ExpectTheScreenSaysSo();
     const Holdings held = Held();

@@ -15,6 +15,7 @@
 #include "engine/base/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Routine.h"
+#include "liveops/awards/AwardPicturesRoute.h"
 #include "liveops/awards/AwardTypes.h"
 #include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsManagerSettings.h"
@@ -312,6 +313,8 @@ private:
     std::vector<std::shared_ptr<Award>> HighestWeightFilter(const std::vector<std::shared_ptr<Award>>& awards) const;
     const AwardsCatalogResponseAwardModel* CatalogEntry(uint32_t awardId) const;
     std::optional<std::string> ContentPath(uint32_t awardId, AwardResourceType kind) const;
+    /// True when a download went out, false when the picture was whole in the cache.
+    bool CachePicture(const std::string& path, uint32_t crc, bool lastTry);
     void LoadSprite(uint32_t awardId, AwardResourceType kind, Callback<const SpritePtr&> onSuccess, Action onFailed);
     void OnSpriteLoaded(const std::string& path, const BundlePtr& bundle);
     void OnSpriteLoadFailed(const std::string& path);
@@ -337,6 +340,7 @@ private:
     std::unordered_map<std::string, SpriteRequestPtr> _loadingSprites;
     /// Pictures whose caching gave up on every CDN: tried again at the next start, or when a screen shows them.
     std::set<std::string> _spritesGivenUp;
+    AwardPicturesRoute _picturesRoute{[this](const std::string& path) { _spritesGivenUp.insert(path); }};
 };
 
 }  // namespace veltrix::awards

@@ -300,13 +300,32 @@ void AwardsManager::CacheSprite(uint32_t awardId, AwardResourceType kind, bool r
         return;
     }
     const std::optional<std::string> path = ContentPath(awardId, kind);
-    // The provider checks a cached file itself, so that a damaged one is fetched again.
     if (!path || _loadingSprites.contains(*path) || _spritesGivenUp.contains(*path)) return;
-    _kvcsContentProvider->CacheContent({.contentPath = *path,
-                                        .onFailed = {this, [this, path = *path] { _spritesGivenUp.insert(path); }},
-                                        .crc = entry->GetCrc(resource->crcIndex),
-                                        .cdns = _awardsMetaManager->ProvideCdns(),
-                                        .timeOutSeconds = constants::kPictureTimeoutSeconds});
+    const uint32_t crc = entry->GetCrc(resource->crcIndex);
+    // The provider checks a cached file itself, so that a damaged one is fetched again; a whole one asks nothing of
+    // the route and need not wait for it.
+    if (_kvcsContentProvider->ContentCached(*path)) {
+        CachePicture(*path, crc, false);
+        return;
+    }
+    _picturesRoute.Ask(*path, [this, path = *path, crc](bool lastTry) { return CachePicture(path, crc, lastTry); });
+}
+
+bool AwardsManager::CachePicture(const std::string& path, uint32_t crc, bool lastTry) {
+    _kvcsContentProvider->CacheContent(
+        {.contentPath = path,
+         .onFailed = {this,
+                      [this, path] {
+                          _spritesGivenUp.insert(path);
+                          _picturesRoute.Failed(path);
+                      }},
+         .crc = crc,
+         .cdns = _awardsMetaManager->ProvideCdns(),
+         .onCached = {this, [this, path] { _picturesRoute.Answered(path); }},
+         .timeOutSeconds = constants::kPictureTimeoutSeconds,
+         .retryDelays = lastTry ? std::vector<int>() : net::KNetworkRequestModel::DefaultDelays()});
+    // A download under way has taken the path out of the cache until it is verified.
+    return !_kvcsContentProvider->ContentCached(path);
 }
 
 void AwardsManager::ProvideSprite(uint32_t awardId, AwardResourceType kind, SpriteCallback callback) {
@@ -373,9 +392,14 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
     _kvcsContentProvider->RequestContent(
         {.contentPath = *path,
          .onSuccess = {this, [this, path = *path](const BundlePtr& bundle) { OnSpriteLoaded(path, bundle); }},
-         .onFailed = {this, [this, path = *path] { OnSpriteLoadFailed(path); }},
+         .onFailed = {this,
+                      [this, path = *path] {
+                          _picturesRoute.Failed(path);
+                          OnSpriteLoadFailed(path);
+                      }},
          .crc = entry->GetCrc(resource->crcIndex),
          .cdns = _awardsMetaManager->ProvideCdns(),
+         .onCached = {this, [this, path = *path] { _picturesRoute.Answered(path); }},
          .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = {}});
     // A picture that waits out a retry of its caching is wanted on a screen now.

@@ -232,6 +232,47 @@ TEST_F(AwardsManagerTest, PicturesThatEveryCdnRefusedAreNotAskedAgainUntilTheNex
     EXPECT_TRUE(RunUntil([&] { return next.KvcsContentProvider().ContentCached(thumbnail); }, 20));
 }
 
+// While the pictures fail they are asked one at a time, so one that no CDN has must not hold back the others, and a
+// screen that shows one of them does not wait for the route at all.
+TEST_F(AwardsManagerTest, APictureThatNoCdnHasHoldsNoOtherBack) {
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    const auto thumbnail = [&](uint32_t id) {
+        return _manager->MetaManager()->ProvideResponseAwardModel(id)->res + "/thumbnail";
+    };
+    const auto cached = [&](uint32_t id) { return _manager->KvcsContentProvider().ContentCached(thumbnail(id)); };
+    ASSERT_TRUE(RunUntil([&] { return manager.IsCatalogHasAwards() && cached(kHolidayTrophy) && cached(kGoldMedal); }));
+    // The trophy, claimed first, is asked first at every start.
+    for (const char* cdn : {"/cdn/a/", "/cdn/b/"}) Server().Break(cdn + thumbnail(kHolidayTrophy), Fault::Status(404));
+    const auto forgetPictures = [&] {
+        for (const uint32_t id : {kHolidayTrophy, kGoldMedal})
+            _manager->KvcsContentProvider().InvalidateContent(thumbnail(id));
+        Server().ForgetRequests();
+    };
+
+    forgetPictures();
+    Restart();
+    EXPECT_TRUE(RunUntil([&] { return cached(kGoldMedal); }));
+    FastForward(15 * 60);
+    EXPECT_FALSE(cached(kHolidayTrophy));
+    EXPECT_EQ(Server().Requests("/cdn/").size(), 3u);
+
+    // A stalled trophy keeps the medal waiting, only not on a screen.
+    Server().Mend();
+    for (const char* cdn : {"/cdn/a/", "/cdn/b/"}) Server().Break(cdn + thumbnail(kHolidayTrophy), Fault::Stall());
+    forgetPictures();
+    AwardsManager& next = Restart();
+    FastForward(2);
+    EXPECT_FALSE(cached(kGoldMedal));
+    SpritePtr shown;
+    next.ProvideSprite(kGoldMedal, AwardResourceType::Thumbnail,
+                       {this, [&](uint32_t, const SpritePtr& sprite) { shown = sprite; }});
+    EXPECT_TRUE(RunUntil([&] { return shown != nullptr; }, 5));
+    next.ReleaseSprite(shown);
+    Server().Mend();
+}
+
 // Only a pending award's full-screen picture is cached without being shown, so nothing else would find it damaged.
 TEST_F(AwardsManagerTest, AFullScreenPictureCutOnDiskIsFetchedAgainAtTheNextStart) {
     AwardsManager& manager = Start();
