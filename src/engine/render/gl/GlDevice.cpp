@@ -117,14 +117,20 @@ private:
         return target;
     }
 
-    /// Allocating disturbs the bindings, so all of it is done before anything is drawn.
+    /// Allocating and uploading disturb the bindings, so all of it is done before anything is drawn.
     GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool hasTriangles) {
         GlTarget& target = TargetOf(texture);
         if (hasTriangles) target.PrepareSamples();
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {
-                if (const auto shown = AsLiveTarget(command.textures[slot])) TargetOf(shown);
+                if (const auto shown = AsLiveTarget(command.textures[slot])) {
+                    TargetOf(shown);
+                } else {
+                    // A software driver may finish what it has queued before it takes a texture's new pixels, which
+                    // wakes all its threads; before the first clear nothing is queued.
+                    _textures[command.textures[slot]].Bind(*command.textures[slot]);
+                }
             }
         }
         return target;
