@@ -60,10 +60,11 @@ public:
         target.Resolve(hasTriangles ? drawn : PixelBox{});
     }
 
-    Bitmap ReadPixels(const RenderTexturePtr& texture) override {
-        Bitmap bitmap(texture->Width(), texture->Height());
+    Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
+        Bitmap bitmap(area.right - area.left, area.top - area.bottom);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
-        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glReadPixels(area.left, area.bottom, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
         for (int y = 0; y < bitmap.height / 2; ++y) {
             Color32* row = &bitmap.At(0, y);
             std::swap_ranges(row, row + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
@@ -74,24 +75,12 @@ public:
         return bitmap;
     }
 
-    PixelBox Present(const RenderTexturePtr& texture, Vec2Int windowSize, const PixelBox& area) override {
-        // The whole picture is stretched over the window as ever, and the scissor keeps it to where the area shows,
-        // so each pixel comes out as in a whole copy. Filtering reads a pixel's neighbours, which widens the area.
-        const Vec2 scale = Vec2(windowSize) / texture->Size();
-        const PixelBox shown = PixelBox{static_cast<int>(std::floor((area.left - 1) * scale.x)),
-                                        static_cast<int>(std::floor((area.bottom - 1) * scale.y)),
-                                        static_cast<int>(std::ceil((area.right + 1) * scale.x)),
-                                        static_cast<int>(std::ceil((area.top + 1) * scale.y))}
-                                   .Intersection({0, 0, windowSize.x, windowSize.y});
-        if (shown.IsEmpty()) return shown;
+    void Present(const RenderTexturePtr& texture, Vec2Int windowSize) override {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
+        glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(0, 0, texture->Width(), texture->Height(), 0, 0, windowSize.x, windowSize.y,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glDisable(GL_SCISSOR_TEST);
-        return shown;
     }
 
     bool Supports(TextureFormat format) const override { return gl::CanUpload(format); }
