@@ -134,10 +134,9 @@ PixelBox Graphics::Flush(Target& target) {
     if (!area.IsEmpty()) {
         const double start = ThreadTime();
         const auto wallStart = std::chrono::steady_clock::now();
-        _device->Draw(texture, target.recorded, area);
+        _stats.drawCalls += _device->Draw(texture, target.recorded, area);
         _stats.deviceSeconds += ThreadTime() - start;
         _stats.deviceWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        _stats.drawCalls += target.recorded.DrawCallCount();
         texture->MarkChanged();
     }
     std::swap(target.recorded, target.shown);

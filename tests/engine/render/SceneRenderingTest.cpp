@@ -153,6 +153,47 @@ TEST_F(SceneRenderingTest, AFrameWhereOnlyAFewTrianglesMovedIsDrawnThereAloneAnd
     EXPECT_EQ(Picture{GetGraphics().Capture()}.bitmap.pixels, inPart.bitmap.pixels);
 }
 
+TEST_F(SceneRenderingTest, APartialFrameDrawsOnlyWhatReachesTheChangeAndShowsItAsAWholeFrameWould) {
+    const MeshPtr corner = Mesh::Create();
+    corner->SetVertices(std::array{Vec2(80, 80), Vec2(95, 80), Vec2(80, 95)});
+    corner->SetColors(std::array{kGreen, kGreen, kGreen});
+    corner->SetIndices(std::array{0, 1, 2});
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.AddShape({.rect = {0, 0, 100, 100}, .radii = Vec4(20)}, {.tint = kBlue});
+        // Its soft edge reaches half a pixel into the change.
+        list.AddShape({.rect = {4, 12, 4.5f, 4}, .radii = Vec4(1)}, {.tint = kGreen});
+        list.AddShape({.rect = {x, 10.3f, 10.5f, 10}, .radii = Vec4(3)}, {.tint = kRed.WithAlpha(0.7f)});
+        list.AddMesh(corner);
+        list.AddShape({.rect = {60, 60, 15, 15}, .radii = Vec4(7)}, {.tint = kWhite.WithAlpha(0.5f)});
+    });
+    GetGraphics().SetDrawing(true);
+    RunFrames();
+    EXPECT_EQ(Stats().drawCalls, 3);
+
+    x = 14.25f;
+    RunFrames();
+    EXPECT_EQ(Stats().drawCalls, 1) << "the mesh and the square after it lie away from the change";
+    const auto part = GetGraphics().TakeChangedPart({100, 100});
+    const Picture inPart{GetGraphics().Capture()};
+
+    const Color background = camera->BackgroundColor();
+    for (const Color clear : {kGreen, background}) {
+        camera->SetBackgroundColor(clear);
+        RunFrames();
+    }
+    EXPECT_EQ(Stats().drawCalls, 3);
+    const Picture whole{GetGraphics().Capture()};
+    EXPECT_EQ(inPart.bitmap.pixels, whole.bitmap.pixels);
+    ASSERT_TRUE(part && !part->box.IsEmpty());
+    for (int y = 0; y < part->pixels.height; ++y) {
+        for (int column = 0; column < part->pixels.width; ++column) {
+            // The part's rows run from its top, as the capture's do from the screen's.
+            ASSERT_EQ(part->pixels.At(column, y), whole.bitmap.At(part->box.left + column, 100 - part->box.top + y));
+        }
+    }
+}
+
 TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     const auto square = [](float left, bool clears = true) {
         Recording recording;

@@ -29,21 +29,24 @@ class GlDevice final : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return true; }
 
-    void Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
+    int Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
         // Multisampling matters only at the edges of triangles, and resolving it costs a pass of its own.
         const bool hasTriangles = recording.DrawCallCount() > 0;
         GlTarget& target = PrepareTargets(texture, recording, hasTriangles);
         const GLuint picture = hasTriangles ? target.DrawFramebuffer() : target.ReadFramebuffer();
         // A new target has no earlier picture to keep.
-        const PixelBox drawn = target.HasPicture() ? area : PixelBox{0, 0, texture->Width(), texture->Height()};
-        _stream.Upload(recording);
+        const PixelBox whole{0, 0, texture->Width(), texture->Height()};
+        const PixelBox drawn = target.HasPicture() ? area : whole;
+        _stream.Upload(recording, drawn, drawn == whole);
         glViewport(0, 0, texture->Width(), texture->Height());
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
 
-        for (const DrawCommand& command : recording.commands) {
+        int drawCalls = 0;
+        for (size_t index = 0; index < recording.commands.size(); ++index) {
+            const DrawCommand& command = recording.commands[index];
             const PixelBox clip = command.clip.Intersection(drawn);
-            if (clip.IsEmpty()) continue;
+            if (clip.IsEmpty() || !Reaches(command, index, drawn)) continue;
             glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
             glBindFramebuffer(GL_FRAMEBUFFER,
                               command.output == Output::Picture ? picture : target.MaskFramebuffer(command.maskDepth));
@@ -53,11 +56,13 @@ public:
                 StartMask(target, command);
             } else {
                 const auto properties = std::span(recording.properties);
-                DrawGeometry(target, command, properties.subspan(command.firstProperty, command.propertyCount),
+                DrawGeometry(target, command, index, properties.subspan(command.firstProperty, command.propertyCount),
                              texture->Size());
+                ++drawCalls;
             }
         }
         target.Resolve(hasTriangles ? drawn : PixelBox{});
+        return drawCalls;
     }
 
     Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
@@ -125,6 +130,16 @@ private:
         return target;
     }
 
+    /// Whether what the command draws can reach into the area.
+    bool Reaches(const DrawCommand& command, size_t index, const PixelBox& area) const {
+        if (command.kind == Kind::Triangles) return _stream.HasTriangles(index);
+        if (command.kind != Kind::Mesh) return true;
+        // A line is drawn a pixel wide about its path.
+        const Rect bounds = command.meshToPixel.Bounds(command.mesh->GetBounds());
+        return bounds.Max().x + 1 > area.left && bounds.Min().x - 1 < area.right && bounds.Max().y + 1 > area.bottom &&
+               bounds.Min().y - 1 < area.top;
+    }
+
     static void StartMask(GlTarget& target, const DrawCommand& command) {
         const int layer = command.maskDepth;
         if (command.output == Output::InvertedMask && layer > 0) {
@@ -134,8 +149,8 @@ private:
         }
     }
 
-    void DrawGeometry(GlTarget& target, const DrawCommand& command, std::span<const PropertyBlock::Entry> properties,
-                      Vec2 targetSize) {
+    void DrawGeometry(GlTarget& target, const DrawCommand& command, size_t index,
+                      std::span<const PropertyBlock::Entry> properties, Vec2 targetSize) {
         const bool isErasing = command.output == Output::InvertedMask;
         const bool isMasked = command.maskDepth > 0 && !isErasing;
         glBlendFunc(isErasing ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -150,7 +165,7 @@ private:
         if (command.mesh) {
             _meshes[command.mesh].Draw(command);
         } else {
-            _stream.Draw(command);
+            _stream.Draw(index);
         }
     }
 
