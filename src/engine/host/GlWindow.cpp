@@ -114,8 +114,8 @@ void GlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }
 
-void GlWindow::ShowPart(const PixelBox& box, const Bitmap& pixels) {
-    if (!box.IsEmpty()) _parts->Put(box, pixels, PixelSize().y);
+bool GlWindow::ShowPart(const PixelBox& box, const Bitmap& pixels) {
+    return box.IsEmpty() || _parts->Put(box, pixels, PixelSize().y);
 }
 
 void GlWindow::Open(Vec2Int size, unsigned flags) {

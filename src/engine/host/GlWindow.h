@@ -35,8 +35,8 @@ public:
     /// Whether `ShowPart` can show pixels in the window itself.
     bool CanShowParts() const { return _parts != nullptr; }
     /// Shows those pixels at once at `box`, in pixels from the bottom left, over what the window shows; the back buffer
-    /// is left alone.
-    void ShowPart(const PixelBox& box, const Bitmap& pixels);
+    /// is left alone. False when they could not be shown.
+    bool ShowPart(const PixelBox& box, const Bitmap& pixels);
 
 private:
     void Open(Vec2Int size, unsigned flags);

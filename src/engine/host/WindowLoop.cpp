@@ -75,10 +75,8 @@ void WindowLoop::Present(bool uncovered) {
         !uncovered && _window.CanShowParts() && !changed.IsEmpty() && now - _lastSwap > kSwapSettles &&
         area({changed.right - changed.left, changed.top - changed.bottom}) * kSmallChangeShare <= area(screen);
     if (isSmall) {
-        if (const auto part = graphics.TakeChangedPart(_window.PixelSize())) {
-            _window.ShowPart(part->box, part->pixels);
-            return;
-        }
+        const auto part = graphics.TakeChangedPart(_window.PixelSize());
+        if (part && _window.ShowPart(part->box, part->pixels)) return;
     }
     graphics.Present(_window.PixelSize());
     _window.Swap();

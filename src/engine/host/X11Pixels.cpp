@@ -61,7 +61,7 @@ std::unique_ptr<X11Pixels> X11Pixels::For(SDL_Window* window) {
     XWindowAttributes attributes{};
     if (!connection->getWindowAttributes(connection->display, connection->window, &attributes)) return nullptr;
     const Visual& visual = *attributes.visual;
-    // A window's colour map holds a plain ramp for a direct-colour visual, as the GL driver's own puts rely on.
+    // The library fills a direct-colour window's colour map with a plain ramp, so its pixels are made alike.
     const bool isDirect = visual.c_class == TrueColor || visual.c_class == DirectColor;
     if (!isDirect || (attributes.depth != 24 && attributes.depth != 32)) return nullptr;
     const unsigned long masks[] = {visual.red_mask, visual.green_mask, visual.blue_mask};
@@ -76,7 +76,7 @@ std::unique_ptr<X11Pixels> X11Pixels::For(SDL_Window* window) {
     return std::unique_ptr<X11Pixels>(new X11Pixels(std::move(connection)));
 }
 
-void X11Pixels::Put(const PixelBox& box, const Bitmap& pixels, int windowHeight) {
+bool X11Pixels::Put(const PixelBox& box, const Bitmap& pixels, int windowHeight) {
     Connection& x = *_connection;
     x.packed.resize(pixels.pixels.size());
     for (size_t i = 0; i < pixels.pixels.size(); ++i) {
@@ -95,10 +95,11 @@ void X11Pixels::Put(const PixelBox& box, const Bitmap& pixels, int windowHeight)
     image.bitmap_unit = image.bitmap_pad = image.bits_per_pixel = 32;
     image.depth = x.depth;
     image.bytes_per_line = pixels.width * 4;
-    if (!x.initImage(&image)) return;
+    if (!x.initImage(&image)) return false;
     x.putImage(x.display, x.window, x.gc, &image, 0, 0, box.left, windowHeight - box.top,
                static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
     x.flush(x.display);
+    return true;
 }
 
 #else
@@ -109,7 +110,9 @@ std::unique_ptr<X11Pixels> X11Pixels::For(SDL_Window*) {
     return nullptr;
 }
 
-void X11Pixels::Put(const PixelBox&, const Bitmap&, int) {}
+bool X11Pixels::Put(const PixelBox&, const Bitmap&, int) {
+    return false;
+}
 
 #endif
 

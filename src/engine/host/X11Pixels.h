@@ -19,8 +19,9 @@ public:
     X11Pixels(const X11Pixels&) = delete;
     X11Pixels& operator=(const X11Pixels&) = delete;
 
-    /// Shows them at once at `box`, in pixels from the bottom left of a window `windowHeight` pixels high.
-    void Put(const PixelBox& box, const Bitmap& pixels, int windowHeight);
+    /// Shows them at once at `box`, in pixels from the bottom left of a window `windowHeight` pixels high; false when
+    /// Xlib would not take them.
+    bool Put(const PixelBox& box, const Bitmap& pixels, int windowHeight);
 
 private:
     struct Connection;
