@@ -45,51 +45,6 @@ void KeepDriversLoaded() {
     for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
-bool ListsExtension(std::string_view extensions, std::string_view name) {
-    for (std::string_view rest = extensions; !rest.empty();) {
-        const size_t end = std::min(rest.find(' '), rest.size());
-        if (rest.substr(0, end) == name) return true;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return false;
-}
-
-/// Copies a part of the current GLX window's back buffer to the window, where the driver can. The library loads GLX
-/// only when it uses it, and a GL loader may hand back a do-nothing entry for a name it does not know, so the calls are
-/// looked up in GLX itself.
-std::function<void(const PixelBox&)> PartCopier() {
-    constexpr int kGlxScreen = 0x800C;
-    void* const glx = dlopen("libGLX.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!glx) return {};
-    const auto find = [glx]<typename Function>(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(dlsym(glx, name));
-        return function != nullptr;
-    };
-    void* (*currentContext)() = nullptr;
-    void* (*currentDisplay)() = nullptr;
-    unsigned long (*currentDrawable)() = nullptr;
-    int (*queryContext)(void*, void*, int, int*) = nullptr;
-    const char* (*extensions)(void*, int) = nullptr;
-    void* (*procAddress)(const unsigned char*) = nullptr;
-    if (!find(currentContext, "glXGetCurrentContext") || !find(currentDisplay, "glXGetCurrentDisplay") ||
-        !find(currentDrawable, "glXGetCurrentDrawable") || !find(queryContext, "glXQueryContext") ||
-        !find(extensions, "glXQueryExtensionsString") || !find(procAddress, "glXGetProcAddressARB")) {
-        return {};
-    }
-    void* const context = currentContext();
-    void* const display = currentDisplay();
-    int screen = 0;
-    if (!context || !display || queryContext(display, context, kGlxScreen, &screen) != 0) return {};
-    const char* const names = extensions(display, screen);
-    if (!names || !ListsExtension(names, "GLX_MESA_copy_sub_buffer")) return {};
-    const auto copy = reinterpret_cast<void (*)(void*, unsigned long, int, int, int, int)>(
-        procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
-    if (!copy) return {};
-    return [copy, display, drawable = currentDrawable()](const PixelBox& part) {
-        copy(display, drawable, part.left, part.bottom, part.right - part.left, part.top - part.bottom);
-    };
-}
-
 }  // namespace
 
 GlWindow::GlWindow(Offscreen) {
@@ -123,7 +78,7 @@ GlWindow::GlWindow(Vec2Int points, std::optional<float> scale) {
     SDL_SetWindowMinimumSize(_window, std::min(kMinWindowSide, Size().x), std::min(kMinWindowSide, Size().y));
     SDL_ShowWindow(_window);
     SDL_GL_SetSwapInterval(1);
-    _copyPart = PartCopier();
+    _parts = X11Pixels::For(_window);
 }
 
 GlWindow::~GlWindow() {
@@ -159,8 +114,8 @@ void GlWindow::Swap() {
     SDL_GL_SwapWindow(_window);
 }
 
-void GlWindow::ShowPart(const PixelBox& part) {
-    if (!part.IsEmpty()) _copyPart(part);
+bool GlWindow::ShowPart(const PixelBox& box, const Bitmap& pixels) {
+    return box.IsEmpty() || _parts->Put(box, pixels, PixelSize().y);
 }
 
 void GlWindow::Open(Vec2Int size, unsigned flags) {
@@ -185,6 +140,7 @@ void GlWindow::Fail(const char* what) {
 }
 
 void GlWindow::Close() {
+    _parts.reset();
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
     SDL_Quit();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/base/Math.h"
-#include "engine/render/Recording.h"
+#include "engine/host/X11Pixels.h"
 
 struct SDL_Window;
 
@@ -32,17 +32,18 @@ public:
     void Hide();
     /// Shows the back buffer, in step with the display where that is possible. Its pixels are lost.
     void Swap();
-    /// Whether `ShowPart` can show a part of the back buffer.
-    bool CanShowParts() const { return static_cast<bool>(_copyPart); }
-    /// Shows that part of the back buffer, in pixels from the bottom left, at once; the back buffer keeps its pixels.
-    void ShowPart(const PixelBox& part);
+    /// Whether `ShowPart` can show pixels in the window itself.
+    bool CanShowParts() const { return _parts != nullptr; }
+    /// Shows those pixels at once at `box`, in pixels from the bottom left, over what the window shows; the back buffer
+    /// is left alone. False when they could not be shown.
+    bool ShowPart(const PixelBox& box, const Bitmap& pixels);
 
 private:
     void Open(Vec2Int size, unsigned flags);
     [[noreturn]] void Fail(const char* what);
     void Close();
 
-    std::function<void(const PixelBox&)> _copyPart;
+    std::unique_ptr<X11Pixels> _parts;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };

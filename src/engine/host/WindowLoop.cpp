@@ -24,6 +24,8 @@ constexpr auto kUnseenAfter = 250ms;
 constexpr double kUnseenFrameSeconds = 0.05;
 /// A change within this share of the screen is shown without a swap.
 constexpr int64_t kSmallChangeShare = 4;
+/// A swap may wait for the display's next refreshes, and would then cover what was put into the window after it.
+constexpr auto kSwapSettles = 100ms;
 
 void WakeLoop() {
     SDL_Event event{.type = SDL_USEREVENT};
@@ -66,18 +68,19 @@ void WindowLoop::Present(bool uncovered) {
     const PixelBox& changed = graphics.UnpresentedArea();
     const Vec2Int screen = Screen::Metrics().size;
     const auto area = [](Vec2Int size) { return static_cast<int64_t>(size.x) * size.y; };
-    // A small change, such as a countdown's next second, is copied alone and shown at once, and the back buffer keeps
-    // the whole picture for the next. Anything larger is swapped in whole, in step with the display.
+    // A small change, such as a countdown's next second, is put into the window alone and shown at once. Anything
+    // larger is swapped in whole, in step with the display.
+    const Moment now = SteadyClock::now();
     const bool isSmall =
-        !uncovered && _window.CanShowParts() && !changed.IsEmpty() &&
+        !uncovered && _window.CanShowParts() && !changed.IsEmpty() && now - _lastSwap > kSwapSettles &&
         area({changed.right - changed.left, changed.top - changed.bottom}) * kSmallChangeShare <= area(screen);
-    const PixelBox copied = graphics.Present(_window.PixelSize(), isSmall && _keepsLastPresent);
     if (isSmall) {
-        _window.ShowPart(copied);
-    } else {
-        _window.Swap();
+        const auto part = graphics.TakeChangedPart(_window.PixelSize());
+        if (part && _window.ShowPart(part->box, part->pixels)) return;
     }
-    _keepsLastPresent = isSmall;
+    graphics.Present(_window.PixelSize());
+    _window.Swap();
+    _lastSwap = now;
 }
 
 void WindowLoop::ReadEvents() {

@@ -39,9 +39,8 @@ private:
     Moment _nextFrame;
     /// The last frame that changed the screen, or in which a touch was held.
     Moment _lastChange;
+    Moment _lastSwap;
     bool _needsPresent = true;
-    /// Whether the back buffer still holds the picture last shown, which a swap does not keep.
-    bool _keepsLastPresent = false;
 };
 
 }  // namespace veltrix::engine

@@ -33,20 +33,25 @@ Graphics* Graphics::Current() {
 Bitmap Graphics::Capture() {
     UpdateTextures(true);
     UpdateScreen();
-    return _device->ReadPixels(_screenTexture);
+    return _device->ReadPixels(_screenTexture, {0, 0, _screenTexture->Width(), _screenTexture->Height()});
 }
 
 Bitmap Graphics::Capture(const RenderTexturePtr& texture) {
     UpdateTextures(true);
-    return _device->ReadPixels(texture);
+    return _device->ReadPixels(texture, {0, 0, texture->Width(), texture->Height()});
 }
 
-PixelBox Graphics::Present(Vec2Int windowSize, bool keepsLastPresent) {
-    if (!_screenTexture) return {};
-    const PixelBox whole{0, 0, _screenTexture->Width(), _screenTexture->Height()};
-    const PixelBox changed = std::exchange(_unpresented, {});
-    const bool isSameSize = std::exchange(_presentedSize, windowSize) == windowSize;
-    return _device->Present(_screenTexture, windowSize, keepsLastPresent && isSameSize ? changed : whole);
+void Graphics::Present(Vec2Int windowSize) {
+    if (!_screenTexture) return;
+    _unpresented = {};
+    _device->Present(_screenTexture, windowSize);
+}
+
+std::optional<ScreenPart> Graphics::TakeChangedPart(Vec2Int windowSize) {
+    if (!_screenTexture || _screenTexture->Size() != Vec2(windowSize)) return std::nullopt;
+    ScreenPart part{.box = std::exchange(_unpresented, {})};
+    if (!part.box.IsEmpty()) part.pixels = _device->ReadPixels(_screenTexture, part.box);
+    return part;
 }
 
 void Graphics::RenderNow(const Camera& camera) {
@@ -129,10 +134,9 @@ PixelBox Graphics::Flush(Target& target) {
     if (!area.IsEmpty()) {
         const double start = ThreadTime();
         const auto wallStart = std::chrono::steady_clock::now();
-        _device->Draw(texture, target.recorded, area);
+        _stats.drawCalls += _device->Draw(texture, target.recorded, area);
         _stats.deviceSeconds += ThreadTime() - start;
         _stats.deviceWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        _stats.drawCalls += target.recorded.DrawCallCount();
         texture->MarkChanged();
     }
     std::swap(target.recorded, target.shown);

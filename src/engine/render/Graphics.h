@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -18,6 +19,13 @@ struct DrawStats {
     double deviceSeconds = 0;
     /// The same by the clock, with what the device waited for.
     double deviceWallSeconds = 0;
+};
+
+/// Some of the screen as a window shows it.
+struct ScreenPart {
+    /// In the screen's pixels and the window's alike.
+    PixelBox box;
+    Bitmap pixels;
 };
 
 /// The draw phase of the running engine: records what each target shows, and has the device draw those that differ
@@ -46,9 +54,11 @@ public:
     Bitmap Capture(const RenderTexturePtr& texture);
     /// What changed on the screen since it was last presented, in its pixels.
     const PixelBox& UnpresentedArea() const { return _unpresented; }
-    /// Copies the last drawn screen to the window: all of it, or, where the back buffer still holds the last present
-    /// at this size, only what changed since. Gives back the window's pixels that were copied.
-    PixelBox Present(Vec2Int windowSize, bool keepsLastPresent = false);
+    /// Copies the last drawn screen over the window's back buffer.
+    void Present(Vec2Int windowSize);
+    /// For a window that shows the screen pixel for pixel and can be shown a part at a time: what changed on the
+    /// screen since it was last presented, which then counts as presented. Nothing for a window of another size.
+    std::optional<ScreenPart> TakeChangedPart(Vec2Int windowSize);
     /// See `Camera::Render`.
     void RenderNow(const Camera& camera);
 
@@ -74,7 +84,6 @@ private:
     std::vector<Target> _targets;
     std::vector<RenderTexturePtr> _activeTextures;
     PixelBox _unpresented;
-    Vec2Int _presentedSize{};
     bool _isDrawing = true;
     DrawStats _stats;
 };

@@ -13,12 +13,13 @@ public:
     /// False for a device that makes no pixels, so nothing need be kept for it between drawn frames.
     virtual bool MakesPixels() const = 0;
     virtual bool Supports(TextureFormat format) const = 0;
-    /// Draws the recording within `area`; outside it the target keeps what the previous recording made there.
-    virtual void Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
-    virtual Bitmap ReadPixels(const RenderTexturePtr& target) = 0;
-    /// Copies the target over the window's back buffer of that size, where it shows `area` of the target; elsewhere
-    /// the back buffer keeps its pixels. Gives back the window's pixels that it copied.
-    virtual PixelBox Present(const RenderTexturePtr& target, Vec2Int windowSize, const PixelBox& area) = 0;
+    /// Draws the recording within `area`; outside it the target keeps what the previous recording made there. Gives
+    /// back how many draw calls that took.
+    virtual int Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
+    /// The pixels of `area`, which lies within the target.
+    virtual Bitmap ReadPixels(const RenderTexturePtr& target, const PixelBox& area) = 0;
+    /// Copies the target over the whole back buffer of a window of that size.
+    virtual void Present(const RenderTexturePtr& target, Vec2Int windowSize) = 0;
     /// Frees the memory of textures and meshes that are gone.
     virtual void Sweep() = 0;
 };
@@ -28,9 +29,13 @@ class NullDevice : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return false; }
     bool Supports(TextureFormat) const override { return true; }
-    void Draw(const RenderTexturePtr&, const Recording&, const PixelBox&) override {}
-    Bitmap ReadPixels(const RenderTexturePtr& target) override { return {target->Width(), target->Height()}; }
-    PixelBox Present(const RenderTexturePtr&, Vec2Int, const PixelBox&) override { return {}; }
+    int Draw(const RenderTexturePtr&, const Recording& recording, const PixelBox&) override {
+        return recording.DrawCallCount();
+    }
+    Bitmap ReadPixels(const RenderTexturePtr&, const PixelBox& area) override {
+        return {area.right - area.left, area.top - area.bottom};
+    }
+    void Present(const RenderTexturePtr&, Vec2Int) override {}
     void Sweep() override {}
 };
 

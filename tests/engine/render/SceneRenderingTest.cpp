@@ -153,6 +153,47 @@ TEST_F(SceneRenderingTest, AFrameWhereOnlyAFewTrianglesMovedIsDrawnThereAloneAnd
     EXPECT_EQ(Picture{GetGraphics().Capture()}.bitmap.pixels, inPart.bitmap.pixels);
 }
 
+TEST_F(SceneRenderingTest, APartialFrameDrawsOnlyWhatReachesTheChangeAndShowsItAsAWholeFrameWould) {
+    const MeshPtr corner = Mesh::Create();
+    corner->SetVertices(std::array{Vec2(80, 80), Vec2(95, 80), Vec2(80, 95)});
+    corner->SetColors(std::array{kGreen, kGreen, kGreen});
+    corner->SetIndices(std::array{0, 1, 2});
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.AddShape({.rect = {0, 0, 100, 100}, .radii = Vec4(20)}, {.tint = kBlue});
+        // Its soft edge reaches half a pixel into the change.
+        list.AddShape({.rect = {4, 12, 4.5f, 4}, .radii = Vec4(1)}, {.tint = kGreen});
+        list.AddShape({.rect = {x, 10.3f, 10.5f, 10}, .radii = Vec4(3)}, {.tint = kRed.WithAlpha(0.7f)});
+        list.AddMesh(corner);
+        list.AddShape({.rect = {60, 60, 15, 15}, .radii = Vec4(7)}, {.tint = kWhite.WithAlpha(0.5f)});
+    });
+    GetGraphics().SetDrawing(true);
+    RunFrames();
+    EXPECT_EQ(Stats().drawCalls, 3);
+
+    x = 14.25f;
+    RunFrames();
+    EXPECT_EQ(Stats().drawCalls, 1) << "the mesh and the square after it lie away from the change";
+    const auto part = GetGraphics().TakeChangedPart({100, 100});
+    const Picture inPart{GetGraphics().Capture()};
+
+    const Color background = camera->BackgroundColor();
+    for (const Color clear : {kGreen, background}) {
+        camera->SetBackgroundColor(clear);
+        RunFrames();
+    }
+    EXPECT_EQ(Stats().drawCalls, 3);
+    const Picture whole{GetGraphics().Capture()};
+    EXPECT_EQ(inPart.bitmap.pixels, whole.bitmap.pixels);
+    ASSERT_TRUE(part && !part->box.IsEmpty());
+    for (int y = 0; y < part->pixels.height; ++y) {
+        for (int column = 0; column < part->pixels.width; ++column) {
+            // The part's rows run from its top, as the capture's do from the screen's.
+            ASSERT_EQ(part->pixels.At(column, y), whole.bitmap.At(part->box.left + column, 100 - part->box.top + y));
+        }
+    }
+}
+
 TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     const auto square = [](float left, bool clears = true) {
         Recording recording;
@@ -181,19 +222,19 @@ TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     EXPECT_EQ(ChangedArea(square(5.5f, false), square(30, false)), std::nullopt) << "it would draw over itself";
 }
 
-/// Graphics whose device notes where each present copied the screen.
+/// Graphics whose device notes the screen's areas that were read.
 class PresentTest : public EngineTest {
 public:
     class Device : public NullDevice {
     public:
-        explicit Device(std::vector<PixelBox>& copied) : _copied(copied) {}
-        PixelBox Present(const RenderTexturePtr&, Vec2Int, const PixelBox& area) override {
-            _copied.push_back(area);
-            return area;
+        explicit Device(std::vector<PixelBox>& read) : _read(read) {}
+        Bitmap ReadPixels(const RenderTexturePtr& target, const PixelBox& area) override {
+            _read.push_back(area);
+            return NullDevice::ReadPixels(target, area);
         }
 
     private:
-        std::vector<PixelBox>& _copied;
+        std::vector<PixelBox>& _read;
     };
 
     PresentTest() {
@@ -203,34 +244,39 @@ public:
         graphics.SetDrawing(true);
     }
 
-    PixelBox FrameThenPresent(bool keepsLastPresent, Vec2Int window = {100, 100}) {
+    std::optional<PixelBox> FrameThenPart(Vec2Int window = {100, 100}) {
         RunFrames();
-        graphics.Present(window, keepsLastPresent);
-        return copied.back();
+        const auto part = graphics.TakeChangedPart(window);
+        if (!part) return std::nullopt;
+        EXPECT_EQ(Vec2Int(part->pixels.width, part->pixels.height),
+                  Vec2Int(part->box.right - part->box.left, part->box.top - part->box.bottom));
+        return part->box;
     }
 
     float x = 10;
-    std::vector<PixelBox> copied;
-    Graphics graphics{std::make_unique<Device>(copied)};
+    std::vector<PixelBox> read;
+    Graphics graphics{std::make_unique<Device>(read)};
 };
 
-TEST_F(PresentTest, CopiesWhatChangedSinceTheLastPresentWhereTheBackBufferKeptIt) {
-    const PixelBox whole{0, 0, 100, 100};
-    EXPECT_EQ(FrameThenPresent(true), whole) << "nothing was presented before";
+TEST_F(PresentTest, APartIsWhatChangedSinceTheLastPresent) {
+    EXPECT_EQ(FrameThenPart(), (PixelBox{0, 0, 100, 100})) << "nothing was presented before";
     x = 30;
-    EXPECT_EQ(FrameThenPresent(true), (PixelBox{9, 19, 41, 31})) << "where the square was and is";
-    EXPECT_TRUE(FrameThenPresent(true).IsEmpty());
+    EXPECT_EQ(FrameThenPart(), (PixelBox{9, 19, 41, 31})) << "where the square was and is";
+    EXPECT_EQ(read.back(), (PixelBox{9, 19, 41, 31}));
+    const size_t reads = read.size();
+    EXPECT_TRUE(FrameThenPart()->IsEmpty());
+    EXPECT_EQ(read.size(), reads) << "nothing to read";
 
     // Frames that were not presented add up.
     x = 50;
     RunFrames();
     x = 70;
-    EXPECT_EQ(FrameThenPresent(true), (PixelBox{29, 19, 81, 31}));
+    EXPECT_EQ(FrameThenPart(), (PixelBox{29, 19, 81, 31}));
 
     x = 60;
-    EXPECT_EQ(FrameThenPresent(false), whole) << "a swapped back buffer keeps nothing";
-    EXPECT_EQ(FrameThenPresent(true, {200, 200}), whole) << "nor one of another size";
-    EXPECT_TRUE(FrameThenPresent(true, {200, 200}).IsEmpty());
+    EXPECT_EQ(FrameThenPart({200, 200}), std::nullopt) << "a window of another size is shown all of it";
+    graphics.Present({200, 200});
+    EXPECT_TRUE(FrameThenPart()->IsEmpty()) << "the whole present showed the change";
 }
 
 TEST_F(SceneRenderingTest, ARenderTextureIsTransparentAndAntialiased) {

@@ -29,21 +29,24 @@ class GlDevice final : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return true; }
 
-    void Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
+    int Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
         // Multisampling matters only at the edges of triangles, and resolving it costs a pass of its own.
         const bool hasTriangles = recording.DrawCallCount() > 0;
         GlTarget& target = PrepareTargets(texture, recording, hasTriangles);
         const GLuint picture = hasTriangles ? target.DrawFramebuffer() : target.ReadFramebuffer();
         // A new target has no earlier picture to keep.
-        const PixelBox drawn = target.HasPicture() ? area : PixelBox{0, 0, texture->Width(), texture->Height()};
-        _stream.Upload(recording);
+        const PixelBox whole{0, 0, texture->Width(), texture->Height()};
+        const PixelBox drawn = target.HasPicture() ? area : whole;
+        _stream.Upload(recording, drawn, drawn == whole);
         glViewport(0, 0, texture->Width(), texture->Height());
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
 
-        for (const DrawCommand& command : recording.commands) {
+        int drawCalls = 0;
+        for (size_t index = 0; index < recording.commands.size(); ++index) {
+            const DrawCommand& command = recording.commands[index];
             const PixelBox clip = command.clip.Intersection(drawn);
-            if (clip.IsEmpty()) continue;
+            if (clip.IsEmpty() || !Reaches(command, index, drawn)) continue;
             glScissor(clip.left, clip.bottom, clip.right - clip.left, clip.top - clip.bottom);
             glBindFramebuffer(GL_FRAMEBUFFER,
                               command.output == Output::Picture ? picture : target.MaskFramebuffer(command.maskDepth));
@@ -53,17 +56,20 @@ public:
                 StartMask(target, command);
             } else {
                 const auto properties = std::span(recording.properties);
-                DrawGeometry(target, command, properties.subspan(command.firstProperty, command.propertyCount),
+                DrawGeometry(target, command, index, properties.subspan(command.firstProperty, command.propertyCount),
                              texture->Size());
+                ++drawCalls;
             }
         }
         target.Resolve(hasTriangles ? drawn : PixelBox{});
+        return drawCalls;
     }
 
-    Bitmap ReadPixels(const RenderTexturePtr& texture) override {
-        Bitmap bitmap(texture->Width(), texture->Height());
+    Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
+        Bitmap bitmap(area.right - area.left, area.top - area.bottom);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
-        glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glReadPixels(area.left, area.bottom, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                     bitmap.pixels.data());
         for (int y = 0; y < bitmap.height / 2; ++y) {
             Color32* row = &bitmap.At(0, y);
             std::swap_ranges(row, row + bitmap.width, &bitmap.At(0, bitmap.height - 1 - y));
@@ -74,24 +80,12 @@ public:
         return bitmap;
     }
 
-    PixelBox Present(const RenderTexturePtr& texture, Vec2Int windowSize, const PixelBox& area) override {
-        // The whole picture is stretched over the window as ever, and the scissor keeps it to where the area shows,
-        // so each pixel comes out as in a whole copy. Filtering reads a pixel's neighbours, which widens the area.
-        const Vec2 scale = Vec2(windowSize) / texture->Size();
-        const PixelBox shown = PixelBox{static_cast<int>(std::floor((area.left - 1) * scale.x)),
-                                        static_cast<int>(std::floor((area.bottom - 1) * scale.y)),
-                                        static_cast<int>(std::ceil((area.right + 1) * scale.x)),
-                                        static_cast<int>(std::ceil((area.top + 1) * scale.y))}
-                                   .Intersection({0, 0, windowSize.x, windowSize.y});
-        if (shown.IsEmpty()) return shown;
+    void Present(const RenderTexturePtr& texture, Vec2Int windowSize) override {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(texture).ReadFramebuffer());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(shown.left, shown.bottom, shown.right - shown.left, shown.top - shown.bottom);
+        glDisable(GL_SCISSOR_TEST);
         glBlitFramebuffer(0, 0, texture->Width(), texture->Height(), 0, 0, windowSize.x, windowSize.y,
                           GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glDisable(GL_SCISSOR_TEST);
-        return shown;
     }
 
     bool Supports(TextureFormat format) const override { return gl::CanUpload(format); }
@@ -117,17 +111,33 @@ private:
         return target;
     }
 
-    /// Allocating disturbs the bindings, so all of it is done before anything is drawn.
+    /// Allocating and uploading disturb the bindings, so all of it is done before anything is drawn.
     GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool hasTriangles) {
         GlTarget& target = TargetOf(texture);
         if (hasTriangles) target.PrepareSamples();
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {
-                if (const auto shown = AsLiveTarget(command.textures[slot])) TargetOf(shown);
+                if (const auto shown = AsLiveTarget(command.textures[slot])) {
+                    TargetOf(shown);
+                } else {
+                    // A software driver may finish what it has queued before it takes a texture's new pixels, which
+                    // wakes all its threads; before the first clear nothing is queued.
+                    _textures[command.textures[slot]].Bind(*command.textures[slot]);
+                }
             }
         }
         return target;
+    }
+
+    /// Whether what the command draws can reach into the area.
+    bool Reaches(const DrawCommand& command, size_t index, const PixelBox& area) const {
+        if (command.kind == Kind::Triangles) return _stream.HasTriangles(index);
+        if (command.kind != Kind::Mesh) return true;
+        // A line is drawn a pixel wide about its path.
+        const Rect bounds = command.meshToPixel.Bounds(command.mesh->GetBounds());
+        return bounds.Max().x + 1 > area.left && bounds.Min().x - 1 < area.right && bounds.Max().y + 1 > area.bottom &&
+               bounds.Min().y - 1 < area.top;
     }
 
     static void StartMask(GlTarget& target, const DrawCommand& command) {
@@ -139,8 +149,8 @@ private:
         }
     }
 
-    void DrawGeometry(GlTarget& target, const DrawCommand& command, std::span<const PropertyBlock::Entry> properties,
-                      Vec2 targetSize) {
+    void DrawGeometry(GlTarget& target, const DrawCommand& command, size_t index,
+                      std::span<const PropertyBlock::Entry> properties, Vec2 targetSize) {
         const bool isErasing = command.output == Output::InvertedMask;
         const bool isMasked = command.maskDepth > 0 && !isErasing;
         glBlendFunc(isErasing ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -155,7 +165,7 @@ private:
         if (command.mesh) {
             _meshes[command.mesh].Draw(command);
         } else {
-            _stream.Draw(command);
+            _stream.Draw(index);
         }
     }
 

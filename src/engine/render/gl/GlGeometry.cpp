@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlGeometry.h"
 
+#include <limits>
+
 #include "engine/render/gl/GlProgram.h"
 
 namespace veltrix::engine::gl {
@@ -20,11 +22,37 @@ void Point(GlProgram::Attribute attribute, int count, GLenum type, size_t offset
 
 }  // namespace
 
-void StreamedGeometry::Upload(const Recording& recording) {
+void StreamedGeometry::Upload(const Recording& recording, const PixelBox& area, bool isWhole) {
+    _taken.clear();
+    _takenIndices.clear();
+    for (const DrawCommand& command : recording.commands) {
+        const bool hasTriangles = command.kind == DrawCommand::Kind::Triangles;
+        if (isWhole || !hasTriangles) {
+            _taken.push_back({command.firstIndex, hasTriangles ? command.indexCount : 0});
+            continue;
+        }
+        // A small area, such as a clock's digits, meets few of them, and the driver would set up every one.
+        const auto first = static_cast<uint32_t>(_takenIndices.size());
+        const uint32_t end = command.firstIndex + command.indexCount;
+        for (uint32_t index = command.firstIndex; index + 2 < end; index += 3) {
+            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+            for (uint32_t corner = index; corner < index + 3; ++corner) {
+                const float* position = recording.vertices[recording.indices[corner]].position;
+                const Vec2 pixel = command.meshToPixel.Point({position[0], position[1]});
+                low = glm::min(low, pixel);
+                high = glm::max(high, pixel);
+            }
+            // Samples lie inside pixels, so a triangle that only touches the area's edge covers none of them.
+            if (high.x <= area.left || low.x >= area.right || high.y <= area.bottom || low.y >= area.top) continue;
+            _takenIndices.insert(_takenIndices.end(), &recording.indices[index], &recording.indices[index] + 3);
+        }
+        _taken.push_back({first, static_cast<uint32_t>(_takenIndices.size()) - first});
+    }
+
     using V = PackedVertex;
     glBindVertexArray(_array.Name());
     Fill(GL_ARRAY_BUFFER, _vertices, recording.vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, recording.indices);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, isWhole ? recording.indices : _takenIndices);
     Point<V>(GlProgram::Position, 2, GL_FLOAT, offsetof(V, position));
     Point<V>(GlProgram::Uv, 2, GL_FLOAT, offsetof(V, uv));
     Point<V>(GlProgram::Local, 2, GL_FLOAT, offsetof(V, local));
@@ -34,10 +62,11 @@ void StreamedGeometry::Upload(const Recording& recording) {
     Point<V>(GlProgram::Radii, 4, GL_FLOAT, offsetof(V, style.radii));
 }
 
-void StreamedGeometry::Draw(const DrawCommand& command) {
+void StreamedGeometry::Draw(size_t command) {
+    const Taken& taken = _taken[command];
     glBindVertexArray(_array.Name());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(taken.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(taken.first * sizeof(uint32_t)));
 }
 
 void UploadedMesh::Draw(const DrawCommand& command) {

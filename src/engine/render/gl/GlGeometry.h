@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Recording.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -8,13 +10,24 @@ namespace veltrix::engine::gl {
 /// The buffers of a recording's own triangles.
 class StreamedGeometry {
 public:
-    void Upload(const Recording& recording);
-    void Draw(const DrawCommand& command);
+    /// Takes those of the recording's triangles that reach into `area` of the target, in their order, or all of them
+    /// when it is the whole target; the others cannot change a pixel there.
+    void Upload(const Recording& recording, const PixelBox& area, bool isWhole);
+    /// Of the command with that place in the recording.
+    bool HasTriangles(size_t command) const { return _taken[command].count > 0; }
+    void Draw(size_t command);
 
 private:
+    struct Taken {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
     GlVertexArray _array;
     GlBuffer _vertices;
     GlBuffer _indices;
+    std::vector<uint32_t> _takenIndices;
+    std::vector<Taken> _taken;
 };
 
 /// A mesh's copy on the GPU.
