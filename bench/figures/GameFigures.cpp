@@ -388,6 +388,9 @@ struct ScreenFigures {
     /// The same frames by the wall clock, with the software GL driver's drawing and the workers' loads.
     double openWallMilliseconds = 0;
     double cpuP99 = 0;
+    /// The longest frame of the two seconds after the opening, which p99 leaves out: a one-off hitch, such as a picture
+    /// painted when an animation first shows it.
+    double cpuLongest = 0;
     int drawCalls = 0;
 };
 
@@ -442,8 +445,12 @@ ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& 
     };
     ScreenFigures figures{longest(log.cpuMilliseconds), longest(log.wallMilliseconds)};
 
+    const size_t measured = log.cpuMilliseconds.size();
     const Json stats = driver.Execute("stats 2");
     figures.cpuP99 = stats.value("cpuMsP99", 0.0);
+    if (log.cpuMilliseconds.size() > measured) {
+        figures.cpuLongest = *std::ranges::max_element(std::span(log.cpuMilliseconds).subspan(measured));
+    }
     figures.drawCalls = stats.value("drawCallsMax", 0);
     return figures;
 }
@@ -479,7 +486,8 @@ int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& fold
         try {
             const ScreenFigures figures = MeasureScreen(folder, size, open);
             std::cout << "open " << figures.openMilliseconds << "\nopen_wall " << figures.openWallMilliseconds
-                      << "\ncpu_p99 " << figures.cpuP99 << "\ndraws " << figures.drawCalls << std::endl;
+                      << "\ncpu_p99 " << figures.cpuP99 << "\ncpu_longest " << figures.cpuLongest << "\ndraws "
+                      << figures.drawCalls << std::endl;
             return 0;
         } catch (const std::exception& error) {
             std::cerr << name << " could not open: " << error.what() << '\n';
@@ -495,8 +503,8 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
     int misses = 0;
     double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
     int worstDrawCalls = 0;
-    std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
-                             "cpu p99", "draws");
+    std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
+                             "cpu p99", "(max)", "draws");
     for (const auto& [name, open] : AllScreens()) {
         if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
         for (const Device& device : kDevices) {
@@ -507,8 +515,11 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
                 ++misses;
                 continue;
             }
-            const ScreenFigures figures{run.values.at("open"), run.values.at("open_wall"), run.values.at("cpu_p99"),
-                                        static_cast<int>(run.values.at("draws"))};
+            const ScreenFigures figures{.openMilliseconds = run.values.at("open"),
+                                        .openWallMilliseconds = run.values.at("open_wall"),
+                                        .cpuP99 = run.values.at("cpu_p99"),
+                                        .cpuLongest = run.values.at("cpu_longest"),
+                                        .drawCalls = static_cast<int>(run.values.at("draws"))};
             const bool meets = figures.openMilliseconds <= kOpenMilliseconds &&
                                figures.cpuP99 <= kFrameCpuMilliseconds && figures.drawCalls <= kDrawCalls;
             misses += !meets;
@@ -516,9 +527,9 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
             worstOpen = std::max(worstOpen, figures.openMilliseconds);
             worstOpenWall = std::max(worstOpenWall, figures.openWallMilliseconds);
             worstDrawCalls = std::max(worstDrawCalls, figures.drawCalls);
-            std::cout << fmt::format("{:<40} {:<6} {:>9.1f} {:>9.1f} {:>9.2f} {:>6} {}\n", name, device.name,
+            std::cout << fmt::format("{:<40} {:<6} {:>9.1f} {:>9.1f} {:>9.2f} {:>9.1f} {:>6} {}\n", name, device.name,
                                      figures.openMilliseconds, figures.openWallMilliseconds, figures.cpuP99,
-                                     figures.drawCalls, meets ? "" : "MISSES")
+                                     figures.cpuLongest, figures.drawCalls, meets ? "" : "MISSES")
                       << std::flush;
         }
     }
