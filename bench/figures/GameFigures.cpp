@@ -62,6 +62,9 @@ constexpr int kDrawCalls = 40;
 constexpr double kOpenMilliseconds = 33;
 constexpr double kLevelsMemoryGrowth = 0.05;
 
+/// Samples of the events that the back end runs now, which a player meets a day after the session before last.
+constexpr std::string_view kRunningEventSamples[] = {"postcard_", "map_event_"};
+
 /// Development exhibits, not screens of the game.
 const std::vector<std::string> kExhibits = {"busy_screen", "engine_gallery", "engine_gallery_mirrored", "kit_gallery",
                                             "kit_faces"};
@@ -425,9 +428,13 @@ using Opener = std::function<void(driver::Driver&)>;
 /// Opens a screen in a game of its own, drawing every frame. A window's opening costs the game's longest frame from
 /// the one in which it opened to a second later, counting what the request did between frames; the frame cost and
 /// draw calls are those of the two seconds after that.
-ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open) {
-    driver::Driver driver(OptionsIn(folder, size));
+ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open, bool needsRunningEvents) {
+    driver::DriverOptions options = OptionsIn(folder, size);
+    if (needsRunningEvents) bench::BringTheRunningEventsLive(options);
+    driver::Driver driver(options);
     driver::WaitForStartUp(driver);
+    // The map's event waits for a player past its zoom lesson.
+    if (needsRunningEvents) Run(driver, "progress 20");
     Engine::EveryFrame(FramePhase::EndOfFrame, &NoteFrameEnd);
     ui::WindowsManager::OpenWindowStatic().Subscribe(&NoteWindowOpened);
     Graphics& graphics = driver.GetHost().GetGraphics();
@@ -484,7 +491,9 @@ int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& fold
     for (const auto& [id, open] : AllScreens()) {
         if (id != name) continue;
         try {
-            const ScreenFigures figures = MeasureScreen(folder, size, open);
+            const bool needsRunningEvents = std::ranges::any_of(
+                kRunningEventSamples, [&](std::string_view prefix) { return name.starts_with(prefix); });
+            const ScreenFigures figures = MeasureScreen(folder, size, open, needsRunningEvents);
             std::cout << "open " << figures.openMilliseconds << "\nopen_wall " << figures.openWallMilliseconds
                       << "\ncpu_p99 " << figures.cpuP99 << "\ncpu_longest " << figures.cpuLongest << "\ndraws "
                       << figures.drawCalls << std::endl;
