@@ -62,6 +62,9 @@ constexpr int kDrawCalls = 40;
 constexpr double kOpenMilliseconds = 33;
 constexpr double kLevelsMemoryGrowth = 0.05;
 
+/// Samples of the events that the back end runs now, which a player meets a day after the session before last.
+constexpr std::string_view kRunningEventSamples[] = {"postcard_", "map_event_"};
+
 /// Development exhibits, not screens of the game.
 const std::vector<std::string> kExhibits = {"busy_screen", "engine_gallery", "engine_gallery_mirrored", "kit_gallery",
                                             "kit_faces"};
@@ -388,6 +391,9 @@ struct ScreenFigures {
     /// The same frames by the wall clock, with the software GL driver's drawing and the workers' loads.
     double openWallMilliseconds = 0;
     double cpuP99 = 0;
+    /// The longest frame of the two seconds after the opening, which p99 leaves out: a one-off hitch, such as a picture
+    /// painted when an animation first shows it.
+    double cpuLongest = 0;
     int drawCalls = 0;
 };
 
@@ -422,9 +428,13 @@ using Opener = std::function<void(driver::Driver&)>;
 /// Opens a screen in a game of its own, drawing every frame. A window's opening costs the game's longest frame from
 /// the one in which it opened to a second later, counting what the request did between frames; the frame cost and
 /// draw calls are those of the two seconds after that.
-ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open) {
-    driver::Driver driver(OptionsIn(folder, size));
+ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open, bool needsRunningEvents) {
+    driver::DriverOptions options = OptionsIn(folder, size);
+    if (needsRunningEvents) bench::BringTheRunningEventsLive(options);
+    driver::Driver driver(options);
     driver::WaitForStartUp(driver);
+    // The map's event waits for a player past its zoom lesson.
+    if (needsRunningEvents) Run(driver, "progress 20");
     Engine::EveryFrame(FramePhase::EndOfFrame, &NoteFrameEnd);
     ui::WindowsManager::OpenWindowStatic().Subscribe(&NoteWindowOpened);
     Graphics& graphics = driver.GetHost().GetGraphics();
@@ -442,8 +452,12 @@ ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& 
     };
     ScreenFigures figures{longest(log.cpuMilliseconds), longest(log.wallMilliseconds)};
 
+    const size_t measured = log.cpuMilliseconds.size();
     const Json stats = driver.Execute("stats 2");
     figures.cpuP99 = stats.value("cpuMsP99", 0.0);
+    if (log.cpuMilliseconds.size() > measured) {
+        figures.cpuLongest = *std::ranges::max_element(std::span(log.cpuMilliseconds).subspan(measured));
+    }
     figures.drawCalls = stats.value("drawCallsMax", 0);
     return figures;
 }
@@ -477,9 +491,12 @@ int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& fold
     for (const auto& [id, open] : AllScreens()) {
         if (id != name) continue;
         try {
-            const ScreenFigures figures = MeasureScreen(folder, size, open);
+            const bool needsRunningEvents = std::ranges::any_of(
+                kRunningEventSamples, [&](std::string_view prefix) { return name.starts_with(prefix); });
+            const ScreenFigures figures = MeasureScreen(folder, size, open, needsRunningEvents);
             std::cout << "open " << figures.openMilliseconds << "\nopen_wall " << figures.openWallMilliseconds
-                      << "\ncpu_p99 " << figures.cpuP99 << "\ndraws " << figures.drawCalls << std::endl;
+                      << "\ncpu_p99 " << figures.cpuP99 << "\ncpu_longest " << figures.cpuLongest << "\ndraws "
+                      << figures.drawCalls << std::endl;
             return 0;
         } catch (const std::exception& error) {
             std::cerr << name << " could not open: " << error.what() << '\n';
@@ -495,8 +512,8 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
     int misses = 0;
     double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
     int worstDrawCalls = 0;
-    std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
-                             "cpu p99", "draws");
+    std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
+                             "cpu p99", "(max)", "draws");
     for (const auto& [name, open] : AllScreens()) {
         if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
         for (const Device& device : kDevices) {
@@ -507,8 +524,11 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
                 ++misses;
                 continue;
             }
-            const ScreenFigures figures{run.values.at("open"), run.values.at("open_wall"), run.values.at("cpu_p99"),
-                                        static_cast<int>(run.values.at("draws"))};
+            const ScreenFigures figures{.openMilliseconds = run.values.at("open"),
+                                        .openWallMilliseconds = run.values.at("open_wall"),
+                                        .cpuP99 = run.values.at("cpu_p99"),
+                                        .cpuLongest = run.values.at("cpu_longest"),
+                                        .drawCalls = static_cast<int>(run.values.at("draws"))};
             const bool meets = figures.openMilliseconds <= kOpenMilliseconds &&
                                figures.cpuP99 <= kFrameCpuMilliseconds && figures.drawCalls <= kDrawCalls;
             misses += !meets;
@@ -516,9 +536,9 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
             worstOpen = std::max(worstOpen, figures.openMilliseconds);
             worstOpenWall = std::max(worstOpenWall, figures.openWallMilliseconds);
             worstDrawCalls = std::max(worstDrawCalls, figures.drawCalls);
-            std::cout << fmt::format("{:<40} {:<6} {:>9.1f} {:>9.1f} {:>9.2f} {:>6} {}\n", name, device.name,
+            std::cout << fmt::format("{:<40} {:<6} {:>9.1f} {:>9.1f} {:>9.2f} {:>9.1f} {:>6} {}\n", name, device.name,
                                      figures.openMilliseconds, figures.openWallMilliseconds, figures.cpuP99,
-                                     figures.drawCalls, meets ? "" : "MISSES")
+                                     figures.cpuLongest, figures.drawCalls, meets ? "" : "MISSES")
                       << std::flush;
         }
     }

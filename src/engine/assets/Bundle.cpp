@@ -99,6 +99,12 @@ void Bundle::Unload(bool withLoaded) {
     _content.reset();
 }
 
+BundlePtr Bundle::Share() const {
+    auto bundle = std::make_shared<Bundle>();
+    bundle->_content = _content;
+    return bundle;
+}
+
 std::string Bundle::Name() const {
     return _content ? _content->manifest.name : "";
 }

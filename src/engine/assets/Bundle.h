@@ -68,6 +68,9 @@ public:
     /// settings, which are copies) are let go.
     void Unload(bool withLoaded = false);
     bool IsLoaded() const { return _content != nullptr; }
+    /// Another bundle of the same content, opened already, with nothing loaded from it: what either unloads leaves the
+    /// other whole.
+    BundlePtr Share() const;
 
     std::string Name() const;
     /// In the manifest's order; valid until `Unload`.

@@ -31,15 +31,21 @@ float Coverage(ParticleLook look, Vec2 point) {
 Bitmap PaintLook(ParticleLook look, int width, int height) {
     Bitmap bitmap(width, height, {255, 255, 255, 0});
     const Vec2 size(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    // Every look is symmetric about both axes, so a quarter is painted and mirrored: a flash's glow is painted up to
+    // 512 pixels square, nine samples a pixel, in the frame that first shows it.
+    for (int y = 0; y < (height + 1) / 2; ++y) {
+        for (int x = 0; x < (width + 1) / 2; ++x) {
             float sum = 0;
             for (int sample = 0; sample < kSamplesPerSide * kSamplesPerSide; ++sample) {
                 const Vec2 within =
                     (Vec2(sample % kSamplesPerSide, sample / kSamplesPerSide) + 0.5f) / Vec2(kSamplesPerSide);
                 sum += Coverage(look, ((Vec2(x, y) + within) / size * 2.0f - 1.0f) / kReach);
             }
-            bitmap.At(x, y).a = static_cast<uint8_t>(RoundToInt(255 * sum / (kSamplesPerSide * kSamplesPerSide)));
+            const auto alpha = static_cast<uint8_t>(RoundToInt(255 * sum / (kSamplesPerSide * kSamplesPerSide)));
+            for (const int row : {y, height - 1 - y}) {
+                bitmap.At(x, row).a = alpha;
+                bitmap.At(width - 1 - x, row).a = alpha;
+            }
         }
     }
     return bitmap;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Sprites.h"
+#include "engine/assets/SvgPaintCache.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -469,6 +471,92 @@ TEST_F(PreparationLightingPixelsTest, NoTintLeavesThePictureUnchangedAndATintCha
             }
         }
     }
+}
+
+/// A vector background as a holiday's package has it, on a field whose frames are drawn.
+class PreparationFieldPaintAheadTest : public RenderTest {
+protected:
+    PreparationFieldPaintAheadTest() { SetScreen(120, 160); }
+
+    /// A picture of its own for each test, so that no earlier painting is at hand.
+    static SpritePtr Background() {
+        return Sprites::FromSvg(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="400"><rect width="300" height="400" )"
+            R"(fill="#3A7BD5"/><circle cx="150" cy="200" r="90" fill="#F2C94C"/></svg>)");
+    }
+
+    void MakeField(SpritePtr picture, SpritePtr side = nullptr) {
+        if (_root) DestroyImmediate(_root->GetComponentInParent<Canvas>()->GetNode());
+        _root = Show(*this, ui::Box());
+        _root->Stretch();
+        Node* fieldNode = Node::Create("Field", _root);
+        fieldNode->Stretch();
+        center = Node::Create("Center", fieldNode)->AddComponent<Image>();
+        // Not laid out off a tablet: its box is empty, so no frame draws it.
+        left = Node::Create("Left", fieldNode)->AddComponent<Image>();
+        field = fieldNode->AddComponent<EventPreparationField>(center.Get(), left.Get(), nullptr);
+        field->Init(std::move(picture), std::move(side), nullptr, {0, 0});
+    }
+
+    Ref<EventPreparationField> field;
+    Ref<Image> center;
+    Ref<Image> left;
+
+private:
+    Ref<Node> _root;
+};
+
+TEST_F(PreparationFieldPaintAheadTest, TheOpeningFrameWaitsForNoPaintingAndThePictureEndsAsIfDrawnOutright) {
+    const SpritePtr shownOutright = Background();
+    MakeField(shownOutright);
+    const Picture outright = RenderFrame();
+    SvgPaintCache::Shared().Clear();
+
+    const SpritePtr picture = Background();
+    const SpritePtr side = Background();
+    MakeField(picture, side);
+    GetGraphics().SetDrawing(true);
+    int painted = 0;
+    field->PaintAhead({this, [&] { ++painted; }});
+    const size_t paintsBefore = SvgPaintCache::Shared().Paints();
+    RunFrames();
+    // That frame drew a stand-in and handed the painting to the workers.
+    EXPECT_EQ(painted, 0);
+    EXPECT_NE(center->GetSprite(), picture);
+    EXPECT_NE(GetGraphics().Capture().pixels, outright.bitmap.pixels);
+
+    RunFrames();
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(center->GetSprite(), picture);
+    // The side that no frame drew is in place unpainted.
+    EXPECT_EQ(left->GetSprite(), side);
+    const Bitmap shown = GetGraphics().Capture();
+    // Painted once, at the size drawn: the frame that showed it found it ready.
+    EXPECT_EQ(SvgPaintCache::Shared().Paints(), paintsBefore + 1);
+    EXPECT_EQ(shown.pixels, outright.bitmap.pixels);
+    RunFrames(3);
+    EXPECT_EQ(painted, 1);
+}
+
+TEST_F(PreparationFieldPaintAheadTest, WithoutDrawingOrWhenConfiguredAgainThePicturesGoInPlaceAtOnce) {
+    const SpritePtr picture = Background();
+    MakeField(picture);
+    int painted = 0;
+    field->PaintAhead({this, [&] { ++painted; }});
+    EXPECT_EQ(painted, 1);
+    EXPECT_EQ(center->GetSprite(), picture);
+
+    GetGraphics().SetDrawing(true);
+    field->PaintAhead({this, [&] { ++painted; }});
+    EXPECT_NE(center->GetSprite(), picture);
+    const SpritePtr next = Background();
+    field->Init(next, nullptr, nullptr, {0, 0});
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(center->GetSprite(), next);
+    // What the workers paint for the run that ended changes nothing.
+    RunFrames(3);
+    EXPECT_EQ(painted, 2);
+    EXPECT_EQ(center->GetSprite(), next);
 }
 
 }  // namespace

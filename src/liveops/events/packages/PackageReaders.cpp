@@ -3,11 +3,27 @@
 #include <fmt/format.h>
 
 #include "core/files/File.h"
+#include "engine/base/Workers.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Routine.h"
 #include "liveops/events/EventsCoreAnalytics.h"
 #include "liveops/events/packages/PackagesUtils.h"
 #include "net/kvr/OptimizedSingleResourceKvrPackageParser.h"
 
 namespace veltrix::events {
+namespace {
+
+struct OpenedPackage {
+    std::string path;
+    Bytes bytes;
+    BundlePtr bundle;
+};
+
+struct OpenedThisFrame {
+    std::vector<OpenedPackage> packages;
+};
+
+}  // namespace
 
 bool AssetBundleReader::TryCheckResourcesExists(EventPackageType type, uint32_t packageId, uint32_t eventId,
                                                 std::map<std::string, bool>& resources) const {
@@ -22,7 +38,17 @@ BundlePtr AssetBundleReader::LoadBundle(EventPackageType type, uint32_t packageI
     const std::string path = PackagesUtils::GetPackagePathSaveFull(type, packageId);
     if (!core::File::Exists(path)) return nullptr;
     try {
-        return Bundle::Open(core::File::ReadAllBytes(path));
+        Bytes bytes = core::File::ReadAllBytes(path);
+        if (!Workers::IsMainThread()) return Bundle::Open(bytes);
+        std::vector<OpenedPackage>& opened = Engine::State<OpenedThisFrame>().packages;
+        const auto same = std::ranges::find_if(
+            opened, [&](const OpenedPackage& package) { return package.path == path && package.bytes == bytes; });
+        if (same != opened.end()) return same->bundle->Share();
+        BundlePtr bundle = Bundle::Open(bytes);
+        // Held until the next frame, which frees them.
+        if (opened.empty()) CallNextFrame([] { Engine::State<OpenedThisFrame>().packages.clear(); });
+        opened.push_back({path, std::move(bytes), bundle->Share()});
+        return bundle;
     } catch (const std::exception& exception) {
         EventsCoreAnalytics::GameHandledExceptionInternal(
             path, ExceptionReason::read_exception,

@@ -12,8 +12,9 @@
 
 namespace veltrix::events {
 
-/// Reads assets out of a package that is a bundle. Every call opens the file again; a missing file gives nothing
-/// silently, a broken one is reported.
+/// Reads assets out of a package that is a bundle. Every call reads the file again; a missing file gives nothing
+/// silently, a broken one is reported. On the main thread, a package opened earlier in the same frame, whose bytes are
+/// the same, is not unpacked again: a screen's set-up reads its event's package many times over.
 class AssetBundleReader {
 public:
     /// Sets, for each name already in `resources`, whether the bundle holds it. False when there is no bundle.

@@ -442,7 +442,15 @@ void EventPreparationScreenView::PlayShow(Action showLogic, Action onComplete) {
     _overlay->GetNode()->SetActive(true);
     _overlay->SetAlpha(1);
     showLogic();
-    Sequence previous = _appear;
+    _appear.Kill();
+    _appear = nullptr;
+    // The scene's pictures are painted on the workers while the cover is whole, so the frame that opens the screen
+    // waits for none of them; the cover lifts once they are in place.
+    if (!_field) return LiftCover(std::move(onComplete));
+    _field->PaintAhead({this, [this, onComplete] { LiftCover(onComplete); }});
+}
+
+void EventPreparationScreenView::LiftCover(Action onComplete) {
     _appear = Sequence::Create(this);
     _appear.Append(tween::Fade(_overlay, 0, A::ScreenAppearDuration).SetEase(Ease::InOutQuad))
         .OnComplete({this, [this, onComplete] {
@@ -450,7 +458,6 @@ void EventPreparationScreenView::PlayShow(Action showLogic, Action onComplete) {
                          _overlay->GetNode()->SetActive(false);
                          onComplete();
                      }});
-    previous.Kill();
 }
 
 void EventPreparationScreenView::OnDestroy() {

@@ -133,6 +133,7 @@ private:
     ui::Element Compose();
     void PlaceField();
     void ConfigureField();
+    void LiftCover(Action onComplete);
     void StartCountDown();
     Routine CountDown(events_ui::TimerFormatter formatter);
 
