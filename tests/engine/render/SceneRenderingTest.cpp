@@ -272,17 +272,25 @@ TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringA
         stripe->GetNode()->SetLocalPosition({-4.95f + 0.8f * static_cast<float>(line), 0});
         stripe->GetNode()->SetLayer(kBoardLayer);
     }
-    const TexturePtr texture = board->TargetTexture();
-    texture->SetFilter(FilterMode::Trilinear);
-    Sketch::Add([texture](DrawList& list) { list.AddRect({0, 0, 12.5f, 12.5f}, {.texture = texture}); });
-
-    const Picture picture = RenderFrame();
-    for (int y = 2; y < 10; ++y) {
-        for (int x = 2; x < 10; ++x) {
-            const int red = picture.At(x, y).r;
-            EXPECT_THAT(red, testing::AllOf(testing::Ge(170), testing::Le(253)))
-                << "at " << x << ", " << y << ": each pixel shows its share of the lines, none lost or whole";
+    // Trilinear from the start, and, as a board's miniature on the win screen, only once it was drawn and shown at
+    // its own filter: it keeps what it showed and gains its smaller levels.
+    for (const bool wasShownFirst : {false, true}) {
+        SCOPED_TRACE(wasShownFirst ? "made trilinear after it was shown" : "trilinear from the start");
+        const RenderTexturePtr texture = RenderTexture::Create(100, 100, 2);
+        board->SetTargetTexture(texture);
+        Sketch* miniature =
+            Sketch::Add([texture](DrawList& list) { list.AddRect({0, 0, 12.5f, 12.5f}, {.texture = texture}); });
+        if (wasShownFirst) RenderFrame();
+        texture->SetFilter(FilterMode::Trilinear);
+        const Picture picture = RenderFrame();
+        for (int y = 2; y < 10; ++y) {
+            for (int x = 2; x < 10; ++x) {
+                const int red = picture.At(x, y).r;
+                EXPECT_THAT(red, testing::AllOf(testing::Ge(170), testing::Le(253)))
+                    << "at " << x << ", " << y << ": each pixel shows its share of the lines, none lost or whole";
+            }
         }
+        DestroyImmediate(miniature->GetNode());
     }
 }
 

@@ -19,12 +19,26 @@ void ClearBoundFramebuffer() {
 }  // namespace
 
 void GlTarget::Prepare(const RenderTexture& texture) {
-    if (_picture.texture.Exists()) return;
-    _width = texture.Width();
-    _height = texture.Height();
-    // The picture has room for its smaller levels, which a trilinear filter reads where it is shown much smaller.
-    Allocate(_picture, std::bit_width(static_cast<unsigned>(std::max({_width, _height, 1}))));
-    _isMultisampled = texture.Samples() > 1;
+    // Only a trilinear filter reads the smaller levels, so only a picture shown with one has room for them: a third
+    // more memory.
+    const bool needsMips = texture.Filter() == FilterMode::Trilinear;
+    if (_picture.texture.Exists() && (_hasMips || !needsMips)) return;
+    const int levels =
+        needsMips ? std::bit_width(static_cast<unsigned>(std::max({texture.Width(), texture.Height(), 1}))) : 1;
+    if (!_picture.texture.Exists()) {
+        _width = texture.Width();
+        _height = texture.Height();
+        _isMultisampled = texture.Samples() > 1;
+        Allocate(_picture, levels);
+    } else {
+        // Shown smaller only now, as a board on the win screen: the picture moves to a texture with room for them.
+        Surface grown;
+        Allocate(grown, levels);
+        Copy(_picture.framebuffer.Name(), grown.framebuffer.Name());
+        _picture = std::move(grown);
+        _areMipsStale = true;
+    }
+    _hasMips = needsMips;
 }
 
 void GlTarget::PrepareSamples() {

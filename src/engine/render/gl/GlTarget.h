@@ -51,6 +51,7 @@ private:
     std::deque<Surface> _masks;
     bool _isMultisampled = false;
     bool _hasPicture = false;
+    bool _hasMips = false;
     bool _areMipsStale = true;
 };
 
