@@ -262,6 +262,42 @@ TEST_F(SceneRenderingTest, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNo
     EXPECT_THAT(RenderFrame().At(50, 50), IsColor(kGreen));
 }
 
+TEST_F(SceneRenderingTest, ARenderTextureWiderThanTheScreenDrawsBesideItAndKeepsWhatItsCameraDoesNotClear) {
+    // Twice the screen's width: the board camera shows -10..10 across, at ten pixels to the unit.
+    Camera* board = AddBoardCamera();
+    const RenderTexturePtr texture = RenderTexture::Create(200, 100, 2);
+    board->SetTargetTexture(texture);
+    SpriteRenderer* square = AddSquare(kRed, 2);
+    square->GetNode()->SetLayer(kBoardLayer);
+    square->GetNode()->SetLocalPosition({8, 0});
+    SpriteRenderer* onScreen = AddSquare(kGreen, 4);
+
+    RenderFrame();
+    Picture drawn{GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(180, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(60, 50).a, 0) << "nothing of the screen's drawing";
+
+    // Drawn again, beside the screen's drawing, the square moving within the part beyond the screen's width.
+    square->GetNode()->SetLocalPosition({6, 0});
+    onScreen->GetNode()->SetLocalPosition({-2, -2});
+    RenderFrame();
+    drawn = {GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(150, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(185, 50).a, 0);
+
+    // The square moves on; the camera no longer clears, so where it was stays red, as the screen moves its own square.
+    board->SetClearMode(CameraClear::Nothing);
+    square->GetNode()->SetLocalPosition({-8, 0});
+    onScreen->GetNode()->SetLocalPosition({2, 2});
+    const Picture screen = RenderFrame();
+    drawn = {GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(150, 50), IsColor(kRed));
+    EXPECT_THAT(drawn.At(20, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(60, 50).a, 0);
+    EXPECT_THAT(screen.At(70, 70), IsColor(kGreen));
+    EXPECT_THAT(screen.At(35, 35), IsColor(kWhite));
+}
+
 TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringAveragesItsLines) {
     // Thin dark lines every eight pixels, as a board's arrows are in a miniature of it.
     Camera* board = AddBoardCamera();

@@ -41,13 +41,63 @@ void GlTarget::Prepare(const RenderTexture& texture) {
     _hasMips = needsMips;
 }
 
-void GlTarget::PrepareSamples() {
-    if (!_isMultisampled || _multisampled.Exists()) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
-    ClearBoundFramebuffer();
+std::shared_ptr<const Vec2Int> SharedSamples::Join(Vec2Int size) {
+    auto user = std::make_shared<const Vec2Int>(size);
+    _users.push_back(user);
+    return user;
+}
+
+GLuint SharedSamples::Framebuffer() {
+    std::erase_if(_users, [](const auto& user) { return user.expired(); });
+    Vec2Int size{1, 1};
+    for (const auto& user : _users) size = glm::max(size, *user.lock());
+    // It shrinks too, once the largest target is gone, such as the board when the menu comes back.
+    if (std::exchange(_size, size) != size) {
+        // The old buffer goes first, or the peak would hold both; the driver lets go of it only once it has drawn
+        // elsewhere.
+        _framebuffer = {};
+        _samples = {};
+        if (!_elsewhere.framebuffer.Exists()) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _elsewhere.pixel.Name());
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+            glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _elsewhere.pixel.Name());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
+        ClearBoundFramebuffer();
+
+        glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
+    }
+    return _framebuffer.Name();
+}
+
+void GlTarget::PrepareSamples(const Recording& recording, SharedSamples& shared) {
+    if (!_isMultisampled) return;
+    const PixelBox whole{0, 0, _width, _height};
+    const DrawCommand* first = recording.commands.empty() ? nullptr : &recording.commands.front();
+    const bool clearsAll = first && first->kind == DrawCommand::Kind::Clear &&
+                           first->output == DrawCommand::Output::Picture && first->clip.Intersection(whole) == whole;
+    // Once it has drawn without clearing, it keeps samples of its own, as the next such drawing adds to them.
+    if (clearsAll && !_multisampled.Exists()) {
+        if (!_share) _share = shared.Join({_width, _height});
+        _samplesFramebuffer = shared.Framebuffer();
+        return;
+    }
+    // Its picture lies in no samples of its own, and they cannot be filled from it: such a drawing goes straight
+    // into the picture, keeping what was there, with plain edges.
+    if (!_multisampled.Exists() && _hasPicture) return;
+    _share = nullptr;
+    if (!_multisampled.Exists()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
+        glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
+        ClearBoundFramebuffer();
+    }
+    _samplesFramebuffer = _multisampled.Name();
 }
 
 void GlTarget::PrepareMasks(int count) {
@@ -58,8 +108,9 @@ void GlTarget::Resolve(const PixelBox& area) {
     glDisable(GL_SCISSOR_TEST);
     _hasPicture = true;
     _areMipsStale = true;
-    if (!_multisampled.Exists() || area.IsEmpty()) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
+    const GLuint samples = std::exchange(_samplesFramebuffer, 0);
+    if (!samples || area.IsEmpty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ReadFramebuffer());
     glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right, area.top,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
