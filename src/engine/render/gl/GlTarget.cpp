@@ -16,6 +16,13 @@ void ClearBoundFramebuffer() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void AllocateSamples(GlRenderbuffer& samples, GlFramebuffer& framebuffer, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, samples.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples.Name());
+}
+
 }  // namespace
 
 void GlTarget::Prepare(const RenderTexture& texture) {
@@ -65,11 +72,7 @@ GLuint SharedSamples::Framebuffer() {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
         ClearBoundFramebuffer();
-
-        glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
+        AllocateSamples(_samples, _framebuffer, size.x, size.y);
     }
     return _framebuffer.Name();
 }
@@ -91,10 +94,7 @@ void GlTarget::PrepareSamples(const Recording& recording, SharedSamples& shared)
     if (!_multisampled.Exists() && _hasPicture) return;
     _share = nullptr;
     if (!_multisampled.Exists()) {
-        glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
-        glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
+        AllocateSamples(_samples, _multisampled, _width, _height);
         ClearBoundFramebuffer();
     }
     _samplesFramebuffer = _multisampled.Name();
