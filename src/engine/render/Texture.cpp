@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -104,6 +105,9 @@ void Texture::AllocateData() {
 }
 
 void Texture::LoadRawData(std::span<const uint8_t> bytes) {
+    // The whole picture is replaced, and kept.
+    _keepsNoCopy = false;
+    _patches.clear();
     if (!_data) AllocateData();
     if (bytes.size() < _dataSize) {
         throw std::invalid_argument(fmt::format("The texture needs {} bytes but got {}", _dataSize, bytes.size()));
@@ -128,12 +132,24 @@ void Texture::SetPixels(const Bitmap& bitmap, int x, int y) {
 }
 
 void Texture::AddPixels(const Bitmap& bitmap, int x, int y) {
+    // An atlas page is shown from the device's copy alone; a copy here too would double what its pictures take.
+    if (!_data) _keepsNoCopy = true;
     WritePixels(bitmap, x, y);
 }
 
 void Texture::WritePixels(const Bitmap& bitmap, int x, int y) {
     if (!Holds(x, y, bitmap.width, bitmap.height)) throw std::invalid_argument("The bitmap does not fit the texture");
     if (bitmap.IsEmpty()) return;
+    if (_keepsNoCopy) {
+        Patch& patch = _patches.emplace_back(x, y, bitmap.width, bitmap.height);
+        const size_t rowBytes = bitmap.width * sizeof(Color32);
+        patch.bytes.resize(rowBytes * bitmap.height);
+        for (int row = 0; row < bitmap.height; ++row) {
+            CopyPremultiplied(&patch.bytes[row * rowBytes], &bitmap.At(0, bitmap.height - 1 - row), rowBytes);
+        }
+        ++_version;
+        return;
+    }
     if (!_data) AllocateData();
     for (int row = 0; row < bitmap.height; ++row) {
         uint8_t* destination = _data.get() + (static_cast<size_t>(y + row) * _width + x) * 4;
@@ -145,10 +161,25 @@ void Texture::WritePixels(const Bitmap& bitmap, int x, int y) {
 }
 
 Bitmap Texture::GetPixels(int x, int y, int width, int height) const {
-    if (!_data || !Holds(x, y, width, height)) return {};
+    if (!Holds(x, y, width, height)) return {};
+    // Where the pixels lie, and the texel at their start.
+    const uint8_t* pixels = _data.get();
+    Vec2Int origin{0, 0};
+    int stride = _width;
+    if (_keepsNoCopy) {
+        const auto holder = std::ranges::find_if(_patches, [&](const Patch& patch) {
+            return x >= patch.x && y >= patch.y && x + width <= patch.x + patch.width &&
+                   y + height <= patch.y + patch.height;
+        });
+        if (holder == _patches.end()) return {};
+        pixels = holder->bytes.data();
+        origin = {holder->x, holder->y};
+        stride = holder->width;
+    }
+    if (!pixels) return {};
     Bitmap bitmap(width, height);
     for (int row = 0; row < height; ++row) {
-        const uint8_t* source = _data.get() + (static_cast<size_t>(y + row) * _width + x) * 4;
+        const uint8_t* source = pixels + (static_cast<size_t>(y + row - origin.y) * stride + x - origin.x) * 4;
         for (int column = 0; column < width; ++column, source += 4) {
             bitmap.At(column, height - 1 - row) = Color32(source[0], source[1], source[2], source[3]).Unpremultiplied();
         }

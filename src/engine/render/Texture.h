@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
@@ -80,8 +81,11 @@ public:
     /// Copies the bitmap into an RGBA texture, its bottom left at (x, y). Throws when it does not fit.
     void SetPixels(const Bitmap& bitmap, int x = 0, int y = 0);
     /// Like `SetPixels`, into an area that nothing has been drawn from, so what was drawn from the rest stays right.
+    /// A texture filled only this way, such as an atlas page, keeps no copy of its whole picture: each addition waits
+    /// in `Patches` until the device has taken it.
     void AddPixels(const Bitmap& bitmap, int x, int y);
-    /// Part of an RGBA texture, its bottom left at (x, y); empty for compressed formats and render textures.
+    /// Part of an RGBA texture, its bottom left at (x, y); empty for compressed formats and render textures, and,
+    /// where the texture keeps no copy, for anything but a part of an addition that the device has yet to take.
     Bitmap GetPixels(int x, int y, int width, int height) const;
 
     /// Rows [first, end) of level 0.
@@ -90,8 +94,21 @@ public:
         int end = 0;
     };
 
-    /// What devices upload; empty while nothing was written.
+    /// Pixels as `Data` holds them, premultiplied, first row at the bottom.
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> bytes;
+    };
+
+    /// What devices upload; empty while nothing was written, or where the texture keeps no copy.
     std::span<const uint8_t> Data() const { return {_data.get(), _dataSize}; }
+    /// Whether the picture lies only on the device, which takes each addition from `Patches`.
+    bool KeepsNoCopy() const { return _keepsNoCopy; }
+    /// The additions since the device last took them, in order.
+    std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
     bool IsPremultiplied() const { return _format == TextureFormat::Rgba32; }
     /// Grows whenever the picture changes.
     uint32_t Version() const { return _version; }
@@ -122,6 +139,8 @@ private:
     WrapMode _wrap = WrapMode::Clamp;
     std::unique_ptr<uint8_t, decltype(&std::free)> _data{nullptr, &std::free};
     size_t _dataSize = 0;
+    bool _keepsNoCopy = false;
+    std::vector<Patch> _patches;
     Rows _changedRows;
     uint32_t _version = 1;
     uint32_t _redrawVersion = 1;

@@ -1,38 +1,132 @@
 #include "net/transport/Url.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <memory>
+#include <ranges>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include "engine/base/Strings.h"
-#include "net/transport/CurlLibrary.h"
 
 namespace veltrix::net {
 
 namespace {
 
-std::string GetPart(CURLU* url, CURLUPart part) {
-    char* text = nullptr;
-    if (Curl().url_get(url, part, &text, 0) != CURLUE_OK) return {};
-    std::string copy = text;
-    Curl().free(text);
-    return copy;
+bool IsAsciiAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Printable ASCII but the backslash, which some readers take for a slash.
+bool IsPathCharacter(char c) {
+    return c > ' ' && c < 0x7f && c != '\\';
+}
+
+/// Only a name's own characters: no user, no escapes, nothing that another reader might split elsewhere.
+bool IsHostCharacter(char c) {
+    return IsAsciiAlpha(c) || IsAsciiDigit(c) || c == '-' || c == '.' || c == '_';
+}
+
+/// Dotted decimal, as the transport reads it; other numeric forms ("127.1", "0x7f.0.0.1") name the same machines
+/// in other spellings, so they are refused rather than read differently.
+bool IsDottedQuad(std::string_view host) {
+    int parts = 0;
+    for (const std::string_view part : std::views::split(host, '.') | std::views::transform([](auto range) {
+                                           return std::string_view(range.begin(), range.end());
+                                       })) {
+        int value = -1;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || end != part.data() + part.size() || value > 255 ||
+            (part.size() > 1 && part[0] == '0')) {
+            return false;
+        }
+        ++parts;
+    }
+    return parts == 4;
+}
+
+std::optional<std::string> ReadHost(std::string_view host) {
+    if (host.starts_with('[')) {
+        // An IPv6 literal, written as the transport writes it back.
+        if (!host.ends_with(']')) return std::nullopt;
+        const std::string literal(host.substr(1, host.size() - 2));
+        in6_addr address{};
+        char text[INET6_ADDRSTRLEN];
+        if (inet_pton(AF_INET6, literal.c_str(), &address) != 1) return std::nullopt;
+        if (!inet_ntop(AF_INET6, &address, text, sizeof text)) return std::nullopt;
+        return "[" + std::string(text) + "]";
+    }
+    if (host.empty() || !std::ranges::all_of(host, IsHostCharacter)) return std::nullopt;
+    std::string_view last = host.ends_with('.') ? host.substr(0, host.size() - 1) : host;
+    last = last.substr(last.rfind('.') == std::string_view::npos ? 0 : last.rfind('.') + 1);
+    if (!last.empty() && IsAsciiDigit(last[0]) && !IsDottedQuad(host)) return std::nullopt;
+    return ToLower(host);
+}
+
+/// Drops "." and ".." segments, as the transport does before it sends the path.
+std::string RemoveDotSegments(std::string_view path) {
+    std::vector<std::string_view> kept;
+    size_t start = 1;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        const bool isLast = end == path.size();
+        if (segment == "..") {
+            if (!kept.empty()) kept.pop_back();
+            if (isLast) kept.emplace_back();
+        } else if (segment == ".") {
+            if (isLast) kept.emplace_back();
+        } else {
+            kept.push_back(segment);
+        }
+        start = end + 1;
+    }
+    std::string result;
+    for (const std::string_view segment : kept) result.append("/").append(segment);
+    return result.empty() ? "/" : result;
 }
 
 }  // namespace
 
 std::optional<Url> Url::Parse(const std::string& text) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(Curl().url(), Curl().url_cleanup);
-    if (text.find('\0') != std::string::npos) return std::nullopt;
-    if (Curl().url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
-
-    Url url{ToLower(GetPart(parsed.get(), CURLUPART_SCHEME)), ToLower(GetPart(parsed.get(), CURLUPART_HOST)),
-            GetPart(parsed.get(), CURLUPART_PATH)};
-    if (const std::string query = GetPart(parsed.get(), CURLUPART_QUERY); !query.empty()) {
-        url.pathAndQuery += "?" + query;
+    // scheme "://" host [":" port] [path] ["?" query] ["#" fragment], strictly: an address that might be read two ways
+    // is refused.
+    const size_t schemeEnd = text.find("://");
+    if (schemeEnd == std::string::npos || schemeEnd == 0 || !IsAsciiAlpha(text[0])) return std::nullopt;
+    const std::string_view scheme = std::string_view(text).substr(0, schemeEnd);
+    if (!std::ranges::all_of(
+            scheme, [](char c) { return IsAsciiAlpha(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.'; })) {
+        return std::nullopt;
     }
+    std::string_view rest = std::string_view(text).substr(schemeEnd + 3);
+    rest = rest.substr(0, rest.find('#'));
+    if (!std::ranges::all_of(rest, IsPathCharacter)) return std::nullopt;
+
+    const size_t authorityEnd = std::min(rest.find_first_of("/?"), rest.size());
+    std::string_view authority = rest.substr(0, authorityEnd);
+    const size_t portStart = authority.rfind(':');
+    if (portStart != std::string_view::npos && authority.find(']', portStart) == std::string_view::npos) {
+        const std::string_view port = authority.substr(portStart + 1);
+        int number = 0;
+        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+        if (!port.empty() && (error != std::errc() || end != port.data() + port.size() || number > 65535)) {
+            return std::nullopt;
+        }
+        authority = authority.substr(0, portStart);
+    }
+    std::optional<std::string> host = ReadHost(authority);
+    if (!host) return std::nullopt;
+
+    const std::string_view pathAndQuery = rest.substr(authorityEnd);
+    const size_t queryStart = std::min(pathAndQuery.find('?'), pathAndQuery.size());
+    Url url{ToLower(scheme), std::move(*host), RemoveDotSegments(pathAndQuery.substr(0, queryStart))};
+    if (queryStart + 1 < pathAndQuery.size()) url.pathAndQuery += pathAndQuery.substr(queryStart);
     return url;
 }
 

@@ -6,7 +6,8 @@
 
 namespace veltrix::net {
 
-/// An absolute address, read by the transport's own parser, so that what is checked is what is contacted.
+/// An absolute address, read strictly and as the transport reads it, so that what is checked is what is contacted:
+/// one that two readers might read apart is refused.
 struct Url {
     /// Both in lower case.
     std::string scheme;

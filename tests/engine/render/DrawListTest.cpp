@@ -171,13 +171,24 @@ TEST_F(DrawListTest, NineSliceKeepsCornersAndShrinksThemWhenCramped) {
 
 TEST_F(DrawListTest, AtlasNeighboursDoNotBleedAndLateAdditionsShow) {
     std::vector<TextureRegion> regions{Atlas::Shared().Add(Bitmap(3, 3, kRed))};
-    const auto drawLast = [&](DrawList& list) {
-        list.AddRect(kScreen, {.texture = regions.back().texture}, regions.back().uv);
+    const auto draw = [&](size_t index) {
+        return Render(
+            [&](DrawList& list) { list.AddRect(kScreen, {.texture = regions[index].texture}, regions[index].uv); });
     };
-    EXPECT_THAT(Render(drawLast).bitmap.pixels, testing::Each(IsColor(kRed)));
-    regions.push_back(Atlas::Shared().Add(Bitmap(3, 3, kBlue)));
+    const auto pixelsOf = [](const TextureRegion& region) {
+        const Vec2 size = region.texture->Size();
+        return region.texture->GetPixels(RoundToInt(region.uv.x * size.x), RoundToInt(region.uv.y * size.y),
+                                         RoundToInt(region.uv.width * size.x), RoundToInt(region.uv.height * size.y));
+    };
+    EXPECT_THAT(draw(0).bitmap.pixels, testing::Each(IsColor(kRed)));
+    // The page keeps no copy of what the device took, and of a later addition only until the device takes it.
+    EXPECT_TRUE(regions[0].texture->Data().empty());
+    EXPECT_TRUE(pixelsOf(regions[0]).IsEmpty());
+    regions.push_back(Atlas::Shared().Add(Bitmap(3, 3, Color(0, 0, 1, 0.5f))));
     EXPECT_EQ(regions[0].texture, regions[1].texture);
-    EXPECT_THAT(Render(drawLast).bitmap.pixels, testing::Each(IsColor(kBlue)));
+    EXPECT_THAT(pixelsOf(regions[1]).pixels, testing::Each(IsColor(Color(0, 0, 1, 0.5f))));
+    EXPECT_THAT(draw(1).bitmap.pixels, testing::Each(IsColor(Color(0.5f, 0.5f, 1))));
+    EXPECT_THAT(draw(0).bitmap.pixels, testing::Each(IsColor(kRed))) << "an addition leaves the others as they were";
 }
 
 TEST(AtlasTest, StartsAfreshWhenFullButNotInEveryFrame) {

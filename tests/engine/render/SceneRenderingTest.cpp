@@ -308,6 +308,42 @@ TEST_F(SceneRenderingTest, ARenderTextureKeepsWhatItsCameraSawInFramesThatWereNo
     EXPECT_THAT(RenderFrame().At(50, 50), IsColor(kGreen));
 }
 
+TEST_F(SceneRenderingTest, ARenderTextureWiderThanTheScreenDrawsBesideItAndKeepsWhatItsCameraDoesNotClear) {
+    // Twice the screen's width: the board camera shows -10..10 across, at ten pixels to the unit.
+    Camera* board = AddBoardCamera();
+    const RenderTexturePtr texture = RenderTexture::Create(200, 100, 2);
+    board->SetTargetTexture(texture);
+    SpriteRenderer* square = AddSquare(kRed, 2);
+    square->GetNode()->SetLayer(kBoardLayer);
+    square->GetNode()->SetLocalPosition({8, 0});
+    SpriteRenderer* onScreen = AddSquare(kGreen, 4);
+
+    RenderFrame();
+    Picture drawn{GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(180, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(60, 50).a, 0) << "nothing of the screen's drawing";
+
+    // Drawn again, beside the screen's drawing, the square moving within the part beyond the screen's width.
+    square->GetNode()->SetLocalPosition({6, 0});
+    onScreen->GetNode()->SetLocalPosition({-2, -2});
+    RenderFrame();
+    drawn = {GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(150, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(185, 50).a, 0);
+
+    // The square moves on; the camera no longer clears, so where it was stays red, as the screen moves its own square.
+    board->SetClearMode(CameraClear::Nothing);
+    square->GetNode()->SetLocalPosition({-8, 0});
+    onScreen->GetNode()->SetLocalPosition({2, 2});
+    const Picture screen = RenderFrame();
+    drawn = {GetGraphics().Capture(texture)};
+    EXPECT_THAT(drawn.At(150, 50), IsColor(kRed));
+    EXPECT_THAT(drawn.At(20, 50), IsColor(kRed));
+    EXPECT_EQ(drawn.At(60, 50).a, 0);
+    EXPECT_THAT(screen.At(70, 70), IsColor(kGreen));
+    EXPECT_THAT(screen.At(35, 35), IsColor(kWhite));
+}
+
 TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringAveragesItsLines) {
     // Thin dark lines every eight pixels, as a board's arrows are in a miniature of it.
     Camera* board = AddBoardCamera();
@@ -318,17 +354,25 @@ TEST_F(SceneRenderingTest, ARenderTextureShownMuchSmallerWithTrilinearFilteringA
         stripe->GetNode()->SetLocalPosition({-4.95f + 0.8f * static_cast<float>(line), 0});
         stripe->GetNode()->SetLayer(kBoardLayer);
     }
-    const TexturePtr texture = board->TargetTexture();
-    texture->SetFilter(FilterMode::Trilinear);
-    Sketch::Add([texture](DrawList& list) { list.AddRect({0, 0, 12.5f, 12.5f}, {.texture = texture}); });
-
-    const Picture picture = RenderFrame();
-    for (int y = 2; y < 10; ++y) {
-        for (int x = 2; x < 10; ++x) {
-            const int red = picture.At(x, y).r;
-            EXPECT_THAT(red, testing::AllOf(testing::Ge(170), testing::Le(253)))
-                << "at " << x << ", " << y << ": each pixel shows its share of the lines, none lost or whole";
+    // Trilinear from the start, and, as a board's miniature on the win screen, only once it was drawn and shown at
+    // its own filter: it keeps what it showed and gains its smaller levels.
+    for (const bool wasShownFirst : {false, true}) {
+        SCOPED_TRACE(wasShownFirst ? "made trilinear after it was shown" : "trilinear from the start");
+        const RenderTexturePtr texture = RenderTexture::Create(100, 100, 2);
+        board->SetTargetTexture(texture);
+        Sketch* miniature =
+            Sketch::Add([texture](DrawList& list) { list.AddRect({0, 0, 12.5f, 12.5f}, {.texture = texture}); });
+        if (wasShownFirst) RenderFrame();
+        texture->SetFilter(FilterMode::Trilinear);
+        const Picture picture = RenderFrame();
+        for (int y = 2; y < 10; ++y) {
+            for (int x = 2; x < 10; ++x) {
+                const int red = picture.At(x, y).r;
+                EXPECT_THAT(red, testing::AllOf(testing::Ge(170), testing::Le(253)))
+                    << "at " << x << ", " << y << ": each pixel shows its share of the lines, none lost or whole";
+            }
         }
+        DestroyImmediate(miniature->GetNode());
     }
 }
 

@@ -114,7 +114,7 @@ private:
     /// Allocating and uploading disturb the bindings, so all of it is done before anything is drawn.
     GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool hasTriangles) {
         GlTarget& target = TargetOf(texture);
-        if (hasTriangles) target.PrepareSamples();
+        if (hasTriangles) target.PrepareSamples(recording, _samples);
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {
@@ -200,6 +200,7 @@ private:
     StreamedGeometry _stream;
     ResourceCache<Texture, UploadedTexture> _textures;
     ResourceCache<Mesh, UploadedMesh> _meshes;
+    SharedSamples _samples;
     ResourceCache<RenderTexture, GlTarget> _targets;
 };
 

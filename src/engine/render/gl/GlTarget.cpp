@@ -16,24 +16,88 @@ void ClearBoundFramebuffer() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void AllocateSamples(GlRenderbuffer& samples, GlFramebuffer& framebuffer, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, samples.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, samples.Name());
+}
+
 }  // namespace
 
 void GlTarget::Prepare(const RenderTexture& texture) {
-    if (_picture.texture.Exists()) return;
-    _width = texture.Width();
-    _height = texture.Height();
-    // The picture has room for its smaller levels, which a trilinear filter reads where it is shown much smaller.
-    Allocate(_picture, std::bit_width(static_cast<unsigned>(std::max({_width, _height, 1}))));
-    _isMultisampled = texture.Samples() > 1;
+    // Only a trilinear filter reads the smaller levels, so only a picture shown with one has room for them: a third
+    // more memory.
+    const bool needsMips = texture.Filter() == FilterMode::Trilinear;
+    if (_picture.texture.Exists() && (_hasMips || !needsMips)) return;
+    const int levels =
+        needsMips ? std::bit_width(static_cast<unsigned>(std::max({texture.Width(), texture.Height(), 1}))) : 1;
+    if (!_picture.texture.Exists()) {
+        _width = texture.Width();
+        _height = texture.Height();
+        _isMultisampled = texture.Samples() > 1;
+        Allocate(_picture, levels);
+    } else {
+        // Shown smaller only now, as a board on the win screen: the picture moves to a texture with room for them.
+        Surface grown;
+        Allocate(grown, levels);
+        Copy(_picture.framebuffer.Name(), grown.framebuffer.Name());
+        _picture = std::move(grown);
+        _areMipsStale = true;
+    }
+    _hasMips = needsMips;
 }
 
-void GlTarget::PrepareSamples() {
-    if (!_isMultisampled || _multisampled.Exists()) return;
-    glBindRenderbuffer(GL_RENDERBUFFER, _samples.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, GL_RGBA8, _width, _height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _multisampled.Name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _samples.Name());
-    ClearBoundFramebuffer();
+std::shared_ptr<const Vec2Int> SharedSamples::Join(Vec2Int size) {
+    auto user = std::make_shared<const Vec2Int>(size);
+    _users.push_back(user);
+    return user;
+}
+
+GLuint SharedSamples::Framebuffer() {
+    std::erase_if(_users, [](const auto& user) { return user.expired(); });
+    Vec2Int size{1, 1};
+    for (const auto& user : _users) size = glm::max(size, *user.lock());
+    // It shrinks too, once the largest target is gone, such as the board when the menu comes back.
+    if (std::exchange(_size, size) != size) {
+        // The old buffer goes first, or the peak would hold both; the driver lets go of it only once it has drawn
+        // elsewhere.
+        _framebuffer = {};
+        _samples = {};
+        if (!_elsewhere.framebuffer.Exists()) {
+            glBindRenderbuffer(GL_RENDERBUFFER, _elsewhere.pixel.Name());
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 1, 1);
+            glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _elsewhere.pixel.Name());
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, _elsewhere.framebuffer.Name());
+        ClearBoundFramebuffer();
+        AllocateSamples(_samples, _framebuffer, size.x, size.y);
+    }
+    return _framebuffer.Name();
+}
+
+void GlTarget::PrepareSamples(const Recording& recording, SharedSamples& shared) {
+    if (!_isMultisampled) return;
+    const PixelBox whole{0, 0, _width, _height};
+    const DrawCommand* first = recording.commands.empty() ? nullptr : &recording.commands.front();
+    const bool clearsAll = first && first->kind == DrawCommand::Kind::Clear &&
+                           first->output == DrawCommand::Output::Picture && first->clip.Intersection(whole) == whole;
+    // Once it has drawn without clearing, it keeps samples of its own, as the next such drawing adds to them.
+    if (clearsAll && !_multisampled.Exists()) {
+        if (!_share) _share = shared.Join({_width, _height});
+        _samplesFramebuffer = shared.Framebuffer();
+        return;
+    }
+    // Its picture lies in no samples of its own, and they cannot be filled from it: such a drawing goes straight
+    // into the picture, keeping what was there, with plain edges.
+    if (!_multisampled.Exists() && _hasPicture) return;
+    _share = nullptr;
+    if (!_multisampled.Exists()) {
+        AllocateSamples(_samples, _multisampled, _width, _height);
+        ClearBoundFramebuffer();
+    }
+    _samplesFramebuffer = _multisampled.Name();
 }
 
 void GlTarget::PrepareMasks(int count) {
@@ -44,8 +108,9 @@ void GlTarget::Resolve(const PixelBox& area) {
     glDisable(GL_SCISSOR_TEST);
     _hasPicture = true;
     _areMipsStale = true;
-    if (!_multisampled.Exists() || area.IsEmpty()) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.Name());
+    const GLuint samples = std::exchange(_samplesFramebuffer, 0);
+    if (!samples || area.IsEmpty()) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ReadFramebuffer());
     glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right, area.top,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Recording.h"
 #include "engine/render/RenderTexture.h"
@@ -8,18 +10,43 @@
 
 namespace veltrix::engine::gl {
 
+/// The multisampled buffer that targets draw their triangles into and resolve. A drawing that starts by clearing the
+/// whole target needs nothing of what was drawn there before, so every such target draws in this one in turn, which
+/// is as big as the largest of them: on a phone the screen and the board share 7.5 MB rather than holding 10.3.
+class SharedSamples {
+public:
+    /// Makes the buffer at least that big while the result is held.
+    std::shared_ptr<const Vec2Int> Join(Vec2Int size);
+    /// Sized to those who hold a share now, which disturbs the framebuffer binding when it changes. What it holds
+    /// is left from anyone's drawing.
+    GLuint Framebuffer();
+
+private:
+    std::vector<std::weak_ptr<const Vec2Int>> _users;
+    Vec2Int _size{0, 0};
+    GlRenderbuffer _samples;
+    GlFramebuffer _framebuffer;
+    /// One pixel, to draw in while the buffer is made anew.
+    struct {
+        GlRenderbuffer pixel;
+        GlFramebuffer framebuffer;
+    } _elsewhere;
+};
+
 /// A render texture on the GPU, with the layers that hold the coverage of its masks.
 class GlTarget {
 public:
     /// Allocates it, transparent, unless that is done. This disturbs the framebuffer and texture bindings.
     void Prepare(const RenderTexture& texture);
-    /// Likewise for the samples of a multisampled one, which only triangles need.
-    void PrepareSamples();
+    /// Likewise for the samples of a multisampled one, which only triangles need: the shared ones where the recording
+    /// starts by clearing all of it, else its own, which keep what it drew before. A picture that lies in no samples
+    /// of its own is then drawn in without them.
+    void PrepareSamples(const Recording& recording, SharedSamples& shared);
     /// Likewise for that many mask layers.
     void PrepareMasks(int count);
 
     /// Where triangles are drawn.
-    GLuint DrawFramebuffer() { return _multisampled.Exists() ? _multisampled.Name() : ReadFramebuffer(); }
+    GLuint DrawFramebuffer() { return _samplesFramebuffer ? _samplesFramebuffer : ReadFramebuffer(); }
     /// Makes what was drawn in the area visible in `Picture` and `ReadFramebuffer`.
     void Resolve(const PixelBox& area);
     /// Whether it holds a resolved picture, which drawing in part of it keeps elsewhere.
@@ -48,9 +75,13 @@ private:
     Surface _picture;
     GlRenderbuffer _samples;
     GlFramebuffer _multisampled;
+    std::shared_ptr<const Vec2Int> _share;
+    /// Where the last drawing's triangles went, or 0.
+    GLuint _samplesFramebuffer = 0;
     std::deque<Surface> _masks;
     bool _isMultisampled = false;
     bool _hasPicture = false;
+    bool _hasMips = false;
     bool _areMipsStale = true;
 };
 

@@ -86,9 +86,16 @@ void UploadedTexture::Bind(Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     if (std::exchange(_version, texture.Version()) == texture.Version()) return;
 
-    const auto [first, end] = texture.TakeChangedRows();
     const bool isPlain = texture.Format() == TextureFormat::Rgba32 && texture.MipCount() == 1;
-    if (_hasData && isPlain) {
+    if (texture.KeepsNoCopy()) {
+        // Only the additions are sent, each to its place. What lies between them stays undefined, and nothing reads
+        // it: each entry carries its own edges.
+        if (!std::exchange(_hasData, true)) UploadRgba(0, texture.Width(), texture.Height(), nullptr);
+        for (const Texture::Patch& patch : texture.TakePatches()) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            patch.bytes.data());
+        }
+    } else if (const auto [first, end] = texture.TakeChangedRows(); _hasData && isPlain) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Data().data() + static_cast<size_t>(first) * texture.Width() * 4);
     } else {
