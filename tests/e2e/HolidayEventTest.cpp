@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -287,6 +288,29 @@ TEST_F(HolidayEventTest, ItsBannerOpensTheSceneWhoseFirstStepAWonLevelAdvances) 
     EXPECT_TRUE(stepProgressShown);
     sent = Sent();
     for (const Json& event : sent["game_handled_exception"]) ADD_FAILURE() << event.dump();
+}
+
+// A fresh install plays its first level straight away; the menu that follows offers the running scene, once.
+TEST_F(HolidayEventTest, TheFirstMenuOfAFreshInstallOffersTheRunningSceneOnce) {
+    const auto toTheMenu = [this] {
+        Do("start");
+        Do("solve");
+        driver::WaitForWinScreen(GetDriver(), "win_screen");
+        Do("wait 3");
+        for (int second = 0; second < 10 && Do("state")["ready"] != true; ++second) Do("wait 1");
+        TapAt("Buttons/Main");
+        Do("wait 4");
+    };
+    toTheMenu();
+    const Json state = Do("state");
+    EXPECT_EQ(state["stack"], Json::array({"main_screen", "g_promo_popup"}));
+    const Json shown = Do("ui")["items"];
+    EXPECT_TRUE(std::ranges::any_of(shown, [](const Json& item) { return item["text"] == kSpring; }));
+    TapText("OK");
+    Do("until main_screen");
+
+    toTheMenu();
+    EXPECT_EQ(Do("state")["stack"], Json::array({"main_screen"}));
 }
 
 TEST_F(HolidayEventTest, TheWinterPromoOnTheWinScreenKeepsItsIconInsideItsCardAndClearOfItsTexts) {

@@ -279,6 +279,39 @@ TEST_F(NavigationTest, AFullWindowOverAPopupWhoseCloseBeganShowsAndThePopupClose
     play(std::type_identity<KeptClickClosedPopup>(), "kept", 0);
 }
 
+// A popup that a full window covered comes back into view under the popups left once that window closes under
+// them. Its own close must still hide it: it is in view again, not hidden by the push.
+TEST_F(NavigationTest, APopupBroughtBackUnderAnotherByAClosedFullWindowHidesWhenItCloses) {
+    using PopupE = LetterWindow<'E'>;
+    using PopupF = LetterWindow<'F'>;
+    const auto Sorted = [](std::string letters) {
+        std::ranges::sort(letters);
+        return letters;
+    };
+    Open<WindowA>();
+    WindowB& popup = Open<WindowB>(true);
+    Open<WindowC>();
+    Open<PopupE>(true);
+    Open<PopupF>(true);
+    ASSERT_TRUE(Windows().Close<WindowC>(false));
+    Settle();
+    // A step back of a count shows what lies under the popup it ends on.
+    Windows().Back(1);
+    Settle();
+    EXPECT_EQ(Stack(), "ABE");
+    EXPECT_EQ(Sorted(Visible()), "ABE");
+    closed.clear();
+
+    Windows().BackFrom(popup);
+    RunFor(1);
+    EXPECT_EQ(Stack(), "AE");
+    EXPECT_EQ(Sorted(Visible()), "AE");
+    EXPECT_EQ(closed, "B");
+    Windows().Back();
+    Settle();
+    EXPECT_EQ(Visible(), "A");
+}
+
 TEST_F(NavigationTest, SwipesMoveOneWindowOverTheOther) {
     using enum ui::KSwipeAnimationType;
     // With nothing under it, a window opened with a transition shows at once, popup or not.

@@ -359,7 +359,10 @@ void NavigationStack::TryShowWindowsUnderLastPopup() {
     size_t first = under.size() - 1;
     while (first > 0 && under[first]->isPopup) --first;
     for (const Entry& entry : under | std::views::drop(first)) {
-        if (entry->controller && !entry->controller->IsShown()) entry->controller->Show(false);
+        if (!entry->controller || entry->controller->IsShown()) continue;
+        // In view again, so its own close has to hide it.
+        entry->isCovered = false;
+        entry->controller->Show(false);
     }
 }
 
