@@ -599,6 +599,7 @@ int PlayLevels(const fs::path& folder) {
                   << "heap_" << level << ' ' << HeapMegabytes() << '\n'
                   << "nodes_" << level << ' ' << Scenes::NodeCount() << '\n'
                   << "atlas_" << level << ' ' << Atlas::Shared().PageCount() << '\n'
+                  << "held_" << level << ' ' << Atlas::Shared().GivenUpHeld() << '\n'
                   << "painted_" << level << ' ' << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20)
                   << std::endl;
     }
@@ -620,6 +621,7 @@ void LevelsMemory(Folders& folders) {
                                                                      {"heap", "heap in use MB"},
                                                                      {"nodes", "scene nodes"},
                                                                      {"atlas", "atlas pages (4 MB of pixels each)"},
+                                                                     {"held", "atlas pages given up, still held"},
                                                                      {"painted", "painted pictures kept MB"}};
     Report("memory after 20 levels", after20, "MB");
     for (const auto& [key, label] : series) {

@@ -76,18 +76,56 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 
 void Atlas::OpenPage() {
     _openHeight = 0;
-    const auto idle = std::ranges::min_element(_pages, {}, &Page::lastDrawn);
-    if (_pages.size() < kPagesBeforeReuse || idle->lastDrawn + kIdleFrames > _frame) {
-        _openPage = _pages.size();
-        _pages.push_back({Texture::Create(kPageSize, kPageSize), _frame});
-        return;
+    const size_t full = std::exchange(_openPage, _pages.size());
+    if (const std::optional<size_t> page = PageToReuse(full)) {
+        _openPage = *page;
+        Renew(*page);
+    } else {
+        _pages.push_back({Texture::Create(kPageSize, kPageSize), _frame, _frame});
     }
+}
+
+std::optional<size_t> Atlas::PageToReuse(size_t full) {
+    if (_pages.size() < kPagesBeforeReuse) return std::nullopt;
+    const auto idle = std::ranges::min_element(_pages, {}, &Page::lastDrawn);
+    if (IsIdle(*idle)) return idle - _pages.begin();
+    if (_lastRenewedBusy + kIdleFrames > _frame) return std::nullopt;
+    // Pictures that come back on every screen, such as digits, land on whichever page is open and keep it drawn from
+    // long after the rest of it went out of sight.
+    size_t oldest = full == 0 ? 1 : 0;
+    for (size_t page = 0; page < _pages.size(); ++page) {
+        if (page != full && _pages[page].opened < _pages[oldest].opened) oldest = page;
+    }
+    // One filled just now holds what is shown now.
+    if (_pages[oldest].opened + kIdleFrames > _frame) return std::nullopt;
+    _lastRenewedBusy = _frame;
+    return oldest;
+}
+
+void Atlas::Renew(size_t page) {
+    GiveUp(page);
+    _pages[page].texture = Texture::Create(kPageSize, kPageSize);
+    _pages[page].lastDrawn = _pages[page].opened = _frame;
+}
+
+void Atlas::Drop(size_t page) {
+    GiveUp(page);
+    _pages.erase(_pages.begin() + static_cast<ptrdiff_t>(page));
+    for (Shelf& shelf : _shelves) shelf.page -= shelf.page > page;
+    if (_openPage == page) {
+        // The next shelf opens a page.
+        _openPage = _pages.size();
+        _openHeight = kPageSize;
+    } else {
+        _openPage -= _openPage > page;
+    }
+}
+
+void Atlas::GiveUp(size_t page) {
     // Pictures already drawn from the old texture keep it; new ones go to a fresh one, so none is drawn over.
-    _openPage = idle - _pages.begin();
-    std::erase_if(_givenUpPages, [](const std::weak_ptr<Texture>& page) { return page.expired(); });
-    _givenUpPages.push_back(std::exchange(idle->texture, Texture::Create(kPageSize, kPageSize)));
-    idle->lastDrawn = _frame;
-    std::erase_if(_shelves, [this](const Shelf& shelf) { return shelf.page == _openPage; });
+    std::erase_if(_givenUpPages, [](const std::weak_ptr<Texture>& given) { return given.expired(); });
+    _givenUpPages.push_back(std::move(_pages[page].texture));
+    std::erase_if(_shelves, [page](const Shelf& shelf) { return shelf.page == page; });
     ++_givenUp;
 }
 
@@ -98,12 +136,21 @@ void Atlas::NoteDrawn(const Texture* texture) {
 }
 
 bool Atlas::GaveUp(const Texture* texture) {
-    return std::ranges::any_of(_givenUpPages,
-                               [texture](const std::weak_ptr<Texture>& page) { return page.lock().get() == texture; });
+    return texture && std::ranges::any_of(_givenUpPages, [texture](const std::weak_ptr<Texture>& page) {
+               return page.lock().get() == texture;
+           });
+}
+
+size_t Atlas::GivenUpHeld() const {
+    return std::ranges::count_if(_givenUpPages, [](const std::weak_ptr<Texture>& page) { return !page.expired(); });
 }
 
 void Atlas::Trim() {
     ++_frame;
+    if (_pages.size() > kPagesBeforeReuse) {
+        const auto idle = std::ranges::min_element(_pages, {}, &Page::lastDrawn);
+        if (IsIdle(*idle)) Drop(idle - _pages.begin());
+    }
     // Without this, a screen that fills the pages by itself would be painted anew in every frame.
     const size_t limit = _wasJustTrimmed ? std::max(kMaxPages, 2 * _pages.size()) : _pageLimit;
     _wasJustTrimmed = _pages.size() > limit;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -42,27 +45,42 @@ public:
     uint32_t Generation() const { return _generation; }
     size_t PageCount() const { return _pages.size(); }
 
-    /// Notes that a frame draws from the texture: a page that no frame drew from for a while is reused once there are
-    /// `kPagesBeforeReuse`, so that pictures no longer shown, such as those of a board at another scale, go.
+    /// Notes that a frame draws from the texture. Once there are `kPagesBeforeReuse` pages, a new one reuses a page
+    /// that no frame drew from for a while, so that pictures no longer shown, such as those of a board at another
+    /// scale, go. Where every page is drawn from, the one filled longest ago is given up all the same: what is still
+    /// shown of it is painted again onto the fresh page, and the rest goes. Pages beyond those go once idle.
     void NoteDrawn(const Texture* texture);
     /// Whether the texture was one of its pages, since given up for a fresh one. Pictures on it still draw correctly,
     /// as it is never written again, but keep it in memory: caches drop them.
     bool GaveUp(const Texture* texture);
+    /// Pages given up that something still holds, which their pixels keep in memory.
+    size_t GivenUpHeld() const;
     /// Counts the pages given up so far.
     uint32_t GivenUp() const { return _givenUp; }
+    /// For a cache of drawn pictures: whether pages were given up since `seen`, which moves on to now.
+    bool GaveUpSince(uint32_t& seen) const { return std::exchange(seen, _givenUp) != _givenUp; }
+    /// Whether any of the cache's textures, found by `texture`, is a page given up since `seen`. Pictures on it still
+    /// draw right, but keep it beside the fresh one: the cache lays them again.
+    template <class Cache, class Projection>
+    bool GaveUpAnySince(uint32_t& seen, const Cache& cache, Projection texture) {
+        return GaveUpSince(seen) &&
+               std::ranges::any_of(cache, [&](const auto& entry) { return GaveUp(std::invoke(texture, entry).get()); });
+    }
 
     /// One frame on: starts afresh when it has outgrown `kMaxPages`, or twice what one frame is known to need.
     void Trim();
     void Clear();
 
     static constexpr size_t kPagesBeforeReuse = 4;
-    /// Frames in which nothing drew from a page before it may be reused.
+    /// Frames in which nothing drew from a page before it may be reused, and between two pages given up while drawn
+    /// from, so that a screen that needs more pages gets them rather than paint its pictures again and again.
     static constexpr uint64_t kIdleFrames = 30;
 
 private:
     struct Page {
         TexturePtr texture;
         uint64_t lastDrawn = 0;
+        uint64_t opened = 0;
     };
     struct Shelf {
         size_t page = 0;
@@ -72,8 +90,16 @@ private:
     };
 
     Shelf& ShelfFor(int width, int height);
-    /// Where new shelves go: a page idle for long enough, or a new one.
+    /// Where new shelves go: a page idle for long enough, the one filled longest ago, or a new one.
     void OpenPage();
+    /// None while pages may still be added.
+    std::optional<size_t> PageToReuse(size_t full);
+    /// Gives up the page's texture for a fresh one.
+    void Renew(size_t page);
+    void Drop(size_t page);
+    /// Keeps its texture only for those that still hold it, and forgets its shelves.
+    void GiveUp(size_t page);
+    bool IsIdle(const Page& page) const { return page.lastDrawn + kIdleFrames <= _frame; }
 
     std::vector<Page> _pages;
     std::vector<Shelf> _shelves;
@@ -83,6 +109,8 @@ private:
     std::vector<std::weak_ptr<Texture>> _givenUpPages;
     uint32_t _givenUp = 0;
     uint64_t _frame = 0;
+    /// When a page still drawn from was last given up.
+    uint64_t _lastRenewedBusy = 0;
     uint32_t _generation = 1;
     size_t _pageLimit = kMaxPages;
     bool _wasJustTrimmed = false;

@@ -31,8 +31,23 @@ struct GlyphKeyHash {
     }
 };
 
+/// A glyph on an atlas page holds it only while something draws from it, so that a page that the atlas gives up goes
+/// with its last text. One too large for the atlas has a texture of its own, held here; a blank one has neither.
+struct CachedGlyph {
+    std::weak_ptr<Texture> page;
+    TexturePtr own;
+    Rect uv;
+    Rect box;
+
+    bool IsOnPage() const { return !own && box.width > 0; }
+    AtlasGlyph Picture() const {
+        TexturePtr texture = own ? own : page.lock();
+        return {{texture, uv}, box};
+    }
+};
+
 struct GlyphCache {
-    std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> glyphs;
+    std::unordered_map<GlyphKey, CachedGlyph, GlyphKeyHash> glyphs;
     uint32_t generation = 0;
     uint32_t givenUp = 0;
     size_t pixels = 0;
@@ -45,11 +60,12 @@ GlyphCache& CurrentCache() {
     if (cache.generation != generation || cache.pixels > kMaxCachedPixels) {
         cache = {.generation = generation, .givenUp = atlas.GivenUp()};
     }
-    // Held here, the glyphs of a page that the atlas gave up would keep it.
-    if (std::exchange(cache.givenUp, atlas.GivenUp()) != atlas.GivenUp()) {
+    // Glyphs on a page that the atlas gave up are rasterised again onto a fresh one.
+    if (atlas.GaveUpSince(cache.givenUp)) {
         std::erase_if(cache.glyphs, [&](const auto& entry) {
-            const AtlasGlyph& glyph = entry.second;
-            if (!glyph.region.texture || !atlas.GaveUp(glyph.region.texture.get())) return false;
+            const CachedGlyph& glyph = entry.second;
+            if (!glyph.IsOnPage()) return false;
+            if (const TexturePtr page = glyph.page.lock(); page && !atlas.GaveUp(page.get())) return false;
             cache.pixels -= std::min(cache.pixels, static_cast<size_t>(glyph.box.width * glyph.box.height));
             return true;
         });
@@ -70,19 +86,24 @@ Bitmap WithClearRim(const GlyphBitmap& glyph) {
 
 }  // namespace
 
-const AtlasGlyph& FindAtlasGlyph(const FontFace& face, const GlyphRecipe& recipe) {
+AtlasGlyph FindAtlasGlyph(const FontFace& face, const GlyphRecipe& recipe) {
     GlyphCache& cache = CurrentCache();
     const auto [entry, isNew] = cache.glyphs.try_emplace({face.Id(), recipe});
-    if (!isNew) return entry->second;
+    CachedGlyph& cached = entry->second;
+    if (!isNew) return cached.Picture();
 
     const GlyphBitmap glyph = RasterizeGlyph(face, recipe);
-    if (glyph.pixels.empty()) return entry->second;
+    if (glyph.pixels.empty()) return {};
     const Bitmap bitmap = WithClearRim(glyph);
     cache.pixels += bitmap.pixels.size();
-    entry->second = {Atlas::Shared().Add(bitmap),
-                     {static_cast<float>(glyph.left - 1), static_cast<float>(glyph.top + 1 - bitmap.height),
+    const Atlas::Place place = Atlas::Shared().Reserve(bitmap.width, bitmap.height);
+    Atlas::Fill(place, bitmap);
+    cached = {.page = place.isOnPage ? place.region.texture : nullptr,
+              .own = place.isOnPage ? nullptr : place.region.texture,
+              .uv = place.region.uv,
+              .box = {static_cast<float>(glyph.left - 1), static_cast<float>(glyph.top + 1 - bitmap.height),
                       static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
-    return entry->second;
+    return {place.region, cached.box};
 }
 
 }  // namespace veltrix::engine

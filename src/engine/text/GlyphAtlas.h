@@ -12,7 +12,7 @@ struct AtlasGlyph {
     Rect box;
 };
 
-/// Rasterises the glyph when it is first asked for. The result is valid until the next call.
-const AtlasGlyph& FindAtlasGlyph(const FontFace& face, const GlyphRecipe& recipe);
+/// Rasterises the glyph when it is first asked for, or again once its atlas page is gone.
+AtlasGlyph FindAtlasGlyph(const FontFace& face, const GlyphRecipe& recipe);
 
 }  // namespace veltrix::engine

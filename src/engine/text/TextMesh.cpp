@@ -53,13 +53,13 @@ void AddGlyph(std::vector<TextQuad>& quads, const PlacedGlyph& glyph, const Laye
 
     const float penX = std::round((glyph.origin.x + layer.offset.x) * scale * steps) / steps;
     const Vec2 pixel(std::floor(penX), std::round(glyph.origin.y * scale) + std::round(layer.offset.y * scale));
-    const AtlasGlyph& picture = FindAtlasGlyph(*look.face, {.glyph = look.glyph,
-                                                            .size = ToSteps(look.size * scale, kMaxGlyphPixels),
-                                                            .outline = ToSteps(layer.outline * scale, kMaxEffectPixels),
-                                                            .blur = ToSteps(layer.blur * scale, kMaxEffectPixels),
-                                                            .shift = static_cast<uint8_t>(ToSteps(penX - pixel.x, 1)),
-                                                            .embolden = look.embolden,
-                                                            .slant = look.slant});
+    const AtlasGlyph picture = FindAtlasGlyph(*look.face, {.glyph = look.glyph,
+                                                           .size = ToSteps(look.size * scale, kMaxGlyphPixels),
+                                                           .outline = ToSteps(layer.outline * scale, kMaxEffectPixels),
+                                                           .blur = ToSteps(layer.blur * scale, kMaxEffectPixels),
+                                                           .shift = static_cast<uint8_t>(ToSteps(penX - pixel.x, 1)),
+                                                           .embolden = look.embolden,
+                                                           .slant = look.slant});
     if (!picture.region.texture) return;
     const Rect rect = Rect::FromMinMax((pixel + picture.box.Min()) / scale, (pixel + picture.box.Max()) / scale);
     quads.push_back({rect, picture.region.uv, color, picture.region.texture});

@@ -55,10 +55,12 @@ const TextLayout& TextRenderer::Layout() const {
 void TextRenderer::Draw(DrawList& list) {
     const TextLayout& layout = Layout();
     const float scale = std::exp2(std::ceil(std::log2(list.PixelsPerUnit()) * kScalesPerDoubling) / kScalesPerDoubling);
-    if (scale != _quadScale || _atlasGeneration != Atlas::Shared().Generation()) {
+    Atlas& atlas = Atlas::Shared();
+    const bool isOnGivenUpPage = atlas.GaveUpAnySince(_givenUp, _quads, &TextQuad::texture);
+    if (scale != _quadScale || _atlasGeneration != atlas.Generation() || isOnGivenUpPage) {
         _quads = BuildTextQuads(layout, _color, _effects, scale);
         _quadScale = scale;
-        _atlasGeneration = Atlas::Shared().Generation();
+        _atlasGeneration = atlas.Generation();
     }
     Paint paint = MakePaint();
     for (const TextQuad& quad : _quads) {

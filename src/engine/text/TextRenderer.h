@@ -43,6 +43,7 @@ private:
     /// What the quads were built for; 0 when they are stale.
     mutable float _quadScale = 0;
     uint32_t _atlasGeneration = 0;
+    uint32_t _givenUp = 0;
 };
 
 }  // namespace veltrix::engine

@@ -51,7 +51,7 @@ TEST_F(SpriteTest, APicturePaintedOnceStretchesToEverySizeWithoutRepainting) {
     EXPECT_EQ(Sprite::PaintedOnce(once, 999), once);
 }
 
-TEST_F(SpriteTest, AnAtlasPageThatNoFrameDrewFromIsReusedAndItsPicturesArePaintedAgain) {
+TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePaintedAgain) {
     Atlas& atlas = Atlas::Shared();
     atlas.Clear();
     int paints = 0;
@@ -59,43 +59,50 @@ TEST_F(SpriteTest, AnAtlasPageThatNoFrameDrewFromIsReusedAndItsPicturesArePainte
         ++paints;
         return Bitmap(width, height, {0, 255, 0, 255});
     });
-    const std::weak_ptr<Texture> first = sprite->Resolve(1).texture;
+    std::weak_ptr<Texture> first = sprite->Resolve(1).texture;
     // Each fills the rest of a page.
     const Bitmap large(Atlas::kMaxEntrySize, Atlas::kMaxEntrySize, {255, 255, 255, 255});
     std::vector<TexturePtr> pages = {first.lock()};
-    while (atlas.PageCount() <= Atlas::kPagesBeforeReuse) {
+    while (atlas.PageCount() < Atlas::kPagesBeforeReuse) {
         const TexturePtr page = atlas.Add(large).texture;
         if (page != pages.back()) pages.push_back(page);
     }
-    ASSERT_EQ(pages.size(), Atlas::kPagesBeforeReuse + 1) << "none was idle yet";
-
-    const auto drawFor = [&](uint64_t frames, const std::vector<TexturePtr>& drawn) {
+    ASSERT_EQ(pages.size(), Atlas::kPagesBeforeReuse);
+    const auto drawFor = [&](uint64_t frames, const std::vector<const Texture*>& drawn) {
         for (uint64_t frame = 0; frame < frames; ++frame) {
             atlas.Trim();
-            for (const TexturePtr& page : drawn) atlas.NoteDrawn(page.get());
+            for (const Texture* page : drawn) atlas.NoteDrawn(page);
         }
     };
+
     // The second page is idle; the sprite's page and the others are drawn from.
-    drawFor(Atlas::kIdleFrames, {pages[0], pages[2], pages[3], pages[4]});
-    const TexturePtr idle = pages[1];
-    pages[1] = atlas.Add(large).texture;
-    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse + 1);
+    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[2].get(), pages[3].get()});
+    const TexturePtr idle = std::exchange(pages[1], atlas.Add(large).texture);
+    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
     EXPECT_EQ(atlas.GivenUp(), 1u);
     EXPECT_TRUE(atlas.GaveUp(idle.get()));
     EXPECT_NE(pages[1], idle) << "pictures drawn from the old one stay right";
     EXPECT_EQ(sprite->Resolve(1).texture, first.lock());
     EXPECT_EQ(paints, 1);
 
-    // Now the sprite's page is idle, and nothing but the atlas holds it.
+    // Every page is drawn from: the sprite's, filled first, is given up, and it is painted again on the fresh one.
+    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[1].get(), pages[2].get(), pages[3].get()});
     pages[0].reset();
-    drawFor(Atlas::kIdleFrames, {pages[1], pages[2], pages[3], pages[4]});
     atlas.Add(large);
     EXPECT_TRUE(first.expired());
-    const TexturePtr again = sprite->Resolve(1).texture;
+    first = sprite->Resolve(1).texture;
     EXPECT_EQ(paints, 2);
-    EXPECT_FALSE(atlas.GaveUp(again.get()));
-    EXPECT_EQ(sprite->Resolve(1).texture, again);
+    EXPECT_FALSE(atlas.GaveUp(first.lock().get()));
+    EXPECT_EQ(sprite->Resolve(1).texture, first.lock());
+    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
+
+    // Not again so soon: a page is added instead, and goes when idle.
+    const TexturePtr added = atlas.Add(large).texture;
+    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse + 1);
     EXPECT_EQ(paints, 2);
+    drawFor(Atlas::kIdleFrames, {first.lock().get(), pages[1].get(), pages[2].get(), pages[3].get()});
+    EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
+    EXPECT_TRUE(atlas.GaveUp(added.get()));
 }
 
 }  // namespace

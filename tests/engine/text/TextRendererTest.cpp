@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/text/TextRenderer.h"
@@ -8,12 +9,17 @@ namespace {
 
 using TextRendererTest = RenderTest;
 
-TEST_F(TextRendererTest, DrawsUprightAroundItsNodeAndFollowsChanges) {
-    SetScreen(100, 100);
+TextRenderer* AddRedT() {
     Node::Create("Camera")->AddComponent<Camera>()->SetOrthographicSize(0.5f);
     auto* text = Node::Create("Counter")->AddComponent<TextRenderer>(
         "T", TextStyle{.font = Font::Default(FontWeight::Black), .size = 1});
     text->SetColor(Color::Hex(0xFF0000));
+    return text;
+}
+
+TEST_F(TextRendererTest, DrawsUprightAroundItsNodeAndFollowsChanges) {
+    SetScreen(100, 100);
+    TextRenderer* text = AddRedT();
 
     const Picture letter = RenderFrame();
     EXPECT_THAT(letter.At(50, 20), IsColor(Color::Hex(0xFF0000))) << "the stem";
@@ -24,6 +30,20 @@ TEST_F(TextRendererTest, DrawsUprightAroundItsNodeAndFollowsChanges) {
     EXPECT_THAT(RenderFrame().At(50, 20), IsColor(Color::Hex(0xFF8080)));
     text->SetText("");
     EXPECT_THAT(RenderFrame().At(50, 20), IsColor(Color::White()));
+}
+
+TEST_F(TextRendererTest, ALabelWhoseGlyphPageWasGivenUpIsLaidAgainOnTheFreshPage) {
+    SetScreen(100, 100);
+    Atlas::Shared().Clear();
+    TextRenderer* text = AddRedT();
+    RenderFrame();
+    const std::weak_ptr<Texture> glyphPage = Atlas::Shared().Add(Bitmap(1, 1)).texture;
+
+    text->GetNode()->SetActive(false);
+    ASSERT_TRUE(RenderUntilGivenUp(glyphPage));
+    text->GetNode()->SetActive(true);
+    EXPECT_THAT(RenderFrame().At(50, 20), IsColor(Color::Hex(0xFF0000)));
+    EXPECT_TRUE(glyphPage.expired()) << "the label still holds the page given up";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/render/Atlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/graphics/MeshEffect.h"
 #include "support/engine/RenderTest.h"
@@ -125,6 +126,22 @@ TEST_F(DrawingTest, GrowingTextReusesItsGlyphsAndEndsSharp) {
         return solid;
     };
     EXPECT_NEAR(ink(settled), ink(expected), ink(expected) / 10);
+}
+
+TEST_F(DrawingTest, TextAndPicturesWhoseAtlasPageWasGivenUpAreLaidAgainOnTheFreshPage) {
+    Atlas::Shared().Clear();
+    const Picture expected =
+        Draw(Box(Text("Win", {.size = 30}).Top().Height(50), Icon("star", 40).Bottom().Height(50)));
+    const std::weak_ptr<Texture> atlasPage = Atlas::Shared().Add(Bitmap(1, 1)).texture;
+
+    page->SetActive(false);
+    ASSERT_TRUE(RenderUntilGivenUp(atlasPage));
+    page->SetActive(true);
+    const Picture again = RenderFrame();
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) ASSERT_THAT(again.At(x, y), IsColor(expected.At(x, y))) << x << ", " << y;
+    }
+    EXPECT_TRUE(atlasPage.expired()) << "a graphic still holds the page given up";
 }
 
 TEST_F(DrawingTest, ManyGraphicsShareADrawCallAndAStillScreenIsNotDrawn) {

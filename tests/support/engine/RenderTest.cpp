@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/ImageCodec.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlDevice.h"
 #include "engine/scene/Node.h"
@@ -55,6 +56,21 @@ Picture RenderTest::RenderFrame() {
     RunFrames();
     _graphics.SetDrawing(wasDrawing);
     return {_graphics.Capture()};
+}
+
+bool RenderTest::RenderUntilGivenUp(std::weak_ptr<Texture> page) {
+    Atlas& atlas = Atlas::Shared();
+    const Bitmap large(Atlas::kMaxEntrySize, Atlas::kMaxEntrySize, {255, 255, 255, 255});
+    std::vector<TexturePtr> others;
+    while (atlas.PageCount() <= Atlas::kPagesBeforeReuse) {
+        const TexturePtr other = atlas.Add(large).texture;
+        if (other != page.lock() && std::ranges::count(others, other) == 0) others.push_back(other);
+    }
+    for (uint64_t frame = 0; frame < Atlas::kIdleFrames; ++frame) {
+        RenderFrame();
+        for (const TexturePtr& other : others) atlas.NoteDrawn(other.get());
+    }
+    return atlas.GaveUp(page.lock().get());
 }
 
 }  // namespace veltrix::test

@@ -43,6 +43,9 @@ public:
     void SetUnitScreen(int side);
     /// Runs one frame with drawing, and gives the screen.
     Picture RenderFrame();
+    /// Renders frames in which the atlas's other pages are drawn from, until it gives up the page, which nothing shown
+    /// may draw from; gives whether it did.
+    bool RenderUntilGivenUp(std::weak_ptr<Texture> page);
     /// What drawing the last frame took.
     const DrawStats& Stats() const { return _graphics.LastFrame(); }
     Graphics& GetGraphics() { return _graphics; }

@@ -78,7 +78,9 @@ Canvas* Graphic::GetCanvas() const {
 const std::vector<UiMesh>& Graphic::Meshes() {
     SetAndRebuild(_meshRect, GetNode()->LocalRect());
     SetAndRebuild(_meshUnmirrored, IsUnmirrored());
-    SetAndRebuild(_atlasGeneration, Atlas::Shared().Generation());
+    Atlas& atlas = Atlas::Shared();
+    SetAndRebuild(_atlasGeneration, atlas.Generation());
+    if (atlas.GaveUpAnySince(_atlasGivenUp, _meshes, &UiMesh::texture)) SetVerticesDirty();
     if (!std::exchange(_verticesDirty, false)) return _meshes;
 
     _meshes.clear();

@@ -103,6 +103,7 @@ private:
     Rect _meshRect;
     float _meshScale = 0;
     uint32_t _atlasGeneration = 0;
+    uint32_t _atlasGivenUp = 0;
     float _drawnScale = 0;
     int64_t _drawnFrame = -2;
     /// The last frame in which it was seen to grow or shrink.
