@@ -61,6 +61,7 @@ TEST(UrlTest, ReadsTheGamesAddressesAsTheTransportContactsThemAndRefusesAnyThatC
         {"http://256.0.0.1/", std::nullopt},
         {"http://[::1/", std::nullopt},
         {"http://[fe80::1%25eth0]/", std::nullopt},
+        {"http://-1.0.0.1/", std::nullopt},
         // Not an absolute address at all.
         {"", std::nullopt},
         {"cdn.test/a", std::nullopt},
@@ -69,6 +70,7 @@ TEST(UrlTest, ReadsTheGamesAddressesAsTheTransportContactsThemAndRefusesAnyThatC
         {"http:///a", std::nullopt},
         {"http://cdn.test:99999/", std::nullopt},
         {"http://cdn.test:8o/", std::nullopt},
+        {"http://cdn.test:-1/", std::nullopt},
         {"http://cdn test/", std::nullopt},
         {"http://cdn.test/a b", std::nullopt},
         {"http://cdn.test/a\nb", std::nullopt},

@@ -23,6 +23,16 @@ bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+/// A number in plain digits; `from_chars` alone would take a minus sign too.
+std::optional<int> ReadDigits(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || !IsAsciiDigit(text[0]) || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 /// Printable ASCII but the backslash, which some readers take for a slash.
 bool IsPathCharacter(char c) {
     return c > ' ' && c < 0x7f && c != '\\';
@@ -40,12 +50,8 @@ bool IsDottedQuad(std::string_view host) {
     for (const std::string_view part : std::views::split(host, '.') | std::views::transform([](auto range) {
                                            return std::string_view(range.begin(), range.end());
                                        })) {
-        int value = -1;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (error != std::errc() || end != part.data() + part.size() || value > 255 ||
-            (part.size() > 1 && part[0] == '0')) {
-            return false;
-        }
+        const std::optional<int> value = ReadDigits(part);
+        if (!value || *value > 255 || (part.size() > 1 && part[0] == '0')) return false;
         ++parts;
     }
     return parts == 4;
@@ -113,11 +119,8 @@ std::optional<Url> Url::Parse(const std::string& text) {
     const size_t portStart = authority.rfind(':');
     if (portStart != std::string_view::npos && authority.find(']', portStart) == std::string_view::npos) {
         const std::string_view port = authority.substr(portStart + 1);
-        int number = 0;
-        const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
-        if (!port.empty() && (error != std::errc() || end != port.data() + port.size() || number > 65535)) {
-            return std::nullopt;
-        }
+        const std::optional<int> number = ReadDigits(port);
+        if (!port.empty() && (!number || *number > 65535)) return std::nullopt;
         authority = authority.substr(0, portStart);
     }
     std::optional<std::string> host = ReadHost(authority);
