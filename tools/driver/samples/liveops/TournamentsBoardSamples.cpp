@@ -79,10 +79,15 @@ Screen* OpenOn(Driver& driver, std::unique_ptr<TournamentEvent> tournament, Sett
 }
 
 /// A first visit opens the tutorial over the screen once the screen has come in; the samples look at it without.
+/// The windows manager refuses a close while a window comes in, so the close is asked again until it is taken.
 void PassTheTutorial(Driver& driver, const std::string& screenId) {
-    Run(driver, "wait 2");
-    // Its back key turns its slides and never closes it.
-    if (TopScreen() != screenId) Windows(driver).CloseTopmost(/*withOpenPrevious=*/true);
+    for (double waited = 0; waited < 10; waited += 0.25) {
+        Run(driver, "wait 0.25");
+        const std::string top = TopScreen();
+        if (top == screenId && waited >= 5) break;
+        // Its back key turns its slides and never closes it.
+        if (top == "tournaments_tutorial_popup") Windows(driver).CloseTopmost(/*withOpenPrevious=*/true);
+    }
     WaitForScreen(driver, screenId);
 }
 
