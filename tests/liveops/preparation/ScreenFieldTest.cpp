@@ -559,5 +559,22 @@ TEST_F(PreparationFieldPaintAheadTest, WithoutDrawingOrWhenConfiguredAgainThePic
     EXPECT_EQ(center->GetSprite(), next);
 }
 
+TEST_F(PreparationFieldPaintAheadTest, ANewRunDropsTheOneItEndsWithoutRunningWhatWaitedForIt) {
+    const SpritePtr picture = Background();
+    MakeField(picture);
+    GetGraphics().SetDrawing(true);
+    int first = 0;
+    int second = 0;
+    field->PaintAhead({this, [&] { ++first; }});
+    field->PaintAhead({this, [&] { ++second; }});
+    // A screen shown again while its cover is whole: the earlier show never completes, and its cover waits too.
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 0);
+    RunFrames(2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(center->GetSprite(), picture);
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -451,6 +451,7 @@ void EventPreparationScreenView::PlayShow(Action showLogic, Action onComplete) {
 }
 
 void EventPreparationScreenView::LiftCover(Action onComplete) {
+    _appear.Kill();
     _appear = Sequence::Create(this);
     _appear.Append(tween::Fade(_overlay, 0, A::ScreenAppearDuration).SetEase(Ease::InOutQuad))
         .OnComplete({this, [this, onComplete] {

@@ -64,6 +64,8 @@ void EventPreparationField::ConfigureFieldLayout() {
 }
 
 void EventPreparationField::PaintAhead(Action painted) {
+    // A show played again replaces the earlier one, which never completes.
+    _painted = {};
     EndPaintAhead();
     _painted = std::move(painted);
     const Graphics* graphics = Graphics::Current();

@@ -23,7 +23,8 @@ public:
     void Init(SpritePtr centerSprite, SpritePtr leftSideSprite, SpritePtr rightSideSprite, Vec2 landscapeSize);
     /// For a screen that appears under a cover: the pictures are painted on the workers at the sizes at which the
     /// next frame draws them, each showing nothing meanwhile, and put in place once all are painted; then `painted`
-    /// runs. So the frame in which the screen opens waits for none of them. Where frames are not drawn, at once.
+    /// runs. So the frame in which the screen opens waits for none of them. Where frames are not drawn, at once. One
+    /// under way is ended without running its `painted`.
     void PaintAhead(Action painted);
     void ConfigureFieldLayout();
     /// None gives the pictures back their own material.
