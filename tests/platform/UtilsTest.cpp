@@ -77,14 +77,14 @@ TEST_F(UtilsTest, EveryQueryMeetsItsNativeMethod) {
     EXPECT_TRUE(Desktop().IsRestartRequested());
 }
 
-TEST_F(UtilsTest, TheRemoteNotificationsTokenIsRefusedWithoutAskingTheNativeSide) {
+TEST_F(UtilsTest, TheRemoteNotificationsTokenIsTheOneLastAnnouncedWithoutAskingTheNativeSide) {
     TakeNativeCalls("QuilUtils");
-    try {
-        static_cast<void>(utils.GetRemoteNotificationsToken());
-        ADD_FAILURE() << "the token was given";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "Method GetRemoteNotificationsToken is not implemented for current platform.");
-    }
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
+    utils.RegisterForRemoteNotifications();
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "");
+    utils.RemoteNotificationsTokenUpdated.Raise("first");
+    utils.RemoteNotificationsTokenUpdated.Raise("second");
+    EXPECT_EQ(utils.GetRemoteNotificationsToken(), "second");
     EXPECT_THAT(TakeNativeCalls("QuilUtils"), IsEmpty());
 }
 

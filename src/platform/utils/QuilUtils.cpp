@@ -14,6 +14,7 @@ namespace veltrix::platform {
 
 QuilUtils::QuilUtils() {
     WrapperContext::Bind<IQuilUtils>(this);
+    RemoteNotificationsTokenUpdated.Subscribe({this, &QuilUtils::OnRemoteNotificationsToken});
 }
 
 void QuilUtils::Initialize() {
@@ -100,9 +101,8 @@ int32_t QuilUtils::GetStreamVolume(int32_t streamType) const {
     return AndroidInvoker::CallStatic<int32_t>(AndroidModule::EnginePlugin, "getStreamVolume", streamType);
 }
 
-// This platform's native module never holds a token, so a caller that asks for one is refused.
-std::string QuilUtils::GetRemoteNotificationsToken() const {
-    throw std::logic_error("Method GetRemoteNotificationsToken is not implemented for current platform.");
+void QuilUtils::OnRemoteNotificationsToken(const std::string& token) {
+    _remoteNotificationsToken = token;
 }
 
 std::vector<std::string> GetPreferredLanguages(const IQuilUtils& utils) {

@@ -34,7 +34,8 @@ public:
     bool IsHapticSupported() const override { return false; }
     void Haptic(HapticType) override {}
     void RegisterForRemoteNotifications() override {}
-    std::string GetRemoteNotificationsToken() const override;
+    /// The token last announced, or empty: no push service here hands one out, and a caller must not crash for it.
+    std::string GetRemoteNotificationsToken() const override { return _remoteNotificationsToken; }
     void ShareImage(std::string_view, Vec2, Vec2) override {}
     std::string GetAdjustDeeplink() const override { return {}; }
     std::string GetAdjustId() const override { return {}; }
@@ -44,9 +45,11 @@ protected:
 
 private:
     void OnNativeMessage(const std::string& message, const std::string& data);
+    void OnRemoteNotificationsToken(const std::string& token);
 
     StatusBarStyle _statusBar = StatusBarStyle::Default;
     bool _isStatusBarShowLastInvoke = false;
+    std::string _remoteNotificationsToken;
 };
 
 }  // namespace veltrix::platform
