@@ -105,7 +105,7 @@ protected:
     Bytes Download(const LiveOpsPackage& package) {
         bool cached = false;
         net::KVCSContentRequest request = Request(package);
-        request.onCached = {this, [&cached] { cached = true; }};
+        request.onCached = {this, [&cached](const std::string&) { cached = true; }};
         provider->CacheContent(std::move(request));
         EXPECT_TRUE(RunUntil([&] { return cached; })) << package.file;
         Bytes bytes = core::File::ReadAllBytes(provider->CacheController().GetContentAbsolutePath(package.url));

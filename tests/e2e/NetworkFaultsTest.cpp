@@ -34,6 +34,8 @@ constexpr uint32_t kGoldMedal = 2001;
 constexpr int kFewPerMinute = 3;
 /// Requests of all the paths of a route in one minute that still count as a few.
 constexpr int kRouteFewPerMinute = 4;
+/// The award pictures that a fresh game five levels in asks for in its first minutes.
+constexpr size_t kCachedPictures = 33;
 /// Long enough for the retries at 0, 1 and 3 minutes, and for every time-out of a stalled request.
 constexpr int kBrokenMinutes = 4;
 /// After the broken minutes, until the picture route has rested: the first picture's retries on the last CDN (at 0, 1,
@@ -575,30 +577,65 @@ protected:
         int count = 0;
         /// The most that all the route's paths together were asked in one minute.
         int route = 0;
+        /// Where only the first CDN fails: each path that the second was asked, with how often, over all the minutes.
+        std::map<std::string, int> ofTheSecondCdn;
     };
+
+    /// The paths of the second CDN that stand in for the broken first.
+    std::vector<std::string> SecondCdnPaths() const {
+        std::vector<std::string> paths;
+        if (!Broken().hasFallback) return paths;
+        for (std::string path : Broken().paths)
+            paths.push_back(path.replace(0, std::string("/cdn/a").size(), "/cdn/b"));
+        return paths;
+    }
 
     /// Runs the broken minutes and gives the most that the route and any of its paths were asked in one of them.
     MostAsked MostAskedOfTheRouteInAMinute() {
         MostAsked most;
-        TakeAsked("");
-        for (int minute = 0; minute < kBrokenMinutes; ++minute) {
-            Do("wait 60");
-            std::map<std::string, int> asked;
-            int route = 0;
+        const std::vector<std::string> second = SecondCdnPaths();
+        const auto isOfTheSecondCdn = [&](const server::Request& request) {
+            return std::ranges::any_of(second, [&](const std::string& path) { return request.path.starts_with(path); });
+        };
+        // The requests since the last call: of the route by path, and of the whole route.
+        const auto take = [&] {
+            std::pair<std::map<std::string, int>, int> asked;
             for (const server::Request& request : Server().Requests()) {
+                if (isOfTheSecondCdn(request)) ++most.ofTheSecondCdn[request.path];
                 for (const std::string& path : Broken().paths) {
                     if (!request.path.starts_with(path)) continue;
-                    ++asked[request.method + " " + request.path];
-                    ++route;
+                    ++asked.first[request.method + " " + request.path];
+                    ++asked.second;
                 }
             }
             Server().ForgetRequests();
+            return asked;
+        };
+        // The time since the route broke, under a minute, counts only for the whole route: the pictures under a
+        // fault that answers at once are all asked in it.
+        most.route = take().second;
+        for (int minute = 0; minute < kBrokenMinutes; ++minute) {
+            Do("wait 60");
+            const auto [asked, route] = take();
             for (const auto& [path, count] : asked) {
-                if (count > most.count) most = {path, count, most.route};
+                if (count > most.count) std::tie(most.path, most.count) = std::pair(path, count);
             }
             most.route = std::max(most.route, route);
         }
         return most;
+    }
+
+    /// With the first CDN failing, every picture came from the second, once, while the first was asked only for the
+    /// picture that found it failing. Before the pictures learnt which CDN answered, each of them asked the first
+    /// before the second: all 33 within the first minute under a status, up to 14 a minute under a stall.
+    void ExpectEachPictureCameOnceFromTheSecondCdn(const MostAsked& most) {
+        EXPECT_LE(most.route, kRouteFewPerMinute);
+        EXPECT_EQ(most.ofTheSecondCdn.size(), kCachedPictures);
+        for (const auto& [path, count] : most.ofTheSecondCdn) {
+            EXPECT_EQ(count, 1) << path;
+            EXPECT_TRUE(Awards().KvcsContentProvider().ContentCached(path.substr(std::string("/cdn/b/").size())))
+                << path;
+        }
     }
 
     /// Past the last CDN's last retry the pictures wait for the next start or a screen that shows them, however
@@ -735,8 +772,12 @@ TEST_P(RouteFaultsTest, EndsOnAMessageOrARetryAndLosesNothing) {
     const MostAsked most = MostAskedOfTheRouteInAMinute();
     EXPECT_LE(most.count, Broken().client == Client::Migration ? 0 : kFewPerMinute) << most.path;
     // However many pictures wait, not only each of them.
-    if (Broken().client == Client::Pictures && !Broken().hasFallback) EXPECT_LE(most.route, kRouteFewPerMinute);
-    if (Broken().client == Client::Pictures && !Broken().hasFallback) ExpectThePicturesGiveUp();
+    if (Broken().client == Client::Pictures && !Broken().hasFallback) {
+        EXPECT_LE(most.route, kRouteFewPerMinute);
+        ExpectThePicturesGiveUp();
+    } else if (Broken().client == Client::Pictures) {
+        ExpectEachPictureCameOnceFromTheSecondCdn(most);
+    }
     ExpectTheScreenSaysSo();
     const Holdings held = Held();
     ExpectItMends(winsBefore);

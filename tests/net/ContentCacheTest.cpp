@@ -38,7 +38,10 @@ protected:
             .onFailed = {this, [=, this] { log.push_back(name + " failed"); }},
             .crc = core::CrcCalculator::GetCrc(bundle),
             .cdns = {BackendUrl("/cdn/a/"), BackendUrl("/cdn/b/")},
-            .onCached = {this, [=, this] { log.push_back(name + " cached"); }}};
+            .onCached = {this, [=, this](const std::string& cdn) {
+                             log.push_back(name + " cached");
+                             cachedFrom = cdn;
+                         }}};
     }
 
     std::vector<std::string> Settle() {
@@ -53,6 +56,8 @@ protected:
     const Bytes bundle = BundleWriter().AddData("text", AsBytes("cup")).Finish();
     std::optional<KVCSContentProvider> provider;
     std::vector<std::string> log;
+    /// The CDN that the last verified copy came from.
+    std::string cachedFrom;
 };
 
 TEST_F(ContentCacheTest, CallersShareOneDownloadAndTheNextRunNeedsNoNetwork) {
@@ -60,6 +65,7 @@ TEST_F(ContentCacheTest, CallersShareOneDownloadAndTheNextRunNeedsNoNetwork) {
     provider->RequestContent(Caller("second"));
     EXPECT_THAT(Settle(), ElementsAre("first cached", "second cached", "second got cup"));
     EXPECT_EQ(Server().Requests().size(), 1u);
+    EXPECT_EQ(cachedFrom, BackendUrl("/cdn/a/"));
 
     RestartGame();
     Open();
@@ -109,6 +115,7 @@ TEST_F(ContentCacheTest, AnUncheckedDownloadIntoMemoryReachesTheCacheForAJoiner)
     provider->CacheContent(Caller("joiner"));
     EXPECT_THAT(Settle(), ElementsAre("memory cached", "joiner cached", "memory got cup"));
     EXPECT_TRUE(provider->ContentCached(kPath));
+    EXPECT_EQ(cachedFrom, BackendUrl("/cdn/a/"));
 }
 
 TEST_F(ContentCacheTest, ACachedFileThatDoesNotLoadIsFetchedAgain) {
@@ -206,6 +213,7 @@ TEST_F(ContentCacheTest, EachCdnIsTriedInTurnAndOnlyTheLastWaitsOutItsRetries) {
         provider->CacheContent(Caller("cup"));
         EXPECT_THAT(Settle(), ElementsAre("cup cached"));
         EXPECT_THAT(Server().TakePaths(), ElementsAre("/cdn/a/a/b/cup.bundle", "/cdn/b/a/b/cup.bundle"));
+        EXPECT_EQ(cachedFrom, BackendUrl("/cdn/b/"));
     }
 
     provider->InvalidateContent(kPath);

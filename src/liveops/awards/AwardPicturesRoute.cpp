@@ -14,7 +14,9 @@ void AwardPicturesRoute::Ask(const std::string& path, Start start) {
     _waiting.push_back({path, std::move(start)});
 }
 
-void AwardPicturesRoute::Answered(const std::string& path) {
+void AwardPicturesRoute::Answered(const std::string& path, const std::string& cdn) {
+    // Before the waiting ones start, so that they start there.
+    _answeringCdn = cdn;
     _asked.erase(path);
     std::erase_if(_waiting, [&](const Waiter& waiter) { return waiter.path == path; });
     _answering = true;
@@ -37,6 +39,12 @@ void AwardPicturesRoute::Failed(const std::string& path) {
         for (const Waiter& waiter : given) _giveUp(waiter.path);
     }
     StartWaiting();
+}
+
+std::vector<std::string> AwardPicturesRoute::InAskingOrder(std::vector<std::string> cdns) const {
+    const auto answering = std::ranges::find(cdns, _answeringCdn);
+    if (answering != cdns.end()) std::rotate(cdns.begin(), answering, answering + 1);
+    return cdns;
 }
 
 void AwardPicturesRoute::StartOne(Waiter waiter) {

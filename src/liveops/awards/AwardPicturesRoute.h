@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace veltrix::awards {
 
@@ -12,7 +13,8 @@ namespace veltrix::awards {
 /// (from the start, and after any failure until a download comes) only one is asked at a time. It waits out its own
 /// retries; after those the next is asked once on each CDN, and when that fails as well the route rests: the
 /// pictures still waiting are given up until the next start or a screen that shows them. Once a download comes, the
-/// waiting ones all go at once.
+/// waiting ones all go at once. Later pictures start at the CDN that served the last one: a CDN that fails would
+/// otherwise cost every picture an attempt, or its whole time-out, before the one that answers.
 class AwardPicturesRoute {
 public:
     /// Asks for the download; with `singlePass`, once on each CDN and without retries. False when nothing needed
@@ -24,10 +26,13 @@ public:
 
     /// Asked now or kept for later; a path asked or waiting already is not asked twice.
     void Ask(const std::string& path, Start start);
-    /// A download of the path came; any download counts, not only those asked here.
-    void Answered(const std::string& path);
+    /// A download of the path came from the CDN; any download counts, not only those asked here.
+    void Answered(const std::string& path, const std::string& cdn);
     /// A download of the path failed for good.
     void Failed(const std::string& path);
+
+    /// The CDNs in the order to ask them: the one that answered last first, then the others in their order.
+    std::vector<std::string> InAskingOrder(std::vector<std::string> cdns) const;
 
 private:
     struct Waiter {
@@ -40,6 +45,8 @@ private:
 
     GiveUp _giveUp;
     bool _answering = false;
+    /// Kept through failures: until another answers, it is still the likeliest to.
+    std::string _answeringCdn;
     /// An ask failed for good, its retries over, with no download since: the next is asked once, as a last try.
     bool _outOfRetries = false;
     /// The paths asked and not yet ended, each with whether it was the last try.

@@ -320,8 +320,8 @@ bool AwardsManager::CachePicture(const std::string& path, uint32_t crc, bool las
                           _picturesRoute.Failed(path);
                       }},
          .crc = crc,
-         .cdns = _awardsMetaManager->ProvideCdns(),
-         .onCached = {this, [this, path] { _picturesRoute.Answered(path); }},
+         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns()),
+         .onCached = {this, [this, path](const std::string& cdn) { _picturesRoute.Answered(path, cdn); }},
          .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = lastTry ? std::vector<int>() : net::KNetworkRequestModel::DefaultDelays()});
     // A download under way has taken the path out of the cache until it is verified.
@@ -398,8 +398,8 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
                           OnSpriteLoadFailed(path);
                       }},
          .crc = entry->GetCrc(resource->crcIndex),
-         .cdns = _awardsMetaManager->ProvideCdns(),
-         .onCached = {this, [this, path = *path] { _picturesRoute.Answered(path); }},
+         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns()),
+         .onCached = {this, [this, path = *path](const std::string& cdn) { _picturesRoute.Answered(path, cdn); }},
          .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = {}});
     // A picture that waits out a retry of its caching is wanted on a screen now.

@@ -61,7 +61,7 @@ struct KVCSContentProvider::Download {
 
     void NotifyCached() const {
         // By index: a callback may join this download.
-        for (size_t i = 0; i < callers.size(); ++i) Guarded(callers[i].onCached);
+        for (size_t i = 0; i < callers.size(); ++i) Guarded([&] { callers[i].onCached(settings.cdns[cdnIndex]); });
     }
 };
 

@@ -28,8 +28,9 @@ struct KVCSContentRequest {
     uint64_t sizeBytes = 0;
     /// In fallback order: each one is left at its first failure, and the last one is retried on `retryDelays`.
     std::vector<std::string> cdns;
-    /// A verified download has been accepted for the cache.
-    Action onCached;
+    /// A verified download has been accepted for the cache, with the base of the CDN that served it: a caller with
+    /// more files to fetch can start them there.
+    Callback<const std::string&> onCached;
     int priority = 0;
     bool cacheAvailable = true;
     bool internetCheck = true;

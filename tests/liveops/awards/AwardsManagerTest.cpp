@@ -273,6 +273,45 @@ TEST_F(AwardsManagerTest, APictureThatNoCdnHasHoldsNoOtherBack) {
     Server().Mend();
 }
 
+// The first picture asks the CDNs in the catalog's order; the later ones start at the CDN that served the last
+// picture, and go on to the others in turn when it fails.
+TEST_F(AwardsManagerTest, LaterPicturesStartAtTheCdnThatAnswered) {
+    Server().Break("/cdn/a/", Fault::Status(500));
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    manager.ClaimAward(ClaimAwardModel(kGoldMedal, AwardType::Event, true));
+    ASSERT_TRUE(RunUntil([&] { return manager.IsCatalogHasAwards(); }));
+    const auto thumbnail = [&](uint32_t id) {
+        return manager.MetaManager()->ProvideResponseAwardModel(id)->res + "/thumbnail";
+    };
+    const auto cached = [&](uint32_t id) { return manager.KvcsContentProvider().ContentCached(thumbnail(id)); };
+    ASSERT_TRUE(RunUntil([&] { return cached(kHolidayTrophy) && cached(kGoldMedal); }));
+    EXPECT_THAT(Sent("/cdn/"),
+                ElementsAre("GET /cdn/a/" + thumbnail(kHolidayTrophy), "GET /cdn/b/" + thumbnail(kHolidayTrophy),
+                            "GET /cdn/b/" + thumbnail(kGoldMedal)));
+
+    // A picture shown on a screen starts there too.
+    manager.KvcsContentProvider().InvalidateContent(thumbnail(kGoldMedal));
+    SpritePtr shown;
+    manager.ProvideSprite(kGoldMedal, AwardResourceType::Thumbnail,
+                          {this, [&](uint32_t, const SpritePtr& sprite) { shown = sprite; }});
+    ASSERT_TRUE(RunUntil([&] { return shown != nullptr; }));
+    manager.ReleaseSprite(shown);
+    EXPECT_THAT(Sent("/cdn/"), ElementsAre("GET /cdn/b/" + thumbnail(kGoldMedal)));
+
+    Server().Mend();
+    Server().Break("/cdn/b/", Fault::Status(500));
+    for (const uint32_t id : {kHolidayTrophy, kGoldMedal}) {
+        manager.KvcsContentProvider().InvalidateContent(thumbnail(id));
+        manager.CacheSprite(id, AwardResourceType::Thumbnail, false);
+        ASSERT_TRUE(RunUntil([&] { return cached(id); })) << id;
+    }
+    EXPECT_THAT(Sent("/cdn/"),
+                ElementsAre("GET /cdn/b/" + thumbnail(kHolidayTrophy), "GET /cdn/a/" + thumbnail(kHolidayTrophy),
+                            "GET /cdn/a/" + thumbnail(kGoldMedal)));
+    Server().Mend();
+}
+
 // Only a pending award's full-screen picture is cached without being shown, so nothing else would find it damaged.
 TEST_F(AwardsManagerTest, AFullScreenPictureCutOnDiskIsFetchedAgainAtTheNextStart) {
     AwardsManager& manager = Start();
