@@ -4,7 +4,8 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl)
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
+pkg_check_modules(image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)
 pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
@@ -14,3 +15,35 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET zlib libzip)
 pkg_check_modules(openssl REQUIRED IMPORTED_TARGET libssl libcrypto)
+
+# The game's own programs, those with VELTRIX_STATIC_SYSTEM set, link these from Debian's archives. Before main the
+# dynamic loader maps every shared library, and each symbol that a later one needs (the GL driver's, opened for the
+# window, among them) is looked for in every library loaded before it: each library delays the first frame. Tests
+# and tools link the shared ones. Debian ships no archive of harfbuzz, libzip, OpenAL, fmt or cpp-httplib, and
+# libcrypto stays shared for libzip.
+# veltrix_system_library(name SHARED target ARCHIVES names... [WITH libs...]): the target system_<name>.
+function(veltrix_system_library name)
+    cmake_parse_arguments(arg "" "SHARED" "ARCHIVES;WITH" ${ARGN})
+    set(static "$<BOOL:$<TARGET_PROPERTY:VELTRIX_STATIC_SYSTEM>>")
+    add_library(system_${name} INTERFACE)
+    target_link_libraries(system_${name} INTERFACE "$<$<NOT:${static}>:${arg_SHARED}>")
+    foreach(archive ${arg_ARCHIVES})
+        find_library(${archive}_archive NAMES lib${archive}.a REQUIRED)
+        target_link_libraries(system_${name} INTERFACE "$<${static}:${${archive}_archive}>")
+        set_property(GLOBAL APPEND PROPERTY VELTRIX_STATIC_ARCHIVES ${${archive}_archive})
+    endforeach()
+    foreach(library ${arg_WITH})
+        target_link_libraries(system_${name} INTERFACE "$<${static}:${library}>")
+    endforeach()
+    target_include_directories(system_${name} SYSTEM INTERFACE
+                               "$<TARGET_PROPERTY:${arg_SHARED},INTERFACE_INCLUDE_DIRECTORIES>")
+    target_compile_options(system_${name} INTERFACE "$<TARGET_PROPERTY:${arg_SHARED},INTERFACE_COMPILE_OPTIONS>")
+endfunction()
+
+veltrix_system_library(icu SHARED PkgConfig::icu ARCHIVES icui18n icuuc icudata WITH ${CMAKE_DL_LIBS})
+veltrix_system_library(fribidi SHARED PkgConfig::fribidi ARCHIVES fribidi)
+veltrix_system_library(sqlite SHARED PkgConfig::sqlite ARCHIVES sqlite3 WITH m ${CMAKE_DL_LIBS})
+# SDL2_image and the decoders it is built with; only their compression libraries, which the window's libraries load
+# anyway, stay shared.
+veltrix_system_library(image SHARED PkgConfig::image ARCHIVES SDL2_image tiff webp jpeg Lerc jbig deflate
+                       WITH PkgConfig::graphics png16 zstd lzma z)

@@ -28,7 +28,8 @@ add_compile_options(-Wno-deprecated-declarations)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -pthread -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
-add_link_options(-fuse-ld=mold -Wl,--thread-count=2 -pthread)
+# --as-needed: a shared library that nothing calls is not loaded at start.
+add_link_options(-fuse-ld=mold -Wl,--thread-count=2 -Wl,--as-needed -pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
@@ -216,8 +217,9 @@ int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
         const FrameStats frame = host.Step(std::chrono::duration<float>(frameStart - previous).count());
         previous = frameStart;
         if (frame.wasDrawn && !std::exchange(hasDrawn, true)) {
-            // Reading the picture back waits until the driver has really drawn it.
-            host.GetGraphics().Capture();
+            // Waits until the driver has really drawn it, as the bare window's one pixel read back does; reading
+            // the whole picture back would time the copy and its conversion too, which the bare window is spared.
+            glFinish();
             PrintMoment("first_frame");
         }
         if (toMenu ? driver::IsTopScreenReady() : driver::IsBoardReady()) {

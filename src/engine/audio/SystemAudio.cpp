@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <AL/al.h>
@@ -13,48 +15,104 @@
 namespace veltrix::engine {
 namespace {
 
+/// The OpenAL calls that the game makes. The library is loaded when the device opens rather than with the program:
+/// its start-up reads its settings, and every library loaded at start delays the first frame.
+struct OpenAl {
+    decltype(&alcOpenDevice) alcOpenDevice;
+    decltype(&alcCloseDevice) alcCloseDevice;
+    decltype(&alcCreateContext) alcCreateContext;
+    decltype(&alcDestroyContext) alcDestroyContext;
+    decltype(&alcMakeContextCurrent) alcMakeContextCurrent;
+    decltype(&alGetError) alGetError;
+    decltype(&alGenSources) alGenSources;
+    decltype(&alDeleteSources) alDeleteSources;
+    decltype(&alSourcei) alSourcei;
+    decltype(&alSourcef) alSourcef;
+    decltype(&alGetSourcei) alGetSourcei;
+    decltype(&alSourcePlay) alSourcePlay;
+    decltype(&alGenBuffers) alGenBuffers;
+    decltype(&alDeleteBuffers) alDeleteBuffers;
+    decltype(&alBufferData) alBufferData;
+};
+
+/// Loaded once and kept; null when the library or one of its calls is missing.
+const OpenAl* LoadOpenAl() {
+    static const std::optional<OpenAl> loaded = []() -> std::optional<OpenAl> {
+        // Its own dependencies stay out of the global scope, so later loads do not search them.
+        void* library = dlopen("libopenal.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        OpenAl al{};
+        bool complete = true;
+        const auto resolve = [&](const char* name, auto& function) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            complete = complete && function;
+        };
+#define VELTRIX_AL(name) resolve(#name, al.name)
+        VELTRIX_AL(alcOpenDevice);
+        VELTRIX_AL(alcCloseDevice);
+        VELTRIX_AL(alcCreateContext);
+        VELTRIX_AL(alcDestroyContext);
+        VELTRIX_AL(alcMakeContextCurrent);
+        VELTRIX_AL(alGetError);
+        VELTRIX_AL(alGenSources);
+        VELTRIX_AL(alDeleteSources);
+        VELTRIX_AL(alSourcei);
+        VELTRIX_AL(alSourcef);
+        VELTRIX_AL(alGetSourcei);
+        VELTRIX_AL(alSourcePlay);
+        VELTRIX_AL(alGenBuffers);
+        VELTRIX_AL(alDeleteBuffers);
+        VELTRIX_AL(alBufferData);
+#undef VELTRIX_AL
+        if (!complete) return std::nullopt;
+        return al;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 class SystemAudio final : public IAudioOutput {
 public:
-    SystemAudio(ALCdevice* device, ALCcontext* context) : _device(device), _context(context) {}
+    SystemAudio(const OpenAl& al, ALCdevice* device, ALCcontext* context)
+        : _al(al), _device(device), _context(context) {}
 
     SystemAudio(const SystemAudio&) = delete;
     SystemAudio& operator=(const SystemAudio&) = delete;
 
     ~SystemAudio() override {
-        for (const auto& [id, source] : _voices) alDeleteSources(1, &source);
-        for (const Buffer& buffer : _buffers) alDeleteBuffers(1, &buffer.name);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(_context);
-        alcCloseDevice(_device);
+        for (const auto& [id, source] : _voices) _al.alDeleteSources(1, &source);
+        for (const Buffer& buffer : _buffers) _al.alDeleteBuffers(1, &buffer.name);
+        _al.alcMakeContextCurrent(nullptr);
+        _al.alcDestroyContext(_context);
+        _al.alcCloseDevice(_device);
     }
 
     VoiceId Start(const AudioClipPtr& clip, float position, const VoiceSettings& settings) override {
         ReleaseUnused();
         const ALuint buffer = BufferOf(clip);
         ALuint source = 0;
-        alGetError();
-        alGenSources(1, &source);
-        if (alGetError() != AL_NO_ERROR) return 0;
+        _al.alGetError();
+        _al.alGenSources(1, &source);
+        if (_al.alGetError() != AL_NO_ERROR) return 0;
 
         _voices[++_lastVoice] = source;
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcef(source, AL_SEC_OFFSET, position);
+        _al.alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        _al.alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+        _al.alSourcef(source, AL_SEC_OFFSET, position);
         Change(_lastVoice, settings);
-        alSourcePlay(source);
+        _al.alSourcePlay(source);
         return _lastVoice;
     }
 
     void Change(VoiceId voice, const VoiceSettings& settings) override {
         const auto found = _voices.find(voice);
         if (found == _voices.end()) return;
-        alSourcef(found->second, AL_GAIN, settings.gain);
-        alSourcef(found->second, AL_PITCH, settings.pitch);
-        alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+        _al.alSourcef(found->second, AL_GAIN, settings.gain);
+        _al.alSourcef(found->second, AL_PITCH, settings.pitch);
+        _al.alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
     }
 
     void Stop(VoiceId voice) override {
-        if (const auto found = _voices.extract(voice)) alDeleteSources(1, &found.mapped());
+        if (const auto found = _voices.extract(voice)) _al.alDeleteSources(1, &found.mapped());
     }
 
 private:
@@ -67,28 +125,30 @@ private:
         const auto found = std::ranges::find(_buffers, clip, [](const Buffer& buffer) { return buffer.clip.lock(); });
         if (found != _buffers.end()) return found->name;
         Buffer& buffer = _buffers.emplace_back(Buffer{clip});
-        alGenBuffers(1, &buffer.name);
-        alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->Samples().data(),
-                     static_cast<ALsizei>(clip->Samples().size_bytes()), clip->SampleRate());
+        _al.alGenBuffers(1, &buffer.name);
+        _al.alBufferData(buffer.name, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                         clip->Samples().data(), static_cast<ALsizei>(clip->Samples().size_bytes()),
+                         clip->SampleRate());
         return buffer.name;
     }
 
     void ReleaseUnused() {
-        std::erase_if(_voices, [](const auto& voice) {
+        std::erase_if(_voices, [this](const auto& voice) {
             ALint state = AL_STOPPED;
-            alGetSourcei(voice.second, AL_SOURCE_STATE, &state);
-            if (state != AL_PLAYING) alDeleteSources(1, &voice.second);
+            _al.alGetSourcei(voice.second, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) _al.alDeleteSources(1, &voice.second);
             return state != AL_PLAYING;
         });
         // The device refuses to delete a buffer that is still sounding; it goes at a later call.
-        std::erase_if(_buffers, [](const Buffer& buffer) {
+        std::erase_if(_buffers, [this](const Buffer& buffer) {
             if (!buffer.clip.expired()) return false;
-            alGetError();
-            alDeleteBuffers(1, &buffer.name);
-            return alGetError() == AL_NO_ERROR;
+            _al.alGetError();
+            _al.alDeleteBuffers(1, &buffer.name);
+            return _al.alGetError() == AL_NO_ERROR;
         });
     }
 
+    const OpenAl& _al;
     ALCdevice* _device;
     ALCcontext* _context;
     std::map<VoiceId, ALuint> _voices;
@@ -115,12 +175,17 @@ void QuietenSoundLibraries() {
 
 std::unique_ptr<IAudioOutput> OpenSystemAudio() {
     QuietenSoundLibraries();
-    ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
-    if (context && alcMakeContextCurrent(context)) return std::make_unique<SystemAudio>(device, context);
+    const OpenAl* al = LoadOpenAl();
+    if (!al) {
+        Log::Warning("[audio] No sound library; the game will be silent");
+        return nullptr;
+    }
+    ALCdevice* device = al->alcOpenDevice(nullptr);
+    ALCcontext* context = device ? al->alcCreateContext(device, nullptr) : nullptr;
+    if (context && al->alcMakeContextCurrent(context)) return std::make_unique<SystemAudio>(*al, device, context);
 
-    if (context) alcDestroyContext(context);
-    if (device) alcCloseDevice(device);
+    if (context) al->alcDestroyContext(context);
+    if (device) al->alcCloseDevice(device);
     Log::Warning("[audio] No sound device; the game will be silent");
     return nullptr;
 }
