@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include <GLES3/gl3.h>
@@ -196,6 +197,41 @@ void PrintMoment(std::string_view name) {
     std::cout << name << ' ' << NowNanoseconds() << std::endl;
 }
 
+/// In a child: prints where its resident memory lies now, in megabytes, as "memory_<part> number" lines: the program's
+/// own file, the GL driver's libraries, the other libraries, other mapped files (fonts, caches) and anonymous memory
+/// (the heap, large blocks, stacks).
+void PrintMemoryParts() {
+    const std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::map<std::string, double> kilobytes;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string part;
+    for (std::string line; std::getline(smaps, line);) {
+        if (line.starts_with("Rss:")) {
+            kilobytes[part] += std::stod(line.substr(4));
+            continue;
+        }
+        // A field's line starts with its name and a colon, a mapping's own line with its address range.
+        const size_t firstSpace = line.find(' ');
+        if (firstSpace == std::string::npos || line.substr(0, firstSpace).find(':') != std::string::npos) continue;
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, path;
+        fields >> range >> permissions >> offset >> device >> inode >> path;
+        if (path.empty() || path.starts_with('[')) {
+            part = "anonymous";
+        } else if (path == program) {
+            part = "program";
+        } else if (path.find("/dri/") != std::string::npos || path.find("libLLVM") != std::string::npos) {
+            part = "gl_driver";
+        } else if (path.find(".so") != std::string::npos) {
+            part = "libraries";
+        } else {
+            part = "files";
+        }
+    }
+    for (const auto& [name, size] : kilobytes) std::cout << "memory_" << name << ' ' << size / 1024 << '\n';
+    std::cout << std::flush;
+}
+
 /// In a child: the game from launch, in real time and drawing every frame, until its first level takes taps; or, for a
 /// player who has played, until the menu takes them (or a window over it does).
 int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
@@ -224,6 +260,7 @@ int Launch(const fs::path& folder, bool toMenu = false, bool offline = false) {
         }
         if (toMenu ? driver::IsTopScreenReady() : driver::IsBoardReady()) {
             PrintMoment("ready");
+            PrintMemoryParts();
             return 0;
         }
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(kFrameSeconds));
@@ -263,6 +300,7 @@ void StartUpAndMemory(Folders& folders) {
     // They take turns, so that the machine's load falls on each alike.
     std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
     std::vector<double> bareEntered, gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
+    std::map<std::string, std::vector<double>> gameParts;
     for (int i = 0; i < kLaunches; ++i) {
         const ChildRun window = RunChild({bare});
         const ChildRun drawn = RunChild({bare, "--drawn"});
@@ -286,6 +324,9 @@ void StartUpAndMemory(Folders& folders) {
         gameOwn.push_back(game.Moment("first_frame") - game.Moment("window"));
         gameMemory.push_back(game.peakMegabytes);
         gameReady.push_back(game.Moment("ready"));
+        for (const auto& [name, value] : game.values) {
+            if (name.starts_with("memory_")) gameParts[name].push_back(value);
+        }
     }
     if (gameFrames.empty()) return;
 
@@ -312,6 +353,12 @@ void StartUpAndMemory(Folders& folders) {
     Report("peak memory, game to its first level", gameMb, "MB",
            fmt::format("<= {:.0f} (1.4x the quad's)", drawnMb * kPeakMemoryRatio),
            gameMb <= drawnMb * kPeakMemoryRatio);
+    // The quad's own window holds the GL driver's libraries too; what the game adds lies in the other parts.
+    const auto part = [&](const std::string& name) { return Median(gameParts["memory_" + name]); };
+    std::cout << fmt::format(
+        "  of which at the first level: the program's file {:.1f} MB, the GL driver's libraries {:.1f}, other "
+        "libraries {:.1f}, other mapped files {:.1f}, anonymous memory {:.1f}\n",
+        part("program"), part("gl_driver"), part("libraries"), part("files"), part("anonymous"));
 
     // On the virtual clock loads take no time, so what is left is the splash's and the fades' own durations.
     double ownSeconds = 0;

@@ -5,6 +5,8 @@
 #include <random>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Preferences.h"
 #include "engine/base/Problems.h"
@@ -22,6 +24,21 @@ namespace veltrix::engine {
 namespace {
 
 enum class RunState { None, Running, Quitting };
+
+/// The allocator's own starting threshold for giving a block its own pages.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
+/// Left to itself, the allocator raises that threshold to the largest such block freed so far, and from then on
+/// pictures and buffers of that size come from its heaps, whose pages stay when they are freed (about 4 MB more by the
+/// first level). Fixed, each one's pages go back to the system as soon as it is freed. Set as the program starts, as
+/// the window's GL driver frees large blocks before any engine runs.
+[[maybe_unused]] const bool kLargeBlocksKeptApart = [] {
+#ifdef __GLIBC__
+    return mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
+#else
+    return false;
+#endif
+}();
 
 RunState sRunState = RunState::None;
 
