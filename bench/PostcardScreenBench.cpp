@@ -108,6 +108,7 @@ PostcardEventScreenSettings LoadScreen(PostcardEvent& event) {
     settings.Ev = &event;
     settings.EventScreenSettings = std::move(*create);
     settings.Placement = "g_event_banner_active";
+    settings.WithFade = event.Controller().Settings().useOpenFade;
     return settings;
 }
 

@@ -13,6 +13,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -559,6 +560,9 @@ int MeasureOneScreen(const std::string& name, Vec2Int size, const fs::path& fold
 /// `only`, when not empty, names the screens to measure.
 void Screens(Folders& folders, const std::vector<std::string>& only) {
     int misses = 0;
+    // Named beside the count, so that a miss that the columns leave unclear, such as a screen that could not open,
+    // is found.
+    std::vector<std::string> missed;
     double worstCpu = 0, worstOpen = 0, worstOpenWall = 0;
     int worstDrawCalls = 0;
     std::cout << fmt::format("\n{:<40} {:<6} {:>9} {:>9} {:>9} {:>9} {:>6}\n", "screen", "device", "open ms", "(wall)",
@@ -571,6 +575,7 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
             if (!run.succeeded) {
                 std::cout << fmt::format("{:<40} {:<6} could not open\n", name, device.name);
                 ++misses;
+                missed.push_back(fmt::format("{} {} (could not open)", name, device.name));
                 continue;
             }
             const ScreenFigures figures{.openMilliseconds = run.values.at("open"),
@@ -581,6 +586,7 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
             const bool meets = figures.openMilliseconds <= kOpenMilliseconds &&
                                figures.cpuP99 <= kFrameCpuMilliseconds && figures.drawCalls <= kDrawCalls;
             misses += !meets;
+            if (!meets) missed.push_back(fmt::format("{} {}", name, device.name));
             worstCpu = std::max(worstCpu, figures.cpuP99);
             worstOpen = std::max(worstOpen, figures.openMilliseconds);
             worstOpenWall = std::max(worstOpenWall, figures.openWallMilliseconds);
@@ -597,6 +603,7 @@ void Screens(Folders& folders, const std::vector<std::string>& only) {
     Report("worst first opening, longest game frame", worstOpen, "ms", "<= 33", worstOpen <= kOpenMilliseconds);
     Report("worst first opening, the same by the wall clock", worstOpenWall, "ms", "(software GL)", true);
     Report("screens missing an aim, phone and tablet", misses, "", "0", misses == 0);
+    if (!missed.empty()) std::cout << fmt::format("  {}\n", fmt::join(missed, ", "));
 }
 
 /// All that the process holds, and the part of it that no file backs.

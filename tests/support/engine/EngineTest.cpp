@@ -39,6 +39,10 @@ void EngineTest::RunFrame(float seconds) {
     _engine->RunFrame(seconds);
 }
 
+void EngineTest::RunFrameWhileWorkersRun(float seconds) {
+    _engine->RunFrame(seconds);
+}
+
 void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) RunFrame(kFrame);
 }

@@ -46,6 +46,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10);
     /// One frame of any length.
     void RunFrame(float seconds);
+    /// One frame that does not wait for the background work, for work that is meant to outlast frames.
+    void RunFrameWhileWorkersRun(float seconds = kFrame);
 
     /// Shuts the engine down and starts a new run on the same data folder and clock.
     void RestartEngine();

@@ -325,6 +325,17 @@ void PostcardAwardView::ShowPlaceholder() {
 
 void PostcardAwardView::ShowAward(const SpritePtr& sprite) {
     if (_isDestroyed) return;
+    if (!_isShowSkeleton || !_awardImage || !sprite) return Reveal(sprite);
+    // The picture is painted on the workers at the size at which it shows, drawn blank meanwhile under the turning
+    // spinner, so that the frame that opens the popup waits for none of its awards.
+    _award = sprite;
+    Place(_settings.AwardSize, sprite, Color::White());
+    _awardImage->SetEnabled(true);
+    if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
+    _paintAhead->Paint({_awardImage.Get()}, {this, [this, sprite] { Reveal(sprite); }});
+}
+
+void PostcardAwardView::Reveal(const SpritePtr& sprite) {
     _isShowAward = true;
     if (_isShowSkeleton) HideSpinner();
     if (_isShowPlaceholder) {
@@ -336,6 +347,7 @@ void PostcardAwardView::ShowAward(const SpritePtr& sprite) {
 }
 
 void PostcardAwardView::HideAward() {
+    if (_paintAhead) _paintAhead->Drop();
     _isShowAward = false;
     if (awards::AwardsManager* manager = awards::AwardsManager::Instance(); manager && _award)
         manager->ReleaseSprite(_award);
@@ -351,7 +363,8 @@ PostcardAwardView::Display PostcardAwardView::Shown() const {
 }
 
 void PostcardAwardView::OnDestroy() {
-    if (_isShowAward) HideAward();
+    // One still being painted holds the manager's sprite too.
+    if (_isShowAward || _award) HideAward();
     _isDestroyed = true;
 }
 

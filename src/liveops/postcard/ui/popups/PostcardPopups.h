@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/PaintAhead.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonInProcessSliderPage.h"
 #include "liveops/postcard/ui/popups/PostcardGetMorePopupSettings.h"
@@ -132,6 +133,8 @@ private:
     void ShowSpinner();
     void HideSpinner();
     void Place(Vec2 size, SpritePtr sprite, Color color);
+    /// The award in place of the spinner.
+    void Reveal(const SpritePtr& sprite);
 
     uint32_t _stageId;
     PostcardFinishContentSettings _settings;
@@ -139,6 +142,7 @@ private:
     Ref<Node> _spinner;
     Ref<Node> _loadFailedBg;
     Tween _spin;
+    Ref<engine::PaintAhead> _paintAhead;
     SpritePtr _award;
     bool _isShowAward = false;
     bool _isShowPlaceholder = false;

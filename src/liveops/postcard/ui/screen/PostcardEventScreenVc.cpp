@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/runtime/RoutineManager.h"
 #include "engine/assets/BundleTemplate.h"
@@ -287,12 +288,28 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
-    if (_settings.WithFade && _fader) _fader->LaunchHide();
+    if (_settings.WithFade && _fader) RevealWhenPainted();
     StartOnboarding();
     StartAutoUnlocking();
     onComplete();
     _safeAreaRoutine = core::RoutineManager::StartCor(ListenToSafeAreaAtFrameEnd());
     SetWalletState();
+}
+
+void PostcardEventScreenVc::RevealWhenPainted() {
+    // The cards' pictures are painted on the workers while the cover is whole, so the frame that opens the screen
+    // waits for none of them; the cover lifts once they are in place.
+    std::vector<Image*> pictures;
+    if (_cardsViewer) {
+        for (const Ref<PostcardStageView>& stage : _cardsViewer->StageViews()) {
+            if (stage && stage->GetNode()->IsActiveSelf())
+                std::ranges::copy(stage->Pictures(), std::back_inserter(pictures));
+        }
+    }
+    if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
+    _paintAhead->Paint(pictures, {this, [this] {
+                                      if (_fader) _fader->LaunchHide();
+                                  }});
 }
 
 void PostcardEventScreenVc::MarkFirstOpening() {
@@ -559,6 +576,8 @@ void PostcardEventScreenVc::HideLogic(Action onComplete) {
         event->StateController().SetOpenState(false);
         _isOpenMarked = false;
     }
+    // A cover still waiting for the pictures stays for the hiding.
+    if (_paintAhead) _paintAhead->Drop();
     if (_settings.WithFade && _fader) {
         _fader->LaunchShow({this, [this, onComplete] { AbstractWindowViewController::HideLogic(onComplete); }});
     } else {

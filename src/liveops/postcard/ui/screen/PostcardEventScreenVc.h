@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/PaintAhead.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
 #include "liveops/postcard/PostcardRecords.h"
@@ -108,6 +109,8 @@ private:
     void RestoreControls();
     void SetWalletState();
     void MarkFirstOpening();
+    /// Lifts the fade cover once the cards' pictures are painted ahead.
+    void RevealWhenPainted();
     void SelectDirectly(PostcardLevelView* view);
     void SelectNextAnimated();
     Routine ListenToSafeAreaAtFrameEnd();
@@ -167,6 +170,7 @@ private:
     Ref<PostcardEventScreenWallet> _wallet;
     Ref<PostcardParticleMaker> _particleMakerInstance;
     Ref<PostcardLevelView> _selectedLevelView;
+    Ref<engine::PaintAhead> _paintAhead;
     Ref<Node> _timerRoot;
     Ref<Node> _timerRootThroughProgress;
     Ref<Node> _walletRoot;

@@ -163,6 +163,7 @@ void PostcardStageView::Awake() {
     _cardUnlockedGO = node->Find("WinRoot/Card/Unlocked");
     _cardFrame = node->Find("WinRoot/Card");
     if (Node* background = node->Find("WinRoot/Background")) _background = background->GetComponent<Image>();
+    if (_background) _backgroundPicture = _background->GetSprite();
     if (Node* picture = node->Find("WinRoot/Card/Picture")) _levelImage = picture->GetComponent<Image>();
     _gridLayout = node->Find("WinRoot/Card/Unlocked/Grid");
     if (Node* counter = node->Find("Counter")) _counter = counter->GetComponent<PostcardStageCounter>();
@@ -211,6 +212,12 @@ PostcardLevelView* PostcardStageView::Initialize(PostcardController& controller,
     if (_cardLockedGO) _cardLockedGO->SetActive(true);
     if (_cardUnlockedGO) _cardUnlockedGO->SetActive(false);
     return nullptr;
+}
+
+std::vector<Image*> PostcardStageView::Pictures() const {
+    std::vector<Image*> pictures{_background.Get(), _levelImage.Get()};
+    if (_winAnimationRoot) pictures.push_back(_winAnimationRoot->GetComponent<Image>());
+    return pictures;
 }
 
 void PostcardStageView::ConfigureStagePlayable(PostcardLevelView*& selected,
@@ -300,7 +307,7 @@ void PostcardStageView::StartWinAnimation(Action onAnimationFinished,
         blick = sheen;
         // The sheen is clipped to the card's own shape.
         maskImage = root->GetOrAddComponent<Image>();
-        if (_background) maskImage->SetSprite(_background->GetSprite());
+        if (_background) maskImage->SetSprite(_backgroundPicture ? _backgroundPicture : _background->GetSprite());
         mask = root->GetOrAddComponent<Mask>();
         mask->SetShowGraphic(false);
     }

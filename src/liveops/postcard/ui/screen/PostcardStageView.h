@@ -81,6 +81,9 @@ public:
     float Alpha() const;
     bool IsWinAnimating() const { return _winSequence.IsActive(); }
     Vec2 CellSize() const { return _cellSize; }
+    /// The card's pictures that cover it whole, the costliest to paint: its background, the stage's picture and the
+    /// win sheen's mask.
+    std::vector<Image*> Pictures() const;
 
 private:
     void Awake() override;
@@ -101,6 +104,8 @@ private:
     /// The picture's inset from the card's edge.
     Ref<Node> _cardFrame;
     Ref<Image> _background;
+    /// The background's own picture, for the mask: the image may show a stand-in while it is painted ahead.
+    SpritePtr _backgroundPicture;
     Ref<Image> _levelImage;
     Ref<Node> _gridLayout;
     Ref<PostcardStageCounter> _counter;

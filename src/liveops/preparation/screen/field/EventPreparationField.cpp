@@ -1,8 +1,6 @@
 #include "liveops/preparation/screen/field/EventPreparationField.h"
 
 #include "core/screen/ScreenUtils.h"
-#include "engine/base/Workers.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
@@ -64,71 +62,12 @@ void EventPreparationField::ConfigureFieldLayout() {
 }
 
 void EventPreparationField::PaintAhead(Action painted) {
-    // A show played again replaces the earlier one, which never completes.
-    _painted = {};
-    EndPaintAhead();
-    _painted = std::move(painted);
-    const Graphics* graphics = Graphics::Current();
-    if (!graphics || !graphics->IsDrawing()) return EndPaintAhead();
-
-    const int run = ++_aheadRun;
-    for (const Ref<Image>& image : {_center, _leftSide, _rightSide}) {
-        if (!image || !image->GetSprite() || !image->GetNode()->IsActiveSelf()) continue;
-        const size_t index = _ahead.size();
-        const SpritePtr picture = image->GetSprite();
-        _ahead.push_back({.image = image, .picture = picture});
-        // Blank, with the picture's size and settings, so the layout and the drawing treat it as the picture: the size
-        // that the drawing asks it for is the size at which the picture will be asked for.
-        const auto asked = [field = Ref<EventPreparationField>(this), run, index](int width, int height) {
-            if (field && field->_aheadRun == run) field->StartPainting(index, std::max(width, height));
-            return Bitmap();
-        };
-        image->SetSprite(Sprite::CreateScalable(picture->Size(), asked,
-                                                {.name = picture->Name(),
-                                                 .pivot = picture->Pivot(),
-                                                 .pixelsPerUnit = picture->PixelsPerUnit(),
-                                                 .border = picture->Border()}));
-    }
-    if (_ahead.empty()) return EndPaintAhead();
-    _drawn = StartRoutine(AfterTheFirstFrame());
-}
-
-void EventPreparationField::StartPainting(size_t index, int longSide) {
-    Ahead& ahead = _ahead[index];
-    if (std::exchange(ahead.isStarted, true)) return;
-    // A package's pictures, vector or not, paint on any thread. Painting one once leaves it in the paint cache at that
-    // size, where the frame that first draws it finds it.
-    Workers::Run([picture = ahead.picture, longSide] { Sprite::PaintedOnce(picture, longSide); },
-                 {this, [this, index, run = _aheadRun] {
-                      if (run == _aheadRun) OnPainted(index);
-                  }});
-}
-
-void EventPreparationField::OnPainted(size_t index) {
-    _ahead[index].isPainted = true;
-    if (std::ranges::all_of(_ahead, &Ahead::isPainted)) EndPaintAhead();
-}
-
-Routine EventPreparationField::AfterTheFirstFrame() {
-    co_await EndOfFrame();
-    // What that frame did not draw, such as a side beyond the screen's edge, costs nothing yet: it goes in place as it
-    // is, and is painted if it is ever drawn.
-    for (Ahead& ahead : _ahead) {
-        if (ahead.isStarted) continue;
-        if (ahead.image) ahead.image->SetSprite(ahead.picture);
-        ahead.image = nullptr;
-        ahead.isPainted = true;
-    }
-    if (std::ranges::all_of(_ahead, &Ahead::isPainted)) EndPaintAhead();
+    if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
+    _paintAhead->Paint({_center.Get(), _leftSide.Get(), _rightSide.Get()}, std::move(painted));
 }
 
 void EventPreparationField::EndPaintAhead() {
-    ++_aheadRun;
-    _drawn.Stop();
-    for (const Ahead& ahead : std::exchange(_ahead, {})) {
-        if (ahead.image) ahead.image->SetSprite(ahead.picture);
-    }
-    std::exchange(_painted, {})();
+    if (_paintAhead) _paintAhead->End();
 }
 
 void EventPreparationField::SetMaterial(const MaterialPtr& material) {
