@@ -575,8 +575,9 @@ protected:
         /// The path asked most often in one minute, and how often.
         std::string path;
         int count = 0;
-        /// The most that all the route's paths together were asked in one minute.
+        /// The most that all the route's paths together were asked in one minute, and in all the minutes.
         int route = 0;
+        int routeInAll = 0;
         /// Where only the first CDN fails: each path that the second was asked, with how often, over all the minutes.
         std::map<std::string, int> ofTheSecondCdn;
     };
@@ -613,7 +614,7 @@ protected:
         };
         // The time since the route broke, under a minute, counts only for the whole route: the pictures under a
         // fault that answers at once are all asked in it.
-        most.route = take().second;
+        most.route = most.routeInAll = take().second;
         for (int minute = 0; minute < kBrokenMinutes; ++minute) {
             Do("wait 60");
             const auto [asked, route] = take();
@@ -621,6 +622,7 @@ protected:
                 if (count > most.count) std::tie(most.path, most.count) = std::pair(path, count);
             }
             most.route = std::max(most.route, route);
+            most.routeInAll += route;
         }
         return most;
     }
@@ -629,7 +631,7 @@ protected:
     /// picture that found it failing. Before the pictures learnt which CDN answered, each of them asked the first
     /// before the second: all 33 within the first minute under a status, up to 14 a minute under a stall.
     void ExpectEachPictureCameOnceFromTheSecondCdn(const MostAsked& most) {
-        EXPECT_LE(most.route, kRouteFewPerMinute);
+        EXPECT_EQ(most.routeInAll, 1);
         EXPECT_EQ(most.ofTheSecondCdn.size(), kCachedPictures);
         for (const auto& [path, count] : most.ofTheSecondCdn) {
             EXPECT_EQ(count, 1) << path;

@@ -41,9 +41,13 @@ void AwardPicturesRoute::Failed(const std::string& path) {
     StartWaiting();
 }
 
-std::vector<std::string> AwardPicturesRoute::InAskingOrder(std::vector<std::string> cdns) const {
+std::vector<std::string> AwardPicturesRoute::InAskingOrder(std::vector<std::string> cdns, bool retried) const {
     const auto answering = std::ranges::find(cdns, _answeringCdn);
-    if (answering != cdns.end()) std::rotate(cdns.begin(), answering, answering + 1);
+    if (answering == cdns.end() || answering == cdns.begin()) return cdns;
+    std::rotate(cdns.begin(), answering, answering + 1);
+    // Only the last CDN waits out the retries: a hiccup of the one that answered would otherwise leave the picture to
+    // the retries of one that has just failed.
+    if (retried) cdns.push_back(_answeringCdn);
     return cdns;
 }
 

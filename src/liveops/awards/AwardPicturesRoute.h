@@ -31,8 +31,9 @@ public:
     /// A download of the path failed for good.
     void Failed(const std::string& path);
 
-    /// The CDNs in the order to ask them: the one that answered last first, then the others in their order.
-    std::vector<std::string> InAskingOrder(std::vector<std::string> cdns) const;
+    /// The CDNs in the order to ask them: the one that answered last first, then the others in their order, and for a
+    /// download with retries that one again last, to wait them out.
+    std::vector<std::string> InAskingOrder(std::vector<std::string> cdns, bool retried) const;
 
 private:
     struct Waiter {

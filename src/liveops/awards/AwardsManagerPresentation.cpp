@@ -320,7 +320,7 @@ bool AwardsManager::CachePicture(const std::string& path, uint32_t crc, bool las
                           _picturesRoute.Failed(path);
                       }},
          .crc = crc,
-         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns()),
+         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns(), !lastTry),
          .onCached = {this, [this, path](const std::string& cdn) { _picturesRoute.Answered(path, cdn); }},
          .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = lastTry ? std::vector<int>() : net::KNetworkRequestModel::DefaultDelays()});
@@ -398,7 +398,7 @@ void AwardsManager::LoadSprite(uint32_t awardId, AwardResourceType kind, Callbac
                           OnSpriteLoadFailed(path);
                       }},
          .crc = entry->GetCrc(resource->crcIndex),
-         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns()),
+         .cdns = _picturesRoute.InAskingOrder(_awardsMetaManager->ProvideCdns(), /*retried=*/false),
          .onCached = {this, [this, path = *path](const std::string& cdn) { _picturesRoute.Answered(path, cdn); }},
          .timeOutSeconds = constants::kPictureTimeoutSeconds,
          .retryDelays = {}});

@@ -312,6 +312,28 @@ TEST_F(AwardsManagerTest, LaterPicturesStartAtTheCdnThatAnswered) {
     Server().Mend();
 }
 
+// The CDN that answered last waits out the retries too: with the first CDN down, a hiccup of the second would
+// otherwise leave a picture to the retries of the one known to fail.
+TEST_F(AwardsManagerTest, APictureThatTheAnsweringCdnFailsOnceIsAskedThereAgain) {
+    Server().Break("/cdn/a/", Fault::Status(500));
+    AwardsManager& manager = Start();
+    manager.ClaimAward(ClaimAwardModel(kHolidayTrophy, AwardType::Event, true));
+    ASSERT_TRUE(RunUntil([&] { return manager.IsCatalogHasAwards(); }));
+    const std::string thumbnail = manager.MetaManager()->ProvideResponseAwardModel(kHolidayTrophy)->res + "/thumbnail";
+    ASSERT_TRUE(RunUntil([&] { return manager.KvcsContentProvider().ContentCached(thumbnail); }));
+    Sent("/cdn/");
+
+    Fault once = Fault::Status(500);
+    once.times = 1;
+    Server().Break("/cdn/b/" + thumbnail, once);
+    manager.KvcsContentProvider().InvalidateContent(thumbnail);
+    manager.CacheSprite(kHolidayTrophy, AwardResourceType::Thumbnail, false);
+    EXPECT_TRUE(RunUntil([&] { return manager.KvcsContentProvider().ContentCached(thumbnail); }, 5 * 60));
+    EXPECT_THAT(Sent("/cdn/"),
+                ElementsAre("GET /cdn/b/" + thumbnail, "GET /cdn/a/" + thumbnail, "GET /cdn/b/" + thumbnail));
+    Server().Mend();
+}
+
 // Only a pending award's full-screen picture is cached without being shown, so nothing else would find it damaged.
 TEST_F(AwardsManagerTest, AFullScreenPictureCutOnDiskIsFetchedAgainAtTheNextStart) {
     AwardsManager& manager = Start();
