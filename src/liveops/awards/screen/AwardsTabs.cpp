@@ -81,8 +81,9 @@ void AwardsTabAbstract::SetSafeAreaData(bool use, float bottomSafeArea) {
 }
 
 void AwardsTabAbstract::SetScrollerEnabled(bool enabled) {
-    // Off, drags still reach the pages as cross drags.
-    _scroller->Scroll().SetVertical(enabled);
+    // The scroll view itself is turned off: the list reads its axis from the scroll direction, so clearing that
+    // would lay the rows out sideways. Off, drags and the wheel pass it by to the pages.
+    _scroller->Scroll().SetEnabled(enabled);
 }
 
 void AwardsTabAbstract::SetEmptyScrollerContent() {
