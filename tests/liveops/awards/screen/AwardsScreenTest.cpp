@@ -275,6 +275,28 @@ TEST_F(AwardsScreenTest, CupsThatComeAfterTheRetryRowAreListedAcrossTheWholeTabU
     EXPECT_THAT(ShownMonths(again), ElementsAre("December", "November", "October", "September"));
 }
 
+TEST_F(AwardsScreenTest, AnAutoSizedRetryRowLeavesNothingBehindOnceTheCupsAreListed) {
+    // Inside the tablet's Me window the row is as high as its texts; it measures itself while the list fills it.
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    cups.SetInnerMode(true);
+    cups.OnUpdateScroll();
+    RunFor(0.5);
+    ASSERT_THAT(Kinds(cups), ElementsAre("retry"));
+
+    for (const int month : {12, 11}) ClaimCup(2026, month, 0, 31);
+    _manager->UpdateAwardsCatalogForced();
+    ASSERT_TRUE(RunUntil([&] { return !_manager->MetaManager()->IsUpdating(); }, 10));
+    RunFor(0.5);
+    ASSERT_THAT(Kinds(cups), ElementsAre("space 16", "header 2026", "space 16", "row 2", "space 8"));
+    const std::vector<kit::RecyclingCell*> listed = cups.Scroller().ActiveCellViews();
+    for (Node* shown : cups.Scroller().Scroll().Content()->Children()) {
+        if (!shown->IsActiveSelf()) continue;
+        EXPECT_THAT(listed, Contains(shown->GetComponent<kit::RecyclingCell>())) << shown->Name();
+    }
+}
+
 TEST_F(AwardsScreenTest, TheLoaderWhileTheCatalogComesSitsWhollyInTheTab) {
     ClaimTrophy(1101, DateTime::From(2026, 1, 5));
     Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Stall());
