@@ -75,6 +75,7 @@ public:
     void SetupView(const RetryRowData& data);
     RetryRowState State() const { return _state; }
     Node* CentralBlock() const { return _centralBlock; }
+    Node* LoaderContent() const { return _loaderContent; }
     Node* RetryButton() const { return _retryButton ? _retryButton->GetNode() : nullptr; }
     void ClickRetry() { OnRetryClick(); }
 

@@ -81,8 +81,9 @@ void AwardsTabAbstract::SetSafeAreaData(bool use, float bottomSafeArea) {
 }
 
 void AwardsTabAbstract::SetScrollerEnabled(bool enabled) {
-    // Off, drags still reach the pages as cross drags.
-    _scroller->Scroll().SetVertical(enabled);
+    // The scroll view itself is turned off: the list reads its axis from the scroll direction, so clearing that
+    // would lay the rows out sideways. Off, drags and the wheel pass it by to the pages.
+    _scroller->Scroll().SetEnabled(enabled);
 }
 
 void AwardsTabAbstract::SetEmptyScrollerContent() {
@@ -226,18 +227,23 @@ void AwardsTabAbstract::OnRowRecycled(kit::RecyclingCell& cell) {
 void AwardsTabAbstract::OnHeaderMeasured(float height) {
     if (std::abs(height - _headerRowHeight) < 0.5f) return;
     _headerRowHeight = height;
-    // Measured while the list lays out its rows: it takes the new size once it is done.
-    if (!_headerReload.IsRunning()) _headerReload = StartRoutine(ReloadForHeaders());
-}
-
-Routine AwardsTabAbstract::ReloadForHeaders() {
-    co_await NextFrame();
-    UpdateScroll();
+    ReloadForMeasuredRows();
 }
 
 void AwardsTabAbstract::OnAutoRowMeasured(float height) {
     if (std::abs(height - _autoRowHeight) < 0.5f) return;
     _autoRowHeight = height;
+    ReloadForMeasuredRows();
+}
+
+void AwardsTabAbstract::ReloadForMeasuredRows() {
+    // Measured while the list lays out its rows: a reload then would leave the row being filled outside the list,
+    // shown for good over what comes next. The list takes the new size once it is done.
+    if (!_measuredReload.IsRunning()) _measuredReload = StartRoutine(ReloadAfterLayout());
+}
+
+Routine AwardsTabAbstract::ReloadAfterLayout() {
+    co_await NextFrame();
     UpdateScroll();
 }
 

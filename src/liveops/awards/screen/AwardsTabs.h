@@ -102,7 +102,8 @@ private:
     void OnRowRecycled(kit::RecyclingCell& cell);
     void OnAutoRowMeasured(float height);
     void OnHeaderMeasured(float height);
-    Routine ReloadForHeaders();
+    void ReloadForMeasuredRows();
+    Routine ReloadAfterLayout();
 
     Ref<kit::RecyclingScrollView> _scroller;
     float _headerLeftRightSize = 16;
@@ -126,7 +127,7 @@ private:
     float _autoRowHeight = 360;
     /// The year's text decides it; until a header has been laid out, the header's own.
     float _headerRowHeight = AwardsTabHeaderRow::kHeight;
-    RoutineHandle _headerReload;
+    RoutineHandle _measuredReload;
 };
 
 /// One cup a month, by year and month, newest first.

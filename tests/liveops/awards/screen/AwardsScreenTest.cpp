@@ -4,6 +4,7 @@
 #include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
+#include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/screen/AwardsRows.h"
@@ -77,6 +78,35 @@ protected:
     }
 
     bool IsToastShown() const { return _page->ToastView()->GetNode()->IsActiveSelf(); }
+
+    /// The first box lies within the second, up to rounding.
+    static bool LiesWithin(const Rect& inner, const Rect& outer) {
+        constexpr float kSlack = 0.5f;
+        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.Max().x <= outer.Max().x + kSlack &&
+               inner.Max().y <= outer.Max().y + kSlack;
+    }
+
+    /// The months of the cups that the tab's rows show; each cell and year header is checked to lie in the tab,
+    /// and every row to be as wide as it.
+    static std::vector<std::string> ShownMonths(const AwardsTabAbstract& tab) {
+        const Rect box = tab.Rect()->WorldRect();
+        std::vector<std::string> months;
+        for (kit::RecyclingCell* view : tab.Scroller().ActiveCellViews()) {
+            EXPECT_NEAR(view->GetNode()->Width(), box.width, 0.5f);
+            if (auto* header = dynamic_cast<AwardsTabHeaderRow*>(view)) {
+                const Label* year = header->GetNode()->GetComponentInChildren<Label>();
+                EXPECT_TRUE(LiesWithin(year->GetNode()->WorldRect(), box)) << year->Text();
+            }
+            auto* cells = dynamic_cast<ChallengeRowView*>(view);
+            if (!cells) continue;
+            for (const Ref<ChallengeCellView>& cell : cells->Cells()) {
+                if (!cell->GetNode()->IsActiveSelf()) continue;
+                months.push_back(cell->GetNode()->GetComponentInChildren<Label>()->Text());
+                EXPECT_TRUE(LiesWithin(cell->GetNode()->WorldRect(), box)) << months.back();
+            }
+        }
+        return months;
+    }
 
     static std::vector<std::string> Kinds(const AwardsTabAbstract& tab) {
         std::vector<std::string> kinds;
@@ -203,6 +233,84 @@ TEST_F(AwardsScreenTest, EachTabShowsWhatItHasOrTheRowThatSaysWhyNot) {
     AwardsWindowContent& page = ShowPage();
     page.OnTabClick(1);
     EXPECT_THAT(Kinds(*page.Viewer().CurrentTab()), ElementsAre("empty"));
+}
+
+TEST_F(AwardsScreenTest, CupsThatComeAfterTheRetryRowAreListedAcrossTheWholeTabUnderTheirYear) {
+    // A trophy is held and the catalog is here, the months' content is late: the Challenges tab says so, and the
+    // row fills the tab.
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsTabAbstract& cups = *page.Viewer().CurrentTab();
+    ASSERT_THAT(Kinds(cups), ElementsAre("retry"));
+    auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->State(), RetryRowState::Error);
+    const Rect tab = cups.Rect()->WorldRect();
+    const Rect row = retry->GetNode()->WorldRect();
+    EXPECT_NEAR(row.width, tab.width, 0.5f);
+    EXPECT_NEAR(row.height, tab.height, 0.5f);
+    EXPECT_TRUE(LiesWithin(retry->CentralBlock()->WorldRect(), tab));
+
+    // Three months come; once their cups' catalog entries arrive the tab lists them.
+    const auto cataloged = [&] {
+        return _manager->MetaManager()->ProvideMeta(Cup(2026, 10)) && !_manager->MetaManager()->IsUpdating();
+    };
+    for (const int month : {12, 11, 10}) ClaimCup(2026, month, 0, 31);
+    _manager->UpdateAwardsCatalogForced();
+    ASSERT_TRUE(RunUntil(cataloged, 10));
+    RunFor(0.5);
+    EXPECT_THAT(Kinds(cups), ElementsAre("space 16", "header 2026", "space 16", "row 3", "space 24"));
+    EXPECT_THAT(ShownMonths(cups), ElementsAre("December", "November", "October"));
+
+    // The fourth comes late, while the tab is shown: it is there at the next showing.
+    ClaimCup(2026, 9, 0, 30);
+    _manager->UpdateAwardsCatalogForced();
+    ASSERT_TRUE(RunUntil([&] { return _manager->MetaManager()->ProvideMeta(Cup(2026, 9)) != nullptr; }, 10));
+    page.OnUnsubscribe();
+    page.HideLogic();
+    AwardsTabAbstract& again = *ShowPage().Viewer().CurrentTab();
+    EXPECT_THAT(Kinds(again),
+                ElementsAre("space 16", "header 2026", "space 16", "row 3", "space 30", "row 1", "space 24"));
+    EXPECT_THAT(ShownMonths(again), ElementsAre("December", "November", "October", "September"));
+}
+
+TEST_F(AwardsScreenTest, AnAutoSizedRetryRowLeavesNothingBehindOnceTheCupsAreListed) {
+    // Inside the tablet's Me window the row is as high as its texts; it measures itself while the list fills it.
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    cups.SetInnerMode(true);
+    cups.OnUpdateScroll();
+    RunFor(0.5);
+    ASSERT_THAT(Kinds(cups), ElementsAre("retry"));
+
+    for (const int month : {12, 11}) ClaimCup(2026, month, 0, 31);
+    _manager->UpdateAwardsCatalogForced();
+    ASSERT_TRUE(RunUntil([&] { return !_manager->MetaManager()->IsUpdating(); }, 10));
+    RunFor(0.5);
+    ASSERT_THAT(Kinds(cups), ElementsAre("space 16", "header 2026", "space 16", "row 2", "space 8"));
+    const std::vector<kit::RecyclingCell*> listed = cups.Scroller().ActiveCellViews();
+    for (Node* shown : cups.Scroller().Scroll().Content()->Children()) {
+        if (!shown->IsActiveSelf()) continue;
+        EXPECT_THAT(listed, Contains(shown->GetComponent<kit::RecyclingCell>())) << shown->Name();
+    }
+}
+
+TEST_F(AwardsScreenTest, TheLoaderWhileTheCatalogComesSitsWhollyInTheTab) {
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Stall());
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    const auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    ASSERT_EQ(retry->State(), RetryRowState::Loading);
+    const Rect tab = cups.Rect()->WorldRect();
+    const Rect loader = retry->LoaderContent()->WorldRect();
+    EXPECT_GT(loader.height, 40);
+    EXPECT_TRUE(LiesWithin(loader, tab));
+    // Nearer the middle than the edges, as the texts of the other states are.
+    EXPECT_GT(loader.y - tab.y, tab.height / 4);
+    Server().Mend();
 }
 
 TEST_F(AwardsScreenTest, TheRetryButtonFitsItsLabelAgainInANewLanguage) {
