@@ -77,14 +77,19 @@ LocalServer::LocalServer(ServerOptions options)
     // An idle kept-alive connection would hold up the end of the program for seconds.
     _http->set_keep_alive_max_count(1);
     Bind();
-    _listener = std::thread([this] { _http->listen_after_bind(); });
-    // A stop that comes before the loop has started would be lost.
-    while (!_http->is_running()) std::this_thread::yield();
+    // The socket listens already, so requests queue until the loop takes them; the game's start does not wait for
+    // the thread.
+    _listener = std::thread([this] {
+        _http->listen_after_bind();
+        _hasListened = true;
+    });
 }
 
 LocalServer::~LocalServer() {
     _built.wait();
     _faults.Clear();
+    // A stop that comes before the loop has started would be lost.
+    while (!_http->is_running() && !_hasListened) std::this_thread::yield();
     _http->stop();
     _listener.join();
 }

@@ -83,6 +83,8 @@ private:
 
     std::unique_ptr<httplib::Server> _http;
     std::thread _listener;
+    /// Set when the listener's loop has returned, so that a stop never waits for a loop that has ended.
+    std::atomic<bool> _hasListened = false;
 };
 
 }  // namespace veltrix::server

@@ -4,9 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include <freetype/freetype.h>
-#include <freetype/tttables.h>
-#include <hb.h>
+#include "engine/text/FontLibraries.h"
 
 namespace veltrix::engine {
 namespace {
@@ -19,8 +17,9 @@ constexpr float kUsualCapHeight = 0.72f;
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
     static const std::shared_ptr<FT_LibraryRec_> library = [] {
         FT_Library handle = nullptr;
-        if (FT_Init_FreeType(&handle) != 0) throw std::runtime_error("The font rasteriser could not start");
-        return std::shared_ptr<FT_LibraryRec_>(handle, FT_Done_FreeType);
+        if (FontLibraries().FT_Init_FreeType(&handle) != 0)
+            throw std::runtime_error("The font rasteriser could not start");
+        return std::shared_ptr<FT_LibraryRec_>(handle, FontLibraries().FT_Done_FreeType);
     }();
     return library;
 }
@@ -28,13 +27,13 @@ std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
 }  // namespace
 
 std::shared_ptr<FontFace> FontFace::OpenFile(const std::string& path, int index, std::string family) {
-    return Open(hb_blob_create_from_file(path.c_str()), index, std::move(family));
+    return Open(FontLibraries().hb_blob_create_from_file(path.c_str()), index, std::move(family));
 }
 
 std::shared_ptr<FontFace> FontFace::OpenBytes(std::span<const uint8_t> bytes) {
     const auto* data = reinterpret_cast<const char*>(bytes.data());
     const auto length = static_cast<unsigned>(bytes.size());
-    return Open(hb_blob_create(data, length, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr), 0, "");
+    return Open(FontLibraries().hb_blob_create(data, length, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr), 0, "");
 }
 
 std::shared_ptr<FontFace> FontFace::Open(hb_blob_t* blob, int index, std::string family) {
@@ -46,34 +45,35 @@ std::shared_ptr<FontFace> FontFace::Open(hb_blob_t* blob, int index, std::string
     face->_family = std::move(family);
     face->_id = ++sLastId;
 
-    hb_face_t* tables = hb_face_create(blob, static_cast<unsigned>(index));
-    const bool hasGlyphs = hb_face_get_glyph_count(tables) > 0;
-    face->_unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
-    face->_shaper = hb_font_create(tables);
-    hb_face_destroy(tables);
+    hb_face_t* tables = FontLibraries().hb_face_create(blob, static_cast<unsigned>(index));
+    const bool hasGlyphs = FontLibraries().hb_face_get_glyph_count(tables) > 0;
+    face->_unitsPerEm = static_cast<float>(FontLibraries().hb_face_get_upem(tables));
+    face->_shaper = FontLibraries().hb_font_create(tables);
+    FontLibraries().hb_face_destroy(tables);
     if (!hasGlyphs) return nullptr;
 
     unsigned length = 0;
-    const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob, &length));
-    if (FT_New_Memory_Face(face->_library.get(), data, length, index, &face->_native) != 0) return nullptr;
+    const auto* data = reinterpret_cast<const FT_Byte*>(FontLibraries().hb_blob_get_data(blob, &length));
+    if (FontLibraries().FT_New_Memory_Face(face->_library.get(), data, length, index, &face->_native) != 0)
+        return nullptr;
     face->ReadMetrics();
     return face;
 }
 
 FontFace::~FontFace() {
-    if (_native) FT_Done_Face(_native);
-    hb_font_destroy(_shaper);
-    hb_blob_destroy(_blob);
+    if (_native) FontLibraries().FT_Done_Face(_native);
+    FontLibraries().hb_font_destroy(_shaper);
+    FontLibraries().hb_blob_destroy(_blob);
 }
 
 void FontFace::ReadMetrics() {
     hb_font_extents_t extents{};
-    hb_font_get_h_extents(_shaper, &extents);
+    FontLibraries().hb_font_get_h_extents(_shaper, &extents);
     _ascent = std::clamp(static_cast<float>(extents.ascender) / _unitsPerEm, kUsualCapHeight, kMaxAscent);
     _descent = std::clamp(static_cast<float>(-extents.descender) / _unitsPerEm, 0.0f, kMaxDescent);
     _capHeight = kUsualCapHeight;
     _isItalic = (_native->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-    if (const auto* table = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(_native, FT_SFNT_OS2))) {
+    if (const auto* table = static_cast<const TT_OS2*>(FontLibraries().FT_Get_Sfnt_Table(_native, FT_SFNT_OS2))) {
         _weight = table->usWeightClass;
         if (table->version >= 2 && table->sCapHeight > 0) _capHeight = table->sCapHeight / _unitsPerEm;
     }
@@ -85,11 +85,11 @@ bool FontFace::IsColor() const {
 
 uint32_t FontFace::GlyphOf(char32_t character) const {
     hb_codepoint_t glyph = 0;
-    return hb_font_get_nominal_glyph(_shaper, character, &glyph) ? glyph : 0;
+    return FontLibraries().hb_font_get_nominal_glyph(_shaper, character, &glyph) ? glyph : 0;
 }
 
 float FontFace::AdvanceOf(uint32_t glyph) const {
-    return static_cast<float>(hb_font_get_glyph_h_advance(_shaper, glyph)) / _unitsPerEm;
+    return static_cast<float>(FontLibraries().hb_font_get_glyph_h_advance(_shaper, glyph)) / _unitsPerEm;
 }
 
 std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text, bool ligatures) const {
@@ -100,18 +100,20 @@ std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text, bool ligatures)
         {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
     }};
 
-    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+    const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(FontLibraries().hb_buffer_create(),
+                                                                            FontLibraries().hb_buffer_destroy);
     const auto length = static_cast<int>(text.size());
-    hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), length, 0, length);
-    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-    hb_buffer_set_language(buffer.get(), hb_language_from_string("und", -1));
-    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(_shaper, buffer.get(), kNoLigatures.data(), ligatures ? 0 : kNoLigatures.size());
+    FontLibraries().hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()), length, 0,
+                                        length);
+    FontLibraries().hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    FontLibraries().hb_buffer_set_language(buffer.get(), FontLibraries().hb_language_from_string("und", -1));
+    FontLibraries().hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    FontLibraries().hb_buffer_guess_segment_properties(buffer.get());
+    FontLibraries().hb_shape(_shaper, buffer.get(), kNoLigatures.data(), ligatures ? 0 : kNoLigatures.size());
 
     unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* infos = FontLibraries().hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = FontLibraries().hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     std::vector<FaceGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {

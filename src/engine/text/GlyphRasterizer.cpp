@@ -5,12 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include <freetype/freetype.h>
-#include <freetype/ftglyph.h>
-#include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
-
 #include "engine/text/FontFace.h"
+#include "engine/text/FontLibraries.h"
 
 namespace veltrix::engine {
 namespace {
@@ -36,36 +32,37 @@ uint8_t* PixelAt(GlyphBitmap& bitmap, int x, int y) {
 struct OwnedGlyph {
     FT_Glyph handle = nullptr;
 
-    ~OwnedGlyph() { FT_Done_Glyph(handle); }
+    ~OwnedGlyph() { FontLibraries().FT_Done_Glyph(handle); }
 };
 
 void Widen(OwnedGlyph& glyph, FT_Library library, int radius) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library, &stroker) != 0) return;
-    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph.handle, stroker, false, true);
-    FT_Stroker_Done(stroker);
+    if (FontLibraries().FT_Stroker_New(library, &stroker) != 0) return;
+    FontLibraries().FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FontLibraries().FT_Glyph_StrokeBorder(&glyph.handle, stroker, false, true);
+    FontLibraries().FT_Stroker_Done(stroker);
 }
 
 GlyphBitmap FromOutline(FT_Face face, const GlyphRecipe& recipe) {
     const int size = recipe.size * kUnitsPerStep;
     // Light hinting moves edges vertically only, so stems of small text are crisp and advances stay as measured.
-    if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0) return {};
-    if (FT_Load_Glyph(face, recipe.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (FontLibraries().FT_Set_Char_Size(face, 0, size, 72, 72) != 0) return {};
+    if (FontLibraries().FT_Load_Glyph(face, recipe.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0) return {};
     if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) return {};
 
     FT_Outline& outline = face->glyph->outline;
-    if (recipe.embolden) FT_Outline_EmboldenXY(&outline, size / kEmboldenDivisor, size / kEmboldenDivisor / 2);
-    if (recipe.slant) FT_Outline_Transform(&outline, &kSlant);
-    FT_Outline_Translate(&outline, recipe.shift * kUnitsPerStep, 0);
+    if (recipe.embolden)
+        FontLibraries().FT_Outline_EmboldenXY(&outline, size / kEmboldenDivisor, size / kEmboldenDivisor / 2);
+    if (recipe.slant) FontLibraries().FT_Outline_Transform(&outline, &kSlant);
+    FontLibraries().FT_Outline_Translate(&outline, recipe.shift * kUnitsPerStep, 0);
 
     OwnedGlyph glyph;
-    if (FT_Get_Glyph(face->glyph, &glyph.handle) != 0) return {};
+    if (FontLibraries().FT_Get_Glyph(face->glyph, &glyph.handle) != 0) return {};
     if (recipe.outline > 0) Widen(glyph, face->glyph->library, recipe.outline * kUnitsPerStep);
     FT_BBox box;
-    FT_Glyph_Get_CBox(glyph.handle, FT_GLYPH_BBOX_PIXELS, &box);
+    FontLibraries().FT_Glyph_Get_CBox(glyph.handle, FT_GLYPH_BBOX_PIXELS, &box);
     if (box.xMax - box.xMin > kMaxSide || box.yMax - box.yMin > kMaxSide) return {};
-    if (FT_Glyph_To_Bitmap(&glyph.handle, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) return {};
+    if (FontLibraries().FT_Glyph_To_Bitmap(&glyph.handle, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) return {};
 
     const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph.handle);
     const FT_Bitmap& coverage = drawn->bitmap;
@@ -97,7 +94,9 @@ std::array<float, 4> Average(const FT_Bitmap& source, float x, float y, float si
 
 /// Colour fonts hold each picture at one size only.
 GlyphBitmap FromPicture(FT_Face face, const GlyphRecipe& recipe) {
-    if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, recipe.glyph, FT_LOAD_COLOR) != 0) return {};
+    if (FontLibraries().FT_Select_Size(face, 0) != 0 ||
+        FontLibraries().FT_Load_Glyph(face, recipe.glyph, FT_LOAD_COLOR) != 0)
+        return {};
     const FT_Bitmap& source = face->glyph->bitmap;
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA || face->size->metrics.y_ppem == 0) return {};
 

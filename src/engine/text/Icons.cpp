@@ -3,14 +3,13 @@
 #include <map>
 
 #include <fmt/format.h>
-#include <freetype/freetype.h>
-#include <freetype/ftoutln.h>
 
 #include "engine/assets/Sprites.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
+#include "engine/text/FontLibraries.h"
 #include "engine/text/IconGlyph.h"
 
 namespace veltrix::engine {
@@ -38,7 +37,7 @@ public:
             .shift = 0,
             .delta = 0,
         };
-        FT_Outline_Decompose(&outline, &steps, this);
+        FontLibraries().FT_Outline_Decompose(&outline, &steps, this);
         return _path + "Z";
     }
 
@@ -81,7 +80,7 @@ std::string IconSvg(std::string_view name) {
     const std::optional<IconGlyph> icon = FindIconGlyph(name);
     if (!icon) return "";
     FT_Face face = icon->face->Native();
-    if (FT_Load_Glyph(face, icon->glyph, FT_LOAD_NO_SCALE) != 0) return "";
+    if (FontLibraries().FT_Load_Glyph(face, icon->glyph, FT_LOAD_NO_SCALE) != 0) return "";
     return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)"
                        R"(<path fill="#FFFFFF" d="{1}"/></svg>)",
                        kSvgSize, PathWriter(face->units_per_EM).Write(face->glyph->outline));

@@ -7,10 +7,9 @@
 #include <tuple>
 #include <vector>
 
-#include <fontconfig/fontconfig.h>
-
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
+#include "engine/text/FontLibraries.h"
 
 namespace veltrix::engine {
 namespace {
@@ -28,12 +27,14 @@ struct InstalledFont {
 
 std::string StringOf(const FcPattern* pattern, const char* key) {
     FcChar8* value = nullptr;
-    return FcPatternGetString(pattern, key, 0, &value) == FcResultMatch ? reinterpret_cast<const char*>(value) : "";
+    return FontLibraries().FcPatternGetString(pattern, key, 0, &value) == FcResultMatch
+               ? reinterpret_cast<const char*>(value)
+               : "";
 }
 
 int IntegerOf(const FcPattern* pattern, const char* key, int fallback) {
     int value = 0;
-    return FcPatternGetInteger(pattern, key, 0, &value) == FcResultMatch ? value : fallback;
+    return FontLibraries().FcPatternGetInteger(pattern, key, 0, &value) == FcResultMatch ? value : fallback;
 }
 
 /// The machine's fonts. They never change while the process runs, so the list outlives any one engine.
@@ -57,14 +58,14 @@ public:
         for (InstalledFont& font : _fonts) {
             // The icon font keeps blank glyphs on the letters that spell its names.
             if (font.family == Font::kIconFamily) continue;
-            if (FcCharSetHasChar(font.characters, character)) candidates.push_back(&font);
+            if (FontLibraries().FcCharSetHasChar(font.characters, character)) candidates.push_back(&font);
         }
         return OpenNearest(candidates, weight, italic);
     }
 
 private:
-    Catalog() : _config(FcInitLoadConfigAndFonts()) {
-        const FcFontSet* set = _config ? FcConfigGetFonts(_config, FcSetSystem) : nullptr;
+    Catalog() : _config(FontLibraries().FcInitLoadConfigAndFonts()) {
+        const FcFontSet* set = _config ? FontLibraries().FcConfigGetFonts(_config, FcSetSystem) : nullptr;
         for (int i = 0; set && i < set->nfont; ++i) Add(set->fonts[i]);
         // Ties must fall the same way on every machine.
         std::ranges::sort(_fonts, {}, [](const InstalledFont& font) { return std::tie(font.path, font.index); });
@@ -72,7 +73,7 @@ private:
     }
 
     ~Catalog() {
-        if (_config) FcConfigDestroy(_config);
+        if (_config) FontLibraries().FcConfigDestroy(_config);
     }
 
     void Add(const FcPattern* pattern) {
@@ -81,14 +82,16 @@ private:
         const int index = IntegerOf(pattern, FC_INDEX, 0);
         const bool isVariation = index > 0xFFFF;
         FcCharSet* characters = nullptr;
-        if (isVariation || FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) != FcResultMatch) return;
-        _fonts.push_back({.family = StringOf(pattern, FC_FAMILY),
-                          .path = std::move(path),
-                          .index = index,
-                          .weight = FcWeightToOpenType(IntegerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
-                          .italic = IntegerOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
-                          .normalWidth = IntegerOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL) == FC_WIDTH_NORMAL,
-                          .characters = characters});
+        if (isVariation || FontLibraries().FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) != FcResultMatch)
+            return;
+        _fonts.push_back(
+            {.family = StringOf(pattern, FC_FAMILY),
+             .path = std::move(path),
+             .index = index,
+             .weight = FontLibraries().FcWeightToOpenType(IntegerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
+             .italic = IntegerOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN,
+             .normalWidth = IntegerOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL) == FC_WIDTH_NORMAL,
+             .characters = characters});
     }
 
     static std::shared_ptr<FontFace> OpenNearest(const std::vector<InstalledFont*>& fonts, int weight, bool italic) {
