@@ -5,12 +5,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
-# SDL opens EGL itself and closes it at quit, after which the leak checker can no longer name the caches the GL
-# driver kept; the sanitizer builds load it with the program, so that its suppressions apply.
-if(CMAKE_BUILD_TYPE MATCHES "^(Check|Fuzz)$")
-    set_property(TARGET PkgConfig::graphics APPEND PROPERTY INTERFACE_LINK_OPTIONS
-                 "LINKER:--push-state,--no-as-needed,-lEGL,--pop-state")
-endif()
 pkg_check_modules(image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)
 pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
