@@ -52,7 +52,18 @@ const TextLayout& TextRenderer::Layout() const {
     return _layout.emplace(ShapedText(_text, style).LayOut(box));
 }
 
+void TextRenderer::OnDisable() {
+    // Every quad has a glyph's texture, which a glyph cache or the atlas keeps while it is current.
+    _hiddenTextures.clear();
+    for (TextQuad& quad : _quads) _hiddenTextures.emplace_back(std::exchange(quad.texture, nullptr));
+}
+
 void TextRenderer::Draw(DrawList& list) {
+    for (size_t index = 0; index < _hiddenTextures.size(); ++index) {
+        _quads[index].texture = _hiddenTextures[index].lock();
+        if (!_quads[index].texture) _quadScale = 0;
+    }
+    _hiddenTextures.clear();
     const TextLayout& layout = Layout();
     const float scale = std::exp2(std::ceil(std::log2(list.PixelsPerUnit()) * kScalesPerDoubling) / kScalesPerDoubling);
     Atlas& atlas = Atlas::Shared();

@@ -31,6 +31,9 @@ public:
     Rect LocalBounds() const override { return Layout().bounds; }
     void Draw(DrawList& list) override;
 
+protected:
+    void OnDisable() override;
+
 private:
     std::string _text;
     TextStyle _style;
@@ -40,6 +43,8 @@ private:
     mutable std::optional<TextLayout> _layout;
     mutable Rect _box;
     std::vector<TextQuad> _quads;
+    /// While hidden, the quads' textures, held weakly: an atlas page given up meanwhile goes.
+    std::vector<std::weak_ptr<Texture>> _hiddenTextures;
     /// What the quads were built for; 0 when they are stale.
     mutable float _quadScale = 0;
     uint32_t _atlasGeneration = 0;

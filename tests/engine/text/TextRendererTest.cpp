@@ -41,6 +41,7 @@ TEST_F(TextRendererTest, ALabelWhoseGlyphPageWasGivenUpIsLaidAgainOnTheFreshPage
 
     text->GetNode()->SetActive(false);
     ASSERT_TRUE(RenderUntilGivenUp(glyphPage));
+    EXPECT_TRUE(glyphPage.expired()) << "the hidden label holds the page given up";
     text->GetNode()->SetActive(true);
     EXPECT_THAT(RenderFrame().At(50, 20), IsColor(Color::Hex(0xFF0000)));
     EXPECT_TRUE(glyphPage.expired()) << "the label still holds the page given up";

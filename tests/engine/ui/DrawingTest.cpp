@@ -136,6 +136,8 @@ TEST_F(DrawingTest, TextAndPicturesWhoseAtlasPageWasGivenUpAreLaidAgainOnTheFres
 
     page->SetActive(false);
     ASSERT_TRUE(RenderUntilGivenUp(atlasPage));
+    // Hidden, as a screen under another is, nothing keeps the page given up.
+    EXPECT_TRUE(atlasPage.expired()) << "a hidden graphic holds the page given up";
     page->SetActive(true);
     const Picture again = RenderFrame();
     for (int y = 0; y < 100; ++y) {

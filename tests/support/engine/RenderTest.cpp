@@ -70,7 +70,8 @@ bool RenderTest::RenderUntilGivenUp(std::weak_ptr<Texture> page) {
         RenderFrame();
         for (const TexturePtr& other : others) atlas.NoteDrawn(other.get());
     }
-    return atlas.GaveUp(page.lock().get());
+    // A page that nothing holds goes as soon as it is given up.
+    return page.expired() || atlas.GaveUp(page.lock().get());
 }
 
 }  // namespace veltrix::test

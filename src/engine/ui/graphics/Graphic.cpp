@@ -52,6 +52,18 @@ void Graphic::OnDisable() {
     LayoutComponent::OnDisable();
     _tintFade.Stop();
     _tint = _tintTarget;
+    // Hidden, as a screen under another is for as long as that one is up, it holds its textures weakly, so that an
+    // atlas page given up meanwhile can go.
+    for (size_t index = 0; index < _meshes.size(); ++index) {
+        if (_meshes[index].texture) _hiddenTextures.emplace_back(index, std::exchange(_meshes[index].texture, nullptr));
+    }
+}
+
+void Graphic::TakeBackTextures() {
+    for (auto& [index, texture] : std::exchange(_hiddenTextures, {})) {
+        _meshes[index].texture = texture.lock();
+        if (!_meshes[index].texture) SetVerticesDirty();
+    }
 }
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
@@ -76,6 +88,7 @@ Canvas* Graphic::GetCanvas() const {
 }
 
 const std::vector<UiMesh>& Graphic::Meshes() {
+    TakeBackTextures();
     SetAndRebuild(_meshRect, GetNode()->LocalRect());
     SetAndRebuild(_meshUnmirrored, IsUnmirrored());
     Atlas& atlas = Atlas::Shared();

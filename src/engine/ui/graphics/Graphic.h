@@ -11,6 +11,7 @@ namespace veltrix::engine {
 class Canvas;
 class DrawList;
 class Material;
+class Texture;
 struct Paint;
 struct UiMesh;
 
@@ -86,6 +87,8 @@ private:
     Routine FadeTint(float duration, bool ignoreTimeScale);
     bool FollowScale(float pixelsPerUnit);
     Affine PixelSnap(const DrawList& list, const Rect& rect) const;
+    /// Gives the meshes back the textures they had when hidden, or lays them again where one has gone.
+    void TakeBackTextures();
 
     Color _color;
     Color _tint;
@@ -98,6 +101,8 @@ private:
     bool _neverMirrored = false;
 
     std::vector<UiMesh> _meshes;
+    /// While hidden, the meshes' textures by mesh, held weakly: an atlas page given up meanwhile goes.
+    std::vector<std::pair<size_t, std::weak_ptr<Texture>>> _hiddenTextures;
     bool _verticesDirty = true;
     bool _meshUnmirrored = false;
     Rect _meshRect;
