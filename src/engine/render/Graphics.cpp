@@ -134,7 +134,9 @@ PixelBox Graphics::Flush(Target& target) {
     if (!area.IsEmpty()) {
         const double start = ThreadTime();
         const auto wallStart = std::chrono::steady_clock::now();
-        _stats.drawCalls += _device->Draw(texture, target.recorded, area);
+        const DeviceWork work = _device->Draw(texture, target.recorded, area);
+        _stats.drawCalls += work.drawCalls;
+        _stats.resolves += work.resolves;
         _stats.deviceSeconds += ThreadTime() - start;
         _stats.deviceWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         texture->MarkChanged();

@@ -15,6 +15,8 @@ struct DrawStats {
     /// False when the screen would have looked the same, or drawing is off.
     bool wasDrawn = false;
     int drawCalls = 0;
+    /// See `DeviceWork::resolves`.
+    int resolves = 0;
     /// Main-thread processor time spent in the device.
     double deviceSeconds = 0;
     /// The same by the clock, with what the device waited for.

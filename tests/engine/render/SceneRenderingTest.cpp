@@ -194,6 +194,75 @@ TEST_F(SceneRenderingTest, APartialFrameDrawsOnlyWhatReachesTheChangeAndShowsItA
     }
 }
 
+TEST_F(SceneRenderingTest, AChangeOverWholePixelsIsDrawnWithoutResolvingSamplesAndLooksDrawnWhole) {
+    Bitmap shades(4, 4);
+    for (int i = 0; i < 16; ++i) shades.pixels[i] = Color32(static_cast<uint8_t>(i * 16), 90, 200, 255);
+    const TextureRegion ink = Atlas::Shared().Add(shades);
+    const auto quad = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color32 far = {255, 255, 255, 255}) {
+        return std::array<Vertex, 4>{
+            Vertex{.position = a}, {.position = b}, {.position = c}, {.position = d, .color = far}};
+    };
+    using Draw = std::function<void(DrawList&, float)>;
+    const struct {
+        const char* name;
+        Draw draw;
+        int resolves;
+    } cases[] = {
+        // Like a clock's digits over a backdrop whose soft or uneven edges lie away from them.
+        {"upright rectangles on pixel edges",
+         [&](DrawList& list, float x) {
+             list.AddShape({.rect = {0, 0, 100, 100}, .radii = Vec4(20)}, {.tint = kBlue});
+             list.AddRect({-3.7f, 20.5f, 107.4f, 60.2f}, {.tint = kRed.WithAlpha(0.5f)});
+             list.AddRect({x, 40, 8, 10}, {.texture = ink.texture, .tint = kWhite.WithAlpha(0.6f)}, ink.uv);
+         },
+         0},
+        {"a side between pixel edges",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddRect({x, 40.5f, 8, 10}, {.tint = kRed.WithAlpha(0.7f)});
+         },
+         1},
+        {"a turned quad",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddQuads(quad({x, 45}, {x + 5, 50}, {x + 10, 45}, {x + 5, 40}));
+         },
+         1},
+        {"a lone triangle",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             const Vertex corners[] = {{.position = {x, 40}}, {.position = {x, 50}}, {.position = {x + 8, 40}}};
+             list.AddTriangles(corners, std::array<uint32_t, 3>{0, 1, 2});
+         },
+         1},
+        {"corners shaded unlike a plane",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddQuads(quad({x, 40}, {x, 50}, {x + 8, 50}, {x + 8, 40}, Color32(255, 0, 0, 80)));
+         },
+         1},
+    };
+    for (const auto& [name, draw, resolves] : cases) {
+        float x = 10;
+        Sketch* sketch = Sketch::Add([&](DrawList& list) { draw(list, x); });
+        GetGraphics().SetDrawing(true);
+        camera->SetBackgroundColor(kWhite);
+        RunFrames();
+
+        x = 17;
+        RunFrames();
+        EXPECT_EQ(Stats().resolves, resolves) << name;
+        const Picture inPart{GetGraphics().Capture()};
+        for (const Color clear : {kGreen, kWhite}) {
+            camera->SetBackgroundColor(clear);
+            RunFrames();
+        }
+        EXPECT_EQ(Stats().resolves, 1) << name;
+        EXPECT_EQ(inPart.bitmap.pixels, Picture{GetGraphics().Capture()}.bitmap.pixels) << name;
+        DestroyImmediate(sketch->GetNode());
+    }
+}
+
 TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     const auto square = [](float left, bool clears = true) {
         Recording recording;
