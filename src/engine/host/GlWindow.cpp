@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kDisplayShare = 0.9f;
 /// Mesa's software driver starts a rasteriser thread for each core and wakes every one of them for each pass, however
-/// few pixels it draws, such as a countdown's next second; at a phone's or a tablet's size more add nothing.
+/// few pixels it draws, such as a countdown's next second. With four, a still screen costs about a third less, and a
+/// whole frame at a phone's size a few milliseconds more by the clock.
 constexpr const char* kSoftwareRasterisers = "4";
 constexpr int kMinWindowSide = 160;
 constexpr const char* kNoGl =
