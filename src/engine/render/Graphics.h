@@ -76,7 +76,7 @@ private:
     void UpdateTextures(bool drawNow);
     void UpdateScreen();
     Target& TargetFor(const RenderTexturePtr& texture);
-    /// Draws what changed on the target, and gives back the area drawn.
+    /// Draws what changed on the target, and gives back the box around what it drew.
     PixelBox Flush(Target& target);
 
     std::unique_ptr<GraphicsDevice> _device;
