@@ -130,18 +130,26 @@ PixelBox Graphics::Flush(Target& target) {
 
     // A target keeps its pixels, so when only a few triangles changed, such as a clock's digits, only they are drawn.
     const PixelBox whole{0, 0, texture->Width(), texture->Height()};
-    const PixelBox area = ChangedArea(target.shown, target.recorded).value_or(whole).Intersection(whole);
-    if (!area.IsEmpty()) {
-        const double start = ThreadTime();
-        const auto wallStart = std::chrono::steady_clock::now();
-        _stats.drawCalls += _device->Draw(texture, target.recorded, area);
+    const auto areas = ChangedAreas(target.shown, target.recorded);
+    PixelBox drawn;
+    const double start = ThreadTime();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (const PixelBox& box : areas.value_or(std::vector{whole})) {
+        const PixelBox area = box.Intersection(whole);
+        if (area.IsEmpty()) continue;
+        const DeviceWork work = _device->Draw(texture, target.recorded, area);
+        _stats.drawCalls += work.drawCalls;
+        _stats.resolves += work.resolves;
+        drawn = drawn.Union(area);
+    }
+    if (!drawn.IsEmpty()) {
         _stats.deviceSeconds += ThreadTime() - start;
         _stats.deviceWallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         texture->MarkChanged();
     }
     std::swap(target.recorded, target.shown);
     target.recorded.Clear();
-    return area;
+    return drawn;
 }
 
 }  // namespace veltrix::engine

@@ -15,6 +15,8 @@ struct DrawStats {
     /// False when the screen would have looked the same, or drawing is off.
     bool wasDrawn = false;
     int drawCalls = 0;
+    /// See `DeviceWork::resolves`.
+    int resolves = 0;
     /// Main-thread processor time spent in the device.
     double deviceSeconds = 0;
     /// The same by the clock, with what the device waited for.
@@ -74,7 +76,7 @@ private:
     void UpdateTextures(bool drawNow);
     void UpdateScreen();
     Target& TargetFor(const RenderTexturePtr& texture);
-    /// Draws what changed on the target, and gives back the area drawn.
+    /// Draws what changed on the target, and gives back the box around what it drew.
     PixelBox Flush(Target& target);
 
     std::unique_ptr<GraphicsDevice> _device;

@@ -5,6 +5,13 @@
 
 namespace veltrix::engine {
 
+/// What one drawing took.
+struct DeviceWork {
+    int drawCalls = 0;
+    /// Multisampled areas resolved into the picture, each a pass of its own.
+    int resolves = 0;
+};
+
 /// Turns recordings into pixels.
 class GraphicsDevice {
 public:
@@ -13,9 +20,8 @@ public:
     /// False for a device that makes no pixels, so nothing need be kept for it between drawn frames.
     virtual bool MakesPixels() const = 0;
     virtual bool Supports(TextureFormat format) const = 0;
-    /// Draws the recording within `area`; outside it the target keeps what the previous recording made there. Gives
-    /// back how many draw calls that took.
-    virtual int Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
+    /// Draws the recording within `area`; outside it the target keeps what the previous recording made there.
+    virtual DeviceWork Draw(const RenderTexturePtr& target, const Recording& recording, const PixelBox& area) = 0;
     /// The pixels of `area`, which lies within the target.
     virtual Bitmap ReadPixels(const RenderTexturePtr& target, const PixelBox& area) = 0;
     /// Copies the target over the whole back buffer of a window of that size.
@@ -29,8 +35,8 @@ class NullDevice : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return false; }
     bool Supports(TextureFormat) const override { return true; }
-    int Draw(const RenderTexturePtr&, const Recording& recording, const PixelBox&) override {
-        return recording.DrawCallCount();
+    DeviceWork Draw(const RenderTexturePtr&, const Recording& recording, const PixelBox&) override {
+        return {.drawCalls = recording.DrawCallCount()};
     }
     Bitmap ReadPixels(const RenderTexturePtr&, const PixelBox& area) override {
         return {area.right - area.left, area.top - area.bottom};

@@ -97,5 +97,7 @@ struct Recording {
 /// triangles' vertices, as a ticking clock's digits do, and start by clearing the target; nothing when all must be
 /// drawn.
 std::optional<PixelBox> ChangedArea(const Recording& before, const Recording& after);
+/// The same in boxes that lie apart, such as two countdowns at either side of the screen; none when nothing shows.
+std::optional<std::vector<PixelBox>> ChangedAreas(const Recording& before, const Recording& after);
 
 }  // namespace veltrix::engine

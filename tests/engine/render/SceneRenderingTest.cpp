@@ -194,6 +194,101 @@ TEST_F(SceneRenderingTest, APartialFrameDrawsOnlyWhatReachesTheChangeAndShowsItA
     }
 }
 
+TEST_F(SceneRenderingTest, AChangeOverWholePixelsIsDrawnWithoutResolvingSamplesAndLooksDrawnWhole) {
+    Bitmap shades(4, 4);
+    for (int i = 0; i < 16; ++i) shades.pixels[i] = Color32(static_cast<uint8_t>(i * 16), 90, 200, 255);
+    const TextureRegion ink = Atlas::Shared().Add(shades);
+    const auto quad = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color32 far = {255, 255, 255, 255}) {
+        return std::array<Vertex, 4>{
+            Vertex{.position = a}, {.position = b}, {.position = c}, {.position = d, .color = far}};
+    };
+    using Draw = std::function<void(DrawList&, float)>;
+    const struct {
+        const char* name;
+        Draw draw;
+        int resolves;
+    } cases[] = {
+        // Like a clock's digits over a backdrop whose soft or uneven edges lie away from them.
+        {"upright rectangles on pixel edges",
+         [&](DrawList& list, float x) {
+             list.AddShape({.rect = {0, 0, 100, 100}, .radii = Vec4(20)}, {.tint = kBlue});
+             list.AddRect({-3.7f, 20.5f, 107.4f, 60.2f}, {.tint = kRed.WithAlpha(0.5f)});
+             list.AddRect({x, 40, 8, 10}, {.texture = ink.texture, .tint = kWhite.WithAlpha(0.6f)}, ink.uv);
+         },
+         0},
+        {"a side between pixel edges",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddRect({x, 40.5f, 8, 10}, {.tint = kRed.WithAlpha(0.7f)});
+         },
+         1},
+        {"a turned quad",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddQuads(quad({x, 45}, {x + 5, 50}, {x + 10, 45}, {x + 5, 40}));
+         },
+         1},
+        {"a lone triangle",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             const Vertex corners[] = {{.position = {x, 40}}, {.position = {x, 50}}, {.position = {x + 8, 40}}};
+             list.AddTriangles(corners, std::array<uint32_t, 3>{0, 1, 2});
+         },
+         1},
+        {"corners shaded unlike a plane",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.AddQuads(quad({x, 40}, {x, 50}, {x + 8, 50}, {x + 8, 40}, Color32(255, 0, 0, 80)));
+         },
+         1},
+    };
+    for (const auto& [name, draw, resolves] : cases) {
+        float x = 10;
+        Sketch* sketch = Sketch::Add([&](DrawList& list) { draw(list, x); });
+        GetGraphics().SetDrawing(true);
+        camera->SetBackgroundColor(kWhite);
+        RunFrames();
+
+        x = 17;
+        RunFrames();
+        EXPECT_EQ(Stats().resolves, resolves) << name;
+        const Picture inPart{GetGraphics().Capture()};
+        for (const Color clear : {kGreen, kWhite}) {
+            camera->SetBackgroundColor(clear);
+            RunFrames();
+        }
+        EXPECT_EQ(Stats().resolves, 1) << name;
+        EXPECT_EQ(inPart.bitmap.pixels, Picture{GetGraphics().Capture()}.bitmap.pixels) << name;
+        DestroyImmediate(sketch->GetNode());
+    }
+}
+
+TEST_F(SceneRenderingTest, ChangesApartAreDrawnInBoxesOfTheirOwnAndLookDrawnWhole) {
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.AddShape({.rect = {0, 0, 100, 100}, .radii = Vec4(20)}, {.tint = kBlue});
+        list.AddShape({.rect = {x, 10.3f, 10.5f, 10}, .radii = Vec4(3)}, {.tint = kRed.WithAlpha(0.7f)});
+        list.AddShape({.rect = {50, 60, 30, 30}, .radii = Vec4(15)}, {.tint = kGreen});
+        list.AddShape({.rect = {100 - x - 10.5f, 80.2f, 10.5f, 10}, .radii = Vec4(3)}, {.tint = kWhite});
+    });
+    GetGraphics().SetDrawing(true);
+    RunFrames();
+    GetGraphics().TakeChangedPart({100, 100});
+
+    x = 13.5f;
+    RunFrames();
+    EXPECT_EQ(Stats().resolves, 2) << "a box at each corner";
+    const auto part = GetGraphics().TakeChangedPart({100, 100});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->box, (PixelBox{8, 8, 92, 93})) << "what the window is shown takes in both";
+    const Picture inParts{GetGraphics().Capture()};
+    for (const Color clear : {kGreen, camera->BackgroundColor()}) {
+        camera->SetBackgroundColor(clear);
+        RunFrames();
+    }
+    EXPECT_EQ(inParts.bitmap.pixels, Picture{GetGraphics().Capture()}.bitmap.pixels);
+}
+
 TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     const auto square = [](float left, bool clears = true) {
         Recording recording;
@@ -220,6 +315,43 @@ TEST(ChangedAreaTest, IsAroundTheTrianglesThatMovedOrNothingWhenMoreChanged) {
     fewer.vertices.pop_back();
     EXPECT_EQ(ChangedArea(before, fewer), std::nullopt);
     EXPECT_EQ(ChangedArea(square(5.5f, false), square(30, false)), std::nullopt) << "it would draw over itself";
+}
+
+TEST(ChangedAreaTest, ChangesApartAreBoxesOfTheirOwnAndNearOnesOne) {
+    // Squares ten pixels wide at these lefts, in a row.
+    const auto squares = [](std::vector<float> lefts) {
+        Recording recording;
+        recording.commands.push_back({.kind = DrawCommand::Kind::Clear, .color = kWhite});
+        for (const float left : lefts) {
+            const auto first = static_cast<uint32_t>(recording.vertices.size());
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+                recording.vertices.push_back({.position = {left + 10 * corner.x, 20 + 10 * corner.y}});
+            }
+            for (const uint32_t corner : {0, 1, 2, 2, 1, 3}) recording.indices.push_back(first + corner);
+        }
+        recording.commands.push_back(
+            {.kind = DrawCommand::Kind::Triangles, .indexCount = static_cast<uint32_t>(recording.indices.size())});
+        return recording;
+    };
+    const struct {
+        const char* name;
+        std::vector<float> before, after;
+        std::vector<PixelBox> areas;
+    } cases[] = {
+        {"both moved, far apart", {0, 170}, {2, 182}, {{-1, 19, 13, 31}, {169, 19, 193, 31}}},
+        {"both moved, near", {0, 20}, {2, 22}, {{-1, 19, 33, 31}}},
+        {"one moved", {0, 170}, {0, 182}, {{169, 19, 193, 31}}},
+    };
+    for (const auto& [name, before, after, areas] : cases) {
+        EXPECT_EQ(ChangedAreas(squares(before), squares(after)), areas) << name;
+    }
+    std::vector<float> many, moved;
+    for (int i = 0; i < 6; ++i) {
+        many.push_back(i * 100.0f);
+        moved.push_back(i * 100.0f + 1);
+    }
+    EXPECT_EQ(ChangedAreas(squares(many), squares(moved)), (std::vector<PixelBox>{{-1, 19, 512, 31}}))
+        << "so many are drawn as one";
 }
 
 /// Graphics whose device notes the screen's areas that were read.

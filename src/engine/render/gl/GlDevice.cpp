@@ -29,15 +29,19 @@ class GlDevice final : public GraphicsDevice {
 public:
     bool MakesPixels() const override { return true; }
 
-    int Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
-        // Multisampling matters only at the edges of triangles, and resolving it costs a pass of its own.
-        const bool hasTriangles = recording.DrawCallCount() > 0;
-        GlTarget& target = PrepareTargets(texture, recording, hasTriangles);
-        const GLuint picture = hasTriangles ? target.DrawFramebuffer() : target.ReadFramebuffer();
+    DeviceWork Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
         // A new target has no earlier picture to keep.
         const PixelBox whole{0, 0, texture->Width(), texture->Height()};
-        const PixelBox drawn = target.HasPicture() ? area : whole;
+        const PixelBox drawn = TargetOf(texture).HasPicture() ? area : whole;
         _stream.Upload(recording, drawn, drawn == whole);
+        // Multisampling matters only at the edges of triangles, and resolving it costs a pass of its own, which for a
+        // software driver wakes all its threads. A part whose triangles cover its pixels whole, such as a clock's
+        // digits, looks the same drawn straight into the picture.
+        const bool isWholePixels =
+            _stream.AreWholePixels() && !TargetOf(texture).HasOwnSamples() && !AnyMeshReaches(recording, drawn);
+        const bool needsSamples = recording.DrawCallCount() > 0 && !isWholePixels;
+        GlTarget& target = PrepareTargets(texture, recording, needsSamples);
+        const GLuint picture = needsSamples ? target.DrawFramebuffer() : target.ReadFramebuffer();
         glViewport(0, 0, texture->Width(), texture->Height());
         glEnable(GL_BLEND);
         glEnable(GL_SCISSOR_TEST);
@@ -61,8 +65,8 @@ public:
                 ++drawCalls;
             }
         }
-        target.Resolve(hasTriangles ? drawn : PixelBox{});
-        return drawCalls;
+        const bool resolved = target.Resolve(needsSamples ? drawn : PixelBox{});
+        return {.drawCalls = drawCalls, .resolves = resolved ? 1 : 0};
     }
 
     Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
@@ -112,9 +116,9 @@ private:
     }
 
     /// Allocating and uploading disturb the bindings, so all of it is done before anything is drawn.
-    GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool hasTriangles) {
+    GlTarget& PrepareTargets(const RenderTexturePtr& texture, const Recording& recording, bool needsSamples) {
         GlTarget& target = TargetOf(texture);
-        if (hasTriangles) target.PrepareSamples(recording, _samples);
+        if (needsSamples) target.PrepareSamples(recording, _samples);
         for (const DrawCommand& command : recording.commands) {
             if (command.kind == Kind::ClearMask) target.PrepareMasks(command.maskDepth + 1);
             for (int slot = 0; slot < command.textureCount; ++slot) {
@@ -138,6 +142,18 @@ private:
         const Rect bounds = command.meshToPixel.Bounds(command.mesh->GetBounds());
         return bounds.Max().x + 1 > area.left && bounds.Min().x - 1 < area.right && bounds.Max().y + 1 > area.bottom &&
                bounds.Min().y - 1 < area.top;
+    }
+
+    /// A mesh may have any edges.
+    bool AnyMeshReaches(const Recording& recording, const PixelBox& area) const {
+        for (size_t index = 0; index < recording.commands.size(); ++index) {
+            const DrawCommand& command = recording.commands[index];
+            if (command.kind == Kind::Mesh && !command.clip.Intersection(area).IsEmpty() &&
+                Reaches(command, index, area)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static void StartMask(GlTarget& target, const DrawCommand& command) {

@@ -1,5 +1,9 @@
 #include "engine/render/gl/GlGeometry.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/gl/GlProgram.h"
@@ -11,6 +15,62 @@ template <class Range>
 void Fill(GLenum kind, GlBuffer& buffer, const Range& items) {
     glBindBuffer(kind, buffer.Name());
     glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(*items.data())), items.data(), GL_DYNAMIC_DRAW);
+}
+
+/// Whether the two triangles, in pixels, are the halves of an upright rectangle that covers the area's pixels either
+/// whole or not at all, and shade alike on both sides of the diagonal they share.
+bool AreWholePixelHalves(const Recording& recording, const uint32_t* first, const uint32_t* second,
+                         const Affine& toPixel, const PixelBox& area) {
+    std::array<uint32_t, 4> corners{};
+    int shared = 0, own = 2;
+    for (int i = 0; i < 3; ++i) {
+        const bool isShared = std::find(second, second + 3, first[i]) != second + 3;
+        if (isShared && shared < 2) corners[shared++] = first[i];
+        if (!isShared && own < 3) corners[own++] = first[i];
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (std::find(first, first + 3, second[i]) == first + 3) corners[3] = second[i];
+    }
+    if (shared != 2 || own != 3 || corners[3] == corners[2]) return false;
+
+    std::array<Vec2, 4> pixel;
+    std::array<const PackedVertex*, 4> vertex{};
+    for (int i = 0; i < 4; ++i) {
+        vertex[i] = &recording.vertices[corners[i]];
+        pixel[i] = toPixel.Point({vertex[i]->position[0], vertex[i]->position[1]});
+    }
+    // The shared corners and the other two are each a diagonal: apart on both axes, on the same two lines.
+    const Vec2 low = glm::min(pixel[0], pixel[1]), high = glm::max(pixel[0], pixel[1]);
+    if (low.x == high.x || low.y == high.y) return false;
+    if (glm::min(pixel[2], pixel[3]) != low || glm::max(pixel[2], pixel[3]) != high) return false;
+    if ((pixel[2].x == pixel[0].x) == (pixel[2].y == pixel[0].y)) return false;
+    // A side that crosses the area off a pixel edge would cover the pixels beside it in part.
+    const auto isClear = [](float side, int from, int to) {
+        return side <= from || side >= to || side == std::floor(side);
+    };
+    if (!isClear(low.x, area.left, area.right) || !isClear(high.x, area.left, area.right) ||
+        !isClear(low.y, area.bottom, area.top) || !isClear(high.y, area.bottom, area.top)) {
+        return false;
+    }
+    // On the diagonal a pixel's samples fall to both halves, which must then give it one colour.
+    const auto isAffine = [&](float(PackedVertex::* field)[2]) {
+        for (int i = 0; i < 2; ++i) {
+            if ((vertex[0]->*field)[i] + (vertex[1]->*field)[i] != (vertex[2]->*field)[i] + (vertex[3]->*field)[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const auto channels = [&](int i) {
+        const Color32 color = vertex[i]->color;
+        return glm::ivec4(color.r, color.g, color.b, color.a);
+    };
+    const auto isSameStyle = [&](const PackedVertex* other) {
+        return std::memcmp(&other->style, &vertex[0]->style, sizeof(other->style)) == 0;
+    };
+    return isAffine(&PackedVertex::uv) && isAffine(&PackedVertex::local) &&
+           channels(0) + channels(1) == channels(2) + channels(3) &&
+           std::all_of(vertex.begin() + 1, vertex.end(), isSameStyle);
 }
 
 template <class Vertex>
@@ -25,6 +85,7 @@ void Point(GlProgram::Attribute attribute, int count, GLenum type, size_t offset
 void StreamedGeometry::Upload(const Recording& recording, const PixelBox& area, bool isWhole) {
     _taken.clear();
     _takenIndices.clear();
+    _areWholePixels = !isWhole;
     for (const DrawCommand& command : recording.commands) {
         const bool hasTriangles = command.kind == DrawCommand::Kind::Triangles;
         if (isWhole || !hasTriangles) {
@@ -47,6 +108,11 @@ void StreamedGeometry::Upload(const Recording& recording, const PixelBox& area, 
             _takenIndices.insert(_takenIndices.end(), &recording.indices[index], &recording.indices[index] + 3);
         }
         _taken.push_back({first, static_cast<uint32_t>(_takenIndices.size()) - first});
+        if (_taken.back().count % 6 != 0) _areWholePixels = false;
+        for (uint32_t pair = first; _areWholePixels && pair < _takenIndices.size(); pair += 6) {
+            _areWholePixels = AreWholePixelHalves(recording, &_takenIndices[pair], &_takenIndices[pair + 3],
+                                                  command.meshToPixel, area);
+        }
     }
 
     using V = PackedVertex;

@@ -15,6 +15,10 @@ public:
     void Upload(const Recording& recording, const PixelBox& area, bool isWhole);
     /// Of the command with that place in the recording.
     bool HasTriangles(size_t command) const { return _taken[command].count > 0; }
+    /// Whether multisampling would leave every pixel of the area as a single sample makes it: each triangle taken for
+    /// a part of the target is half of an upright rectangle, next to its other half, whose sides lie on pixel edges
+    /// where they cross the area, and whose corners carry affine attributes, so no pixel there is covered in part.
+    bool AreWholePixels() const { return _areWholePixels; }
     void Draw(size_t command);
 
 private:
@@ -28,6 +32,7 @@ private:
     GlBuffer _indices;
     std::vector<uint32_t> _takenIndices;
     std::vector<Taken> _taken;
+    bool _areWholePixels = false;
 };
 
 /// A mesh's copy on the GPU.

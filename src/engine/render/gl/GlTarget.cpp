@@ -104,16 +104,17 @@ void GlTarget::PrepareMasks(int count) {
     while (std::cmp_less(_masks.size(), count)) Allocate(_masks.emplace_back());
 }
 
-void GlTarget::Resolve(const PixelBox& area) {
+bool GlTarget::Resolve(const PixelBox& area) {
     glDisable(GL_SCISSOR_TEST);
     _hasPicture = true;
     _areMipsStale = true;
     const GLuint samples = std::exchange(_samplesFramebuffer, 0);
-    if (!samples || area.IsEmpty()) return;
+    if (!samples || area.IsEmpty()) return false;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, samples);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, ReadFramebuffer());
     glBlitFramebuffer(area.left, area.bottom, area.right, area.top, area.left, area.bottom, area.right, area.top,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    return true;
 }
 
 void GlTarget::UpdateMips() {

@@ -45,10 +45,12 @@ public:
     /// Likewise for that many mask layers.
     void PrepareMasks(int count);
 
+    /// Whether it keeps samples of its own, which then hold what every drawing adds.
+    bool HasOwnSamples() const { return _multisampled.Exists(); }
     /// Where triangles are drawn.
     GLuint DrawFramebuffer() { return _samplesFramebuffer ? _samplesFramebuffer : ReadFramebuffer(); }
-    /// Makes what was drawn in the area visible in `Picture` and `ReadFramebuffer`.
-    void Resolve(const PixelBox& area);
+    /// Makes what was drawn in the area visible in `Picture` and `ReadFramebuffer`; false when it went there at once.
+    bool Resolve(const PixelBox& area);
     /// Whether it holds a resolved picture, which drawing in part of it keeps elsewhere.
     bool HasPicture() const { return _hasPicture; }
     GLuint ReadFramebuffer() { return _picture.framebuffer.Name(); }
