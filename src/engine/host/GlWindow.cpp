@@ -13,10 +13,6 @@ namespace veltrix::engine {
 namespace {
 
 constexpr float kDisplayShare = 0.9f;
-/// Mesa's software driver starts a rasteriser thread for each core and wakes every one of them for each pass, however
-/// few pixels it draws, such as a countdown's next second. With four, a still screen costs about a third less, and a
-/// whole frame at a phone's size a few milliseconds more by the clock.
-constexpr const char* kSoftwareRasterisers = "4";
 constexpr int kMinWindowSide = 160;
 constexpr const char* kNoGl =
     "OpenGL ES 3.0 is not available; install a driver such as libgl1-mesa-dri and libegl-mesa0";
@@ -61,8 +57,6 @@ GlWindow::GlWindow(Offscreen) {
 }
 
 GlWindow::GlWindow(Vec2Int points, std::optional<float> scale) {
-    // Where the player has chosen, their choice holds; other drivers do not read it.
-    setenv("LP_NUM_THREADS", kSoftwareRasterisers, 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
