@@ -36,6 +36,7 @@ public:
         }
         view->label->SetText(fmt::format("Row {}", dataIndex));
         filledAt.push_back(view->GetNode()->Width());
+        if (whileFilling) std::exchange(whileFilling, {})(list, dataIndex);
         return view;
     }
 
@@ -43,6 +44,8 @@ public:
     std::vector<int> taps;
     /// The width of each view as it was filled.
     std::vector<float> filledAt;
+    /// Runs once, in the middle of the next fill.
+    std::function<void(RecyclingScrollView&, int)> whileFilling;
 };
 
 class RecyclingScrollViewTest : public test::EngineTest {
@@ -208,6 +211,28 @@ TEST_F(RecyclingScrollViewTest, ReloadsAtANormalizedPositionAndGlidesToACell) {
     list->ReloadData(1);
     EXPECT_EQ(ShownIndices().back(), 100);
     ExpectViewsMatchTheirCells();
+}
+
+TEST_F(RecyclingScrollViewTest, ADataSourceThatReloadsWhileFillingAViewLeavesOnlyTheNewCellsShown) {
+    for (const bool clear : {false, true}) {
+        SCOPED_TRACE(clear ? "cleared" : "reloaded");
+        ShowList();
+        rows->whileFilling = [this, clear](RecyclingScrollView& list, int) {
+            rows->count = 3;
+            if (clear) list.ClearAll();
+            list.ReloadData();
+        };
+        list->SetScrollPosition(6000);
+        RunFrames();
+        EXPECT_EQ(ShownIndices(), (std::vector{0, 1, 2}));
+        ExpectViewsMatchTheirCells();
+        // No view is left drawn outside the list.
+        int drawn = 0;
+        for (const RecyclingCell* view : node->GetComponentsInChildren<RecyclingCell>(true)) {
+            drawn += view->GetNode()->IsActiveSelf();
+        }
+        EXPECT_EQ(drawn, 3);
+    }
 }
 
 TEST_F(RecyclingScrollViewTest, MirroredHorizontalListBeginsAtTheRightAndFollowsTheFinger) {

@@ -255,11 +255,19 @@ void RecyclingScrollView::Fill() {
     _active = std::move(active);
     _shown = wanted;
     for (int i = wanted.first; i < wanted.last && _dataSource; ++i) {
-        Ref<RecyclingCell>& slot = _active[i - wanted.first];
-        if (slot) continue;
+        if (_active[i - wanted.first]) continue;
+        const unsigned recycledAll = _recycledAll;
         RecyclingCell* view = _dataSource->GetCellView(*this, i);
+        if (recycledAll != _recycledAll) {
+            // The data source reloaded the list while it filled this view: the span and its slots are gone, so the
+            // view goes back and the fill starts again over the new data.
+            if (view) Recycle(*view);
+            _filling = false;
+            Fill();
+            return;
+        }
         if (!view) continue;
-        slot = view;
+        _active[i - wanted.first] = view;
         view->_dataIndex = i;
         view->_filledBreadth = Breadth();
         Place(*view, i);
@@ -297,6 +305,7 @@ void RecyclingScrollView::RecycleAll() {
     }
     _active.clear();
     _shown = {};
+    ++_recycledAll;
 }
 
 ui::Element RecyclingList(const RecyclingListOptions& options) {

@@ -174,6 +174,8 @@ private:
     std::unordered_map<int, Pool> _pools;
     int _createdViews = 0;
     bool _filling = false;
+    /// Counts the times every view was taken back, so that a fill can tell its data source reloaded it meanwhile.
+    unsigned _recycledAll = 0;
 
     Tween _glide;
     Callback<int> _glideDone;
