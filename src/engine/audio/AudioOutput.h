@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 
@@ -36,5 +39,19 @@ public:
 
 /// The machine's default sound device; null, with a line in the log, when it has none.
 std::unique_ptr<IAudioOutput> OpenSystemAudio();
+
+/// Opens the same on a thread of its own: opening a device can take tens of milliseconds, which a window's first
+/// frame need not wait for.
+class SystemAudioOpening {
+public:
+    using Opened = std::pair<std::unique_ptr<IAudioOutput>, std::string_view>;
+
+    SystemAudioOpening();
+    /// Waits for the device; null, with a line in the log, when there is none. Once only.
+    std::unique_ptr<IAudioOutput> Take();
+
+private:
+    std::future<Opened> _opened;
+};
 
 }  // namespace veltrix::engine

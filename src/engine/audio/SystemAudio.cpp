@@ -161,7 +161,6 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 /// The sound library and the ALSA library it loads report every device that they fail to open, line by line, to the
 /// standard error; the game says it once, in its own words. A level set by the user still holds.
 void QuietenSoundLibraries() {
-    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     // Loaded here, it is the same library that the sound library loads later, and it stays loaded.
     if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY)) {
         using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -171,23 +170,46 @@ void QuietenSoundLibraries() {
     }
 }
 
-}  // namespace
-
-std::unique_ptr<IAudioOutput> OpenSystemAudio() {
+/// The device, or why there is none. Safe on any thread: it writes no environment and no log.
+SystemAudioOpening::Opened OpenDevice() {
     QuietenSoundLibraries();
     const OpenAl* al = LoadOpenAl();
-    if (!al) {
-        Log::Warning("[audio] No sound library; the game will be silent");
-        return nullptr;
-    }
+    if (!al) return {nullptr, "[audio] No sound library; the game will be silent"};
     ALCdevice* device = al->alcOpenDevice(nullptr);
     ALCcontext* context = device ? al->alcCreateContext(device, nullptr) : nullptr;
-    if (context && al->alcMakeContextCurrent(context)) return std::make_unique<SystemAudio>(*al, device, context);
+    if (context && al->alcMakeContextCurrent(context)) {
+        return {std::unique_ptr<IAudioOutput>(std::make_unique<SystemAudio>(*al, device, context)), std::string_view()};
+    }
 
     if (context) al->alcDestroyContext(context);
     if (device) al->alcCloseDevice(device);
-    Log::Warning("[audio] No sound device; the game will be silent");
-    return nullptr;
+    return {nullptr, "[audio] No sound device; the game will be silent"};
+}
+
+/// The environment is written before any other thread could read it.
+void QuietenSoundLibraryLog() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+}
+
+std::unique_ptr<IAudioOutput> Logged(SystemAudioOpening::Opened opened) {
+    if (!opened.second.empty()) Log::Warning(opened.second);
+    return std::move(opened.first);
+}
+
+}  // namespace
+
+std::unique_ptr<IAudioOutput> OpenSystemAudio() {
+    QuietenSoundLibraryLog();
+    return Logged(OpenDevice());
+}
+
+SystemAudioOpening::SystemAudioOpening() {
+    QuietenSoundLibraryLog();
+    _opened = std::async(std::launch::async, OpenDevice);
+}
+
+std::unique_ptr<IAudioOutput> SystemAudioOpening::Take() {
+    return Logged(_opened.get());
 }
 
 }  // namespace veltrix::engine

@@ -47,7 +47,7 @@ Host::Host(HostOptions options, HostMode mode, EngineOptions engineOptions)
       _isScreenSideways(_isHeldSideways) {
     if (_options.zoneOffset) Clock::SetZone(*_options.zoneOffset);
     _graphics.SetDrawing(mode == HostMode::Window);
-    if (mode == HostMode::Window) Audio::SetOutput(OpenSystemAudio());
+    if (mode == HostMode::Window) _audioOpening.emplace();
     SyncScreen();
     Application::SetOnline(!_options.offline);
     Application::MinimizeRequested().Subscribe({this, &Host::OnMinimizeRequested});
@@ -64,6 +64,10 @@ void Host::Run() {
 }
 
 FrameStats Host::Step(float seconds) {
+    if (_audioOpening && std::exchange(_hasStepped, true)) {
+        Audio::SetOutput(_audioOpening->Take());
+        _audioOpening.reset();
+    }
     const double start = ThreadTime();
     SyncScreen();
     _engine.RunFrame(seconds);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/HostOptions.h"
@@ -64,6 +66,9 @@ private:
     Graphics _graphics;
     bool _isHeldSideways;
     bool _isScreenSideways;
+    /// A window's sound device, opening beside its first frame; the frames after it have sound.
+    std::optional<SystemAudioOpening> _audioOpening;
+    bool _hasStepped = false;
 };
 
 }  // namespace veltrix::engine

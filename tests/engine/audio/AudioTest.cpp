@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
@@ -98,6 +99,19 @@ TEST(SystemAudioTest, OpensWithAtMostTheGamesOwnLine) {
     const bool opened = OpenSystemAudio() != nullptr;
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(log, opened ? "" : "warning: [audio] No sound device; the game will be silent\n");
+}
+
+// A window opens its device on a thread of its own; what it lacks is still said where the game's log is heard.
+TEST_F(AudioTest, TheDeviceOpenedOnAThreadSaysWhatItLacksWhereTheLogIsHeard) {
+    std::vector<std::string> heard;
+    Log::Received().Subscribe(this, [&](LogLevel, std::string_view line) { heard.emplace_back(line); });
+    testing::internal::CaptureStderr();
+    SystemAudioOpening opening;
+    const bool opened = opening.Take() != nullptr;
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string_view line = "[audio] No sound device; the game will be silent";
+    EXPECT_EQ(log, opened ? "" : fmt::format("warning: {}\n", line));
+    EXPECT_EQ(heard, opened ? std::vector<std::string>{} : std::vector<std::string>{std::string(line)});
 }
 
 TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
