@@ -89,10 +89,13 @@ void AudioSource::OnApplicationPause(bool paused) {
 void AudioSource::LateUpdate() {
     if (!_isStarted || _isSounding || _pausedAt) return;
     if (Now() < _markTime) return Engine::RequestFrame(_markTime - Now());
+    // A window's device opens beside its first frame: a sound started before it waits for it. Without any device
+    // this stays silent, and the clock alone moves the sound.
+    IAudioOutput* output = Audio::Output();
+    if (!output) return;
     _isSounding = true;
     // Starting from the mark is up to a frame late, but keeps the attack of a short sound.
-    if (IAudioOutput* output = Audio::Output())
-        _voice = output->Start(_clip, static_cast<float>(_markPosition), Voice());
+    _voice = output->Start(_clip, static_cast<float>(_markPosition), Voice());
 }
 
 double AudioSource::Now() const {

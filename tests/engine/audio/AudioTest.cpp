@@ -81,6 +81,18 @@ TEST_F(AudioTest, TheVoiceStartsAfterTheDelayAndFollowsTheSource) {
     EXPECT_TRUE(output.voices.empty());
 }
 
+// A window's device opens beside its first frame; what the first frame started still sounds once it is there.
+TEST_F(AudioTest, ASoundStartedBeforeTheDeviceOpensStartsWhenItDoes) {
+    source->SetLooping(true);
+    source->Play();
+    RunFrames(1);
+    RecordingOutput& output = Listen();
+    RunFrames(1);
+    EXPECT_THAT(output.starts, ElementsAre(0));
+    RunFrames(3);
+    EXPECT_THAT(output.starts, ElementsAre(0));
+}
+
 TEST_F(AudioTest, WaitsInTheBackground) {
     RecordingOutput& output = Listen();
     source->Play();
