@@ -216,6 +216,19 @@ TEST_F(SceneRenderingTest, AChangeOverWholePixelsIsDrawnWithoutResolvingSamplesA
              list.AddRect({x, 40, 8, 10}, {.texture = ink.texture, .tint = kWhite.WithAlpha(0.6f)}, ink.uv);
          },
          0},
+        // The mask's soft corners and the clip's cut still fall on the digits' pixels.
+        {"through a soft mask and a clip",
+         [&](DrawList& list, float x) {
+             list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+             list.PushClip({0, 43.6f, 100, 50});
+             list.BeginMask();
+             list.AddShape({.rect = {12, 42, 14, 6}, .radii = Vec4(3)}, {.tint = kWhite.WithAlpha(0.5f)});
+             list.EndMask();
+             list.AddRect({x, 40, 8, 10}, {.texture = ink.texture, .tint = kWhite.WithAlpha(0.6f)}, ink.uv);
+             list.PopMask();
+             list.PopClip();
+         },
+         0},
         {"a side between pixel edges",
          [&](DrawList& list, float x) {
              list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
