@@ -4,7 +4,6 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
-#include <stdlib.h>
 
 #include "engine/host/HostError.h"
 #include "engine/scene/Application.h"
