@@ -119,5 +119,25 @@ TEST_F(PaintAheadTest, APictureChangedMeanwhileKeepsItsNewOneAndADroppedRunLifts
     EXPECT_EQ(image->GetSprite(), replaced);
 }
 
+TEST_F(PaintAheadTest, ANodeHiddenMidwayPutsThePicturesBackAndRunsWhatWaitedSoNothingStaysCoveredWhenItReturns) {
+    const SpritePtr picture = painters.Picture(true);
+    Image* image = MakeImage(picture, {0, 0});
+    int ready = 0;
+    paintAhead->Paint({image}, {this, [&] { ++ready; }});
+    RunFrameWhileWorkersRun();
+    ASSERT_TRUE(paintAhead->IsPainting());
+    // Hidden by something other than its owner's own hide, such as a window pushed over it: when it shows again
+    // no new paint begins, so a spinner or a cover still waiting would stay for good.
+    root->SetActive(false);
+    EXPECT_EQ(image->GetSprite(), picture);
+    EXPECT_EQ(ready, 1);
+    painters.Release();
+    root->SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(image->GetSprite(), picture);
+    EXPECT_FALSE(paintAhead->IsPainting());
+    EXPECT_EQ(ready, 1);
+}
+
 }  // namespace
 }  // namespace veltrix::test

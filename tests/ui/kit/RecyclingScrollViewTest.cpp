@@ -232,7 +232,27 @@ TEST_F(RecyclingScrollViewTest, ADataSourceThatReloadsWhileFillingAViewLeavesOnl
             drawn += view->GetNode()->IsActiveSelf();
         }
         EXPECT_EQ(drawn, 3);
+        // A clear destroys the view it handed out too, so that the count stays that of the views there are.
+        EXPECT_EQ(node->GetComponentsInChildren<RecyclingCell>(true).size(), size_t(list->CreatedViewCount()));
     }
+}
+
+TEST_F(RecyclingScrollViewTest, ADataSourceThatReloadsAtEveryViewStillEndsTheFill) {
+    ShowList();
+    std::function<void(RecyclingScrollView&, int)> reload;
+    reload = [&](RecyclingScrollView& list, int) {
+        rows->whileFilling = reload;
+        list.ReloadData();
+    };
+    rows->whileFilling = reload;
+    list->SetScrollPosition(6000);
+    rows->whileFilling = nullptr;
+    RunFrames();
+    // It ends with some cells still without views, which the next fill gives them.
+    ExpectViewsMatchTheirCells();
+    list->SetScrollPosition(0);
+    EXPECT_EQ(ShownIndices(), (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    ExpectViewsMatchTheirCells();
 }
 
 TEST_F(RecyclingScrollViewTest, MirroredHorizontalListBeginsAtTheRightAndFollowsTheFinger) {

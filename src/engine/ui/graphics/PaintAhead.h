@@ -23,8 +23,8 @@ public:
 
     /// Starts painting the images' pictures; once all are in place, or at most `kMostWaitSeconds` later, `ready` runs.
     /// What the next frame does not draw, such as an image beyond the screen's edge, goes in place unpainted. Where
-    /// frames are not drawn, or this node is inactive, everything is in place at once. One under way is ended without
-    /// running its `ready`.
+    /// frames are not drawn, or this node is inactive, everything is in place at once, as when it goes inactive
+    /// meanwhile. One under way is ended without running its `ready`.
     void Paint(const std::vector<Image*>& images, Action ready);
     /// Puts every picture in place now, painted or not, and runs what still waited for them.
     void End() { Finish(true); }
@@ -36,8 +36,10 @@ public:
 protected:
     /// Its work comes back with the workers' results and its waits are routines.
     bool NeedsEveryFrame() const override { return false; }
-    /// Its routines end with the node's activity, so the pictures go back then, without the cover's lift.
-    void OnDisable() override { Drop(); }
+    /// Its routines end with the node's activity, so the pictures go back then and what waited runs: a screen hidden
+    /// by another and shown again paints nothing anew, and would keep its cover or spinner. An owner that goes away
+    /// drops the run first.
+    void OnDisable() override { End(); }
 
 private:
     /// A picture painted ahead, and how far it is.

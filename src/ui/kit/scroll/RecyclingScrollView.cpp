@@ -14,6 +14,8 @@ namespace {
 
 /// Moves below this are rounding noise, and a glide that short is none.
 constexpr float kTolerance = 0.01f;
+/// Fills started again in a row by a data source that reloads the list while it fills a view.
+constexpr int kMostRefills = 4;
 
 }  // namespace
 
@@ -64,6 +66,7 @@ void RecyclingScrollView::ClearAll() {
     }
     _pools.clear();
     _createdViews = 0;
+    ++_clearedAll;
     _sizes.clear();
     _starts.clear();
     _contentSize = _paddingStart + _paddingEnd;
@@ -257,13 +260,26 @@ void RecyclingScrollView::Fill() {
     for (int i = wanted.first; i < wanted.last && _dataSource; ++i) {
         if (_active[i - wanted.first]) continue;
         const unsigned recycledAll = _recycledAll;
+        const unsigned clearedAll = _clearedAll;
         RecyclingCell* view = _dataSource->GetCellView(*this, i);
         if (recycledAll != _recycledAll) {
             // The data source reloaded the list while it filled this view: the span and its slots are gone, so the
             // view goes back and the fill starts again over the new data.
-            if (view) Recycle(*view);
+            if (view) {
+                Recycle(*view);
+                // A clear destroys every view, this one too.
+                if (clearedAll != _clearedAll) {
+                    _pools[view->_templateId].idle.pop_back();
+                    Destroy(view->GetNode());
+                }
+            }
             _filling = false;
-            Fill();
+            // One that reloads at every view would refill for ever: the cells left wait for the next fill.
+            if (_refills < kMostRefills) {
+                ++_refills;
+                Fill();
+                --_refills;
+            }
             return;
         }
         if (!view) continue;

@@ -176,6 +176,10 @@ private:
     bool _filling = false;
     /// Counts the times every view was taken back, so that a fill can tell its data source reloaded it meanwhile.
     unsigned _recycledAll = 0;
+    /// The same for the times every view was destroyed.
+    unsigned _clearedAll = 0;
+    /// Fills under way that a reload within a fill started again.
+    int _refills = 0;
 
     Tween _glide;
     Callback<int> _glideDone;
