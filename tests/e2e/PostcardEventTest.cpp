@@ -311,6 +311,9 @@ TEST_F(PostcardEventTest, OnAPhoneTheCardPaginatorAndButtonSitWhereTheLayoutSays
     ASSERT_GE(start.size(), 2u);
     const std::shared_ptr<std::vector<std::string>> heard = ListenToSounds();
     const auto takeHeard = [&] { return std::exchange(*heard, {}); };
+    // The screen's music, playing before there was an output to hear it, starts at the next frame.
+    Do("wait 0.05");
+    takeHeard();
     Do("drag 200 400 185 400 0.05");
     EXPECT_TRUE(viewer->IsMoving());
     Do("wait 0.3");
