@@ -1,32 +1,14 @@
 #include "net/transport/CurlLibrary.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include <dlfcn.h>
+#include "engine/base/SystemLibrary.h"
 
 namespace veltrix::net {
 namespace {
 
-constexpr const char* kLibrary = "libcurl.so.4";
-
-[[noreturn]] void Fail() {
-    std::fprintf(stderr, "cannot load %s: %s\n", kLibrary, dlerror());
-    std::abort();
-}
-
-template <class Function>
-void Resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    if (!function) Fail();
-}
-
 CurlLibrary Load() {
-    // Its own dependencies stay out of the global scope, so later loads do not search them.
-    void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!library) Fail();
+    const engine::SystemLibrary library("libcurl.so.4");
     CurlLibrary curl{};
-#define VELTRIX_CURL(name) Resolve(library, "curl_" #name, curl.name)
+#define VELTRIX_CURL(name) library.Resolve("curl_" #name, curl.name)
     VELTRIX_CURL(global_init);
     VELTRIX_CURL(easy_init);
     VELTRIX_CURL(easy_setopt);
@@ -55,7 +37,7 @@ CurlLibrary Load() {
     VELTRIX_CURL(url_get);
     VELTRIX_CURL(url_cleanup);
 #undef VELTRIX_CURL
-    Resolve(library, "curl_url", curl.url);
+    library.Resolve("curl_url", curl.url);
     curl.global_init(CURL_GLOBAL_DEFAULT);
     return curl;
 }
