@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/text/FontLibraries.h"
@@ -26,44 +27,71 @@ std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
 
 }  // namespace
 
-std::shared_ptr<FontFace> FontFace::OpenFile(const std::string& path, int index, std::string family) {
-    return Open(FontLibraries().hb_blob_create_from_file(path.c_str()), index, std::move(family));
+FontFace::FontFace() {
+    static std::atomic<uint32_t> sLastId = 0;
+    _id = ++sLastId;
+}
+
+std::shared_ptr<FontFace> FontFace::Installed(std::string path, int index, std::string family, int weight,
+                                              bool italic) {
+    std::shared_ptr<FontFace> face(new FontFace);
+    face->_path = std::move(path);
+    face->_index = index;
+    face->_family = std::move(family);
+    face->_weight = weight;
+    face->_isItalic = italic;
+    return face;
 }
 
 std::shared_ptr<FontFace> FontFace::OpenBytes(std::span<const uint8_t> bytes) {
     const auto* data = reinterpret_cast<const char*>(bytes.data());
     const auto length = static_cast<unsigned>(bytes.size());
-    return Open(FontLibraries().hb_blob_create(data, length, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr), 0, "");
+    std::shared_ptr<FontFace> face(new FontFace);
+    // Open from the start: there is no file to open later.
+    std::call_once(face->_opening, [] {});
+    const bool isUsable =
+        face->Open(FontLibraries().hb_blob_create(data, length, HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr), 0);
+    if (!isUsable) return nullptr;
+    // Bytes carry their own style.
+    const auto* table = static_cast<const TT_OS2*>(FontLibraries().FT_Get_Sfnt_Table(face->_native, FT_SFNT_OS2));
+    if (table) face->_weight = table->usWeightClass;
+    face->_isItalic = (face->_native->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+    return face;
 }
 
-std::shared_ptr<FontFace> FontFace::Open(hb_blob_t* blob, int index, std::string family) {
-    static uint32_t sLastId = 0;
+const FontFace& FontFace::Opened() const {
+    std::call_once(_opening, [this] {
+        // What it fills was unknown until now, not changed: the face is the same font throughout.
+        auto& face = const_cast<FontFace&>(*this);
+        face.Open(FontLibraries().hb_blob_create_from_file(_path.c_str()), _index);
+    });
+    return *this;
+}
 
-    std::shared_ptr<FontFace> face(new FontFace);
-    face->_blob = blob;
-    face->_library = SharedLibrary();
-    face->_family = std::move(family);
-    face->_id = ++sLastId;
-
+bool FontFace::Open(hb_blob_t* blob, int index) {
+    _blob = blob;
+    _library = SharedLibrary();
     hb_face_t* tables = FontLibraries().hb_face_create(blob, static_cast<unsigned>(index));
     const bool hasGlyphs = FontLibraries().hb_face_get_glyph_count(tables) > 0;
-    face->_unitsPerEm = static_cast<float>(FontLibraries().hb_face_get_upem(tables));
-    face->_shaper = FontLibraries().hb_font_create(tables);
+    _unitsPerEm = static_cast<float>(FontLibraries().hb_face_get_upem(tables));
+    _shaper = FontLibraries().hb_font_create(tables);
     FontLibraries().hb_face_destroy(tables);
-    if (!hasGlyphs) return nullptr;
+    if (!hasGlyphs) return false;
 
     unsigned length = 0;
     const auto* data = reinterpret_cast<const FT_Byte*>(FontLibraries().hb_blob_get_data(blob, &length));
-    if (FontLibraries().FT_New_Memory_Face(face->_library.get(), data, length, index, &face->_native) != 0)
-        return nullptr;
-    face->ReadMetrics();
-    return face;
+    if (FontLibraries().FT_New_Memory_Face(_library.get(), data, length, index, &_native) != 0) {
+        _native = nullptr;
+        return false;
+    }
+    ReadMetrics();
+    return true;
 }
 
 FontFace::~FontFace() {
     if (_native) FontLibraries().FT_Done_Face(_native);
-    FontLibraries().hb_font_destroy(_shaper);
-    FontLibraries().hb_blob_destroy(_blob);
+    if (_shaper) FontLibraries().hb_font_destroy(_shaper);
+    if (_blob) FontLibraries().hb_blob_destroy(_blob);
 }
 
 void FontFace::ReadMetrics() {
@@ -72,27 +100,31 @@ void FontFace::ReadMetrics() {
     _ascent = std::clamp(static_cast<float>(extents.ascender) / _unitsPerEm, kUsualCapHeight, kMaxAscent);
     _descent = std::clamp(static_cast<float>(-extents.descender) / _unitsPerEm, 0.0f, kMaxDescent);
     _capHeight = kUsualCapHeight;
-    _isItalic = (_native->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-    if (const auto* table = static_cast<const TT_OS2*>(FontLibraries().FT_Get_Sfnt_Table(_native, FT_SFNT_OS2))) {
-        _weight = table->usWeightClass;
-        if (table->version >= 2 && table->sCapHeight > 0) _capHeight = table->sCapHeight / _unitsPerEm;
-    }
+    const auto* table = static_cast<const TT_OS2*>(FontLibraries().FT_Get_Sfnt_Table(_native, FT_SFNT_OS2));
+    if (table && table->version >= 2 && table->sCapHeight > 0) _capHeight = table->sCapHeight / _unitsPerEm;
+}
+
+FT_FaceRec_* FontFace::Native() const {
+    return Opened()._native;
 }
 
 bool FontFace::IsColor() const {
-    return FT_HAS_COLOR(_native) && FT_HAS_FIXED_SIZES(_native);
+    const FT_Face native = Native();
+    return native && FT_HAS_COLOR(native) && FT_HAS_FIXED_SIZES(native);
 }
 
 uint32_t FontFace::GlyphOf(char32_t character) const {
     hb_codepoint_t glyph = 0;
-    return FontLibraries().hb_font_get_nominal_glyph(_shaper, character, &glyph) ? glyph : 0;
+    return Native() && FontLibraries().hb_font_get_nominal_glyph(_shaper, character, &glyph) ? glyph : 0;
 }
 
 float FontFace::AdvanceOf(uint32_t glyph) const {
+    if (!Native()) return 0;
     return static_cast<float>(FontLibraries().hb_font_get_glyph_h_advance(_shaper, glyph)) / _unitsPerEm;
 }
 
 std::vector<FaceGlyph> FontFace::Shape(std::u32string_view text, bool ligatures) const {
+    if (!Native()) return {};
     // Without ligatures every letter keeps a glyph of its own, which spacing and carets need.
     static constexpr std::array<hb_feature_t, 3> kNoLigatures{{
         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},

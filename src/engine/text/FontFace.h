@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,11 +25,15 @@ struct FaceGlyph {
     float offsetY = 0;
 };
 
-/// One open font file. Lengths are in ems.
+/// One font file. Lengths are in ems.
 class FontFace {
 public:
-    /// Null when the file is no usable font. `family` names the installed family that has its other styles.
-    static std::shared_ptr<FontFace> OpenFile(const std::string& path, int index, std::string family);
+    /// An installed face, whose style the font catalog has read already. The file is opened when its glyphs or
+    /// metrics are first asked for: the game names every style of its families at start and draws with a few, and
+    /// each open face keeps its file mapped. One that turns out unusable has no glyphs.
+    static std::shared_ptr<FontFace> Installed(std::string path, int index, std::string family, int weight,
+                                               bool italic);
+    /// Null when the bytes are no usable font.
     static std::shared_ptr<FontFace> OpenBytes(std::span<const uint8_t> bytes);
 
     FontFace(const FontFace&) = delete;
@@ -43,9 +48,9 @@ public:
     bool IsItalic() const { return _isItalic; }
     /// Made of colour pictures rather than outlines.
     bool IsColor() const;
-    float Ascent() const { return _ascent; }
-    float Descent() const { return _descent; }
-    float CapHeight() const { return _capHeight; }
+    float Ascent() const { return Opened()._ascent; }
+    float Descent() const { return Opened()._descent; }
+    float CapHeight() const { return Opened()._capHeight; }
 
     /// 0 when the face lacks the character.
     uint32_t GlyphOf(char32_t character) const;
@@ -53,16 +58,23 @@ public:
     /// Glyphs from left to right, kerned and with marks placed.
     std::vector<FaceGlyph> Shape(std::u32string_view text, bool ligatures) const;
 
-    FT_FaceRec_* Native() const { return _native; }
+    /// Null for an installed face that turned out unusable.
+    FT_FaceRec_* Native() const;
 
 private:
-    FontFace() = default;
+    FontFace();
 
-    /// Takes over the blob.
-    static std::shared_ptr<FontFace> Open(hb_blob_t* blob, int index, std::string family);
+    /// Takes over the blob; false when it holds no usable font.
+    bool Open(hb_blob_t* blob, int index);
+    /// Opens an installed face's file once, on whichever thread asks first.
+    const FontFace& Opened() const;
     void ReadMetrics();
 
     std::shared_ptr<FT_LibraryRec_> _library;
+    /// Where an installed face's file lies, until it is opened.
+    std::string _path;
+    int _index = 0;
+    mutable std::once_flag _opening;
     hb_blob_t* _blob = nullptr;
     hb_font_t* _shaper = nullptr;
     FT_FaceRec_* _native = nullptr;

@@ -100,7 +100,8 @@ private:
             const bool isSans = font->family.find("Sans") != std::string::npos;
             return std::tuple(!font->normalWidth, font->italic != italic, std::abs(font->weight - weight), !isSans);
         });
-        if (!best->face) best->face = FontFace::OpenFile(best->path, best->index, best->family);
+        if (!best->face)
+            best->face = FontFace::Installed(best->path, best->index, best->family, best->weight, best->italic);
         return best->face;
     }
 

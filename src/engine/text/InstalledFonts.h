@@ -7,7 +7,8 @@ namespace veltrix::engine {
 
 class FontFace;
 
-/// The family's face nearest in style; null when it is not installed. Each file is opened once.
+/// The family's face nearest in style; null when it is not installed. Each file is opened once, when first drawn
+/// or measured.
 std::shared_ptr<FontFace> FindInstalledFace(std::string_view family, int weight, bool italic);
 
 /// The installed face nearest in style among those that have the character, or null.

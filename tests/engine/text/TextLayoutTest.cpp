@@ -1,3 +1,7 @@
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/text/FontFace.h"
@@ -205,6 +209,53 @@ TEST_F(TextLayoutTest, FallsBackByCharacterAndReportsWhatNoFontHas) {
     EXPECT_THAT(Problems::All(),
                 ElementsAre(HasSubstr("U+10FFFD"), HasSubstr("no_such_icon"), HasSubstr("no_such_sprite")));
     Problems::Clear();
+}
+
+// The game names every style of its families at start and draws with a few; each open face keeps its file mapped.
+TEST_F(TextLayoutTest, AnInstalledFaceMapsItsFileOnceUsedAndHasTheStyleThatItsFileGives) {
+    const auto mappedFonts = [] {
+        std::set<std::string> paths;
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            const size_t path = line.find('/');
+            if (path != std::string::npos && (line.ends_with(".otf") || line.ends_with(".ttf")))
+                paths.insert(line.substr(path));
+        }
+        return paths;
+    };
+    const std::set<std::string> mappedBefore = mappedFonts();
+    std::vector<FontPtr> fonts;
+    for (int weight = 100; weight <= 900; weight += 100) {
+        for (const bool italic : {false, true}) {
+            fonts.push_back(Font::System(Font::kDefaultFamily, static_cast<FontWeight>(weight), italic));
+            ASSERT_TRUE(fonts.back());
+            EXPECT_EQ(fonts.back()->Face()->Weight(), weight);
+            EXPECT_EQ(fonts.back()->Face()->IsItalic(), italic);
+        }
+    }
+    fonts.push_back(Font::System(Font::kArabicFamily, FontWeight::Bold));
+    EXPECT_EQ(mappedFonts(), mappedBefore) << "named, not yet used";
+
+    int opened = 0;
+    for (const FontPtr& font : fonts) {
+        const std::set<std::string> before = mappedFonts();
+        const char32_t letter = font->Face()->Family() == Font::kArabicFamily ? U'\u0627' : U'A';
+        EXPECT_NE(font->Face()->GlyphOf(letter), 0u) << font->Name();
+        std::vector<std::string> added;
+        std::ranges::set_difference(mappedFonts(), before, std::back_inserter(added));
+        // In a run of many tests, one may have been used already.
+        if (added.empty()) continue;
+        ASSERT_EQ(added.size(), 1u) << font->Name();
+        std::ifstream file(added.front(), std::ios::binary);
+        const Bytes bytes{std::istreambuf_iterator<char>(file), {}};
+        const std::shared_ptr<FontFace> fromFile = FontFace::OpenBytes(bytes);
+        ASSERT_TRUE(fromFile);
+        EXPECT_EQ(font->Face()->Weight(), fromFile->Weight()) << font->Name();
+        EXPECT_EQ(font->Face()->IsItalic(), fromFile->IsItalic()) << font->Name();
+        EXPECT_FLOAT_EQ(font->Face()->Ascent(), fromFile->Ascent()) << font->Name();
+        ++opened;
+    }
+    EXPECT_GE(opened, 10);
 }
 
 TEST_F(TextLayoutTest, CaretsAndPointsMapBothWays) {
