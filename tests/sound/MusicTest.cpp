@@ -78,6 +78,7 @@ TEST_F(MusicTest, TheShippedTracksAreReadWhenTheirTurnComesAndLetGoAfter) {
         EXPECT_FALSE(track.audioClip) << "held before it plays";
         const AudioClipPtr clip = track.Clip();
         ASSERT_TRUE(clip);
+        EXPECT_TRUE(clip->IsStreamed()) << "a track is megabytes decoded";
         names.push_back(clip->Name());
     }
 

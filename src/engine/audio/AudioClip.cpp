@@ -1,10 +1,16 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/assets/BuiltInAssets.h"
 #include "engine/base/Problems.h"
@@ -58,14 +64,20 @@ int16_t ReadSample(ByteView sample, bool isFloat) {
     return static_cast<int16_t>(ReadNumber(sample, sample.size() - 2, 2));
 }
 
-}  // namespace
+struct Encoding {
+    uint32_t sampleRate = 0;
+    uint32_t channels = 0;
+    size_t sampleSize = 0;
+    bool isFloat = false;
 
-AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
-    if (wav.size() < kFileHeaderSize || AsText(wav.first(4)) != "RIFF" || AsText(wav.subspan(8, 4)) != "WAVE") {
-        return nullptr;
-    }
-    const ByteView format = FindChunk(wav, "fmt ");
-    if (format.size() < kFormatSize) return nullptr;
+    size_t FrameSize() const { return sampleSize * channels; }
+    /// The samples as they are stored: a music track is a million of them.
+    bool IsNative() const { return !isFloat && sampleSize == 2 && std::endian::native == std::endian::little; }
+};
+
+/// Empty for anything that cannot be played.
+std::optional<Encoding> EncodingOf(ByteView format) {
+    if (format.size() < kFormatSize) return std::nullopt;
     uint32_t encoding = ReadNumber(format, 0, 2);
     if (encoding == kExtensibleEncoding && format.size() >= kSubFormatOffset + 2) {
         encoding = ReadNumber(format, kSubFormatOffset, 2);
@@ -75,20 +87,116 @@ AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
     const uint32_t bits = ReadNumber(format, 14, 2);
     const bool isFloat = encoding == kFloatEncoding && bits == 32;
     const bool isInteger = encoding == kIntegerEncoding && bits % 8 == 0 && bits >= 8 && bits <= 32;
-    if (!IsPlayable(sampleRate, channels) || (!isFloat && !isInteger)) return nullptr;
+    if (!IsPlayable(sampleRate, channels) || (!isFloat && !isInteger)) return std::nullopt;
+    return Encoding{.sampleRate = sampleRate, .channels = channels, .sampleSize = bits / 8, .isFloat = isFloat};
+}
 
-    const ByteView data = FindChunk(wav, "data");
-    const size_t sampleSize = bits / 8;
-    std::vector<int16_t> samples(data.size() / (sampleSize * channels) * channels);
-    if (samples.empty()) return nullptr;
-    if (isInteger && bits == 16 && std::endian::native == std::endian::little) {
-        // The samples as they are stored: a music track is a million of them.
-        std::memcpy(samples.data(), data.data(), samples.size() * sizeof(int16_t));
-    } else {
-        for (size_t i = 0; i < samples.size(); ++i)
-            samples[i] = ReadSample(data.subspan(i * sampleSize, sampleSize), isFloat);
+/// As many samples as `into` holds.
+void Convert(ByteView data, const Encoding& encoding, std::span<int16_t> into) {
+    if (encoding.IsNative()) {
+        std::memcpy(into.data(), data.data(), into.size_bytes());
+        return;
     }
-    return std::make_shared<AudioClip>(std::move(name), sampleRate, channels, std::move(samples));
+    for (size_t i = 0; i < into.size(); ++i) {
+        into[i] = ReadSample(data.subspan(i * encoding.sampleSize, encoding.sampleSize), encoding.isFloat);
+    }
+}
+
+/// Reads `size` bytes at `offset`; gives how many it could.
+size_t ReadAt(int descriptor, void* into, size_t size, uint64_t offset) {
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t count =
+            pread(descriptor, static_cast<uint8_t*>(into) + done, size - done, static_cast<off_t>(offset + done));
+        if (count <= 0) break;
+        done += static_cast<size_t>(count);
+    }
+    return done;
+}
+
+}  // namespace
+
+struct AudioClip::File {
+    int descriptor = -1;
+    uint64_t dataOffset = 0;
+    Encoding encoding;
+
+    File() = default;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File() {
+        if (descriptor >= 0) close(descriptor);
+    }
+};
+
+AudioClipPtr AudioClip::FromWav(std::string name, ByteView wav) {
+    if (wav.size() < kFileHeaderSize || AsText(wav.first(4)) != "RIFF" || AsText(wav.subspan(8, 4)) != "WAVE") {
+        return nullptr;
+    }
+    const std::optional<Encoding> encoding = EncodingOf(FindChunk(wav, "fmt "));
+    if (!encoding) return nullptr;
+    const ByteView data = FindChunk(wav, "data");
+    std::vector<int16_t> samples(data.size() / encoding->FrameSize() * encoding->channels);
+    if (samples.empty()) return nullptr;
+    Convert(data, *encoding, samples);
+    return std::make_shared<AudioClip>(std::move(name), encoding->sampleRate, encoding->channels, std::move(samples));
+}
+
+AudioClipPtr AudioClip::StreamedWav(std::string name, const std::filesystem::path& path) {
+    auto file = std::make_shared<File>();
+    file->descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status{};
+    if (file->descriptor < 0 || fstat(file->descriptor, &status) != 0) return nullptr;
+    const auto fileSize = static_cast<uint64_t>(status.st_size);
+
+    // The chunks as `FindChunk` walks them, read one header at a time.
+    std::array<uint8_t, kFileHeaderSize> header{};
+    if (ReadAt(file->descriptor, header.data(), header.size(), 0) != header.size() ||
+        AsText(ByteView(header).first(4)) != "RIFF" || AsText(ByteView(header).subspan(8, 4)) != "WAVE") {
+        return nullptr;
+    }
+    std::optional<Encoding> encoding;
+    std::optional<uint64_t> dataSize;
+    for (uint64_t at = kFileHeaderSize; at + kChunkHeaderSize <= fileSize && !(encoding && dataSize);) {
+        std::array<uint8_t, kChunkHeaderSize> chunk{};
+        if (ReadAt(file->descriptor, chunk.data(), chunk.size(), at) != chunk.size()) return nullptr;
+        const uint64_t start = at + kChunkHeaderSize;
+        const uint64_t size = std::min<uint64_t>(ReadNumber(chunk, 4, 4), fileSize - start);
+        const std::string_view id = AsText(ByteView(chunk).first(4));
+        if (id == "fmt " && !encoding) {
+            Bytes format(std::min<uint64_t>(size, kSubFormatOffset + 2));
+            format.resize(ReadAt(file->descriptor, format.data(), format.size(), start));
+            encoding = EncodingOf(format);
+            if (!encoding) return nullptr;
+        } else if (id == "data" && !dataSize) {
+            file->dataOffset = start;
+            dataSize = size;
+        }
+        at = start + size + size % 2;
+    }
+    if (!encoding || !dataSize || *dataSize < encoding->FrameSize()) return nullptr;
+    file->encoding = *encoding;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), encoding->sampleRate, encoding->channels, file));
+    clip->_frameCount = *dataSize / encoding->FrameSize();
+    return clip;
+}
+
+size_t AudioClip::ReadFrames(size_t first, std::span<int16_t> into) const {
+    const size_t frames = first < _frameCount ? std::min(into.size() / _channels, _frameCount - first) : 0;
+    const std::span<int16_t> samples = into.first(frames * _channels);
+    if (!_file) {
+        std::ranges::copy(_samples.begin() + static_cast<ptrdiff_t>(first * _channels),
+                          _samples.begin() + static_cast<ptrdiff_t>((first + frames) * _channels), samples.begin());
+        return frames;
+    }
+    const Encoding& encoding = _file->encoding;
+    const uint64_t offset = _file->dataOffset + first * encoding.FrameSize();
+    if (encoding.IsNative())
+        return ReadAt(_file->descriptor, samples.data(), samples.size_bytes(), offset) / encoding.FrameSize();
+    Bytes stored(frames * encoding.FrameSize());
+    const size_t read = ReadAt(_file->descriptor, stored.data(), stored.size(), offset) / encoding.FrameSize();
+    Convert(stored, encoding, samples.first(read * _channels));
+    return read;
 }
 
 std::string BuiltInSoundFile(std::string_view name) {
@@ -96,8 +204,14 @@ std::string BuiltInSoundFile(std::string_view name) {
 }
 
 AudioClipPtr AudioClip::BuiltIn(std::string_view name) {
-    const std::optional<Bytes> wav = BuiltInAssets::ReadBytes(BuiltInSoundFile(name));
-    AudioClipPtr clip = wav ? FromWav(std::string(name), *wav) : nullptr;
+    const std::string file = BuiltInSoundFile(name);
+    AudioClipPtr clip;
+    // Only the header is read, unless it is short enough to hold.
+    if (BuiltInAssets::Exists(file)) clip = StreamedWav(std::string(name), BuiltInAssets::Root() / file);
+    if (!clip || clip->Length() <= kStreamedSeconds) {
+        const std::optional<Bytes> wav = BuiltInAssets::ReadBytes(file);
+        clip = wav ? FromWav(std::string(name), *wav) : nullptr;
+    }
     if (!clip) Problems::ReportMissing("sound", name);
     return clip;
 }
@@ -105,15 +219,22 @@ AudioClipPtr AudioClip::BuiltIn(std::string_view name) {
 AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
     : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _samples(std::move(samples)) {
     if (!IsPlayable(sampleRate, channels)) throw std::invalid_argument("Unplayable sound format: " + _name);
+    _frameCount = _samples.size() / _channels;
 }
 
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::shared_ptr<const File> file)
+    : _name(std::move(name)), _sampleRate(sampleRate), _channels(channels), _file(std::move(file)) {}
+
 float AudioClip::Length() const {
-    return static_cast<float>(static_cast<double>(_samples.size()) / _channels / _sampleRate);
+    return static_cast<float>(static_cast<double>(_frameCount) / _sampleRate);
 }
 
 Bytes AudioClip::ToWav() const {
+    std::vector<int16_t> streamed(IsStreamed() ? _frameCount * _channels : 0);
+    streamed.resize(ReadFrames(0, streamed) * _channels);
+    const std::span<const int16_t> samples = IsStreamed() ? std::span<const int16_t>(streamed) : _samples;
     const size_t frameSize = _channels * sizeof(int16_t);
-    const size_t dataSize = _samples.size() * sizeof(int16_t);
+    const size_t dataSize = samples.size() * sizeof(int16_t);
     Bytes wav;
     WriteText(wav, "RIFF");
     WriteNumber(wav, 4 + 2 * kChunkHeaderSize + kFormatSize + dataSize, 4);
@@ -127,7 +248,7 @@ Bytes AudioClip::ToWav() const {
     WriteNumber(wav, 16, 2);
     WriteText(wav, "data");
     WriteNumber(wav, dataSize, 4);
-    for (const int16_t sample : _samples) WriteNumber(wav, static_cast<uint16_t>(sample), 2);
+    for (const int16_t sample : samples) WriteNumber(wav, static_cast<uint16_t>(sample), 2);
     return wav;
 }
 

@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -30,6 +35,9 @@ struct OpenAl {
     decltype(&alSourcef) alSourcef;
     decltype(&alGetSourcei) alGetSourcei;
     decltype(&alSourcePlay) alSourcePlay;
+    decltype(&alSourceStop) alSourceStop;
+    decltype(&alSourceQueueBuffers) alSourceQueueBuffers;
+    decltype(&alSourceUnqueueBuffers) alSourceUnqueueBuffers;
     decltype(&alGenBuffers) alGenBuffers;
     decltype(&alDeleteBuffers) alDeleteBuffers;
     decltype(&alBufferData) alBufferData;
@@ -60,6 +68,9 @@ const OpenAl* LoadOpenAl() {
         VELTRIX_AL(alSourcef);
         VELTRIX_AL(alGetSourcei);
         VELTRIX_AL(alSourcePlay);
+        VELTRIX_AL(alSourceStop);
+        VELTRIX_AL(alSourceQueueBuffers);
+        VELTRIX_AL(alSourceUnqueueBuffers);
         VELTRIX_AL(alGenBuffers);
         VELTRIX_AL(alDeleteBuffers);
         VELTRIX_AL(alBufferData);
@@ -70,6 +81,12 @@ const OpenAl* LoadOpenAl() {
     return loaded ? &*loaded : nullptr;
 }
 
+/// A streamed clip is played from a few pieces queued ahead, each refilled once played. A second of sound queued
+/// outlasts any wait for the feeding thread, also at the highest pitch.
+constexpr int kStreamPieces = 4;
+constexpr float kPieceSeconds = 0.25f;
+constexpr auto kFeedInterval = std::chrono::milliseconds(50);
+
 class SystemAudio final : public IAudioOutput {
 public:
     SystemAudio(const OpenAl& al, ALCdevice* device, ALCcontext* context)
@@ -79,7 +96,11 @@ public:
     SystemAudio& operator=(const SystemAudio&) = delete;
 
     ~SystemAudio() override {
-        for (const auto& [id, source] : _voices) _al.alDeleteSources(1, &source);
+        if (_feeder.joinable()) {
+            _feeder.request_stop();
+            _feeder.join();
+        }
+        for (auto& [id, voice] : _voices) Delete(voice);
         for (const Buffer& buffer : _buffers) _al.alDeleteBuffers(1, &buffer.name);
         _al.alcMakeContextCurrent(nullptr);
         _al.alcDestroyContext(_context);
@@ -87,32 +108,44 @@ public:
     }
 
     VoiceId Start(const AudioClipPtr& clip, float position, const VoiceSettings& settings) override {
+        const std::scoped_lock lock(_mutex);
         ReleaseUnused();
-        const ALuint buffer = BufferOf(clip);
         ALuint source = 0;
         _al.alGetError();
         _al.alGenSources(1, &source);
         if (_al.alGetError() != AL_NO_ERROR) return 0;
 
-        _voices[++_lastVoice] = source;
-        _al.alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        Voice& voice = _voices[++_lastVoice];
+        voice.source = source;
         _al.alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        _al.alSourcef(source, AL_SEC_OFFSET, position);
-        Change(_lastVoice, settings);
+        if (clip->IsStreamed()) {
+            voice.stream = std::make_unique<Stream>();
+            voice.stream->clip = clip;
+            const auto frame = static_cast<size_t>(std::max(position, 0.0f) * static_cast<float>(clip->SampleRate()));
+            voice.stream->next = clip->FrameCount() == 0 ? 0 : frame % clip->FrameCount();
+            voice.stream->idle.resize(kStreamPieces);
+            _al.alGenBuffers(kStreamPieces, voice.stream->idle.data());
+            ChangeLocked(voice, settings);
+            Feed(voice);
+            if (!_feeder.joinable()) _feeder = std::jthread([this](std::stop_token stop) { FeedAll(stop); });
+        } else {
+            _al.alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+            _al.alSourcef(source, AL_SEC_OFFSET, position);
+            ChangeLocked(voice, settings);
+        }
         _al.alSourcePlay(source);
         return _lastVoice;
     }
 
     void Change(VoiceId voice, const VoiceSettings& settings) override {
+        const std::scoped_lock lock(_mutex);
         const auto found = _voices.find(voice);
-        if (found == _voices.end()) return;
-        _al.alSourcef(found->second, AL_GAIN, settings.gain);
-        _al.alSourcef(found->second, AL_PITCH, settings.pitch);
-        _al.alSourcei(found->second, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+        if (found != _voices.end()) ChangeLocked(found->second, settings);
     }
 
     void Stop(VoiceId voice) override {
-        if (const auto found = _voices.extract(voice)) _al.alDeleteSources(1, &found.mapped());
+        const std::scoped_lock lock(_mutex);
+        if (auto found = _voices.extract(voice)) Delete(found.mapped());
     }
 
 private:
@@ -120,6 +153,89 @@ private:
         std::weak_ptr<const AudioClip> clip;
         ALuint name = 0;
     };
+
+    struct Stream {
+        AudioClipPtr clip;
+        /// The frame that the next piece starts at.
+        size_t next = 0;
+        bool loop = false;
+        /// Pieces not queued.
+        std::vector<ALuint> idle;
+        std::vector<ALuint> queued;
+
+        bool IsRead() const { return !loop && next >= clip->FrameCount(); }
+    };
+
+    struct Voice {
+        ALuint source = 0;
+        /// Only for a streamed clip.
+        std::unique_ptr<Stream> stream;
+    };
+
+    void ChangeLocked(const Voice& voice, const VoiceSettings& settings) {
+        _al.alSourcef(voice.source, AL_GAIN, settings.gain);
+        _al.alSourcef(voice.source, AL_PITCH, settings.pitch);
+        // A stream loops by going on from the start: looping its queue would replay the pieces queued now.
+        if (voice.stream) voice.stream->loop = settings.loop;
+        _al.alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.stream ? AL_TRUE : AL_FALSE);
+    }
+
+    void Delete(Voice& voice) {
+        _al.alDeleteSources(1, &voice.source);
+        if (!voice.stream) return;
+        for (auto* pieces : {&voice.stream->idle, &voice.stream->queued}) {
+            _al.alDeleteBuffers(static_cast<ALsizei>(pieces->size()), pieces->data());
+        }
+    }
+
+    void FeedAll(const std::stop_token& stop) {
+        std::condition_variable_any never;
+        std::unique_lock lock(_mutex);
+        while (!never.wait_for(lock, stop, kFeedInterval, [] { return false; }) && !stop.stop_requested()) {
+            for (auto& [id, voice] : _voices) {
+                if (voice.stream) Feed(voice);
+            }
+        }
+    }
+
+    /// Refills the pieces played, and starts the voice again where it ran dry.
+    void Feed(Voice& voice) {
+        Stream& stream = *voice.stream;
+        ALint played = 0;
+        _al.alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint piece = 0;
+            _al.alSourceUnqueueBuffers(voice.source, 1, &piece);
+            std::erase(stream.queued, piece);
+            stream.idle.push_back(piece);
+        }
+        const AudioClip& clip = *stream.clip;
+        const auto pieceFrames = static_cast<size_t>(kPieceSeconds * static_cast<float>(clip.SampleRate()));
+        _samples.resize(pieceFrames * clip.Channels());
+        bool isQueued = false;
+        while (!stream.idle.empty() && !stream.IsRead()) {
+            size_t frames = 0;
+            while (frames < pieceFrames && !stream.IsRead()) {
+                if (stream.next >= clip.FrameCount()) stream.next = 0;
+                const size_t read = clip.ReadFrames(stream.next, std::span(_samples).subspan(frames * clip.Channels()));
+                // A file that can no longer be read ends the sound.
+                stream.next = read == 0 ? clip.FrameCount() : stream.next + read;
+                if (read == 0) stream.loop = false;
+                frames += read;
+            }
+            if (frames == 0) break;
+            const ALuint piece = stream.idle.back();
+            stream.idle.pop_back();
+            _al.alBufferData(piece, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, _samples.data(),
+                             static_cast<ALsizei>(frames * clip.Channels() * sizeof(int16_t)), clip.SampleRate());
+            _al.alSourceQueueBuffers(voice.source, 1, &piece);
+            stream.queued.push_back(piece);
+            isQueued = true;
+        }
+        ALint state = AL_STOPPED;
+        _al.alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (isQueued && state == AL_STOPPED) _al.alSourcePlay(voice.source);
+    }
 
     ALuint BufferOf(const AudioClipPtr& clip) {
         const auto found = std::ranges::find(_buffers, clip, [](const Buffer& buffer) { return buffer.clip.lock(); });
@@ -133,12 +249,18 @@ private:
     }
 
     void ReleaseUnused() {
-        std::erase_if(_voices, [this](const auto& voice) {
+        for (auto voice = _voices.begin(); voice != _voices.end();) {
             ALint state = AL_STOPPED;
-            _al.alGetSourcei(voice.second, AL_SOURCE_STATE, &state);
-            if (state != AL_PLAYING) _al.alDeleteSources(1, &voice.second);
-            return state != AL_PLAYING;
-        });
+            _al.alGetSourcei(voice->second.source, AL_SOURCE_STATE, &state);
+            // A stream that ran dry plays on once fed.
+            const bool isOver = state != AL_PLAYING && (!voice->second.stream || voice->second.stream->IsRead());
+            if (!isOver) {
+                ++voice;
+                continue;
+            }
+            Delete(voice->second);
+            voice = _voices.erase(voice);
+        }
         // The device refuses to delete a buffer that is still sounding; it goes at a later call.
         std::erase_if(_buffers, [this](const Buffer& buffer) {
             if (!buffer.clip.expired()) return false;
@@ -151,9 +273,14 @@ private:
     const OpenAl& _al;
     ALCdevice* _device;
     ALCcontext* _context;
-    std::map<VoiceId, ALuint> _voices;
+    /// Held by the calls and by the thread that feeds streams.
+    std::mutex _mutex;
+    std::map<VoiceId, Voice> _voices;
     std::vector<Buffer> _buffers;
     VoiceId _lastVoice = 0;
+    /// What a piece is read into.
+    std::vector<int16_t> _samples;
+    std::jthread _feeder;
 };
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}

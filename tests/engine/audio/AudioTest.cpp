@@ -1,4 +1,9 @@
+#include <cstdlib>
+#include <fstream>
 #include <map>
+#include <thread>
+
+#include <dlfcn.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -11,6 +16,7 @@ namespace veltrix::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class RecordingOutput : public IAudioOutput {
 public:
@@ -126,6 +132,53 @@ TEST_F(AudioTest, TheDeviceOpenedOnAThreadSaysWhatItLacksWhereTheLogIsHeard) {
     EXPECT_EQ(heard, opened ? std::vector<std::string>{} : std::vector<std::string>{std::string(line)});
 }
 
+// The sound library's file writer stands in for a device: it plays in real time into a WAV file, here at the clip's
+// own rate and in mono, so that what it wrote is the clip's samples as they were voiced.
+TEST(SystemAudioTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
+    // It reads its settings once, when first loaded; ctest runs each test in a process of its own.
+    if (void* loaded = dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(loaded);
+        GTEST_SKIP() << "the sound library is loaded already, with other settings";
+    }
+    const TemporaryFolder folder;
+    const std::filesystem::path written = folder.Path() / "written.wav";
+    std::ofstream(folder.Path() / "alsoft.conf")
+        << "[general]\nchannels = mono\nfrequency = 8000\ndither = false\noutput-limiter = false\n"
+        << "[wave]\nfile = " << written.string() << "\n";
+    setenv("ALSOFT_CONF", (folder.Path() / "alsoft.conf").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+
+    // Each sample tells where it lies, to within the library's rounding: a gap, a repeat or a piece out of order shows.
+    std::vector<int16_t> samples(8000);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(1000 + i * 3);
+    const std::filesystem::path file = folder.Path() / "tune.wav";
+    const Bytes wav = AudioClip("tune", 8000, 1, samples).ToWav();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
+    const AudioClipPtr clip = AudioClip::StreamedWav("tune", file);
+    ASSERT_TRUE(clip && clip->IsStreamed());
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_FLOAT_EQ(clip->Length(), 1);
+
+    std::unique_ptr<IAudioOutput> output = OpenSystemAudio();
+    ASSERT_TRUE(output);
+    output->Start(clip, 0.75f, {.loop = true});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2300));
+    output.reset();
+
+    std::ifstream heard(written, std::ios::binary);
+    const Bytes heardWav{std::istreambuf_iterator<char>(heard), {}};
+    const AudioClipPtr voiced = AudioClip::FromWav("voiced", heardWav);
+    ASSERT_TRUE(voiced);
+    const std::span<const int16_t> out = voiced->Samples();
+    const auto first = std::ranges::find_if(out, [](int16_t sample) { return sample != 0; });
+    ASSERT_NE(first, out.end());
+    size_t matching = 0;
+    for (auto at = first; at != out.end() && std::abs(*at - samples[(6000 + matching) % samples.size()]) <= 1; ++at) {
+        ++matching;
+    }
+    EXPECT_GT(matching, 14000u) << "of " << out.end() - first;
+}
+
 TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
     const Bytes wav = AudioClip("a", 22050, 2, {0, -32768, 32767, 256}).ToWav();
     const auto patched = [&](size_t offset, uint8_t value) {
@@ -144,6 +197,46 @@ TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
     EXPECT_FALSE(patched(27, 1)) << "an absurd rate";
     EXPECT_FALSE(patched(34, 0)) << "no bits";
     for (size_t size = 0; size < 48; ++size) EXPECT_FALSE(AudioClip::FromWav("b", ByteView(wav).first(size)));
+}
+
+// A streamed clip reads from its file what the same file read whole holds, in pieces from anywhere.
+TEST(AudioClipTest, AStreamedWavReadsAsTheWholeFileDoes) {
+    const TemporaryFolder folder;
+    const Bytes wav = AudioClip("a", 22050, 2, {0, -32768, 32767, 256, 7, -7}).ToWav();
+    const auto streamed = [&](const Bytes& bytes) {
+        const std::filesystem::path file = folder.Path() / "clip.wav";
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return AudioClip::StreamedWav("b", file);
+    };
+    const struct {
+        size_t offset;
+        uint8_t value;
+        const char* what;
+    } kPatches[] = {{0, 'R', "as written"},    {34, 32, "32 bits"},
+                    {34, 8, "8 bits"},         {43, 0xFF, "a data size past the end"},
+                    {20, 2, "compressed"},     {22, 0, "no channels"},
+                    {27, 1, "an absurd rate"}, {34, 0, "no bits"}};
+    for (const auto& patch : kPatches) {
+        SCOPED_TRACE(patch.what);
+        Bytes bytes = wav;
+        bytes[patch.offset] = patch.value;
+        const AudioClipPtr whole = AudioClip::FromWav("b", bytes);
+        const AudioClipPtr clip = streamed(bytes);
+        ASSERT_EQ(clip != nullptr, whole != nullptr);
+        if (!clip) continue;
+        EXPECT_TRUE(clip->IsStreamed());
+        EXPECT_EQ(clip->Length(), whole->Length());
+        EXPECT_EQ(clip->FrameCount(), whole->FrameCount());
+        for (size_t first = 0; first <= clip->FrameCount(); ++first) {
+            std::vector<int16_t> piece(4, 1);
+            piece.resize(clip->ReadFrames(first, piece) * clip->Channels());
+            const auto expected = whole->Samples().subspan(std::min(first * 2, whole->Samples().size()));
+            EXPECT_THAT(piece, ElementsAreArray(expected.first(std::min<size_t>(expected.size(), 4))));
+        }
+        EXPECT_EQ(clip->ToWav(), whole->ToWav());
+    }
+    EXPECT_FALSE(AudioClip::StreamedWav("b", folder.Path() / "none.wav"));
+    for (size_t size = 0; size < 48; ++size) EXPECT_FALSE(streamed(Bytes(wav.begin(), wav.begin() + size)));
 }
 
 }  // namespace
