@@ -41,9 +41,12 @@ Atlas::Place Atlas::Reserve(int width, int height) {
     const int x = std::exchange(shelf.used, shelf.used + width + 2 * kPadding);
     // It is about to be drawn.
     _pages[shelf.page].lastDrawn = _frame;
-    constexpr float kTexel = 1.0f / kPageSize;
-    return {.region = {_pages[shelf.page].texture,
-                       {(x + kPadding) * kTexel, (shelf.y + kPadding) * kTexel, width * kTexel, height * kTexel}},
+    const TexturePtr& page = _pages[shelf.page].texture;
+    const float texelWidth = 1.0f / static_cast<float>(page->Width());
+    const float texelHeight = 1.0f / static_cast<float>(page->Height());
+    return {.region = {page,
+                       {(x + kPadding) * texelWidth, (shelf.y + kPadding) * texelHeight, width * texelWidth,
+                        height * texelHeight}},
             .x = x,
             .y = shelf.y,
             .isOnPage = true};
@@ -69,42 +72,47 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 4 / 3;
         if (suits && shelf.used + width <= kPageSize) return shelf;
     }
-    if (_openHeight + shelfHeight > kPageSize) OpenPage();
+    // The first page, which is low, may be too low for a shelf: then it goes on another.
+    while (_openPage >= _pages.size() || _openHeight + shelfHeight > _pages[_openPage].texture->Height()) {
+        OpenPage(shelfHeight);
+    }
     const int y = std::exchange(_openHeight, _openHeight + shelfHeight);
     return _shelves.emplace_back(Shelf{.page = _openPage, .y = y, .height = shelfHeight});
 }
 
-void Atlas::OpenPage() {
+void Atlas::OpenPage(int shelfHeight) {
     _openHeight = 0;
     const size_t full = std::exchange(_openPage, _pages.size());
-    if (const std::optional<size_t> page = PageToReuse(full)) {
+    if (const std::optional<size_t> page = PageToReuse(full, shelfHeight)) {
         _openPage = *page;
         Renew(*page);
     } else {
-        _pages.push_back({Texture::Create(kPageSize, kPageSize), _frame, _frame});
+        _pages.push_back({Texture::Create(kPageSize, _pages.empty() ? kFirstPageHeight : kPageSize), _frame, _frame});
     }
 }
 
-std::optional<size_t> Atlas::PageToReuse(size_t full) {
+std::optional<size_t> Atlas::PageToReuse(size_t full, int shelfHeight) {
     if (_pages.size() < kPagesBeforeReuse) return std::nullopt;
-    const auto idle = std::ranges::min_element(_pages, {}, &Page::lastDrawn);
-    if (IsIdle(*idle)) return idle - _pages.begin();
-    if (_lastRenewedBusy + kIdleFrames > _frame) return std::nullopt;
-    // Pictures that come back on every screen, such as digits, land on whichever page is open and keep it drawn from
-    // long after the rest of it went out of sight.
-    size_t oldest = full == 0 ? 1 : 0;
+    std::optional<size_t> idle;
+    std::optional<size_t> oldest;
     for (size_t page = 0; page < _pages.size(); ++page) {
-        if (page != full && _pages[page].opened < _pages[oldest].opened) oldest = page;
+        if (_pages[page].texture->Height() < shelfHeight) continue;
+        if (!idle || _pages[page].lastDrawn < _pages[*idle].lastDrawn) idle = page;
+        // Pictures that come back on every screen, such as digits, land on whichever page is open and keep it drawn
+        // from long after the rest of it went out of sight.
+        if (page != full && (!oldest || _pages[page].opened < _pages[*oldest].opened)) oldest = page;
     }
+    if (idle && IsIdle(_pages[*idle])) return idle;
+    if (!oldest || _lastRenewedBusy + kIdleFrames > _frame) return std::nullopt;
     // One filled just now holds what is shown now.
-    if (_pages[oldest].opened + kIdleFrames > _frame) return std::nullopt;
+    if (_pages[*oldest].opened + kIdleFrames > _frame) return std::nullopt;
     _lastRenewedBusy = _frame;
     return oldest;
 }
 
 void Atlas::Renew(size_t page) {
     GiveUp(page);
-    _pages[page].texture = Texture::Create(kPageSize, kPageSize);
+    _pages[page].texture = Texture::Create(kPageSize, _pages[page].texture->Height());
     _pages[page].lastDrawn = _pages[page].opened = _frame;
 }
 

@@ -14,6 +14,9 @@ class Atlas {
 public:
     /// Pages are added as they are needed, and a small one costs little where a few pictures are shown.
     static constexpr int kPageSize = 1024;
+    /// The first page is half as tall: the GPU holds every pixel of a page, drawn or not, and the pictures of a first
+    /// level take less than that. It stays so when reused.
+    static constexpr int kFirstPageHeight = kPageSize / 2;
     /// Larger pictures get a texture of their own.
     static constexpr int kMaxEntrySize = 512;
     static constexpr size_t kMaxPages = 16;
@@ -91,9 +94,9 @@ private:
 
     Shelf& ShelfFor(int width, int height);
     /// Where new shelves go: a page idle for long enough, the one filled longest ago, or a new one.
-    void OpenPage();
-    /// None while pages may still be added.
-    std::optional<size_t> PageToReuse(size_t full);
+    void OpenPage(int shelfHeight);
+    /// None while pages may still be added. Only a page as tall as the shelf will do.
+    std::optional<size_t> PageToReuse(size_t full, int shelfHeight);
     /// Gives up the page's texture for a fresh one.
     void Renew(size_t page);
     void Drop(size_t page);

@@ -54,15 +54,19 @@ TEST_F(SpriteTest, APicturePaintedOnceStretchesToEverySizeWithoutRepainting) {
 TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePaintedAgain) {
     Atlas& atlas = Atlas::Shared();
     atlas.Clear();
+    // The first page is low: a picture as tall fills it, and it is drawn from throughout.
+    std::vector<TexturePtr> pages = {
+        atlas.Add(Bitmap(Atlas::kMaxEntrySize, Atlas::kFirstPageHeight - 2, {255, 255, 255, 255})).texture};
     int paints = 0;
     const SpritePtr sprite = Sprite::CreateScalable({8, 8}, [&](int width, int height) {
         ++paints;
         return Bitmap(width, height, {0, 255, 0, 255});
     });
     std::weak_ptr<Texture> first = sprite->Resolve(1).texture;
-    // Each fills the rest of a page.
+    pages.push_back(first.lock());
+    EXPECT_NE(pages[1], pages[0]);
+    // Each fills the rest of a page, and is too tall for the first.
     const Bitmap large(Atlas::kMaxEntrySize, Atlas::kMaxEntrySize, {255, 255, 255, 255});
-    std::vector<TexturePtr> pages = {first.lock()};
     while (atlas.PageCount() < Atlas::kPagesBeforeReuse) {
         const TexturePtr page = atlas.Add(large).texture;
         if (page != pages.back()) pages.push_back(page);
@@ -75,24 +79,26 @@ TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePain
         }
     };
 
-    // The second page is idle; the sprite's page and the others are drawn from.
-    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[2].get(), pages[3].get()});
-    const TexturePtr idle = std::exchange(pages[1], atlas.Add(large).texture);
+    // The third page is idle; the first, the sprite's and the last are drawn from.
+    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[1].get(), pages[3].get()});
+    const TexturePtr idle = std::exchange(pages[2], atlas.Add(large).texture);
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
     EXPECT_EQ(atlas.GivenUp(), 1u);
     EXPECT_TRUE(atlas.GaveUp(idle.get()));
-    EXPECT_NE(pages[1], idle) << "pictures drawn from the old one stay right";
+    EXPECT_NE(pages[2], idle) << "pictures drawn from the old one stay right";
     EXPECT_EQ(sprite->Resolve(1).texture, first.lock());
     EXPECT_EQ(paints, 1);
 
-    // Every page is drawn from: the sprite's, filled first, is given up, and it is painted again on the fresh one.
+    // Every page is drawn from: the sprite's, filled longest ago of those tall enough, is given up, and it is painted
+    // again on the fresh one.
     drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[1].get(), pages[2].get(), pages[3].get()});
-    pages[0].reset();
+    pages[1].reset();
     atlas.Add(large);
     EXPECT_TRUE(first.expired());
     first = sprite->Resolve(1).texture;
     EXPECT_EQ(paints, 2);
     EXPECT_FALSE(atlas.GaveUp(first.lock().get()));
+    EXPECT_FALSE(atlas.GaveUp(pages[0].get()));
     EXPECT_EQ(sprite->Resolve(1).texture, first.lock());
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
 
@@ -100,7 +106,7 @@ TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePain
     const TexturePtr added = atlas.Add(large).texture;
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse + 1);
     EXPECT_EQ(paints, 2);
-    drawFor(Atlas::kIdleFrames, {first.lock().get(), pages[1].get(), pages[2].get(), pages[3].get()});
+    drawFor(Atlas::kIdleFrames, {pages[0].get(), first.lock().get(), pages[2].get(), pages[3].get()});
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
     EXPECT_TRUE(atlas.GaveUp(added.get()));
 }
