@@ -15,7 +15,9 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 set(sanitizers "-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# A function or object a section each, so that the linker can drop what nothing calls and lay out the code that
+# runs at start together.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_CHECK "-gline-tables-only ${sanitizers} -D_GLIBCXX_ASSERTIONS -Werror")
 set(CMAKE_CXX_FLAGS_FUZZ "-O1 -gline-tables-only ${sanitizers} -fsanitize=fuzzer-no-link")
 # Unoptimised sanitised binaries are large, and there are many of them: a fixed load address drops the
@@ -29,7 +31,24 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-missing-d
                     -pthread -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 # --as-needed: a shared library that nothing calls is not loaded at start.
-add_link_options(-fuse-ld=mold -Wl,--thread-count=2 -Wl,--as-needed -pthread)
+# The release programs drop the code that nothing calls and fold identical functions whose address nobody takes.
+# Where lld is installed, they also lay out first the functions that run from launch to the first level, in the order
+# of scripts/code-order.txt (scripts/order-code writes it): the kernel maps the 64 KB around each page of code that
+# runs, so start-up code strewn over the program made most of its code resident. A function that the list does not
+# name, or no longer exists, only keeps the linker's own place. The other builds link with mold, which is quicker and
+# takes no order.
+find_program(VELTRIX_LLD ld.lld-19)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND VELTRIX_LLD)
+    set(VELTRIX_CODE_ORDER ${PROJECT_SOURCE_DIR}/scripts/code-order.txt)
+    add_link_options(--ld-path=${VELTRIX_LLD} -Wl,--threads=2 -Wl,--as-needed -pthread
+                     -Wl,--symbol-ordering-file=${VELTRIX_CODE_ORDER} -Wl,--no-warn-symbol-ordering)
+else()
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        message(STATUS "No ld.lld-19 (Debian's lld-19): the release programs keep the linker's own code order")
+    endif()
+    add_link_options(-fuse-ld=mold -Wl,--thread-count=2 -Wl,--as-needed -pthread)
+endif()
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe")
 
 find_program(CCACHE ccache)
 if(CCACHE)

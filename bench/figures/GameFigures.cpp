@@ -200,15 +200,17 @@ void PrintMoment(std::string_view name) {
 
 /// In a child: prints where its resident memory lies now, in megabytes, as "memory_<part> number" lines: the program's
 /// own file, the GL driver's libraries, the other libraries, other mapped files (fonts, caches) and anonymous memory
-/// (the heap, large blocks, stacks).
+/// (the heap, large blocks, stacks); and the program's file again by its code, read-only data and written data.
 void PrintMemoryParts() {
     const std::string program = fs::read_symlink("/proc/self/exe").string();
     std::map<std::string, double> kilobytes;
     std::ifstream smaps("/proc/self/smaps");
-    std::string part;
+    std::string part, segment;
+    bool seenCode = false;
     for (std::string line; std::getline(smaps, line);) {
         if (line.starts_with("Rss:")) {
             kilobytes[part] += std::stod(line.substr(4));
+            if (!segment.empty()) kilobytes[segment] += std::stod(line.substr(4));
             continue;
         }
         // A field's line starts with its name and a colon, a mapping's own line with its address range.
@@ -217,10 +219,15 @@ void PrintMemoryParts() {
         std::istringstream fields(line);
         std::string range, permissions, offset, device, inode, path;
         fields >> range >> permissions >> offset >> device >> inode >> path;
+        segment.clear();
         if (path.empty() || path.starts_with('[')) {
             part = "anonymous";
         } else if (path == program) {
             part = "program";
+            // Read-only data lies before the code; after it, what relocations and the program wrote, which stays
+            // read-only after relocation or is writable.
+            if (permissions[2] == 'x') seenCode = true;
+            segment = permissions[2] == 'x' ? "program_code" : seenCode ? "program_written" : "program_read_only";
         } else if (path.find("/dri/") != std::string::npos || path.find("libLLVM") != std::string::npos) {
             part = "gl_driver";
         } else if (path.find(".so") != std::string::npos) {
@@ -360,6 +367,8 @@ void StartUpAndMemory(Folders& folders) {
         "  of which at the first level: the program's file {:.1f} MB, the GL driver's libraries {:.1f}, other "
         "libraries {:.1f}, other mapped files {:.1f}, anonymous memory {:.1f}\n",
         part("program"), part("gl_driver"), part("libraries"), part("files"), part("anonymous"));
+    std::cout << fmt::format("  the program's file: code {:.1f} MB, read-only data {:.1f}, written data {:.1f}\n",
+                             part("program_code"), part("program_read_only"), part("program_written"));
 
     // On the virtual clock loads take no time, so what is left is the splash's and the fades' own durations.
     double ownSeconds = 0;
