@@ -681,13 +681,14 @@ void LevelsMemory(Folders& folders) {
     const double after20 = memory.at("after_20"), after200 = memory.at("after_200");
     // What the allocator hands out beside what the process holds tells growth from fragmentation; the two shared
     // stores of pictures keep what earlier levels showed.
-    const std::vector<std::pair<std::string, std::string>> series = {{"after", "every 20 levels, resident MB"},
-                                                                     {"anonymous", "of that backed by no file"},
-                                                                     {"heap", "heap in use MB"},
-                                                                     {"nodes", "scene nodes"},
-                                                                     {"atlas", "atlas pages (4 MB of pixels each)"},
-                                                                     {"held", "atlas pages given up, still held"},
-                                                                     {"painted", "painted pictures kept MB"}};
+    const std::vector<std::pair<std::string, std::string>> series = {
+        {"after", "every 20 levels, resident MB"},
+        {"anonymous", "of that backed by no file"},
+        {"heap", "heap in use MB"},
+        {"nodes", "scene nodes"},
+        {"atlas", "atlas pages (4 MB of pixels each, the first 2)"},
+        {"held", "atlas pages given up, still held"},
+        {"painted", "painted pictures kept MB"}};
     Report("memory after 20 levels", after20, "MB");
     for (const auto& [key, label] : series) {
         std::string values;
