@@ -5,6 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(text REQUIRED IMPORTED_TARGET freetype2 harfbuzz fontconfig)
 pkg_check_modules(fribidi REQUIRED IMPORTED_TARGET fribidi)
@@ -14,13 +15,15 @@ pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET zlib libzip)
+pkg_check_modules(zlib REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(openssl REQUIRED IMPORTED_TARGET libssl libcrypto)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # The game's own programs, those with VELTRIX_STATIC_SYSTEM set, link these from Debian's archives. Before main the
 # dynamic loader maps every shared library, and each symbol that a later one needs (the GL driver's, opened for the
 # window, among them) is looked for in every library loaded before it: each library delays the first frame. Tests
-# and tools link the shared ones. Debian ships no archive of harfbuzz, libzip, OpenAL, fmt or cpp-httplib, and
-# libcrypto stays shared for libzip.
+# and tools link the shared ones. Debian ships no archive of harfbuzz, libzip, OpenAL, fmt or cpp-httplib: the game
+# opens those when it first needs them.
 # veltrix_system_library(name SHARED target ARCHIVES names... [WITH libs...]): the target system_<name>.
 function(veltrix_system_library name)
     cmake_parse_arguments(arg "" "SHARED" "ARCHIVES;WITH" ${ARGN})
@@ -50,7 +53,9 @@ endfunction()
 veltrix_system_library(icu SHARED PkgConfig::icu ARCHIVES icui18n icuuc icudata WITH ${CMAKE_DL_LIBS})
 veltrix_system_library(fribidi SHARED PkgConfig::fribidi ARCHIVES fribidi)
 veltrix_system_library(sqlite SHARED PkgConfig::sqlite ARCHIVES sqlite3 WITH m ${CMAKE_DL_LIBS})
-# SDL2_image and the decoders it is built with; only their compression libraries, which the window's libraries load
-# anyway, stay shared.
-veltrix_system_library(image SHARED PkgConfig::image ARCHIVES SDL2_image tiff webp jpeg Lerc jbig deflate
-                       WITH PkgConfig::graphics png16 zstd lzma z)
+veltrix_system_library(zlib SHARED PkgConfig::zlib ARCHIVES z)
+veltrix_system_library(crypto SHARED PkgConfig::crypto ARCHIVES crypto WITH ${CMAKE_DL_LIBS})
+# SDL2_image and the decoders it is built with; only zstd and xz stay shared, which the window's own libraries load
+# anyway.
+veltrix_system_library(image SHARED PkgConfig::image ARCHIVES SDL2_image tiff webp jpeg Lerc jbig deflate png16 z
+                       WITH PkgConfig::sdl zstd lzma m)

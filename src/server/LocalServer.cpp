@@ -1,13 +1,22 @@
 #include "server/LocalServer.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <future>
-#include <list>
 
 #include <fmt/format.h>
-#include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/base/SystemLibrary.h"
+#include "server/HttpModule.h"
 #include "server/Routes.h"
 
 namespace veltrix::server {
@@ -16,45 +25,64 @@ namespace {
 
 constexpr size_t kMaxRequestBytes = 64 * 1024 * 1024;
 
-/// Unlike a pool it keeps no idle threads, and stalled answers cannot use it up.
-class ThreadPerConnection final : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override {
-        _connections.remove_if([](const std::future<void>& connection) {
-            return connection.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        });
-        _connections.push_back(std::async(std::launch::async, std::move(serve)));
-    }
-
-    void shutdown() override { _connections.clear(); }
-
-private:
-    std::list<std::future<void>> _connections;
-};
+std::filesystem::path ProgramFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::string ShippedContentFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/veltrix/server";
+    return ProgramFolder().parent_path() / "share/veltrix/server";
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const ServerOptions& options) {
-    if (options.certificateFile.empty()) return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(options.certificateFile.c_str(), options.privateKeyFile.c_str());
+std::string ShippedModule() {
+    return ProgramFolder().parent_path() / "lib/veltrix" / http::kModuleFile;
 }
 
-Request Translate(const httplib::Request& incoming) {
-    Request request{incoming.method, incoming.path, {incoming.params.begin(), incoming.params.end()}};
+/// A socket on the address that listens already, or -1.
+int ListenOn(const std::string& host, int port) {
+    addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* addresses = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &addresses) != 0) return -1;
+    int listening = -1;
+    for (const addrinfo* address = addresses; address && listening < 0; address = address->ai_next) {
+        listening = socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+        if (listening < 0) continue;
+        // Not SO_REUSEPORT, under which two servers would silently share a port. Accepted connections inherit
+        // the no-delay.
+        const int yes = 1, no = 0;
+        setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        setsockopt(listening, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+        if (address->ai_family == AF_INET6) setsockopt(listening, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof(no));
+        // A backlog of five would make a burst of the game's seven requests wait a second for a resent packet.
+        if (bind(listening, address->ai_addr, address->ai_addrlen) != 0 || listen(listening, SOMAXCONN) != 0) {
+            close(listening);
+            listening = -1;
+        }
+    }
+    freeaddrinfo(addresses);
+    return listening;
+}
+
+int PortOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof(address);
+    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
+Request Translate(const http::Exchange& incoming) {
+    Request request{incoming.method, incoming.path, {incoming.query.begin(), incoming.query.end()}};
     for (const auto& [name, value] : incoming.headers) request.headers.Set(name, value);
     request.body = ToBytes(incoming.body);
-    for (const auto& [name, section] : incoming.files) {
-        request.form[name] = {name, ToBytes(section.content), section.filename, section.content_type};
+    for (const http::FormPart& part : incoming.form) {
+        request.form[part.name] = {part.name, ToBytes(part.content), part.filename, part.contentType};
     }
     return request;
 }
 
 }  // namespace
 
-LocalServer::LocalServer(ServerOptions options)
-    : _options(std::move(options)), _isRecording(_options.recordRequests), _http(MakeHttpServer(_options)) {
+LocalServer::LocalServer(ServerOptions options) : _options(std::move(options)), _isRecording(_options.recordRequests) {
     // Only this thread touches the back end until the future is ready; the options it reads are not changed after.
     _built = std::async(std::launch::async, [this] {
                  const std::string& content = _options.contentFolder;
@@ -67,49 +95,88 @@ LocalServer::LocalServer(ServerOptions options)
                      .schedule = Schedule::Shipped()});
                  AddRoutes(*_backend);
              }).share();
-
-    const auto serve = [this](const httplib::Request& incoming, httplib::Response& outgoing) {
-        Serve(incoming, outgoing);
-    };
-    _http->Get(".*", serve).Post(".*", serve).Put(".*", serve).Delete(".*", serve);
-    _http->new_task_queue = [] { return new ThreadPerConnection; };
-    _http->set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
-    // An idle kept-alive connection would hold up the end of the program for seconds.
-    _http->set_keep_alive_max_count(1);
-    Bind();
-    // The socket listens already, so requests queue until the loop takes them; the game's start does not wait for
-    // the thread.
-    _listener = std::thread([this] {
-        _http->listen_after_bind();
-        _hasListened = true;
-    });
+    Listen(Bind());
 }
 
 LocalServer::~LocalServer() {
     _built.wait();
     _faults.Clear();
-    // A stop that comes before the loop has started would be lost.
-    while (!_http->is_running() && !_hasListened) std::this_thread::yield();
-    _http->stop();
+    _isStopping = true;
+    Wake();
+    _serving.wait();
+    if (_http) _http->Stop();
     _listener.join();
+    close(_wake);
 }
 
-void LocalServer::Bind() {
-    int listeningSocket = -1;
-    // The default options include SO_REUSEPORT, under which two servers would silently share a port.
-    _http->set_socket_options([&listeningSocket](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        listeningSocket = socket;
-    });
-    const int wantedPort = _options.port;
-    if (wantedPort == 0) _options.port = _http->bind_to_any_port(_options.host);
-    if (wantedPort == 0 ? _options.port < 0 : !_http->bind_to_port(_options.host, wantedPort)) {
-        throw std::runtime_error(fmt::format("The back end cannot listen on {}:{}", _options.host, wantedPort));
+int LocalServer::Bind() {
+    const int socket = ListenOn(_options.host, _options.port);
+    if (socket < 0) {
+        throw std::runtime_error(fmt::format("The back end cannot listen on {}:{}", _options.host, _options.port));
     }
-    _http->set_socket_options(nullptr);
-    // The library's backlog of five makes a burst of the game's seven requests wait a second for a resent packet.
-    listen(listeningSocket, SOMAXCONN);
+    _options.port = PortOf(socket);
+    return socket;
+}
+
+void LocalServer::Listen(int socket) {
+    // The socket listens already, so connections queue until the module is open and takes them. It is opened when
+    // the first one comes: while the game draws its first frame, loading the module and its libraries would take
+    // processors from the GL driver's threads.
+    _wake = eventfd(0, EFD_CLOEXEC);
+    std::promise<void> made;
+    _serving = made.get_future().share();
+    _listener = std::thread([this, socket, made = std::move(made)]() mutable {
+        pollfd waits[] = {{.fd = socket, .events = POLLIN}, {.fd = _wake, .events = POLLIN}};
+        while (poll(waits, 2, -1) < 0 && errno == EINTR) {
+        }
+        if (_isStopping && !_isWanted) {
+            close(socket);
+            made.set_value();
+            return;
+        }
+        try {
+            _http.reset(OpenListener(socket));
+        } catch (const std::exception& error) {
+            const std::string reason = fmt::format("The back end cannot start: {}", error.what());
+            Log::Error(reason);
+            made.set_exception(std::make_exception_ptr(std::runtime_error(reason)));
+            return;
+        }
+        made.set_value();
+        _http->Serve();
+    });
+}
+
+http::Listener* LocalServer::OpenListener(int socket) {
+    const std::string path = _options.httpModule.empty() ? ShippedModule() : _options.httpModule;
+    http::MakeListener makeListener = nullptr;
+    try {
+        const engine::SystemLibrary module(path.c_str(), engine::SystemLibrary::IfMissing::Throw);
+        module.Resolve(http::kMakeListener, makeListener);
+    } catch (...) {
+        close(socket);
+        throw;
+    }
+    const auto serve = [this](const http::Exchange& incoming, http::Answer& outgoing) { Serve(incoming, outgoing); };
+    std::string error;
+    http::Listener* listener = makeListener({.socket = socket,
+                                             .certificateFile = _options.certificateFile,
+                                             .privateKeyFile = _options.privateKeyFile,
+                                             .maxRequestBytes = kMaxRequestBytes},
+                                            serve, error);
+    if (!listener) throw std::runtime_error(error);
+    return listener;
+}
+
+void LocalServer::Wake() const {
+    const uint64_t one = 1;
+    static_cast<void>(write(_wake, &one, sizeof(one)));
+}
+
+void LocalServer::WaitUntilServing() const {
+    _isWanted = true;
+    Wake();
+    _serving.get();
 }
 
 Backend& LocalServer::Built() const {
@@ -141,14 +208,14 @@ void LocalServer::ForgetRequests() {
     _requests.clear();
 }
 
-void LocalServer::Serve(const httplib::Request& incoming, httplib::Response& outgoing) {
+void LocalServer::Serve(const http::Exchange& incoming, http::Answer& outgoing) {
     using enum Fault::Kind;
     Request request = Translate(incoming);
     Record(request);
 
     const std::optional<Fault> fault = _faults.Take(request.path);
     const auto meets = [&](Fault::Kind kind) { return fault && fault->kind == kind; };
-    if (meets(Stall)) _faults.Hold(incoming.remote_port);
+    if (meets(Stall)) _faults.Hold(incoming.remotePort);
     Response response = meets(Status) ? Response::Status(fault->status) : Answer(std::move(request));
     if (meets(Status) && fault->updateAfterMinutes > 0) {
         const int64_t back = (DateTime::UtcNow() + TimeSpan::FromMinutes(fault->updateAfterMinutes)).ToUnixSeconds();
@@ -160,13 +227,19 @@ void LocalServer::Serve(const httplib::Request& incoming, httplib::Response& out
     }
 
     outgoing.status = response.status;
-    for (const auto& [name, value] : response.headers) outgoing.set_header(name, value);
-    if (response.body.empty()) return;
-    if (meets(Cut) || meets(StallMidBody)) {
-        SendInTwoHalves(std::move(response), meets(Cut), incoming.remote_port, outgoing);
-    } else {
-        outgoing.set_content(AsText(response.body).data(), response.body.size(), response.contentType);
-    }
+    for (const auto& [name, value] : response.headers) outgoing.headers.emplace_back(name, value);
+    outgoing.contentType = response.contentType;
+    outgoing.body = AsText(response.body);
+    if (outgoing.body.empty() || !(meets(Cut) || meets(StallMidBody))) return;
+    // The first half goes out, then the connection is cut, or held until the faults are cleared.
+    const bool isCut = meets(Cut);
+    outgoing.sendBody = [this, isCut, clientPort = incoming.remotePort](const std::string& body,
+                                                                        const http::BodyWriter& write) {
+        const size_t half = body.size() / 2;
+        if (!write(body.data(), half) || isCut) return false;
+        _faults.Hold(clientPort);
+        return write(body.data() + half, body.size() - half);
+    };
 }
 
 void LocalServer::Record(const Request& request) {
@@ -179,17 +252,6 @@ Response LocalServer::Answer(Request request) {
     Backend& backend = Built();
     const std::lock_guard lock(_mutex);
     return backend.router.Answer(std::move(request));
-}
-
-void LocalServer::SendInTwoHalves(Response response, bool isCut, int clientPort, httplib::Response& outgoing) {
-    const std::string body(AsText(response.body));
-    const auto send = [this, body, isCut, clientPort](size_t, size_t, httplib::DataSink& sink) {
-        const size_t half = body.size() / 2;
-        if (!sink.write(body.data(), half) || isCut) return false;
-        _faults.Hold(clientPort);
-        return sink.write(body.data() + half, body.size() - half);
-    };
-    outgoing.set_content_provider(body.size(), response.contentType, send);
 }
 
 }  // namespace veltrix::server

@@ -11,13 +11,13 @@
 #include "server/Backend.h"
 #include "server/Faults.h"
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
-
 namespace veltrix::server {
+
+namespace http {
+class Listener;
+struct Exchange;
+struct Answer;
+}  // namespace http
 
 struct ServerOptions {
     /// Empty for share/veltrix/server beside the program.
@@ -32,16 +32,23 @@ struct ServerOptions {
     std::string privateKeyFile;
     /// Keeps every request for `Requests`.
     bool recordRequests = false;
+    /// The HTTP module; empty for the one shipped beside the program.
+    std::string httpModule;
 };
 
-/// The back end as a real HTTP server on threads of its own. It listens from construction to destruction. Its content,
-/// store, schedule and routes are made on a thread of their own meanwhile, so that a game starts without waiting for
-/// them; a request, or a call here, that comes before they are ready waits for them.
+/// The back end as a real HTTP server on threads of its own. It listens from construction to destruction. Its HTTP
+/// module, content, store, schedule and routes are made on threads of their own meanwhile, so that a game starts
+/// without waiting for them; a request, or a call here, that comes before they are ready waits for them. Without its
+/// module it says so and refuses connections.
 class LocalServer {
 public:
     /// Throws when it cannot listen.
     explicit LocalServer(ServerOptions options = {});
     ~LocalServer();
+
+    /// Opens the HTTP module now, rather than at the first connection, and waits until requests are answered;
+    /// throws what stops them, such as a module that cannot be loaded.
+    void WaitUntilServing() const;
 
     int Port() const { return _options.port; }
     /// Such as "http://127.0.0.1:41234": what `net::kBackendHost` is to be mapped to.
@@ -65,11 +72,14 @@ public:
 private:
     /// Waits until the back end is made; rethrows what stopped it.
     Backend& Built() const;
-    void Bind();
-    void Serve(const httplib::Request& incoming, httplib::Response& outgoing);
+    /// The listening socket.
+    int Bind();
+    void Listen(int socket);
+    http::Listener* OpenListener(int socket);
+    void Wake() const;
+    void Serve(const http::Exchange& incoming, http::Answer& outgoing);
     void Record(const Request& request);
     Response Answer(Request request);
-    void SendInTwoHalves(Response response, bool isCut, int clientPort, httplib::Response& outgoing);
 
     ServerOptions _options;
     server::Faults _faults;
@@ -81,10 +91,14 @@ private:
     std::shared_future<void> _built;
     std::vector<Request> _requests;
 
-    std::unique_ptr<httplib::Server> _http;
+    /// Made by the listening thread; ready once the module is open and the listener made, or has failed.
+    std::unique_ptr<http::Listener> _http;
+    std::shared_future<void> _serving;
     std::thread _listener;
-    /// Set when the listener's loop has returned, so that a stop never waits for a loop that has ended.
-    std::atomic<bool> _hasListened = false;
+    /// Wakes the listening thread before the first connection, to open the module or to end.
+    int _wake = -1;
+    mutable std::atomic<bool> _isWanted = false;
+    std::atomic<bool> _isStopping = false;
 };
 
 }  // namespace veltrix::server

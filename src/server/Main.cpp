@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
 
     try {
         const veltrix::server::LocalServer server(options);
+        server.WaitUntilServing();
         fmt::print("{}\n", server.BaseUrl());
         std::fflush(stdout);
         int signal = 0;

@@ -105,5 +105,31 @@ TEST_F(LocalServerTest, ATakenPortIsAnError) {
     EXPECT_THROW(LocalServer({.port = server.Port()}), std::runtime_error);
 }
 
+TEST_F(LocalServerTest, WithoutItsHttpModuleTheBackEndSaysWhyAndRefusesConnections) {
+    const std::filesystem::path broken = folder.Path() / "broken.so";
+    core::File::WriteAllText(broken, std::string(4096, 'x'));
+    const struct {
+        std::filesystem::path module;
+        std::string reason;
+    } cases[] = {
+        {folder.Path() / "missing.so", "No such file or directory"},
+        {broken, "invalid ELF header"},
+        // A shared object, but not the module.
+        {"libz.so.1", "undefined symbol: veltrix_make_http_listener"},
+    };
+    for (const auto& each : cases) {
+        LocalServer without({.contentFolder = content, .httpModule = each.module});
+        // The first connection opens the module; it is refused rather than left waiting.
+        EXPECT_FALSE(httplib::Client(without.BaseUrl()).Get("/cdn/a/levels/pack")) << each.module;
+        try {
+            without.WaitUntilServing();
+            ADD_FAILURE() << each.module << " served";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("The back end cannot start: cannot load "));
+            EXPECT_THAT(error.what(), testing::HasSubstr(each.reason));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::server
