@@ -8,6 +8,7 @@
 #include "engine/base/Enum.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "game_services/scenes/SceneHelper.h"
 #include "net/transport/BackendAddress.h"
@@ -60,6 +61,15 @@ void Game::Start(const HostOptions& options, std::string launchLink) {
                                        .launchLink = std::move(launchLink),
                                        .offline = options.offline});
     LoadFirstScene();
+    if (_server) {
+        // Its HTTP module is opened once the first frame is drawn: loading the module's libraries beside that frame
+        // slows it, and waiting for the first request keeps that request waiting for them.
+        // The game outlives the engine and so its routines.
+        server::LocalServer* server = _server.get();
+        engine::CallNextFrame({engine::Owner::Forever(), [server] {
+                                   engine::CallNextFrame({engine::Owner::Forever(), [server] { server->OpenSoon(); }});
+                               }});
+    }
 }
 
 }  // namespace veltrix::app

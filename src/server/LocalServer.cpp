@@ -120,8 +120,8 @@ int LocalServer::Bind() {
 
 void LocalServer::Listen(int socket) {
     // The socket listens already, so connections queue until the module is open and takes them. It is opened when
-    // the first one comes: while the game draws its first frame, loading the module and its libraries would take
-    // processors from the GL driver's threads.
+    // the first one comes or when asked: while the game draws its first frame, loading the module and its libraries
+    // would take processors from the GL driver's threads.
     _wake = eventfd(0, EFD_CLOEXEC);
     std::promise<void> made;
     _serving = made.get_future().share();
@@ -173,9 +173,13 @@ void LocalServer::Wake() const {
     static_cast<void>(write(_wake, &one, sizeof(one)));
 }
 
-void LocalServer::WaitUntilServing() const {
+void LocalServer::OpenSoon() const {
     _isWanted = true;
     Wake();
+}
+
+void LocalServer::WaitUntilServing() const {
+    OpenSoon();
     _serving.get();
 }
 

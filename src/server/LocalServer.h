@@ -49,6 +49,9 @@ public:
     /// Opens the HTTP module now, rather than at the first connection, and waits until requests are answered;
     /// throws what stops them, such as a module that cannot be loaded.
     void WaitUntilServing() const;
+    /// Opens the HTTP module now on the listening thread, without waiting: once the game's first frame is shown, so
+    /// that its first request is not kept waiting for the module's libraries.
+    void OpenSoon() const;
 
     int Port() const { return _options.port; }
     /// Such as "http://127.0.0.1:41234": what `net::kBackendHost` is to be mapped to.
