@@ -116,6 +116,41 @@ TEST_F(StillGameTest, EachThingTellsWhenItNeedsTheNextFrame) {
     }
 }
 
+TEST_F(StillGameTest, AFrameSettlesUnlessSomethingMovedOrChangedShapeAfterItsFirstHook) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> change;
+        bool settles;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node&) {}, true},
+        {"the same position again", [](Node& node) { node.SetLocalPosition(node.LocalPosition()); }, true},
+        {"moved", [](Node& node) { node.SetLocalPosition({3, 0}); }, false},
+        {"resized", [](Node& node) { node.SetSizeDelta({5, 5}); }, false},
+        {"turned", [](Node& node) { node.SetLocalRotation(10); }, false},
+        {"a child moved", [](Node& node) { node.Child(0)->SetLocalScale({2, 2}); }, false},
+        {"switched off", [](Node& node) { node.SetActive(false); }, false},
+        {"a node added", [](Node& node) { Node::Create("added", &node); }, false},
+        {"destroyed", [](Node& node) { Destroy(&node); }, false},
+    };
+    for (const Case& test : cases) {
+        RestartEngine();
+        Node* node = Node::Create("node");
+        Node::Create("child", node);
+        RunFrames(1);
+        ASSERT_TRUE(Engine::LastFrameSettled()) << test.name;
+        // A countdown's routine runs after the updates, which see what it changed only in the next frame.
+        StartRoutine(node, [](Node* changed, std::function<void(Node&)> change) -> Routine {
+            co_await NextFrame();
+            change(*changed);
+        }(node, test.change));
+        RunFrames(1);
+        EXPECT_EQ(Engine::LastFrameSettled(), test.settles) << test.name;
+        RunFrames(1);
+        EXPECT_TRUE(Engine::LastFrameSettled()) << test.name;
+    }
+}
+
 TEST_F(StillGameTest, AskedFramesAndTweensStopAskingWhenTheyAreDone) {
     bool asks = true;
     Engine::EveryFrame(FramePhase::Update, {this, [&] {
