@@ -141,7 +141,6 @@ void Engine::RunFrame(float realDeltaSeconds) {
     Workers::DeliverResults();
 
     Input::BeginFrame();
-    const uint64_t seen = SceneChanges(graph);
     RunPhase(FramePhase::Input);
     RunFixedSteps(Time::TakeFixedSteps());
     graph.RunUpdates();
@@ -149,6 +148,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     RunPhase(FramePhase::Tweens);
     RoutineScheduler::Instance().ResumeDue();
     RunPhase(FramePhase::Routines);
+    const uint64_t seen = SceneChanges(graph);
     graph.RunLateUpdates();
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Layout);

@@ -32,13 +32,22 @@ TEST_F(LayoutTest, PlacesElementsInAPlainParent) {
     }
 }
 
-TEST_F(LayoutTest, ALayoutMarkedAfterTheArrangingAsksForTheFrameThatArrangesIt) {
+TEST_F(LayoutTest, TheLateUpdatesSeeTheUpdatesArrangedAndWhatIsMarkedAfterTheArrangingAsksForAFrame) {
     Ref<Label> label;
     Node* row = Show(*this, Row(Text("1").Into(label)).At(Align::TopLeft));
     ASSERT_EQ(Engine::SecondsUntilNeeded(), std::numeric_limits<double>::infinity());
+    float seenLate = 0;
+    Engine::EveryFrame(FramePhase::Update, {this, [&] {
+                                                if (label->Text() == "1") label->SetText("1,000");
+                                            }});
+    Engine::EveryFrame(FramePhase::LateUpdate, {this, [&] { seenLate = row->Width(); }});
+    RunFrames();
+    EXPECT_FLOAT_EQ(seenLate, row->Width());
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), std::numeric_limits<double>::infinity());
+
     const float before = row->Width();
     Engine::EveryFrame(FramePhase::Draw, {this, [&] {
-                                              if (label->Text() == "1") label->SetText("1,000,000");
+                                              if (label->Text() == "1,000") label->SetText("1,000,000");
                                           }});
     RunFrames();
     EXPECT_FLOAT_EQ(row->Width(), before);

@@ -17,6 +17,8 @@ constexpr int kMaxRounds = 8;
 
 struct LayoutQueue : Object {
     LayoutQueue() {
+        // Arranged before the late updates too, so that those that follow the layout see what the updates changed.
+        Engine::EveryFrame(FramePhase::Routines, &Layout::Flush);
         Engine::EveryFrame(FramePhase::Layout, &Layout::Flush);
         // What was marked after the arranging, or more than its rounds could settle, is arranged in the next frame.
         Engine::EveryFrame(FramePhase::EndOfFrame, [] {
