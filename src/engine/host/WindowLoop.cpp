@@ -51,9 +51,10 @@ void WindowLoop::Run() {
         const FrameStats frame = _host.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
         if (const bool uncovered = std::exchange(_needsPresent, false); uncovered || frame.wasDrawn) Present(uncovered);
         SyncSystemSettings();
-        // A held touch may become a long press. What follows a change in its own updates, such as a layout that
-        // follows a label, may only see it in the next frame, so a frame that changed the screen gets one more.
-        const bool settles = frame.wasDrawn || !Input::Touches().empty();
+        // A held touch may become a long press. What follows where nodes lie, such as a scroll view its content, may
+        // only see a change in the next frame, so a frame that changed the screen and moved something once its late
+        // updates began gets one more. A countdown's next second needs none.
+        const bool settles = (frame.wasDrawn && !Engine::LastFrameSettled()) || !Input::Touches().empty();
         if (settles) _lastChange = now;
         double secondsUntilNeeded = settles ? 0 : Engine::SecondsUntilNeeded();
         if (secondsUntilNeeded == 0 && now - _lastChange > kUnseenAfter) secondsUntilNeeded = kUnseenFrameSeconds;

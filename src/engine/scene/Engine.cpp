@@ -84,10 +84,15 @@ struct FrameRequests {
     double earliest = std::numeric_limits<double>::infinity();
     /// What the last answer of `SecondsUntilNeeded` promised would stay still.
     double stillSeconds = 0;
+    bool settled = true;
 };
 
 FrameRequests& Requests() {
     return Engine::State<FrameRequests>();
+}
+
+uint64_t SceneChanges(const SceneGraph& graph) {
+    return graph.StructureVersion() + Node::MoveCount();
 }
 
 }  // namespace
@@ -143,6 +148,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     RunPhase(FramePhase::Tweens);
     RoutineScheduler::Instance().ResumeDue();
     RunPhase(FramePhase::Routines);
+    const uint64_t seen = SceneChanges(graph);
     graph.RunLateUpdates();
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Layout);
@@ -150,6 +156,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     RoutineScheduler::Instance().ResumeAtEndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
     graph.FinishFrame();
+    requests.settled = SceneChanges(graph) == seen;
     Preferences::Save();
 }
 
@@ -165,6 +172,10 @@ double Engine::SecondsUntilNeeded() {
 void Engine::RequestFrame(double afterRealSeconds) {
     double& earliest = Requests().earliest;
     earliest = std::min(earliest, Time::RealNow() + std::max(afterRealSeconds, 0.0));
+}
+
+bool Engine::LastFrameSettled() {
+    return Requests().settled;
 }
 
 bool Engine::IsRunning() {

@@ -39,6 +39,10 @@ public:
     /// Asks for a frame once that many real seconds have passed (0: the next frame). It holds only until the next
     /// frame, so whatever polls outside the updates and routines, which are known anyway, asks in each frame it runs.
     static void RequestFrame(double afterRealSeconds = 0);
+    /// Whether the last frame ended as its late updates found it: no node moved, resized, appeared, went or was
+    /// switched on or off once they began. What follows where nodes lie, such as a scroll view its content, does so
+    /// in its late update, and sees a change that came later only in the next frame.
+    static bool LastFrameSettled();
 
     /// From construction until the quit begins.
     static bool IsRunning();

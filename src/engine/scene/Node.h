@@ -16,6 +16,9 @@ public:
     /// A node without a parent is a root of the current scene. Build a tree under an inactive node so that its
     /// components wake only once it is whole.
     static Node* Create(std::string name, Node* parent = nullptr, bool active = true);
+    /// Grows whenever any node moves, turns, scales or changes its rectangle, so that a frame can tell whether it moved
+    /// anything.
+    static uint64_t MoveCount();
     ~Node() override;
 
     const std::string& Name() const { return _name; }

@@ -5,6 +5,8 @@ namespace veltrix::engine {
 
 namespace {
 
+uint64_t sMoves = 0;
+
 template <class T>
 bool Change(T& field, const T& value) {
     return std::exchange(field, value) != value;
@@ -16,6 +18,10 @@ float TurnDirection(const Node* parent) {
 }
 
 }  // namespace
+
+uint64_t Node::MoveCount() {
+    return sMoves;
+}
 
 void Node::SetLocalRotation(float degrees) {
     if (Change(_rotation, degrees)) InvalidateWorld();
@@ -102,6 +108,7 @@ void Node::RefreshRect() {
 }
 
 void Node::InvalidateWorld() {
+    ++sMoves;
     // Below a stale node everything is stale already.
     if (std::exchange(_worldStale, true)) return;
     for (Node* child : _children) child->InvalidateWorld();

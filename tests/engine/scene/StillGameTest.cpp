@@ -116,6 +116,48 @@ TEST_F(StillGameTest, EachThingTellsWhenItNeedsTheNextFrame) {
     }
 }
 
+TEST_F(StillGameTest, AFrameSettlesUnlessSomethingMovedOrChangedShapeOnceItsLateUpdatesBegan) {
+    struct Case {
+        const char* name;
+        FramePhase phase;
+        std::function<void(Node&)> change;
+        bool settles;
+    };
+    const auto move = [](Node& node) { node.SetLocalPosition({3, 0}); };
+    const std::vector<Case> cases = {
+        {"nothing", FramePhase::LateUpdate, [](Node&) {}, true},
+        {"the same position again", FramePhase::LateUpdate,
+         [](Node& node) { node.SetLocalPosition(node.LocalPosition()); }, true},
+        // The late updates see what the updates and routines moved, as a countdown's label that grows.
+        {"moved in the updates", FramePhase::Update, move, true},
+        {"moved by a routine", FramePhase::Routines, move, true},
+        {"moved in the late updates", FramePhase::LateUpdate, move, false},
+        {"moved by the layout", FramePhase::Layout, move, false},
+        {"moved at the end", FramePhase::EndOfFrame, move, false},
+        {"resized", FramePhase::LateUpdate, [](Node& node) { node.SetSizeDelta({5, 5}); }, false},
+        {"turned", FramePhase::LateUpdate, [](Node& node) { node.SetLocalRotation(10); }, false},
+        {"a child scaled", FramePhase::LateUpdate, [](Node& node) { node.Child(0)->SetLocalScale({2, 2}); }, false},
+        {"switched off", FramePhase::LateUpdate, [](Node& node) { node.SetActive(false); }, false},
+        {"a node added", FramePhase::LateUpdate, [](Node& node) { Node::Create("added", &node); }, false},
+        {"destroyed", FramePhase::Update, [](Node& node) { Destroy(&node); }, false},
+    };
+    for (const Case& test : cases) {
+        RestartEngine();
+        Ref<Node> node = Node::Create("node");
+        Node::Create("child", node.Get());
+        RunFrames(1);
+        ASSERT_TRUE(Engine::LastFrameSettled()) << test.name;
+        bool done = false;
+        Engine::EveryFrame(test.phase, {node.Get(), [&] {
+                                            if (!std::exchange(done, true)) test.change(*node);
+                                        }});
+        RunFrames(1);
+        EXPECT_EQ(Engine::LastFrameSettled(), test.settles) << test.name;
+        RunFrames(1);
+        EXPECT_TRUE(Engine::LastFrameSettled()) << test.name;
+    }
+}
+
 TEST_F(StillGameTest, AskedFramesAndTweensStopAskingWhenTheyAreDone) {
     bool asks = true;
     Engine::EveryFrame(FramePhase::Update, {this, [&] {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/scene/Screen.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/layout/Fitters.h"
@@ -28,6 +30,31 @@ TEST_F(LayoutTest, PlacesElementsInAPlainParent) {
     for (const auto& [element, rect] : cases) {
         EXPECT_THAT(FrameOf(Show(*this, element)), IsRect(rect.x, rect.y, rect.width, rect.height));
     }
+}
+
+TEST_F(LayoutTest, TheLateUpdatesSeeTheUpdatesArrangedAndWhatIsMarkedAfterTheArrangingAsksForAFrame) {
+    Ref<Label> label;
+    Node* row = Show(*this, Row(Text("1").Into(label)).At(Align::TopLeft));
+    ASSERT_EQ(Engine::SecondsUntilNeeded(), std::numeric_limits<double>::infinity());
+    float seenLate = 0;
+    Engine::EveryFrame(FramePhase::Update, {this, [&] {
+                                                if (label->Text() == "1") label->SetText("1,000");
+                                            }});
+    Engine::EveryFrame(FramePhase::LateUpdate, {this, [&] { seenLate = row->Width(); }});
+    RunFrames();
+    EXPECT_FLOAT_EQ(seenLate, row->Width());
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), std::numeric_limits<double>::infinity());
+
+    const float before = row->Width();
+    Engine::EveryFrame(FramePhase::Draw, {this, [&] {
+                                              if (label->Text() == "1,000") label->SetText("1,000,000");
+                                          }});
+    RunFrames();
+    EXPECT_FLOAT_EQ(row->Width(), before);
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), 0);
+    RunFrames();
+    EXPECT_GT(row->Width(), before);
+    EXPECT_EQ(Engine::SecondsUntilNeeded(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(LayoutTest, ProportionalGroupGoesFromMinimumThroughPreferredToFlexible) {

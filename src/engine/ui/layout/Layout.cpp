@@ -16,7 +16,15 @@ namespace {
 constexpr int kMaxRounds = 8;
 
 struct LayoutQueue : Object {
-    LayoutQueue() { Engine::EveryFrame(FramePhase::Layout, &Layout::Flush); }
+    LayoutQueue() {
+        // Arranged before the late updates too, so that those that follow the layout see what the updates changed.
+        Engine::EveryFrame(FramePhase::Routines, &Layout::Flush);
+        Engine::EveryFrame(FramePhase::Layout, &Layout::Flush);
+        // What was marked after the arranging, or more than its rounds could settle, is arranged in the next frame.
+        Engine::EveryFrame(FramePhase::EndOfFrame, [] {
+            if (!Engine::State<LayoutQueue>().dirtyRoots.empty()) Engine::RequestFrame();
+        });
+    }
 
     std::vector<Ref<Node>> dirtyRoots;
     const Node* arranging = nullptr;

@@ -7,7 +7,7 @@ namespace veltrix::engine {
 class Node;
 
 /// Measures and arranges nodes: all widths from the top down, then all heights. What was marked dirty is arranged
-/// once a frame, after the late updates.
+/// before the late updates, which follow it, and what they mark after them.
 class Layout {
 public:
     /// What the node's layout elements ask for together, with nothing negative. Always current, also when inactive.
