@@ -12,6 +12,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
 
 #include "engine/audio/AudioOutput.h"
@@ -28,6 +29,7 @@ struct OpenAl {
     decltype(&alcCreateContext) alcCreateContext;
     decltype(&alcDestroyContext) alcDestroyContext;
     decltype(&alcMakeContextCurrent) alcMakeContextCurrent;
+    decltype(&alcGetIntegerv) alcGetIntegerv;
     decltype(&alGetError) alGetError;
     decltype(&alGenSources) alGenSources;
     decltype(&alDeleteSources) alDeleteSources;
@@ -61,6 +63,7 @@ const OpenAl* LoadOpenAl() {
         VELTRIX_AL(alcCreateContext);
         VELTRIX_AL(alcDestroyContext);
         VELTRIX_AL(alcMakeContextCurrent);
+        VELTRIX_AL(alcGetIntegerv);
         VELTRIX_AL(alGetError);
         VELTRIX_AL(alGenSources);
         VELTRIX_AL(alDeleteSources);
@@ -201,6 +204,12 @@ private:
     /// Refills the pieces played, and starts the voice again where it ran dry.
     void Feed(Voice& voice) {
         Stream& stream = *voice.stream;
+        // A lost device stops every source at once, and one fed again would be read through at the pace of the feeding.
+        if (!IsConnected()) {
+            stream.loop = false;
+            stream.next = stream.clip->FrameCount();
+            return;
+        }
         ALint played = 0;
         _al.alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0; --played) {
@@ -235,6 +244,13 @@ private:
         ALint state = AL_STOPPED;
         _al.alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
         if (isQueued && state == AL_STOPPED) _al.alSourcePlay(voice.source);
+    }
+
+    bool IsConnected() const {
+        // Without the extension that tells, the device stays connected.
+        ALCint connected = ALC_TRUE;
+        _al.alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+        return connected != ALC_FALSE;
     }
 
     ALuint BufferOf(const AudioClipPtr& clip) {
