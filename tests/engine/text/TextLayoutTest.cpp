@@ -258,6 +258,34 @@ TEST_F(TextLayoutTest, AnInstalledFaceMapsItsFileOnceUsedAndHasTheStyleThatItsFi
     EXPECT_GE(opened, 10);
 }
 
+// A file that is gone or broken by the time its face is first used draws nothing: the text falls back by character,
+// and its lines keep a usual height.
+TEST_F(TextLayoutTest, AnInstalledFaceWhoseFileIsUnusableWhenFirstUsedFallsBack) {
+    const TemporaryFolder folder;
+    const TextLayout usual = LayOut("Ab\nc");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } kFiles[] = {{"missing", ""}, {"garbage", std::string(4096, 'x')}, {"cut", std::string("\0\1\0\0\0\x10", 6)}};
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.what);
+        const std::filesystem::path path = folder.Path() / (std::string(file.what) + ".ttf");
+        if (!file.bytes.empty()) std::ofstream(path, std::ios::binary) << file.bytes;
+        style.font = std::make_shared<Font>("Broken", FontFace::Installed(path, 0, "Broken", 400, false));
+        const TextLayout layout = LayOut("Ab\nc");
+        std::vector<std::string> families;
+        for (const PlacedGlyph& glyph : layout.glyphs) families.push_back(glyph.look.face->Family());
+        EXPECT_THAT(families, ElementsAre("Inter", "Inter", "Inter"));
+        ASSERT_EQ(layout.lines.size(), usual.lines.size());
+        for (size_t line = 0; line < layout.lines.size(); ++line) {
+            EXPECT_NEAR(layout.lines[line].height, usual.lines[line].height, usual.lines[line].height * 0.15f);
+        }
+        EXPECT_NEAR(layout.bounds.height, usual.bounds.height, usual.bounds.height * 0.15f);
+        EXPECT_FALSE(style.font->Face()->IsColor());
+        EXPECT_EQ(style.font->Face()->AdvanceOf(1), 0);
+    }
+}
+
 TEST_F(TextLayoutTest, CaretsAndPointsMapBothWays) {
     const TextLayout layout = LayOut("one two\nx\n", WidthOf("one tw"));
     for (int index = 0; index <= 10; ++index) EXPECT_EQ(layout.CaretIndexAt(layout.CaretPosition(index)), index);
