@@ -1,11 +1,17 @@
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Icons.h"
+#include "engine/text/InstalledFonts.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/EngineTest.h"
 
@@ -284,6 +290,61 @@ TEST_F(TextLayoutTest, AnInstalledFaceWhoseFileIsUnusableWhenFirstUsedFallsBack)
         EXPECT_FALSE(style.font->Face()->IsColor());
         EXPECT_EQ(style.font->Face()->AdvanceOf(1), 0);
     }
+}
+
+// The machine's fonts are read once, when first asked for; ctest runs each test in a process of its own.
+TEST(InstalledFontsTest, AFaceWhoseFileBreaksBeforeItIsFirstUsedGivesWayToTheNextThatHasTheCharacter) {
+    if (void* loaded = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(loaded);
+        GTEST_SKIP() << "the machine's fonts are read already";
+    }
+    // A script that a single file has.
+    constexpr char32_t kNushu = U'\U0001B170';
+    // The file that has it, as a process of its own finds it: here the fonts are read only once.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    if (fork() == 0) {
+        close(pipe[0]);
+        const std::shared_ptr<FontFace> face = FindFaceWith(kNushu, 400, false);
+        if (face && face->GlyphOf(kNushu) != 0) {
+            std::ifstream maps("/proc/self/maps");
+            for (std::string line; std::getline(maps, line);) {
+                if (line.ends_with(".ttf") || line.ends_with(".otf")) {
+                    const std::string path = line.substr(line.find('/'));
+                    if (write(pipe[1], path.data(), path.size()) < 0) _exit(1);
+                    break;
+                }
+            }
+        }
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string original;
+    char part[256];
+    for (ssize_t count = 0; (count = read(pipe[0], part, sizeof(part))) > 0;) original.append(part, count);
+    close(pipe[0]);
+    int status = 0;
+    wait(&status);
+    if (original.empty()) GTEST_SKIP() << "no font has the character";
+
+    // A copy of it beside the machine's fonts, nearer by its path, is broken after the fonts are read.
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "fonts");
+    const std::filesystem::path copy = folder.Path() / "fonts" / std::filesystem::path(original).filename();
+    std::filesystem::copy_file(original, copy);
+    std::ofstream(folder.Path() / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><include>fonts.conf</include><dir>" << copy.parent_path().string()
+        << "</dir><cachedir>" << (folder.Path() / "cache").string() << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", (folder.Path() / "fonts.conf").c_str(), 1);
+    const std::shared_ptr<FontFace> nearest = FindFaceWith(kNushu, 400, false);
+    unsetenv("FONTCONFIG_FILE");
+    ASSERT_TRUE(nearest);
+    std::ofstream(copy, std::ios::trunc) << "gone";
+
+    const std::shared_ptr<FontFace> face = FindFaceWith(kNushu, 400, false);
+    ASSERT_TRUE(face);
+    EXPECT_NE(face->GlyphOf(kNushu), 0u);
+    EXPECT_EQ(nearest->GlyphOf(kNushu), 0u) << "the copy was the nearest";
 }
 
 TEST_F(TextLayoutTest, CaretsAndPointsMapBothWays) {
