@@ -215,6 +215,48 @@ TEST_F(FileDeviceTest, AStreamOnALostDeviceIsNoLongerRead) {
     EXPECT_LT(bytesRead() - before, 16000u);
 }
 
+// Once no stream has more to read, its thread sleeps: a still screen after the music wakes nothing.
+TEST_F(FileDeviceTest, TheFeedingThreadSleepsOnceTheStreamsAreRead) {
+    const auto feederWakes = [] {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name != "sound feed") continue;
+            std::ifstream status(task.path() / "status");
+            for (std::string key; status >> key;) {
+                if (key == "voluntary_ctxt_switches:") {
+                    size_t count = 0;
+                    status >> count;
+                    return count;
+                }
+            }
+        }
+        ADD_FAILURE() << "no feeding thread";
+        return size_t{0};
+    };
+    std::unique_ptr<IAudioOutput> output = Open(folder.Path() / "written.wav");
+    ASSERT_TRUE(output);
+    // Half a second, read whole when it starts.
+    const AudioClipPtr clip = AudioClip::StreamedWav("tune", tune);
+    output->Start(clip, 0.5f, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const auto wakesOver = [&](int milliseconds) {
+        const size_t before = feederWakes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return feederWakes() - before;
+    };
+    EXPECT_LE(wakesOver(1000), 2u) << "over a second with nothing to read";
+
+    // It wakes for a stream that starts with more to read, and for one that is told to loop once read.
+    const IAudioOutput::VoiceId looping = output->Start(clip, 0.5f, {.loop = true});
+    EXPECT_GE(wakesOver(500), 5u);
+    output->Stop(looping);
+    EXPECT_LE(wakesOver(500), 2u);
+    const IAudioOutput::VoiceId read = output->Start(clip, 0.5f, {});
+    output->Change(read, {.loop = true});
+    EXPECT_GE(wakesOver(500), 5u);
+}
+
 TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {
     const Bytes wav = AudioClip("a", 22050, 2, {0, -32768, 32767, 256}).ToWav();
     const auto patched = [&](size_t offset, uint8_t value) {
