@@ -12,7 +12,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Log.h"
@@ -28,6 +30,7 @@ struct OpenAl {
     decltype(&alcCreateContext) alcCreateContext;
     decltype(&alcDestroyContext) alcDestroyContext;
     decltype(&alcMakeContextCurrent) alcMakeContextCurrent;
+    decltype(&alcGetIntegerv) alcGetIntegerv;
     decltype(&alGetError) alGetError;
     decltype(&alGenSources) alGenSources;
     decltype(&alDeleteSources) alDeleteSources;
@@ -61,6 +64,7 @@ const OpenAl* LoadOpenAl() {
         VELTRIX_AL(alcCreateContext);
         VELTRIX_AL(alcDestroyContext);
         VELTRIX_AL(alcMakeContextCurrent);
+        VELTRIX_AL(alcGetIntegerv);
         VELTRIX_AL(alGetError);
         VELTRIX_AL(alGenSources);
         VELTRIX_AL(alDeleteSources);
@@ -127,7 +131,10 @@ public:
             _al.alGenBuffers(kStreamPieces, voice.stream->idle.data());
             ChangeLocked(voice, settings);
             Feed(voice);
-            if (!_feeder.joinable()) _feeder = std::jthread([this](std::stop_token stop) { FeedAll(stop); });
+            if (!_feeder.joinable()) {
+                _feeder = std::jthread([this](std::stop_token stop) { FeedAll(stop); });
+                pthread_setname_np(_feeder.native_handle(), "sound feed");
+            }
         } else {
             _al.alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
             _al.alSourcef(source, AL_SEC_OFFSET, position);
@@ -176,7 +183,10 @@ private:
         _al.alSourcef(voice.source, AL_GAIN, settings.gain);
         _al.alSourcef(voice.source, AL_PITCH, settings.pitch);
         // A stream loops by going on from the start: looping its queue would replay the pieces queued now.
-        if (voice.stream) voice.stream->loop = settings.loop;
+        if (voice.stream) {
+            voice.stream->loop = settings.loop;
+            _wake.notify_all();
+        }
         _al.alSourcei(voice.source, AL_LOOPING, settings.loop && !voice.stream ? AL_TRUE : AL_FALSE);
     }
 
@@ -189,18 +199,35 @@ private:
     }
 
     void FeedAll(const std::stop_token& stop) {
-        std::condition_variable_any never;
         std::unique_lock lock(_mutex);
-        while (!never.wait_for(lock, stop, kFeedInterval, [] { return false; }) && !stop.stop_requested()) {
+        while (!stop.stop_requested()) {
+            // Asleep while no stream has more to read: a still screen after the music wakes nothing.
+            if (IsFeeding()) {
+                _wake.wait_for(lock, stop, kFeedInterval, [] { return false; });
+            } else {
+                _wake.wait(lock, stop, [this] { return IsFeeding(); });
+            }
+            if (stop.stop_requested()) return;
             for (auto& [id, voice] : _voices) {
                 if (voice.stream) Feed(voice);
             }
         }
     }
 
+    bool IsFeeding() const {
+        return std::ranges::any_of(
+            _voices, [](const auto& voice) { return voice.second.stream && !voice.second.stream->IsRead(); });
+    }
+
     /// Refills the pieces played, and starts the voice again where it ran dry.
     void Feed(Voice& voice) {
         Stream& stream = *voice.stream;
+        // A lost device stops every source at once, and one fed again would be read through at the pace of the feeding.
+        if (!IsConnected()) {
+            stream.loop = false;
+            stream.next = stream.clip->FrameCount();
+            return;
+        }
         ALint played = 0;
         _al.alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
         for (; played > 0; --played) {
@@ -235,6 +262,13 @@ private:
         ALint state = AL_STOPPED;
         _al.alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
         if (isQueued && state == AL_STOPPED) _al.alSourcePlay(voice.source);
+    }
+
+    bool IsConnected() const {
+        // Without the extension that tells, the device stays connected.
+        ALCint connected = ALC_TRUE;
+        _al.alcGetIntegerv(_device, ALC_CONNECTED, 1, &connected);
+        return connected != ALC_FALSE;
     }
 
     ALuint BufferOf(const AudioClipPtr& clip) {
@@ -275,6 +309,8 @@ private:
     ALCcontext* _context;
     /// Held by the calls and by the thread that feeds streams.
     std::mutex _mutex;
+    /// Wakes the feeding thread for a stream with more to read.
+    std::condition_variable_any _wake;
     std::map<VoiceId, Voice> _voices;
     std::vector<Buffer> _buffers;
     VoiceId _lastVoice = 0;

@@ -14,6 +14,9 @@ namespace {
 constexpr float kMaxAscent = 1.05f;
 constexpr float kMaxDescent = 0.35f;
 constexpr float kUsualCapHeight = 0.72f;
+// What a face that turns out unusable measures: its text is drawn by fallback faces, on lines of a usual height.
+constexpr float kUsualAscent = 0.95f;
+constexpr float kUsualDescent = 0.25f;
 
 std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
     static const std::shared_ptr<FT_LibraryRec_> library = [] {
@@ -63,7 +66,10 @@ const FontFace& FontFace::Opened() const {
     std::call_once(_opening, [this] {
         // What it fills was unknown until now, not changed: the face is the same font throughout.
         auto& face = const_cast<FontFace&>(*this);
-        face.Open(FontLibraries().hb_blob_create_from_file(_path.c_str()), _index);
+        if (face.Open(FontLibraries().hb_blob_create_from_file(_path.c_str()), _index)) return;
+        face._ascent = kUsualAscent;
+        face._descent = kUsualDescent;
+        face._capHeight = kUsualCapHeight;
     });
     return *this;
 }

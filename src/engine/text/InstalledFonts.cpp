@@ -60,7 +60,13 @@ public:
             if (font.family == Font::kIconFamily) continue;
             if (FontLibraries().FcCharSetHasChar(font.characters, character)) candidates.push_back(&font);
         }
-        return OpenNearest(candidates, weight, italic);
+        // It is about to draw the character, so it opens now: a file that turns out unusable gives way to the next.
+        while (!candidates.empty()) {
+            InstalledFont& nearest = Nearest(candidates, weight, italic);
+            if (FaceOf(nearest)->GlyphOf(character) != 0) return nearest.face;
+            std::erase(candidates, &nearest);
+        }
+        return nullptr;
     }
 
 private:
@@ -95,14 +101,20 @@ private:
     }
 
     static std::shared_ptr<FontFace> OpenNearest(const std::vector<InstalledFont*>& fonts, int weight, bool italic) {
-        if (fonts.empty()) return nullptr;
-        InstalledFont* best = std::ranges::min(fonts, {}, [&](const InstalledFont* font) {
+        return fonts.empty() ? nullptr : FaceOf(Nearest(fonts, weight, italic));
+    }
+
+    /// The nearest of `fonts`, which are not empty.
+    static InstalledFont& Nearest(const std::vector<InstalledFont*>& fonts, int weight, bool italic) {
+        return *std::ranges::min(fonts, {}, [&](const InstalledFont* font) {
             const bool isSans = font->family.find("Sans") != std::string::npos;
             return std::tuple(!font->normalWidth, font->italic != italic, std::abs(font->weight - weight), !isSans);
         });
-        if (!best->face)
-            best->face = FontFace::Installed(best->path, best->index, best->family, best->weight, best->italic);
-        return best->face;
+    }
+
+    static const std::shared_ptr<FontFace>& FaceOf(InstalledFont& font) {
+        if (!font.face) font.face = FontFace::Installed(font.path, font.index, font.family, font.weight, font.italic);
+        return font.face;
     }
 
     FcConfig* _config;

@@ -134,32 +134,44 @@ TEST_F(AudioTest, TheDeviceOpenedOnAThreadSaysWhatItLacksWhereTheLogIsHeard) {
 
 // The sound library's file writer stands in for a device: it plays in real time into a WAV file, here at the clip's
 // own rate and in mono, so that what it wrote is the clip's samples as they were voiced.
-TEST(SystemAudioTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
-    // It reads its settings once, when first loaded; ctest runs each test in a process of its own.
-    if (void* loaded = dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD)) {
-        dlclose(loaded);
-        GTEST_SKIP() << "the sound library is loaded already, with other settings";
+class FileDeviceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // It reads its settings once, when first loaded; ctest runs each test in a process of its own.
+        if (void* loaded = dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+            dlclose(loaded);
+            GTEST_SKIP() << "the sound library is loaded already, with other settings";
+        }
+        // Each sample tells where it lies, to within the library's rounding: a gap, a repeat or a piece out of order
+        // shows.
+        for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(1000 + i * 3);
+        const Bytes wav = AudioClip("tune", 8000, 1, samples).ToWav();
+        std::ofstream(tune, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
     }
-    const TemporaryFolder folder;
-    const std::filesystem::path written = folder.Path() / "written.wav";
-    std::ofstream(folder.Path() / "alsoft.conf")
-        << "[general]\nchannels = mono\nfrequency = 8000\ndither = false\noutput-limiter = false\n"
-        << "[wave]\nfile = " << written.string() << "\n";
-    setenv("ALSOFT_CONF", (folder.Path() / "alsoft.conf").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
 
-    // Each sample tells where it lies, to within the library's rounding: a gap, a repeat or a piece out of order shows.
-    std::vector<int16_t> samples(8000);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(1000 + i * 3);
-    const std::filesystem::path file = folder.Path() / "tune.wav";
-    const Bytes wav = AudioClip("tune", 8000, 1, samples).ToWav();
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), wav.size());
-    const AudioClipPtr clip = AudioClip::StreamedWav("tune", file);
+    /// The device writes to `file`.
+    std::unique_ptr<IAudioOutput> Open(const std::filesystem::path& file) const {
+        std::ofstream(folder.Path() / "alsoft.conf")
+            << "[general]\nchannels = mono\nfrequency = 8000\ndither = false\noutput-limiter = false\n"
+            << "[wave]\nfile = " << file.string() << "\n";
+        setenv("ALSOFT_CONF", (folder.Path() / "alsoft.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        return OpenSystemAudio();
+    }
+
+    const TemporaryFolder folder;
+    const std::filesystem::path tune = folder.Path() / "tune.wav";
+    std::vector<int16_t> samples = std::vector<int16_t>(8000);
+};
+
+TEST_F(FileDeviceTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
+    const AudioClipPtr clip = AudioClip::StreamedWav("tune", tune);
     ASSERT_TRUE(clip && clip->IsStreamed());
     EXPECT_TRUE(clip->Samples().empty());
     EXPECT_FLOAT_EQ(clip->Length(), 1);
 
-    std::unique_ptr<IAudioOutput> output = OpenSystemAudio();
+    const std::filesystem::path written = folder.Path() / "written.wav";
+    std::unique_ptr<IAudioOutput> output = Open(written);
     ASSERT_TRUE(output);
     output->Start(clip, 0.75f, {.loop = true});
     std::this_thread::sleep_for(std::chrono::milliseconds(2300));
@@ -177,6 +189,72 @@ TEST(SystemAudioTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
         ++matching;
     }
     EXPECT_GT(matching, 14000u) << "of " << out.end() - first;
+}
+
+// A lost device plays nothing: a looping stream is not read on at the pace of its refills, which would be twenty
+// times its own.
+TEST_F(FileDeviceTest, AStreamOnALostDeviceIsNoLongerRead) {
+    const auto bytesRead = [] {
+        std::ifstream io("/proc/self/io");
+        for (std::string key; io >> key;) {
+            size_t value = 0;
+            io >> value;
+            if (key == "rchar:") return value;
+        }
+        return size_t{0};
+    };
+    // The file writer loses its device at the first write that fails.
+    std::unique_ptr<IAudioOutput> output = Open("/dev/full");
+    ASSERT_TRUE(output);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const size_t before = bytesRead();
+    output->Start(AudioClip::StreamedWav("tune", tune), 0, {.loop = true});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    output.reset();
+    // The clip is 16 KB a second.
+    EXPECT_LT(bytesRead() - before, 16000u);
+}
+
+// Once no stream has more to read, its thread sleeps: a still screen after the music wakes nothing.
+TEST_F(FileDeviceTest, TheFeedingThreadSleepsOnceTheStreamsAreRead) {
+    const auto feederWakes = [] {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            if (name != "sound feed") continue;
+            std::ifstream status(task.path() / "status");
+            for (std::string key; status >> key;) {
+                if (key == "voluntary_ctxt_switches:") {
+                    size_t count = 0;
+                    status >> count;
+                    return count;
+                }
+            }
+        }
+        ADD_FAILURE() << "no feeding thread";
+        return size_t{0};
+    };
+    std::unique_ptr<IAudioOutput> output = Open(folder.Path() / "written.wav");
+    ASSERT_TRUE(output);
+    // Half a second, read whole when it starts.
+    const AudioClipPtr clip = AudioClip::StreamedWav("tune", tune);
+    output->Start(clip, 0.5f, {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const auto wakesOver = [&](int milliseconds) {
+        const size_t before = feederWakes();
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        return feederWakes() - before;
+    };
+    EXPECT_LE(wakesOver(1000), 2u) << "over a second with nothing to read";
+
+    // It wakes for a stream that starts with more to read, and for one that is told to loop once read.
+    const IAudioOutput::VoiceId looping = output->Start(clip, 0.5f, {.loop = true});
+    EXPECT_GE(wakesOver(500), 5u);
+    output->Stop(looping);
+    EXPECT_LE(wakesOver(500), 2u);
+    const IAudioOutput::VoiceId read = output->Start(clip, 0.5f, {});
+    output->Change(read, {.loop = true});
+    EXPECT_GE(wakesOver(500), 5u);
 }
 
 TEST(AudioClipTest, ReadsWavFilesAndRefusesBrokenOnes) {

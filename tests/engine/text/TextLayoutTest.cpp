@@ -1,11 +1,17 @@
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
+
+#include <dlfcn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Problems.h"
 #include "engine/base/Strings.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/Icons.h"
+#include "engine/text/InstalledFonts.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/EngineTest.h"
 
@@ -256,6 +262,89 @@ TEST_F(TextLayoutTest, AnInstalledFaceMapsItsFileOnceUsedAndHasTheStyleThatItsFi
         ++opened;
     }
     EXPECT_GE(opened, 10);
+}
+
+// A file that is gone or broken by the time its face is first used draws nothing: the text falls back by character,
+// and its lines keep a usual height.
+TEST_F(TextLayoutTest, AnInstalledFaceWhoseFileIsUnusableWhenFirstUsedFallsBack) {
+    const TemporaryFolder folder;
+    const TextLayout usual = LayOut("Ab\nc");
+    const struct {
+        const char* what;
+        std::string bytes;
+    } kFiles[] = {{"missing", ""}, {"garbage", std::string(4096, 'x')}, {"cut", std::string("\0\1\0\0\0\x10", 6)}};
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.what);
+        const std::filesystem::path path = folder.Path() / (std::string(file.what) + ".ttf");
+        if (!file.bytes.empty()) std::ofstream(path, std::ios::binary) << file.bytes;
+        style.font = std::make_shared<Font>("Broken", FontFace::Installed(path, 0, "Broken", 400, false));
+        const TextLayout layout = LayOut("Ab\nc");
+        std::vector<std::string> families;
+        for (const PlacedGlyph& glyph : layout.glyphs) families.push_back(glyph.look.face->Family());
+        EXPECT_THAT(families, ElementsAre("Inter", "Inter", "Inter"));
+        ASSERT_EQ(layout.lines.size(), usual.lines.size());
+        for (size_t line = 0; line < layout.lines.size(); ++line) {
+            EXPECT_NEAR(layout.lines[line].height, usual.lines[line].height, usual.lines[line].height * 0.15f);
+        }
+        EXPECT_NEAR(layout.bounds.height, usual.bounds.height, usual.bounds.height * 0.15f);
+        EXPECT_FALSE(style.font->Face()->IsColor());
+        EXPECT_EQ(style.font->Face()->AdvanceOf(1), 0);
+    }
+}
+
+// The machine's fonts are read once, when first asked for; ctest runs each test in a process of its own.
+TEST(InstalledFontsTest, AFaceWhoseFileBreaksBeforeItIsFirstUsedGivesWayToTheNextThatHasTheCharacter) {
+    if (void* loaded = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD)) {
+        dlclose(loaded);
+        GTEST_SKIP() << "the machine's fonts are read already";
+    }
+    // A script that a single file has.
+    constexpr char32_t kNushu = U'\U0001B170';
+    // The file that has it, as a process of its own finds it: here the fonts are read only once.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    if (fork() == 0) {
+        close(pipe[0]);
+        const std::shared_ptr<FontFace> face = FindFaceWith(kNushu, 400, false);
+        if (face && face->GlyphOf(kNushu) != 0) {
+            std::ifstream maps("/proc/self/maps");
+            for (std::string line; std::getline(maps, line);) {
+                if (line.ends_with(".ttf") || line.ends_with(".otf")) {
+                    const std::string path = line.substr(line.find('/'));
+                    if (write(pipe[1], path.data(), path.size()) < 0) _exit(1);
+                    break;
+                }
+            }
+        }
+        _exit(0);
+    }
+    close(pipe[1]);
+    std::string original;
+    char part[256];
+    for (ssize_t count = 0; (count = read(pipe[0], part, sizeof(part))) > 0;) original.append(part, count);
+    close(pipe[0]);
+    int status = 0;
+    wait(&status);
+    if (original.empty()) GTEST_SKIP() << "no font has the character";
+
+    // A copy of it beside the machine's fonts, nearer by its path, is broken after the fonts are read.
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "fonts");
+    const std::filesystem::path copy = folder.Path() / "fonts" / std::filesystem::path(original).filename();
+    std::filesystem::copy_file(original, copy);
+    std::ofstream(folder.Path() / "fonts.conf")
+        << "<?xml version=\"1.0\"?>\n<fontconfig><include>fonts.conf</include><dir>" << copy.parent_path().string()
+        << "</dir><cachedir>" << (folder.Path() / "cache").string() << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", (folder.Path() / "fonts.conf").c_str(), 1);
+    const std::shared_ptr<FontFace> nearest = FindFaceWith(kNushu, 400, false);
+    unsetenv("FONTCONFIG_FILE");
+    ASSERT_TRUE(nearest);
+    std::ofstream(copy, std::ios::trunc) << "gone";
+
+    const std::shared_ptr<FontFace> face = FindFaceWith(kNushu, 400, false);
+    ASSERT_TRUE(face);
+    EXPECT_NE(face->GlyphOf(kNushu), 0u);
+    EXPECT_EQ(nearest->GlyphOf(kNushu), 0u) << "the copy was the nearest";
 }
 
 TEST_F(TextLayoutTest, CaretsAndPointsMapBothWays) {
