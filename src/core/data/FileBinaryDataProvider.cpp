@@ -1,5 +1,7 @@
 #include "core/data/FileBinaryDataProvider.h"
 
+#include <filesystem>
+
 #include "core/app/ApplicationUtils.h"
 #include "core/files/Directory.h"
 #include "core/files/File.h"
@@ -42,7 +44,12 @@ FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std:
 
 std::optional<Bytes> FileBinaryDataProvider::GetData(const std::string& key) const {
     std::optional<Bytes> data;
-    Attempt(GetSaveKey(key), [&](const std::string& path) { data = File::ReadAllBytes(path); });
+    const std::string path = GetSaveKey(key);
+    // Nothing saved yet is the usual case at a first start: asked without a throw, which pages in the program's
+    // unwind tables. A file that goes meanwhile still fails the read.
+    std::error_code error;
+    if (path.empty() || (!std::filesystem::exists(path, error) && !error)) return data;
+    Attempt(path, [&](const std::string& at) { data = File::ReadAllBytes(at); });
     return data;
 }
 

@@ -1,5 +1,7 @@
 #include "levels/pack/LevelsAssetValidator.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include "core/files/File.h"
@@ -14,6 +16,10 @@ using platform::HandledExceptionReason;
 using Report = LevelsAssetValidationReport;
 
 Report InspectFile(const std::string& path, Report (*inspect)(const ChunkedFile&)) {
+    // A pack not downloaded yet is the usual case at a first start: asked without a throw, which pages in the
+    // program's unwind tables. One that goes meanwhile is still met below.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) && !error) return {};
     try {
         const auto read = [&](const ChunkedFile::Consumer& consume) {
             core::File::ReadBlocks(path, ChunkedFile::kChunkSize, consume);

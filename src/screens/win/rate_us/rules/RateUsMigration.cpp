@@ -19,8 +19,11 @@ constexpr char kRatePreferredLanguageCode[] = "rate_preferred_language_code";
 
 /// Anything but {"Array": [integers]} counts as no failures.
 std::vector<int32_t> ParseFailures(const std::string& text) {
+    // A new player has no such text: parsed without throwing, since a throw pages in the program's unwind tables.
+    const Json parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("Array")) return {};
     try {
-        return Json::parse(text).at("Array").get<std::vector<int32_t>>();
+        return parsed.at("Array").get<std::vector<int32_t>>();
     } catch (const Json::exception&) {
         return {};
     }
