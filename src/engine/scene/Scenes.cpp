@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/base/Problems.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneGraph.h"
@@ -81,7 +83,14 @@ void Scenes::RunPendingLoads() {
     if (!load) return;
     SceneGraph::Instance().DestroyRoots(false);
     SceneGraph::Instance().FinishFrame();
-    if (!ActiveName().empty()) Guarded([] { Unloaded().Raise(ActiveName()); });
+    if (!ActiveName().empty()) {
+        Guarded([] { Unloaded().Raise(ActiveName()); });
+#ifdef __GLIBC__
+        // The allocator keeps the pages of what is freed inside its heaps, one heap a thread or so: what the last
+        // scene and the loads behind it freed goes back to the system before the next one is made.
+        malloc_trim(0);
+#endif
+    }
     State().active = load->name;
     Guarded(State().builders.at(load->name));
     Guarded([] { Loaded().Raise(ActiveName()); });
