@@ -11,11 +11,30 @@ namespace {
 
 /// libzip's functions, opened when an archive is first read or written: nothing before the first frame needs it.
 struct ZipLibrary {
-#define VELTRIX_ZIP_FUNCTIONS(X)                                                                                    \
-    X(close)                                                                                                        \
-    X(discard) X(error_fini) X(error_init) X(error_strerror) X(fclose) X(file_add) X(file_set_mtime) X(fopen_index) \
-        X(fread) X(open_from_source) X(set_file_compression) X(source_buffer_create) X(source_close) X(source_free) \
-            X(source_keep) X(source_open) X(source_read) X(source_stat) X(stat) X(strerror)
+    // clang-format off
+#define VELTRIX_ZIP_FUNCTIONS(X) \
+    X(close) \
+    X(discard) \
+    X(error_fini) \
+    X(error_init) \
+    X(error_strerror) \
+    X(fclose) \
+    X(file_add) \
+    X(file_set_mtime) \
+    X(fopen_index) \
+    X(fread) \
+    X(open_from_source) \
+    X(set_file_compression) \
+    X(source_buffer_create) \
+    X(source_close) \
+    X(source_free) \
+    X(source_keep) \
+    X(source_open) \
+    X(source_read) \
+    X(source_stat) \
+    X(stat) \
+    X(strerror)
+    // clang-format on
 #define VELTRIX_ZIP_FIELD(name) decltype(&zip_##name) name;
     VELTRIX_ZIP_FUNCTIONS(VELTRIX_ZIP_FIELD)
 #undef VELTRIX_ZIP_FIELD
