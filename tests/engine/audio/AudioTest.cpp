@@ -3,14 +3,13 @@
 #include <map>
 #include <thread>
 
-#include <dlfcn.h>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FreshProcess.h"
 
 namespace veltrix::test {
 namespace {
@@ -137,11 +136,6 @@ TEST_F(AudioTest, TheDeviceOpenedOnAThreadSaysWhatItLacksWhereTheLogIsHeard) {
 class FileDeviceTest : public testing::Test {
 protected:
     void SetUp() override {
-        // It reads its settings once, when first loaded; ctest runs each test in a process of its own.
-        if (void* loaded = dlopen("libopenal.so.1", RTLD_NOW | RTLD_NOLOAD)) {
-            dlclose(loaded);
-            GTEST_SKIP() << "the sound library is loaded already, with other settings";
-        }
         // Each sample tells where it lies, to within the library's rounding: a gap, a repeat or a piece out of order
         // shows.
         for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<int16_t>(1000 + i * 3);
@@ -165,6 +159,8 @@ protected:
 };
 
 TEST_F(FileDeviceTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
+    // The sound library reads its settings once, when first loaded.
+    if (RanAloneWhereLoaded("libopenal.so.1")) return;
     const AudioClipPtr clip = AudioClip::StreamedWav("tune", tune);
     ASSERT_TRUE(clip && clip->IsStreamed());
     EXPECT_TRUE(clip->Samples().empty());
@@ -194,6 +190,8 @@ TEST_F(FileDeviceTest, AStreamedClipSoundsWithoutGapsFromItsPositionAndLoops) {
 // A lost device plays nothing: a looping stream is not read on at the pace of its refills, which would be twenty
 // times its own.
 TEST_F(FileDeviceTest, AStreamOnALostDeviceIsNoLongerRead) {
+    // The sound library reads its settings once, when first loaded.
+    if (RanAloneWhereLoaded("libopenal.so.1")) return;
     const auto bytesRead = [] {
         std::ifstream io("/proc/self/io");
         for (std::string key; io >> key;) {
@@ -217,6 +215,8 @@ TEST_F(FileDeviceTest, AStreamOnALostDeviceIsNoLongerRead) {
 
 // Once no stream has more to read, its thread sleeps: a still screen after the music wakes nothing.
 TEST_F(FileDeviceTest, TheFeedingThreadSleepsOnceTheStreamsAreRead) {
+    // The sound library reads its settings once, when first loaded.
+    if (RanAloneWhereLoaded("libopenal.so.1")) return;
     const auto feederWakes = [] {
         for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
             std::string name;

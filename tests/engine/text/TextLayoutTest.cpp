@@ -3,7 +3,6 @@
 #include <iterator>
 #include <set>
 
-#include <dlfcn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include "engine/text/InstalledFonts.h"
 #include "engine/text/TextLayout.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/FreshProcess.h"
 
 namespace veltrix::test {
 namespace {
@@ -294,10 +294,7 @@ TEST_F(TextLayoutTest, AnInstalledFaceWhoseFileIsUnusableWhenFirstUsedFallsBack)
 
 // The machine's fonts are read once, when first asked for; ctest runs each test in a process of its own.
 TEST(InstalledFontsTest, AFaceWhoseFileBreaksBeforeItIsFirstUsedGivesWayToTheNextThatHasTheCharacter) {
-    if (void* loaded = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD)) {
-        dlclose(loaded);
-        GTEST_SKIP() << "the machine's fonts are read already";
-    }
+    if (RanAloneWhereLoaded("libfontconfig.so.1")) return;
     // A script that a single file has.
     constexpr char32_t kNushu = U'\U0001B170';
     // The file that has it, as a process of its own finds it: here the fonts are read only once.
@@ -325,7 +322,7 @@ TEST(InstalledFontsTest, AFaceWhoseFileBreaksBeforeItIsFirstUsedGivesWayToTheNex
     close(pipe[0]);
     int status = 0;
     wait(&status);
-    if (original.empty()) GTEST_SKIP() << "no font has the character";
+    ASSERT_FALSE(original.empty()) << "the project's fonts-noto-core has the Nushu script";
 
     // A copy of it beside the machine's fonts, nearer by its path, is broken after the fonts are read.
     const TemporaryFolder folder;
