@@ -5,11 +5,13 @@
 #include <fmt/format.h>
 
 #include "engine/base/Problems.h"
+#include "engine/render/SoftwareDrawing.h"
 #include "engine/render/gl/GlGeometry.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTarget.h"
 #include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/ResourceCache.h"
+#include "engine/render/gl/TexelCache.h"
 
 namespace veltrix::engine {
 namespace gl {
@@ -39,6 +41,9 @@ public:
         // digits, looks the same drawn straight into the picture.
         const bool isWholePixels =
             _stream.AreWholePixels() && !TargetOf(texture).HasOwnSamples() && !AnyMeshReaches(recording, drawn);
+        if (isWholePixels && recording.DrawCallCount() > 0 && DrawsOnProcessor(texture, recording, drawn)) {
+            return {};
+        }
         const bool needsSamples = recording.DrawCallCount() > 0 && !isWholePixels;
         GlTarget& target = PrepareTargets(texture, recording, needsSamples);
         const GLuint picture = needsSamples ? target.DrawFramebuffer() : target.ReadFramebuffer();
@@ -95,6 +100,7 @@ public:
     bool Supports(TextureFormat format) const override { return gl::CanUpload(format); }
 
     void Sweep() override {
+        _texels.Sweep();
         _textures.EraseDead();
         _meshes.EraseDead();
         _targets.EraseDeadOr([](const RenderTexture& texture) { return !texture.IsCreated(); });
@@ -132,6 +138,49 @@ private:
             }
         }
         return target;
+    }
+
+    /// Draws a small change, such as a clock's next second, on the processor and puts it straight into the picture:
+    /// a software driver wakes all its threads for any GL pass. Sending pixels into a texture that no queued pass
+    /// reads, or reading one back, wakes none.
+    bool DrawsOnProcessor(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) {
+        GlTarget& target = PrepareTargets(texture, recording, false);
+        const auto pixels = SoftwareDrawing::Draw(recording, area, [&](const TexturePtr& source, const PixelBox& box) {
+            return _texels.Get(source, box,
+                               [&](const PixelBox& read, Color32* texels) { ReadTexels(source, read, texels); });
+        });
+        if (!pixels) return false;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, target.Picture());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, area.bottom, area.right - area.left, area.top - area.bottom,
+                        GL_RGBA, GL_UNSIGNED_BYTE, pixels->data());
+        target.Resolve({});
+        return true;
+    }
+
+    /// The texels as the GPU holds them, rows from the bottom.
+    void ReadTexels(const TexturePtr& texture, const PixelBox& box, Color32* texels) {
+        const int width = box.right - box.left;
+        if (!texture->KeepsNoCopy() && !AsLiveTarget(texture) && !texture->Data().empty()) {
+            const auto* data = reinterpret_cast<const Color32*>(texture->Data().data());
+            for (int y = box.bottom; y < box.top; ++y) {
+                std::copy_n(data + static_cast<size_t>(y) * texture->Width() + box.left, width,
+                            texels + static_cast<size_t>(y - box.bottom) * width);
+            }
+            return;
+        }
+        if (const auto target = AsLiveTarget(texture)) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, TargetOf(target).ReadFramebuffer());
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, _texelReader.Name());
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _textures[texture].Name(),
+                                   0);
+        }
+        glReadPixels(box.left, box.bottom, width, box.top - box.bottom, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+        // An attached texture would outlive its deletion.
+        if (!AsLiveTarget(texture)) {
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        }
     }
 
     /// Whether what the command draws can reach into the area.
@@ -218,6 +267,8 @@ private:
     ResourceCache<Mesh, UploadedMesh> _meshes;
     SharedSamples _samples;
     ResourceCache<RenderTexture, GlTarget> _targets;
+    TexelCache _texels;
+    GlFramebuffer _texelReader;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@ class UploadedTexture {
 public:
     /// Binds it to the active unit, after sending what has changed.
     void Bind(Texture& texture);
+    GLuint Name() { return _texture.Name(); }
 
 private:
     GlTexture _texture;
