@@ -37,6 +37,12 @@ struct Quad {
     }
 };
 
+/// A whole number of pixels or texels; what lies far beyond any target is held within reach of an int.
+int ToPixel(float whole) {
+    constexpr float kFar = 1 << 24;
+    return static_cast<int>(std::clamp(whole, -kFar, kFar));
+}
+
 bool HasMips(const Texture& texture) {
     return texture.MipCount() > 1 || texture.Filter() == FilterMode::Trilinear;
 }
@@ -66,7 +72,7 @@ public:
     }
 
 private:
-    static int Floor(float value) { return static_cast<int>(std::floor(value)); }
+    static int Floor(float value) { return ToPixel(std::floor(value)); }
     glm::ivec4 Fetch(int x, int y) const {
         // What lies beyond the texels read cannot be sampled, as they take in all that the pixels reach.
         const PixelBox& held = _block->box;
@@ -121,8 +127,8 @@ std::optional<Quad> QuadOf(const Recording& recording, const DrawCommand& comman
         quad.dy[i] = (up[i] - quad.start[i]) / (high.y - low.y);
     }
     // A pixel is covered where its centre lies inside.
-    quad.box = PixelBox{static_cast<int>(std::floor(low.x - 0.5f)) + 1, static_cast<int>(std::floor(low.y - 0.5f)) + 1,
-                        static_cast<int>(std::ceil(high.x - 0.5f)), static_cast<int>(std::ceil(high.y - 0.5f))};
+    quad.box = PixelBox{ToPixel(std::floor(low.x - 0.5f)) + 1, ToPixel(std::floor(low.y - 0.5f)) + 1,
+                        ToPixel(std::ceil(high.x - 0.5f)), ToPixel(std::ceil(high.y - 0.5f))};
     return quad;
 }
 
@@ -138,8 +144,8 @@ PixelBox TexelsOf(const Quad& quad, const Texture& texture) {
             high = glm::max(high, uv);
         }
     }
-    const PixelBox reach{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
-                         static_cast<int>(std::floor(high.x)) + 2, static_cast<int>(std::floor(high.y)) + 2};
+    const PixelBox reach{ToPixel(std::floor(low.x)) - 1, ToPixel(std::floor(low.y)) - 1,
+                         ToPixel(std::floor(high.x)) + 2, ToPixel(std::floor(high.y)) + 2};
     return reach.Intersection({0, 0, texture.Width(), texture.Height()});
 }
 

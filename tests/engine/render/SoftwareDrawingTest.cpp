@@ -140,9 +140,10 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
              list.AddRect({x, 40, 10, 10}, {.texture = plain});
              list.AddRect({x + 6, 44, 10, 10}, {.texture = atlased.texture}, atlased.uv);
          }},
-        {"a tint over 1",
+        {"a tint over 1, under a band from far beyond the screen",
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 12, 12}, {.texture = plain, .tint = {2.5f, 0.5f, 1.6f, 1}});
+             list.AddRect({-1e10f, 38, 2e10f, 4}, {.tint = kGreen.WithAlpha(0.3f)});
          }},
     };
     for (const auto& [name, draw] : cases) {
