@@ -193,13 +193,14 @@ public:
     Painter(const Recording& recording, const PixelBox& area) : _recording(recording), _area(area) {}
 
     /// Gathers what reaches the area; false where any of it is beyond the processor.
-    bool Plan() {
+    bool Plan(const SoftwareDrawing::Triangles& triangles) {
         const std::vector<DrawCommand>& commands = _recording.commands;
         if (commands.empty() || commands.front().kind != Kind::Clear || commands.front().output != Output::Picture ||
             commands.front().clip.Intersection(_area) != _area) {
             return false;
         }
-        for (const DrawCommand& command : commands) {
+        for (size_t index = 0; index < commands.size(); ++index) {
+            const DrawCommand& command = commands[index];
             const PixelBox clip = command.clip.Intersection(_area);
             if (clip.IsEmpty()) continue;
             if (command.kind == Kind::Clear && command.output == Output::Picture) {
@@ -208,7 +209,7 @@ public:
             }
             if (command.kind != Kind::Triangles) return false;
             std::vector<Quad> quads;
-            if (!Take(command, clip, quads)) return false;
+            if (!Take(command, triangles(index), clip, quads)) return false;
             if (quads.empty()) continue;
             if (command.output != Output::Picture || command.maskDepth > 0 || command.shader) return false;
             for (const Quad& quad : quads) {
@@ -264,21 +265,9 @@ private:
         return static_cast<size_t>(y - _area.bottom) * (_area.right - _area.left) + (x - _area.left);
     }
 
-    /// The command's triangles that reach the area, as the GL geometry takes them, in pairs.
-    bool Take(const DrawCommand& command, const PixelBox& clip, std::vector<Quad>& quads) const {
-        std::vector<uint32_t> taken;
-        const uint32_t end = command.firstIndex + command.indexCount;
-        for (uint32_t index = command.firstIndex; index + 2 < end; index += 3) {
-            Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
-            for (uint32_t corner = index; corner < index + 3; ++corner) {
-                const float* position = _recording.vertices[_recording.indices[corner]].position;
-                const Vec2 pixel = command.meshToPixel.Point({position[0], position[1]});
-                low = glm::min(low, pixel);
-                high = glm::max(high, pixel);
-            }
-            if (high.x <= _area.left || low.x >= _area.right || high.y <= _area.bottom || low.y >= _area.top) continue;
-            taken.insert(taken.end(), &_recording.indices[index], &_recording.indices[index] + 3);
-        }
+    /// The quads of the command's triangles that reach the area, which come in pairs.
+    bool Take(const DrawCommand& command, std::span<const uint32_t> taken, const PixelBox& clip,
+              std::vector<Quad>& quads) const {
         if (taken.size() % 6 != 0) return false;
         for (size_t pair = 0; pair < taken.size(); pair += 6) {
             auto quad = QuadOf(_recording, command, &taken[pair]);
@@ -351,11 +340,11 @@ private:
 }  // namespace
 
 std::optional<std::vector<Color32>> SoftwareDrawing::Draw(const Recording& recording, const PixelBox& area,
-                                                          const Texels& texels) {
+                                                          const Triangles& triangles, const Texels& texels) {
     const int64_t pixels = static_cast<int64_t>(area.right - area.left) * (area.top - area.bottom);
     if (area.IsEmpty() || pixels > kMaxPixels) return std::nullopt;
     Painter painter(recording, area);
-    if (!painter.Plan() || !painter.Fetch(texels)) return std::nullopt;
+    if (!painter.Plan(triangles) || !painter.Fetch(texels)) return std::nullopt;
     return painter.Paint();
 }
 

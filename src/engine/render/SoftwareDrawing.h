@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Recording.h"
@@ -27,6 +28,8 @@ public:
     /// A bigger area costs more on the processor than one GL pass.
     static constexpr int kMaxPixels = 8192;
 
+    /// The indices of the command's triangles that reach the area, as the GPU's geometry takes them.
+    using Triangles = std::function<std::span<const uint32_t>(size_t command)>;
     /// The texels of `box` in the texture, or null where they can't be had.
     using Texels = std::function<std::shared_ptr<const TexelBlock>(const TexturePtr&, const PixelBox& box)>;
 
@@ -35,7 +38,7 @@ public:
     /// must be upright pairs over whole pixels (`StreamedGeometry::AreWholePixels`), and the recording must start
     /// there with a clear, so no earlier pixel shows through.
     static std::optional<std::vector<Color32>> Draw(const Recording& recording, const PixelBox& area,
-                                                    const Texels& texels);
+                                                    const Triangles& triangles, const Texels& texels);
 };
 
 }  // namespace veltrix::engine

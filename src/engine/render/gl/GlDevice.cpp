@@ -145,10 +145,12 @@ private:
     /// reads, or reading one back, wakes none.
     bool DrawsOnProcessor(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) {
         GlTarget& target = PrepareTargets(texture, recording, false);
-        const auto pixels = SoftwareDrawing::Draw(recording, area, [&](const TexturePtr& source, const PixelBox& box) {
-            return _texels.Get(source, box,
-                               [&](const PixelBox& read, Color32* texels) { ReadTexels(source, read, texels); });
-        });
+        const auto triangles = [this](size_t command) { return _stream.TakenIndices(command); };
+        const auto pixels =
+            SoftwareDrawing::Draw(recording, area, triangles, [&](const TexturePtr& source, const PixelBox& box) {
+                return _texels.Get(source, box,
+                                   [&](const PixelBox& read, Color32* texels) { ReadTexels(source, read, texels); });
+            });
         if (!pixels) return false;
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, target.Picture());

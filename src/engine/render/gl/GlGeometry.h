@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Recording.h"
@@ -15,6 +16,10 @@ public:
     void Upload(const Recording& recording, const PixelBox& area, bool isWhole);
     /// Of the command with that place in the recording.
     bool HasTriangles(size_t command) const { return _taken[command].count > 0; }
+    /// Its indices taken for a part of the target.
+    std::span<const uint32_t> TakenIndices(size_t command) const {
+        return std::span(_takenIndices).subspan(_taken[command].first, _taken[command].count);
+    }
     /// Whether multisampling would leave every pixel of the area as a single sample makes it: each triangle taken for
     /// a part of the target is half of an upright rectangle, next to its other half, whose sides lie on pixel edges
     /// where they cross the area, and whose corners carry affine attributes, so no pixel there is covered in part.
