@@ -18,11 +18,13 @@ namespace veltrix::game_data {
 
 namespace {
 
+/// Each key's file is read once a run: the tracker is its only writer, and the menu asks every second. A key without
+/// a readable status is held as none.
 struct StatusCache {
-    std::map<std::string, DateTime> endByKey;
+    std::map<std::string, std::optional<DateTime>> endByKey;
 };
 
-std::map<std::string, DateTime>& Cache() {
+std::map<std::string, std::optional<DateTime>>& Cache() {
     return Engine::State<StatusCache>().endByKey;
 }
 
@@ -43,12 +45,12 @@ std::optional<DateTime> ParseEnd(std::string_view text) {
 }
 
 std::optional<DateTime> FindEnd(const std::string& key) {
-    if (Cache().contains(key)) return Cache().at(key);
+    if (const auto cached = Cache().find(key); cached != Cache().end()) return cached->second;
     try {
         const std::string path = FilePath(key);
-        if (!core::File::Exists(path)) return std::nullopt;
-        const std::optional<DateTime> end = ParseEnd(core::File::ReadAllText(path));
-        if (end) Cache()[key] = *end;
+        std::optional<DateTime> end;
+        if (core::File::Exists(path)) end = ParseEnd(core::File::ReadAllText(path));
+        Cache()[key] = end;
         return end;
     } catch (const std::exception& error) {
         LogFailure("check status", key, error);
@@ -95,7 +97,8 @@ void TimedStatusTracker::ResetStatus(const std::string& key) {
 
 bool TimedStatusTracker::HasStatus(const std::string& key) {
     try {
-        return Cache().contains(key) || core::File::Exists(FilePath(key));
+        const auto cached = Cache().find(key);
+        return (cached != Cache().end() && cached->second) || core::File::Exists(FilePath(key));
     } catch (const std::exception& error) {
         LogFailure("check existence", key, error);
         return false;
