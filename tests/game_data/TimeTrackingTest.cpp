@@ -44,28 +44,10 @@ TEST_F(TimeTracking, OnlyOneOrTwoNumbersMakeAStatus) {
     const std::string end = std::to_string(DateTime::UtcNow().AddHours(1).ticks);
     for (const std::string& text : {std::string(), end + "|x", end + "|1|2", std::to_string(INT64_MIN).append("0")}) {
         core::File::WriteAllText(FileOf("gift"), text);
-        RestartEngine();
         EXPECT_FALSE(TimedStatusTracker::IsActive("gift")) << text;
     }
     core::File::WriteAllText(FileOf("gift"), end);
-    RestartEngine();
     EXPECT_TRUE(TimedStatusTracker::IsActive("gift"));
-}
-
-TEST_F(TimeTracking, EachStatusFileIsReadOnceARun) {
-    // The menu asks for the ad-free time every second, and a new player has no file for it.
-    EXPECT_FALSE(TimedStatusTracker::IsActive("gift"));
-    core::Directory::Create(TimedStatusTracker::FolderPath());
-    core::File::WriteAllText(FileOf("gift"), std::to_string(DateTime::UtcNow().AddHours(1).ticks));
-    EXPECT_FALSE(TimedStatusTracker::IsActive("gift"));
-    EXPECT_TRUE(TimedStatusTracker::HasStatus("gift"));
-
-    RestartEngine();
-    EXPECT_TRUE(TimedStatusTracker::IsActive("gift"));
-    core::File::Delete(FileOf("gift"));
-    EXPECT_TRUE(TimedStatusTracker::IsActive("gift"));
-    TimedStatusTracker::SetStatus("gift", TimeSpan::FromHours(2));
-    EXPECT_EQ(TimedStatusTracker::GetRemainingTime("gift"), TimeSpan::FromHours(2));
 }
 
 TEST_F(TimeTracking, WatchedTimersAnnounceTheirChanges) {

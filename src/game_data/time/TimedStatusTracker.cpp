@@ -18,13 +18,11 @@ namespace veltrix::game_data {
 
 namespace {
 
-/// Each key's file is read once a run: the tracker is its only writer, and the menu asks every second. A key without
-/// a readable status is held as none.
 struct StatusCache {
-    std::map<std::string, std::optional<DateTime>> endByKey;
+    std::map<std::string, DateTime> endByKey;
 };
 
-std::map<std::string, std::optional<DateTime>>& Cache() {
+std::map<std::string, DateTime>& Cache() {
     return Engine::State<StatusCache>().endByKey;
 }
 
@@ -45,12 +43,12 @@ std::optional<DateTime> ParseEnd(std::string_view text) {
 }
 
 std::optional<DateTime> FindEnd(const std::string& key) {
-    if (const auto cached = Cache().find(key); cached != Cache().end()) return cached->second;
+    if (Cache().contains(key)) return Cache().at(key);
     try {
         const std::string path = FilePath(key);
-        std::optional<DateTime> end;
-        if (core::File::Exists(path)) end = ParseEnd(core::File::ReadAllText(path));
-        Cache()[key] = end;
+        if (!core::File::Exists(path)) return std::nullopt;
+        const std::optional<DateTime> end = ParseEnd(core::File::ReadAllText(path));
+        if (end) Cache()[key] = *end;
         return end;
     } catch (const std::exception& error) {
         LogFailure("check status", key, error);
@@ -97,8 +95,7 @@ void TimedStatusTracker::ResetStatus(const std::string& key) {
 
 bool TimedStatusTracker::HasStatus(const std::string& key) {
     try {
-        const auto cached = Cache().find(key);
-        return (cached != Cache().end() && cached->second) || core::File::Exists(FilePath(key));
+        return Cache().contains(key) || core::File::Exists(FilePath(key));
     } catch (const std::exception& error) {
         LogFailure("check existence", key, error);
         return false;
