@@ -6,6 +6,7 @@
 
 #include "engine/base/Workers.h"
 #include "engine/host/Host.h"
+#include "engine/host/X11Wait.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Screen.h"
@@ -34,8 +35,12 @@ void WakeLoop() {
 
 }  // namespace
 
-WindowLoop::WindowLoop(Host& host, GlWindow& window) : _host(host), _window(window) {
-    Workers::SetWakeUp(WakeLoop);
+WindowLoop::WindowLoop(Host& host, GlWindow& window)
+    : _host(host), _window(window), _wait(X11Wait::For(SDL_GL_GetCurrentWindow())) {
+    Workers::SetWakeUp([wait = _wait.get()] {
+        WakeLoop();
+        if (wait) wait->Wake();
+    });
 }
 
 WindowLoop::~WindowLoop() {
@@ -85,7 +90,9 @@ void WindowLoop::Present(bool uncovered) {
 }
 
 void WindowLoop::ReadEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // One read of the display, then what it queued.
+    SDL_PumpEvents();
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window);
         _input.Feed(event, _window.Size());
@@ -139,9 +146,13 @@ void WindowLoop::Sleep(Moment frameStart, double secondsUntilNeeded) {
     // Input wakes the wait at once. It counts in whole milliseconds, rounded up so that a frame is never early.
     for (Moment now = SteadyClock::now(); now < due; now = SteadyClock::now()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) break;
+        if (WaitForEvents(static_cast<int>(left.count()))) break;
     }
     _nextFrame = std::max(_nextFrame, SteadyClock::now());
+}
+
+bool WindowLoop::WaitForEvents(int milliseconds) {
+    return _wait ? _wait->Until(milliseconds) : SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 }  // namespace veltrix::engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 
 #include "engine/host/WindowInput.h"
 
@@ -10,6 +11,7 @@ namespace veltrix::engine {
 
 class GlWindow;
 class Host;
+class X11Wait;
 
 /// Runs a host in real time. It shows only frames that changed, and sleeps between frames: until the engine next needs
 /// a frame when nothing moves, or until input or a worker's result comes first, and until the window is restored when
@@ -32,10 +34,14 @@ private:
     void Present(bool uncovered);
     void SyncSystemSettings();
     void Sleep(Moment frameStart, double secondsUntilNeeded);
+    /// True when input or a wake came first.
+    bool WaitForEvents(int milliseconds);
 
     Host& _host;
     GlWindow& _window;
     WindowInput _input;
+    /// Null where the library's own wait serves.
+    std::unique_ptr<X11Wait> _wait;
     Moment _nextFrame;
     /// The last frame that changed the screen, or in which a touch was held.
     Moment _lastChange;

@@ -20,14 +20,19 @@ namespace {
 
 struct StatusCache {
     std::map<std::string, DateTime> endByKey;
+    /// Each key's file, named once: a key without a status is looked for on disk at every ask, which the menu makes
+    /// every second.
+    std::map<std::string, std::string, std::less<>> fileByKey;
 };
 
 std::map<std::string, DateTime>& Cache() {
     return Engine::State<StatusCache>().endByKey;
 }
 
-std::string FilePath(const std::string& key) {
-    return core::SafePath::Combine(TimedStatusTracker::FolderPath(), key + ".dat");
+const std::string& FilePath(const std::string& key) {
+    auto& files = Engine::State<StatusCache>().fileByKey;
+    if (const auto found = files.find(key); found != files.end()) return found->second;
+    return files.emplace(key, core::SafePath::Combine(TimedStatusTracker::FolderPath(), key + ".dat")).first->second;
 }
 
 void LogFailure(std::string_view action, const std::string& key, const std::exception& error) {
@@ -45,7 +50,7 @@ std::optional<DateTime> ParseEnd(std::string_view text) {
 std::optional<DateTime> FindEnd(const std::string& key) {
     if (Cache().contains(key)) return Cache().at(key);
     try {
-        const std::string path = FilePath(key);
+        const std::string& path = FilePath(key);
         if (!core::File::Exists(path)) return std::nullopt;
         const std::optional<DateTime> end = ParseEnd(core::File::ReadAllText(path));
         if (end) Cache()[key] = *end;

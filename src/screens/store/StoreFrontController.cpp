@@ -133,11 +133,12 @@ std::optional<StoreFrontController::Item> StoreFrontController::GetItemById(cons
 }
 
 std::vector<StoreFrontController::Item> StoreFrontController::GetItemsInPlacement(
-    const std::string& placementId) const {
+    const std::string& placementId, bool (*keeps)(std::string_view itemId)) const {
     std::vector<Item> items;
     const auto placement = std::ranges::find(_contentData.placements, placementId, &game_data::StorePlacement::id);
     if (placement == _contentData.placements.end()) return items;
     for (const std::string& itemId : placement->items) {
+        if (keeps && !keeps(itemId)) continue;
         if (std::optional<Item> item = GetItemById(itemId)) items.push_back(std::move(*item));
     }
     return items;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "core/container/KInitializeBase.h"
 #include "engine/scene/Routine.h"
@@ -58,8 +59,9 @@ public:
     bool IsConfigLoaded() const { return _isConfigLoaded; }
     const StoreFrontContentData& ContentData() const { return _contentData; }
     std::optional<Item> GetItemById(const std::string& itemId) const;
-    /// In the placement's order, without the ids that name nothing.
-    std::vector<Item> GetItemsInPlacement(const std::string& placementId) const;
+    /// In the placement's order, without the ids that name nothing, and only those that `keeps` takes when given.
+    std::vector<Item> GetItemsInPlacement(const std::string& placementId,
+                                          bool (*keeps)(std::string_view itemId) = nullptr) const;
     bool IsProductsLoaded() const;
     std::string GetPriceById(const std::string& productId) const;
 

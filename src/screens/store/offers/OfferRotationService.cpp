@@ -49,8 +49,10 @@ DateTime OfferRotationService::CalculateEndTime(const Item& item) {
 }
 
 std::optional<IOfferRotationService::Item> OfferRotationService::GetCurrentRotationOffer() {
-    std::vector<Item> items = _storeFront->GetItemsInPlacement(store_ids::kOffersPlacement);
-    std::ranges::move(_storeFront->GetItemsInPlacement(store_ids::kBundlesPlacement), std::back_inserter(items));
+    // The menu asks every second, so of the placements' items only those that can take turns are copied.
+    std::vector<Item> items = _storeFront->GetItemsInPlacement(store_ids::kOffersPlacement, store_ids::IsRotationOffer);
+    std::ranges::move(_storeFront->GetItemsInPlacement(store_ids::kBundlesPlacement, store_ids::IsRotationOffer),
+                      std::back_inserter(items));
     return GetCurrentRotationOffer(items);
 }
 
