@@ -49,6 +49,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr double kFrameSeconds = 1.0 / 60;
 /// How many times each start-up is measured; the median is reported.
 constexpr int kLaunches = 5;
+/// The start-up beside the bare windows takes more: with 5, the first frame's ratio to the bare window's varied by 0.08
+/// (a standard deviation) within one sitting, with 9 by 0.05, for some 14 s more.
+constexpr int kFirstFrameLaunches = 9;
 constexpr auto kStillSettle = 5s;
 constexpr auto kStillMeasured = 10s;
 constexpr double kOpeningSeconds = 1;
@@ -309,7 +312,7 @@ void StartUpAndMemory(Folders& folders) {
     std::vector<double> bareFrames, bareMemory, drawnFrames, drawnMemory, gameFrames, gameMemory, gameReady;
     std::vector<double> bareEntered, gameEntered, gameWindow, gameOwn, linkedEntered, linkedFrames, linkedMemory;
     std::map<std::string, std::vector<double>> gameParts;
-    for (int i = 0; i < kLaunches; ++i) {
+    for (int i = 0; i < kFirstFrameLaunches; ++i) {
         const ChildRun window = RunChild({bare});
         const ChildRun drawn = RunChild({bare, "--drawn"});
         const ChildRun withLibraries = RunChild({linked});

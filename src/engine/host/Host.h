@@ -61,6 +61,7 @@ private:
     HostMode _mode;
     DataFolder _dataFolder;
     SimulatedDevice _device;
+    /// Opened before the engine starts, which fixes the allocator's thresholds that the GL driver's start relies on.
     std::unique_ptr<GlWindow> _window;
     Engine _engine;
     Graphics _graphics;

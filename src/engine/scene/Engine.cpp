@@ -25,20 +25,20 @@ namespace {
 
 enum class RunState { None, Running, Quitting };
 
-/// The allocator's own starting threshold for giving a block its own pages.
+/// The allocator's own starting thresholds for giving a block its own pages and for giving the heap's top back.
 constexpr int kLargeBlockBytes = 128 * 1024;
 
-/// Left to itself, the allocator raises that threshold to the largest such block freed so far, and from then on
+/// Left to itself, the allocator raises those thresholds to the largest such block freed so far, and from then on
 /// pictures and buffers of that size come from its heaps, whose pages stay when they are freed (about 4 MB more by the
-/// first level). Fixed, each one's pages go back to the system as soon as it is freed. Set as the program starts, as
-/// the window's GL driver frees large blocks before any engine runs.
-[[maybe_unused]] const bool kLargeBlocksKeptApart = [] {
+/// first level). Fixed, each one's pages go back to the system as soon as it is freed. Fixed only as the engine starts,
+/// after the window's context is made: the GL driver compiles it with about a hundred blocks just over the threshold,
+/// and fixed, each of them would come as fresh pages (some 6 ms more to the first frame).
+void KeepLargeBlocksApart() {
 #ifdef __GLIBC__
-    return mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes) == 1;
-#else
-    return false;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
 #endif
-}();
+}
 
 RunState sRunState = RunState::None;
 
@@ -103,6 +103,7 @@ Engine::Engine(EngineOptions options) {
     sRunState = RunState::Running;
 
     Problems::Clear();
+    KeepLargeBlocksApart();
     options.manualClock ? Clock::SetManual(*options.manualClock) : Clock::UseSystem();
     std::random_device entropy;
     Random::Shared() = Random(options.seed.value_or(uint64_t{entropy()} << 32 | entropy()));

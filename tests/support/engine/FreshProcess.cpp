@@ -16,14 +16,8 @@ constexpr char kAlone[] = "VELTRIX_TEST_ALONE";
 
 }  // namespace
 
-bool RanAloneWhereLoaded(const char* library) {
-    void* loaded = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
-    if (!loaded) return false;
-    dlclose(loaded);
-    if (getenv(kAlone)) {
-        ADD_FAILURE() << library << " is loaded before any test runs";
-        return true;
-    }
+bool RanAlone() {
+    if (getenv(kAlone)) return false;
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     // Marked before the fork: the child only execs.
@@ -38,6 +32,17 @@ bool RanAloneWhereLoaded(const char* library) {
     EXPECT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << test->name() << " failed alone in a fresh process";
     return true;
+}
+
+bool RanAloneWhereLoaded(const char* library) {
+    void* loaded = dlopen(library, RTLD_NOW | RTLD_NOLOAD);
+    if (!loaded) return false;
+    dlclose(loaded);
+    if (getenv(kAlone)) {
+        ADD_FAILURE() << library << " is loaded before any test runs";
+        return true;
+    }
+    return RanAlone();
 }
 
 }  // namespace veltrix::test
