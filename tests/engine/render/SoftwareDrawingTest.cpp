@@ -95,6 +95,10 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
     repeated->SetFilter(FilterMode::Point);
     repeated->SetWrap(WrapMode::Repeat);
     const TexturePtr plain = Texture::Create(Shades(5, 0.6f));
+    // Both show nothing: the device holds no pixels for them.
+    const TexturePtr unwritten = Texture::Create(8, 8);
+    const RenderTexturePtr released = RenderTexture::Create(8, 8);
+    released->Release();
     const auto backdrop = [](DrawList& list) {
         list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
         list.AddShape({.rect = {-20, 30, 140, 40}, .radii = Vec4(8)}, {.tint = kRed.WithAlpha(0.4f)});
@@ -139,6 +143,12 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 10, 10}, {.texture = plain});
              list.AddRect({x + 6, 44, 10, 10}, {.texture = atlased.texture}, atlased.uv);
+         }},
+        {"textures that hold no pixels",
+         [&](DrawList& list, float x) {
+             list.AddRect({x, 40, 12, 12}, {.texture = unwritten});
+             list.AddRect({x + 4, 44, 12, 12}, {.texture = released});
+             list.AddRect({x, 60, 6, 6}, {.tint = kRed});
          }},
         {"a tint over 1, under a band from far beyond the screen",
          [&](DrawList& list, float x) {
