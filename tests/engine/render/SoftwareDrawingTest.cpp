@@ -274,6 +274,28 @@ TEST_F(SoftwareDrawingTest, TicksOnTheProcessorAndTheGpuAddUpToTheWholePicture) 
     EXPECT_LE(LargestDifference(afterTicks.bitmap, Picture{GetGraphics().Capture()}.bitmap), kTolerance);
 }
 
+TEST_F(SoftwareDrawingTest, ARenderTextureShownInPartIsReadAsItsCameraLastDrewIt) {
+    // A camera that sees nothing but its own clear, whose colour changes.
+    auto* board = Node::Create("Board camera")->AddComponent<Camera>();
+    board->SetCullingMask(0);
+    const RenderTexturePtr texture = RenderTexture::Create(8, 8);
+    board->SetTargetTexture(texture);
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+        list.AddRect({x, 40, 12, 12}, {.texture = texture});
+    });
+    for (const Color clear : {kRed, kGreen, kRed}) {
+        // A new picture redraws all that shows it; moving it then is drawn in part, from the texels read anew.
+        board->SetBackgroundColor(clear);
+        RunFrames();
+        x += 5;
+        RunFrames();
+        EXPECT_TRUE(WasDrawnOnProcessor(Stats()));
+        EXPECT_EQ(Picture{GetGraphics().Capture()}.At(static_cast<int>(x) + 6, 46), Color32(clear));
+    }
+}
+
 TEST(TexelCacheTest, KeepsWhatWasReadUntilItsTextureChangesAndNoMoreThanItsShare) {
     gl::TexelCache cache;
     std::vector<PixelBox> reads;
