@@ -95,6 +95,10 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
     repeated->SetFilter(FilterMode::Point);
     repeated->SetWrap(WrapMode::Repeat);
     const TexturePtr plain = Texture::Create(Shades(5, 0.6f));
+    const TexturePtr smooth = Texture::Create(Shades(4, 0.9f));
+    smooth->SetWrap(WrapMode::Repeat);
+    const TexturePtr mipped = Texture::Create(Shades(6, 1));
+    mipped->SetFilter(FilterMode::Trilinear);
     // Both show nothing: the device holds no pixels for them.
     const TexturePtr unwritten = Texture::Create(8, 8);
     const RenderTexturePtr released = RenderTexture::Create(8, 8);
@@ -116,6 +120,13 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 14, 10}, {.texture = repeated}, {0.2f, -0.5f, 2.5f, 2});
          }},
+        {"a texture repeated with bilinear filtering, and one clamped beyond its edges",
+         [&](DrawList& list, float x) {
+             list.AddRect({x, 40, 15, 11}, {.texture = smooth}, {-0.7f, 0.3f, 1.9f, 1.6f});
+             list.AddRect({x + 3, 55, 13, 13}, {.texture = plain}, {-0.5f, -0.4f, 2, 1.8f});
+         }},
+        {"a trilinear texture shown larger",
+         [&](DrawList& list, float x) { list.AddRect({x, 40, 17, 13}, {.texture = mipped}); }},
         {"additive light",
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 12, 12}, {.texture = plain, .tint = {1, 0.6f, 0.2f, 0.8f}, .additive = true});
@@ -178,6 +189,8 @@ TEST_F(SoftwareDrawingTest, WhatTheProcessorCannotDrawAsTheGpuDoesIsDrawnOnTheGp
     corner->SetVertices(std::array{Vec2(30, 30), Vec2(45, 30), Vec2(30, 60)});
     corner->SetColors(std::array{kGreen, kGreen, kGreen});
     corner->SetIndices(std::array{0, 1, 2});
+    const TexturePtr mipped = Texture::Create(Shades(32, 1));
+    mipped->SetFilter(FilterMode::Trilinear);
     using Draw = std::function<void(DrawList&, float)>;
     const struct {
         const char* name;
@@ -199,6 +212,8 @@ TEST_F(SoftwareDrawingTest, WhatTheProcessorCannotDrawAsTheGpuDoesIsDrawnOnTheGp
              list.AddRect({x, 40, 8, 10}, {.tint = kRed});
              list.AddMesh(corner);
          }},
+        {"a trilinear texture shown smaller",
+         [&](DrawList& list, float x) { list.AddRect({x, 40, 10, 8}, {.texture = mipped}); }},
         {"an edge inside a pixel", [&](DrawList& list, float x) { list.AddRect({x, 40.5f, 8, 10}, {.tint = kRed}); }},
         {"too large", [&](DrawList& list, float x) { list.AddRect({x - 10, 0, 80, 100}, {.tint = kRed}); }},
     };
