@@ -170,22 +170,18 @@ float ShapeCoverage(Vec2 local, Vec2 stepX, Vec2 stepY, const PackedVertex::Styl
     return stroke > 0 ? inside.x - inside.y : inside.x;
 }
 
-uint8_t ToByte(float channel) {
-    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
-}
-
-uint8_t Scale(unsigned value, unsigned by) {
-    return static_cast<uint8_t>((value * by + 127) / 255);
-}
-
 /// Blends ONE, ONE_MINUS_SRC_ALPHA, as the target's bytes take it.
 void Blend(Color32& target, const Vec4& source) {
-    const uint8_t r = ToByte(source.r), g = ToByte(source.g), b = ToByte(source.b), a = ToByte(source.a);
-    const unsigned keep = 255 - a;
-    target = {static_cast<uint8_t>(std::min(255, r + Scale(target.r, keep))),
-              static_cast<uint8_t>(std::min(255, g + Scale(target.g, keep))),
-              static_cast<uint8_t>(std::min(255, b + Scale(target.b, keep))),
-              static_cast<uint8_t>(std::min(255, a + Scale(target.a, keep)))};
+    const Color32 add(Color{source.r, source.g, source.b, source.a});
+    const auto keep = static_cast<uint8_t>(255 - add.a);
+    const Color32 kept = target * Color32(keep, keep, keep, keep);
+    const auto sum = [](uint8_t x, uint8_t y) { return static_cast<uint8_t>(std::min(255, x + y)); };
+    target = {sum(add.r, kept.r), sum(add.g, kept.g), sum(add.b, kept.b), sum(add.a, kept.a)};
+}
+
+/// The plain shader's variants sample units 0, 0-1 or 0-3.
+int SampledSlots(const DrawCommand& command) {
+    return command.textureCount > 2 ? DrawCommand::kMaxTextures : command.textureCount;
 }
 
 class Painter {
@@ -236,7 +232,7 @@ public:
             const PixelBox clip = step.command->clip.Intersection(_area);
             if (step.command->kind == Kind::Clear) {
                 const Color c = step.command->color;
-                const Color32 fill(ToByte(c.r * c.a), ToByte(c.g * c.a), ToByte(c.b * c.a), ToByte(c.a));
+                const Color32 fill(Color{c.r * c.a, c.g * c.a, c.b * c.a, c.a});
                 for (int y = clip.bottom; y < clip.top; ++y) {
                     std::fill_n(&pixels[Index(clip.left, y)], clip.right - clip.left, fill);
                 }
@@ -280,8 +276,7 @@ private:
 
     bool NoteTexels(const DrawCommand& command, const Quad& quad) {
         const int slot = quad.style.textureSlot;
-        const int bound = command.textureCount > 2 ? DrawCommand::kMaxTextures : command.textureCount;
-        if (slot >= bound) return true;
+        if (slot >= SampledSlots(command)) return true;
         if (slot >= command.textureCount) return false;
         const TexturePtr& texture = command.textures[slot];
         if (!texture || texture->Format() != TextureFormat::Rgba32) return false;
@@ -300,8 +295,7 @@ private:
 
     Vec4 Texel(const Quad& quad, Vec2 uv) const {
         const int slot = quad.style.textureSlot;
-        const int bound = quad.command->textureCount > 2 ? DrawCommand::kMaxTextures : quad.command->textureCount;
-        if (slot >= bound) return Vec4(1);
+        if (slot >= SampledSlots(*quad.command)) return Vec4(1);
         const Vec4 texel = _samplers.at(quad.command->textures[slot].get()).Sample(uv);
         return {Vec3(texel) * (quad.style.hasStraightAlpha ? texel.a : 1.0f), texel.a};
     }

@@ -95,6 +95,14 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
     repeated->SetFilter(FilterMode::Point);
     repeated->SetWrap(WrapMode::Repeat);
     const TexturePtr plain = Texture::Create(Shades(5, 0.6f));
+    const TexturePtr smooth = Texture::Create(Shades(4, 0.9f));
+    smooth->SetWrap(WrapMode::Repeat);
+    const TexturePtr mipped = Texture::Create(Shades(6, 1));
+    mipped->SetFilter(FilterMode::Trilinear);
+    // Both show nothing: the device holds no pixels for them.
+    const TexturePtr unwritten = Texture::Create(8, 8);
+    const RenderTexturePtr released = RenderTexture::Create(8, 8);
+    released->Release();
     const auto backdrop = [](DrawList& list) {
         list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
         list.AddShape({.rect = {-20, 30, 140, 40}, .radii = Vec4(8)}, {.tint = kRed.WithAlpha(0.4f)});
@@ -112,6 +120,13 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 14, 10}, {.texture = repeated}, {0.2f, -0.5f, 2.5f, 2});
          }},
+        {"a texture repeated with bilinear filtering, and one clamped beyond its edges",
+         [&](DrawList& list, float x) {
+             list.AddRect({x, 40, 15, 11}, {.texture = smooth}, {-0.7f, 0.3f, 1.9f, 1.6f});
+             list.AddRect({x + 3, 55, 13, 13}, {.texture = plain}, {-0.5f, -0.4f, 2, 1.8f});
+         }},
+        {"a trilinear texture shown larger",
+         [&](DrawList& list, float x) { list.AddRect({x, 40, 17, 13}, {.texture = mipped}); }},
         {"additive light",
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 12, 12}, {.texture = plain, .tint = {1, 0.6f, 0.2f, 0.8f}, .additive = true});
@@ -139,6 +154,12 @@ TEST_F(SoftwareDrawingTest, AChangeOverWholePixelsIsDrawnOnTheProcessorAsTheGpuD
          [&](DrawList& list, float x) {
              list.AddRect({x, 40, 10, 10}, {.texture = plain});
              list.AddRect({x + 6, 44, 10, 10}, {.texture = atlased.texture}, atlased.uv);
+         }},
+        {"textures that hold no pixels",
+         [&](DrawList& list, float x) {
+             list.AddRect({x, 40, 12, 12}, {.texture = unwritten});
+             list.AddRect({x + 4, 44, 12, 12}, {.texture = released});
+             list.AddRect({x, 60, 6, 6}, {.tint = kRed});
          }},
         {"a tint over 1, under a band from far beyond the screen",
          [&](DrawList& list, float x) {
@@ -168,6 +189,8 @@ TEST_F(SoftwareDrawingTest, WhatTheProcessorCannotDrawAsTheGpuDoesIsDrawnOnTheGp
     corner->SetVertices(std::array{Vec2(30, 30), Vec2(45, 30), Vec2(30, 60)});
     corner->SetColors(std::array{kGreen, kGreen, kGreen});
     corner->SetIndices(std::array{0, 1, 2});
+    const TexturePtr mipped = Texture::Create(Shades(32, 1));
+    mipped->SetFilter(FilterMode::Trilinear);
     using Draw = std::function<void(DrawList&, float)>;
     const struct {
         const char* name;
@@ -189,6 +212,8 @@ TEST_F(SoftwareDrawingTest, WhatTheProcessorCannotDrawAsTheGpuDoesIsDrawnOnTheGp
              list.AddRect({x, 40, 8, 10}, {.tint = kRed});
              list.AddMesh(corner);
          }},
+        {"a trilinear texture shown smaller",
+         [&](DrawList& list, float x) { list.AddRect({x, 40, 10, 8}, {.texture = mipped}); }},
         {"an edge inside a pixel", [&](DrawList& list, float x) { list.AddRect({x, 40.5f, 8, 10}, {.tint = kRed}); }},
         {"too large", [&](DrawList& list, float x) { list.AddRect({x - 10, 0, 80, 100}, {.tint = kRed}); }},
     };
@@ -262,6 +287,28 @@ TEST_F(SoftwareDrawingTest, TicksOnTheProcessorAndTheGpuAddUpToTheWholePicture) 
     const Picture afterTicks{GetGraphics().Capture()};
     RedrawWhole();
     EXPECT_LE(LargestDifference(afterTicks.bitmap, Picture{GetGraphics().Capture()}.bitmap), kTolerance);
+}
+
+TEST_F(SoftwareDrawingTest, ARenderTextureShownInPartIsReadAsItsCameraLastDrewIt) {
+    // A camera that sees nothing but its own clear, whose colour changes.
+    auto* board = Node::Create("Board camera")->AddComponent<Camera>();
+    board->SetCullingMask(0);
+    const RenderTexturePtr texture = RenderTexture::Create(8, 8);
+    board->SetTargetTexture(texture);
+    float x = 10;
+    Sketch::Add([&](DrawList& list) {
+        list.AddRect({0, 0, 100, 100}, {.tint = kBlue});
+        list.AddRect({x, 40, 12, 12}, {.texture = texture});
+    });
+    for (const Color clear : {kRed, kGreen, kRed}) {
+        // A new picture redraws all that shows it; moving it then is drawn in part, from the texels read anew.
+        board->SetBackgroundColor(clear);
+        RunFrames();
+        x += 5;
+        RunFrames();
+        EXPECT_TRUE(WasDrawnOnProcessor(Stats()));
+        EXPECT_EQ(Picture{GetGraphics().Capture()}.At(static_cast<int>(x) + 6, 46), Color32(clear));
+    }
 }
 
 TEST(TexelCacheTest, KeepsWhatWasReadUntilItsTextureChangesAndNoMoreThanItsShare) {

@@ -163,7 +163,12 @@ private:
     /// The texels as the GPU holds them, rows from the bottom.
     void ReadTexels(const TexturePtr& texture, const PixelBox& box, Color32* texels) {
         const int width = box.right - box.left;
-        if (!texture->KeepsNoCopy() && !AsLiveTarget(texture) && !texture->Data().empty()) {
+        if (!texture->KeepsNoCopy() && !AsLiveTarget(texture)) {
+            // Without pixels, as when unwritten or released, the device shows one transparent texel.
+            if (texture->Data().empty()) {
+                std::fill_n(texels, static_cast<size_t>(width) * (box.top - box.bottom), Color32(0, 0, 0, 0));
+                return;
+            }
             const auto* data = reinterpret_cast<const Color32*>(texture->Data().data());
             for (int y = box.bottom; y < box.top; ++y) {
                 std::copy_n(data + static_cast<size_t>(y) * texture->Width() + box.left, width,
