@@ -90,6 +90,8 @@ void WindowLoop::Present(bool uncovered) {
 }
 
 void WindowLoop::ReadEvents() {
+    // A wake queues its event before it counts, so this frame takes the events of all the wakes taken here.
+    if (_wait) _wait->TakeWakes();
     // One read of the display, then what it queued.
     SDL_PumpEvents();
     for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {

@@ -1,5 +1,7 @@
 #include "engine/host/X11Wait.h"
 
+#include <atomic>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
@@ -18,6 +20,8 @@ struct X11Wait::Connection {
     ::Display* display = nullptr;
     int displayFd = -1;
     int wakeFd = -1;
+    /// Whether a wake has come since the loop last took them: the wakes between two frames write once.
+    std::atomic<bool> woken = false;
 
     explicit Connection(void* xlib) : xlib(xlib) {}
     ~Connection() {
@@ -44,9 +48,23 @@ std::unique_ptr<X11Wait> X11Wait::For(SDL_Window* window) {
 }
 
 void X11Wait::Wake() {
+    if (_connection->woken.exchange(true)) return;
     const uint64_t one = 1;
     // A full counter is woken already.
     [[maybe_unused]] const ssize_t written = write(_connection->wakeFd, &one, sizeof(one));
+}
+
+void X11Wait::TakeWakes() {
+    // Read before the flag is cleared: a wake that comes between finds it set and needs no write, as this frame takes
+    // its event. A write still to come after the flag's clearing is read by the wait that it ends.
+    if (!_connection->woken) return;
+    ReadCounter();
+    _connection->woken = false;
+}
+
+void X11Wait::ReadCounter() {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t taken = read(_connection->wakeFd, &count, sizeof(count));
 }
 
 bool X11Wait::Until(int milliseconds) {
@@ -65,8 +83,9 @@ bool X11Wait::Until(int milliseconds) {
     // An interrupted wait may be a quit, which the library hears of when it next reads.
     if (ready < 0) return true;
     if (waits[1].revents & POLLIN) {
-        uint64_t count = 0;
-        [[maybe_unused]] const ssize_t taken = read(x.wakeFd, &count, sizeof(count));
+        // Whatever the flag says, or a late write would end every wait from now on. The frame that follows takes the
+        // flag.
+        ReadCounter();
         return true;
     }
     // Not all that a display sends makes an event, and the rest need not wake the game.
@@ -82,6 +101,10 @@ std::unique_ptr<X11Wait> X11Wait::For(SDL_Window*) {
 }
 
 void X11Wait::Wake() {}
+
+void X11Wait::TakeWakes() {}
+
+void X11Wait::ReadCounter() {}
 
 bool X11Wait::Until(int) {
     return true;

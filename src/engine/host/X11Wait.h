@@ -18,6 +18,8 @@ public:
 
     /// From any thread: ends the wait that runs, or else the next one.
     void Wake();
+    /// As a frame begins, which serves every wake so far: none of them then ends a later wait.
+    void TakeWakes();
     /// Until the library has events queued, `Wake` is called or a signal comes: then true. False when the time ran
     /// out, or when what the display sent made no event.
     bool Until(int milliseconds);
@@ -25,6 +27,7 @@ public:
 private:
     struct Connection;
     explicit X11Wait(std::unique_ptr<Connection> connection);
+    void ReadCounter();
 
     std::unique_ptr<Connection> _connection;
 };
