@@ -16,6 +16,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/SystemLibrary.h"
+#include "net/transport/CurlLibrary.h"
 #include "server/HttpModule.h"
 #include "server/Routes.h"
 
@@ -151,6 +152,12 @@ http::Listener* LocalServer::OpenListener(int socket) {
     const std::string path = _options.httpModule.empty() ? ShippedModule() : _options.httpModule;
     http::MakeListener makeListener = nullptr;
     try {
+        // The module's HTTP library loads OpenSSL's error texts as it loads, unless OpenSSL was started before.
+        try {
+            net::StartOpenSslWithoutErrorTexts(
+                engine::SystemLibrary("libssl.so.3", engine::SystemLibrary::IfMissing::Throw));
+        } catch (const engine::SystemLibraryError&) {
+        }
         const engine::SystemLibrary module(path.c_str(), engine::SystemLibrary::IfMissing::Throw);
         module.Resolve(http::kMakeListener, makeListener);
     } catch (...) {

@@ -34,6 +34,13 @@ public:
         if (!function) Fail(symbol);
     }
 
+    /// For a function that only some builds of the library have: null where it lacks it. Its dependencies are
+    /// searched too.
+    template <class Function>
+    Function Find(const char* symbol) const {
+        return reinterpret_cast<Function>(dlsym(_handle, symbol));
+    }
+
 private:
     void Fail(const char* what) const {
         const char* reason = dlerror();

@@ -1,6 +1,15 @@
 #include "net/transport/CurlLibrary.h"
 
+#include <openssl/ssl.h>
+
 #include "engine/base/SystemLibrary.h"
+
+// libcurl's RTMP and LDAP libraries bring in GnuTLS, though the transport's TLS is OpenSSL's. GnuTLS initialises
+// itself as it loads, which keeps about 1 MB of its tables and its chain's resident for nothing, unless the program
+// answers this call from its loader with a yes. Those two libraries initialise it themselves before they use it.
+extern "C" __attribute__((visibility("default"))) int _gnutls_global_init_skip() {
+    return 1;
+}
 
 namespace veltrix::net {
 namespace {
@@ -38,11 +47,18 @@ CurlLibrary Load() {
     VELTRIX_CURL(url_cleanup);
 #undef VELTRIX_CURL
     library.Resolve("curl_url", curl.url);
+    StartOpenSslWithoutErrorTexts(library);
     curl.global_init(CURL_GLOBAL_DEFAULT);
     return curl;
 }
 
 }  // namespace
+
+void StartOpenSslWithoutErrorTexts(const engine::SystemLibrary& library) {
+    if (const auto start = library.Find<decltype(&OPENSSL_init_ssl)>("OPENSSL_init_ssl")) {
+        start(OPENSSL_INIT_NO_LOAD_SSL_STRINGS | OPENSSL_INIT_NO_LOAD_CRYPTO_STRINGS, nullptr);
+    }
+}
 
 const CurlLibrary& Curl() {
     static const CurlLibrary curl = Load();

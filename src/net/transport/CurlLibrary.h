@@ -2,6 +2,10 @@
 
 #include <curl/curl.h>
 
+namespace veltrix::engine {
+class SystemLibrary;
+}
+
 namespace veltrix::net {
 
 /// The libcurl calls that the transport makes. The library and the thirty-odd libraries that it needs are loaded
@@ -40,5 +44,11 @@ struct CurlLibrary {
 /// Loads libcurl and sets it up the first time; thread-safe. A missing library ends the program with a message, as
 /// a missing one linked at start would.
 const CurlLibrary& Curl();
+
+/// The system's shared OpenSSL, where `library` loads it and it has not started yet, starts without its error texts,
+/// half a megabyte of tables that libcurl's start and the HTTP library's load would otherwise fill: only a caller of
+/// OpenSSL's own error calls could show them, and neither the transport, which reports libcurl's texts, nor the back
+/// end's module makes one. The choice holds for every later user of that copy.
+void StartOpenSslWithoutErrorTexts(const engine::SystemLibrary& library);
 
 }  // namespace veltrix::net
