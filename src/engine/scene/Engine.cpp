@@ -33,7 +33,10 @@ constexpr int kLargeBlockBytes = 128 * 1024;
 /// first level). Fixed, each one's pages go back to the system as soon as it is freed. Fixed only as the engine starts,
 /// after the window's context is made: the GL driver compiles it with about a hundred blocks just over the threshold,
 /// and fixed, each of them would come as fresh pages (some 6 ms more to the first frame).
+bool sHasFixedLargeBlocks = false;
+
 void KeepLargeBlocksApart() {
+    sHasFixedLargeBlocks = true;
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
@@ -173,6 +176,10 @@ double Engine::SecondsUntilNeeded() {
 void Engine::RequestFrame(double afterRealSeconds) {
     double& earliest = Requests().earliest;
     earliest = std::min(earliest, Time::RealNow() + std::max(afterRealSeconds, 0.0));
+}
+
+bool Engine::HasFixedLargeBlocks() {
+    return sHasFixedLargeBlocks;
 }
 
 bool Engine::LastFrameSettled() {

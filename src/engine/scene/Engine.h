@@ -46,6 +46,9 @@ public:
 
     /// From construction until the quit begins.
     static bool IsRunning();
+    /// Whether an engine has fixed the allocator's thresholds for large blocks in this process. It does so as it
+    /// starts, not before: the window's GL driver makes its context faster with the allocator's own.
+    static bool HasFixedLargeBlocks();
 
     /// Runs the action in every frame at that phase, after the engine's own work there, while its owner lives. A still
     /// game runs no frames, so an action that must run at a time asks for its frame with `RequestFrame`.
