@@ -17,7 +17,8 @@ TEST(CurlLibraryTest, GnuTlsLoadedWithTheTransportWaitsForItsUsersToInitialiseIt
     if (test::RanAloneWhereLoaded("libgnutls.so.30")) return;
     Curl();
     void* gnutls = dlopen("libgnutls.so.30", RTLD_NOW | RTLD_NOLOAD);
-    if (!gnutls) GTEST_SKIP() << "this libcurl does not load GnuTLS";
+    // The project's libcurl (libcurl4-openssl-dev) loads it through its RTMP and LDAP libraries.
+    ASSERT_TRUE(gnutls) << "the transport's libcurl no longer loads GnuTLS";
     const auto random = reinterpret_cast<int (*)(int, void*, size_t)>(dlsym(gnutls, "gnutls_rnd"));
     const auto initialise = reinterpret_cast<int (*)()>(dlsym(gnutls, "gnutls_global_init"));
     const auto release = reinterpret_cast<void (*)()>(dlsym(gnutls, "gnutls_global_deinit"));
@@ -38,7 +39,8 @@ TEST(CurlLibraryTest, OpenSslUnderTheTransportStartsWithoutItsErrorTexts) {
     if (test::RanAloneWhereLoaded("libcurl.so.4")) return;
     Curl();
     void* crypto = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_NOLOAD);
-    if (!crypto) GTEST_SKIP() << "this libcurl does not speak TLS through OpenSSL";
+    // The project's libcurl (libcurl4-openssl-dev) speaks TLS through OpenSSL.
+    ASSERT_TRUE(crypto) << "the transport's libcurl no longer loads OpenSSL";
     const auto reason = reinterpret_cast<const char* (*)(unsigned long)>(dlsym(crypto, "ERR_reason_error_string"));
     ASSERT_TRUE(reason);
     EXPECT_EQ(reason(ERR_PACK(ERR_LIB_EVP, 0, EVP_R_BAD_DECRYPT)), nullptr);
