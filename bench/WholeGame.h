@@ -21,14 +21,21 @@ inline driver::DriverOptions WholeGameOptions(const std::filesystem::path& folde
     return options;
 }
 
-/// Plays two sessions a day apart from a fixed date, after which the next finds a postcard event running, as its
-/// samples need; `options` then starts that next session.
+/// Where the figures' virtual clocks start, so that what the schedule runs does not depend on the day they are
+/// measured. A tournament runs then, as do the postcard, holiday and map events.
+inline DateTime FiguresMoment() {
+    return DateTime::From(2026, 3, 16, 12);
+}
+
+/// Plays two sessions a day apart, ending at `FiguresMoment`, after which the next finds a postcard event running, as
+/// its samples need; `options` then starts that next session.
 inline void BringTheRunningEventsLive(driver::DriverOptions& options) {
-    options.date = DateTime::From(2026, 3, 14, 12);
+    options.date = FiguresMoment() - TimeSpan::FromDays(2);
     for (int session = 0; session < 2; ++session) {
         driver::Driver driver(options);
         driver.Wait(30);
         driver.Execute("skip 86400");
+        // The next session starts where this one left the virtual clock, a day on.
         options.date = DateTime::UtcNow();
         options.host.zoneOffset = Clock::ZoneOffset(*options.date);
     }

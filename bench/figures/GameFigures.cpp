@@ -495,6 +495,7 @@ using Opener = std::function<void(driver::Driver&)>;
 /// draw calls are those of the two seconds after that.
 ScreenFigures MeasureScreen(const fs::path& folder, Vec2Int size, const Opener& open, bool needsRunningEvents) {
     driver::DriverOptions options = OptionsIn(folder, size);
+    options.date = bench::FiguresMoment();
     if (needsRunningEvents) bench::BringTheRunningEventsLive(options);
     driver::Driver driver(options);
     driver::WaitForStartUp(driver);
