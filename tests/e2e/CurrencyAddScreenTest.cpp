@@ -3,6 +3,7 @@
 
 #include "GameTest.h"
 #include "core/container/ProjectContext.h"
+#include "engine/assets/SvgPaintCache.h"
 #include "engine/scene/Scenes.h"
 #include "screens/store/StoreFrontItemSettings.h"
 #include "screens/store/currency/CurrencyAddScreenHelper.h"
@@ -120,6 +121,16 @@ TEST_F(CurrencyAddScreenTest, SwollenItemsNeitherTouchNorLeaveANarrowScreen) {
             }
         }
     }
+}
+
+TEST_F(CurrencyAddScreenTest, TheSwellBeforeTheFlightsPaintsNoPictureInItsFrames) {
+    Do("open currency_add_screen");
+    // Into the pause before the swell, in which the items stand still and their pictures are painted ahead. Each
+    // command's frames are drawn, and the workers' painting settles before it answers.
+    Do("stats 1.4");
+    const size_t before = SvgPaintCache::Shared().Paints();
+    Do("stats 0.8");
+    EXPECT_EQ(SvgPaintCache::Shared().Paints(), before) << before;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/time/KTime.h"
+#include "engine/assets/Sprites.h"
+#include "engine/assets/SvgPaintCache.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Workers.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/graphics/Label.h"
@@ -67,6 +72,13 @@ SpritePtr Picture(int width, int height) {
     return Sprite::Create(Texture::Create(width, height));
 }
 
+/// An item's picture as a package has it: vector, painted at each size that it is shown at.
+SpritePtr VectorPicture(uint32_t id) {
+    return Sprites::FromSvg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">)"
+                                        R"(<circle cx="30" cy="30" r="{}" fill="#C0392B"/></svg>)",
+                                        20 + id));
+}
+
 /// Three steps of 2, 3 and 3 levels. Item 1 stands from the start, step 0 adds 2, step 1 adds 3 and the night
 /// (lighting 100) over items below sorting index 50, step 2 adds the lantern 4 above it.
 class PreparationScreenTest : public WindowTest {
@@ -97,7 +109,9 @@ protected:
         settings.FieldSettings.SetData("background", {400, 600}, items);
         settings.Background = Picture(400, 600);
         EventPreparationLoadedSprites sprites;
-        for (uint32_t id = 1; id <= 4; ++id) sprites.sprites.emplace_back(id, Picture(60, 60));
+        for (uint32_t id = 1; id <= 4; ++id) {
+            sprites.sprites.emplace_back(id, vectorItems ? VectorPicture(id) : Picture(60, 60));
+        }
         settings.ItemsSpritesSettings = {sprites};
         if (event.IsCurrencyMode()) {
             settings.WalletAnimationSettings.emplace();
@@ -121,6 +135,7 @@ protected:
     }
 
     static constexpr Color kNight{0.3f, 0.35f, 0.8f, 1};
+    bool vectorItems = false;
     SpritePtr flyIcon = Picture(16, 16);
     PreparationScreenEventRecord event;
     ModuleData module;
@@ -319,6 +334,40 @@ TEST_F(PreparationScreenTest, ACompletedStepBurstsItsGiftThenShowsItsItemsOneByO
     EXPECT_GE(*unlockedAt, *scrolledAt) << "the controls stay locked until the panel has moved on";
     EXPECT_NE(panel->Scroll()->HorizontalNormalizedPosition(), start);
     EXPECT_EQ(panel->GetItem(2)->Data()->State, EventPreparationStepState::Current);
+}
+
+TEST_F(PreparationScreenTest, TheFramesOfTheGiftsPaintNoVectorPicture) {
+    // Two steps played at once: the box flies through many sizes, and two items' effects rise from their silhouettes.
+    event.eventProgress = 5;
+    event.lastAwardedEventProgress = 1;
+    event.isParallelAnimation = true;
+    vectorItems = true;
+    SvgPaintCache::Shared().Clear();
+    Screenshot();
+    Graphics::Current()->SetDrawing(true);
+    EventPreparationScreenView& view = OpenScreen();
+
+    SvgPaintCache& cache = SvgPaintCache::Shared();
+    bool flew = false;
+    size_t painted = 0;
+    for (int frame = 0; frame < 6 * 60 && !view.ActionButton()->IsInteractable(); ++frame) {
+        // What the workers paint beside the frames is left out.
+        Workers::WaitUntilIdle();
+        const size_t before = cache.Paints();
+        RunFrames();
+        const Node* flight = view.GetNode()->Find("GiftBoxFlight");
+        if (!flew && !(flight && flight->IsActiveSelf())) {
+            EXPECT_EQ(Alpha(view, 3), 0) << "painting ahead shows nothing";
+            continue;
+        }
+        flew = true;
+        Workers::WaitUntilIdle();
+        painted += cache.Paints() - before;
+    }
+    ASSERT_TRUE(flew);
+    EXPECT_TRUE(view.ActionButton()->IsInteractable()) << "the replay ended";
+    EXPECT_TRUE(Visible(view, 2) && Visible(view, 3));
+    EXPECT_EQ(painted, 0) << "each was painted ahead on the workers";
 }
 
 TEST_F(PreparationScreenTest, BackReturnsToWhereTheScreenWasOpenedFrom) {

@@ -45,7 +45,14 @@ void CurrencyAddScreenAnimation::Play(Action onComplete) {
     const auto freeItems = [this] {
         for (const auto& row : _rows) row->SetLayoutGroupEnabled(false);
     };
-    const float riseAt = _sequence.AppendInterval(kPauseBeforeRise).AppendCallback({this, freeItems}).Duration();
+    // The items stand still in the pause, at the size from which they swell.
+    const auto paintAhead = [this] {
+        for (const CurrencyAddScreenAnimationItem& item : _data.items) item.currencyItem->PaintAheadOfTheRise();
+    };
+    const float riseAt = _sequence.AppendCallback({this, paintAhead})
+                             .AppendInterval(kPauseBeforeRise)
+                             .AppendCallback({this, freeItems})
+                             .Duration();
     for (const auto& item : _data.items) _sequence.Insert(riseAt, item.currencyItem->PlayPreFly(_posYOffset));
     _sequence.OnComplete({this, [this, onComplete] { PlayFlights(onComplete); }});
 }

@@ -54,6 +54,9 @@ public:
     Sequence PlayShow(float delay);
     /// Rises by the offset while its count fades.
     Sequence PlayPreFly(float offset);
+    /// Paints the icon's pictures on the workers at the sizes at which the swell of `PlayPreFly` paints them, so that
+    /// its frames wait for no painting. For an item at rest.
+    void PaintAheadOfTheRise() const;
     /// Flies onto the target, shrinking to its width, and vanishes.
     Sequence PlayFlyToCounter(Node& target, float delay = 0);
     /// Swells and shines while it counts.

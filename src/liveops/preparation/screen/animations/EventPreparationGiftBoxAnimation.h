@@ -16,6 +16,9 @@ public:
     /// The timeline runs in units of 0.01 s / `kSpeed`, a 59th of a second.
     static constexpr float kSpeed = 0.59f;
     static constexpr float kUnit = 0.01f / kSpeed;
+    /// The box's scale in its flight, from its smallest to its largest before it fades in the burst.
+    static constexpr float kLeastScale = 0.8f;
+    static constexpr float kMostScale = 2.34f;
 
     explicit EventPreparationGiftBoxAnimation(std::vector<Graphic*> graphics);
 

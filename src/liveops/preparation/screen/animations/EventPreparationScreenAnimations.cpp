@@ -5,9 +5,13 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
+#include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
+#include "liveops/preparation/screen/field/EventPreparationItems.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 
 namespace veltrix::preparation {
@@ -279,6 +283,28 @@ bool EventPreparationScreenAnimationMultipleItems::InitGiftBox() {
     return true;
 }
 
+void EventPreparationScreenAnimationMultipleItems::PaintAheadOfTheGifts() {
+    if (!_giftBox) return;
+    // The box flies at the size of the step's own box, which its pictures fill. While a picture grows or shrinks it
+    // is painted at the next doubling of the screen's scale, up to twice the size shown.
+    const Node& flight = *_giftBox->GetNode();
+    for (const Image* image : flight.GetComponentsInChildren<Image>(true)) {
+        const SpritePtr& picture = image->GetSprite();
+        const Canvas* canvas = image->GetCanvas();
+        if (!picture || !canvas) continue;
+        const Vec2 pixels = canvas->ToScreen(flight, flight.LocalRect()).Size();
+        const Vec2 size = picture->Size();
+        const float shown = std::max(size.x, size.y) * std::max(pixels.x / size.x, pixels.y / size.y);
+        PaintSizesAhead(picture, shown * EventPreparationGiftBoxAnimation::kLeastScale,
+                        2 * shown * EventPreparationGiftBoxAnimation::kMostScale);
+    }
+    const EventPreparationItemsContainer* items = View().ItemsContainer();
+    if (!items) return;
+    for (const EventPreparationAwardedLevelInfo& info : _awardedLevelsInfoList) {
+        for (const SpritePtr& picture : items->SilhouettesOf(info.ShowItemIds)) PaintSilhouetteAhead(picture);
+    }
+}
+
 void EventPreparationScreenAnimationMultipleItems::AppendGiftAnimation(Sequence& sequence) {
     if (!_giftBox) return;
     sequence.AppendCallback({this, [this] {
@@ -474,6 +500,7 @@ void EventPreparationScreenAnimationMultipleItems::AppendParallelGiftAnimations(
 
 void EventPreparationScreenAnimationMultipleItems::PlayGifts(bool parallel) {
     _animation.Kill();
+    PaintAheadOfTheGifts();
     _animation = Sequence::Create(View().GetNode());
     parallel ? AppendParallelGiftAnimations(_animation) : AppendSequenceOfGiftAnimations(_animation);
     // The records show every new step as awarded before the replay plays, so that leaving midway replays nothing.

@@ -173,20 +173,33 @@ EventPreparationItem* EventPreparationItemsContainer::ShowItem(uint32_t id) {
 
     const auto settings = std::ranges::find(_itemsSettings, id, &EventPreparationItemSettings::id);
     if (settings == _itemsSettings.end()) return nullptr;
-    SpritePtr sprite;
-    for (const EventPreparationLoadedSprites& group : _itemsSpritesSettings) {
-        if ((sprite = group.GetSprite(id))) break;
-    }
     Node* node = Node::Create("Item" + std::to_string(id), GetNode());
     Image* image = node->AddComponent<Image>();
     image->SetRaycastTarget(false);
     auto* item = node->AddComponent<EventPreparationItem>(image, node);
-    item->Init(*settings, _field, std::move(sprite));
+    item->Init(*settings, _field, PictureOf(id));
     if (const auto lighting = CurrentLighting()) {
         item->SetMaterial(settings->sortingIndex < lighting->sortingIndex ? _currentLightingMaterial : nullptr);
     }
     _items.push_back(item);
     return reveal(item);
+}
+
+SpritePtr EventPreparationItemsContainer::PictureOf(uint32_t id) const {
+    for (const EventPreparationLoadedSprites& group : _itemsSpritesSettings) {
+        if (SpritePtr sprite = group.GetSprite(id)) return sprite;
+    }
+    return nullptr;
+}
+
+std::vector<SpritePtr> EventPreparationItemsContainer::SilhouettesOf(const std::vector<uint32_t>& itemIds) const {
+    std::vector<SpritePtr> pictures;
+    for (const uint32_t id : itemIds) {
+        const auto settings = std::ranges::find(_itemsSettings, id, &EventPreparationItemSettings::id);
+        if (settings == _itemsSettings.end() || settings->animationType == AnimationType::Lighting) continue;
+        if (SpritePtr picture = PictureOf(id)) pictures.push_back(std::move(picture));
+    }
+    return pictures;
 }
 
 std::vector<EventPreparationItem*> EventPreparationItemsContainer::GetItems(const std::vector<uint32_t>& itemIds) {

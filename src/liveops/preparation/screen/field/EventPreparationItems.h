@@ -90,6 +90,9 @@ public:
     /// Makes the item on first use; none for an id without settings.
     EventPreparationItem* ShowItem(uint32_t id);
     std::vector<EventPreparationItem*> GetItems(const std::vector<uint32_t>& itemIds);
+    /// The pictures of those object items that have one, whose silhouettes their effects emit from, whether the
+    /// items are made yet or not; nothing is shown.
+    std::vector<SpritePtr> SilhouettesOf(const std::vector<uint32_t>& itemIds) const;
     /// Shows the item it finds.
     EventPreparationItem* GetItem(uint32_t id);
     void HideItem(uint32_t id);
@@ -112,6 +115,7 @@ public:
 
 private:
     std::vector<EventPreparationLightingSettings> LightingOf(const std::vector<uint32_t>& ids) const;
+    SpritePtr PictureOf(uint32_t id) const;
     MaterialPtr NewLightingMaterial(const MaterialPtr& from) const;
     Tween GetLightingTween(bool isOldAnimation);
     void AssignLightingMaterials(int32_t lightingSortingIndex);
