@@ -2,6 +2,7 @@
 
 #include "engine/assets/Sprites.h"
 #include "engine/assets/SvgPaintCache.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -471,6 +472,30 @@ TEST_F(PreparationLightingPixelsTest, NoTintLeavesThePictureUnchangedAndATintCha
             }
         }
     }
+}
+
+using PreparationGlowTest = RenderTest;
+
+TEST_F(PreparationGlowTest, TheEffectsGlowDrawsAsTheEnginesGlowLookWhetherPaintedAheadOrInItsFrame) {
+    SetUnitScreen(600);
+    const auto draw = [&](SpritePtr sprite, float size) {
+        Node* node = Node::Create("Glow");
+        ParticleSettings settings;
+        settings.size = size;
+        settings.color = Color::Hex(0xFFE7A8).WithAlpha(0.5f);
+        settings.look = ParticleLook::Glow;
+        settings.sprite = std::move(sprite);
+        settings.additive = true;
+        node->AddComponent<ParticleSystem>(settings)->Emit(1);
+        const Picture picture = RenderFrame();
+        DestroyImmediate(node);
+        return picture.bitmap.pixels;
+    };
+    // Drawn 512 pixels wide, the largest that particles are painted at.
+    EXPECT_EQ(draw(EventPreparationParticleLooks::GlowPicture(), 300), draw(nullptr, 300));
+    EventPreparationParticleLooks::PaintGlowAhead();
+    ASSERT_TRUE(Workers::WaitUntilIdle());
+    EXPECT_EQ(draw(EventPreparationParticleLooks::GlowPicture(), 150), draw(nullptr, 150));
 }
 
 /// A vector background as a holiday's package has it, on a field whose frames are drawn.

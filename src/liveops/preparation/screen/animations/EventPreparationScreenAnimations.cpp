@@ -12,6 +12,7 @@
 #include "liveops/preparation/screen/PreparationEventAnimationUtils.h"
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
 #include "liveops/preparation/screen/field/EventPreparationItems.h"
+#include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 
 namespace veltrix::preparation {
@@ -298,6 +299,7 @@ void EventPreparationScreenAnimationMultipleItems::PaintAheadOfTheGifts() {
         PaintSizesAhead(picture, shown * EventPreparationGiftBoxAnimation::kLeastScale,
                         2 * shown * EventPreparationGiftBoxAnimation::kMostScale);
     }
+    EventPreparationParticleLooks::PaintGlowAhead();
     const EventPreparationItemsContainer* items = View().ItemsContainer();
     if (!items) return;
     for (const EventPreparationAwardedLevelInfo& info : _awardedLevelsInfoList) {

@@ -115,9 +115,9 @@ public:
 
 protected:
     bool InitGiftBox();
-    /// Paints on the workers the box's pictures at the sizes of its flight, and the new items at the size at which
-    /// their effects read their silhouettes, so that the frames of the gifts wait for none of them. The screen is laid
-    /// out by then, and the first gift is a delay away.
+    /// Paints on the workers the box's pictures at the sizes of its flight, the burst's glow, and the new items at the
+    /// size at which their effects read their silhouettes, so that the frames of the gifts wait for none of them. The
+    /// screen is laid out by then, and the first gift is a delay away.
     void PaintAheadOfTheGifts();
     void AppendGiftAnimation(Sequence& sequence);
     virtual void AppendItemsAnimation(const std::vector<uint32_t>& hideItemIds,

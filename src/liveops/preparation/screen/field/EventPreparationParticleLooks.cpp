@@ -1,9 +1,61 @@
 #include "liveops/preparation/screen/field/EventPreparationParticleLooks.h"
 
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "engine/base/Workers.h"
+#include "engine/particles/ParticleLooks.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace veltrix::preparation {
 namespace {
+
+/// The glow look painted at given sizes, on any thread, by the look's own painter. A bitmap painted ahead is taken
+/// once, and that size is not painted ahead again: the sprite keeps what it resolved.
+struct PaintedGlows {
+    /// A flash and a wide glow are 512 pixels on a phone and a tablet, and half as much on a small screen.
+    static constexpr int kAheadSides[] = {256, 512};
+
+    const SpritePtr look = SpriteOf(ParticleLook::Glow);
+    std::mutex mutex;
+    std::map<int, Bitmap> ahead;
+    std::set<int> taken;
+
+    Bitmap Paint(int side) const { return Sprite::PaintedOnce(look, side)->ReadPixels(); }
+
+    void PaintAhead(int side) {
+        {
+            const std::scoped_lock lock(mutex);
+            if (ahead.contains(side) || taken.contains(side)) return;
+        }
+        Bitmap bitmap = Paint(side);
+        const std::scoped_lock lock(mutex);
+        if (!taken.contains(side)) ahead.emplace(side, std::move(bitmap));
+    }
+
+    Bitmap Take(int side) {
+        {
+            const std::scoped_lock lock(mutex);
+            taken.insert(side);
+            if (const auto found = ahead.find(side); found != ahead.end()) {
+                Bitmap bitmap = std::move(found->second);
+                ahead.erase(found);
+                return bitmap;
+            }
+        }
+        return Paint(side);
+    }
+};
+
+struct GlowState {
+    std::shared_ptr<PaintedGlows> painted = std::make_shared<PaintedGlows>();
+    SpritePtr picture = Sprite::CreateScalable(
+        painted->look->Size(),
+        [painted = painted](int width, int height) { return painted->Take(std::max(width, height)); }, {}, true);
+};
 
 constexpr Color kGold = Color::Hex(0xFFC02D);
 constexpr Color kWarm = Color::Hex(0xFFE7A8);
@@ -34,7 +86,7 @@ std::vector<ParticleSystem*> Burst(Node* node, float scale) {
     flash.lifetime = 0.45f;
     flash.size = 220 * scale;
     flash.color = kWarm;
-    flash.look = ParticleLook::Glow;
+    flash.sprite = EventPreparationParticleLooks::GlowPicture();
     flash.sizeOverLife = {{0, 0.4f}, {0.3f, 1}, {1, 1.2f}};
     flash.colorOverLife = FadeOverLife(0.05f, 0.3f);
     flash.additive = true;
@@ -99,7 +151,7 @@ std::vector<ParticleSystem*> Glow(Node* node, Color color) {
     glow.speed = {6, 20};
     glow.size = {60, 140};
     glow.color = color.WithAlpha(0.5f);
-    glow.look = ParticleLook::Glow;
+    glow.sprite = EventPreparationParticleLooks::GlowPicture();
     glow.colorOverLife = FadeOverLife(0.3f, 0.6f);
     glow.additive = true;
     return {Layer(node, "Glow", 0, glow)};
@@ -157,6 +209,15 @@ EventPreparationParticleSystemsContainer* EventPreparationParticleLooks::AddCont
     groups.lighting = Lighting(&node);
     groups.newLighting = NewLighting(&node);
     return node.AddComponent<EventPreparationParticleSystemsContainer>(groups, &Item, &NewItem, &Trail);
+}
+
+SpritePtr EventPreparationParticleLooks::GlowPicture() {
+    return Engine::State<GlowState>().picture;
+}
+
+void EventPreparationParticleLooks::PaintGlowAhead() {
+    const std::shared_ptr<PaintedGlows> painted = Engine::State<GlowState>().painted;
+    for (const int side : PaintedGlows::kAheadSides) Workers::Run([painted, side] { painted->PaintAhead(side); });
 }
 
 }  // namespace veltrix::preparation

@@ -18,6 +18,12 @@ public:
 
     /// The container with all seven under `node`.
     static EventPreparationParticleSystemsContainer* AddContainer(Node& node);
+
+    /// The glow of the bursts and the lighting changes, drawn as the engine's glow look is. Its largest sizes took the
+    /// frame that first showed them 11 to 17 ms, so `PaintGlowAhead` paints them on the workers.
+    static SpritePtr GlowPicture();
+    /// Paints the glow ahead at the sizes that the effects draw it at: a frame that then shows it takes it as painted.
+    static void PaintGlowAhead();
 };
 
 }  // namespace veltrix::preparation
