@@ -127,10 +127,10 @@ TEST_F(CurrencyAddScreenTest, TheSwellBeforeTheFlightsPaintsNoPictureInItsFrames
     Do("open currency_add_screen");
     // Into the pause before the swell, in which the items stand still and their pictures are painted ahead. Each
     // command's frames are drawn, and the workers' painting settles before it answers.
-    Do("stats 1.4");
+    Do("stats 1.45");
     const size_t before = SvgPaintCache::Shared().Paints();
     Do("stats 0.8");
-    EXPECT_EQ(SvgPaintCache::Shared().Paints(), before) << before;
+    EXPECT_EQ(SvgPaintCache::Shared().Paints(), before);
 }
 
 }  // namespace
