@@ -1,5 +1,8 @@
 #include "engine/render/Sprite.h"
 
+#include <vector>
+
+#include "engine/base/Workers.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/SpritePaints.h"
 
@@ -58,6 +61,18 @@ SpritePtr Sprite::PaintedOnce(const SpritePtr& sprite, int longSide) {
     settings.border = {settings.border.left * scale, settings.border.bottom * scale, settings.border.right * scale,
                        settings.border.top * scale};
     return Create(std::move(texture), std::move(settings));
+}
+
+void Sprite::PaintAhead(const SpritePtr& sprite, float fromPixels, float toPixels) {
+    if (!sprite || !sprite->_painter || !(toPixels >= fromPixels)) return;
+    std::vector<int> sides;
+    const int last = RoundToInt(std::min(toPixels, kMaxSide));
+    for (int shown = RoundToInt(std::min(fromPixels, kMaxSide)); shown <= last; ++shown) {
+        const int side = RasterSide(static_cast<float>(shown));
+        if (sides.empty() || sides.back() != side) sides.push_back(side);
+    }
+    // Painting one once leaves it in the paint cache at that size.
+    for (const int side : sides) Workers::Run([sprite, side] { PaintedOnce(sprite, side); });
 }
 
 Rect Sprite::LocalRect() const {

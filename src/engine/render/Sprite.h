@@ -49,6 +49,10 @@ public:
     /// stretches to any size instead of being painted anew. For one that sweeps through many sizes at once, where a
     /// repaint at each costs more than its edges lose. Any other sprite is given back as it is.
     static SpritePtr PaintedOnce(const SpritePtr& sprite, int longSide);
+    /// Paints a scalable picture on the workers at each size that a frame asks for while it is shown from
+    /// `fromPixels` to `toPixels` on its long side, so that such a frame finds it in the paint cache. For a picture
+    /// about to sweep through sizes, ahead of the frames that show it.
+    static void PaintAhead(const SpritePtr& sprite, float fromPixels, float toPixels);
 
     const std::string& Name() const { return _settings.name; }
     /// In sprite pixels.

@@ -61,29 +61,6 @@ void SetPivot(Node& rect, Vec2 pivot) {
     rect.SetLocalPosition(position + scale * size * (pivot - old));
 }
 
-void PaintSizesAhead(const SpritePtr& picture, float fromPixels, float toPixels) {
-    // The sprite's own sizes: small pictures are painted at the very size shown, larger ones at the next of a few, so
-    // that a zoom repaints them seldom.
-    constexpr int kExactSide = 64;
-    constexpr float kMaxSide = 2048;
-    constexpr float kStepsPerOctave = 4;
-    if (!picture || !(toPixels >= fromPixels)) return;
-    std::vector<int> sides;
-    for (int side = std::max(RoundToInt(fromPixels), 2); side <= std::min(RoundToInt(toPixels), kExactSide); ++side) {
-        sides.push_back(side);
-    }
-    const auto step = [&](float pixels) {
-        return CeilToInt(std::log2(std::clamp(pixels, static_cast<float>(kExactSide), kMaxSide)) * kStepsPerOctave -
-                         0.01f);
-    };
-    for (int at = step(fromPixels); toPixels > kExactSide && at <= step(toPixels); ++at) {
-        const int side = RoundToInt(std::exp2(static_cast<float>(at) / kStepsPerOctave));
-        if (side > kExactSide) sides.push_back(side);
-    }
-    // A package's pictures paint on any thread, and painting one once leaves it in the paint cache at that size.
-    for (const int side : sides) Workers::Run([picture, side] { Sprite::PaintedOnce(picture, side); });
-}
-
 void PaintSilhouetteAhead(const SpritePtr& picture) {
     if (picture) Workers::Run([picture] { picture->ReadPixels(); });
 }

@@ -36,10 +36,6 @@ public:
 /// Moves the pivot of a rectangle and its position with it, so that it stays where it is drawn.
 void SetPivot(Node& rect, Vec2 pivot);
 
-/// Paints a vector picture on the workers at each size that a frame paints it at while it is shown from `fromPixels`
-/// to `toPixels` on its long side, so that such a frame finds it in the paint cache: every whole size up to 64 pixels,
-/// and four steps an octave above.
-void PaintSizesAhead(const SpritePtr& picture, float fromPixels, float toPixels);
 /// Paints it on the workers at its own size, at which an emitter reads its silhouette.
 void PaintSilhouetteAhead(const SpritePtr& picture);
 

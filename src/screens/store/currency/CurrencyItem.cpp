@@ -1,10 +1,7 @@
 #include "screens/store/currency/CurrencyItem.h"
 
-#include <cmath>
 #include <map>
-#include <vector>
 
-#include "engine/base/Workers.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "game_services/AnimationConstants.h"
@@ -31,32 +28,6 @@ ui::Element CoinPile() {
         return ui::Picture(kit::art::kCoin).NeverMirrored().Size(size).Offset(x, y);
     };
     return ui::Element("Coins").Add(coin(46, -21, 12), coin(46, 21, 12), coin(50, 0, CurrencyItem::kCoinsMaskPosY));
-}
-
-/// Paints a vector picture on the workers at each size that a frame paints it at while it is shown from `fromPixels`
-/// to `toPixels` on its long side, so that such a frame finds it in the paint cache: every whole size up to 64 pixels,
-/// and four steps an octave above.
-void PaintSizesAhead(const SpritePtr& picture, float fromPixels, float toPixels) {
-    // The sprite's own sizes: small pictures are painted at the very size shown, larger ones at the next of a few, so
-    // that a zoom repaints them seldom.
-    constexpr int kExactSide = 64;
-    constexpr float kMaxSide = 2048;
-    constexpr float kStepsPerOctave = 4;
-    if (!picture || !(toPixels >= fromPixels)) return;
-    std::vector<int> sides;
-    for (int side = std::max(RoundToInt(fromPixels), 2); side <= std::min(RoundToInt(toPixels), kExactSide); ++side) {
-        sides.push_back(side);
-    }
-    const auto step = [&](float pixels) {
-        return CeilToInt(std::log2(std::clamp(pixels, static_cast<float>(kExactSide), kMaxSide)) * kStepsPerOctave -
-                         0.01f);
-    };
-    for (int at = step(fromPixels); toPixels > kExactSide && at <= step(toPixels); ++at) {
-        const int side = RoundToInt(std::exp2(static_cast<float>(at) / kStepsPerOctave));
-        if (side > kExactSide) sides.push_back(side);
-    }
-    // The kit's pictures paint on any thread, and painting one once leaves it in the paint cache at that size.
-    for (const int side : sides) Workers::Run([picture, side] { Sprite::PaintedOnce(picture, side); });
 }
 
 }  // namespace
@@ -152,7 +123,7 @@ void CurrencyItem::PaintAheadOfTheRise() const {
     // While it swells it is painted at the next doubling of the screen's scale, up to twice the size shown, and once
     // it stands still, at its very size.
     for (const auto& [picture, shown] : shownSizes) {
-        PaintSizesAhead(picture, shown.first, 2 * shown.second * kPreFlyIconScale);
+        Sprite::PaintAhead(picture, shown.first, 2 * shown.second * kPreFlyIconScale);
     }
 }
 

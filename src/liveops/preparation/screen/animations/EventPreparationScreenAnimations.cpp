@@ -296,8 +296,8 @@ void EventPreparationScreenAnimationMultipleItems::PaintAheadOfTheGifts() {
         const Vec2 pixels = canvas->ToScreen(flight, flight.LocalRect()).Size();
         const Vec2 size = picture->Size();
         const float shown = std::max(size.x, size.y) * std::max(pixels.x / size.x, pixels.y / size.y);
-        PaintSizesAhead(picture, shown * EventPreparationGiftBoxAnimation::kLeastScale,
-                        2 * shown * EventPreparationGiftBoxAnimation::kMostScale);
+        Sprite::PaintAhead(picture, shown * EventPreparationGiftBoxAnimation::kLeastScale,
+                           2 * shown * EventPreparationGiftBoxAnimation::kMostScale);
     }
     EventPreparationParticleLooks::PaintGlowAhead();
     const EventPreparationItemsContainer* items = View().ItemsContainer();
