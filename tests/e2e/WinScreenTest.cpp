@@ -16,6 +16,9 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/win/WinScreenView.h"
+#include "screens/win/layout/ScrollController.h"
+#include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
+#include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -59,6 +62,19 @@ protected:
             if (!item.text.empty()) texts.push_back(item.text);
         }
         return texts;
+    }
+
+    /// With the tournament's card among the game's and the events' own.
+    void WinWithTheTournamentsCard() {
+        Do("progress 13");
+        GetDriver().WaitUntil(
+            [] {
+                const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+                return controller && controller->CurrentTournament() &&
+                       controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+            },
+            "the tournament");
+        Win(14);
     }
 
     void TapOn(std::string_view name) { GetDriver().Tap(Find(name).value().rect.Center()); }
@@ -198,15 +214,7 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         options.host.size = size;
         Launch();
-        Do("progress 13");
-        GetDriver().WaitUntil(
-            [] {
-                const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
-                return controller && controller->CurrentTournament() &&
-                       controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-            },
-            "the tournament");
-        Win(14);
+        WinWithTheTournamentsCard();
         Do("wait 6");
         const float buttons = Find("Footer/Column/Buttons/Next").value().rect.y;
         std::set<std::string> cards;
@@ -218,6 +226,37 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
         }
         EXPECT_GE(cards.size(), 3u);
         Quit();
+    }
+}
+
+/// Counts the layout's passes over its node, one an axis.
+struct LayoutPasses final : Component, ILayoutSelfController {
+    void SetLayout(Axis) override { ++count; }
+    int count = 0;
+};
+
+// Each card that shows or changes its height lays the screen out again, and with cards that do not fit, the room the
+// miniature gives is found without a second pass.
+TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnce) {
+    WinWithTheTournamentsCard();
+    Do("wait 6");
+    auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
+    ASSERT_TRUE(view && view->HasPlayedInitialAnimation());
+    const auto* preview = view->GetNode()->GetComponentInChildren<screens::WinScreenLayoutElementGamePreviewArea>();
+    ASSERT_GT(preview->RoomGiven(), 0) << "the cards fit";
+    auto* passes = view->Scroll().ScrollRect().Content()->AddComponent<LayoutPasses>();
+    Do("wait 0.1");
+
+    const std::vector<UiItem> before = InspectUi();
+    passes->count = 0;
+    view->WidgetsController().LayoutChanged.Raise();
+    GetDriver().Step();
+    EXPECT_EQ(passes->count, 2);
+    const std::vector<UiItem> after = InspectUi();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        // The rays turn all the while.
+        if (!after[i].path.ends_with("Rays/Fan")) EXPECT_EQ(after[i].rect, before[i].rect) << after[i].path;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/win/WinScreenView.h"
 
+#include <algorithm>
+
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
@@ -224,10 +226,17 @@ void WinScreenView::UpdateLayout() {
     Node* scrollNode = scroll.GetNode();
     scrollNode->SetOffsetMin(
         {scrollNode->OffsetMin().x, Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode())});
-    _previewArea->SetRoomGiven(0);
+    const auto roomWanted = [&] {
+        const float wanted =
+            _previewArea->MeasureAtFullHeight([&] { return Layout::PreferredHeight(*scroll.Content()); });
+        return std::max(wanted - scroll.Viewport()->Height(), 0.0f);
+    };
+    // Arranging the whole screen is most of a card's first frame, so it runs once: the room is measured on the
+    // widths that are laid out now and checked on the new ones, which differ only where a width changed.
+    _previewArea->SetRoomGiven(roomWanted());
     Layout::RebuildNow(SafeArea()->GetNode());
-    if (const float overflow = Layout::PreferredHeight(*scroll.Content()) - scroll.Viewport()->Height(); overflow > 0) {
-        _previewArea->SetRoomGiven(overflow);
+    if (const float room = roomWanted(); room != _previewArea->RoomGiven()) {
+        _previewArea->SetRoomGiven(room);
         Layout::RebuildNow(SafeArea()->GetNode());
     }
 
