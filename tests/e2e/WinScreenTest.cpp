@@ -16,6 +16,7 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/win/WinScreenView.h"
+#include "screens/win/coins/CoinsProgressWidgetController.h"
 #include "screens/win/layout/ScrollController.h"
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 #include "screens/win/widgets/WinScreenWidgetsController.h"
@@ -235,29 +236,46 @@ struct LayoutPasses final : Component, ILayoutSelfController {
     int count = 0;
 };
 
-// Each card that shows or changes its height lays the screen out again, and with cards that do not fit, the room the
-// miniature gives is found without a second pass.
-TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnce) {
+// Each card that shows, hides or changes its height has the screen laid out again. The layout has arranged the
+// card's list by then: the whole screen is arranged again only where the miniature's room changes.
+TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnlyAsFarAsItMust) {
     WinWithTheTournamentsCard();
     Do("wait 6");
     auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
     ASSERT_TRUE(view && view->HasPlayedInitialAnimation());
     const auto* preview = view->GetNode()->GetComponentInChildren<screens::WinScreenLayoutElementGamePreviewArea>();
-    ASSERT_GT(preview->RoomGiven(), 0) << "the cards fit";
-    auto* passes = view->Scroll().ScrollRect().Content()->AddComponent<LayoutPasses>();
+    const float room = preview->RoomGiven();
+    ASSERT_GT(room, 0) << "the cards fit";
+    auto* passes = view->Scroll().ScrollRect().GetNode()->AddComponent<LayoutPasses>();
     Do("wait 0.1");
+    const auto rects = [] {
+        std::vector<std::pair<std::string, Rect>> rects;
+        for (const UiItem& item : InspectUi()) {
+            // The rays turn all the while.
+            if (!item.path.ends_with("Rays/Fan")) rects.emplace_back(item.path, item.rect);
+        }
+        return rects;
+    };
 
-    const std::vector<UiItem> before = InspectUi();
+    const auto unchanged = rects();
     passes->count = 0;
     view->WidgetsController().LayoutChanged.Raise();
     GetDriver().Step();
-    EXPECT_EQ(passes->count, 2);
-    const std::vector<UiItem> after = InspectUi();
-    ASSERT_EQ(after.size(), before.size());
-    for (size_t i = 0; i < after.size(); ++i) {
-        // The rays turn all the while.
-        if (!after[i].path.ends_with("Rays/Fan")) EXPECT_EQ(after[i].rect, before[i].rect) << after[i].path;
-    }
+    EXPECT_EQ(passes->count, 0) << "a card that kept its height";
+    EXPECT_EQ(rects(), unchanged);
+
+    auto* coins = view->WidgetsController().GetWidgetByType<screens::CoinsProgressWidgetController>();
+    ASSERT_TRUE(coins);
+    auto* card = coins->GetNode()->GetComponent<LayoutElement>();
+    const float height = Layout::PreferredHeight(*coins->GetNode());
+    card->SetMinHeight(height + 30);
+    card->SetPreferredHeight(height + 30);
+    coins->HeightChanged.Raise();
+    GetDriver().Step();
+    EXPECT_GT(preview->RoomGiven(), room);
+    const auto grown = rects();
+    view->UpdateLayout();
+    EXPECT_EQ(rects(), grown) << "as a whole arrangement leaves it";
 }
 
 TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
