@@ -16,6 +16,10 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "screens/game/popups/PopupHelper.h"
 #include "screens/win/WinScreenView.h"
+#include "screens/win/coins/CoinsProgressWidgetController.h"
+#include "screens/win/layout/ScrollController.h"
+#include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
+#include "screens/win/widgets/WinScreenWidgetsController.h"
 #include "ui/kit/loading/LoadingScreen.h"
 #include "ui/kit/popups/text/QuilPopupController.h"
 
@@ -59,6 +63,19 @@ protected:
             if (!item.text.empty()) texts.push_back(item.text);
         }
         return texts;
+    }
+
+    /// With the tournament's card among the game's and the events' own.
+    void WinWithTheTournamentsCard() {
+        Do("progress 13");
+        GetDriver().WaitUntil(
+            [] {
+                const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
+                return controller && controller->CurrentTournament() &&
+                       controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
+            },
+            "the tournament");
+        Win(14);
     }
 
     void TapOn(std::string_view name) { GetDriver().Tap(Find(name).value().rect.Center()); }
@@ -198,15 +215,7 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         options.host.size = size;
         Launch();
-        Do("progress 13");
-        GetDriver().WaitUntil(
-            [] {
-                const tournaments::TournamentsController* controller = tournaments::TournamentsController::Instance();
-                return controller && controller->CurrentTournament() &&
-                       controller->EventController()->ResourcesLoader().BundleDataController().CurrentBundleData();
-            },
-            "the tournament");
-        Win(14);
+        WinWithTheTournamentsCard();
         Do("wait 6");
         const float buttons = Find("Footer/Column/Buttons/Next").value().rect.y;
         std::set<std::string> cards;
@@ -219,6 +228,54 @@ TEST_F(WinScreenTest, AThirdCardMakesTheMiniatureGiveWayAndNoCardLiesUnderTheBut
         EXPECT_GE(cards.size(), 3u);
         Quit();
     }
+}
+
+/// Counts the layout's passes over its node, one an axis.
+struct LayoutPasses final : Component, ILayoutSelfController {
+    void SetLayout(Axis) override { ++count; }
+    int count = 0;
+};
+
+// Each card that shows, hides or changes its height has the screen laid out again. The layout has arranged the
+// card's list by then: the whole screen is arranged again only where the miniature's room changes.
+TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnlyAsFarAsItMust) {
+    WinWithTheTournamentsCard();
+    Do("wait 6");
+    auto* view = Windows().GetTop()->GetView()->GetComponentInChildren<screens::WinScreenView>();
+    ASSERT_TRUE(view && view->HasPlayedInitialAnimation());
+    const auto* preview = view->GetNode()->GetComponentInChildren<screens::WinScreenLayoutElementGamePreviewArea>();
+    const float room = preview->RoomGiven();
+    ASSERT_GT(room, 0) << "the cards fit";
+    auto* passes = view->Scroll().ScrollRect().GetNode()->AddComponent<LayoutPasses>();
+    Do("wait 0.1");
+    const auto rects = [] {
+        std::vector<std::pair<std::string, Rect>> rects;
+        for (const UiItem& item : InspectUi()) {
+            // The rays turn all the while.
+            if (!item.path.ends_with("Rays/Fan")) rects.emplace_back(item.path, item.rect);
+        }
+        return rects;
+    };
+
+    const auto unchanged = rects();
+    passes->count = 0;
+    view->WidgetsController().LayoutChanged.Raise();
+    GetDriver().Step();
+    EXPECT_EQ(passes->count, 0) << "a card that kept its height";
+    EXPECT_EQ(rects(), unchanged);
+
+    auto* coins = view->WidgetsController().GetWidgetByType<screens::CoinsProgressWidgetController>();
+    ASSERT_TRUE(coins);
+    auto* card = coins->GetNode()->GetComponent<LayoutElement>();
+    const float height = Layout::PreferredHeight(*coins->GetNode());
+    card->SetMinHeight(height + 30);
+    card->SetPreferredHeight(height + 30);
+    coins->HeightChanged.Raise();
+    GetDriver().Step();
+    EXPECT_GT(preview->RoomGiven(), room);
+    const auto grown = rects();
+    view->UpdateLayout();
+    EXPECT_EQ(rects(), grown) << "as a whole arrangement leaves it";
 }
 
 TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {

@@ -1,5 +1,7 @@
 #include "screens/win/WinScreenView.h"
 
+#include <algorithm>
+
 #include "core/container/ProjectContext.h"
 #include "core/screen/ScreenUtils.h"
 #include "engine/tween/Tweens.h"
@@ -199,7 +201,7 @@ void WinScreenView::ObserveLayout(bool observe) {
     if (!observe) return;
     SafeArea()->Applied().Subscribe(this, &WinScreenView::OnSafeAreaApplied);
     Scroll().ScrollRect().ValueChanged.Subscribe(this, &WinScreenView::OnScrollValueChanged);
-    WidgetsController().LayoutChanged.Subscribe(this, &WinScreenView::MarkLayoutDirty);
+    WidgetsController().LayoutChanged.Subscribe(this, [this] { _isListDirty = true; });
 }
 
 void WinScreenView::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
@@ -213,22 +215,43 @@ void WinScreenView::OnSafeAreaApplied() {
 }
 
 void WinScreenView::LateUpdate() {
-    if (_isLayoutDirty) UpdateLayout();
+    if (_isLayoutDirty || _isListDirty) Arrange(!_isLayoutDirty);
 }
 
 void WinScreenView::UpdateLayout() {
-    if (!SafeArea()->IsApplied()) SafeArea()->Apply();
+    Arrange(false);
+}
+
+void WinScreenView::Arrange(bool onlyTheList) {
+    if (!SafeArea()->IsApplied()) {
+        SafeArea()->Apply();
+        onlyTheList = false;
+    }
     ScrollView& scroll = Scroll().ScrollRect();
     // The list ends above the buttons, so that no card lies under them; the miniature makes way for the widgets
     // first, and what still does not fit scrolls.
     Node* scrollNode = scroll.GetNode();
-    scrollNode->SetOffsetMin(
-        {scrollNode->OffsetMin().x, Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode())});
-    _previewArea->SetRoomGiven(0);
-    Layout::RebuildNow(SafeArea()->GetNode());
-    if (const float overflow = Layout::PreferredHeight(*scroll.Content()) - scroll.Viewport()->Height(); overflow > 0) {
-        _previewArea->SetRoomGiven(overflow);
+    const float buttons = Layout::PreferredHeight(*_uiElements.overlay->ButtonsGroup()->GetNode());
+    if (scrollNode->OffsetMin().y != buttons) {
+        scrollNode->SetOffsetMin({scrollNode->OffsetMin().x, buttons});
+        onlyTheList = false;
+    }
+    const auto roomWanted = [&] {
+        const float wanted =
+            _previewArea->MeasureAtFullHeight([&] { return Layout::PreferredHeight(*scroll.Content()); });
+        return std::max(wanted - scroll.Viewport()->Height(), 0.0f);
+    };
+    // Arranging the whole screen is most of a card's first frame. A card that came, went or changed its height has
+    // had its list arranged by now, so the screen is arranged only when the room changes with it, and then once: the
+    // room is measured on the widths that are laid out now and checked on the new ones, which differ only where a
+    // width changed.
+    if (const float room = roomWanted(); !onlyTheList || room != _previewArea->RoomGiven()) {
+        _previewArea->SetRoomGiven(room);
         Layout::RebuildNow(SafeArea()->GetNode());
+        if (const float checked = roomWanted(); checked != room) {
+            _previewArea->SetRoomGiven(checked);
+            Layout::RebuildNow(SafeArea()->GetNode());
+        }
     }
 
     const bool reachesButtons = Layout::PreferredHeight(*scroll.Content()) > scroll.Viewport()->Height();
@@ -243,6 +266,7 @@ void WinScreenView::UpdateLayout() {
     }
     OnScrollValueChanged(scroll.NormalizedPosition());
     _isLayoutDirty = false;
+    _isListDirty = false;
 }
 
 void WinScreenView::OnScrollValueChanged(Vec2) {

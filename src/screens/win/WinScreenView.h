@@ -77,6 +77,8 @@ private:
     void FadeButtons(float alpha, float duration, const Curve& curve);
     void ObserveLayout(bool observe);
     void OnSafeAreaApplied();
+    /// With `onlyTheList`, nothing changed but the cards, whose list the layout has arranged since.
+    void Arrange(bool onlyTheList);
     void OnScrollValueChanged(Vec2 position);
 
     WinScreenUiElements _uiElements;
@@ -88,6 +90,7 @@ private:
     Action _arrowsAppearCallback;
     Stage _stage = Stage::Opening;
     bool _isLayoutDirty = false;
+    bool _isListDirty = false;
     bool _areControlsSubscribed = false;
 };
 

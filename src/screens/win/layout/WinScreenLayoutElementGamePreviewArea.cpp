@@ -1,6 +1,7 @@
 #include "screens/win/layout/WinScreenLayoutElementGamePreviewArea.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/scene/Node.h"
@@ -22,10 +23,11 @@ LayoutSizes WinScreenLayoutElementGamePreviewArea::GetLayoutSizes(Axis axis) con
     return {.min = core::ScreenUtils::IsTablet() ? given : least, .preferred = given};
 }
 
-void WinScreenLayoutElementGamePreviewArea::SetRoomGiven(float height) {
-    if (height == _roomGiven) return;
-    _roomGiven = height;
-    MarkLayoutDirty();
+float WinScreenLayoutElementGamePreviewArea::MeasureAtFullHeight(const std::function<float()>& measure) {
+    const float given = std::exchange(_roomGiven, 0.0f);
+    const float measured = measure();
+    _roomGiven = given;
+    return measured;
 }
 
 }  // namespace veltrix::screens

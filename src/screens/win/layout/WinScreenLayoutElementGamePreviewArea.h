@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/layout/LayoutComponent.h"
 
 namespace veltrix::screens {
@@ -21,8 +23,11 @@ public:
     LayoutSizes GetLayoutSizes(Axis axis) const override;
     int LayoutPriority() const override { return 1; }
     /// Gives up that much of its height, down to the phone's least, so that the widgets below stay above the
-    /// buttons; 0 takes it back.
-    void SetRoomGiven(float height);
+    /// buttons; 0 takes it back. Marks nothing: the one caller arranges the screen right after.
+    void SetRoomGiven(float height) { _roomGiven = height; }
+    float RoomGiven() const { return _roomGiven; }
+    /// What `measure` finds with the room taken back, leaving the room as it was. Measuring arranges nothing.
+    float MeasureAtFullHeight(const std::function<float()>& measure);
 
 private:
     Settings _settings;
