@@ -7,30 +7,37 @@ namespace {
 constexpr int kSide = 1024;
 constexpr size_t kPageBytes = size_t{kSide} * kSide * 4;
 
-/// A 64 px screen that shows the lower left 8 x 8 texels of one page, which keeps no copy, as an atlas page does.
+/// A screen that shows the lower left 16 x 8 texels of one page, which keeps no copy, as an atlas page does, on white.
 class TextureStorageTest : public RenderTest {
 public:
     TextureStorageTest() {
-        SetScreen(64, 64);
+        SetScreen(64, 32);
         Node::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(kWhite);
         Sketch::Add([this](DrawList& list) {
-            const float corner = 8.0f / kSide;
-            if (page) list.AddRect({0, 0, 64, 64}, {.texture = page}, {0, 0, corner, corner});
+            const float texel = 1.0f / kSide;
+            if (page) list.AddRect({0, 0, 64, 32}, {.texture = page}, {0, 0, 16 * texel, 8 * texel});
         });
     }
 
-    /// A new page of that height, whose corner is one colour; the one shown before goes.
-    static TexturePtr Page(Color color, int height = kSide) {
+    /// A new page of that height, with 8 x 8 texels of one colour at `x`.
+    static TexturePtr Page(Color color, int height = kSide, int x = 0) {
         TexturePtr texture = Texture::Create(kSide, height);
-        texture->AddPixels(Bitmap(8, 8, color), 0, 0);
+        texture->AddPixels(Bitmap(8, 8, color), x, 0);
         return texture;
     }
 
-    /// The storage allocated to draw it, and the colour shown.
-    std::pair<size_t, Color32> Show(TexturePtr shown) {
+    struct Shown {
+        size_t allocated = 0;
+        /// Of the texels at 0 and at 8.
+        Color32 first;
+        Color32 second;
+    };
+
+    /// Shows it in place of the one shown before, which goes.
+    Shown Show(TexturePtr shown) {
         page = std::move(shown);
         const Picture picture = RenderFrame();
-        return {Stats().textureBytes, picture.At(32, 32)};
+        return {Stats().textureBytes, picture.At(16, 16), picture.At(48, 16)};
     }
 
     TexturePtr page;
@@ -38,24 +45,25 @@ public:
 
 TEST_F(TextureStorageTest, ANewPageTakesOverTheStorageOfOneThatWentAndShowsOnlyItsOwnPixels) {
     // The first two need storage: the one shown before goes only once the second was drawn.
-    EXPECT_EQ(Show(Page(kRed)).first, kPageBytes);
-    EXPECT_EQ(Show(Page(kGreen)).first, kPageBytes);
+    EXPECT_EQ(Show(Page(kRed, kSide, 8)).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kGreen, kSide, 8)).allocated, kPageBytes);
     for (const Color color : {kBlue, kRed, kGreen, kBlue, kRed}) {
-        const auto [allocated, shown] = Show(Page(color));
-        EXPECT_EQ(allocated, 0u);
-        EXPECT_THAT(shown, IsColor(color)) << "what the storage held before is drawn over";
+        const Shown shown = Show(Page(color));
+        EXPECT_EQ(shown.allocated, 0u);
+        EXPECT_THAT(shown.first, IsColor(color)) << "what the storage held before is drawn over";
+        EXPECT_THAT(shown.second, IsColor(kWhite)) << "and the rest of it is clear, as fresh storage is";
     }
 
     // Another size does not fit it.
-    EXPECT_EQ(Show(Page(kGreen, kSide / 2)).first, kPageBytes / 2);
-    EXPECT_THAT(Show(Page(kBlue)).second, IsColor(kBlue));
+    EXPECT_EQ(Show(Page(kGreen, kSide / 2)).allocated, kPageBytes / 2);
+    EXPECT_THAT(Show(Page(kBlue)).first, IsColor(kBlue));
 }
 
 TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewAreKept) {
     // A picture sent whole keeps its storage to itself.
-    EXPECT_EQ(Show(Texture::Create(Bitmap(kSide, kSide, kRed))).first, kPageBytes);
-    EXPECT_EQ(Show(Page(kGreen)).first, kPageBytes);
-    EXPECT_EQ(Show(Page(kBlue)).first, kPageBytes);
+    EXPECT_EQ(Show(Texture::Create(Bitmap(kSide, kSide, kRed))).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kGreen)).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kBlue)).allocated, kPageBytes);
 
     // Of many pages that went at once, two are kept.
     std::vector<TexturePtr> many(5);

@@ -60,6 +60,17 @@ size_t UploadRgba(int level, int width, int height, const void* pixels) {
     return static_cast<size_t>(width) * height * 4;
 }
 
+/// Clears the bound texture's storage, as fresh storage is: pictures drawn small read a little past their edges, and
+/// with a page's old pixels left there, thin confetti on the win screen showed them.
+void ClearRgba(Vec2Int size) {
+    constexpr int kRows = 64;
+    const std::vector<uint8_t> clear(size_t{4} * size.x * std::min(kRows, size.y));
+    for (int y = 0; y < size.y; y += kRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+    }
+}
+
 /// Adds the bytes of storage that it allocates to `allocated`.
 bool UploadLevels(const Texture& texture, size_t& allocated) {
     // Reading the error clears it, so the one read below is this upload's.
@@ -108,14 +119,15 @@ size_t UploadedTexture::Bind(Texture& texture, SpareStorage& spares) {
         if (std::optional<GlTexture> spare = spares.Take(size)) {
             _texture = std::move(*spare);
             _hasData = true;
+            glBindTexture(GL_TEXTURE_2D, _texture.Name());
+            ClearRgba(size);
         }
     }
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
     if (std::exchange(_version, texture.Version()) == texture.Version()) return allocated;
 
     if (texture.KeepsNoCopy()) {
-        // Only the additions are sent, each to its place. What lies between them stays undefined, and nothing reads
-        // it: each entry carries its own edges.
+        // Only the additions are sent, each to its place; what lies between them stays clear.
         if (!std::exchange(_hasData, true)) allocated += UploadRgba(0, size.x, size.y, nullptr);
         if (isPlain) _blankSize = size;
         for (const Texture::Patch& patch : texture.TakePatches()) {
