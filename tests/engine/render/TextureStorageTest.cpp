@@ -1,5 +1,6 @@
 #include "Sketch.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/GlTextures.h"
 
 namespace veltrix::test {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewA
     EXPECT_EQ(Show(Page(kGreen)).allocated, kPageBytes);
     EXPECT_EQ(Show(Page(kBlue)).allocated, kPageBytes);
 
-    // Of many pages that went at once, two are kept.
+    // Of many pages that went at once, only a few are kept.
     std::vector<TexturePtr> many(5);
     Sketch::Add([&](DrawList& list) {
         for (const TexturePtr& texture : many) {
@@ -79,7 +80,7 @@ TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewA
     RenderFrame();
     std::ranges::generate(many, [] { return Page(kGreen); });
     RenderFrame();
-    EXPECT_EQ(Stats().textureBytes, 3 * kPageBytes);
+    EXPECT_EQ(Stats().textureBytes, (many.size() - gl::SpareStorage::kMost) * kPageBytes);
 }
 
 }  // namespace

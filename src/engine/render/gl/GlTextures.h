@@ -13,8 +13,8 @@ namespace veltrix::engine::gl {
 /// through 200 levels it held up to four pages more than were alive.
 class SpareStorage {
 public:
-    /// The two heights of atlas pages.
-    static constexpr size_t kMost = 2;
+    /// Each is a page's worth of memory held idle: with two, 200 levels ended holding a page more.
+    static constexpr size_t kMost = 1;
 
     /// Past `kMost`, the one kept longest goes.
     void Keep(GlTexture texture, Vec2Int size);
