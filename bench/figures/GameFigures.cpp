@@ -672,6 +672,7 @@ int PlayLevels(const fs::path& folder) {
                   << "nodes_" << level << ' ' << Scenes::NodeCount() << '\n'
                   << "atlas_" << level << ' ' << Atlas::Shared().PageCount() << '\n'
                   << "held_" << level << ' ' << Atlas::Shared().GivenUpHeld() << '\n'
+                  << "givenup_" << level << ' ' << Atlas::Shared().GivenUp() << '\n'
                   << "painted_" << level << ' ' << static_cast<double>(SvgPaintCache::Shared().Bytes()) / (1 << 20)
                   << std::endl;
     }
@@ -695,6 +696,7 @@ void LevelsMemory(Folders& folders) {
         {"nodes", "scene nodes"},
         {"atlas", "atlas pages (4 MB of pixels each, the first 2)"},
         {"held", "atlas pages given up, still held"},
+        {"givenup", "atlas pages given up so far"},
         {"painted", "painted pictures kept MB"}};
     Report("memory after 20 levels", after20, "MB");
     for (const auto& [key, label] : series) {

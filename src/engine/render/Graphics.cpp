@@ -140,6 +140,7 @@ PixelBox Graphics::Flush(Target& target) {
         const DeviceWork work = _device->Draw(texture, target.recorded, area);
         _stats.drawCalls += work.drawCalls;
         _stats.resolves += work.resolves;
+        _stats.textureBytes += work.textureBytes;
         drawn = drawn.Union(area);
     }
     if (!drawn.IsEmpty()) {

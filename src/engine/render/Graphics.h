@@ -17,6 +17,8 @@ struct DrawStats {
     int drawCalls = 0;
     /// See `DeviceWork::resolves`.
     int resolves = 0;
+    /// See `DeviceWork::textureBytes`.
+    size_t textureBytes = 0;
     /// Main-thread processor time spent in the device.
     double deviceSeconds = 0;
     /// The same by the clock, with what the device waited for.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/render/Recording.h"
 #include "engine/render/RenderTexture.h"
 
@@ -10,6 +12,8 @@ struct DeviceWork {
     int drawCalls = 0;
     /// Multisampled areas resolved into the picture, each a pass of its own.
     int resolves = 0;
+    /// Storage allocated for textures' pictures.
+    size_t textureBytes = 0;
 };
 
 /// Turns recordings into pixels.

@@ -32,6 +32,7 @@ public:
     bool MakesPixels() const override { return true; }
 
     DeviceWork Draw(const RenderTexturePtr& texture, const Recording& recording, const PixelBox& area) override {
+        _allocated = 0;
         // A new target has no earlier picture to keep.
         const PixelBox whole{0, 0, texture->Width(), texture->Height()};
         const PixelBox drawn = TargetOf(texture).HasPicture() ? area : whole;
@@ -42,7 +43,7 @@ public:
         const bool isWholePixels =
             _stream.AreWholePixels() && !TargetOf(texture).HasOwnSamples() && !AnyMeshReaches(recording, drawn);
         if (isWholePixels && recording.DrawCallCount() > 0 && DrawsOnProcessor(texture, recording, drawn)) {
-            return {};
+            return {.textureBytes = _allocated};
         }
         const bool needsSamples = recording.DrawCallCount() > 0 && !isWholePixels;
         GlTarget& target = PrepareTargets(texture, recording, needsSamples);
@@ -71,7 +72,7 @@ public:
             }
         }
         const bool resolved = target.Resolve(needsSamples ? drawn : PixelBox{});
-        return {.drawCalls = drawCalls, .resolves = resolved ? 1 : 0};
+        return {.drawCalls = drawCalls, .resolves = resolved ? 1 : 0, .textureBytes = _allocated};
     }
 
     Bitmap ReadPixels(const RenderTexturePtr& texture, const PixelBox& area) override {
@@ -133,7 +134,7 @@ private:
                 } else {
                     // A software driver may finish what it has queued before it takes a texture's new pixels, which
                     // wakes all its threads; before the first clear nothing is queued.
-                    _textures[command.textures[slot]].Bind(*command.textures[slot]);
+                    BindUploaded(command.textures[slot]);
                 }
             }
         }
@@ -251,9 +252,11 @@ private:
             if (isTrilinear) shown.UpdateMips();
             ApplySampling(*texture, isTrilinear);
         } else {
-            _textures[texture].Bind(*texture);
+            BindUploaded(texture);
         }
     }
+
+    void BindUploaded(const TexturePtr& texture) { _allocated += _textures[texture].Bind(*texture, _spares); }
 
     const std::shared_ptr<GlProgram>& ProgramFor(const Shader& shader, int textureCount, bool isMasked) {
         std::shared_ptr<GlProgram>& program = _programs[shader.source][{textureCount, isMasked}];
@@ -270,7 +273,10 @@ private:
 
     std::unordered_map<std::string, Variants> _programs;
     StreamedGeometry _stream;
-    ResourceCache<Texture, UploadedTexture> _textures;
+    SpareStorage _spares;
+    ResourceCache<Texture, UploadedTexture> _textures{[this](UploadedTexture& gone) { gone.LeaveTo(_spares); }};
+    /// Texture storage allocated in the drawing under way.
+    size_t _allocated = 0;
     ResourceCache<Mesh, UploadedMesh> _meshes;
     SharedSamples _samples;
     ResourceCache<RenderTexture, GlTarget> _targets;

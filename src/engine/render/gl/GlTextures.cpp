@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
+#include <algorithm>
+
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
 
@@ -53,11 +55,24 @@ std::vector<Color32> ConvertYuy2(const uint8_t* data, int width, int height) {
     return pixels;
 }
 
-void UploadRgba(int level, int width, int height, const void* pixels) {
+size_t UploadRgba(int level, int width, int height, const void* pixels) {
     glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return static_cast<size_t>(width) * height * 4;
 }
 
-bool UploadLevels(const Texture& texture) {
+/// Clears the bound texture's storage, as fresh storage is: pictures drawn small read a little past their edges, and
+/// with a page's old pixels left there, thin confetti on the win screen showed them.
+void ClearRgba(Vec2Int size) {
+    constexpr int kRows = 64;
+    const std::vector<uint8_t> clear(size_t{4} * size.x * std::min(kRows, size.y));
+    for (int y = 0; y < size.y; y += kRows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                        clear.data());
+    }
+}
+
+/// Adds the bytes of storage that it allocates to `allocated`.
+bool UploadLevels(const Texture& texture, size_t& allocated) {
     // Reading the error clears it, so the one read below is this upload's.
     glGetError();
     const uint8_t* data = texture.Data().data();
@@ -66,12 +81,13 @@ bool UploadLevels(const Texture& texture) {
         const int height = std::max(texture.Height() >> level, 1);
         const size_t size = TextureLevelSize(texture.Format(), width, height);
         if (texture.Format() == TextureFormat::Rgba32) {
-            UploadRgba(level, width, height, data);
+            allocated += UploadRgba(level, width, height, data);
         } else if (texture.Format() == TextureFormat::Yuy2) {
-            UploadRgba(level, width, height, ConvertYuy2(data, width, height).data());
+            allocated += UploadRgba(level, width, height, ConvertYuy2(data, width, height).data());
         } else {
             glCompressedTexImage2D(GL_TEXTURE_2D, level, CompressedFormatOf(texture.Format()), width, height, 0,
                                    static_cast<GLsizei>(size), data);
+            allocated += size;
         }
         data += size;
     }
@@ -82,36 +98,68 @@ bool UploadLevels(const Texture& texture) {
 
 }  // namespace
 
-void UploadedTexture::Bind(Texture& texture) {
-    glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    if (std::exchange(_version, texture.Version()) == texture.Version()) return;
+void SpareStorage::Keep(GlTexture texture, Vec2Int size) {
+    if (_spares.size() == kMost) _spares.erase(_spares.begin());
+    _spares.push_back({std::move(texture), size});
+}
 
+std::optional<GlTexture> SpareStorage::Take(Vec2Int size) {
+    const auto spare = std::ranges::find(_spares, size, &Spare::size);
+    if (spare == _spares.end()) return std::nullopt;
+    GlTexture texture = std::move(spare->texture);
+    _spares.erase(spare);
+    return texture;
+}
+
+size_t UploadedTexture::Bind(Texture& texture, SpareStorage& spares) {
     const bool isPlain = texture.Format() == TextureFormat::Rgba32 && texture.MipCount() == 1;
+    const Vec2Int size{texture.Width(), texture.Height()};
+    size_t allocated = 0;
+    if (texture.KeepsNoCopy() && isPlain && !_texture.Exists()) {
+        if (std::optional<GlTexture> spare = spares.Take(size)) {
+            _texture = std::move(*spare);
+            _hasData = true;
+            glBindTexture(GL_TEXTURE_2D, _texture.Name());
+            ClearRgba(size);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    if (std::exchange(_version, texture.Version()) == texture.Version()) return allocated;
+
     if (texture.KeepsNoCopy()) {
-        // Only the additions are sent, each to its place. What lies between them stays undefined, and nothing reads
-        // it: each entry carries its own edges.
-        if (!std::exchange(_hasData, true)) UploadRgba(0, texture.Width(), texture.Height(), nullptr);
+        // Only the additions are sent, each to its place; what lies between them stays clear.
+        if (!std::exchange(_hasData, true)) allocated += UploadRgba(0, size.x, size.y, nullptr);
+        if (isPlain) _blankSize = size;
         for (const Texture::Patch& patch : texture.TakePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
                             patch.bytes.data());
         }
     } else if (const auto [first, end] = texture.TakeChangedRows(); _hasData && isPlain) {
+        _blankSize.reset();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), end - first, GL_RGBA, GL_UNSIGNED_BYTE,
                         texture.Data().data() + static_cast<size_t>(first) * texture.Width() * 4);
     } else {
-        _hasData = !texture.Data().empty() && UploadLevels(texture);
+        _blankSize.reset();
+        _hasData = !texture.Data().empty() && UploadLevels(texture, allocated);
     }
 
     const bool makesMips = _hasData && isPlain && texture.Filter() == FilterMode::Trilinear;
     if (!_hasData) {
         const Color32 transparent = Color::Clear();
-        UploadRgba(0, 1, 1, &transparent);
+        allocated += UploadRgba(0, 1, 1, &transparent);
     } else if (makesMips) {
+        // Smaller levels are storage of their own.
         glGenerateMipmap(GL_TEXTURE_2D);
+        _blankSize.reset();
     } else if (texture.MipCount() > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, texture.MipCount() - 1);
     }
     ApplySampling(texture, makesMips || (_hasData && texture.MipCount() > 1));
+    return allocated;
+}
+
+void UploadedTexture::LeaveTo(SpareStorage& spares) {
+    if (_blankSize && _texture.Exists()) spares.Keep(std::move(_texture), *_blankSize);
 }
 
 bool CanUpload(TextureFormat format) {

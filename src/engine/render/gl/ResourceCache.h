@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -9,17 +11,26 @@ namespace veltrix::engine::gl {
 template <class Resource, class Twin>
 class ResourceCache {
 public:
+    /// `leave`, if given, is shown each twin whose resource has gone, just before it goes.
+    explicit ResourceCache(std::function<void(Twin&)> leave = {}) : _leave(std::move(leave)) {}
+
     Twin& operator[](const std::shared_ptr<Resource>& resource) {
         Entry& entry = _entries[resource.get()];
         // A new resource may lie where a dead one did.
-        if (entry.resource.expired()) entry = {resource, {}};
+        if (entry.resource.expired()) {
+            if (_leave) _leave(entry.twin);
+            entry = {resource, {}};
+        }
         return entry.twin;
     }
 
     template <class Predicate>
     void EraseDeadOr(Predicate isUseless) {
-        std::erase_if(_entries,
-                      [&](const auto& item) { return item.second.resource.expired() || isUseless(*item.first); });
+        for (auto item = _entries.begin(); item != _entries.end();) {
+            const bool isDead = item->second.resource.expired();
+            if (isDead && _leave) _leave(item->second.twin);
+            item = isDead || isUseless(*item->first) ? _entries.erase(item) : std::next(item);
+        }
     }
 
     void EraseDead() {
@@ -33,6 +44,7 @@ private:
     };
 
     std::unordered_map<const Resource*, Entry> _entries;
+    std::function<void(Twin&)> _leave;
 };
 
 }  // namespace veltrix::engine::gl

@@ -1,0 +1,87 @@
+#include "Sketch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/GlTextures.h"
+
+namespace veltrix::test {
+namespace {
+
+constexpr int kSide = 1024;
+constexpr size_t kPageBytes = size_t{kSide} * kSide * 4;
+
+/// A screen that shows the lower left 16 x 8 texels of one page, which keeps no copy, as an atlas page does, on white.
+class TextureStorageTest : public RenderTest {
+public:
+    TextureStorageTest() {
+        SetScreen(64, 32);
+        Node::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(kWhite);
+        Sketch::Add([this](DrawList& list) {
+            const float texel = 1.0f / kSide;
+            if (page) list.AddRect({0, 0, 64, 32}, {.texture = page}, {0, 0, 16 * texel, 8 * texel});
+        });
+    }
+
+    /// A new page of that height, with 8 x 8 texels of one colour at `x`.
+    static TexturePtr Page(Color color, int height = kSide, int x = 0) {
+        TexturePtr texture = Texture::Create(kSide, height);
+        texture->AddPixels(Bitmap(8, 8, color), x, 0);
+        return texture;
+    }
+
+    struct Shown {
+        size_t allocated = 0;
+        /// Of the texels at 0 and at 8.
+        Color32 first;
+        Color32 second;
+    };
+
+    /// Shows it in place of the one shown before, which goes.
+    Shown Show(TexturePtr shown) {
+        page = std::move(shown);
+        const Picture picture = RenderFrame();
+        return {Stats().textureBytes, picture.At(16, 16), picture.At(48, 16)};
+    }
+
+    TexturePtr page;
+};
+
+TEST_F(TextureStorageTest, ANewPageTakesOverTheStorageOfOneThatWentAndShowsOnlyItsOwnPixels) {
+    // The first two need storage: the one shown before goes only once the second was drawn.
+    EXPECT_EQ(Show(Page(kRed, kSide, 8)).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kGreen, kSide, 8)).allocated, kPageBytes);
+    for (const Color color : {kBlue, kRed, kGreen, kBlue, kRed}) {
+        const Shown shown = Show(Page(color));
+        EXPECT_EQ(shown.allocated, 0u);
+        EXPECT_THAT(shown.first, IsColor(color)) << "what the storage held before is drawn over";
+        EXPECT_THAT(shown.second, IsColor(kWhite)) << "and the rest of it is clear, as fresh storage is";
+    }
+
+    // Another size does not fit it.
+    EXPECT_EQ(Show(Page(kGreen, kSide / 2)).allocated, kPageBytes / 2);
+    EXPECT_THAT(Show(Page(kBlue)).first, IsColor(kBlue));
+}
+
+TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewAreKept) {
+    // A picture sent whole keeps its storage to itself.
+    EXPECT_EQ(Show(Texture::Create(Bitmap(kSide, kSide, kRed))).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kGreen)).allocated, kPageBytes);
+    EXPECT_EQ(Show(Page(kBlue)).allocated, kPageBytes);
+
+    // Of many pages that went at once, only a few are kept.
+    std::vector<TexturePtr> many(5);
+    Sketch::Add([&](DrawList& list) {
+        for (const TexturePtr& texture : many) {
+            if (texture) list.AddRect({0, 0, 1, 1}, {.texture = texture});
+        }
+    });
+    std::ranges::generate(many, [] { return Page(kBlue); });
+    RenderFrame();
+    many.assign(5, nullptr);
+    page.reset();
+    RenderFrame();
+    std::ranges::generate(many, [] { return Page(kGreen); });
+    RenderFrame();
+    EXPECT_EQ(Stats().textureBytes, (many.size() - gl::SpareStorage::kMost) * kPageBytes);
+}
+
+}  // namespace
+}  // namespace veltrix::test
