@@ -649,7 +649,9 @@ void DrawShown(driver::Driver& driver) {
 /// In a child: 200 levels won through the real screens, each board and win screen drawn, printing the memory after
 /// every 20.
 int PlayLevels(const fs::path& folder) {
-    driver::Driver driver(OptionsIn(folder));
+    driver::DriverOptions options = OptionsIn(folder);
+    options.date = bench::FiguresMoment();
+    driver::Driver driver(options);
     Run(driver, "start");
     for (int level = 1; level <= 200; ++level) {
         driver::DismissUntil(driver, "game_screen", driver::IsBoardReady);

@@ -83,5 +83,16 @@ TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewA
     EXPECT_EQ(Stats().textureBytes, (many.size() - gl::SpareStorage::kMost) * kPageBytes);
 }
 
+TEST_F(TextureStorageTest, StorageOfAnotherSizeGoesOnceAPageOfTheSizeInUseIsMade) {
+    gl::SpareStorage spares;
+    gl::GlTexture smaller;
+    const GLuint name = smaller.Name();
+    glBindTexture(GL_TEXTURE_2D, name);
+    spares.Keep(std::move(smaller), {kSide, kSide / 2});
+    EXPECT_FALSE(spares.Take({kSide, kSide}));
+    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_FALSE(spares.Take({kSide, kSide / 2}));
+}
+
 }  // namespace
 }  // namespace veltrix::test

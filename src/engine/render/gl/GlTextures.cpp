@@ -105,10 +105,12 @@ void SpareStorage::Keep(GlTexture texture, Vec2Int size) {
 
 std::optional<GlTexture> SpareStorage::Take(Vec2Int size) {
     const auto spare = std::ranges::find(_spares, size, &Spare::size);
-    if (spare == _spares.end()) return std::nullopt;
-    GlTexture texture = std::move(spare->texture);
-    _spares.erase(spare);
-    return texture;
+    std::optional<GlTexture> taken;
+    if (spare != _spares.end()) taken = std::move(spare->texture);
+    // Pages of another size are not being made now, as the first page is smaller than the rest: storage left for
+    // them would be held idle for good.
+    _spares.clear();
+    return taken;
 }
 
 size_t UploadedTexture::Bind(Texture& texture, SpareStorage& spares) {

@@ -18,6 +18,7 @@ public:
 
     /// Past `kMost`, the one kept longest goes.
     void Keep(GlTexture texture, Vec2Int size);
+    /// Lets go of the rest, of other sizes.
     std::optional<GlTexture> Take(Vec2Int size);
 
 private:
