@@ -276,6 +276,16 @@ TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnlyAsFarAsItMust) {
     const auto grown = rects();
     view->UpdateLayout();
     EXPECT_EQ(rects(), grown) << "as a whole arrangement leaves it";
+
+    // Shrinking back takes the room back as well.
+    card->SetMinHeight(height);
+    card->SetPreferredHeight(height);
+    coins->HeightChanged.Raise();
+    GetDriver().Step();
+    EXPECT_EQ(preview->RoomGiven(), room);
+    const auto shrunk = rects();
+    view->UpdateLayout();
+    EXPECT_EQ(rects(), shrunk) << "as a whole arrangement leaves it";
 }
 
 TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {

@@ -64,7 +64,8 @@ SpritePtr Sprite::PaintedOnce(const SpritePtr& sprite, int longSide) {
 }
 
 void Sprite::PaintAhead(const SpritePtr& sprite, float fromPixels, float toPixels) {
-    if (!sprite || !sprite->_painter || !(toPixels >= fromPixels)) return;
+    // A painter not known to be safe off the main thread, such as a stand-in's, waits for its frame.
+    if (!sprite || !sprite->_painter || !sprite->_paintsOnAnyThread || !(toPixels >= fromPixels)) return;
     std::vector<int> sides;
     const int last = RoundToInt(std::min(toPixels, kMaxSide));
     for (int shown = RoundToInt(std::min(fromPixels, kMaxSide)); shown <= last; ++shown) {

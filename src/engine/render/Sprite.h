@@ -51,7 +51,7 @@ public:
     static SpritePtr PaintedOnce(const SpritePtr& sprite, int longSide);
     /// Paints a scalable picture on the workers at each size that a frame asks for while it is shown from
     /// `fromPixels` to `toPixels` on its long side, so that such a frame finds it in the paint cache. For a picture
-    /// about to sweep through sizes, ahead of the frames that show it.
+    /// about to sweep through sizes, ahead of the frames that show it; only one whose painter paints on any thread.
     static void PaintAhead(const SpritePtr& sprite, float fromPixels, float toPixels);
 
     const std::string& Name() const { return _settings.name; }

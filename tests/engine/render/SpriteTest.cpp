@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <mutex>
+
+#include "engine/base/Workers.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Sprite.h"
 #include "support/engine/EngineTest.h"
@@ -49,6 +53,27 @@ TEST_F(SpriteTest, APicturePaintedOnceStretchesToEverySizeWithoutRepainting) {
 
     // A plain texture has nothing to paint.
     EXPECT_EQ(Sprite::PaintedOnce(once, 999), once);
+}
+
+TEST_F(SpriteTest, PaintingAheadRunsOnTheWorkersOnlyAPainterThatIsSafeThere) {
+    std::mutex mutex;
+    std::vector<std::pair<int, bool>> paints;
+    const auto painter = [&](int width, int height) {
+        const std::scoped_lock lock(mutex);
+        paints.emplace_back(std::max(width, height), Workers::IsMainThread());
+        return Bitmap(width, height, {255, 255, 255, 255});
+    };
+    // From 100 to 150 pixels the frames ask for the quarter octaves 108, 128 and 152.
+    Sprite::PaintAhead(Sprite::CreateScalable({100, 50}, painter, {}, true), 100, 150);
+    ASSERT_TRUE(Workers::WaitUntilIdle());
+    std::ranges::sort(paints);
+    EXPECT_EQ(paints, (std::vector<std::pair<int, bool>>{{108, false}, {128, false}, {152, false}}));
+
+    // One that keeps state of the main thread's, such as a stand-in, is left for its frame to paint.
+    paints.clear();
+    Sprite::PaintAhead(Sprite::CreateScalable({100, 50}, painter), 100, 150);
+    ASSERT_TRUE(Workers::WaitUntilIdle());
+    EXPECT_TRUE(paints.empty());
 }
 
 TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePaintedAgain) {

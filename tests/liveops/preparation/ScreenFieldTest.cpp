@@ -3,6 +3,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/assets/SvgPaintCache.h"
 #include "engine/base/Workers.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -496,6 +497,34 @@ TEST_F(PreparationGlowTest, TheEffectsGlowDrawsAsTheEnginesGlowLookWhetherPainte
     EventPreparationParticleLooks::PaintGlowAhead();
     ASSERT_TRUE(Workers::WaitUntilIdle());
     EXPECT_EQ(draw(EventPreparationParticleLooks::GlowPicture(), 150), draw(nullptr, 150));
+}
+
+TEST_F(PreparationGlowTest, AGlowPaintedAheadIsTakenOrLetGoAndPaintedAheadAgainAtTheNextOpening) {
+    SetUnitScreen(600);
+    Node* node = Node::Create("Glow");
+    ParticleSettings settings;
+    settings.size = 300;
+    settings.sprite = EventPreparationParticleLooks::GlowPicture();
+    node->AddComponent<ParticleSystem>(settings)->Emit(1);
+    Atlas::Shared().Clear();
+
+    EventPreparationParticleLooks::PaintGlowAhead();
+    ASSERT_TRUE(Workers::WaitUntilIdle());
+    EXPECT_EQ(EventPreparationParticleLooks::GlowSizesAhead(), 2u);
+    RenderFrame();
+    EXPECT_EQ(EventPreparationParticleLooks::GlowSizesAhead(), 1u) << "the frame takes the size it draws";
+    // The smaller one, which this screen never draws, goes with the screen.
+    EventPreparationParticleLooks::LetGoOfTheGlowAhead();
+    EXPECT_EQ(EventPreparationParticleLooks::GlowSizesAhead(), 0u);
+
+    // The atlas reused the glow's page meanwhile: the next opening paints both ahead again, and its frame takes one.
+    Atlas::Shared().Clear();
+    EventPreparationParticleLooks::PaintGlowAhead();
+    ASSERT_TRUE(Workers::WaitUntilIdle());
+    EXPECT_EQ(EventPreparationParticleLooks::GlowSizesAhead(), 2u);
+    RenderFrame();
+    EXPECT_EQ(EventPreparationParticleLooks::GlowSizesAhead(), 1u);
+    DestroyImmediate(node);
 }
 
 /// A vector background as a holiday's package has it, on a field whose frames are drawn.

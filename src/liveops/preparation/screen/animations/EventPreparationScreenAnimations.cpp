@@ -236,6 +236,8 @@ EventPreparationScreenAnimationMultipleItems::EventPreparationScreenAnimationMul
 EventPreparationScreenAnimationMultipleItems::~EventPreparationScreenAnimationMultipleItems() {
     _animation.Kill();
     if (_giftBox) Destroy(_giftBox->GetNode());
+    // A size that its effects never asked for, such as the larger glow on a small screen, would be kept for good.
+    EventPreparationParticleLooks::LetGoOfTheGlowAhead();
 }
 
 void EventPreparationScreenAnimationMultipleItems::OnShow() {

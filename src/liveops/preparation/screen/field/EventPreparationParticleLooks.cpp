@@ -2,7 +2,6 @@
 
 #include <map>
 #include <mutex>
-#include <set>
 
 #include "engine/base/Workers.h"
 #include "engine/particles/ParticleLooks.h"
@@ -14,7 +13,8 @@ namespace veltrix::preparation {
 namespace {
 
 /// The glow look painted at given sizes, on any thread, by the look's own painter. A bitmap painted ahead is taken
-/// once, and that size is not painted ahead again: the sprite keeps what it resolved.
+/// once by the sprite, which keeps what it resolved. What no frame took goes when the screen lets go of it, and its
+/// next opening paints ahead again: the sprite's pictures on the atlas may be gone by then.
 struct PaintedGlows {
     /// A flash and a wide glow are 512 pixels on a phone and a tablet, and half as much on a small screen.
     static constexpr int kAheadSides[] = {256, 512};
@@ -22,24 +22,24 @@ struct PaintedGlows {
     const SpritePtr look = SpriteOf(ParticleLook::Glow);
     std::mutex mutex;
     std::map<int, Bitmap> ahead;
-    std::set<int> taken;
+    /// Counts the lets-go, so that a paint that finishes after one is not kept.
+    int run = 0;
 
     Bitmap Paint(int side) const { return Sprite::PaintedOnce(look, side)->ReadPixels(); }
 
-    void PaintAhead(int side) {
+    void PaintAhead(int side, int forRun) {
         {
             const std::scoped_lock lock(mutex);
-            if (ahead.contains(side) || taken.contains(side)) return;
+            if (run != forRun || ahead.contains(side)) return;
         }
         Bitmap bitmap = Paint(side);
         const std::scoped_lock lock(mutex);
-        if (!taken.contains(side)) ahead.emplace(side, std::move(bitmap));
+        if (run == forRun) ahead.try_emplace(side, std::move(bitmap));
     }
 
     Bitmap Take(int side) {
         {
             const std::scoped_lock lock(mutex);
-            taken.insert(side);
             if (const auto found = ahead.find(side); found != ahead.end()) {
                 Bitmap bitmap = std::move(found->second);
                 ahead.erase(found);
@@ -47,6 +47,12 @@ struct PaintedGlows {
             }
         }
         return Paint(side);
+    }
+
+    void LetGo() {
+        const std::scoped_lock lock(mutex);
+        ahead.clear();
+        ++run;
     }
 };
 
@@ -217,7 +223,23 @@ SpritePtr EventPreparationParticleLooks::GlowPicture() {
 
 void EventPreparationParticleLooks::PaintGlowAhead() {
     const std::shared_ptr<PaintedGlows> painted = Engine::State<GlowState>().painted;
-    for (const int side : PaintedGlows::kAheadSides) Workers::Run([painted, side] { painted->PaintAhead(side); });
+    const int run = [&] {
+        const std::scoped_lock lock(painted->mutex);
+        return painted->run;
+    }();
+    for (const int side : PaintedGlows::kAheadSides) {
+        Workers::Run([painted, side, run] { painted->PaintAhead(side, run); });
+    }
+}
+
+void EventPreparationParticleLooks::LetGoOfTheGlowAhead() {
+    Engine::State<GlowState>().painted->LetGo();
+}
+
+size_t EventPreparationParticleLooks::GlowSizesAhead() {
+    PaintedGlows& painted = *Engine::State<GlowState>().painted;
+    const std::scoped_lock lock(painted.mutex);
+    return painted.ahead.size();
 }
 
 }  // namespace veltrix::preparation

@@ -24,6 +24,10 @@ public:
     static SpritePtr GlowPicture();
     /// Paints the glow ahead at the sizes that the effects draw it at: a frame that then shows it takes it as painted.
     static void PaintGlowAhead();
+    /// Drops what was painted ahead and not taken, for a screen that goes.
+    static void LetGoOfTheGlowAhead();
+    /// The sizes painted ahead that no frame has taken yet.
+    static size_t GlowSizesAhead();
 };
 
 }  // namespace veltrix::preparation
