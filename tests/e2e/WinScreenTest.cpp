@@ -268,24 +268,21 @@ TEST_F(WinScreenTest, ACardThatChangesLaysTheScreenOutOnlyAsFarAsItMust) {
     ASSERT_TRUE(coins);
     auto* card = coins->GetNode()->GetComponent<LayoutElement>();
     const float height = Layout::PreferredHeight(*coins->GetNode());
-    card->SetMinHeight(height + 30);
-    card->SetPreferredHeight(height + 30);
-    coins->HeightChanged.Raise();
-    GetDriver().Step();
-    EXPECT_GT(preview->RoomGiven(), room);
-    const auto grown = rects();
-    view->UpdateLayout();
-    EXPECT_EQ(rects(), grown) << "as a whole arrangement leaves it";
-
-    // Shrinking back takes the room back as well.
-    card->SetMinHeight(height);
-    card->SetPreferredHeight(height);
-    coins->HeightChanged.Raise();
-    GetDriver().Step();
-    EXPECT_EQ(preview->RoomGiven(), room);
-    const auto shrunk = rects();
-    view->UpdateLayout();
-    EXPECT_EQ(rects(), shrunk) << "as a whole arrangement leaves it";
+    // The card takes that height; gives the miniature's room then, having checked that the screen lies as a whole
+    // arrangement leaves it.
+    const auto resize = [&](float cardHeight) {
+        card->SetMinHeight(cardHeight);
+        card->SetPreferredHeight(cardHeight);
+        coins->HeightChanged.Raise();
+        GetDriver().Step();
+        const float given = preview->RoomGiven();
+        const auto arranged = rects();
+        view->UpdateLayout();
+        EXPECT_EQ(rects(), arranged) << "as a whole arrangement leaves it, at " << cardHeight;
+        return given;
+    };
+    EXPECT_GT(resize(height + 30), room);
+    EXPECT_EQ(resize(height), room) << "shrinking back takes the room back as well";
 }
 
 TEST_F(WinScreenTest, AchievementsProgressPersistAndUnlockOnce) {
