@@ -74,7 +74,9 @@ public:
     void Trim();
     void Clear();
 
-    static constexpr size_t kPagesBeforeReuse = 4;
+    /// Three hold what a level and its screens show. A fourth kept pictures no longer shown, such as those of boards at
+    /// other scales: through 200 levels it spared one of 63 pages given up, and cost a page's memory throughout.
+    static constexpr size_t kPagesBeforeReuse = 3;
     /// Frames in which nothing drew from a page before it may be reused, and between two pages given up while drawn
     /// from, so that a screen that needs more pages gets them rather than paint its pictures again and again.
     static constexpr uint64_t kIdleFrames = 30;

@@ -34,9 +34,13 @@ public:
         Color32 second;
     };
 
-    /// Shows it in place of the one shown before, which goes.
-    Shown Show(TexturePtr shown) {
-        page = std::move(shown);
+    /// Shows it in place of the one shown before, which went out of sight a frame before and goes in the frame that
+    /// first draws its successor, as a page reused once idle does.
+    Shown Show(TexturePtr next) {
+        TexturePtr previous = std::exchange(page, nullptr);
+        RenderFrame();
+        page = std::move(next);
+        previous.reset();
         const Picture picture = RenderFrame();
         return {Stats().textureBytes, picture.At(16, 16), picture.At(48, 16)};
     }
@@ -45,29 +49,28 @@ public:
 };
 
 TEST_F(TextureStorageTest, ANewPageTakesOverTheStorageOfOneThatWentAndShowsOnlyItsOwnPixels) {
-    // The first two need storage: the one shown before goes only once the second was drawn.
+    // The one shown before has gone by the next one's first drawing.
     EXPECT_EQ(Show(Page(kRed, kSide, 8)).allocated, kPageBytes);
-    EXPECT_EQ(Show(Page(kGreen, kSide, 8)).allocated, kPageBytes);
-    for (const Color color : {kBlue, kRed, kGreen, kBlue, kRed}) {
+    for (const Color color : {kGreen, kBlue, kRed, kGreen, kBlue}) {
         const Shown shown = Show(Page(color));
         EXPECT_EQ(shown.allocated, 0u);
         EXPECT_THAT(shown.first, IsColor(color)) << "what the storage held before is drawn over";
         EXPECT_THAT(shown.second, IsColor(kWhite)) << "and the rest of it is clear, as fresh storage is";
     }
 
-    // Another size does not fit it.
+    // Another size does not fit it, nor it the next.
     EXPECT_EQ(Show(Page(kGreen, kSide / 2)).allocated, kPageBytes / 2);
-    EXPECT_THAT(Show(Page(kBlue)).first, IsColor(kBlue));
+    const Shown shown = Show(Page(kBlue));
+    EXPECT_EQ(shown.allocated, kPageBytes);
+    EXPECT_THAT(shown.first, IsColor(kBlue));
 }
 
-TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewAreKept) {
+TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyInTheFrameTheyWent) {
     // A picture sent whole keeps its storage to itself.
     EXPECT_EQ(Show(Texture::Create(Bitmap(kSide, kSide, kRed))).allocated, kPageBytes);
     EXPECT_EQ(Show(Page(kGreen)).allocated, kPageBytes);
-    EXPECT_EQ(Show(Page(kBlue)).allocated, kPageBytes);
 
-    // Of many pages that went at once, only a few are kept.
-    std::vector<TexturePtr> many(5);
+    std::vector<TexturePtr> many(4);
     Sketch::Add([&](DrawList& list) {
         for (const TexturePtr& texture : many) {
             if (texture) list.AddRect({0, 0, 1, 1}, {.texture = texture});
@@ -75,23 +78,39 @@ TEST_F(TextureStorageTest, StorageIsHandedOnOnlyFromPagesOfAdditionsAndOnlyAFewA
     });
     std::ranges::generate(many, [] { return Page(kBlue); });
     RenderFrame();
-    many.assign(5, nullptr);
-    page.reset();
+    EXPECT_EQ(Stats().textureBytes, many.size() * kPageBytes);
+
+    // Pages out of sight that go together hand on their storage to as many drawn first in that frame.
+    std::vector<TexturePtr> hidden = std::exchange(many, std::vector<TexturePtr>(many.size()));
     RenderFrame();
+    hidden.clear();
     std::ranges::generate(many, [] { return Page(kGreen); });
     RenderFrame();
-    EXPECT_EQ(Stats().textureBytes, (many.size() - gl::SpareStorage::kMost) * kPageBytes);
+    EXPECT_EQ(Stats().textureBytes, 0u);
+
+    // Pages shown in the frame before are still held while their successors are first drawn.
+    std::ranges::generate(many, [] { return Page(kRed); });
+    RenderFrame();
+    EXPECT_EQ(Stats().textureBytes, many.size() * kPageBytes);
+    // What they leave once gone, no later page takes.
+    many.assign(many.size(), nullptr);
+    RenderFrame();
+    std::ranges::generate(many, [] { return Page(kBlue); });
+    RenderFrame();
+    EXPECT_EQ(Stats().textureBytes, many.size() * kPageBytes);
 }
 
-TEST_F(TextureStorageTest, StorageOfAnotherSizeGoesOnceAPageOfTheSizeInUseIsMade) {
+TEST_F(TextureStorageTest, StorageOfAnotherSizeIsNotTakenAndGoesWhenLetGo) {
     gl::SpareStorage spares;
     gl::GlTexture smaller;
     const GLuint name = smaller.Name();
     glBindTexture(GL_TEXTURE_2D, name);
     spares.Keep(std::move(smaller), {kSide, kSide / 2});
     EXPECT_FALSE(spares.Take({kSide, kSide}));
+    EXPECT_TRUE(glIsTexture(name));
+    EXPECT_TRUE(spares.LetGo());
     EXPECT_FALSE(glIsTexture(name));
-    EXPECT_FALSE(spares.Take({kSide, kSide / 2}));
+    EXPECT_FALSE(spares.LetGo());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Memory.h"
 #include "engine/base/Problems.h"
 #include "engine/render/SoftwareDrawing.h"
 #include "engine/render/gl/GlGeometry.h"
@@ -105,6 +106,8 @@ public:
         _textures.EraseDead();
         _meshes.EraseDead();
         _targets.EraseDeadOr([](const RenderTexture& texture) { return !texture.IsCreated(); });
+        // A page's worth went, and much else of the screens it showed.
+        if (_spares.LetGo()) GiveBackFreeMemory();
     }
 
 private:
@@ -256,7 +259,11 @@ private:
         }
     }
 
-    void BindUploaded(const TexturePtr& texture) { _allocated += _textures[texture].Bind(*texture, _spares); }
+    void BindUploaded(const TexturePtr& texture) {
+        // The page that a new one replaces has often gone by the new one's first drawing, and leaves it its storage.
+        if (texture->KeepsNoCopy() && !_textures.Contains(texture)) _textures.EraseDead();
+        _allocated += _textures[texture].Bind(*texture, _spares);
+    }
 
     const std::shared_ptr<GlProgram>& ProgramFor(const Shader& shader, int textureCount, bool isMasked) {
         std::shared_ptr<GlProgram>& program = _programs[shader.source][{textureCount, isMasked}];

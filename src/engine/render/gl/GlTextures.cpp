@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
@@ -99,18 +100,19 @@ bool UploadLevels(const Texture& texture, size_t& allocated) {
 }  // namespace
 
 void SpareStorage::Keep(GlTexture texture, Vec2Int size) {
-    if (_spares.size() == kMost) _spares.erase(_spares.begin());
     _spares.push_back({std::move(texture), size});
 }
 
 std::optional<GlTexture> SpareStorage::Take(Vec2Int size) {
     const auto spare = std::ranges::find(_spares, size, &Spare::size);
-    std::optional<GlTexture> taken;
-    if (spare != _spares.end()) taken = std::move(spare->texture);
-    // Pages of another size are not being made now, as the first page is smaller than the rest: storage left for
-    // them would be held idle for good.
-    _spares.clear();
+    if (spare == _spares.end()) return std::nullopt;
+    GlTexture taken = std::move(spare->texture);
+    _spares.erase(spare);
     return taken;
+}
+
+bool SpareStorage::LetGo() {
+    return !std::exchange(_spares, {}).empty();
 }
 
 size_t UploadedTexture::Bind(Texture& texture, SpareStorage& spares) {

@@ -8,18 +8,16 @@
 
 namespace veltrix::engine::gl {
 
-/// Blank storage that a texture which keeps no copy, such as an atlas page, left behind, for the next one of its size.
-/// A page is given up as often as every level, and a software driver may hold a deleted texture's pixels long after:
-/// through 200 levels it held up to four pages more than were alive.
+/// Blank storage that a texture which keeps no copy, such as an atlas page, left behind, for one of its size first
+/// drawn in the same frame: a page reused once idle has gone by then. Storage handed on is never deleted, which a
+/// software driver may keep allocated for long while its earlier passes still hold it. None is kept past the frame:
+/// a page's worth held idle until the next page comes cost more than that.
 class SpareStorage {
 public:
-    /// Each is a page's worth of memory held idle: with two, 200 levels ended holding a page more.
-    static constexpr size_t kMost = 1;
-
-    /// Past `kMost`, the one kept longest goes.
     void Keep(GlTexture texture, Vec2Int size);
-    /// Lets go of the rest, of other sizes.
     std::optional<GlTexture> Take(Vec2Int size);
+    /// Once a frame: lets go of what no texture took, and tells whether there was any.
+    bool LetGo();
 
 private:
     struct Spare {
@@ -27,7 +25,6 @@ private:
         Vec2Int size;
     };
 
-    /// Kept longest first.
     std::vector<Spare> _spares;
 };
 

@@ -24,6 +24,11 @@ public:
         return entry.twin;
     }
 
+    bool Contains(const std::shared_ptr<Resource>& resource) const {
+        const auto entry = _entries.find(resource.get());
+        return entry != _entries.end() && !entry->second.resource.expired();
+    }
+
     template <class Predicate>
     void EraseDeadOr(Predicate isUseless) {
         for (auto item = _entries.begin(); item != _entries.end();) {
