@@ -108,9 +108,8 @@ TEST_F(TextureStorageTest, StorageOfAnotherSizeIsNotTakenAndGoesWhenLetGo) {
     spares.Keep(std::move(smaller), {kSide, kSide / 2});
     EXPECT_FALSE(spares.Take({kSide, kSide}));
     EXPECT_TRUE(glIsTexture(name));
-    EXPECT_TRUE(spares.LetGo());
+    spares.LetGo();
     EXPECT_FALSE(glIsTexture(name));
-    EXPECT_FALSE(spares.LetGo());
 }
 
 }  // namespace

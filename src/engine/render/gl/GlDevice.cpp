@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/Memory.h"
 #include "engine/base/Problems.h"
 #include "engine/render/SoftwareDrawing.h"
 #include "engine/render/gl/GlGeometry.h"
@@ -106,8 +105,7 @@ public:
         _textures.EraseDead();
         _meshes.EraseDead();
         _targets.EraseDeadOr([](const RenderTexture& texture) { return !texture.IsCreated(); });
-        // A page's worth went, and much else of the screens it showed.
-        if (_spares.LetGo()) GiveBackFreeMemory();
+        _spares.LetGo();
     }
 
 private:

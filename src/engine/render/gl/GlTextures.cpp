@@ -1,7 +1,6 @@
 #include "engine/render/gl/GlTextures.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <GLES2/gl2ext.h>
 #include <fmt/format.h>
@@ -109,10 +108,6 @@ std::optional<GlTexture> SpareStorage::Take(Vec2Int size) {
     GlTexture taken = std::move(spare->texture);
     _spares.erase(spare);
     return taken;
-}
-
-bool SpareStorage::LetGo() {
-    return !std::exchange(_spares, {}).empty();
 }
 
 size_t UploadedTexture::Bind(Texture& texture, SpareStorage& spares) {

@@ -16,8 +16,8 @@ class SpareStorage {
 public:
     void Keep(GlTexture texture, Vec2Int size);
     std::optional<GlTexture> Take(Vec2Int size);
-    /// Once a frame: lets go of what no texture took, and tells whether there was any.
-    bool LetGo();
+    /// Once a frame: lets go of what no texture took.
+    void LetGo() { _spares.clear(); }
 
 private:
     struct Spare {
