@@ -97,15 +97,20 @@ TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePain
         if (page != pages.back()) pages.push_back(page);
     }
     ASSERT_EQ(pages.size(), Atlas::kPagesBeforeReuse);
-    const auto drawFor = [&](uint64_t frames, const std::vector<const Texture*>& drawn) {
+    const auto drawFor = [&](uint64_t frames, const std::vector<TexturePtr>& drawn) {
         for (uint64_t frame = 0; frame < frames; ++frame) {
             atlas.Trim();
-            for (const Texture* page : drawn) atlas.NoteDrawn(page);
+            for (const TexturePtr& page : drawn) atlas.NoteDrawn(page.get());
         }
     };
 
-    // The third page is idle; the first, the sprite's and the last are drawn from.
-    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[1].get(), pages[3].get()});
+    // The first page that a large picture filled is idle; the rest are drawn from.
+    const auto allBut = [&](const TexturePtr& idle) {
+        std::vector<TexturePtr> drawn = pages;
+        std::erase(drawn, idle);
+        return drawn;
+    };
+    drawFor(Atlas::kIdleFrames, allBut(pages[2]));
     const TexturePtr idle = std::exchange(pages[2], atlas.Add(large).texture);
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
     EXPECT_EQ(atlas.GivenUp(), 1u);
@@ -116,7 +121,7 @@ TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePain
 
     // Every page is drawn from: the sprite's, filled longest ago of those tall enough, is given up, and it is painted
     // again on the fresh one.
-    drawFor(Atlas::kIdleFrames, {pages[0].get(), pages[1].get(), pages[2].get(), pages[3].get()});
+    drawFor(Atlas::kIdleFrames, pages);
     pages[1].reset();
     atlas.Add(large);
     EXPECT_TRUE(first.expired());
@@ -131,7 +136,8 @@ TEST_F(SpriteTest, AtlasPagesIdleOrFilledLongAgoAreReusedAndTheirPicturesArePain
     const TexturePtr added = atlas.Add(large).texture;
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse + 1);
     EXPECT_EQ(paints, 2);
-    drawFor(Atlas::kIdleFrames, {pages[0].get(), first.lock().get(), pages[2].get(), pages[3].get()});
+    pages[1] = first.lock();
+    drawFor(Atlas::kIdleFrames, pages);
     EXPECT_EQ(atlas.PageCount(), Atlas::kPagesBeforeReuse);
     EXPECT_TRUE(atlas.GaveUp(added.get()));
 }
