@@ -114,6 +114,23 @@ TEST_F(MapViewsTest, AWonMedalRisesAndShrinksBeforeTheLevelReportsDone) {
     EXPECT_TRUE(plainDone);
 }
 
+TEST_F(MapViewsTest, AMedalSitsAboveItsLevelAsAFreshViewAndAsOneThePoolHandsOn) {
+    MapLevelPooledData data{.badgeSprite = settings.medalsBadgeIcons[0], .state = MapLevelStateType::Locked};
+    MapLevelPooledVc* view = LevelView(data);
+    Node* badge = view->Badge().GetNode();
+    const Rect fresh = badge->WorldRect();
+    // Clear of the padlock or number: the badge's middle is at or above the level's top edge (y runs up here).
+    const Rect level = view->StatesParent()->WorldRect();
+    EXPECT_GE(fresh.Center().y, level.Max().y - 0.5f);
+
+    // Scrolled out and back in, as a drag does: the pool parks the view and binds it again.
+    view->PooledDeactivate();
+    view->PooledActivate(&data);
+    RunFrames();
+    ASSERT_TRUE(badge->IsActiveSelf());
+    EXPECT_EQ(badge->WorldRect(), fresh);
+}
+
 TEST_F(MapViewsTest, APadlockOpensInStepsAndTheCloudsFollowTheScroll) {
     MapStageBridgePooledData locked{.stageNum = 2, .totalStages = 5};
     locked.stageLocalization = [](int stage, int total) { return fmt::format("{}/{}", stage, total); };

@@ -55,6 +55,7 @@ void MapLevelPooledBadgeController::Bind(Node* badgeObject, Node* iconObject, No
 
 void MapLevelPooledBadgeController::Initialize(const MapLevelPooledBadgeSettings& settings) {
     _settings = settings;
+    _badgeObject->SetAnchoredPosition({_badgeObject->AnchoredPosition().x, _settings.upPositionStart});
 }
 
 void MapLevelPooledBadgeController::PooledActivate(const SpritePtr& sprite, bool isShow) {
@@ -210,8 +211,11 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
     progress->Bind(ringBack, bar, dot("DotStatic"), dot("DotDynamic"));
     view->_progressBar = progress;
 
-    Node* badge = Child("Badge", root, {56, 56});
-    badge->SetAnchors({0.5f, 1}, {0.5f, 1});
+    // The badge rests at its start height and rises from there as its medal is won: its holder lifts that height
+    // back above the level, so a fresh view and one the pool hands on show it in one place, clear of the number.
+    Node* badgeHolder = Child("BadgeHolder", root, {0, 0});
+    badgeHolder->SetAnchors({0.5f, 1}, {0.5f, 1});
+    Node* badge = Child("Badge", badgeHolder, {56, 56});
     Node* shadow = Child("Shadow", badge, {0, 0});
     shadow->Stretch();
     Node* icon = Child("Icon", badge, {0, 0});
@@ -226,6 +230,7 @@ MapLevelPooledVc* MapLevelPooledVc::Create(Node* parent) {
 void MapLevelPooledVc::Initialize(const MapLevelPooledSettingsCommon& settings) {
     if (_isInitialized) return;
     _settings = &settings;
+    _badge->GetNode()->Parent()->SetAnchoredPosition({0, -settings.badgeSettings.upPositionStart});
     _badge->Initialize(settings.badgeSettings);
     _progressBar->Initialize();
     _isInitialized = true;
