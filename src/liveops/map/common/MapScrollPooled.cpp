@@ -526,6 +526,17 @@ float MapScrollContentPooled::GetBridgeY(uint32_t stageIndex) const {
     return bridge.position.y + bridge.height - _positioningOffset;
 }
 
+void MapScrollContentPooled::SetLevelBadge(uint32_t globalLevelIndex, SpritePtr sprite) {
+    if (!_data || globalLevelIndex >= _data->levels.size()) return;
+    MapLevelPooledData& record = *_data->levels[globalLevelIndex];
+    record.badgeSprite = std::move(sprite);
+    // A won level's badge is gone or flying off: a new picture would cut its flight short.
+    if (record.state == MapLevelStateType::Done) return;
+    if (MapLevelPooledVc* view = _scrollController->TryGetLevelVc(record)) {
+        view->Badge().PooledActivate(record.badgeSprite, true);
+    }
+}
+
 void MapScrollContentPooled::GoToLevel(uint32_t globalLevelIndex, uint32_t stageIndex, bool isAnimated, Action onDone) {
     const float view = _scrollRect->Viewport()->Height();
     const float content = _holder->Height();

@@ -190,6 +190,8 @@ public:
     void OnOrientationChanged();
     void AfterMapBuilt();
     float GetBridgeY(uint32_t stageIndex) const;
+    /// Gives a level's medal badge another picture, on its record and on its view when it has one.
+    void SetLevelBadge(uint32_t globalLevelIndex, SpritePtr sprite);
 
     engine::ScrollView& Scroll() const { return *_scrollRect; }
     MapScrollControllerPooled& Controller() const { return *_scrollController; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/runtime/RoutineManager.h"
+#include "liveops/awards/AwardsManager.h"
 #include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/map/MapSimpleAnalytics.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
@@ -270,6 +272,7 @@ void MapSimpleEventScreenVc::BuildMap() {
                           .bridgeVerticalOffset = _settings.Scriptable.bridgeVerticalOffset},
                          state.isComplete, state.medalsByLevels, state.levelsByStage, stage, state.local,
                          MapLevelStateType::Current, state.currentLevelProgress);
+    if (event) ShowMedalPictures(*event);
     _scrollContent->GoToLevel(global, stage, false, {});
     _isStepPlaying = state.isUnwatchedStageChange || state.isUnwatchedAward || state.isUnwatchedReward;
     if (!_isStepPlaying) return;
@@ -284,6 +287,37 @@ void MapSimpleEventScreenVc::BuildMap() {
     } else {
         afterStep();
     }
+}
+
+void MapSimpleEventScreenVc::ShowMedalPictures(MapSimpleEvent& event) {
+    const MapSimpleEventBalanceData* balance = event.Progress().Balance();
+    // Without the awards there is no picture to wait for: the look's icons stay.
+    if (!balance || !awards::AwardsManager::Instance()) return;
+    const std::vector<uint32_t>& medals = event.Progress().MedalsByLevels();
+    for (size_t k = 0; k < medals.size() && k < balance->awards.size(); ++k) {
+        const uint32_t level = medals[k];
+        // The look's own icons stand for medals in general: a badge waits for its award's picture instead, and a
+        // medal that names no award has none.
+        _scrollContent->SetLevelBadge(level, nullptr);
+        const uint32_t awardId = event.EventAwardsController().GetAwardId(balance->awards[k].awardValue);
+        if (awardId == 0) continue;
+        events_ui::ProvideAwardThumbnail(awardId,
+                                         {this,
+                                          [this, level](const SpritePtr& sprite) {
+                                              if (!sprite) return;
+                                              _medalPictures.push_back(sprite);
+                                              if (_scrollContent) _scrollContent->SetLevelBadge(level, sprite);
+                                          }},
+                                         {});
+    }
+}
+
+void MapSimpleEventScreenVc::ReleaseMedalPictures() {
+    awards::AwardsManager* manager = awards::AwardsManager::Instance();
+    for (const SpritePtr& sprite : _medalPictures) {
+        if (manager) manager->ReleaseSprite(sprite);
+    }
+    _medalPictures.clear();
 }
 
 void MapSimpleEventScreenVc::ShowPreview(Action onComplete) {
@@ -432,6 +466,7 @@ void MapSimpleEventScreenVc::OnDestroy() {
     _tutorialDelayedCo.Stop();
     _delayedRotationCo.Stop();
     _debug.reset();
+    ReleaseMedalPictures();
     _settings = {};
     AbstractWindowViewController::OnDestroy();
 }

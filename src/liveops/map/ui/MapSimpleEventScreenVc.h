@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Routine.h"
 #include "engine/ui/Ui.h"
@@ -102,6 +103,9 @@ private:
     SubControllerUi* Ui() const;
     void PlayClick() const;
     void BuildMap();
+    /// Each medal's badge shows the picture of the award its level grants, as the popups and the awards do.
+    void ShowMedalPictures(MapSimpleEvent& event);
+    void ReleaseMedalPictures();
     void ShowPreview(Action onComplete);
     void FitMapUnderCover();
     /// Marks a step with nothing to show watched.
@@ -136,6 +140,8 @@ private:
     Ref<Node> _coverNode;
     Ref<Node> _rectTransformForDebug;
     std::unique_ptr<events_ui::CommonEventScreenDebugPanel> _debug;
+    /// Award pictures taken from the awards, given back when the screen goes.
+    std::vector<SpritePtr> _medalPictures;
 
     RoutineHandle _tutorialDelayedCo;
     RoutineHandle _delayedRotationCo;
