@@ -9,12 +9,15 @@
 #include "app/Game.h"
 #include "driver/Windows.h"
 #include "engine/scene/Scenes.h"
+#include "liveops/awards/AwardsManager.h"
 #include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/map/Constants.h"
 #include "liveops/map/MapRecords.h"
 #include "liveops/map/MapSimpleController.h"
 #include "liveops/map/MapSimpleEvent.h"
 #include "liveops/map/common/MapLevelPooledVc.h"
+#include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
 
 namespace veltrix::test {
@@ -557,6 +560,39 @@ TEST_F(MapEventTest, AwardsOffTheStageEndsAreReportedAndTheMapIsNotDownloadedAga
     // Its banner still shows, and says that something went wrong.
     TapBanner("/MapSimpleEventUiBannerView");
     Do("until smth_wrong_popup 5");
+}
+
+TEST_F(MapEventTest, EveryStageEndOnTheMapShowsThePictureOfTheMedalItsStageGives) {
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    Do("wait 3");
+    MapSimpleEvent* event = Live(kMeadow);
+    ASSERT_NE(event, nullptr);
+    const MapSimpleEventBalanceData* balance = event->Progress().Balance();
+    ASSERT_NE(balance, nullptr);
+    const std::vector<uint32_t>& medals = event->Progress().MedalsByLevels();
+    // More medals than the map's own look has icons: the last stages' medals once went without a badge.
+    ASSERT_EQ(medals.size(), 6u);
+    map::MapScrollContentPooled* scroll = nullptr;
+    for (const Node* root : Scenes::Roots()) {
+        for (const auto* screen : root->GetComponentsInChildren<map::MapSimpleEventScreenVc>()) {
+            scroll = screen->ScrollContent();
+        }
+    }
+    ASSERT_NE(scroll, nullptr);
+    for (size_t k = 0; k < medals.size(); ++k) {
+        SCOPED_TRACE(k);
+        const uint32_t awardId = event->EventAwardsController().GetAwardId(balance->awards[k].awardValue);
+        SpritePtr award;
+        ASSERT_TRUE(events_ui::ProvideAwardThumbnail(
+            awardId, {Owner::Forever(), [&award](const SpritePtr& sprite) { award = sprite; }}, {}));
+        for (int tenth = 0; tenth < 50 && !award; ++tenth) Do("wait 0.1");
+        ASSERT_NE(award, nullptr);
+        EXPECT_EQ(scroll->Data().levels[medals[k]]->badgeSprite, award)
+            << "the popups and the awards show this award's picture";
+        awards::AwardsManager::Instance()->ReleaseSprite(award);
+    }
 }
 
 TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {

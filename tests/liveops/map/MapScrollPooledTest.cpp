@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/ui/Ui.h"
+#include "engine/ui/graphics/Image.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/common/MapScrollPooled.h"
 #include "support/engine/UiTest.h"
@@ -178,6 +179,32 @@ TEST_F(MapScrollPooledTest, ARefusedUnlockStillCompletesItsStageAnimation) {
     RunFrames();
     EXPECT_EQ(last, 2);
     EXPECT_EQ(map->Data().levels[2]->state, MapLevelStateType::Done);
+}
+
+TEST_F(MapScrollPooledTest, AMedalsNewPictureShowsOnItsLevelButLeavesAMedalInFlightToEndItsStep) {
+    UseShortNodes();
+    // Medals on levels 1 and 3; level 1 is the one to play.
+    ShowMap({2, 2}, 0, 1);
+    const SpritePtr picture = settings.medalsBadgeIcons[3];
+    MapLevelPooledVc* ahead = map->Controller().TryGetLevelVc(*map->Data().levels[3]);
+    ASSERT_NE(ahead, nullptr);
+    map->SetLevelBadge(3, picture);
+    EXPECT_EQ(map->Data().levels[3]->badgeSprite, picture);
+    EXPECT_TRUE(ahead->Badge().IsShown());
+    EXPECT_EQ(ahead->Badge().GetNode()->Find("Icon")->GetComponent<engine::Image>()->GetSprite(), picture);
+
+    // A medal that names no picture shows no badge.
+    map->SetLevelBadge(3, nullptr);
+    EXPECT_FALSE(ahead->Badge().IsShown());
+
+    // The won level's medal is flying off when its picture comes: the flight goes on and the step ends.
+    int done = 0;
+    map->ShowLevelAnimation(1, false, MapLevelStateType::Current, {this, [&] { ++done; }});
+    RunFor(0.2);
+    map->SetLevelBadge(1, picture);
+    RunFor(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(map->Data().levels[1]->badgeSprite, picture);
 }
 
 TEST_F(MapScrollPooledTest, PressesReachTheScreenOnlyWhileSubscribed) {
