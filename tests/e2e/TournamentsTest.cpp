@@ -2,7 +2,12 @@
 
 #include "GameTest.h"
 #include "app/Game.h"
+#include "core/container/ProjectContext.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "server/LocalServer.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 
 namespace veltrix::test {
 namespace {
@@ -29,6 +34,31 @@ TEST_F(TournamentsTest, AWonLevelPostsItsArrowCountToTheTournament) {
     Do("until win_screen");
     Do("wait 2");
     EXPECT_THAT(CountedScores(), testing::ElementsAre(arrows));
+}
+
+// Both scenes know the tournaments' windows from the module's scene settings, on a phone and on a tablet.
+TEST_F(TournamentsTest, TheMenuAndGameScenesKnowTheTournamentsWindows) {
+    Do("progress 4");
+    using game_services::ProjectScenes;
+    const auto& scenes = core::ProjectContext::Require<game_services::ConfigurableSceneSettingsController>();
+    for (const ProjectScenes scene : {ProjectScenes::Menu, ProjectScenes::Game}) {
+        for (const bool tablet : {false, true}) {
+            const auto knows = [&](auto&& find) {
+                return std::ranges::any_of(scenes.SceneSettingsOf(scene), [&](const ui::UiSceneSettingsPtr& settings) {
+                    return static_cast<bool>(find(*settings));
+                });
+            };
+            EXPECT_TRUE(knows([&](ui::UiSceneSettingsBase& settings) {
+                return settings.GetView(TypeKey::Of<tournaments::TournamentsLeaderboardsScreenView>(), tablet,
+                                        ui::QuilScreenOrientation::Portrait);
+            })) << static_cast<int>(scene)
+                << tablet;
+            EXPECT_TRUE(knows([&](ui::UiSceneSettingsBase& settings) {
+                return settings.GetViewController(TypeKey::Of<tournaments::TournamentsAvatarsPromotionPopup>(), tablet);
+            })) << static_cast<int>(scene)
+                << tablet;
+        }
+    }
 }
 
 }  // namespace

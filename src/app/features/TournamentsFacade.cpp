@@ -7,15 +7,24 @@
 #include "game_services/features/IEventsCoreFacade.h"
 #include "game_services/feedback/SoundManager.h"
 #include "game_services/modes/GameModeController.h"
+#include "game_services/scenes/ConfigurableSceneSettingsController.h"
 #include "game_services/widgets/WinScreenWidgetsProvidersRegistry.h"
 #include "liveops/banners/BannersSystemsLibrary.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
+#include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
+#include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+#include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "net/asset_service/ResourcesProvider.h"
 #include "net/http/EngineWebRequestProvider.h"
@@ -26,12 +35,29 @@
 #include "platform/helpdesk/QuilZendesk.h"
 #include "storage/LocalStorage.h"
 #include "ui/framework/windows/IWindowsManager.h"
+#include "ui/framework/windows/settings/UiSceneSettings.h"
 
 namespace veltrix::app {
 
 using core::ProjectContext;
 using game_services::GameModeController;
 using tournaments::TournamentsRequestedPopupType;
+
+ui::UiSceneSettingsPtr TournamentsSceneSettings() {
+    using namespace tournaments;
+    using ui::UiTemplate;
+    // None has a tablet layout of its own, so the phone's serve both.
+    return std::make_shared<ui::UiSceneSettings>(ui::DeviceTemplates{
+        .windows = {UiTemplate::Of<TournamentsLeaderboardsScreenView>(),
+                    UiTemplate::Of<TournamentsLeaderboardsModalScreenView>(),
+                    UiTemplate::Of<TournamentsCalibrationScreenView>()},
+        .viewControllers = {
+            UiTemplate::Of<TournamentsFinishedWithMedals>(), UiTemplate::Of<TournamentsFinishedWithAvatars>(),
+            UiTemplate::Of<TournamentsTutorialPopUpVc>(), UiTemplate::Of<TournamentsPromoPopup>(),
+            UiTemplate::Of<TournamentsPromoPopupWithGradient>(), UiTemplate::Of<TournamentsAvatarsPromotionPopup>(),
+            UiTemplate::Of<TournamentsChangeNicknamePopupVc>(),
+            UiTemplate::Of<TournamentsGradualLaunchLockedPopupVc>()}});
+}
 
 // ---- Adapters ----------------------------------------------------------------------------------------------------
 
@@ -98,7 +124,8 @@ TournamentsFacade::TournamentsFacade(TournamentsFeatureConfig config)
               net::ResourcesProvider, game_services::IAwardsInitializer, platform::IQuilAppController,
               platform::IConfigController, platform::QuilZendesk, game_services::SoundManager,
               game_services::DeeplinkHandler, banners::BannersProvidersRegistry, banners::BannersSystemsLibrary,
-              game_services::IEventsCoreFacade, game_services::WinScreenWidgetsProvidersRegistry>();
+              game_services::IEventsCoreFacade, game_services::WinScreenWidgetsProvidersRegistry,
+              game_services::ConfigurableSceneSettingsController>();
 }
 
 TournamentsFacade::~TournamentsFacade() = default;
@@ -158,6 +185,12 @@ void TournamentsFacade::OnInitialize() {
                                                           }));
         ProjectContext::Require<banners::BannersSystemsLibrary>().Add(core::QuilId(tournaments::constants::kSystemId),
                                                                       banners::UiSystem::Tournaments);
+    }
+    if (_config.SceneSettings) {
+        ProjectContext::Require<game_services::ConfigurableSceneSettingsController>().RegisterSceneSettingsProvider(
+            std::make_shared<game_services::DefaultSceneSettingsProvider>(
+                std::vector{game_services::ProjectScenes::Game, game_services::ProjectScenes::Menu},
+                _config.SceneSettings));
     }
     SetInitialized();
 }

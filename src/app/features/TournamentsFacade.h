@@ -12,6 +12,7 @@
 #include "game_services/widgets/IWidgetsProvider.h"
 #include "liveops/tournaments/TournamentsAdapters.h"
 #include "liveops/tournaments/TournamentsSettings.h"
+#include "ui/framework/windows/settings/UiSceneSettingsBase.h"
 #include "ui/widgets/framework/WidgetSelectionHelper.h"
 
 namespace veltrix::net {
@@ -25,9 +26,13 @@ class SoundManager;
 // The game's side of the tournaments: the module's start and the adapters that answer it.
 namespace veltrix::app {
 
+/// The tournaments' windows, for the Menu and Game scenes to know them.
+ui::UiSceneSettingsPtr TournamentsSceneSettings();
+
 /// What the game sets for its tournaments.
 struct TournamentsFeatureConfig {
     tournaments::TournamentsSettings Settings;
+    ui::UiSceneSettingsPtr SceneSettings = TournamentsSceneSettings();
     std::string BannerType;
     /// After the coin cycle (1), as every feature's own.
     int32_t WidgetPriority = 2;

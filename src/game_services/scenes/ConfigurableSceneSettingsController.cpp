@@ -14,10 +14,16 @@ void ConfigurableSceneSettingsController::RemoveSceneSettingsProvider(
 
 void ConfigurableSceneSettingsController::AddSceneSettings(ProjectScenes scene,
                                                            ui::IWindowsManager& windowsManager) const {
+    for (auto& settings : SceneSettingsOf(scene)) windowsManager.AddUiSceneSettings(std::move(settings));
+}
+
+std::vector<ui::UiSceneSettingsPtr> ConfigurableSceneSettingsController::SceneSettingsOf(ProjectScenes scene) const {
+    std::vector<ui::UiSceneSettingsPtr> found;
     for (const auto& provider : _providers) {
         if (std::ranges::count(provider->AvailableScenes(), scene) == 0) continue;
-        if (auto settings = provider->Provide()) windowsManager.AddUiSceneSettings(std::move(settings));
+        if (auto settings = provider->Provide()) found.push_back(std::move(settings));
     }
+    return found;
 }
 
 }  // namespace veltrix::game_services

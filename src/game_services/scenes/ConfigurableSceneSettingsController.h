@@ -37,6 +37,8 @@ public:
     void RemoveSceneSettingsProvider(const std::shared_ptr<ISceneSettingsProvider>& provider);
 
     void AddSceneSettings(ProjectScenes scene, ui::IWindowsManager& windowsManager) const;
+    /// What the providers of that scene give, in their order.
+    std::vector<ui::UiSceneSettingsPtr> SceneSettingsOf(ProjectScenes scene) const;
 
 private:
     std::vector<std::shared_ptr<ISceneSettingsProvider>> _providers;

@@ -11,6 +11,7 @@
 #include "engine/base/Bytes.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventWinScreenData.h"
@@ -26,8 +27,8 @@ namespace veltrix::events {
 struct EventDeeplink;
 struct EventNotificationIntent;
 
-/// Booster name to text, as a level's result reports them.
-using EventBoosters = std::map<std::string, std::string>;
+/// Booster name to text, as a level's result reports them; analytics list them in the order they were put in.
+using EventBoosters = engine::OrderedMap<std::string, std::string>;
 
 /// A banner that an event type wants in the carousel. The view is the event's banner component, which the banners
 /// bridge of the events UI knows.

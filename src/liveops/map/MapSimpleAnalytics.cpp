@@ -123,7 +123,7 @@ void MapSimpleAnalytics::OnBannerShown(const MapSimpleEvent& event, std::string_
 }
 
 void MapSimpleAnalytics::OnBannerClick(const MapSimpleEvent& event, std::string_view bannerType) {
-    EventTypeAnalytics::BannerClick(event.AnalyticsEventMeta(), event.MetaData().segment, bannerType, {});
+    EventTypeAnalytics::BannerClick(event.AnalyticsEventMeta(), "ready", event.MetaData().segment, bannerType, {});
 }
 
 void MapSimpleAnalytics::OnScreenShow(const MapSimpleEvent& event, ScreenType screen, std::string_view placement) {

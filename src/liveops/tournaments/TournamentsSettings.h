@@ -43,6 +43,8 @@ struct TournamentsSettings {
     std::array<std::string, 3> TutorialDescKey = {"tournaments_tutorial_description_1",
                                                   "tournaments_tutorial_description_2",
                                                   "tournaments_tutorial_description_3"};
+    /// The avatars promotion popup's text in place of its own for the avatar's give type; empty leaves its own.
+    std::string AvatarsPromotionPopupCustomKey;
     int32_t PopUpSortingOrder = -1;
     int32_t ScreenSortingOrder = -1;
     std::vector<AwardInfo> CustomAwards;

@@ -176,5 +176,36 @@ TEST_F(EventTypeAnalyticsTest, TheValidationRestartAndProgressEventsCarryTheEven
     EXPECT_EQ(progress[0].Param("stage"), "1");
 }
 
+// The game hands its boosters over in its own order, which the report keeps rather than sorting them by name.
+TEST_F(EventTypeAnalyticsTest, BoostersAreListedInTheOrderTheyWerePutIn) {
+    const AnalyticsEventMeta meta(5, "postcard", "1.9.0");
+    EventBoosters boosters;
+    boosters["zoom"] = "1";
+    boosters["hint"] = "0";
+    boosters["eraser"] = "2";
+    EXPECT_EQ(EventTypeAnalytics::BoostersText(boosters), "zoom:1,hint:0,eraser:2");
+    EventTypeAnalytics::Level("lo_level_finish", meta, EventPlayRequest{}, 3, 1, &boosters, 40, {});
+    const auto sent = Events("lo_level_finish");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Param("boosters"), "zoom:1,hint:0,eraser:2");
+}
+
+// "lo_state" takes a type's extras after its own parameters, and a click reports the state its banner is in.
+TEST_F(EventTypeAnalyticsTest, StateTakesExtrasAndABannerClickCarriesTheBannersState) {
+    const AnalyticsEventMeta meta(5, "postcard", "1.9.0");
+    EventTypeAnalytics::State(meta, "active", 3, "", {{"uid", 99u}, {"stage", 2u}});
+    const auto states = Events("lo_state");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].Param("uid"), "5");
+    EXPECT_EQ(states[0].Param("stage"), "2");
+    EXPECT_EQ(states[0].Param("state"), "active");
+
+    EventTypeAnalytics::BannerClick(meta, "loading", 3, "", {});
+    const auto clicks = Events("lo_banner_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].Param("state"), "loading");
+    EXPECT_EQ(clicks[0].Param("type"), "standard");
+}
+
 }  // namespace
 }  // namespace veltrix::events

@@ -125,6 +125,26 @@ TEST_F(TournamentsAvatarPopupsTest, ThePromotionShowsTheBoardsAvatarOnceAndTheBa
     EXPECT_EQ(Top<TournamentsAvatarsPromotionPopup>(), nullptr);
 }
 
+/// A settings asset that gives the promotion a text of its own.
+class TournamentsAvatarPopupsCustomTextTest : public TournamentsAvatarPopupsTest {
+protected:
+    void SetUp() override {
+        settings.AvatarsPromotionPopupCustomKey = "tournaments_promo_description_first";
+        TournamentsAvatarPopupsTest::SetUp();
+    }
+};
+
+TEST_F(TournamentsAvatarPopupsCustomTextTest, TheSettingsCustomTextStandsForTheGiveTypesOwn) {
+    Ui().ShowPromotionPopup(LeaderboardType::total_score,
+                            {.Id = 5, .MaxPlace = 10, .GiveType = TournamentsAvatarGiveType::PrizePlace}, {});
+    Settle();
+    auto* popup = Top<TournamentsAvatarsPromotionPopup>();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<std::string> texts = ShownTexts(*popup->GetNode());
+    EXPECT_NE(std::ranges::find(texts, "Finish first to win this avatar"), texts.end());
+    EXPECT_EQ(std::ranges::find(texts, "Finish in the top 10 to win this avatar"), texts.end());
+}
+
 TEST_F(TournamentsAvatarPopupsTest, TheWonAvatarsAreAppliedOrLeftPageByPageAndTheCloseComesOnce) {
     int closed = 0;
     Windows().Open<TournamentsFinishedWithAvatars>(

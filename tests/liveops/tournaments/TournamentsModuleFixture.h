@@ -113,8 +113,9 @@ struct TournamentsTestModule {
                                            .configController = &fixture.Service<platform::IConfigController>(),
                                            .zendesk = &fixture.Service<platform::IQuilZendesk>(),
                                            .gradualController = gradual,
+                                           .modifierController = modifiers,
                                            .widgetSetup = std::move(widgetSetup)}),
-            {});
+            settings);
         return *controller;
     }
 
@@ -134,6 +135,9 @@ struct TournamentsTestModule {
 
     AppState appState;
     Sounds sounds;
+    /// Set before `Start`: the settings asset and the game's income modifiers, none by default.
+    TournamentsSettings settings;
+    events::IModifierController* modifiers = nullptr;
     std::optional<test::BuiltInStrings> strings;
     std::shared_ptr<core::EngineJsonProvider> json;
     std::unique_ptr<core::PreferencesDataProvider> prefs;

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Application.h"
+#include "liveops/events/modifiers/IModifierController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
@@ -35,6 +40,13 @@ protected:
         return *widget;
     }
 
+    static std::vector<std::string> ShownTexts(const TournamentsWidgetController& widget) {
+        std::vector<std::string> shown;
+        for (const Label* label : widget.GetNode()->GetComponentsInChildren<Label>())
+            if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->Text());
+        return shown;
+    }
+
     static Id StateOf(const TournamentsWidgetController& widget) {
         return widget.WidgetContent()->CurrentState()->Id();
     }
@@ -61,18 +73,67 @@ TEST_F(TournamentsWidgetTest, ShowsThePlaceAndItsChangeOnceAndCalibrationBefore)
     const int32_t change = tournament.GetRankDelta(0);
     TournamentsWidgetController& widget = ShowWidget();
     ASSERT_EQ(StateOf(widget), Id::Active);
-    std::vector<std::string> shown;
-    for (const Label* label : widget.GetNode()->GetComponentsInChildren<Label>())
-        if (label->GetNode()->IsActiveInHierarchy()) shown.push_back(label->Text());
-    // Two boards: each row names its board and marks the player's place on it as a place, not a score.
+    const std::vector<std::string> shown = ShownTexts(widget);
+    // Two boards: each row names its board as the board's own tab does and marks the player's place on it.
     ASSERT_EQ(tournament.Leaderboards->size(), 2u);
     EXPECT_THAT(shown, testing::IsSupersetOf(
                            {std::string("Total score"), "#" + std::to_string(tournament.GetPlayerRank(0) + 1),
-                            std::string("Best score"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1)}));
+                            std::string("Best level"), "#" + std::to_string(tournament.GetPlayerRank(1) + 1)}));
     if (change != 0) EXPECT_NE(std::ranges::find(shown, std::to_string(std::abs(change))), shown.end());
     // A change is shown once.
     EXPECT_EQ(tournament.GetRankDelta(0), 0);
     EXPECT_EQ(tournament.GetRankDelta(1), 0);
+}
+
+/// The game's income modifiers: none, but there are some.
+struct NoModifiers final : events::IModifierController {
+    std::vector<events::ModifierData> GetModifiers(const core::QuilId&) const override { return {}; }
+    std::vector<events::ModifierBadgeDataPair> GetAllModifierBadges() const override { return {}; }
+};
+
+// Without stars, a game with income modifiers marks its tournament score with the bundle's cup.
+TEST_F(TournamentsWidgetTest, OneBoardsScoreCarriesTheCupWhereTheGameCountsNoStars) {
+    NoModifiers modifiers;
+    _module.settings.UseStars = false;
+    _module.modifiers = &modifiers;
+    Start();
+    TournamentEvent& tournament = Calibrated();
+    tournament.Leaderboards->resize(1);
+    const bool total = tournament.Leaderboards->front().type == LeaderboardType::total_score;
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    const std::shared_ptr<engine::Sprite> cup = _controller->EventController()->ResourcesLoader().GetSpecialSpriteCup();
+    ASSERT_NE(cup, nullptr);
+    const auto images = widget.GetNode()->GetComponentsInChildren<Image>();
+    EXPECT_TRUE(std::ranges::any_of(images, [&](const Image* image) {
+        return image->GetNode()->IsActiveInHierarchy() && image->GetSprite() == cup;
+    }));
+    // Named as a score, not as stars.
+    EXPECT_THAT(ShownTexts(widget), testing::Contains(total ? "Total score" : "Best level"));
+    EXPECT_THAT(ShownTexts(widget), testing::Not(testing::Contains("Stars")));
+}
+
+// On maintenance after the tournament's end the places give way to the notice, titled and at least its least height.
+TEST_F(TournamentsWidgetTest, MaintenanceAfterTheEndShowsTheTitledNoticeAndHidesTheButton) {
+    Start();
+    TournamentEvent& tournament = Calibrated();
+    TournamentsWidgetController& widget = ShowWidget();
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    const float plain = widget.WidgetContent()->GetContentHeight();
+
+    _controller->Maintenance()->SetMaintenanceState(true);
+    tournament.State = TournamentState::Finished;
+    _controller->TournamentUpdated.Raise();
+    RunFrames(2);
+    ASSERT_EQ(StateOf(widget), Id::Active);
+    EXPECT_THAT(ShownTexts(widget), testing::IsSupersetOf({std::string("Tournament on a break"),
+                                                           std::string("Your points will count once we are back")}));
+    EXPECT_FALSE(widget.WidgetButton().IsActive());
+    const auto* active = dynamic_cast<const WidgetActiveState*>(widget.WidgetContent()->CurrentState());
+    ASSERT_NE(active, nullptr);
+    const float notice = active->MaintenanceContent()->GetHeight();
+    EXPECT_GE(notice, WidgetActiveStateMaintenanceContent::kMinHeight);
+    EXPECT_FLOAT_EQ(widget.WidgetContent()->GetContentHeight(), plain + active->_emptySpaceBetweenContents + notice);
 }
 
 TEST_F(TournamentsWidgetTest, TheCardHoldsItsTextWrappedAtTheWidthItEndsWith) {

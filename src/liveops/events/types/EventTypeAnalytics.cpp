@@ -16,9 +16,16 @@ using platform::TolvaneAnalytics;
 
 namespace {
 
-void Send(std::string_view name, EventTypeAnalytics::Params params, const EventTypeAnalytics::Params& extras) {
+/// `caller` is the sender's own name, which the wrapper's reports of a bad event name carry.
+void Send(std::string_view name, EventTypeAnalytics::Params params, const EventTypeAnalytics::Params& extras,
+          std::string_view caller) {
     EventTypeAnalytics::Merge(params, extras);
-    TolvaneAnalytics::SendEvent(name, params, "EventTypeAnalytics");
+    TolvaneAnalytics::SendEvent(name, params, caller);
+}
+
+std::string_view LevelCaller(std::string_view name) {
+    if (name == "lo_level_start") return "LevelStart";
+    return name == "lo_level_lose" ? "LevelLose" : "LevelFinish";
 }
 
 }  // namespace
@@ -40,7 +47,7 @@ std::string EventTypeAnalytics::BoostersText(const EventBoosters& boosters) {
 }
 
 void EventTypeAnalytics::State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
-                               std::string_view message) {
+                               std::string_view message, const Params& extras) {
     Send("lo_state",
          {{"state", std::string(state)},
           {"uid", meta.eventId},
@@ -48,7 +55,7 @@ void EventTypeAnalytics::State(const AnalyticsEventMeta& meta, std::string_view 
           {"segment_id", segment},
           {"message", std::string(message)},
           {"module_ver", meta.moduleVersion}},
-         {});
+         extras, "EventStateChanged");
 }
 
 void EventTypeAnalytics::Start(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras) {
@@ -57,7 +64,7 @@ void EventTypeAnalytics::Start(const AnalyticsEventMeta& meta, uint32_t segment,
           {"lo_type", meta.eventTypeName},
           {"segment_id", segment},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "EventStart");
 }
 
 void EventTypeAnalytics::Finish(const AnalyticsEventMeta& meta, std::string_view reason, uint32_t stage,
@@ -69,7 +76,7 @@ void EventTypeAnalytics::Finish(const AnalyticsEventMeta& meta, std::string_view
           {"stage", stage},
           {"segment_id", segment},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "EventFinish");
 }
 
 void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t stage,
@@ -80,7 +87,7 @@ void EventTypeAnalytics::StageFinish(const AnalyticsEventMeta& meta, uint32_t se
     Merge(params, extras);
     Params levels;
     if (levelNum) levels.emplace_back("level_num", *levelNum);
-    Send("lo_stage_finish", std::move(params), levels);
+    Send("lo_stage_finish", std::move(params), levels, "StageFinish");
 }
 
 void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& meta, const EventPlayRequest& request,
@@ -97,7 +104,7 @@ void EventTypeAnalytics::Level(std::string_view name, const AnalyticsEventMeta& 
     params.emplace_back("stage", stage);
     params.emplace_back("difficulty_level", request.difficulty);
     params.emplace_back("module_ver", meta.moduleVersion);
-    Send(name, std::move(params), extras);
+    Send(name, std::move(params), extras, LevelCaller(name));
 }
 
 void EventTypeAnalytics::Deeplink(const AnalyticsEventMeta* meta, std::string_view typeName, std::string_view version,
@@ -108,7 +115,7 @@ void EventTypeAnalytics::Deeplink(const AnalyticsEventMeta* meta, std::string_vi
           {"url", std::string(url)},
           {"result", result ? 1 : 0},
           {"module_ver", std::string(version)}},
-         extras);
+         extras, "Deeplink");
 }
 
 void EventTypeAnalytics::ValidationError(const AnalyticsEventMeta& meta, std::string_view subject,
@@ -119,7 +126,7 @@ void EventTypeAnalytics::ValidationError(const AnalyticsEventMeta& meta, std::st
           {"object", std::string(subject)},
           {"message", std::string(message)},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "ValidationError");
 }
 
 void EventTypeAnalytics::Restart(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t attempt,
@@ -130,7 +137,7 @@ void EventTypeAnalytics::Restart(const AnalyticsEventMeta& meta, uint32_t segmen
           {"segment_id", segment},
           {"attempt_num", attempt},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "EventRestart");
 }
 
 void EventTypeAnalytics::Progress(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras) {
@@ -139,12 +146,12 @@ void EventTypeAnalytics::Progress(const AnalyticsEventMeta& meta, uint32_t segme
           {"lo_type", meta.eventTypeName},
           {"segment_id", segment},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "ProgressChanged");
 }
 
 void EventTypeAnalytics::WidgetShow(const AnalyticsEventMeta& meta, const Params& extras) {
     Send("lo_widget", {{"uid", meta.eventId}, {"lo_type", meta.eventTypeName}, {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "WidgetShow");
 }
 
 void EventTypeAnalytics::WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras) {
@@ -153,19 +160,19 @@ void EventTypeAnalytics::WidgetAction(const AnalyticsEventMeta& meta, std::strin
           {"lo_type", meta.eventTypeName},
           {"action", std::string(action)},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "WidgetAction");
 }
 
-void EventTypeAnalytics::BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
-                                     const Params& extras) {
+void EventTypeAnalytics::BannerClick(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
+                                     std::string_view bannerType, const Params& extras) {
     Send("lo_banner_click",
          {{"uid", meta.eventId},
           {"lo_type", meta.eventTypeName},
           {"segment_id", segment},
-          {"state", "ready"},
+          {"state", std::string(state)},
           {"type", std::string(bannerType.empty() ? "standard" : bannerType)},
           {"module_ver", meta.moduleVersion}},
-         extras);
+         extras, "ClickBanner");
 }
 
 void EventTypeAnalytics::CurrencyGot(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t value, uint32_t balance,
@@ -235,7 +242,7 @@ void EventTypeAnalytics::PackageInvalid(const AnalyticsEventMeta& meta, const Ma
          {"module_ver", meta.moduleVersion},
          {"object", fmt::format("package_{}_{}", LowerTypeName(package.packageType), package.packageId)},
          {"message", std::string(message)}},
-        "PackageInvalid");
+        "ValidationError");
 }
 
 std::string EventTypeAnalytics::PackageObject(uint32_t eventId, const MasterConfigEventPackage& package) {

@@ -28,7 +28,7 @@ public:
 
     /// "lo_state".
     static void State(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
-                      std::string_view message);
+                      std::string_view message, const Params& extras = {});
     /// "lo_start": the first show of an event's banner.
     static void Start(const AnalyticsEventMeta& meta, uint32_t segment, const Params& extras);
     /// "lo_finish".
@@ -56,9 +56,9 @@ public:
     static void WidgetShow(const AnalyticsEventMeta& meta, const Params& extras);
     /// "lo_widget_action".
     static void WidgetAction(const AnalyticsEventMeta& meta, std::string_view action, const Params& extras);
-    /// "lo_banner_click".
-    static void BannerClick(const AnalyticsEventMeta& meta, uint32_t segment, std::string_view bannerType,
-                            const Params& extras);
+    /// "lo_banner_click", with the banner's show state as "lo_show_banner" has it ("ready" or "loading").
+    static void BannerClick(const AnalyticsEventMeta& meta, std::string_view state, uint32_t segment,
+                            std::string_view bannerType, const Params& extras);
     /// "lo_currency_got"; "boosters" is "rewarded" for a rewarded boost.
     static void CurrencyGot(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t value, uint32_t balance,
                             std::string_view source, bool rewarded);
@@ -91,7 +91,7 @@ public:
     /// "banner", "resources", "localization" or "levels".
     static std::string LowerTypeName(EventPackageType type);
 
-    /// "key:value" pairs joined by commas.
+    /// "key:value" pairs joined by commas, in the order the boosters were put in.
     static std::string BoostersText(const EventBoosters& boosters);
     /// Appends what `params` lacks.
     static void Merge(Params& params, const Params& extras);

@@ -27,7 +27,7 @@ void PreparationBannerOpener::OnClick() {
     if (!event) return;
     event->Onboarding().BannerClick();
     _controller.Sounds().PlayClickSound(_eventId);
-    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), event->EventData().Fields().contentSegment,
+    events::EventTypeAnalytics::BannerClick(event->AnalyticsMeta(), "ready", event->EventData().Fields().contentSegment,
                                             _bannerType, event->GetAdditions());
     EventDataController& data = event->EventData();
     events::CommonEventGradualLaunch* gradual = event->GradualLaunch();

@@ -7,7 +7,6 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
-#include "themes/Palette.h"
 #include "themes/Themed.h"
 
 namespace veltrix::tournaments {
@@ -64,10 +63,11 @@ float LeaderboardsMaintenancePanel::Configure(float widthLimit) {
 ui::Element WidgetActiveStateMaintenanceContent::Template() {
     using Block = WidgetActiveStateMaintenanceContent;
     return ui::View<Block>([](Block& block) {
+        // On the widget's card, lettered as its other states are.
         return ui::Column(
-            {.spacing = kSpacingY, .padding = {12, kPaddingY}},
-            ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = palette::kInk}).Into(block._header),
-            ui::Text("", {.size = 13, .color = palette::kSecondaryText}).Into(block._description));
+            {.spacing = kSpacingY, .padding = {16, kPaddingY}},
+            ui::Text("", {.size = 16, .weight = FontWeight::Bold, .color = Color::White()}).Into(block._header),
+            ui::Text("", {.size = 14, .color = Color::White().WithAlpha(0.85f)}).Into(block._description));
     });
 }
 

@@ -476,6 +476,7 @@ void TournamentsUiController::ShowPromotionPopup(LeaderboardType type, const Tou
             .OverrideSorting = settings.PopUpSortingOrder >= 0,
             .SortingOrder = settings.PopUpSortingOrder,
             .AvatarInfo = avatar,
+            .CustomDescriptionKey = settings.AvatarsPromotionPopupCustomKey,
             .CurrentTournament = tournament,
             .Placement = type == LeaderboardType::max_score ? "max_score" : "total_score",
             .OnCloseClicked = std::move(onClose)},

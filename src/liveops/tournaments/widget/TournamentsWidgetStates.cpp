@@ -13,6 +13,8 @@
 #include "liveops/tournaments/banner/TournamentsUiHelpers.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"
@@ -31,11 +33,6 @@ const ui::TextOptions kNameText{.size = 15,
                                 .wrap = false};
 const ui::TextOptions kValueText{
     .size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .align = TextAlignment::Right, .wrap = false};
-
-TournamentsMaintenanceController* Maintenance() {
-    const TournamentsController* controller = TournamentsController::Instance();
-    return controller ? controller->Maintenance() : nullptr;
-}
 
 ui::Element Row(const char* name, Ref<Node>& container, Ref<Label>& title, Ref<Label>& value, ui::Element extra) {
     return ui::Row({.spacing = 8}, ui::Text("", kNameText).Flex().Into(title), std::move(extra),
@@ -79,30 +76,22 @@ ui::Element WidgetActiveState::Template() {
 }
 
 ui::Element WidgetActiveState::Compose() {
-    ui::Element icon =
-        ui::Picture(themes::ThemeManager::GetSpriteStatic("tn_veltrix_star_widget")).Size(20).Into(_rowScoreIconImage);
+    ui::Element icon = ui::Picture().Size(20).Into(_rowScoreIconImage);
     ui::Element main =
         ui::Column({.spacing = 2, .padding = {16, 4}},
                    Row("Row1", _row1Container, _row1Name, _row1Position, _row1PositionIndicator.Compose()),
                    Row("Row2", _row2Container, _row2Name, _row2Position, _row2PositionIndicator.Compose()),
                    Row("Score", _rowScoreContainer, _rowScoreName, _rowScoreText,
-                       ui::Element("Icon").Size(20).Add(std::move(icon)).Into(_rowScoreIconContainer)))
+                       ui::Element("Icon").Size(20).Add(std::move(icon)).Hidden().Into(_rowScoreIconContainer)))
             .Top(0)
             .Height(_height);
-    ui::Element maintenance = ui::Element("Maintenance")
-                                  .Add(ui::Text("", {.size = 14, .color = Color::White().WithAlpha(0.85f)})
-                                           .Left(16)
-                                           .Right(16)
-                                           .Into(_maintenanceText))
-                                  .Bottom(0)
-                                  .Height(_maintenanceHeight)
-                                  .Hidden()
-                                  .Into(_maintenanceContent);
+    ui::Element maintenance =
+        WidgetActiveStateMaintenanceContent::Template().Left(0).Right(0).Bottom(0).Hidden().Into(_maintenanceContent);
     return ui::Element("Active").Add(std::move(main), std::move(maintenance)).Into(_canvasGroup);
 }
 
 float WidgetActiveState::PreferredHeight() const {
-    return _showsMaintenance ? _height + _emptySpaceBetweenContents + _maintenanceHeight : _height;
+    return _showsMaintenance ? _height + _emptySpaceBetweenContents + _maintenanceContent->GetHeight() : _height;
 }
 
 void WidgetActiveState::SetEnabled(TournamentEvent* tournament, bool enabled) {
@@ -116,13 +105,16 @@ void WidgetActiveState::SetEnabled(TournamentEvent* tournament, bool enabled) {
 
 void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
     if (!tournament) return;
-    const TournamentsMaintenanceController* maintenance = Maintenance();
-    const bool onMaintenance = maintenance && maintenance->IsOnMaintenance();
+    const TournamentsController* controller = TournamentsController::Instance();
+    const TournamentsMaintenanceController* maintenance = controller->Maintenance();
     const bool maintenanceBoards =
-        onMaintenance && ((tournament->CalibrationGamesLeft != 0 && tournament->GetLocalCalibrationGamesLeft() == 0) ||
-                          !tournament->HasLeaderboards());
-    const TournamentsSettings& settings = TournamentsController::Instance()->Settings();
-    const bool star = settings.UseStars;
+        maintenance && (maintenance->IsOnMaintenanceAfterLocalCalibrationFinished(*tournament) ||
+                        maintenance->IsOnMaintenanceWithoutLeaderboards(*tournament));
+    const TournamentsSettings& settings = controller->Settings();
+    IconSprite sprite;
+    const SpecialIconType icon = controller->UiController()
+                                     ? controller->UiController()->GetSpecialIconSprite(sprite, true)
+                                     : SpecialIconType::None;
     if (maintenanceBoards) {
         if (tournament->HasMaxScore() && tournament->HasTotalScore()) {
             SetMultipleLeaderboards(1, 1, 0, 0);
@@ -131,9 +123,9 @@ void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
                                       ? tournament->GetCalibratedScore()
                                       : tournament->GetCalibrationScoreForOneLeaderboard();
             if (tournament->HasMaxScore())
-                SetMaxLeaderboard(score, 1, 0, star, settings.WidgetSecondRowMaxCustomKey);
+                SetMaxLeaderboard(score, 1, 0, icon, sprite, settings.WidgetSecondRowMaxCustomKey);
             else if (tournament->HasTotalScore())
-                SetTotalLeaderboard(score, 1, 0, star, settings.WidgetSecondRowTotalCustomKey);
+                SetTotalLeaderboard(score, 1, 0, icon, sprite, settings.WidgetSecondRowTotalCustomKey);
         }
     } else if (tournament->HasLeaderboards()) {
         if (tournament->Leaderboards->size() == 1) {
@@ -141,9 +133,9 @@ void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
             const int32_t place = tournament->GetPlayerRank(0) + 1;
             const int32_t change = tournament->GetRankDelta(0);
             if (tournament->Leaderboards->front().type == LeaderboardType::total_score) {
-                SetTotalLeaderboard(score, place, change, star, settings.WidgetSecondRowTotalCustomKey);
+                SetTotalLeaderboard(score, place, change, icon, sprite, settings.WidgetSecondRowTotalCustomKey);
             } else {
-                SetMaxLeaderboard(score, place, change, star, settings.WidgetSecondRowMaxCustomKey);
+                SetMaxLeaderboard(score, place, change, icon, sprite, settings.WidgetSecondRowMaxCustomKey);
             }
         } else {
             SetMultipleLeaderboards(tournament->GetPlayerRank(0) + 1, tournament->GetPlayerRank(1) + 1,
@@ -154,8 +146,11 @@ void WidgetActiveState::UpdateState(TournamentEvent* tournament) {
     }
     _showsMaintenance = IsMaintenanceShownOnWidget(*tournament);
     _maintenanceContent->SetActive(_showsMaintenance);
-    if (_showsMaintenance)
-        localization::ShowText(_maintenanceText, Translate("tournaments_widget_maintenance_description"));
+    if (_showsMaintenance) _maintenanceContent->UpdateTexts();
+}
+
+void WidgetActiveState::UpdateLayout() {
+    if (_showsMaintenance) _maintenanceContent->UpdateLayout();
 }
 
 void WidgetActiveState::ShowRows(bool row1, bool row2, bool score) {
@@ -164,8 +159,9 @@ void WidgetActiveState::ShowRows(bool row1, bool row2, bool score) {
     _rowScoreContainer->SetActive(score);
 }
 
-void WidgetActiveState::SetIcon(bool star) {
-    _rowScoreIconContainer->SetActive(star);
+void WidgetActiveState::SetIconState(SpecialIconType icon, IconSprite sprite) {
+    _rowScoreIconContainer->SetActive(icon != SpecialIconType::None);
+    if (icon != SpecialIconType::None) _rowScoreIconImage->SetSprite(std::move(sprite));
 }
 
 void WidgetActiveState::SetMultipleLeaderboards(int32_t place1, int32_t place2, int32_t change1, int32_t change2) {
@@ -180,10 +176,10 @@ void WidgetActiveState::SetMultipleLeaderboards(int32_t place1, int32_t place2, 
     ShowRows(true, true, false);
 }
 
-void WidgetActiveState::SetMaxLeaderboard(int32_t score, int32_t place, int32_t change, bool star,
-                                          const std::string& customKey) {
+void WidgetActiveState::SetMaxLeaderboard(int32_t score, int32_t place, int32_t change, SpecialIconType icon,
+                                          IconSprite sprite, const std::string& customKey) {
     localization::ShowText(_row2Name, Translate("tournaments_widget_position"));
-    SetIcon(star);
+    SetIconState(icon, std::move(sprite));
     localization::ShowText(_rowScoreName, Translate(customKey.empty() ? "tournaments_widget_best_score" : customKey));
     localization::ShowText(_rowScoreText, std::to_string(score));
     localization::ShowText(_row2Position, std::to_string(place));
@@ -191,13 +187,13 @@ void WidgetActiveState::SetMaxLeaderboard(int32_t score, int32_t place, int32_t 
     ShowRows(false, true, true);
 }
 
-void WidgetActiveState::SetTotalLeaderboard(int32_t score, int32_t place, int32_t change, bool star,
-                                            const std::string& customKey) {
+void WidgetActiveState::SetTotalLeaderboard(int32_t score, int32_t place, int32_t change, SpecialIconType icon,
+                                            IconSprite sprite, const std::string& customKey) {
     localization::ShowText(_row1Name, Translate("tournaments_widget_position"));
-    SetIcon(star);
-    const std::string key = !customKey.empty() ? customKey
-                            : star             ? "tournaments_widget_total_stars"
-                                               : "tournaments_widget_total_score";
+    SetIconState(icon, std::move(sprite));
+    const std::string key = !customKey.empty()              ? customKey
+                            : icon == SpecialIconType::Star ? "tournaments_widget_total_stars"
+                                                            : "tournaments_widget_total_score";
     localization::ShowText(_rowScoreName, Translate(key));
     localization::ShowText(_rowScoreText, std::to_string(score));
     localization::ShowText(_row1Position, std::to_string(place));

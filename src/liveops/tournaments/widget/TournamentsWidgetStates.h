@@ -14,6 +14,8 @@ namespace veltrix::tournaments {
 class TournamentEvent;
 class TournamentsController;
 class TournamentsWidgetButton;
+class WidgetActiveStateMaintenanceContent;
+enum class SpecialIconType : int32_t;
 
 enum class TournamentsWidgetStateId : int32_t { Active = 0, Calibration = 1, NoInternet = 2, Loading = 3, Locked = 4 };
 
@@ -57,22 +59,26 @@ public:
     float PreferredHeight() const override;
     void SetEnabled(TournamentEvent* tournament, bool enabled) override;
     void UpdateState(TournamentEvent* tournament) override;
+    void UpdateLayout() override;
 
+    using IconSprite = std::shared_ptr<engine::Sprite>;
     void SetMultipleLeaderboards(int32_t place1, int32_t place2, int32_t change1, int32_t change2);
-    void SetMaxLeaderboard(int32_t score, int32_t place, int32_t change, bool star, const std::string& customKey);
-    void SetTotalLeaderboard(int32_t score, int32_t place, int32_t change, bool star, const std::string& customKey);
+    void SetMaxLeaderboard(int32_t score, int32_t place, int32_t change, SpecialIconType icon, IconSprite sprite,
+                           const std::string& customKey);
+    void SetTotalLeaderboard(int32_t score, int32_t place, int32_t change, SpecialIconType icon, IconSprite sprite,
+                             const std::string& customKey);
+    /// Shown while the server's maintenance hides what the widget would say.
+    const WidgetActiveStateMaintenanceContent* MaintenanceContent() const { return _maintenanceContent; }
 
     float _height = 88;
     float _emptySpaceBetweenContents = 8;
-    float _maintenanceHeight = 44;
 
 private:
     ui::Element Compose();
-    void SetIcon(bool star);
+    void SetIconState(SpecialIconType icon, IconSprite sprite);
     void ShowRows(bool row1, bool row2, bool score);
 
-    Ref<Node> _maintenanceContent;
-    Ref<Label> _maintenanceText;
+    Ref<WidgetActiveStateMaintenanceContent> _maintenanceContent;
     Ref<Node> _row1Container;
     Ref<Label> _row1Name;
     Ref<Label> _row1Position;

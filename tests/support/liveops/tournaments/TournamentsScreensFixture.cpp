@@ -58,7 +58,7 @@ void TournamentsScreensFixture::SetUp() {
                                                            .appController = &Service<platform::IQuilAppController>(),
                                                            .configController = &Service<platform::IConfigController>(),
                                                            .zendesk = &Service<platform::IQuilZendesk>()}),
-                            {});
+                            settings);
     ui::WindowsManager& windows = ui::CreateUiRoot();
     windows.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
     windows.GetNode()->AddComponent<WindowsContext>();

@@ -61,6 +61,8 @@ public:
 
     AppState appState;
     UiAdapter uiAdapter;
+    /// The module's settings asset; a test sets it before `SetUp`.
+    tournaments::TournamentsSettings settings;
     Sounds sounds;
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsController.h"
+#include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -153,6 +154,26 @@ const Sample kWidgetLoading("tn_widget_loading", [](Driver& driver) {
     Calibrate(driver);
     OpenWidget(driver, TournamentsWidgetStateId::Loading);
 });
+// The server on maintenance after the tournament ended: the notice in place of the places, and no button.
+const Sample kWidgetMaintenance(
+    "tn_widget_maintenance",
+    [](Driver& driver) {
+        WaitForTournament(driver);
+        Calibrate(driver);
+        OpenWidget(driver, std::nullopt);
+        TournamentsController& controller = *TournamentsController::Instance();
+        controller.Maintenance()->SetMaintenanceState(true);
+        controller.CurrentTournament()->State = TournamentState::Finished;
+        controller.TournamentUpdated.Raise();
+        driver.Wait(0.3);
+    },
+    // The samples after it meet a running tournament and a server that answers.
+    [] {
+        TournamentsController* controller = TournamentsController::Instance();
+        if (!controller || !controller->Maintenance()) return;
+        controller->Maintenance()->SetMaintenanceState(false);
+        if (TournamentEvent* tournament = controller->CurrentTournament()) tournament->State = TournamentState::Active;
+    });
 const Sample kWidgetLocked("tn_widget_locked", [](Driver& driver) {
     Gate(WaitForTournament(driver), false);
     OpenWidget(driver, std::nullopt);
