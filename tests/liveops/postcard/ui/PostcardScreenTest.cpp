@@ -14,6 +14,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
 #include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
@@ -22,6 +23,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "localization/files/LocalizationFiles.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -47,6 +49,24 @@ protected:
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         StartType();
     }
+    /// The type as the fixture starts it, with its texts half on the framework's, so that tiles, counters and popups
+    /// show the words that `Texts` gives them.
+    void StartTypeWithTexts() {
+        _type.reset();
+        _type = MakeController();
+        auto packages = std::make_unique<ManualPackages>();
+        auto banner = std::make_unique<RecordingBanner>();
+        auto ui = std::make_unique<RecordingUi>();
+        _packages = packages.get();
+        _banner = banner.get();
+        _ui = ui.get();
+        _type->Attach({.banner = std::move(banner),
+                       .ui = std::move(ui),
+                       .packages = std::move(packages),
+                       .localization = std::make_shared<SubControllerLocalization>(*_type)});
+        Start({_type.get()});
+        _type->Localization()->Initialize(_controller->Localization());
+    }
     void TearDown() override {
         if (_windows) _windows->Unload();
         PostcardFixture::TearDown();
@@ -64,6 +84,19 @@ protected:
     }
     /// The tutorial was seen, so an opening plays no onboarding.
     void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
+    /// The event's own texts, the same in every language.
+    void Texts(std::initializer_list<std::pair<std::string, std::string>> texts) {
+        std::string table = "{";
+        for (const auto& [key, text] : texts) {
+            if (table.size() > 1) table += ",";
+            table += "\"" + key + "\": [";
+            for (int language = 0; language < 6; ++language) table += (language ? ",\"" : "\"") + text + "\"";
+            table += "]";
+        }
+        table += "}";
+        _type->Localization()->AddEventLocalizationFull(kEventId, localization::LocalizationTextFiles::FromTable(table),
+                                                        nullptr);
+    }
     void Complete(PostcardEvent& event, std::vector<std::string> levels) {
         for (const std::string& level : levels) event.Progress().LevelCompleted(Won(level), 20);
     }
@@ -435,6 +468,7 @@ TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForThe
 }
 
 TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
+    StartTypeWithTexts();
     PostcardEvent& event = Launch(Balance({4}, true));
     // The popup is cached and outlives the test's frame.
     auto main = std::make_shared<int>(0);
@@ -447,10 +481,14 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     settings.OnMainPressed = Callback<Ref<Node>>(Owner::Forever(), [main](Ref<Node>) { ++*main; });
     settings.OnSecondPressed = Action(Owner::Forever(), [second] { ++*second; });
     settings.OnClosed = Action(Owner::Forever(), [closed] { ++*closed; });
+    settings.Price = 12;
+    Texts({{"um_postcard_get_more_count", "{0} needed, {1} held."}, {"um_postcard_get_more_text", "Win."}});
     auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
     ASSERT_NE(popup, nullptr);
     RunFor(1);
     EXPECT_FLOAT_EQ(popup->Width(), 327);
+    // The balance's ten keys against the tile's twelve.
+    EXPECT_EQ(popup->TextLabel()->Text(), "12 needed, 10 held.\nWin.");
     EXPECT_EQ(popup->ContentsMade(), 1);
     ASSERT_FALSE(Sent("lo_screen").empty());
     EXPECT_EQ(Sent("lo_screen").back().Param("type"), "g_event_need_more_currency");
