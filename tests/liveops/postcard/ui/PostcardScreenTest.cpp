@@ -434,6 +434,88 @@ TEST_F(PostcardScreenTest, ALevelWonOnALaterCardShowsItsTileOpenThere) {
     EXPECT_TRUE(screen.IsControlsWired());
 }
 
+TEST_F(PostcardScreenTest, ALevelWonFromTheScreenOpensItsTileThereAsItsCounterMovesOn) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_progress", "{0}/{1}"}});
+    const auto play = [&](int tile) {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        screen.OnLevelClick(screen.Viewer()->StageViews()[0]->LevelViews()[size_t(tile)]);
+        screen.OnPlayButtonClick();
+        _windows->CloseAll();
+        RunFrames(3);
+    };
+    play(1);
+    Complete(event, {"s0_1"});
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+        PostcardLevelView& won = *card.LevelViews()[1];
+        // The screen comes back on the tile still closed and the count before the win...
+        EXPECT_TRUE(won.HideRoot()->IsActiveInHierarchy());
+        EXPECT_FLOAT_EQ(won.HideRoot()->LocalScale().x, 1);
+        EXPECT_EQ(card.Counter()->Text(), "0/4");
+        EXPECT_FALSE(won.IsInteractable()) << "a won level is not played again";
+        // ...then opens it before the player's eyes.
+        FastForward(2);
+        EXPECT_FLOAT_EQ(won.HideRoot()->LocalScale().x, 0);
+        EXPECT_EQ(card.Counter()->Text(), "1/4");
+        EXPECT_EQ(screen.SelectedLevelView(), card.LevelViews()[0].Get());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+
+    // Seen once: the next opening shows it open at once, and a level lost opens nothing.
+    play(2);
+    event.Progress().LevelFailed(Won("s0_2"));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    EXPECT_FALSE(card.LevelViews()[1]->HideRoot()->IsActiveInHierarchy());
+    EXPECT_TRUE(card.LevelViews()[2]->HideRoot()->IsActiveInHierarchy());
+    FastForward(2);
+    EXPECT_FLOAT_EQ(card.LevelViews()[2]->HideRoot()->LocalScale().x, 1);
+    EXPECT_EQ(card.Counter()->Text(), "1/4");
+}
+
+TEST_F(PostcardScreenTest, InArabicTheCardsMirrorTheirLayoutButNotTheirPictures) {
+    SkipTutorial();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    for (const Ref<PostcardStageView>& card : screen.Viewer()->StageViews()) {
+        ASSERT_NE(card->Picture(), nullptr);
+        EXPECT_LT(card->Picture()->GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
+        EXPECT_TRUE(card->Picture()->IsUnmirrored()) << "the picture is drawn as it was painted";
+    }
+    // The tiles read from the right.
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    EXPECT_GT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
+}
+
+TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_stage_locked", "Finish the card before this one"}});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& locked = *screen.Viewer()->StageViews()[1];
+    ASSERT_EQ(locked.State(), StageState::Locked);
+    ASSERT_NE(locked.LockedLook(), nullptr);
+    EXPECT_TRUE(locked.LockedLook()->IsActiveInHierarchy());
+    std::vector<std::string> texts;
+    float cover = 0;
+    for (Graphic* graphic : locked.LockedLook()->GetComponentsInChildren<Graphic>()) {
+        if (const auto* label = dynamic_cast<Label*>(graphic)) texts.push_back(label->Text());
+        // The cover over the whole picture lets none of it through.
+        if (graphic->GetNode()->WorldRect().width >= locked.Picture()->GetNode()->WorldRect().width)
+            cover = std::max(cover, graphic->GetColor().a);
+    }
+    EXPECT_FLOAT_EQ(cover, 1);
+    EXPECT_THAT(texts, testing::Contains("Finish the card before this one"));
+    EXPECT_FALSE(screen.Viewer()->StageViews()[0]->LockedLook()->IsActiveInHierarchy());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));

@@ -273,6 +273,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     if (!anyMarker && progress.ProgressHasUnwatchedStep()) {
         progress.ApplyWatchedStep();
         show(int(current));
+        PlayWonTile();
     } else if (progress.IsUnwatchedAward()) {
         SetNavigationEnabled(false);
         // After the last stage the stage just completed is the current one.
@@ -473,6 +474,8 @@ bool PostcardEventScreenVc::TryRun() {
         TryPurchaseLevel();
     } else {
         const PostcardLevelProgressData& level = _selectedLevelView->Level();
+        // Kept so that the screen that comes back after a win opens this tile before the player's eyes.
+        event->Progress().SetSelectedLevel(level);
         event->RequestStartLevel(level.globalLevelIndex, level.stageIndex, level.localLevelIndex,
                                  _playButton ? _playButton->Root() : nullptr);
     }
@@ -733,6 +736,34 @@ Routine PostcardEventScreenVc::UnlockingRoutine(std::vector<PostcardLevelView*> 
     DoBatchAnimation(std::move(tiles), completesStage);
 }
 
+void PostcardEventScreenVc::PlayWonTile() {
+    PostcardEvent* event = Event();
+    if (!event || event->IsThroughProgress() || !_cardsViewer) return;
+    const std::optional<PostcardLevelProgressData>& won = event->Progress().SelectedLevel();
+    const auto& views = _cardsViewer->StageViews();
+    if (!won || won->stageIndex >= views.size() || !views[won->stageIndex]) return;
+    PostcardStageView* card = views[won->stageIndex];
+    PostcardLevelView* tile = nullptr;
+    for (const Ref<PostcardLevelView>& view : card->LevelViews()) {
+        if (view && view->Level().localLevelIndex == won->localLevelIndex) tile = view;
+    }
+    // A level lost, or won on another screen, has nothing to open here.
+    if (!tile || tile->Level().state != PostcardLevelState::Complete) return;
+    const uint32_t levels = uint32_t(card->LevelViews().size());
+    const uint32_t solved = CompleteCount(won->stageIndex);
+    Ref<PostcardStageCounter> counter = card->Counter();
+    if (counter && solved > 0) counter->SetupCountProgress(solved - 1, levels);
+    tile->PlayOpen(GetNode()->GetOrAddComponent<Canvas>()->SortingOrder(), kWonTileDelay);
+    if (!counter || solved == 0) return;
+    const float duration = _create.WalletAnimationSettings.FlyDuration;
+    _counterTween = tween::DelayedCall(GetNode(), kWonTileDelay, this, [this, counter, solved, levels, duration] {
+        _counterTween =
+            tween::Float(GetNode(), float(solved - 1), float(solved), duration, [counter, levels](float value) {
+                if (counter) counter->SetupCountProgress(uint32_t(std::nearbyint(value)), levels);
+            }).SetLink(GetNode());
+    });
+}
+
 uint32_t PostcardEventScreenVc::CompleteCount(uint32_t stage) const {
     PostcardEvent* event = Event();
     if (!event) return 0;
@@ -882,7 +913,8 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
     if (!event || !tile) return;
     uint32_t price = 0;
     if (!event->TryPurchaseLevel(tile->Level().stageIndex, tile->Level().localLevelIndex, price)) {
-        OpenGetMoreCurrencyPopup();
+        // A price of 0 is charged as 1, as the purchase does.
+        OpenGetMoreCurrencyPopup(std::max(1u, tile->Level().unlockPrice));
         return;
     }
     tile->MarkComplete();
@@ -949,7 +981,7 @@ void PostcardEventScreenVc::PurchaseCompleted() {
     }
 }
 
-void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
+void PostcardEventScreenVc::OpenGetMoreCurrencyPopup(uint32_t price) {
     PostcardEvent* event = Event();
     if (!event) return;
     PostcardAnalytics::OnScreenAction(*event, "ge_screen", "g_event_get_more_moves");
@@ -972,10 +1004,12 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
                              [controller] {
                                  if (controller->Ui()) controller->Ui()->CloseGetMorePopup();
                              }},
-                            {this, [controller, id] {
+                            {this,
+                             [controller, id] {
                                  if (PostcardEvent* live = controller->GetEvent(id))
                                      live->StateController().OnGetMorePopupClosed();
-                             }});
+                             }},
+                            price);
 }
 
 }  // namespace veltrix::postcard
