@@ -273,7 +273,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     if (!anyMarker && progress.ProgressHasUnwatchedStep()) {
         progress.ApplyWatchedStep();
         show(int(current));
-        PlayWonTile();
+        PrepareWonTile();
     } else if (progress.IsUnwatchedAward()) {
         SetNavigationEnabled(false);
         // After the last stage the stage just completed is the current one.
@@ -289,7 +289,11 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
-    if (_settings.WithFade && _fader) RevealWhenPainted();
+    if (_settings.WithFade && _fader) {
+        RevealWhenPainted();
+    } else {
+        PlayWonTile();
+    }
     StartOnboarding();
     StartAutoUnlocking();
     onComplete();
@@ -310,6 +314,8 @@ void PostcardEventScreenVc::RevealWhenPainted() {
     if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
     _paintAhead->Paint(pictures, {this, [this] {
                                       if (_fader) _fader->LaunchHide();
+                                      // The won tile opens in sight, however long the cover stayed.
+                                      PlayWonTile();
                                   }});
 }
 
@@ -736,7 +742,8 @@ Routine PostcardEventScreenVc::UnlockingRoutine(std::vector<PostcardLevelView*> 
     DoBatchAnimation(std::move(tiles), completesStage);
 }
 
-void PostcardEventScreenVc::PlayWonTile() {
+void PostcardEventScreenVc::PrepareWonTile() {
+    _wonTile = nullptr;
     PostcardEvent* event = Event();
     if (!event || event->IsThroughProgress() || !_cardsViewer) return;
     const std::optional<PostcardLevelProgressData>& won = event->Progress().SelectedLevel();
@@ -749,11 +756,21 @@ void PostcardEventScreenVc::PlayWonTile() {
     }
     // A level lost, or won on another screen, has nothing to open here.
     if (!tile || tile->Level().state != PostcardLevelState::Complete) return;
-    const uint32_t levels = uint32_t(card->LevelViews().size());
-    const uint32_t solved = CompleteCount(won->stageIndex);
-    Ref<PostcardStageCounter> counter = card->Counter();
-    if (counter && solved > 0) counter->SetupCountProgress(solved - 1, levels);
+    tile->ShowClosed();
+    _wonTile = tile;
+    _wonTileSolved = CompleteCount(won->stageIndex);
+    _wonTileLevels = uint32_t(card->LevelViews().size());
+    if (card->Counter() && _wonTileSolved > 0) card->Counter()->SetupCountProgress(_wonTileSolved - 1, _wonTileLevels);
+}
+
+void PostcardEventScreenVc::PlayWonTile() {
+    if (!_wonTile) return;
+    Ref<PostcardLevelView> tile = _wonTile;
+    _wonTile = nullptr;
     tile->PlayOpen(GetNode()->GetOrAddComponent<Canvas>()->SortingOrder(), kWonTileDelay);
+    Ref<PostcardStageCounter> counter = tile->Parent() ? tile->Parent()->Counter() : nullptr;
+    const uint32_t solved = _wonTileSolved;
+    const uint32_t levels = _wonTileLevels;
     if (!counter || solved == 0) return;
     const float duration = _create.WalletAnimationSettings.FlyDuration;
     _counterTween = tween::DelayedCall(GetNode(), kWonTileDelay, this, [this, counter, solved, levels, duration] {

@@ -123,7 +123,9 @@ private:
     bool IsLastChanceOrTimeout() const;
     void OpenStartScreen() const;
     void StartAwardOpening(int card);
-    /// The tile of the level just won, still closed, opens; its card's counter moves on with it.
+    /// The tile of the level just won shows closed, its card's count as before the win...
+    void PrepareWonTile();
+    /// ...and opens once the screen is in sight, the count moving on with it.
     void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
@@ -174,6 +176,9 @@ private:
     Ref<PostcardEventScreenWallet> _wallet;
     Ref<PostcardParticleMaker> _particleMakerInstance;
     Ref<PostcardLevelView> _selectedLevelView;
+    Ref<PostcardLevelView> _wonTile;
+    uint32_t _wonTileSolved = 0;
+    uint32_t _wonTileLevels = 0;
     Ref<engine::PaintAhead> _paintAhead;
     Ref<Node> _timerRoot;
     Ref<Node> _timerRootThroughProgress;

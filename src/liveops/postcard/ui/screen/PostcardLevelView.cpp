@@ -297,7 +297,7 @@ void PostcardLevelView::FinishHide() {
     if (Canvas* layer = GetNode()->GetComponent<Canvas>()) Destroy(layer);
 }
 
-void PostcardLevelView::PlayOpen(int sortingOrder, float delay) {
+void PostcardLevelView::ShowClosed() {
     if (_level.state != PostcardLevelState::Complete) return;
     if (_levelAllGO) _levelAllGO->SetActive(true);
     if (_border) _border->SetActive(true);
@@ -307,6 +307,11 @@ void PostcardLevelView::PlayOpen(int sortingOrder, float delay) {
     if (_rootRt) _rootRt->SetLocalScale(1);
     ApplyColors(ColorSet(false));
     ApplyBackground();
+}
+
+void PostcardLevelView::PlayOpen(int sortingOrder, float delay) {
+    if (_level.state != PostcardLevelState::Complete) return;
+    if (_levelAllGO && !_levelAllGO->IsActiveSelf()) ShowClosed();
     _openDelay.Kill();
     _openDelay = tween::DelayedCall(GetNode(), delay, this, [this, sortingOrder] {
         _openDelay = nullptr;

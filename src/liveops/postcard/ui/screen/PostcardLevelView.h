@@ -53,7 +53,9 @@ public:
     void SelectAnimate();
     void SelectAnimateBatch();
     void DoBlickAnimation(float durationMultiplier);
-    /// A level just won: the tile stands again as it was before the win, and after the delay it opens.
+    /// A level just won: the tile stands again as it was before the win...
+    void ShowClosed();
+    /// ...and after the delay it opens.
     void PlayOpen(int sortingOrder, float delay);
     void TryStopAnimation();
     void StopSelectAnimation() { _stopSelectionFlag = true; }
