@@ -306,14 +306,21 @@ void PostcardEvent::ShowRewardsPopup(Action onClosed) {
     const bool hasAvatar = _progress.IsUnwatchedAvatar();
     const std::optional<uint32_t> awardId = hasAward ? _progress.UnwatchedAward() : std::nullopt;
     const std::optional<uint32_t> avatarId = hasAvatar ? _progress.UnwatchedAvatar() : std::nullopt;
-    _progress.ApplyWatchedStep();
     IPostcardUi* ui = _controller.Ui();
-    // Whatever opens or not, the closing step runs, so the screen never waits for a popup that never came.
+    // The step is stored as watched once its popup has closed: a kill while the player reads it brings it back at the
+    // next opening, where what was claimed at the win shows again and nothing is claimed twice.
     if ((!rewards.empty() || awardId) && ui &&
         ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, {},
-                            {this, [this, avatarId, onClosed] { ShowAvatarStep(avatarId, onClosed); }}, true, 0)) {
+                            {this,
+                             [this, avatarId, onClosed] {
+                                 _progress.ApplyWatchedStep();
+                                 ShowAvatarStep(avatarId, onClosed);
+                             }},
+                            true, 0)) {
         return;
     }
+    // Whatever opens or not, the closing step runs, so the screen never waits for a popup that never came.
+    _progress.ApplyWatchedStep();
     ShowAvatarStep(avatarId, onClosed);
 }
 

@@ -76,6 +76,41 @@ TEST_F(PostcardProgressTest, TheLastWinCompletesTheEventAndItsStepSurvivesAKill)
     EXPECT_TRUE(stored->Data().progressData.hasUnwatchedStep);
 }
 
+TEST_F(PostcardProgressTest, AStageRewardKilledWhileItsPopupShowsComesBackOnceAndIsNotClaimedAgain) {
+    auto balance = Balance({1, 1});
+    balance->rewards = {{.rewardType = 1, .level = 1, .amount = 2}};
+    Launch(balance);
+    Win(0, 0, 1);
+    ASSERT_THAT(Sent("lo_reward_claim"), SizeIs(1));
+    Event()->ShowRewardsPopup({});
+    ASSERT_THAT(_ui->opened, SizeIs(1));
+    const std::string folder =
+        core::Path::Combine(core::ApplicationUtils::OpsSaveDirectory(), Constants::Path::ModuleDirectory,
+                            Constants::Path::ProgressDirectory);
+    const auto stored = [&] {
+        return veltrix::test::StorageFixture::Storage()
+            .CreateDataWrapper<storage::LazyDataWrapper<PostcardEventData>>(folder, std::to_string(kEventId))
+            ->Data()
+            .progressData.hasUnwatchedStep;
+    };
+    EXPECT_TRUE(stored()) << "a kill while the popup shows must leave the step to play back";
+
+    // The next run finds the stage's award and reward to show again, with nothing more to claim.
+    StartType();
+    Launch(balance);
+    EXPECT_TRUE(Progress().IsUnwatchedStageChange());
+    EXPECT_EQ(Progress().UnwatchedAward(), 500u);
+    EXPECT_THAT(Progress().UnwatchedRewards(), SizeIs(1));
+    int closed = 0;
+    Event()->ShowRewardsPopup({Event(), [&] { ++closed; }});
+    ASSERT_FALSE(_ui->opened.empty());
+    _ui->CloseTop();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(stored());
+    EXPECT_FALSE(Progress().IsUnwatchedAward());
+    EXPECT_THAT(Sent("lo_reward_claim"), SizeIs(1)) << "shown again, claimed once";
+}
+
 TEST_F(PostcardProgressTest, RewardsOfOneTypeAtOneCountAreClaimedAndReportedTogether) {
     auto balance = Balance({4, 4});
     balance->rewards = {{.rewardType = 1, .level = 2, .amount = 1},

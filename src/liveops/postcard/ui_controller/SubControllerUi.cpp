@@ -668,7 +668,8 @@ std::pair<std::string, std::string> SubControllerUi::FillLockedTexts(const std::
 }
 
 bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
-                                          Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed) {
+                                          Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed,
+                                          uint32_t price) {
     const PostcardEventBundleData* data = event.Bundle();
     const BundlePtr bundle = _windows && data && !data->getMorePopupDataPath.empty() ? OpenResources(event) : nullptr;
     if (!bundle) return false;
@@ -692,6 +693,7 @@ bool SubControllerUi::TryOpenGetMorePopup(PostcardEvent& event, const std::strin
     settings.SortingIndex = index + 2;
     settings.Segment = event.MetaData().segment;
     settings.Additions = event.GetAdditional();
+    settings.Price = price;
     return _windows->OpenGetMorePopup(std::move(settings));
 }
 

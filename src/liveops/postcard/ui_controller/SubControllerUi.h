@@ -105,7 +105,8 @@ public:
                                                                const std::string& sliderFormat, uint32_t target,
                                                                uint32_t actual);
     bool TryOpenGetMorePopup(PostcardEvent& event, const std::string& placement, Action onOpen,
-                             Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed);
+                             Callback<Ref<Node>> onMainButton, Action onSecondButton, Action onClosed,
+                             uint32_t price = 0);
     void ClosePromoPopup() override;
     void CloseFinishPopup() override;
     void CloseWelcomePopup();

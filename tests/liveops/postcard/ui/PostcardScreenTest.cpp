@@ -14,6 +14,7 @@
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
 #include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
@@ -22,6 +23,7 @@
 #include "liveops/postcard/ui/screen/PostcardEventScreenWallet.h"
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
+#include "localization/files/LocalizationFiles.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -47,6 +49,24 @@ protected:
         _windows->Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());
         StartType();
     }
+    /// The type as the fixture starts it, with its texts half on the framework's, so that tiles, counters and popups
+    /// show the words that `Texts` gives them.
+    void StartTypeWithTexts() {
+        _type.reset();
+        _type = MakeController();
+        auto packages = std::make_unique<ManualPackages>();
+        auto banner = std::make_unique<RecordingBanner>();
+        auto ui = std::make_unique<RecordingUi>();
+        _packages = packages.get();
+        _banner = banner.get();
+        _ui = ui.get();
+        _type->Attach({.banner = std::move(banner),
+                       .ui = std::move(ui),
+                       .packages = std::move(packages),
+                       .localization = std::make_shared<SubControllerLocalization>(*_type)});
+        Start({_type.get()});
+        _type->Localization()->Initialize(_controller->Localization());
+    }
     void TearDown() override {
         if (_windows) _windows->Unload();
         PostcardFixture::TearDown();
@@ -64,6 +84,19 @@ protected:
     }
     /// The tutorial was seen, so an opening plays no onboarding.
     void SkipTutorial() { _type->CommonData().SetFlag(PostcardCommonFlags::TutorialShown, true); }
+    /// The event's own texts, the same in every language.
+    void Texts(std::initializer_list<std::pair<std::string, std::string>> texts) {
+        std::string table = "{";
+        for (const auto& [key, text] : texts) {
+            if (table.size() > 1) table += ",";
+            table += "\"" + key + "\": [";
+            for (int language = 0; language < 6; ++language) table += (language ? ",\"" : "\"") + text + "\"";
+            table += "]";
+        }
+        table += "}";
+        _type->Localization()->AddEventLocalizationFull(kEventId, localization::LocalizationTextFiles::FromTable(table),
+                                                        nullptr);
+    }
     void Complete(PostcardEvent& event, std::vector<std::string> levels) {
         for (const std::string& level : levels) event.Progress().LevelCompleted(Won(level), 20);
     }
@@ -401,6 +434,88 @@ TEST_F(PostcardScreenTest, ALevelWonOnALaterCardShowsItsTileOpenThere) {
     EXPECT_TRUE(screen.IsControlsWired());
 }
 
+TEST_F(PostcardScreenTest, ALevelWonFromTheScreenOpensItsTileThereAsItsCounterMovesOn) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_progress", "{0}/{1}"}});
+    const auto play = [&](int tile) {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        screen.OnLevelClick(screen.Viewer()->StageViews()[0]->LevelViews()[size_t(tile)]);
+        screen.OnPlayButtonClick();
+        _windows->CloseAll();
+        RunFrames(3);
+    };
+    play(1);
+    Complete(event, {"s0_1"});
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+        PostcardLevelView& won = *card.LevelViews()[1];
+        // The screen comes back on the tile still closed and the count before the win...
+        EXPECT_TRUE(won.HideRoot()->IsActiveInHierarchy());
+        EXPECT_FLOAT_EQ(won.HideRoot()->LocalScale().x, 1);
+        EXPECT_EQ(card.Counter()->Text(), "0/4");
+        EXPECT_FALSE(won.IsInteractable()) << "a won level is not played again";
+        // ...then opens it before the player's eyes.
+        FastForward(2);
+        EXPECT_FLOAT_EQ(won.HideRoot()->LocalScale().x, 0);
+        EXPECT_EQ(card.Counter()->Text(), "1/4");
+        EXPECT_EQ(screen.SelectedLevelView(), card.LevelViews()[0].Get());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+
+    // Seen once: the next opening shows it open at once, and a level lost opens nothing.
+    play(2);
+    event.Progress().LevelFailed(Won("s0_2"));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& card = *screen.Viewer()->StageViews()[0];
+    EXPECT_FALSE(card.LevelViews()[1]->HideRoot()->IsActiveInHierarchy());
+    EXPECT_TRUE(card.LevelViews()[2]->HideRoot()->IsActiveInHierarchy());
+    FastForward(2);
+    EXPECT_FLOAT_EQ(card.LevelViews()[2]->HideRoot()->LocalScale().x, 1);
+    EXPECT_EQ(card.Counter()->Text(), "1/4");
+}
+
+TEST_F(PostcardScreenTest, InArabicTheCardsMirrorTheirLayoutButNotTheirPictures) {
+    SkipTutorial();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    for (const Ref<PostcardStageView>& card : screen.Viewer()->StageViews()) {
+        ASSERT_NE(card->Picture(), nullptr);
+        EXPECT_LT(card->Picture()->GetNode()->LocalToWorld().Determinant(), 0) << "the window is mirrored";
+        EXPECT_TRUE(card->Picture()->IsUnmirrored()) << "the picture is drawn as it was painted";
+    }
+    // The tiles read from the right.
+    const auto& tiles = screen.Viewer()->StageViews()[0]->LevelViews();
+    EXPECT_GT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
+}
+
+TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_stage_locked", "Finish the card before this one"}});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    PostcardStageView& locked = *screen.Viewer()->StageViews()[1];
+    ASSERT_EQ(locked.State(), StageState::Locked);
+    ASSERT_NE(locked.LockedLook(), nullptr);
+    EXPECT_TRUE(locked.LockedLook()->IsActiveInHierarchy());
+    std::vector<std::string> texts;
+    float cover = 0;
+    for (Graphic* graphic : locked.LockedLook()->GetComponentsInChildren<Graphic>()) {
+        if (const auto* label = dynamic_cast<Label*>(graphic)) texts.push_back(label->Text());
+        // The cover over the whole picture lets none of it through.
+        if (graphic->GetNode()->WorldRect().width >= locked.Picture()->GetNode()->WorldRect().width)
+            cover = std::max(cover, graphic->GetColor().a);
+    }
+    EXPECT_FLOAT_EQ(cover, 1);
+    EXPECT_THAT(texts, testing::Contains("Finish the card before this one"));
+    EXPECT_FALSE(screen.Viewer()->StageViews()[0]->LockedLook()->IsActiveInHierarchy());
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));
@@ -435,6 +550,7 @@ TEST_F(PostcardScreenTest, AParticleMakerTurnedBeforeItsFirstBurstMakesOneForThe
 }
 
 TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving) {
+    StartTypeWithTexts();
     PostcardEvent& event = Launch(Balance({4}, true));
     // The popup is cached and outlives the test's frame.
     auto main = std::make_shared<int>(0);
@@ -447,10 +563,14 @@ TEST_F(PostcardScreenTest, NeedMorePopupIs327WideAndItsBackCancelsWithoutLeaving
     settings.OnMainPressed = Callback<Ref<Node>>(Owner::Forever(), [main](Ref<Node>) { ++*main; });
     settings.OnSecondPressed = Action(Owner::Forever(), [second] { ++*second; });
     settings.OnClosed = Action(Owner::Forever(), [closed] { ++*closed; });
+    settings.Price = 12;
+    Texts({{"um_postcard_get_more_count", "{0} needed, {1} held."}, {"um_postcard_get_more_text", "Win."}});
     auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
     ASSERT_NE(popup, nullptr);
     RunFor(1);
     EXPECT_FLOAT_EQ(popup->Width(), 327);
+    // The balance's ten keys against the tile's twelve.
+    EXPECT_EQ(popup->TextLabel()->Text(), "12 needed, 10 held.\nWin.");
     EXPECT_EQ(popup->ContentsMade(), 1);
     ASSERT_FALSE(Sent("lo_screen").empty());
     EXPECT_EQ(Sent("lo_screen").back().Param("type"), "g_event_need_more_currency");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -94,8 +95,16 @@ void OpenNeedMore(Driver& driver) {
     SettleTheTutorial(driver);
     PostcardEvent& event = LiveEvent();
     SubControllerUi* ui = PostcardParts::Ui(event.Controller());
-    const bool opened =
-        ui && ui->TryOpenGetMorePopup(event, "ge_screen", {}, {}, Action(ui, [ui] { ui->CloseGetMorePopup(); }), {});
+    // The price of the next tile to buy, as the screen's play button asks it.
+    uint32_t price = 0;
+    for (const PostcardLevelProgressData& level :
+         event.Progress().GetStageLevelProgressDatas(event.Progress().CurrentStageIndex())) {
+        if (level.state == PostcardLevelState::Complete) continue;
+        price = std::max(1u, level.unlockPrice);
+        break;
+    }
+    const bool opened = ui && ui->TryOpenGetMorePopup(event, "ge_screen", {}, {},
+                                                      Action(ui, [ui] { ui->CloseGetMorePopup(); }), {}, price);
     if (!opened) throw std::runtime_error("the popup did not open");
     WaitForScreen(driver, std::string(PostcardGetMorePopupVc::kScreenId));
 }

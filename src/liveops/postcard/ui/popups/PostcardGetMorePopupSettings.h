@@ -33,6 +33,8 @@ struct PostcardGetMorePopupSettings {
     int32_t SortingIndex = 0;
     uint32_t Segment = 0;
     platform::AnalyticsParams Additions;
+    /// The keys that the tile asked for takes; 0 shows no count.
+    uint32_t Price = 0;
 };
 
 }  // namespace veltrix::postcard

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/BundleTemplate.h"
+#include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
@@ -174,7 +175,7 @@ void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
     const PostcardGetMorePopupContentSettings texts;
     const float inner = InnerWidth();
     const float title = SetText(_title, Translate(eventId, texts.TitleKey), inner);
-    const float text = SetText(_text, Translate(eventId, texts.TextKey), inner);
+    const float text = SetText(_text, GetMoreText(texts), inner);
     if (_buttonMain) _buttonMain->SetText(Translate(eventId, texts.MainButtonKey));
     if (_buttonSecond) _buttonSecond->SetText(Translate(eventId, "common_cancel"));
     float content = 0;
@@ -197,6 +198,16 @@ void PostcardGetMorePopupVc::ShowLogic(Action onComplete) {
     Place(_text ? _text->GetNode() : nullptr, _placement.text, text);
     if (_card) _card->SetHeight(_placement.popupHeight);
     CommonEventCorePopupVcBase::ShowLogic(std::move(onComplete));
+}
+
+std::string PostcardGetMorePopupVc::GetMoreText(const PostcardGetMorePopupContentSettings& texts) const {
+    const uint32_t eventId = _settings.AnalyticsEventMeta.eventId;
+    std::string text = Translate(eventId, texts.TextKey);
+    if (!_settings.Ev || _settings.Price == 0 || texts.CountKey.empty()) return text;
+    // Says how far the keys fall short, so the player knows how many wins to go.
+    const uint32_t held = _settings.Ev->Progress().Currency().CurrentBalance();
+    const std::string count = engine::Format(Translate(eventId, texts.CountKey), _settings.Price, held);
+    return count + "\n" + text;
 }
 
 void PostcardGetMorePopupVc::SetAppIcon() {

@@ -68,6 +68,7 @@ public:
     const PostcardGetMorePopupScaler::Placement& Placement() const { return _placement; }
     PostcardGetMorePopupContent* ContentBlock() const { return _content; }
     int ContentsMade() const { return _contentsMade; }
+    Label* TextLabel() const { return _text; }
 
 protected:
     void ShowLogic(Action onComplete) override;
@@ -76,6 +77,7 @@ protected:
     void OnUnsubscribe() override;
 
 private:
+    std::string GetMoreText(const PostcardGetMorePopupContentSettings& texts) const;
     ui::Element Compose();
     std::string AnalyticsScreen() const;
     void SetAppIcon();

@@ -273,6 +273,7 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
     if (!anyMarker && progress.ProgressHasUnwatchedStep()) {
         progress.ApplyWatchedStep();
         show(int(current));
+        PrepareWonTile();
     } else if (progress.IsUnwatchedAward()) {
         SetNavigationEnabled(false);
         // After the last stage the stage just completed is the current one.
@@ -288,7 +289,11 @@ void PostcardEventScreenVc::ShowLogic(Action onComplete) {
         show(int(current));
     }
     MarkFirstOpening();
-    if (_settings.WithFade && _fader) RevealWhenPainted();
+    if (_settings.WithFade && _fader) {
+        RevealWhenPainted();
+    } else {
+        PlayWonTile();
+    }
     StartOnboarding();
     StartAutoUnlocking();
     onComplete();
@@ -309,6 +314,8 @@ void PostcardEventScreenVc::RevealWhenPainted() {
     if (!_paintAhead) _paintAhead = GetNode()->AddComponent<engine::PaintAhead>();
     _paintAhead->Paint(pictures, {this, [this] {
                                       if (_fader) _fader->LaunchHide();
+                                      // The won tile opens in sight, however long the cover stayed.
+                                      PlayWonTile();
                                   }});
 }
 
@@ -473,6 +480,8 @@ bool PostcardEventScreenVc::TryRun() {
         TryPurchaseLevel();
     } else {
         const PostcardLevelProgressData& level = _selectedLevelView->Level();
+        // Kept so that the screen that comes back after a win opens this tile before the player's eyes.
+        event->Progress().SetSelectedLevel(level);
         event->RequestStartLevel(level.globalLevelIndex, level.stageIndex, level.localLevelIndex,
                                  _playButton ? _playButton->Root() : nullptr);
     }
@@ -733,6 +742,45 @@ Routine PostcardEventScreenVc::UnlockingRoutine(std::vector<PostcardLevelView*> 
     DoBatchAnimation(std::move(tiles), completesStage);
 }
 
+void PostcardEventScreenVc::PrepareWonTile() {
+    _wonTile = nullptr;
+    PostcardEvent* event = Event();
+    if (!event || event->IsThroughProgress() || !_cardsViewer) return;
+    const std::optional<PostcardLevelProgressData>& won = event->Progress().SelectedLevel();
+    const auto& views = _cardsViewer->StageViews();
+    if (!won || won->stageIndex >= views.size() || !views[won->stageIndex]) return;
+    PostcardStageView* card = views[won->stageIndex];
+    PostcardLevelView* tile = nullptr;
+    for (const Ref<PostcardLevelView>& view : card->LevelViews()) {
+        if (view && view->Level().localLevelIndex == won->localLevelIndex) tile = view;
+    }
+    // A level lost, or won on another screen, has nothing to open here.
+    if (!tile || tile->Level().state != PostcardLevelState::Complete) return;
+    tile->ShowClosed();
+    _wonTile = tile;
+    _wonTileSolved = CompleteCount(won->stageIndex);
+    _wonTileLevels = uint32_t(card->LevelViews().size());
+    if (card->Counter() && _wonTileSolved > 0) card->Counter()->SetupCountProgress(_wonTileSolved - 1, _wonTileLevels);
+}
+
+void PostcardEventScreenVc::PlayWonTile() {
+    if (!_wonTile) return;
+    Ref<PostcardLevelView> tile = _wonTile;
+    _wonTile = nullptr;
+    tile->PlayOpen(GetNode()->GetOrAddComponent<Canvas>()->SortingOrder(), kWonTileDelay);
+    Ref<PostcardStageCounter> counter = tile->Parent() ? tile->Parent()->Counter() : nullptr;
+    const uint32_t solved = _wonTileSolved;
+    const uint32_t levels = _wonTileLevels;
+    if (!counter || solved == 0) return;
+    const float duration = _create.WalletAnimationSettings.FlyDuration;
+    _counterTween = tween::DelayedCall(GetNode(), kWonTileDelay, this, [this, counter, solved, levels, duration] {
+        _counterTween =
+            tween::Float(GetNode(), float(solved - 1), float(solved), duration, [counter, levels](float value) {
+                if (counter) counter->SetupCountProgress(uint32_t(std::nearbyint(value)), levels);
+            }).SetLink(GetNode());
+    });
+}
+
 uint32_t PostcardEventScreenVc::CompleteCount(uint32_t stage) const {
     PostcardEvent* event = Event();
     if (!event) return 0;
@@ -882,7 +930,8 @@ void PostcardEventScreenVc::TryPurchaseLevel() {
     if (!event || !tile) return;
     uint32_t price = 0;
     if (!event->TryPurchaseLevel(tile->Level().stageIndex, tile->Level().localLevelIndex, price)) {
-        OpenGetMoreCurrencyPopup();
+        // A price of 0 is charged as 1, as the purchase does.
+        OpenGetMoreCurrencyPopup(std::max(1u, tile->Level().unlockPrice));
         return;
     }
     tile->MarkComplete();
@@ -949,7 +998,7 @@ void PostcardEventScreenVc::PurchaseCompleted() {
     }
 }
 
-void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
+void PostcardEventScreenVc::OpenGetMoreCurrencyPopup(uint32_t price) {
     PostcardEvent* event = Event();
     if (!event) return;
     PostcardAnalytics::OnScreenAction(*event, "ge_screen", "g_event_get_more_moves");
@@ -972,10 +1021,12 @@ void PostcardEventScreenVc::OpenGetMoreCurrencyPopup() {
                              [controller] {
                                  if (controller->Ui()) controller->Ui()->CloseGetMorePopup();
                              }},
-                            {this, [controller, id] {
+                            {this,
+                             [controller, id] {
                                  if (PostcardEvent* live = controller->GetEvent(id))
                                      live->StateController().OnGetMorePopupClosed();
-                             }});
+                             }},
+                            price);
 }
 
 }  // namespace veltrix::postcard

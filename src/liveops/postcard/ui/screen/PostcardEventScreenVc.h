@@ -35,6 +35,8 @@ public:
     static constexpr float kMoveDuration = 0.33f;
     static constexpr float kOnboardingDelay = 0.3f;
     static constexpr float kRewardHold = 2;
+    /// A level's win plays back this long after the screen shows, once the cover has lifted.
+    static constexpr float kWonTileDelay = 0.6f;
 
     static ui::Element Template() { return Template(PostcardEventScreenViewSettings{}); }
     static ui::Element Template(const PostcardEventScreenViewSettings& settings);
@@ -121,6 +123,10 @@ private:
     bool IsLastChanceOrTimeout() const;
     void OpenStartScreen() const;
     void StartAwardOpening(int card);
+    /// The tile of the level just won shows closed, its card's count as before the win...
+    void PrepareWonTile();
+    /// ...and opens once the screen is in sight, the count moving on with it.
+    void PlayWonTile();
     Routine RewardOnlyRoutine();
     void StartOnboarding();
     Routine TutorialRoutine();
@@ -132,7 +138,7 @@ private:
     void AfterRewardPopupLogic(uint32_t stage);
     void TryPurchaseLevel();
     void PurchaseCompleted();
-    void OpenGetMoreCurrencyPopup();
+    void OpenGetMoreCurrencyPopup(uint32_t price);
     uint32_t CompleteCount(uint32_t stage) const;
     void RebuildCurrentStage(PostcardLevelView*& selected);
 
@@ -170,6 +176,9 @@ private:
     Ref<PostcardEventScreenWallet> _wallet;
     Ref<PostcardParticleMaker> _particleMakerInstance;
     Ref<PostcardLevelView> _selectedLevelView;
+    Ref<PostcardLevelView> _wonTile;
+    uint32_t _wonTileSolved = 0;
+    uint32_t _wonTileLevels = 0;
     Ref<engine::PaintAhead> _paintAhead;
     Ref<Node> _timerRoot;
     Ref<Node> _timerRootThroughProgress;

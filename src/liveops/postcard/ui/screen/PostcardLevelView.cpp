@@ -297,6 +297,30 @@ void PostcardLevelView::FinishHide() {
     if (Canvas* layer = GetNode()->GetComponent<Canvas>()) Destroy(layer);
 }
 
+void PostcardLevelView::ShowClosed() {
+    if (_level.state != PostcardLevelState::Complete) return;
+    if (_levelAllGO) _levelAllGO->SetActive(true);
+    if (_border) _border->SetActive(true);
+    if (_button) _button->SetInteractable(false);
+    _targetScale = Vec2(_viewSettings->IconUnlockedScale);
+    if (_icon) _icon->GetNode()->SetLocalScale(_targetScale);
+    if (_rootRt) _rootRt->SetLocalScale(1);
+    ApplyColors(ColorSet(false));
+    ApplyBackground();
+}
+
+void PostcardLevelView::PlayOpen(int sortingOrder, float delay) {
+    if (_level.state != PostcardLevelState::Complete) return;
+    if (_levelAllGO && !_levelAllGO->IsActiveSelf()) ShowClosed();
+    _openDelay.Kill();
+    _openDelay = tween::DelayedCall(GetNode(), delay, this, [this, sortingOrder] {
+        _openDelay = nullptr;
+        DoBlickAnimation(1);
+        // Slower than a bought tile's: this is the one moment the player sees the level's reward.
+        AnimateHide(sortingOrder, kOpenDurationFactor);
+    });
+}
+
 Tween PostcardLevelView::GetLockerSpringUnlockAnimation() {
     if (!_lockerTopRt) return {};
     const float y = _lockerTopRt->AnchoredPosition().y + _animationSettings.LockerTopJumpHeight;

@@ -24,6 +24,8 @@ public:
     static constexpr float kRelativeSize = 1 / kCellSide;
     /// The shackle jumps alone this long before the tile starts to shrink.
     static constexpr float kSpringHideDelay = 0.6f;
+    /// A won tile opens this many times slower than a bought one hides.
+    static constexpr float kOpenDurationFactor = 2;
 
     static ui::Element Template(const PostcardLevelViewTemplateSettings& look,
                                 std::shared_ptr<const PostcardLevelViewSettings> viewSettings,
@@ -51,6 +53,10 @@ public:
     void SelectAnimate();
     void SelectAnimateBatch();
     void DoBlickAnimation(float durationMultiplier);
+    /// A level just won: the tile stands again as it was before the win...
+    void ShowClosed();
+    /// ...and after the delay it opens.
+    void PlayOpen(int sortingOrder, float delay);
     void TryStopAnimation();
     void StopSelectAnimation() { _stopSelectionFlag = true; }
 
@@ -124,6 +130,7 @@ private:
     Sequence _selectionSequence;
     Sequence _hideSequence;
     Sequence _blickSequence;
+    Tween _openDelay;
 };
 
 }  // namespace veltrix::postcard

@@ -19,6 +19,7 @@ namespace {
 using Utils = PostcardAnimationUtils;
 
 constexpr float kDimmedAlpha = 0.2f;
+constexpr Color kLockedCover = Color::Hex(0x283070);
 constexpr float kFadeDuration = 0.33f;
 
 std::string Translate(uint32_t eventId, std::string_view key) {
@@ -122,11 +123,22 @@ ui::Element PostcardStageView::Template(const PostcardStageViewSettings& setting
                 ui::Element("Card")
                     .Inset({6, 6, 6, 6})
                     .Clip()
-                    .Add(ui::Picture().Name("Picture").Inset().IgnoreInput(),
+                    // The picture is art: a mirrored layout keeps it as drawn.
+                    .Add(ui::Picture().Name("Picture").Inset().IgnoreInput().NeverMirrored(),
+                         // A card not yet reached keeps its picture to itself.
                          ui::Element("Locked").Inset().Hidden().Add(
-                             ui::Fill(Color::Hex(0x1B1F4A, 0.55f)).Inset().IgnoreInput(),
-                             lockedPicture ? ui::Picture(ui::Art(lockedPicture)).Size(96).IgnoreInput()
-                                           : ui::Icon("lock", 64, Color::White()).IgnoreInput()),
+                             ui::Fill(kLockedCover).Inset().IgnoreInput(),
+                             ui::Column({.spacing = 12, .stretch = false},
+                                        lockedPicture ? ui::Picture(ui::Art(lockedPicture)).Size(96).IgnoreInput()
+                                                      : ui::Icon("lock", 64, Color::White()).IgnoreInput(),
+                                        ui::Text("", {.size = 16,
+                                                      .weight = FontWeight::Bold,
+                                                      .color = Color::White().WithAlpha(0.85f)})
+                                            .Name("LockedText")
+                                            .Width(220)
+                                            .IgnoreInput())
+                                 .HugWidth()
+                                 .HugHeight()),
                          ui::Element("Unlocked")
                              .Inset({margin.x, margin.y, margin.z, margin.w})
                              .Add(ui::When(settings.HasMissClickButton, ui::Fill(Color::White().WithAlpha(0))
@@ -160,6 +172,11 @@ void PostcardStageView::Awake() {
     Node* node = GetNode();
     _winAnimationRoot = node->Find("WinRoot");
     _cardLockedGO = node->Find("WinRoot/Card/Locked");
+    if (_cardLockedGO) {
+        for (Label* label : _cardLockedGO->GetComponentsInChildren<Label>(true)) {
+            if (label->GetNode()->Name() == "LockedText") _lockedText = label;
+        }
+    }
     _cardUnlockedGO = node->Find("WinRoot/Card/Unlocked");
     _cardFrame = node->Find("WinRoot/Card");
     if (Node* background = node->Find("WinRoot/Background")) _background = background->GetComponent<Image>();
@@ -208,6 +225,8 @@ PostcardLevelView* PostcardStageView::Initialize(PostcardController& controller,
         return selected;
     }
     _state = StageState::Locked;
+    if (_lockedText && !_settings.LockedKey.empty())
+        _lockedText->SetText(Translate(event.EventId(), _settings.LockedKey));
     if (_counter) _counter->SetActiveState(false);
     if (_cardLockedGO) _cardLockedGO->SetActive(true);
     if (_cardUnlockedGO) _cardUnlockedGO->SetActive(false);

@@ -76,6 +76,8 @@ public:
 
     StageState State() const { return _state; }
     PostcardStageCounter* Counter() const { return _counter; }
+    Image* Picture() const { return _levelImage; }
+    Node* LockedLook() const { return _cardLockedGO; }
     const std::vector<Ref<PostcardLevelView>>& LevelViews() const { return _levelViews; }
     uint32_t StageNumber() const { return _stageNumber; }
     float Alpha() const;
@@ -101,6 +103,7 @@ private:
     Ref<Node> _winAnimationRoot;
     Ref<Node> _cardLockedGO;
     Ref<Node> _cardUnlockedGO;
+    Ref<Label> _lockedText;
     /// The picture's inset from the card's edge.
     Ref<Node> _cardFrame;
     Ref<Image> _background;

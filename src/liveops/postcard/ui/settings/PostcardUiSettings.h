@@ -545,6 +545,8 @@ struct PostcardGetMorePopupContentSettings {
     std::string ColorKeyBackground = "um_ev_postcard_popup_content_bg";
     std::string TitleKey = "um_postcard_get_more_title";
     std::string TextKey = "um_postcard_get_more_text";
+    /// The keys the tile takes ("{0}") and those held ("{1}"), above the text.
+    std::string CountKey = "um_postcard_get_more_count";
     std::string MainButtonKey = "um_postcard_get_more_play";
 
     using S = PostcardGetMorePopupContentSettings;
@@ -554,6 +556,7 @@ struct PostcardGetMorePopupContentSettings {
                               Setting("ColorKeyBackground", &S::ColorKeyBackground),
                               Setting("TitleKey", &S::TitleKey),
                               Setting("TextKey", &S::TextKey),
+                              Setting("CountKey", &S::CountKey),
                               Setting("MainButtonKey", &S::MainButtonKey)};
     }
 };
