@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "game_data/serialization/BinarySerializerFacade.h"
@@ -49,6 +52,34 @@ TEST(Records, KeepTheirStoredLayout) {
     // clang-format on
     EXPECT_EQ(BinarySerializerFacade::TrySerialize(GameTimeData{5}),
               test::Hex("01 05 00 01 00 13 00 00 00 04 00 17 00 00 00 04 00 00 00 05 01 01 CD 05 05 00 00 00"));
+}
+
+template <class... T>
+std::vector<std::pair<int, int>> IdsOf() {
+    return {{T::Schema.classId, T::Schema.containerId}...};
+}
+
+// Ids are what tells one stored record from another: a duplicate would read one record's file as another's.
+TEST(Records, ClassIdsRunFromOneToTwentySixOnceEachAndARootsContainerIdIsItsClassId) {
+    const auto roots = IdsOf<UserProfileData, GameProfileData, SystemProfileData, GameSaveData, GameTimeData,
+                             levels::LevelData, levels::ArrowData, DevProfileData, UserInventoryData, StoreFrontConfig,
+                             BoostersTutorialData, GlobalAnalyticsData, SegmentationData, LevelSegmentationData,
+                             ActiveDaySegmentationData, levels::PortalData, levels::RedirectZoneData,
+                             levels::StopPointData, levels::LockedZoneData, MechanicTutorialData>();
+    const auto parts =
+        IdsOf<StoreFrontItemData, StoreItemContent, StoreItemPrice, StoreItemStyle, StoreItemBadge, StorePlacement>();
+    std::vector<int> classIds;
+    for (const auto& [classId, containerId] : roots) {
+        EXPECT_EQ(containerId, classId);
+        classIds.push_back(classId);
+    }
+    for (const auto& [classId, containerId] : parts) classIds.push_back(classId);
+    std::ranges::sort(classIds);
+    std::vector<int> expected(26);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(classIds, expected);
+    EXPECT_EQ(StoreFrontConfig::Schema.containerId, static_cast<int>(Constants::SerializerContainer::StoreFronConfig));
+    EXPECT_EQ(levels::LevelData::Schema.classId, static_cast<int>(Constants::SerializerClass::LevelModelData));
 }
 
 template <class T>
