@@ -82,6 +82,24 @@ TEST(Records, ClassIdsRunFromOneToTwentySixOnceEachAndARootsContainerIdIsItsClas
     EXPECT_EQ(levels::LevelData::Schema.classId, static_cast<int>(Constants::SerializerClass::LevelModelData));
 }
 
+TEST(Records, TheContentAloneIsTheContainersTailWrittenWhereAsked) {
+    const Bytes container = BinarySerializerFacade::TrySerialize(GameTimeData{5}).value();
+    Bytes bytes(10, 0xEE);
+    size_t offset = 3;
+    storage::SerializeContent(bytes, offset, GameTimeData{5});
+    EXPECT_EQ(offset, 8u);
+    EXPECT_EQ(Bytes(bytes.begin() + 3, bytes.begin() + 8), Bytes(container.end() - 5, container.end()));
+    EXPECT_EQ(bytes[8], 0xEE);
+
+    // Nothing is written for a record with a null level, nor where there is no room.
+    const Bytes before = bytes;
+    EXPECT_THROW(storage::SerializeContent(bytes, offset, GameSaveData()), storage::SerializationError);
+    offset = 6;
+    EXPECT_THROW(storage::SerializeContent(bytes, offset, GameTimeData{5}), storage::SerializationError);
+    EXPECT_EQ(bytes, before);
+    EXPECT_EQ(offset, 6u);
+}
+
 template <class T>
 T ReadWithoutFields() {
     const uint8_t id = T::Schema.classId;
