@@ -115,6 +115,14 @@ TEST_F(MechanicTutorialTest, TheBackKeyClosesThePopupWithoutReportingATapThatNev
     EXPECT_TRUE(Events("g_screen_action").empty());
 }
 
+Node* FindNamed(Node& root, std::string_view name) {
+    if (root.Name() == name) return &root;
+    for (Node* child : root.Children()) {
+        if (Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 TEST_F(MechanicTutorialTest, OnlyTheDemonstrationIsMirroredAndALanguageChangeWaitsForTheNextShow) {
     BindContent({ArrowMechanic::Portal});
     Open<OtherPopup<1>>();
@@ -123,7 +131,9 @@ TEST_F(MechanicTutorialTest, OnlyTheDemonstrationIsMirroredAndALanguageChangeWai
         Settle();
         Node* view = Windows().GetTop()->GetView();
         EXPECT_EQ(view->LocalScale().x, 1);
-        return view->Find("AnimationContainer");
+        Node* container = FindNamed(*view, "AnimationContainer");
+        EXPECT_NE(container, nullptr);
+        return container;
     };
     Strings().SetLanguage("ar");
     Node* container = show();

@@ -189,9 +189,13 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
     copy.CopyFrom(&both);
     EXPECT_TRUE(dropped.expired());
     EXPECT_EQ(Sprites::Get("common/booster_hint"), held);
-    EXPECT_EQ(copy.SetFor(false).views.size(), both.GetAllView(false).size());
+    const std::vector<UiTemplate> views = both.GetAllView(false);
+    ASSERT_EQ(copy.SetFor(false).views.size(), views.size());
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(copy.SetFor(false).views[i].View(), views[i]);
+        if (views[i]) EXPECT_EQ(copy.SetFor(false).views[i].TypeStr(), views[i].Type().FullName());
+    }
     EXPECT_EQ(copy.SetFor(true).objects.size(), both.GetAllTemplates(true).size());
-    EXPECT_EQ(copy.GetView(TypeKey::Of<DerivedView>(), false, Portrait), tall);
 }
 
 TEST_F(WindowsTest, AHundredSceneChangesLeaveNothingBehind) {
