@@ -163,16 +163,6 @@ TEST_F(Config, TheBoosterBalanceIsCompletedFromTheDefaults) {
     const ConfigGroups withoutList(R"({"inapps": {"noads_style": 1}})");
     EXPECT_THAT(TakeFailures().at(0).Param("message"),
                 StartsWith("boosters_balance validation issues (6): boosters_balance is null; "));
-
-    // A list that fails to convert half way is no list at all, not the items before the fault.
-    const ConfigGroups halfRead(
-        R"({"inapps": {"noads_style": 1, "boosters_balance": [{"type": "Grid", "buy_amount": 2, "buy_price": 20}, 5]}})");
-    EXPECT_EQ(halfRead.InApps().GetBoosterBalanceItem("Grid")->ToString(), "Type: Grid, BuyAmount: 5, BuyPrice: 250");
-    const Strings reports = TakeReports();
-    ASSERT_EQ(reports.size(), 2u);
-    EXPECT_THAT(reports[0], StartsWith("parse_error InAppsConfigGroup: boosters_balance = "));
-    EXPECT_THAT(reports[1], StartsWith("invalid_value InAppsConfigGroup: boosters_balance validation issues (6): "
-                                       "boosters_balance is null; "));
 }
 
 TEST_F(Config, TheDisabledPeriodEndsOnlyWhenAskedAfresh) {

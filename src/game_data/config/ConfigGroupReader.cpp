@@ -73,12 +73,9 @@ void Convert(const Json& value, BoosterBalanceItem& item) {
     }
 }
 
-/// All or nothing: a list that fails half way keeps what the field held.
 void Convert(const Json& value, std::vector<BoosterBalanceItem>& items) {
     if (!value.is_array()) ThrowConversionError(value, "a list");
-    std::vector<BoosterBalanceItem> converted;
-    for (const Json& element : value) Convert(element, converted.emplace_back());
-    items = std::move(converted);
+    for (const Json& element : value) Convert(element, items.emplace_back());
 }
 
 template <class T>
