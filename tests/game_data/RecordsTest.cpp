@@ -78,8 +78,9 @@ TEST(Records, ClassIdsRunFromOneToTwentySixOnceEachAndARootsContainerIdIsItsClas
     std::vector<int> expected(26);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(classIds, expected);
-    EXPECT_EQ(StoreFrontConfig::Schema.containerId, static_cast<int>(Constants::SerializerContainer::StoreFronConfig));
-    EXPECT_EQ(levels::LevelData::Schema.classId, static_cast<int>(Constants::SerializerClass::LevelModelData));
+    EXPECT_EQ(StoreFrontConfig::Schema.containerId,
+              static_cast<int>(levels::Constants::SerializerContainer::StoreFronConfig));
+    EXPECT_EQ(levels::LevelData::Schema.classId, static_cast<int>(levels::Constants::SerializerClass::LevelModelData));
 }
 
 TEST(Records, TheContentAloneIsTheContainersTailWrittenWhereAsked) {

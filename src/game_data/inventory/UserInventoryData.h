@@ -16,8 +16,8 @@ struct UserInventoryData {
     Booster2Type grantedStartPackComposition = Booster2Type::Default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::UserInventoryData,
-                                                   Constants::SerializerContainer::UserInventoryData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::UserInventoryData,
+                                                   levels::Constants::SerializerContainer::UserInventoryData>(
         "UserInventoryData",
         storage::Field<0>(&UserInventoryData::items),
         storage::Field<1>(&UserInventoryData::wasInitialized),

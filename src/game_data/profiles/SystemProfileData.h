@@ -15,8 +15,8 @@ struct SystemProfileData {
     std::string lastRunVersion;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::SystemProfileData,
-                                                   Constants::SerializerContainer::SystemProfileData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::SystemProfileData,
+                                                   levels::Constants::SerializerContainer::SystemProfileData>(
         "SystemProfileData",
         storage::Field<0>(&SystemProfileData::installData),
         storage::Field<1>(&SystemProfileData::installVersion),

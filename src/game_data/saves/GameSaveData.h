@@ -37,8 +37,8 @@ struct GameSaveData {
     int32_t movesGrantedBefore = 0;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::GameSaveData,
-                                                   Constants::SerializerContainer::GameSaveData>("GameSaveData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GameSaveData,
+                                                   levels::Constants::SerializerContainer::GameSaveData>("GameSaveData",
         storage::Field<1>(&GameSaveData::levelId),
         storage::Field<2>(&GameSaveData::moves),
         storage::Field<3>(&GameSaveData::model),

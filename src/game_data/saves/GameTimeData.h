@@ -10,8 +10,8 @@ struct GameTimeData {
     uint32_t seconds = 0;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::GameTimeData,
-                                                   Constants::SerializerContainer::GameTimeData>("GameTimeData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GameTimeData,
+                                                   levels::Constants::SerializerContainer::GameTimeData>("GameTimeData",
         storage::Field<1>(&GameTimeData::seconds));
     // clang-format on
 };

@@ -15,8 +15,8 @@ struct LevelSegmentationData {
     std::string levelId;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::LevelSegmentationData,
-                                                   Constants::SerializerContainer::LevelSegmentationData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::LevelSegmentationData,
+                                                   levels::Constants::SerializerContainer::LevelSegmentationData>(
         "LevelSegmentationData",
         storage::Field<1>(&LevelSegmentationData::gameMode),
         storage::Field<2>(&LevelSegmentationData::levelId));
@@ -30,8 +30,8 @@ struct ActiveDaySegmentationData {
     std::vector<LevelSegmentationData> finishedLevels;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::ActiveDaySegmentationData,
-                                                   Constants::SerializerContainer::ActiveDaySegmentationData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::ActiveDaySegmentationData,
+                                                   levels::Constants::SerializerContainer::ActiveDaySegmentationData>(
         "ActiveDaySegmentationData",
         storage::Field<1>(&ActiveDaySegmentationData::timestamp),
         storage::ListField<2>(&ActiveDaySegmentationData::finishedLevels));
@@ -43,8 +43,9 @@ struct SegmentationData {
     std::vector<ActiveDaySegmentationData> daysData;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::SegmentationData,
-                                                   Constants::SerializerContainer::SegmentationData>("SegmentationData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::SegmentationData,
+                                                   levels::Constants::SerializerContainer::SegmentationData>(
+        "SegmentationData",
         storage::ListField<1>(&SegmentationData::daysData));
     // clang-format on
 };

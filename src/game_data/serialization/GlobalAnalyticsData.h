@@ -16,8 +16,8 @@ struct GlobalAnalyticsData {
     std::vector<std::string> eventsSeenLevels;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::GlobalAnalyticsData,
-                                                   Constants::SerializerContainer::GlobalAnalyticsData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GlobalAnalyticsData,
+                                                   levels::Constants::SerializerContainer::GlobalAnalyticsData>(
         "GlobalAnalyticsData",
         storage::Field<0>(&GlobalAnalyticsData::gameNumOpenGlobal),
         storage::ListField<1>(&GlobalAnalyticsData::dcSeenLevels),

@@ -16,8 +16,9 @@ struct DevProfileData {
     OrderedMap<std::string, bool> bools;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::DevProfileData,
-                                                   Constants::SerializerContainer::DevProfileData>("DevProfileData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::DevProfileData,
+                                                   levels::Constants::SerializerContainer::DevProfileData>(
+        "DevProfileData",
         storage::Field<1>(&DevProfileData::ints),
         storage::Field<2>(&DevProfileData::floats),
         storage::Field<3>(&DevProfileData::strings),

@@ -14,7 +14,8 @@ struct StoreItemContent {
     bool operator==(const StoreItemContent&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::StoreItemContent>("StoreItemContent",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreItemContent>(
+        "StoreItemContent",
         storage::Field<0>(&StoreItemContent::id),
         storage::Field<1>(&StoreItemContent::value));
     // clang-format on

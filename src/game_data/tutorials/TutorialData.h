@@ -13,8 +13,8 @@ struct BoostersTutorialData {
     bool isGridTutorialCompleted = false;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::BoostersTutorialData,
-                                                   Constants::SerializerContainer::BoostersTutorialData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::BoostersTutorialData,
+                                                   levels::Constants::SerializerContainer::BoostersTutorialData>(
         "BoostersTutorialData",
         storage::Field<0>(&BoostersTutorialData::isHintTutorialCompleted),
         storage::Field<1>(&BoostersTutorialData::isEraserTutorialCompleted),
@@ -35,8 +35,8 @@ struct MechanicTutorialData {
     int32_t lastTutorialShownInLevel = -1;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<Constants::SerializerClass::MechanicTutorialData,
-                                                   Constants::SerializerContainer::MechanicTutorialData>(
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::MechanicTutorialData,
+                                                   levels::Constants::SerializerContainer::MechanicTutorialData>(
         "MechanicTutorialData",
         storage::Field<0>(&MechanicTutorialData::isPortalTutorialCompleted),
         storage::Field<1>(&MechanicTutorialData::isStopPointTutorialCompleted),

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
-namespace veltrix {
+namespace veltrix::levels {
 
 /// The ids of the game's own stored records, as their schemas name them. They live with the level records, the lowest
-/// of them, so that every record's schema can take its ids from here. A class id is unique in the game and below 200;
-/// a root record's container id equals its class id. Stored files depend on every value.
+/// of them, so that every record's schema can take its ids from here; in this folder's namespace, as a bare
+/// `veltrix::Constants` would clash with the live-ops modules' own `Constants` wherever both are in view. A class id
+/// is unique in the game and below 200; a root record's container id equals its class id. Stored files depend on
+/// every value.
 struct Constants {
     enum class SerializerClass : uint8_t {
         UserProfileData = 1,
@@ -62,4 +64,4 @@ struct Constants {
     };
 };
 
-}  // namespace veltrix
+}  // namespace veltrix::levels
