@@ -67,12 +67,15 @@ constexpr FieldSchema<SequenceKind::List, Owner, Value> ListField(Value Owner::*
 }
 
 /// The schema of a record. The container id is what the header carries when the record is the root.
-/// A derived record lists its own fields and then `Base::Schema`.
-template <uint8_t ClassId, uint16_t ContainerId = ClassId, uint16_t ContainerVersion = 1, class... Fields>
+/// A derived record lists its own fields and then `Base::Schema`. The ids are numbers or members of an enumeration
+/// that lists them.
+template <auto ClassId, auto ContainerId = ClassId, uint16_t ContainerVersion = 1, class... Fields>
 constexpr auto Record(const char* name, Fields... fields) {
-    static_assert(ClassId < 200, "200 and above are type codes");
+    static_assert(static_cast<int>(ClassId) >= 0 && static_cast<int>(ClassId) < 200, "200 and above are type codes");
+    static_assert(static_cast<int>(ContainerId) >= 0 && static_cast<int>(ContainerId) <= 0xFFFF);
     auto visitAll = [=](auto& visitor) { (fields.Accept(visitor), ...); };
-    return RecordSchema<decltype(visitAll)>{name, ClassId, ContainerId, ContainerVersion, visitAll};
+    return RecordSchema<decltype(visitAll)>{name, static_cast<uint8_t>(ClassId), static_cast<uint16_t>(ContainerId),
+                                            ContainerVersion, visitAll};
 }
 
 template <class T>

@@ -12,6 +12,13 @@ Bytes SerializeContainer(const T& record) {
     return detail::WriteContainer(RecordCodecOf<T>(), &record);
 }
 
+/// Writes the marker and the content of a container at `offset`, which moves past them, without the header or the
+/// description. Throws SerializationError, and writes nothing, for a null nested record or too little room.
+template <StoredRecord T>
+void SerializeContent(std::span<uint8_t> bytes, size_t& offset, const T& record) {
+    detail::WriteContent(RecordCodecOf<T>(), &record, bytes, offset);
+}
+
 /// Throws SerializationError. Unknown fields are stepped over; missing ones keep their defaults.
 template <StoredRecord T>
 T DeserializeContainer(ByteView bytes) {

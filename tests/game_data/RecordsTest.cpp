@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "game_data/serialization/BinarySerializerFacade.h"
@@ -49,6 +52,53 @@ TEST(Records, KeepTheirStoredLayout) {
     // clang-format on
     EXPECT_EQ(BinarySerializerFacade::TrySerialize(GameTimeData{5}),
               test::Hex("01 05 00 01 00 13 00 00 00 04 00 17 00 00 00 04 00 00 00 05 01 01 CD 05 05 00 00 00"));
+}
+
+template <class... T>
+std::vector<std::pair<int, int>> IdsOf() {
+    return {{T::Schema.classId, T::Schema.containerId}...};
+}
+
+// Ids are what tells one stored record from another: a duplicate would read one record's file as another's.
+TEST(Records, ClassIdsRunFromOneToTwentySixOnceEachAndARootsContainerIdIsItsClassId) {
+    const auto roots = IdsOf<UserProfileData, GameProfileData, SystemProfileData, GameSaveData, GameTimeData,
+                             levels::LevelData, levels::ArrowData, DevProfileData, UserInventoryData, StoreFrontConfig,
+                             BoostersTutorialData, GlobalAnalyticsData, SegmentationData, LevelSegmentationData,
+                             ActiveDaySegmentationData, levels::PortalData, levels::RedirectZoneData,
+                             levels::StopPointData, levels::LockedZoneData, MechanicTutorialData>();
+    const auto parts =
+        IdsOf<StoreFrontItemData, StoreItemContent, StoreItemPrice, StoreItemStyle, StoreItemBadge, StorePlacement>();
+    std::vector<int> classIds;
+    for (const auto& [classId, containerId] : roots) {
+        EXPECT_EQ(containerId, classId);
+        classIds.push_back(classId);
+    }
+    for (const auto& [classId, containerId] : parts) classIds.push_back(classId);
+    std::ranges::sort(classIds);
+    std::vector<int> expected(26);
+    std::iota(expected.begin(), expected.end(), 1);
+    EXPECT_EQ(classIds, expected);
+    EXPECT_EQ(StoreFrontConfig::Schema.containerId,
+              static_cast<int>(levels::Constants::SerializerContainer::StoreFronConfig));
+    EXPECT_EQ(levels::LevelData::Schema.classId, static_cast<int>(levels::Constants::SerializerClass::LevelModelData));
+}
+
+TEST(Records, TheContentAloneIsTheContainersTailWrittenWhereAsked) {
+    const Bytes container = BinarySerializerFacade::TrySerialize(GameTimeData{5}).value();
+    Bytes bytes(10, 0xEE);
+    size_t offset = 3;
+    storage::SerializeContent(bytes, offset, GameTimeData{5});
+    EXPECT_EQ(offset, 8u);
+    EXPECT_EQ(Bytes(bytes.begin() + 3, bytes.begin() + 8), Bytes(container.end() - 5, container.end()));
+    EXPECT_EQ(bytes[8], 0xEE);
+
+    // Nothing is written for a record with a null level, nor where there is no room.
+    const Bytes before = bytes;
+    EXPECT_THROW(storage::SerializeContent(bytes, offset, GameSaveData()), storage::SerializationError);
+    offset = 6;
+    EXPECT_THROW(storage::SerializeContent(bytes, offset, GameTimeData{5}), storage::SerializationError);
+    EXPECT_EQ(bytes, before);
+    EXPECT_EQ(offset, 6u);
 }
 
 template <class T>

@@ -77,6 +77,17 @@ std::vector<std::string> Sprites::Names() {
     return names;
 }
 
+size_t Sprites::UnloadUnused() {
+    size_t unloaded = 0;
+    for (auto& [name, entry] : GetCatalog().entries) {
+        if (entry.sprite && entry.sprite.use_count() == 1) {
+            entry.sprite.reset();
+            ++unloaded;
+        }
+    }
+    return unloaded;
+}
+
 SpritePtr Sprites::Decode(std::span<const uint8_t> bytes, SpriteSettings settings) {
     if (TexturePtr texture = DecodeTexture(bytes)) {
         texture->SetName(settings.name);

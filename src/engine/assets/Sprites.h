@@ -24,6 +24,9 @@ public:
     static SpritePtr Find(std::string_view name);
     /// The full names, sorted.
     static std::vector<std::string> Names();
+    /// Lets go of the sprites that only the catalogue still holds; they are decoded again when next asked for. Gives
+    /// how many went.
+    static size_t UnloadUnused();
 
     /// A new sprite from an SVG, PNG or JPEG file's bytes, or null when they are none of these. What an SVG says about
     /// itself wins over the settings.

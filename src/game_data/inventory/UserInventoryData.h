@@ -2,6 +2,7 @@
 
 #include "engine/base/OrderedMap.h"
 #include "game_data/inventory/BoosterType.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -15,7 +16,9 @@ struct UserInventoryData {
     Booster2Type grantedStartPackComposition = Booster2Type::Default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<9>("UserInventoryData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::UserInventoryData,
+                                                   levels::Constants::SerializerContainer::UserInventoryData>(
+        "UserInventoryData",
         storage::Field<0>(&UserInventoryData::items),
         storage::Field<1>(&UserInventoryData::wasInitialized),
         storage::Field<2>(&UserInventoryData::grantedStartPackComposition));

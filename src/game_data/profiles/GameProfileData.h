@@ -23,7 +23,9 @@ struct GameProfileData {
     MechanicTutorialData mechanicTutorialData;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<2>("GameProfileData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GameProfileData,
+                                                   levels::Constants::SerializerContainer::GameProfileData>(
+        "GameProfileData",
         storage::Field<0>(&GameProfileData::levelsCompleted),
         storage::Field<1>(&GameProfileData::levelsAttempts),
         storage::Field<2>(&GameProfileData::isZoomTutorialCompleted),

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -14,7 +15,9 @@ struct SystemProfileData {
     std::string lastRunVersion;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<3>("SystemProfileData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::SystemProfileData,
+                                                   levels::Constants::SerializerContainer::SystemProfileData>(
+        "SystemProfileData",
         storage::Field<0>(&SystemProfileData::installData),
         storage::Field<1>(&SystemProfileData::installVersion),
         storage::Field<2>(&SystemProfileData::lastRunVersion));

@@ -20,7 +20,9 @@ struct UserProfileData {
     int32_t interstitialShowCount = 0;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<1>("UserProfileData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::UserProfileData,
+                                                   levels::Constants::SerializerContainer::UserProfileData>(
+        "UserProfileData",
         storage::Field<0>(&UserProfileData::isSound),
         storage::Field<1>(&UserProfileData::isMusic),
         storage::Field<2>(&UserProfileData::isAutolock),

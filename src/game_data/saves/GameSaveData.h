@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levels/model/LevelData.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -36,7 +37,8 @@ struct GameSaveData {
     int32_t movesGrantedBefore = 0;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<4>("GameSaveData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GameSaveData,
+                                                   levels::Constants::SerializerContainer::GameSaveData>("GameSaveData",
         storage::Field<1>(&GameSaveData::levelId),
         storage::Field<2>(&GameSaveData::moves),
         storage::Field<3>(&GameSaveData::model),

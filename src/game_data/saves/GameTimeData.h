@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -9,7 +10,8 @@ struct GameTimeData {
     uint32_t seconds = 0;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<5>("GameTimeData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GameTimeData,
+                                                   levels::Constants::SerializerContainer::GameTimeData>("GameTimeData",
         storage::Field<1>(&GameTimeData::seconds));
     // clang-format on
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_data/GameMode.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -14,7 +15,9 @@ struct LevelSegmentationData {
     std::string levelId;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<20>("LevelSegmentationData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::LevelSegmentationData,
+                                                   levels::Constants::SerializerContainer::LevelSegmentationData>(
+        "LevelSegmentationData",
         storage::Field<1>(&LevelSegmentationData::gameMode),
         storage::Field<2>(&LevelSegmentationData::levelId));
     // clang-format on
@@ -27,7 +30,9 @@ struct ActiveDaySegmentationData {
     std::vector<LevelSegmentationData> finishedLevels;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<21>("ActiveDaySegmentationData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::ActiveDaySegmentationData,
+                                                   levels::Constants::SerializerContainer::ActiveDaySegmentationData>(
+        "ActiveDaySegmentationData",
         storage::Field<1>(&ActiveDaySegmentationData::timestamp),
         storage::ListField<2>(&ActiveDaySegmentationData::finishedLevels));
     // clang-format on
@@ -38,7 +43,9 @@ struct SegmentationData {
     std::vector<ActiveDaySegmentationData> daysData;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<19>("SegmentationData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::SegmentationData,
+                                                   levels::Constants::SerializerContainer::SegmentationData>(
+        "SegmentationData",
         storage::ListField<1>(&SegmentationData::daysData));
     // clang-format on
 };

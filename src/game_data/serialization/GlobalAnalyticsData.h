@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -15,7 +16,9 @@ struct GlobalAnalyticsData {
     std::vector<std::string> eventsSeenLevels;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<18>("GlobalAnalyticsData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::GlobalAnalyticsData,
+                                                   levels::Constants::SerializerContainer::GlobalAnalyticsData>(
+        "GlobalAnalyticsData",
         storage::Field<0>(&GlobalAnalyticsData::gameNumOpenGlobal),
         storage::ListField<1>(&GlobalAnalyticsData::dcSeenLevels),
         storage::Field<2>(&GlobalAnalyticsData::lastSeenDefaultLevel),

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/OrderedMap.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -15,7 +16,9 @@ struct DevProfileData {
     OrderedMap<std::string, bool> bools;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<8>("DevProfileData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::DevProfileData,
+                                                   levels::Constants::SerializerContainer::DevProfileData>(
+        "DevProfileData",
         storage::Field<1>(&DevProfileData::ints),
         storage::Field<2>(&DevProfileData::floats),
         storage::Field<3>(&DevProfileData::strings),

@@ -14,7 +14,7 @@ struct StorePlacement {
     bool operator==(const StorePlacement&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<16>("StorePlacement",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StorePlacement>("StorePlacement",
         storage::Field<0>(&StorePlacement::id),
         storage::Field<1>(&StorePlacement::title),
         storage::ArrayField<2>(&StorePlacement::items));
@@ -37,7 +37,9 @@ struct StoreFrontConfig {
     bool operator==(const StoreFrontConfig&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<10>("StoreFrontConfig",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreFrontConfig,
+                                                   levels::Constants::SerializerContainer::StoreFronConfig>(
+        "StoreFrontConfig",
         storage::Field<0>(&StoreFrontConfig::version),
         storage::Field<1>(&StoreFrontConfig::kgasIdPrefix),
         storage::ListField<2>(&StoreFrontConfig::storeItems),

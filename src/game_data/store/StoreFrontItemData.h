@@ -19,7 +19,7 @@ struct StoreItemPrice {
     bool operator==(const StoreItemPrice&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<13>("StoreItemPrice",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreItemPrice>("StoreItemPrice",
         storage::Field<0>(&StoreItemPrice::type),
         storage::Field<1>(&StoreItemPrice::iapId),
         storage::Field<2>(&StoreItemPrice::currencyId),
@@ -36,7 +36,7 @@ struct StoreItemBadge {
     bool operator==(const StoreItemBadge&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<15>("StoreItemBadge",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreItemBadge>("StoreItemBadge",
         storage::Field<0>(&StoreItemBadge::type),
         storage::Field<1>(&StoreItemBadge::localizationKey),
         storage::Field<2>(&StoreItemBadge::value));
@@ -53,7 +53,7 @@ struct StoreItemStyle {
     bool operator==(const StoreItemStyle&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<14>("StoreItemStyle",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreItemStyle>("StoreItemStyle",
         storage::Field<0>(&StoreItemStyle::title),
         storage::Field<1>(&StoreItemStyle::image),
         storage::Field<2>(&StoreItemStyle::backgroundImage),
@@ -74,7 +74,8 @@ struct StoreFrontItemData {
     bool operator==(const StoreFrontItemData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<11>("StoreFrontItemData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreFrontItemData>(
+        "StoreFrontItemData",
         storage::Field<0>(&StoreFrontItemData::id),
         storage::Field<1>(&StoreFrontItemData::kind),
         storage::ArrayField<2>(&StoreFrontItemData::content),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_data/store/StoreFrontCurrencies.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -13,7 +14,8 @@ struct StoreItemContent {
     bool operator==(const StoreItemContent&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<12>("StoreItemContent",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::StoreItemContent>(
+        "StoreItemContent",
         storage::Field<0>(&StoreItemContent::id),
         storage::Field<1>(&StoreItemContent::value));
     // clang-format on

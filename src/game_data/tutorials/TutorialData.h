@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::game_data {
@@ -12,7 +13,9 @@ struct BoostersTutorialData {
     bool isGridTutorialCompleted = false;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<17>("BoostersTutorialData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::BoostersTutorialData,
+                                                   levels::Constants::SerializerContainer::BoostersTutorialData>(
+        "BoostersTutorialData",
         storage::Field<0>(&BoostersTutorialData::isHintTutorialCompleted),
         storage::Field<1>(&BoostersTutorialData::isEraserTutorialCompleted),
         storage::Field<2>(&BoostersTutorialData::isMagicStickTutorialCompleted),
@@ -32,7 +35,9 @@ struct MechanicTutorialData {
     int32_t lastTutorialShownInLevel = -1;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<26>("MechanicTutorialData",
+    static constexpr auto Schema = storage::Record<levels::Constants::SerializerClass::MechanicTutorialData,
+                                                   levels::Constants::SerializerContainer::MechanicTutorialData>(
+        "MechanicTutorialData",
         storage::Field<0>(&MechanicTutorialData::isPortalTutorialCompleted),
         storage::Field<1>(&MechanicTutorialData::isStopPointTutorialCompleted),
         storage::Field<2>(&MechanicTutorialData::isRedirectZoneTutorialCompleted),

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 namespace veltrix::levels {
@@ -33,7 +34,8 @@ struct ArrowData {
     bool operator==(const ArrowData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<7>("ArrowData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::ArrowModelData,
+                                                   Constants::SerializerContainer::ArrowModelData>("ArrowData",
         storage::Field<1>(&ArrowData::state),
         storage::ArrayField<2>(&ArrowData::positions),
         storage::Field<3>(&ArrowData::colorIndex),

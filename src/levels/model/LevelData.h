@@ -29,7 +29,8 @@ struct LevelData {
     bool operator==(const LevelData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<6>("LevelData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::LevelModelData,
+                                                   Constants::SerializerContainer::LevelModelData>("LevelData",
         storage::Field<1>(&LevelData::fieldWidth),
         storage::Field<2>(&LevelData::fieldHeight),
         storage::ListField<3>(&LevelData::arrows),

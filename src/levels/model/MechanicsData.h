@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "levels/model/Grid.h"
+#include "levels/model/SerializerConstants.h"
 #include "storage/Schema.h"
 
 // Positions here are 0-based cells. Directions are stored with y up; the accessors give them on the grid, y down.
@@ -26,7 +27,8 @@ struct PortalData {
     bool operator==(const PortalData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<22>("PortalData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::PortalModelData,
+                                                   Constants::SerializerContainer::PortalModelData>("PortalData",
         storage::Field<1>(&PortalData::aPointPosX),
         storage::Field<2>(&PortalData::aPointPosY),
         storage::Field<3>(&PortalData::aPointDirX),
@@ -50,7 +52,9 @@ struct RedirectZoneData {
     bool operator==(const RedirectZoneData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<23>("RedirectZoneData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::RedirectZoneModelData,
+                                                   Constants::SerializerContainer::RedirectZoneModelData>(
+        "RedirectZoneData",
         storage::Field<1>(&RedirectZoneData::posX),
         storage::Field<2>(&RedirectZoneData::posY),
         storage::Field<3>(&RedirectZoneData::outDirX),
@@ -68,7 +72,8 @@ struct StopPointData {
     bool operator==(const StopPointData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<24>("StopPointData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::StopPointModelData,
+                                                   Constants::SerializerContainer::StopPointModelData>("StopPointData",
         storage::Field<1>(&StopPointData::posX),
         storage::Field<2>(&StopPointData::posY));
     // clang-format on
@@ -89,7 +94,9 @@ struct LockedZoneData {
     bool operator==(const LockedZoneData&) const = default;
 
     // clang-format off
-    static constexpr auto Schema = storage::Record<25>("LockedZoneData",
+    static constexpr auto Schema = storage::Record<Constants::SerializerClass::LockedZoneModelData,
+                                                   Constants::SerializerContainer::LockedZoneModelData>(
+        "LockedZoneData",
         storage::Field<1>(&LockedZoneData::topLeftX),
         storage::Field<2>(&LockedZoneData::topLeftY),
         storage::Field<3>(&LockedZoneData::bottomRightX),

@@ -50,6 +50,18 @@ Bytes WriteValue(const ValueCodec& codec, const void* value) {
     return bytes;
 }
 
+void WriteContent(const RecordCodec& root, const void* record, std::span<uint8_t> bytes, size_t& offset) {
+    // Measured first, so that a null record or a buffer too short leaves the bytes as they were.
+    const size_t size = kMarkerSize + root.Size(record);
+    if (offset > bytes.size() || size > bytes.size() - offset) {
+        throw SerializationError(fmt::format("[Serializer] No room for the content of '{}'", root.Name()));
+    }
+    ByteWriter writer(bytes.subspan(offset, size));
+    writer.Write(root.ClassId());
+    root.Write(writer, record);
+    offset += size;
+}
+
 Bytes WriteContainer(const RecordCodec& root, const void* record) {
     const size_t contentSize = root.Size(record);
     const Bytes description = root.Description();

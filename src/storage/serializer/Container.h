@@ -10,6 +10,8 @@ namespace veltrix::storage::detail {
 
 Bytes WriteValue(const ValueCodec& codec, const void* value);
 Bytes WriteContainer(const RecordCodec& root, const void* record);
+/// The marker and the content at `offset`, which moves past them.
+void WriteContent(const RecordCodec& root, const void* record, std::span<uint8_t> bytes, size_t& offset);
 std::optional<Bytes> TryWriteContainer(const RecordCodec& root, const void* record, std::string* error);
 
 /// False only under V1, where a description without the root class means "no record".

@@ -99,6 +99,55 @@ TEST_F(MechanicTutorialTest, APopupClosesOnceAndReportsItsButtonEvenWhenNotMarke
     EXPECT_TRUE(Events("g_tutorial_action").empty());
 }
 
+TEST_F(MechanicTutorialTest, TheBackKeyClosesThePopupWithoutReportingATapThatNeverCame) {
+    BindContent({ArrowMechanic::Portal});
+    Open<OtherPopup<1>>();
+    int closed = 0;
+    ASSERT_TRUE(MechanicTutorialWindowController::TryOpen(&Windows(), ArrowMechanic::Portal,
+                                                          {Owner::Forever(), [&closed] { ++closed; }}));
+    Settle();
+    ClearEvents();
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(TopScreen(), "other_1");
+    EXPECT_TRUE(Events("g_tutorial_action").empty());
+    EXPECT_TRUE(Events("g_screen_action").empty());
+}
+
+Node* FindNamed(Node& root, std::string_view name) {
+    if (root.Name() == name) return &root;
+    for (Node* child : root.Children()) {
+        if (Node* found = FindNamed(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(MechanicTutorialTest, OnlyTheDemonstrationIsMirroredAndALanguageChangeWaitsForTheNextShow) {
+    BindContent({ArrowMechanic::Portal});
+    Open<OtherPopup<1>>();
+    const auto show = [this] {
+        EXPECT_TRUE(MechanicTutorialWindowController::TryOpen(&Windows(), ArrowMechanic::Portal, {}, false));
+        Settle();
+        Node* view = Windows().GetTop()->GetView();
+        EXPECT_EQ(view->LocalScale().x, 1);
+        Node* container = FindNamed(*view, "AnimationContainer");
+        EXPECT_NE(container, nullptr);
+        return container;
+    };
+    Strings().SetLanguage("ar");
+    Node* container = show();
+    EXPECT_EQ(container->LocalScale().x, -1);
+    Strings().SetLanguage("en");
+    RunFor(0.1f);
+    EXPECT_EQ(container->LocalScale().x, -1);
+    EXPECT_EQ(Windows().GetTop()->GetView()->LocalScale().x, 1);
+
+    PressBack();
+    RunFor(1);
+    EXPECT_EQ(show()->LocalScale().x, 1);
+}
+
 TEST_F(MechanicTutorialTest, TheDemonstrationWaitsForTheCardAndTheCardFitsTheScreen) {
     BindContent({ArrowMechanic::TwoSidedArrow});
     SetScreen(320, 568);

@@ -184,6 +184,28 @@ TEST(MeWindowGroupsTest, MembersKeepTheirOrderAndEqualOrdersComeLater) {
     EXPECT_THAT(*groups.HasGroup(*zero), ElementsAre(zero, alsoOne, two));
 }
 
+class MeWindowBlocksTest : public WindowTest {};
+
+struct PlainRowButton : MeWindowControlButton {
+    void OnInitialize() override {}
+};
+
+TEST_F(MeWindowBlocksTest, ABlockOfOneCountsEveryShownRowAndNotOnlyItsButtons) {
+    MeWindowGroupsController groups;
+    const auto button = Member(1, 0), line = Member(1, 1), hidden = Member(1, 2);
+    button->SpawnedControl = Node::Create("Button")->AddComponent<PlainRowButton>();
+    line->SpawnedControl = Node::Create("Line")->AddComponent<MeWindowControlEmptySpace>();
+    hidden->SpawnedControl = Node::Create("Hidden")->AddComponent<PlainRowButton>();
+    for (const auto& model : {button, line, hidden}) groups.Add(model);
+
+    button->SpawnedControl->ShowLogic();
+    EXPECT_TRUE(groups.IsOneVisibleElementInGroup(*button));
+    line->SpawnedControl->ShowLogic();
+    EXPECT_FALSE(groups.IsOneVisibleElementInGroup(*button));
+    EXPECT_TRUE(groups.IsFirstVisibleElement(*button));
+    EXPECT_TRUE(groups.IsLastVisibleElement(*line));
+}
+
 class MeAppStateSenderTest : public WindowTest {};
 
 TEST_F(MeAppStateSenderTest, LayoutRequestsOfOneFrameComeOnceAndNotAfterUnloading) {

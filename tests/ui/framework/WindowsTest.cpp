@@ -1,6 +1,7 @@
 #include "SampleWindows.h"
 #include "core/screen/SafeAreaDetectors.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/assets/Sprites.h"
 #include "engine/base/Problems.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/input/EventSystem.h"
@@ -178,6 +179,23 @@ TEST_F(WindowsTest, TemplateSetsMatchByTypeAndOrientation) {
     EXPECT_EQ(loads, 1);
     lazy.SetFor(false).CollectData();
     EXPECT_EQ(lazy.SetFor(false).views[1].TypeStr(), TypeKey::Of<DerivedView>().FullName());
+
+    // A copy takes every template with its type, then lets go of the pictures that nothing holds any more.
+    const SpritePtr held = Sprites::Get("common/booster_hint");
+    const std::weak_ptr<Sprite> dropped = Sprites::Get("gallery/sunset");
+    ui::UiSceneSettingsLazy copy;
+    copy.CopyFrom(nullptr);
+    EXPECT_FALSE(dropped.expired());
+    copy.CopyFrom(&both);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(Sprites::Get("common/booster_hint"), held);
+    const std::vector<UiTemplate> views = both.GetAllView(false);
+    ASSERT_EQ(copy.SetFor(false).views.size(), views.size());
+    for (size_t i = 0; i < views.size(); ++i) {
+        EXPECT_EQ(copy.SetFor(false).views[i].View(), views[i]);
+        if (views[i]) EXPECT_EQ(copy.SetFor(false).views[i].TypeStr(), views[i].Type().FullName());
+    }
+    EXPECT_EQ(copy.SetFor(true).objects.size(), both.GetAllTemplates(true).size());
 }
 
 TEST_F(WindowsTest, AHundredSceneChangesLeaveNothingBehind) {

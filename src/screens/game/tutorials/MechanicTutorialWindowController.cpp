@@ -157,18 +157,14 @@ void MechanicTutorialWindowController::ShowLogic(Action onComplete) {
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
-void MechanicTutorialWindowController::ApplyLocalization(const std::string& languageCode) {
-    AbstractWindowViewController::ApplyLocalization(languageCode);
+// The card is not mirrored as other windows are: only its demonstration is, and that at each show.
+void MechanicTutorialWindowController::ApplyLocalization(const std::string&) {
     ApplyTexts();
 }
 
 void MechanicTutorialWindowController::OnOrientationChanged(ui::QuilScreenOrientation orientation) {
     AbstractWindowViewController::OnOrientationChanged(orientation);
     ApplyWidth();
-}
-
-void MechanicTutorialWindowController::OnSubscribe() {
-    _manager->SetOnEscape({this, &MechanicTutorialWindowController::OnGotItClicked});
 }
 
 void MechanicTutorialWindowController::OnUnsubscribe() {
@@ -217,8 +213,10 @@ void MechanicTutorialWindowController::BuildAnimation() {
     DestroyAnimation();
     if (!_item || !_item->animationTemplate || !_animationContainer) return;
     _animationInstance = _item->animationTemplate().Build(_animationContainer);
-    // Between the backdrop and the rim. The window's root mirrors it for right-to-left languages.
+    // Between the backdrop and the rim.
     _animationInstance->SetSiblingIndex(std::max(_animationContainer->ChildCount() - 2, 0));
+    const bool isArabic = _localization && _localization->IsArabic();
+    _animationContainer->SetLocalScale({isArabic ? -1.0f : 1.0f, _animationContainer->LocalScale().y});
     _animationAlpha = _animationInstance->GetOrAddComponent<MechanicTutorialAnimationAlpha>();
     HoldAnimation();
     ClipParticles();

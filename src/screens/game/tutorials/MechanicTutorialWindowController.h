@@ -60,7 +60,6 @@ private:
     void OnOrientationChanged(ui::QuilScreenOrientation orientation) override;
     void AfterHide() override { UnlockBoard(); }
     void OnUnload() override;
-    void OnSubscribe() override;
     void OnUnsubscribe() override;
     void ShowLogic(Action onComplete) override;
     void HideLogic(Action onComplete) override;

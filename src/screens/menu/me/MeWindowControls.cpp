@@ -179,8 +179,8 @@ bool IsButton(const MeWindowElementModel& member) {
 bool MeWindowGroupsController::IsOneVisibleElementInGroup(const MeWindowElementModel& model) const {
     const auto* members = HasGroup(model);
     if (!members) return true;
-    return std::ranges::count_if(*members, [](const auto& member) { return IsVisible(member) && IsButton(*member); }) <=
-           1;
+    // Lines and spacers count too: a button with a shown line beside it is not a block of one.
+    return std::ranges::count_if(*members, IsVisible) <= 1;
 }
 
 bool MeWindowGroupsController::IsFirstVisibleElement(const MeWindowElementModel& model) const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprites.h"
+
 namespace veltrix::ui {
 
 namespace {
@@ -118,6 +120,8 @@ void UiSceneSettingsLazy::CopyFrom(UiSceneSettingsBase* other) {
         Append(set.views, other->GetAllView(isTablet));
         Append(set.objects, other->GetAllTemplates(isTablet));
     }
+    // The other's templates may have been the last to use some pictures.
+    Sprites::UnloadUnused();
 }
 
 }  // namespace veltrix::ui

@@ -48,7 +48,7 @@ public:
     std::vector<UiTemplate> GetAllView(bool isTablet) override { return SetFor(isTablet).GetAllViews(); }
     std::vector<UiTemplate> GetAllTemplates(bool isTablet) override { return SetFor(isTablet).GetAllObjects(); }
 
-    /// Appends all of the other's templates. Accepts null.
+    /// Appends all of the other's templates, then lets go of the pictures that nothing uses. Accepts null.
     void CopyFrom(UiSceneSettingsBase* other);
     DeviceTemplatesLazy& SetFor(bool isTablet) { return isTablet ? _tablet : _phone; }
 
