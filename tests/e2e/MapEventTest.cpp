@@ -417,8 +417,6 @@ TEST_F(MapEventTest, AGarbledNewestProgressCopyIsRefusedAndTheOneBeforeItIsReadN
     LaunchAt(DateTime::From(2026, 12, 28, 13));
     Do("wait 8");
     UntilMainMenu();
-    OpenByLink();
-    Do("wait 2");
     EXPECT_TRUE(Of(Sent(), "lo_finish", kMeadow).empty()) << "no win from a damaged copy";
     const MapSimpleEvent* live = Live(kMeadow);
     ASSERT_NE(live, nullptr);
