@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "LiveEventTest.h"
@@ -371,6 +372,62 @@ TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPad
         << "the award's page comes first: " << testing::PrintToString(texts);
     EXPECT_THAT(texts, testing::Not(testing::Contains(testing::HasSubstr(" hints"))));
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
+}
+
+TEST_F(MapEventTest, AGarbledNewestProgressCopyIsRefusedAndTheOneBeforeItIsReadNotAWin) {
+    // The first stage's reward is three hints.
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {2, 3});
+        balance.rewards.front().amount = 3;
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    const int hints = Do("state")["inventory"]["BoosterHint"];
+    WinTheNextLevel();
+    BackToTheMap();
+    WinTheNextLevel();
+    BackToTheMap();
+    PassTheRewards();
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
+    Do("back");
+    UntilMainMenu();
+    Quit();
+
+    // The newest copy is the one just before the number that no copy has.
+    const std::string stem = "progresses/" + std::to_string(kMeadow);
+    const std::map<std::string, uintmax_t> copies = Copies(stem);
+    ASSERT_EQ(copies.size(), 3u) << testing::PrintToString(copies);
+    int newest = 0;
+    while (copies.contains(fmt::format("{}_back{:02}", kMeadow, (newest + 1) % 4))) ++newest;
+    const std::filesystem::path file =
+        options.host.dataFolder / "files/save/ops" / kModule / fmt::format("{}_back{:02}", stem, newest);
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    auto record = storage::DeserializeContainer<map::MapSimpleEventData>(AsBytes(bytes));
+    EXPECT_EQ(record.progressData.currentStageIndex, 1u);
+    EXPECT_EQ(record.progressData.currentLevelGlobalIndex, 2u);
+    // A byte flipped inside each of the stage's and the level's numbers, as a failing disk leaves them: the copy
+    // still decodes, at a place far past the map's end.
+    record.progressData.currentStageIndex ^= 0x5A00;
+    record.progressData.currentLevelGlobalIndex ^= 0x5A00;
+    const Bytes garbled = storage::SerializeContainer(record);
+    ASSERT_EQ(garbled.size(), bytes.size());
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(garbled.data()), static_cast<std::streamsize>(garbled.size()));
+
+    LaunchAt(DateTime::From(2026, 12, 28, 13));
+    Do("wait 8");
+    UntilMainMenu();
+    EXPECT_TRUE(Of(Sent(), "lo_finish", kMeadow).empty()) << "no win from a damaged copy";
+    const MapSimpleEvent* live = Live(kMeadow);
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->GeneralState(), map::MapSimpleGeneralState::Active);
+    EXPECT_FALSE(live->Progress().IsComplete());
+    EXPECT_EQ(live->Progress().CurrentStageIndex(), 1u);
+    EXPECT_EQ(live->Progress().CurrentLevelIndexGlobal(), 2u) << "back at the third level";
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "the stage's reward is credited once";
 }
 
 TEST_F(MapEventTest, ARewardPageCountsOneHintOrCoinInTheSingularAndMoreInThePlural) {

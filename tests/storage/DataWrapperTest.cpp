@@ -143,6 +143,49 @@ TEST_F(DataWrapper, TheGamesWrapperReportsAFailedDecodeByFileName) {
     EXPECT_THAT(failure.Param("message"), testing::HasSubstr("required 2"));
 }
 
+/// A record with rules of its own: a place on as many stages as it holds.
+struct Place {
+    uint32_t stage = 0;
+    uint32_t stages = 1;
+
+    bool IsSound() const { return stage < stages; }
+
+    static constexpr auto Schema = Record<2>("Place", Field<1>(&Place::stage), Field<2>(&Place::stages));
+};
+
+TEST_F(DataWrapper, ACopyThatDecodesAgainstItsRecordsRulesIsRefusedAsOneThatDoesNotDecode) {
+    const auto encoded = [](uint32_t stage) {
+        return std::string(AsText(SerializeContainer(Place{.stage = stage, .stages = 4})));
+    };
+    const struct {
+        Strings copies;
+        uint32_t stage;
+        Strings reasons;
+    } cases[] = {
+        {{encoded(1), encoded(2)}, 2, {}},
+        {{encoded(1), encoded(0x5A02)}, 1, {"deserialization_failure", "restore_backup_success"}},
+        {{encoded(1), encoded(7), "garbled"},
+         1,
+         {"deserialization_failure", "restore_backup_failure", "restore_backup_success"}},
+        // Nothing sound is left: the record is made afresh, as when nothing decodes.
+        {{encoded(4), encoded(0x5A02)},
+         0,
+         {"deserialization_failure", "restore_backup_failure", "all_backups_restore_failure"}},
+    };
+    for (const bool isAsync : {false, true}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << (isAsync ? "async " : "lazy ") << testing::PrintToString(each.reasons));
+            Wipe();
+            for (size_t id = 0; id < each.copies.size(); ++id) Plant(fmt::format("{:02}", id), each.copies[id]);
+            const Place place =
+                isAsync ? Make<AsyncDataWrapper<Place>>()->Data() : Make<LazyDataWrapper<Place>>()->Data();
+            EXPECT_EQ(place.stage, each.stage);
+            EXPECT_EQ(TakeFailureReasons(), each.reasons);
+            EXPECT_EQ(FileNames(_folder).size(), each.copies.size()) << "nothing is written back";
+        }
+    }
+}
+
 /// Notes the threads that its hooks ran on, and refuses to decode "explode" by raising.
 class ThreadNoteWrapper final : public AsyncDataWrapper<Note> {
 public:

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kDamageNames[] = {"delete", "garble", "cut"};
+constexpr std::string_view kDamageNames[] = {"delete", "garble", "cut", "flip"};
 
 /// Proof that the game starts and plays: it reaches a level and makes moves there.
 const std::vector<std::string> kPlay = {"start", "solve 3", "wait 1"};
@@ -96,6 +96,29 @@ bool IsDownloadOrLiveOps(const fs::path& file) {
            text.starts_with("TolvaneData/");
 }
 
+/// A record that a live-ops module keeps, whose values a flip may change without breaking its container.
+bool IsLiveOpsRecord(const fs::path& file) {
+    return file.generic_string().find("/save/ops/") != std::string::npos;
+}
+
+/// The copy of its record that was written last, and so the one read: a flip in an older copy that decodes is never
+/// seen while the newest one reads.
+bool IsNewestCopy(const fs::path& folder, const fs::path& file) {
+    const std::string name = file.filename().string();
+    const size_t copy = name.rfind("_back");
+    if (copy == std::string::npos) return true;
+    const fs::path path = folder / file;
+    const auto written = fs::last_write_time(path);
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+        const std::string other = entry.path().filename().string();
+        if (other != name && other.size() == name.size() && other.starts_with(name.substr(0, copy + 5)) &&
+            entry.last_write_time() > written) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Where the game started on a damaged file falls short of the base: progress or coins gone, or an event that does
 /// not come back, downloaded again. A package found broken is fetched again at the next app session, so an event
 /// may stay away for the first session after the damage, but not for the next one.
@@ -160,10 +183,22 @@ void DamageFile(const fs::path& file, Damage damage) {
         return;
     }
     std::string bytes = ReadAll(file);
+    std::mt19937_64 random(Fnv(file.filename().string()) ^ bytes.size());
     if (damage == Damage::Cut) {
         bytes.resize(bytes.size() / 2);
+    } else if (damage == Damage::Flip) {
+        // A container's values follow its header (19 bytes, the description's length at 9) and the description.
+        size_t values = 0;
+        if (bytes.size() > 20 && bytes[0] == 1) {
+            values = 20 + (static_cast<unsigned char>(bytes[9]) | static_cast<unsigned char>(bytes[10]) << 8);
+        }
+        if (values >= bytes.size()) values = 0;
+        // About one byte in eight, and no more than nine, each flipped in at least one bit.
+        const size_t changes = std::clamp<size_t>((bytes.size() - values) / 8, 1, 9);
+        for (size_t i = 0; i < changes && values < bytes.size(); ++i) {
+            bytes[values + random() % (bytes.size() - values)] ^= static_cast<char>(1 + random() % 255);
+        }
     } else {
-        std::mt19937_64 random(Fnv(file.filename().string()) ^ bytes.size());
         // A few bytes in every stretch of 64, so that no part of a larger file is spared.
         const size_t changes = std::max<size_t>(1, bytes.size() / 16);
         for (size_t i = 0; i < changes && !bytes.empty(); ++i) bytes[random() % bytes.size()] = char(random());
@@ -239,13 +274,21 @@ int RunDamage(const DamageOptions& options) {
         faults += !Check(playthrough, kPlay, faultFile, before);
     };
     for (const fs::path& file : files) {
-        for (const Damage damage : {Damage::Delete, Damage::Garble, Damage::Cut}) {
+        for (const Damage damage : {Damage::Delete, Damage::Garble, Damage::Cut, Damage::Flip}) {
+            if ((damage == Damage::Flip && (!IsLiveOpsRecord(file) || !IsNewestCopy(base, file))) ||
+                (options.only && damage != *options.only)) {
+                continue;
+            }
             // Named by the whole path: modules keep records of the same names.
             std::string name = fmt::format("{}-{}", file.generic_string(), DamageName(damage));
             std::ranges::replace(name, '/', '_');
             tryDamaged({fmt::format("damage {} {}", file.string(), DamageName(damage))}, name, true,
                        IsDownloadOrLiveOps(file));
         }
+    }
+    if (options.only) {
+        std::cout << fmt::format("damage: {} files, {} runs, {} faults\n", files.size(), runs, faults);
+        return faults;
     }
     // A disk that fills under a played game, and one that is full from the first run; then room again.
     const std::vector<std::string> fullDisk = {"full-disk on", "start", "solve",   "wait 3",        "back",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@ enum class Damage {
     Delete,
     Garble,  ///< Bytes throughout the file are overwritten, the same ones each time.
     Cut,     ///< Only the first half is left, as after a write that stopped.
+    Flip,    ///< A few bits flipped in a record's values, as a failing disk leaves them: it often still decodes.
 };
 
 Damage ParseDamage(std::string_view name);
@@ -26,6 +28,8 @@ struct DamageOptions {
     /// 0 tries every file; else that many, picked by the seed.
     int files = 0;
     uint64_t seed = 1;
+    /// Only this damage, and no full disk; else every damage.
+    std::optional<Damage> only;
     std::filesystem::path workFolder;
     std::filesystem::path faultFolder;
 };

@@ -33,7 +33,9 @@ namespace {
 constexpr const char* kUsage = R"(usage: veltrix-soak MODE [options]
   monkey [--actions N] [--seed S]   random input, device trouble and correct play, watched after every action
   kills [--kills N] [--seed S]      a player killed at random moments must keep what it finished
-  damage [--files N] [--seed S]     each saved or cached file deleted, garbled or cut, then a full disk
+  damage [--files N] [--seed S] [--damage delete|garble|cut|flip]
+                                    each saved or cached file deleted, garbled or cut, each live-ops
+                                    record's values flipped, then a full disk; or only the one damage
   short                             a little of each, for the test suite
   replay [--trace] FILE|FOLDER...   runs recordings, each on an empty data folder
 Options: --work DIR (scratch, removed after a clean run), --faults DIR (where a fault's recording goes).)";
@@ -50,6 +52,7 @@ struct Options {
     fs::path work = fs::temp_directory_path() / fmt::format("veltrix-soak-{}", getpid());
     fs::path faults = "soak-faults";
     bool isTraced = false;
+    std::optional<Damage> damage;
     std::vector<fs::path> paths;
 };
 
@@ -107,6 +110,8 @@ Options Parse(int argc, char** argv) {
             options.work = value();
         } else if (word == "--faults") {
             options.faults = value();
+        } else if (word == "--damage") {
+            options.damage = ParseDamage(value());
         } else if (word == "--trace") {
             options.isTraced = true;
         } else if (word.starts_with("--")) {
@@ -198,8 +203,11 @@ int Run(const Options& options, const fs::path& program) {
                          .faultFolder = options.faults});
     }
     if (options.mode == "damage") {
-        return RunDamage(
-            {.files = count(0), .seed = options.seed, .workFolder = options.work, .faultFolder = options.faults});
+        return RunDamage({.files = count(0),
+                          .seed = options.seed,
+                          .only = options.damage,
+                          .workFolder = options.work,
+                          .faultFolder = options.faults});
     }
     if (options.mode == "short") {
         int faults = RunMonkey(800, options.seed, options.work, options.faults);

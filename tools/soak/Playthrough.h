@@ -19,9 +19,9 @@ driver::DriverOptions GameOptions(const std::filesystem::path& dataFolder);
 /// One game on one data folder, restarted as often as its commands ask, and watched after every command.
 ///
 /// Besides the driver's commands it takes `restart` (quits and starts again), `kill` (ends the game with nothing more
-/// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut` (a file under the data
-/// folder), `full-disk on|off` and `holiday play|open|start|look|step` (the running holiday event's next level or its
-/// screen; its level when there is one to play and else `start`; its screen when it has new steps to show; the menu
+/// reaching the disk), `purchase ITEM` (pays for a store item), `damage FILE delete|garble|cut|flip` (a file under the
+/// data folder), `full-disk on|off` and `holiday play|open|start|look|step` (the running holiday event's next level or
+/// its screen; its level when there is one to play and else `start`; its screen when it has new steps to show; the menu
 /// when it has new steps to show and else its level), `postcard play|open|buy` (the running postcard event's next
 /// level, its screen, or a tap on its screen's Play button) and `map play|open` (the map's next level, its screen).
 class Playthrough {

@@ -192,6 +192,10 @@ struct MapSimpleCommonData {
     uint64_t flags = 0;
     bool migrationComplete = false;
 
+    bool IsSound() const {
+        return events::AreStoredLivesSound(cachedEvents) && events::AreStoredLivesSound(preRemovedEvents);
+    }
+
     static constexpr auto Schema =
         storage::Record<ids::MapSimpleCommonDataClassId, ids::MapSimpleCommonDataContainerId>(
             "MapSimpleCommonData", storage::Field<1>(&MapSimpleCommonData::version),
@@ -205,6 +209,8 @@ struct MapSimpleFinishData {
     static constexpr std::string_view kFullName = "Tolvane.Events.MapSimple.MapSimpleFinishData";
 
     std::vector<MapSimpleEventMetaData> finishedEvents;
+
+    bool IsSound() const { return events::AreStoredLivesSound(finishedEvents); }
 
     static constexpr auto Schema =
         storage::Record<ids::MapSimpleFinishDataClassId, ids::MapSimpleFinishDataContainerId>(
@@ -226,6 +232,9 @@ struct MapSimpleEventProgressData {
     /// A reached stage, reward or award that the screen has not played back yet.
     bool hasUnwatchedStep = false;
 
+    /// The place lies on the stages it was laid out on, as every move and every new balance leave it.
+    bool IsSound() const;
+
     static constexpr auto Schema = storage::Record<ids::MapSimpleEventProgressDataClassId>(
         "MapSimpleEventProgressData", storage::Field<1>(&MapSimpleEventProgressData::isCompleted),
         storage::ArrayField<2>(&MapSimpleEventProgressData::levelsByStages),
@@ -243,6 +252,8 @@ struct MapSimpleEventData {
     /// The onboarding step reached in this event.
     uint32_t onboarding = 0;
     MapSimpleEventProgressData progressData;
+
+    bool IsSound() const { return progressData.IsSound(); }
 
     static constexpr auto Schema = storage::Record<ids::MapSimpleEventDataClassId, ids::MapSimpleEventDataContainerId>(
         "MapSimpleEventData", storage::Field<1>(&MapSimpleEventData::onboarding),

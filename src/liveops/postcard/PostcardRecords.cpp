@@ -1,5 +1,7 @@
 #include "liveops/postcard/PostcardRecords.h"
 
+#include <algorithm>
+
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 
@@ -23,6 +25,23 @@ void PostcardEventMetaData::FillSyncData(PostcardCurrentEventSyncData& data) con
     data.generalState = generalState;
     data.flags = flags;
     data.finishReason = finishReason;
+}
+
+bool PostcardEventData::IsSound() const {
+    const PostcardEventProgressData& progress = progressData;
+    // The stage's own count is part of the count over all stages.
+    if (progress.currentStageCompletedCounter > progress.completedLevelGlobalCounter) return false;
+    // The stages come in one stored list of the balance.
+    if (!storage::IsStoredCount(stagesCount) || (stagesCount != 0 && progress.currentStageIndex >= stagesCount)) {
+        return false;
+    }
+    if (progress.levelsTotalCached != 0 && progress.completedLevelGlobalCounter > progress.levelsTotalCached) {
+        return false;
+    }
+    return std::ranges::all_of(progress.levelsProgress, [](const PostcardLevelProgressData& level) {
+        return storage::IsStoredUpTo(level.state, PostcardLevelState::Complete) &&
+               storage::IsStoredFraction(level.levelProgress);
+    });
 }
 
 }  // namespace veltrix::postcard

@@ -242,6 +242,10 @@ struct PostcardCommonData {
     uint64_t flags = 0;
     bool migrationComplete = false;
 
+    bool IsSound() const {
+        return events::AreStoredLivesSound(cachedEvents) && events::AreStoredLivesSound(preRemovedEvents);
+    }
+
     static constexpr auto Schema = storage::Record<ids::PostcardCommonDataClassId, ids::PostcardCommonDataContainerId>(
         "PostcardCommonData", storage::Field<1>(&PostcardCommonData::version),
         storage::ListField<2>(&PostcardCommonData::cachedEvents),
@@ -254,6 +258,8 @@ struct PostcardFinishData {
     static constexpr std::string_view kFullName = "Tolvane.Events.Postcard.PostcardFinishData";
 
     std::vector<PostcardEventMetaData> finishedEvents;
+
+    bool IsSound() const { return events::AreStoredLivesSound(finishedEvents); }
 
     static constexpr auto Schema = storage::Record<ids::PostcardFinishDataClassId, ids::PostcardFinishDataContainerId>(
         "PostcardFinishData", storage::ListField<1>(&PostcardFinishData::finishedEvents));
@@ -329,6 +335,10 @@ struct PostcardEventData {
     std::map<uint32_t, uint32_t> gradualLaunchShownValues;
     /// 1 marks the through-progress mode.
     uint32_t levelsMode = 0;
+
+    /// The counters agree with each other and with the stages last applied, and each level's state and share are
+    /// ones that a level takes.
+    bool IsSound() const;
 
     static constexpr auto Schema = storage::Record<ids::PostcardEventDataClassId, ids::PostcardEventDataContainerId>(
         "PostcardEventData", storage::Field<1>(&PostcardEventData::onboarding),

@@ -6,8 +6,37 @@
 
 #include "core/files/File.h"
 #include "core/files/Path.h"
+#include "storage/RecordRules.h"
 
 namespace veltrix::preparation {
+namespace {
+
+/// -1 stands for none; every count of steps reached or shown is at least that.
+constexpr bool IsStoredStepCount(int32_t count) {
+    return count >= -1;
+}
+
+}  // namespace
+
+bool EventsPersistantData::IsSound() const {
+    return std::ranges::all_of(cachedEvents, [](const CachedEventPersistantData& event) {
+        return storage::IsStoredUpTo(event.state, PreparationEventState::DisappearedFromConfig);
+    });
+}
+
+bool EventVariantPersistantData::IsSound() const {
+    return storage::IsStoredUpTo(levelsMode, LevelsMode::Currency) && storage::IsStoredFraction(currentLevelProgress) &&
+           IsStoredStepCount(eventProgress) && IsStoredStepCount(lastAwardedEventProgress) &&
+           IsStoredStepCount(lastAwardedOnWidgetEventProgress);
+}
+
+bool EventPersistantData::IsSound() const {
+    return storage::IsStoredUpTo(state, PreparationEventState::DisappearedFromConfig) &&
+           storage::IsStoredUpTo(levelsMode, LevelsMode::Currency) && storage::IsStoredFraction(currentLevelProgress) &&
+           IsStoredStepCount(eventProgress) && IsStoredStepCount(lastAwardedEventProgress) &&
+           IsStoredStepCount(lastAwardedOnWidgetEventProgress) &&
+           std::ranges::all_of(variants, [](const auto& entry) { return entry.second.IsSound(); });
+}
 
 events::EventTypeIdentity PreparationIdentity() {
     return {std::string(kTypeName), std::string(kModuleVersion)};

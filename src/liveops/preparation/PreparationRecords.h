@@ -193,6 +193,8 @@ struct EventsPersistantData {
     std::string version;
     uint64_t additionalFlags = 0;
 
+    bool IsSound() const;
+
     static constexpr auto Schema = storage::Record<2>(
         "EventsPersistantData", storage::Field<1>(&EventsPersistantData::isTutorialPopUpShown),
         storage::ListField<2>(&EventsPersistantData::cachedEvents),
@@ -213,6 +215,8 @@ struct EventVariantPersistantData {
     uint32_t currency = 0;
     uint32_t currencyEarnedTotal = 0;
     uint32_t currencySpentTotal = 0;
+
+    bool IsSound() const;
 
     static constexpr auto Schema =
         storage::Record<5>("EventVariantPersistantData", storage::Field<1>(&EventVariantPersistantData::currentLevelId),
@@ -259,6 +263,10 @@ struct EventPersistantData {
     uint32_t currency = 0;
     uint32_t currencyEarnedTotal = 0;
     uint32_t currencySpentTotal = 0;
+
+    /// States, modes, shares and progress counts that the event writes, in the event's own fields and each
+    /// variant's.
+    bool IsSound() const;
 
     static constexpr auto Schema = storage::Record<3>(
         "EventPersistantData", storage::Field<1>(&EventPersistantData::state),

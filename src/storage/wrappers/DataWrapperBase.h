@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "storage/Serializer.h"
 #include "storage/wrappers/DataWrapperRoot.h"
 
@@ -51,6 +53,19 @@ protected:
     /// Gives no bytes on failure, which storage refuses to write.
     virtual Bytes Serialize(const T& record) { return SerializeContainerSafe(record).value_or(Bytes()); }
 
+    /// False for a decoded record that no write of it leaves, such as a place past its own bounds: the copy is
+    /// damaged, and the older copies are tried as for one that does not decode. The record's own `IsSound` decides
+    /// where it has one. It may run on a worker, so it looks at nothing but the record.
+    virtual bool IsSound(const T& record) const {
+        if constexpr (requires {
+                          { record.IsSound() } -> std::convertible_to<bool>;
+                      }) {
+            return record.IsSound();
+        } else {
+            return true;
+        }
+    }
+
     /// Repairs a record that was decoded.
     virtual void ValidateDataAfterRead(T&) {}
 
@@ -60,13 +75,16 @@ protected:
     /// The record to cache: read, or else made.
     virtual T ReadOrCreate() = 0;
 
-    /// The latest copy that decodes, validated, or else `OnReadFailed`'s record. `restore` as for `Decode`.
+    /// The latest copy that decodes and is sound, validated, or else `OnReadFailed`'s record. `restore` as for
+    /// `Decode`.
     T FromRead(const ReadResult& read, const Restore& restore = {}) {
         std::optional<T> record;
         Decode(
             read,
             [&](ByteView bytes) {
                 record = TryDeserialize(bytes);
+                // A flipped byte inside a number still decodes: only the record's own rules can tell.
+                if (record && !IsSound(*record)) record.reset();
                 return record.has_value();
             },
             restore);

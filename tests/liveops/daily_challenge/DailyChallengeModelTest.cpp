@@ -1,4 +1,5 @@
 #include <cstring>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -630,6 +631,22 @@ TEST(DailyChallengeUtilsTest, PicturesDecodeOrGiveNothingAndTimesLoseTheirColons
     EXPECT_EQ(DailyChallengeUtils::ToSprite(pvr, true, 100), nullptr);
 
     EXPECT_EQ(DailyChallengeUtils::ToDateTimeStringNormalized("2026-05-10 12:30:05"), "2026-05-10 12_30_05");
+}
+
+TEST(DailyChallengeRecordsTest, TheModuleDataIsSoundOnlyWithMonthsUnderTheirKeysAndDaySharesFrom0To1) {
+    static constexpr uint32_t kMarch = 1'740'787'200;
+    const auto with = [](auto change) {
+        DailyChallengeModuleDataModel data;
+        data.Months.emplace(kMarch, {.Key = kMarch, .Days = std::vector<float>(31, 0.5f)});
+        change(data.Months.at(kMarch));
+        return data.IsSound();
+    };
+    EXPECT_TRUE(with([](auto&) {}));
+    EXPECT_TRUE(DailyChallengeModuleDataModel{}.IsSound());
+    EXPECT_FALSE(with([](auto& month) { month.Key ^= 0x5A00; })) << "under another key";
+    EXPECT_FALSE(with([](auto& month) { month.Days.push_back(0); })) << "32 days";
+    EXPECT_FALSE(with([](auto& month) { month.Days[3] = 1.25f; }));
+    EXPECT_FALSE(with([](auto& month) { month.Days[3] = -std::numeric_limits<float>::infinity(); }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "liveops/map/MapRecords.h"
@@ -175,6 +177,60 @@ TEST(MapRecordsTest, MetaCopiesWithoutPackagesAndMovesBetweenFinishedAndActual) 
     meta.TransformToActual();
     EXPECT_FALSE(meta.HasFlag(MapSimpleEventFlags::RemovedFromConfig));
     EXPECT_EQ(meta.markedFinishedDate, 0u);
+}
+
+TEST(MapRecordsTest, AProgressIsSoundOnlyOnTheStagesItWasLaidOutOn) {
+    const auto place = [](uint32_t stage, uint32_t local, uint32_t global, bool completed = false) {
+        return MapSimpleEventProgressData{.isCompleted = completed,
+                                          .levelsByStages = {2, 3},
+                                          .currentLevelLocalIndex = local,
+                                          .currentStageIndex = stage,
+                                          .currentLevelGlobalIndex = global};
+    };
+    const auto with = [](MapSimpleEventProgressData data, auto change) {
+        change(data);
+        return data;
+    };
+    const struct {
+        const char* name;
+        MapSimpleEventProgressData data;
+        bool isSound;
+    } cases[] = {
+        {"fresh", {}, true},
+        {"in the first stage", place(0, 1, 1), true},
+        {"in the second stage", place(1, 0, 2), true},
+        {"won on the last level", place(1, 2, 5, true), true},
+        // A balance that changed under the place leaves its global count behind.
+        {"won with fewer levels counted", place(1, 2, 4, true), true},
+        {"a stage flipped past the end", place(0x5A01, 0, 2), false},
+        {"a level past its stage", place(1, 3, 5), false},
+        {"a count past the map", place(1, 0, 0x5A02), false},
+        {"every level counted but not won", place(1, 2, 5), false},
+        {"fewer levels counted than its stage's place", place(1, 1, 0), false},
+        {"won off the last level", place(0, 1, 1, true), false},
+        {"a share past 1", with(place(0, 0, 0), [](auto& data) { data.currentLevelProgress = 1.5f; }), false},
+        {"a share that is no number",
+         with(place(0, 0, 0), [](auto& data) { data.currentLevelProgress = std::nanf(""); }), false},
+        {"an empty stage", with(place(0, 0, 0), [](auto& data) { data.levelsByStages = {0, 3}; }), false},
+        {"more levels than a stage holds",
+         with(place(0, 0, 0), [](auto& data) { data.levelsByStages = {2, 0x5A0003}; }), false},
+        {"a place before any balance", with(place(1, 0, 2), [](auto& data) { data.levelsByStages.clear(); }), false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(each.data.IsSound(), each.isSound) << each.name;
+        EXPECT_EQ(MapSimpleEventData{.progressData = each.data}.IsSound(), each.isSound) << each.name;
+    }
+
+    // The module's and the finish record's events keep states and reasons that exist.
+    MapSimpleCommonData common{.cachedEvents = {SampleMeta(1)}};
+    EXPECT_TRUE(common.IsSound());
+    common.preRemovedEvents.push_back(SampleMeta(2));
+    common.preRemovedEvents.back().generalState = MapSimpleGeneralState(0x5A);
+    EXPECT_FALSE(common.IsSound());
+    MapSimpleFinishData finish{.finishedEvents = {SampleMeta(3)}};
+    EXPECT_TRUE(finish.IsSound());
+    finish.finishedEvents.back().finishReason = MapSimpleFinishReason(3);
+    EXPECT_FALSE(finish.IsSound());
 }
 
 }  // namespace

@@ -385,7 +385,10 @@ TEST_F(PostcardProgressTest, AnyLevelWinsEarnTheirPaymentRowScaledAndRounded) {
 
 TEST_F(PostcardProgressTest, AStoredStagePastTheBalanceIsReportedAndNotUsed) {
     Launch(Balance({4, 4}));
+    // As another device's stage, taken before any balance came, leaves it: no stage count yet to hold it to. Against
+    // the stored count it would be a damaged copy, and the one before it would be read.
     Progress().ProgressData().currentStageIndex = 5;
+    Progress().EventData().stagesCount = 0;
     Progress().Save();
     ClearEvents();
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "liveops/postcard/PostcardExt.h"
@@ -174,6 +177,47 @@ TEST_F(PostcardCommonDataTest, EventsMoveBetweenTheListsAndCountOnce) {
     EXPECT_NE(Event(1), nullptr);
     EXPECT_FALSE(_type->CommonData().IsInFinished(1));
     EXPECT_TRUE(_type->CommonData().IsInFinished(2));
+}
+
+TEST(PostcardRecordsFormat, AProgressIsSoundOnlyWithCountersThatAgreeAndLevelsThatExist) {
+    PostcardEventData sound{.stagesCount = 3};
+    sound.progressData = {
+        .levelsTotalCached = 12,
+        .currentStageCompletedCounter = 2,
+        .currentStageIndex = 1,
+        .completedLevelGlobalCounter = 6,
+        .levelsProgress = {{.levelId = "a", .levelProgress = 1, .state = PostcardLevelState::Complete},
+                           {.levelId = "b", .levelProgress = 0.4f, .state = PostcardLevelState::Played}}};
+    EXPECT_TRUE(sound.IsSound());
+    EXPECT_TRUE(PostcardEventData{}.IsSound()) << "fresh";
+    const struct {
+        const char* name;
+        std::function<void(PostcardEventData&)> apply;
+    } cases[] = {
+        {"a stage past the balance's", [](auto& data) { data.progressData.currentStageIndex = 3; }},
+        {"more done in the stage than in all", [](auto& data) { data.progressData.currentStageCompletedCounter = 7; }},
+        {"more done than the balance has", [](auto& data) { data.progressData.completedLevelGlobalCounter = 13; }},
+        {"a level state past complete",
+         [](auto& data) { data.progressData.levelsProgress[1].state = PostcardLevelState(4); }},
+        {"a level share below 0", [](auto& data) { data.progressData.levelsProgress[1].levelProgress = -0.5f; }},
+        {"more stages than a balance holds", [](auto& data) { data.stagesCount = 10'878'982; }},
+        {"a level share that is no number",
+         [](auto& data) { data.progressData.levelsProgress[0].levelProgress = std::nanf(""); }},
+    };
+    for (const auto& each : cases) {
+        PostcardEventData damaged = sound;
+        each.apply(damaged);
+        EXPECT_FALSE(damaged.IsSound()) << each.name;
+    }
+
+    PostcardCommonData common;
+    common.cachedEvents.emplace_back().generalState = PostcardGeneralState::Finished;
+    EXPECT_TRUE(common.IsSound());
+    common.cachedEvents.back().finishReason = PostcardFinishReason(7);
+    EXPECT_FALSE(common.IsSound());
+    PostcardFinishData finish;
+    finish.finishedEvents.emplace_back().generalState = PostcardGeneralState(3);
+    EXPECT_FALSE(finish.IsSound());
 }
 
 }  // namespace

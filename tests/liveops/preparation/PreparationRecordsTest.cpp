@@ -1,3 +1,6 @@
+#include <cmath>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "core/app/ApplicationUtils.h"
@@ -236,6 +239,44 @@ TEST_F(PreparationRecordsTest, AnUnreadableRecordIsReportedAndStartsAfresh) {
     EXPECT_EQ(failures[0].Param("object"), "Tolvane.Event.Preparation.EventPersistantData");
     EXPECT_THAT(failures[0].Param("message"), Not(IsEmpty()));
     EXPECT_THAT(failures[0].Param("version"), "2.12.7");
+}
+
+TEST_F(PreparationRecordsTest, ACopyWithAStateModeShareOrCountNoWriteLeavesGivesWayToTheOneBeforeIt) {
+    EventPersistantData sound{.state = PreparationEventState::Active, .currentLevelId = "level_3", .eventProgress = 2};
+    sound.variants[4] = {.eventProgress = 1};
+    const struct {
+        const char* damage;
+        std::function<void(EventPersistantData&)> apply;
+    } cases[] = {
+        {"state", [](auto& record) { record.state = PreparationEventState(0x5A); }},
+        {"levels mode", [](auto& record) { record.levelsMode = LevelsMode(4); }},
+        {"level share", [](auto& record) { record.currentLevelProgress = 1.5f; }},
+        {"progress", [](auto& record) { record.eventProgress = -0x5A00; }},
+        {"shown progress", [](auto& record) { record.lastAwardedEventProgress = -2; }},
+        {"variant's share", [](auto& record) { record.variants[4].currentLevelProgress = std::nanf(""); }},
+        {"variant's progress", [](auto& record) { record.variants[4].eventProgress = -7; }},
+    };
+    uint32_t eventId = 40;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.damage);
+        StoreEvent(++eventId, sound);
+        EventPersistantData damaged = sound;
+        each.apply(damaged);
+        StoreEvent(eventId, damaged);
+        EventDataController& data = Reopen().Event(eventId);
+        EXPECT_EQ(data.State(), PreparationEventState::Active);
+        EXPECT_EQ(data.GetEventProgress(nullptr), 2);
+        EXPECT_TRUE(ModuleFailures().empty()) << "an older copy was read";
+    }
+    // The module record's events are held to their states too.
+    auto module = Storage().CreateDataWrapper<storage::LazyDataWrapper<EventsPersistantData>>(Folder(), "common_data");
+    module->Data().cachedEvents = {{.eventId = 7, .state = PreparationEventState::Finished}};
+    module->Write();
+    module->Data().cachedEvents[0].state = PreparationEventState(9);
+    module->Write();
+    const CachedEventPersistantData* cached = Reopen().Module().GetEvent(7);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->state, PreparationEventState::Finished);
 }
 
 TEST_F(PreparationRecordsTest, ContainersDescribeTheirClassesAndRefuseForeignBytes) {

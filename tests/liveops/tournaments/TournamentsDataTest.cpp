@@ -8,6 +8,7 @@
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 #include "liveops/tournaments/data/SavedResultsProviders.h"
+#include "liveops/tournaments/data/TournamentsEventProgressData.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/resources/TournamentsBundleData.h"
 #include "localization/files/LocalizationFiles.h"
@@ -262,6 +263,38 @@ TEST(TournamentsTimeTest, CountdownsFollowTheServerWhenTheDeviceRunsAhead) {
     Clock::Skip(TimeSpan::FromMinutes(3));
     EXPECT_EQ(timeStamps.GetNextRequestDelay(), 300);
     Clock::UseSystem();
+}
+
+TEST(TournamentsRecordsTest, StoredRecordsAreSoundOnlyWithCountsAndIdsTheirWritesLeave) {
+    TournamentsEventProgressData progress{.SeenPlayerRanks = {-1, 3},
+                                          .SeenPlayerScores = {-1, 120},
+                                          .InitialGamesToCalibrate = 3,
+                                          .CalibrationScoreTotal = 90,
+                                          .CalibrationScoreMax = 50};
+    EXPECT_TRUE(progress.IsSound());
+    const auto damagedProgress = [&](auto change) {
+        TournamentsEventProgressData damaged = progress;
+        change(damaged);
+        return damaged.IsSound();
+    };
+    EXPECT_FALSE(damagedProgress([](auto& data) { data.SeenPlayerRanks[1] = -0x5A00; }));
+    EXPECT_FALSE(damagedProgress([](auto& data) { data.SeenPlayerScores[0] = -2; }));
+    EXPECT_FALSE(damagedProgress([](auto& data) { data.InitialGamesToCalibrate = -1; }));
+    EXPECT_FALSE(damagedProgress([](auto& data) { data.CalibrationScoreMax = 91; })) << "best above the sum";
+
+    const auto result = [](int64_t id, int32_t score) {
+        return TournamentsSavedGameResultData{
+            .ResultId = id, .Token = "t", .Result = {.GameInfo = {.Time = 5, .Score = score}}};
+    };
+    EXPECT_TRUE((TournamentsSavedGameResultsData{.GameResults = {result(1, 10), result(2, 0)}}).IsSound());
+    EXPECT_FALSE((TournamentsSavedGameResultsData{.GameResults = {result(1, 10), result(1, 12)}}).IsSound())
+        << "one id";
+    EXPECT_FALSE((TournamentsSavedGameResultsData{.GameResults = {result(0, 10)}}).IsSound());
+    EXPECT_FALSE((TournamentsSavedGameResultsData{.GameResults = {result(3, -10)}}).IsSound());
+    EXPECT_TRUE((TournamentsSavedExtraScoresData{.ExtraScores = {{.Time = 5, .Score = 2}}}).IsSound());
+    EXPECT_FALSE((TournamentsSavedExtraScoresData{.ExtraScores = {{.Time = -5, .Score = 2}}}).IsSound());
+    EXPECT_TRUE((LastRequestData{}).IsSound());
+    EXPECT_FALSE((LastRequestData{.ScoreGroup = -2}).IsSound());
 }
 
 }  // namespace

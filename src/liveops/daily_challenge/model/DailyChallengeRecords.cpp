@@ -1,8 +1,11 @@
 #include "liveops/daily_challenge/model/DailyChallengeRecords.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
+#include "storage/RecordRules.h"
 
 namespace veltrix::daily_challenge {
 
@@ -46,6 +49,16 @@ const DailyChallengeBackendContentModel* DailyChallengeBackendResponseModel::Fin
 std::string DailyChallengeCacheManagerFileToUpdateModel::ToString() const {
     return fmt::format("Content: {}, OriginalPackPath: {}, CurrentPackPath: {}", File.FileId, OriginalPackPath,
                        CurrentPackPath);
+}
+
+bool DailyChallengeModuleDataModel::IsSound() const {
+    // No month has more days than this.
+    constexpr size_t kMaxDays = 31;
+    return std::ranges::all_of(Months, [](const auto& entry) {
+        const DailyChallengeMonthDataModel& month = entry.second;
+        return entry.first == month.Key && month.Days.size() <= kMaxDays &&
+               std::ranges::all_of(month.Days, storage::IsStoredFraction);
+    });
 }
 
 }  // namespace veltrix::daily_challenge

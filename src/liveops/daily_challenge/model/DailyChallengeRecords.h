@@ -58,6 +58,9 @@ struct DailyChallengeModuleDataModel {
     bool IsMigrateTo330 = false;
     bool IsMigrateTo341 = false;
 
+    /// Each month is kept under its own key, with a share from 0 to 1 for each of its days.
+    bool IsSound() const;
+
     /// The date form of `FirstMonthDate`, computed while none is kept.
     DateTime FirstMonthDateTime();
     void UpdateFirstMonthDateTime();

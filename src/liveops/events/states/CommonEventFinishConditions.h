@@ -1,18 +1,30 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "liveops/events/timers/EventsTimerBehaviour.h"
+#include "storage/RecordRules.h"
 
 namespace veltrix::events {
 
 /// The life states that the event types store, with the same numbers in each.
 enum class CommonEventGeneralState : uint8_t { Idle, Active, Finished };
 enum class CommonEventFinishReason : uint8_t { None, Timeout, Complete };
+
+/// Every stored event meta in `metas` has a state and a finish reason that this version writes.
+template <class Meta>
+bool AreStoredLivesSound(const std::vector<Meta>& metas) {
+    return std::ranges::all_of(metas, [](const Meta& meta) {
+        return storage::IsStoredUpTo(meta.generalState, CommonEventGeneralState::Finished) &&
+               storage::IsStoredUpTo(meta.finishReason, CommonEventFinishReason::Complete);
+    });
+}
 
 /// The bits of an event's stored flags that the shared life reads and sets; a type adds its own in the gaps.
 namespace CommonEventFlags {

@@ -29,6 +29,9 @@ struct TournamentsEventProgressData {
     bool WasCalibrationFinishedPopupShown = false;
 
     static TournamentsEventProgressData Empty() { return {}; }
+    /// The seen ranks and scores are -1 (never seen) or more, no count is below 0, and the best calibration score
+    /// is one of those summed.
+    bool IsSound() const;
 
     void TryPopulateSeen();
     /// Throws `std::invalid_argument` ("key") for an empty key.

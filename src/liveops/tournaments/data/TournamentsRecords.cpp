@@ -1,5 +1,7 @@
 #include "liveops/tournaments/data/TournamentsRecords.h"
 
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 
 #include "liveops/tournaments/TournamentsConstants.h"
@@ -141,6 +143,25 @@ void TournamentsEventProgressData::ModifySeenData(int32_t index, int32_t rank, i
     if (SeenPlayerScores.size() < size) SeenPlayerScores.resize(size, -1);
     if (rank >= 0) SeenPlayerRanks[index] = rank;
     if (score >= 0) SeenPlayerScores[index] = score;
+}
+
+bool TournamentsEventProgressData::IsSound() const {
+    const auto isSeen = [](int32_t value) { return value >= -1; };
+    return InitialGamesToCalibrate >= 0 && CalibrationScoreMax <= CalibrationScoreTotal &&
+           std::ranges::all_of(SeenPlayerRanks, isSeen) && std::ranges::all_of(SeenPlayerScores, isSeen);
+}
+
+bool TournamentsSavedGameResultsData::IsSound() const {
+    std::set<int64_t> ids;
+    return std::ranges::all_of(GameResults, [&](const TournamentsSavedGameResultData& result) {
+        const TournamentsRequestGameData& game = result.Result.GameInfo;
+        return result.ResultId >= 1 && ids.insert(result.ResultId).second && game.Time >= 0 && game.Score >= 0;
+    });
+}
+
+bool TournamentsSavedExtraScoresData::IsSound() const {
+    return std::ranges::all_of(
+        ExtraScores, [](const TournamentsRequestExtraScoreData& score) { return score.Time >= 0 && score.Score >= 0; });
 }
 
 bool TournamentsEventProgressData::TryAddCalibrationScore(int32_t score) {

@@ -343,6 +343,8 @@ struct LastRequestData {
     std::string ServerState;
 
     static LastRequestData CreateEmpty() { return {}; }
+    /// -1 is the group of no request yet.
+    bool IsSound() const { return ScoreGroup >= -1; }
 
     static constexpr auto Schema = storage::Record<3>("LastRequestData", storage::Field<1>(&LastRequestData::TimeZone),
                                                       storage::Field<2>(&LastRequestData::ScoreGroup),
@@ -384,6 +386,8 @@ struct TournamentsSavedGameResultsData {
     std::vector<TournamentsSavedGameResultData> GameResults;
 
     static TournamentsSavedGameResultsData Empty() { return {}; }
+    /// Each result has an id of its own, from 1, and no time or score below 0.
+    bool IsSound() const;
 
     static constexpr auto Schema = storage::Record<7>(
         "TournamentsSavedGameResultsData", storage::ListField<1>(&TournamentsSavedGameResultsData::GameResults));
@@ -393,6 +397,8 @@ struct TournamentsSavedExtraScoresData {
     std::vector<TournamentsRequestExtraScoreData> ExtraScores;
 
     static TournamentsSavedExtraScoresData Empty() { return {}; }
+    /// No time or score below 0.
+    bool IsSound() const;
 
     static constexpr auto Schema = storage::Record<28, 27>(
         "TournamentsSavedExtraScoresData", storage::ListField<1>(&TournamentsSavedExtraScoresData::ExtraScores));
