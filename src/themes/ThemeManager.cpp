@@ -70,11 +70,13 @@ void ThemeManager::SetThemeStatic(int themeId) {
 }
 
 int ThemeManager::ThemeCount() {
-    return Instance() ? Instance()->_catalog->Count() : -1;
+    if (!Instance()) return -1;
+    return Instance()->_catalog ? Instance()->_catalog->Count() : 0;
 }
 
 std::optional<std::string> ThemeManager::ThemeName() {
-    return Instance() ? Instance()->_catalog->GetThemeName(ThemeStatic()) : std::nullopt;
+    const ThemeManager* manager = Instance();
+    return manager && manager->_catalog ? manager->_catalog->GetThemeName(ThemeStatic()) : std::nullopt;
 }
 
 std::optional<Color> ThemeManager::GetColorStatic(const ThemeKey& key, bool isOptional) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "GameTest.h"
@@ -71,6 +72,22 @@ protected:
         EXPECT_EQ(placements, std::vector<std::string>{"g_event_reminder"});
     }
 
+    /// The hints and the coins that the events credited, by the reports that tell of them.
+    static std::pair<int, int> EventCredits(const std::map<std::string, std::vector<Json>>& sent) {
+        std::pair<int, int> credited;
+        const auto each = [&sent](const char* name) {
+            const auto found = sent.find(name);
+            return found == sent.end() ? std::vector<Json>() : found->second;
+        };
+        for (const Json& params : each("g_hint_add")) {
+            if (params.value("source", "") == "events") credited.first += params.value("hint", 0);
+        }
+        for (const Json& params : each("g_got_game_currency")) {
+            if (params.value("type", "") == "events") credited.second += params.value("coins_get", 0);
+        }
+        return credited;
+    }
+
     /// The "step" of every "lo_onboarding" of that event sent since the last call.
     std::vector<std::string> OnboardingSteps(uint32_t eventId) {
         std::vector<std::string> steps;
@@ -131,6 +148,20 @@ protected:
             if (name.starts_with(file.filename().string() + "_back")) copies[name] = entry.file_size();
         }
         return copies;
+    }
+
+    /// Deletes every copy of that record, as a player's cleaner might; the number deleted.
+    int DeleteCopies(const std::string& module, const std::string& stem) {
+        const std::filesystem::path file = options.host.dataFolder / "files/save/ops" / module / stem;
+        int deleted = 0;
+        if (!std::filesystem::exists(file.parent_path())) return deleted;
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            if (entry.path().filename().string().starts_with(file.filename().string())) {
+                std::filesystem::remove(entry.path());
+                ++deleted;
+            }
+        }
+        return deleted;
     }
 
     /// Serves a Levels package like the shipped one, with its balance changed so.

@@ -100,6 +100,19 @@ protected:
         Do("until win_screen");
     }
 
+    /// Wins the one tile of a card: its play button takes a tap once the card has settled.
+    void WinTheOnlyTile() {
+        Do("until ge_screen");
+        for (int attempt = 0; attempt < 5 && Screen() == "ge_screen"; ++attempt) {
+            Do("wait 1");
+            Tap("PostcardPlayButton");
+            Do("wait 1");
+        }
+        Do("until game_screen");
+        Do("solve");
+        Do("until win_screen");
+    }
+
     std::map<std::string, uintmax_t> Copies(const std::string& stem) { return LiveEventTest::Copies(kModule, stem); }
 
     /// Serves a Levels package like the shipped one, whose balance has these stages, taken in order from the
@@ -558,6 +571,47 @@ TEST_F(PostcardEventTest, APlayerOfASegmentWithoutItsOwnBalancePlaysTheFirstSegm
     EXPECT_EQ(starts[0]["segment_id"], 0);
     ASSERT_NE(Live(kSeaside), nullptr);
     EXPECT_EQ(Live(kSeaside)->Progress().EventData().stagesCount, 6u);
+}
+
+TEST_F(PostcardEventTest, AnEventWhoseProgressIsLostStartsAgainButNeverCreditsAWonStageTwice) {
+    // A first stage of one tile that pays a hint and forty coins, and a second of one tile.
+    ServeBalance<PostcardEventBalanceData>(kLevelsPackage, "postcard_balance", [](auto& balance) {
+        Restage(balance, {1, 1});
+        balance.rewards.push_back({.rewardType = 2, .level = 1, .amount = 40});
+    });
+    MeetTheEvent();
+    OpenTheScreen();
+    PassTheTutorial();
+    const int hints = Do("state")["inventory"]["BoosterHint"];
+    Sent();
+    WinTheOnlyTile();
+    ASSERT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1);
+    ASSERT_EQ(EventCredits(Sent()), std::pair(1, 40));
+    Quit();
+
+    ASSERT_GT(DeleteCopies(kModule, "progresses/" + std::to_string(kSeaside)), 0);
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenTheScreen();
+    Do("wait 2");
+    if (Screen() == "g_event_tutorial") PassTheTutorial();
+    ASSERT_NE(Live(kSeaside), nullptr);
+    EXPECT_EQ(Live(kSeaside)->Progress().CurrentStageIndex(), 0u) << "the lost progress starts again";
+    Sent();
+    WinTheOnlyTile();
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 1) << "the stage's award is held: nothing again";
+    EXPECT_EQ(EventCredits(Sent()), std::pair(0, 0));
+
+    // The stage not won before pays as ever, past the award's page that the screen plays back.
+    BackToTheScreen();
+    for (int tenth = 0; tenth < 80 && Screen() != "g_event_reward"; ++tenth) Do("wait 0.1");
+    for (int page = 0; page < 6 && Screen() == "g_event_reward"; ++page) {
+        Tap("/Card/Button");
+        Do("wait 1");
+    }
+    WinTheOnlyTile();
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 2);
 }
 
 TEST_F(PostcardEventTest, FinishingAStagePlaysItsRewardAndOpensTheAwardPageFirstEvenAfterARestart) {

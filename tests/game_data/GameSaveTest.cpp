@@ -138,6 +138,36 @@ TEST_F(GameSave, CountersCarryOverARestartOfTheLevelOnce) {
     EXPECT_EQ(Save().MovesGrantedTotal(), 0);
 }
 
+TEST_F(GameSave, ASaveThatARestartClearedTakesNothingFromTheLastBoardUntilTheNextAttempt) {
+    // The last attempt's board is still on screen while the next one's scene loads: its late moves, a zoom, a
+    // booster or a mistake on a moves level must neither reach the cleared save nor write it without its level.
+    Save().Init("1", _level, 3, 0);
+    Save().InitMoves(12);
+    TakeFailures();
+    Registry().Clear(GameMode::Default, "");
+    _level->arrows[0].state = ArrowState::Solved;
+    Save().MoveComplete(_level);
+    Save().Hint(_level);
+    Save().ZoomUsed();
+    Save().EraserUsed();
+    Save().GridPurchased();
+    Save().SpendMove();
+    Save().WrongMove();
+    Save().SecondChanceUsed(1);
+    Save().SaveData();
+    EXPECT_TRUE(TakeFailures().empty()) << "nothing was written without its level";
+    EXPECT_EQ(SaveFiles(), Strings());
+    EXPECT_EQ(Save().Model(), nullptr);
+    EXPECT_EQ(Save().Moves(), 0u);
+    EXPECT_EQ(Save().CaptureAnalyticsCounters(), AnalyticsCountersSnapshot{});
+
+    Save().Init("1", _level, 3, 0);
+    Save().ZoomUsed();
+    RestartGameData();
+    EXPECT_EQ(Save().ZoomCount(), 1);
+    EXPECT_EQ(Save().LivesRemaining(), 3);
+}
+
 TEST_F(GameSave, AResumedSaveWithoutAnOriginalGetsACopy) {
     Save().Data().model = _level;
     Save().EnsureOriginalLevelData(_level);

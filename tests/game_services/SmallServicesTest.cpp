@@ -144,7 +144,9 @@ TEST_F(SmallServicesTest, WidgetsAreGatheredByPriority) {
     const auto second = std::make_shared<Widgets>();
     first->list = {{5}, {1}};
     second->list = {{3}};
-    for (const auto& provider : {first, second, first}) registry.Register(provider);
+    // A provider registered twice is asked once, and none at all is refused.
+    for (const auto& provider : std::initializer_list<std::shared_ptr<Widgets>>{first, nullptr, second, first})
+        registry.Register(provider);
     std::vector<int> priorities;
     for (const auto& widget : registry.GetWinScreenWidgetsList({})) priorities.push_back(widget.priority);
     EXPECT_THAT(priorities, ElementsAre(1, 3, 5));

@@ -72,6 +72,19 @@ TEST_F(ThemesTest, LookUpsFallFromSettingsToCommonToTheDefaultThemeToProviders) 
     Problems::Clear();
 }
 
+TEST_F(ThemesTest, TheCountAndNameSayNoneBeforeAnInstanceAndWithoutACatalogue) {
+    EXPECT_EQ(ThemeManager::ThemeCount(), -1);
+    EXPECT_EQ(ThemeManager::ThemeName(), std::nullopt);
+    manager.Init(nullptr);
+    EXPECT_EQ(ThemeManager::ThemeCount(), 0);
+    EXPECT_EQ(ThemeManager::ThemeName(), std::nullopt);
+    EXPECT_TRUE(manager.GetThemeNames().empty());
+    manager.Init(Catalog());
+    EXPECT_EQ(ThemeManager::ThemeCount(), 3);
+    manager.SetTheme(2);
+    EXPECT_EQ(ThemeManager::ThemeName(), "night");
+}
+
 TEST_F(ThemesTest, TheIdIsSavedAndABadFileIsReportedAndIgnored) {
     manager.Init(Catalog());
     manager.SetTheme(2);

@@ -31,6 +31,10 @@ int GameSaveDataManager::MovesLivesTotal() const {
     return std::max(0, MovesSpent() - LevelArrowsCount()) + LivesLost();
 }
 
+void GameSaveDataManager::SaveData() {
+    if (HoldsAttempt()) DataManagerBase::SaveData();
+}
+
 void GameSaveDataManager::Init(std::string levelId, std::shared_ptr<LevelData> model, uint8_t livesRemaining,
                                int initialCoins) {
     GameSaveData& save = Data();
@@ -63,6 +67,7 @@ void GameSaveDataManager::RestoreCounters(const AnalyticsCountersSnapshot& snaps
 }
 
 void GameSaveDataManager::InitMoves(int startMoves) {
+    if (!HoldsAttempt()) return;
     _isMovesLevel = true;
     GameSaveData& save = Data();
     save.movesRemaining = startMoves;
@@ -79,14 +84,14 @@ void GameSaveDataManager::EnsureOriginalLevelData(const std::shared_ptr<LevelDat
 }
 
 void GameSaveDataManager::SpendMove() {
-    if (MovesRemaining() <= 0) return;
+    if (!HoldsAttempt() || MovesRemaining() <= 0) return;
     --Data().movesRemaining;
     MovesRemainingChanged.Raise();
     SaveData();
 }
 
 void GameSaveDataManager::WrongMove() {
-    if (LivesRemaining() == 0) return;
+    if (!HoldsAttempt() || LivesRemaining() == 0) return;
     --Data().livesRemaining;
     ++Data().livesLost;
     LivesRemainingChanged.Raise();
@@ -94,28 +99,32 @@ void GameSaveDataManager::WrongMove() {
 }
 
 void GameSaveDataManager::MoveComplete(std::shared_ptr<LevelData> model, bool serializeData) {
+    if (!HoldsAttempt() || !model) return;
     ++Data().moves;
     Data().model = std::move(model);
     if (serializeData) SaveData();
 }
 
 void GameSaveDataManager::Hint(std::shared_ptr<LevelData> model) {
+    if (!HoldsAttempt() || !model) return;
     Data().model = std::move(model);
     Increment(Data().hintsUsed);
 }
 
 void GameSaveDataManager::GridPurchased() {
+    if (!HoldsAttempt()) return;
     Data().gridPurchasedForLevel = true;
     SaveData();
 }
 
 void GameSaveDataManager::SecondChanceUsed(int livesAdded) {
+    if (!HoldsAttempt()) return;
     Data().livesRemaining = static_cast<uint8_t>(LivesRemaining() + livesAdded);
     SaveData();
 }
 
 void GameSaveDataManager::SecondChanceMovesAdded(int movesAdded) {
-    if (!IsMovesLevel()) return;
+    if (!HoldsAttempt() || !IsMovesLevel()) return;
     Data().movesRemaining += movesAdded;
     Data().movesGranted += movesAdded;
     MovesRemainingChanged.Raise();

@@ -44,6 +44,13 @@ public:
     /// Lives lost, counting every move beyond one per arrow as one.
     int MovesLivesTotal() const;
 
+    /// Whether an attempt is under way: the save holds its level as it stands and as it was loaded. A save that a
+    /// restart cleared holds none until the next `Init`, and the last attempt's board, still on screen, changes and
+    /// writes nothing.
+    bool HoldsAttempt() const { return Data().model && Data().originalLevelData; }
+    /// Writes only a save that holds its attempt: a record is never written without its level.
+    void SaveData();
+
     /// Starts an attempt on this very model. The analytics counters stay, or come from a queued snapshot.
     void Init(std::string levelId, std::shared_ptr<levels::LevelData> model, uint8_t livesRemaining, int initialCoins);
     /// Turns the attempt just started into one limited by moves.
@@ -77,6 +84,7 @@ public:
 
 private:
     void Increment(auto& counter) {
+        if (!HoldsAttempt()) return;
         ++counter;
         SaveData();
     }

@@ -5,7 +5,7 @@
 namespace veltrix::game_services {
 
 void WinScreenWidgetsProvidersRegistry::Register(std::shared_ptr<IWidgetsProvider> provider) {
-    if (_isUnloaded || std::ranges::count(_providers, provider) > 0) return;
+    if (!provider || _isUnloaded || std::ranges::count(_providers, provider) > 0) return;
     provider->TerminationRequest.Subscribe(this, &WinScreenWidgetsProvidersRegistry::OnTerminationRequest);
     _providers.push_back(std::move(provider));
 }

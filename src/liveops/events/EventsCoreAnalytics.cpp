@@ -15,12 +15,25 @@ namespace {
 
 constexpr size_t kTextLimit = 128;
 
+/// Whether a byte begins a UTF-8 character: the limits count characters, and a cut never splits one.
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 std::string_view Last(std::string_view text, size_t count) {
-    return text.size() > count ? text.substr(text.size() - count) : text;
+    size_t at = text.size();
+    for (size_t taken = 0; at > 0 && taken < count;) {
+        if (StartsCharacter(text[--at])) ++taken;
+    }
+    return text.substr(at);
 }
 
 std::string_view First(std::string_view text, size_t count) {
-    return text.substr(0, count);
+    size_t at = 0;
+    for (size_t taken = 0; at < text.size(); ++at) {
+        if (StartsCharacter(text[at]) && taken++ == count) break;
+    }
+    return text.substr(0, at);
 }
 
 std::string Lower(std::string_view text) {

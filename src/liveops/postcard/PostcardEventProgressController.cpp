@@ -435,6 +435,15 @@ void PostcardEventProgressController::FillUnwatchedParams() {
 
 void PostcardEventProgressController::ClaimUnwatched(std::optional<uint32_t> stage) {
     if (!ProgressData().hasUnwatchedStep) return;
+    // A stage whose award this run already holds was won and credited before: its progress was lost and is played
+    // again, and its rewards are not credited twice.
+    if (const uint32_t since = _event.MetaData().startDate; since > 0 && _balance) {
+        std::erase_if(_unwatchedRewards, [&](const PostcardEventBalanceReward& reward) {
+            const std::optional<uint32_t> closing = events::StageAwardValue(_balance->awards, reward.level);
+            return closing && _event.EventAwardsController().IsClaimedSince(*closing, since);
+        });
+        _isUnwatchedReward = !_unwatchedRewards.empty();
+    }
     if (events::SubControllerRewards* rewards = _event.Controller().Rewards()) {
         for (const PostcardEventBalanceReward& reward : _unwatchedRewards) {
             rewards->ClaimReward(

@@ -1,6 +1,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 
 #include "liveops/awards/models/LegacyModels.h"
+#include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsConstants.h"
@@ -34,9 +35,18 @@ void TournamentsController::Initialize(TournamentsInitializationData data, Tourn
     _isEnabled = true;
     _commonData = CommonPersistentDataWrapper::Create(_data->LocalStorage);
     // The saved version still tells the fixes where the data comes from.
-    TournamentsMigrateToLocalStorageCommand(_data->DataProvider, _data->LocalStorage).Execute();
-    TournamentsMigrateTo21Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
-    TournamentsMigrateTo28Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
+    try {
+        TournamentsMigrateToLocalStorageCommand(_data->DataProvider, _data->LocalStorage).Execute();
+        TournamentsMigrateTo21Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
+        TournamentsMigrateTo28Command(_data->LocalStorage, *_commonData, std::string(constants::kVersion)).Execute();
+    } catch (const std::exception& error) {
+        // Old data never stops a start: what moved stays, and the move is not tried again at the next one.
+        TournamentsAnalytics::GameHandledException("tournaments_migration", ExceptionReason::invalid_value,
+                                                   "TournamentsMigrations", error.what());
+        const auto migration = TournamentsMigrationDataWrapper::Create(_data->LocalStorage);
+        migration->Data().IsDataMigratedToLocalStorage = true;
+        migration->Write();
+    }
     _commonData->Data().ModuleVersion = std::string(constants::kVersion);
     _commonData->Write();
     CreateControllers();

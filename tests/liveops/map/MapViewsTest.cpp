@@ -60,6 +60,17 @@ TEST_F(MapViewsTest, TheCurrentLevelShowsItsNumberAndARingThatNeverLooksFullUnti
     }
 }
 
+TEST_F(MapViewsTest, TheTopCoverSizesItsBarOnceItHasOneAndNothingBefore) {
+    auto* cover = Screen()->AddComponent<MapEventScreenTopCover>();
+    cover->Show();
+    cover->OnOrientationChanged();
+    Node* bar = Node::Create("Cover", Screen());
+    cover->Bind(bar, nullptr, 50);
+    cover->Show();
+    RunFrames();
+    EXPECT_FLOAT_EQ(bar->Height(), 50);
+}
+
 TEST_F(MapViewsTest, APressStopsThePulseOnlyOnAPlayableLevel) {
     int clicks = 0;
     MapLevelPooledData current{.state = MapLevelStateType::Current};

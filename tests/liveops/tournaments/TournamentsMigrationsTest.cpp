@@ -49,16 +49,22 @@ protected:
 };
 
 TEST_F(TournamentsMigrationsTest, ThePreferenceStoreMovesIntoTheFilesOnceWithBothModelsOfSavedGames) {
-    TournamentsResponseTournamentData tournament{.Uuid = "old", .GamesLeft = 2};
     _prefs.SetValue("TournamentsUserToken", std::string("user-1"));
     _prefs.SetValue("TournamentsTournament", Json{{"id", "t-old"}});
     _prefs.SetValue("TournamentsBannerShown", true);
     _prefs.SetValue("TournamentsAppVersion", std::string("1.4"));
     _prefs.SetValue("TournamentsCachedResources", Json::object());
     _prefs.SetValue("TournamentsSingleRequestInfo", Json{{"timezone", 3}, {"score_group", 2}, {"serverState", "s"}});
-    _prefs.SetValue(
-        "TournamentsSingleRequest",
-        Json{{"application", "x"}, {"tournament", core::Base64::Encode(storage::SerializeContainer(tournament))}});
+    _prefs.SetValue("TournamentsSingleRequest",
+                    Json{{"application", {{"has_max_score", true}}},
+                         {"tournament",
+                          {{"uuid", "old"},
+                           {"status", "active"},
+                           {"games_left", 2},
+                           {"score_group", 4},
+                           {"info", {{"name", "Spring"}, {"trophies", {{{"award", "12x"}}, {{"award", "42"}}}}}},
+                           {"scores", {{{"u", "me"}, {"p", true}, {"ms", 9}, {"tt", 7}}}},
+                           {"achievements", {{{"trophy", "gold"}, {"award", "77"}, {"claimed_at", 5}}}}}}});
     const auto first = [](int64_t id, const char* time, const char* score) {
         return Json{
             {"ResultId", id}, {"Token", "u"}, {"Result", {{"RequestInfo", {{"time", time}, {"score", score}}}}}};
@@ -82,8 +88,25 @@ TEST_F(TournamentsMigrationsTest, ThePreferenceStoreMovesIntoTheFilesOnceWithBot
     EXPECT_EQ(last->Data().TimeZone, 3);
     EXPECT_EQ(last->Data().ServerState, "s");
     const auto response = File<Response>(TournamentsPaths::FileNames::TournamentsResponse);
-    ASSERT_NE(response->Data().Tournament(), nullptr);
-    EXPECT_EQ(response->Data().Tournament()->Uuid, "old");
+    const TournamentsResponseTournamentData* tournament = response->Data().Tournament();
+    ASSERT_NE(tournament, nullptr);
+    EXPECT_EQ(tournament->Uuid, "old");
+    EXPECT_EQ(tournament->GamesLeft, 2);
+    EXPECT_EQ(tournament->ScoreGroup, 4);
+    EXPECT_EQ(response->Data().TournamentResult(), nullptr);
+    EXPECT_FALSE(response->Data().IsUpdatedFromServer);
+    ASSERT_NE(tournament->Info(), nullptr);
+    EXPECT_EQ(tournament->Info()->Name, "Spring");
+    EXPECT_TRUE(tournament->Info()->HasMaxScore);
+    EXPECT_FALSE(tournament->Info()->HasTotalScore);
+    ASSERT_EQ(tournament->Info()->Trophies.size(), 2u);
+    EXPECT_EQ(tournament->Info()->Trophies[0].AwardResourceId, 0u) << "12x is no decimal";
+    EXPECT_EQ(tournament->Info()->Trophies[1].AwardResourceId, 42u);
+    EXPECT_EQ(tournament->Scores,
+              (std::vector<TournamentsResponseTournamentLeaderboardData>{{.U = "me", .P = true, .Ms = 9, .Tt = 7}}));
+    ASSERT_EQ(tournament->Achievements.size(), 1u);
+    EXPECT_EQ(tournament->Achievements[0].Award, 77u);
+    EXPECT_EQ(tournament->Achievements[0].ClaimedAt, 5);
     // "abc" and a time of 0 are left out; the second model cannot read the first's value and is reported.
     const auto saved = File<SavedResults>(TournamentsPaths::FileNames::SavedGameResults);
     ASSERT_EQ(saved->Data().GameResults.size(), 1u);
@@ -96,6 +119,60 @@ TEST_F(TournamentsMigrationsTest, ThePreferenceStoreMovesIntoTheFilesOnceWithBot
     _prefs.SetValue("TournamentsUserToken", std::string("user-2"));
     TournamentsMigrateToLocalStorageCommand(_prefs, Storage()).Execute();
     EXPECT_TRUE(_prefs.HasKey("TournamentsUserToken"));
+}
+
+TEST(TournamentsLegacyAnswerTest, HasMaxScoreComesOnlyFromTheApplicationAndAwardTextsParseAsDecimals) {
+    for (const auto& [application, expected] :
+         std::vector<std::pair<Json, bool>>{{Json(), false},
+                                            {Json::object(), false},
+                                            {Json{{"has_max_score", false}}, false},
+                                            {Json{{"has_max_score", true}}, true}}) {
+        Json stored{{"tournament", {{"info", Json::object()}}}, {"tournament_result", {{"info", Json::object()}}}};
+        if (!application.is_null()) stored["application"] = application;
+        const TournamentsResponseData data = stored.get<legacy::BackendSingleResponse>().ToBackendSingleResponseData();
+        ASSERT_NE(data.Tournament(), nullptr);
+        ASSERT_NE(data.TournamentResult(), nullptr);
+        EXPECT_EQ(data.Tournament()->Info()->HasMaxScore, expected) << stored.dump();
+        EXPECT_EQ(data.TournamentResult()->Info()->HasMaxScore, expected) << stored.dump();
+    }
+    for (const auto& [text, id] : std::vector<std::pair<std::string, uint32_t>>{
+             {"42", 42}, {"", 0}, {"12x", 0}, {"-1", 0}, {" 7", 0}, {"4294967295", 4294967295u}, {"4294967296", 0}})
+        EXPECT_EQ(legacy::ParseAwardId(text), id) << text;
+    // A tournament without info, scores or achievements keeps none.
+    const TournamentsResponseData bare =
+        Json{{"tournament", {{"uuid", "u"}}}}.get<legacy::BackendSingleResponse>().ToBackendSingleResponseData();
+    ASSERT_NE(bare.Tournament(), nullptr);
+    EXPECT_EQ(bare.Tournament()->Info(), nullptr);
+    EXPECT_TRUE(bare.Tournament()->Scores.empty());
+    EXPECT_EQ(bare.TournamentResult(), nullptr);
+}
+
+TEST_F(TournamentsMigrationsTest, ADamagedValueIsLeftOutAndTheMoveStillCompletesOnce) {
+    // The answer as an older build kept it (its tournament a text), a number past its field, a fraction, and a
+    // text that is no JSON: each is reported and left out, and the rest moves.
+    for (const Json& answer :
+         {Json{{"application", "x"}, {"tournament", "AAEC"}}, Json{{"tournament", {{"games_left", 1e300}}}},
+          Json{{"tournament", {{"games_left", int64_t{1} << 40}}}}, Json::array({1, 2})}) {
+        SCOPED_TRACE(answer.dump());
+        File<Response>(TournamentsPaths::FileNames::TournamentsResponse)->Delete();
+        File<LastRequest>(TournamentsPaths::FileNames::LastRequest)->Delete();
+        TournamentsMigrationDataWrapper::Create(Storage())->Delete();
+        _prefs.DeleteAll();
+        TakeFailures();
+        _prefs.SetValue("TournamentsSingleRequest", answer);
+        _prefs.SetValue("TournamentsSingleRequestInfo", Json{{"timezone", 2.5}});
+        _prefs.SetValue("TournamentsTournament", std::string("{not json"));
+        _prefs.SetValue("TournamentsUserToken", std::string("user-1"));
+        EXPECT_NO_THROW(TournamentsMigrateToLocalStorageCommand(_prefs, Storage()).Execute());
+        EXPECT_FALSE(File<Response>(TournamentsPaths::FileNames::TournamentsResponse)->IsExistsOnDisk());
+        EXPECT_FALSE(File<LastRequest>(TournamentsPaths::FileNames::LastRequest)->IsExistsOnDisk());
+        EXPECT_EQ(File<storage::LazyDataWrapper<UserTokenData>>(TournamentsPaths::FileNames::UserToken)->Data().Value,
+                  "user-1");
+        EXPECT_TRUE(TournamentsMigrationDataWrapper::Create(Storage())->Data().IsDataMigratedToLocalStorage);
+        EXPECT_EQ(TakeFailures().size(), 3u) << "each damaged value is reported";
+        for (const char* key : {"TournamentsSingleRequest", "TournamentsSingleRequestInfo", "TournamentsTournament"})
+            EXPECT_FALSE(_prefs.HasKey(key)) << key;
+    }
 }
 
 TEST_F(TournamentsMigrationsTest, TheSecondModelOfSavedGamesIsReadWhenTheFirstIsNot) {

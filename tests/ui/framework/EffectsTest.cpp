@@ -97,6 +97,28 @@ TEST_F(EffectsTest, ParticlesScaleWithTheCameraAndPauseWithTheirFade) {
     EXPECT_EQ(system->OwnMaterial()->MainColor().a, 1);
 }
 
+TEST_F(EffectsTest, ABurstWhoseSystemWasDestroyedGoesOnWithTheOthers) {
+    Node* node = Node::Create("Burst");
+    auto* kept = node->AddComponent<ParticleSystem>(ParticleSettings{.loop = true, .rateOverTime = 5});
+    Node* gone = Node::Create("Gone", node);
+    auto* lost = gone->AddComponent<ParticleSystem>(ParticleSettings{.loop = true});
+    ui::ParticleSystemScaleSetter setter(
+        node, {5, 1, 10, 2},
+        {{.particleSystem = lost, .gravityRefValue = 2}, {.particleSystem = kept, .gravityRefValue = 2}});
+    Destroy(gone);
+    RunFrames(1);
+    setter.Setup(10);
+    EXPECT_FLOAT_EQ(kept->Settings().gravityModifier, 4);
+    EXPECT_EQ(setter.ParticleSystems(), std::vector<ParticleSystem*>{kept});
+    setter.PlayParticles(true);
+    EXPECT_TRUE(kept->IsPlaying());
+    setter.PauseParticles();
+    EXPECT_TRUE(kept->IsPaused());
+    setter.UnPauseParticles();
+    setter.StopParticles();
+    EXPECT_FALSE(kept->IsPlaying());
+}
+
 TEST_F(EffectsTest, ACameraRendersIntoItsImageUntilTheLatestStop) {
     Screenshot();
     auto* image = Show(*this, ui::TextureView().Size(40, 1))->GetComponent<RawImage>();

@@ -32,4 +32,8 @@ uint32_t CommonEventAwardsController::TryClaimAward(uint32_t value) {
     return id;
 }
 
+bool CommonEventAwardsController::IsClaimedSince(uint32_t value, uint64_t unixSeconds) const {
+    return _awards && _awards->IsAwardReceivedSince(GetAwardId(value), unixSeconds);
+}
+
 }  // namespace veltrix::events

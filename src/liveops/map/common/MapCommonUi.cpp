@@ -43,6 +43,8 @@ void MapEventScreenTopCover::Bind(Node* coverRt, ui::SafeAreaContent* safeArea, 
 }
 
 void MapEventScreenTopCover::ConfigureCoverSize() {
+    // Shown before its bar is bound, or after the bar went with its screen.
+    if (!_coverRt) return;
     const float inset = _safeArea ? _safeArea->TopSafeAreaSize() : 0;
     _coverRt->SetHeight(_constSize + inset);
 }

@@ -1,24 +1,83 @@
 #include "liveops/tournaments/migrations/TournamentsLegacyModels.h"
 
 #include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
-
-#include "core/text/Base64.h"
-#include "storage/Serializer.h"
 
 namespace veltrix::tournaments::legacy {
 
 namespace {
 
+[[noreturn]] void Mistyped(std::string_view key) {
+    throw std::invalid_argument("legacy value of another type at " + std::string(key));
+}
+
 template <class T>
-void ReadOptional(const Json& json, const char* key, std::optional<T>& value) {
-    const auto found = json.find(key);
+void Read(const Json& json, std::string_view key, T& value);
+
+/// A whole number in the field's range; a fraction or one out of range is a mistyped value, never cut to fit.
+template <class T>
+T Whole(const Json& json, std::string_view key) {
+    if (json.is_number_unsigned()) {
+        const auto number = json.get<uint64_t>();
+        if (number > static_cast<uint64_t>(std::numeric_limits<T>::max())) Mistyped(key);
+        return static_cast<T>(number);
+    }
+    if (json.is_number_integer()) {
+        const auto number = json.get<int64_t>();
+        if (!std::in_range<T>(number)) Mistyped(key);
+        return static_cast<T>(number);
+    }
+    Mistyped(key);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+void ReadValue(const Json& json, std::string_view key, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) Mistyped(key);
+        value = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        value = Whole<T>(json, key);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) Mistyped(key);
+        value = json.get<std::string>();
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) Mistyped(key);
+        value.clear();
+        for (const Json& item : json) ReadValue(item, key, value.emplace_back());
+    } else {
+        if (!json.is_object()) Mistyped(key);
+        from_json(json, value);
+    }
+}
+
+/// A missing or null key keeps the value.
+template <class T>
+void Read(const Json& json, std::string_view key, T& value) {
+    if (!json.is_object()) Mistyped(key);
+    const auto found = json.find(std::string(key));
+    if (found == json.end() || found->is_null()) return;
+    ReadValue(*found, key, value);
+}
+
+template <class T>
+void Read(const Json& json, std::string_view key, std::optional<T>& value) {
+    if (!json.is_object()) Mistyped(key);
+    const auto found = json.find(std::string(key));
     if (found == json.end() || found->is_null()) {
         value.reset();
-    } else {
-        value = found->get<T>();
+        return;
     }
+    ReadValue(*found, key, value.emplace());
 }
 
 template <class T>
@@ -32,11 +91,6 @@ bool ParseWhole(const std::string& text, T& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
-std::optional<TournamentsResponseTournamentData> Decode(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    return storage::DeserializeContainerSafe<TournamentsResponseTournamentData>(core::Base64::Decode(*text));
-}
-
 TournamentsSavedGameResultData Converted(int64_t resultId, const std::string& token, TournamentsRequestGameData game,
                                          bool hasServerTimeStamp) {
     return {
@@ -44,6 +98,11 @@ TournamentsSavedGameResultData Converted(int64_t resultId, const std::string& to
 }
 
 }  // namespace
+
+uint32_t ParseAwardId(const std::string& text) {
+    uint32_t id = 0;
+    return ParseWhole(text, id) ? id : 0;
+}
 
 std::optional<TournamentsRequestGameData> GameInfo::Game() const {
     const auto time = RequestInfo.find("time");
@@ -55,19 +114,59 @@ std::optional<TournamentsRequestGameData> GameInfo::Game() const {
     return game;
 }
 
-std::optional<TournamentsResponseData> ToBackendSingleResponseData(const BackendSingleResponse& legacy) {
-    try {
-        TournamentsResponseData data;
-        const std::optional<TournamentsResponseTournamentData> tournament = Decode(legacy.tournament);
-        const std::optional<TournamentsResponseTournamentData> result = Decode(legacy.tournament_result);
-        if ((legacy.tournament && !tournament) || (legacy.tournament_result && !result)) return std::nullopt;
-        data.SetTournament(tournament ? &*tournament : nullptr);
-        data.SetTournamentResult(result ? &*result : nullptr);
-        data.IsUpdatedFromServer = legacy.IsUpdatedFromServer;
-        return data;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
+TournamentsResponseTournamentInfoData TournamentInfoResponse::ToTournamentInfoResponseData(bool hasMaxScore) const {
+    TournamentsResponseTournamentInfoData data;
+    for (const TournamentTrophyResponse& trophy : trophies) {
+        data.Trophies.push_back({.AwardResourceId = ParseAwardId(trophy.award),
+                                 .Type = trophy.type,
+                                 .Medal = trophy.medal,
+                                 .MaxPlace = trophy.max_place});
     }
+    data.Name = name;
+    data.Kgas = kgas;
+    data.IsSilent = is_silent;
+    data.StartTime = start_time;
+    data.EndTime = end_time;
+    data.HasMaxScore = hasMaxScore;
+    return data;
+}
+
+TournamentsResponseTournamentData TournamentResponse::ToTournamentResponseData(bool hasMaxScore) const {
+    TournamentsResponseTournamentData data;
+    for (const TournamentLeaderboardResponse& entry : scores) {
+        data.Scores.push_back(
+            {.U = entry.u, .P = entry.p, .Ms = entry.ms, .Mt = entry.mt, .Ts = entry.ts, .Tt = entry.tt});
+    }
+    for (const AchievementResponse& achievement : achievements) {
+        data.Achievements.push_back({.Trophy = achievement.trophy,
+                                     .Award = ParseAwardId(achievement.award),
+                                     .Type = achievement.type,
+                                     .Medal = achievement.medal,
+                                     .IsSilent = achievement.is_silent,
+                                     .ClaimedAt = achievement.claimed_at});
+    }
+    if (info) {
+        const TournamentsResponseTournamentInfoData converted = info->ToTournamentInfoResponseData(hasMaxScore);
+        data.SetInfo(&converted);
+    }
+    data.Uuid = uuid;
+    data.Status = status;
+    data.GamesLeft = games_left;
+    data.TimeZone = timezone;
+    data.ScoreGroup = score_group;
+    return data;
+}
+
+TournamentsResponseData BackendSingleResponse::ToBackendSingleResponseData() const {
+    const bool hasMaxScore = application && application->has_max_score.value_or(false);
+    std::optional<TournamentsResponseTournamentData> converted;
+    std::optional<TournamentsResponseTournamentData> result;
+    if (tournament) converted = tournament->ToTournamentResponseData(hasMaxScore);
+    if (tournament_result) result = tournament_result->ToTournamentResponseData(hasMaxScore);
+    TournamentsResponseData data;
+    data.SetTournament(converted ? &*converted : nullptr);
+    data.SetTournamentResult(result ? &*result : nullptr);
+    return data;
 }
 
 std::vector<TournamentsSavedGameResultData> ValidResults(const SavedGames& games) {
@@ -93,7 +192,8 @@ std::vector<TournamentsSavedGameResultData> ValidResults(const std::vector<Tourn
 }
 
 void from_json(const Json& json, TournamentInfo& value) {
-    value.id = json.value("id", std::string());
+    value = {};
+    Read(json, "id", value.id);
 }
 
 void to_json(Json& json, const TournamentInfo& value) {
@@ -101,7 +201,7 @@ void to_json(Json& json, const TournamentInfo& value) {
 }
 
 void from_json(const Json& json, CachedResources& value) {
-    ReadOptional(json, "Resources", value.Resources);
+    Read(json, "Resources", value.Resources);
 }
 
 void to_json(Json& json, const CachedResources& value) {
@@ -110,35 +210,136 @@ void to_json(Json& json, const CachedResources& value) {
 }
 
 void from_json(const Json& json, LastRequestDataOld& value) {
-    value.timezone = json.value("timezone", 0);
-    value.score_group = json.value("score_group", -1);
-    value.serverState = json.value("serverState", std::string());
+    value = {};
+    Read(json, "timezone", value.timezone);
+    Read(json, "score_group", value.score_group);
+    Read(json, "serverState", value.serverState);
 }
 
 void to_json(Json& json, const LastRequestDataOld& value) {
     json = Json{{"timezone", value.timezone}, {"score_group", value.score_group}, {"serverState", value.serverState}};
 }
 
+void from_json(const Json& json, ApplicationResponse& value) {
+    Read(json, "has_max_score", value.has_max_score);
+}
+
+void to_json(Json& json, const ApplicationResponse& value) {
+    json = Json::object();
+    WriteOptional(json, "has_max_score", value.has_max_score);
+}
+
+void from_json(const Json& json, TournamentTrophyResponse& value) {
+    value = {};
+    Read(json, "award", value.award);
+    Read(json, "type", value.type);
+    Read(json, "medal", value.medal);
+    Read(json, "max_place", value.max_place);
+}
+
+void to_json(Json& json, const TournamentTrophyResponse& value) {
+    json = Json{{"award", value.award}, {"type", value.type}, {"medal", value.medal}, {"max_place", value.max_place}};
+}
+
+void from_json(const Json& json, TournamentInfoResponse& value) {
+    value = {};
+    Read(json, "name", value.name);
+    Read(json, "kgas", value.kgas);
+    Read(json, "is_silent", value.is_silent);
+    Read(json, "start_time", value.start_time);
+    Read(json, "end_time", value.end_time);
+    Read(json, "trophies", value.trophies);
+}
+
+void to_json(Json& json, const TournamentInfoResponse& value) {
+    json = Json{{"name", value.name},           {"kgas", value.kgas},
+                {"is_silent", value.is_silent}, {"start_time", value.start_time},
+                {"end_time", value.end_time},   {"trophies", value.trophies}};
+}
+
+void from_json(const Json& json, TournamentLeaderboardResponse& value) {
+    value = {};
+    Read(json, "u", value.u);
+    Read(json, "p", value.p);
+    Read(json, "ms", value.ms);
+    Read(json, "mt", value.mt);
+    Read(json, "ts", value.ts);
+    Read(json, "tt", value.tt);
+}
+
+void to_json(Json& json, const TournamentLeaderboardResponse& value) {
+    json = Json{{"u", value.u}, {"p", value.p}, {"ms", value.ms}, {"mt", value.mt}, {"ts", value.ts}, {"tt", value.tt}};
+}
+
+void from_json(const Json& json, AchievementResponse& value) {
+    value = {};
+    Read(json, "trophy", value.trophy);
+    Read(json, "award", value.award);
+    Read(json, "type", value.type);
+    Read(json, "medal", value.medal);
+    Read(json, "is_silent", value.is_silent);
+    Read(json, "claimed_at", value.claimed_at);
+}
+
+void to_json(Json& json, const AchievementResponse& value) {
+    json = Json{{"trophy", value.trophy}, {"award", value.award},         {"type", value.type},
+                {"medal", value.medal},   {"is_silent", value.is_silent}, {"claimed_at", value.claimed_at}};
+}
+
+void from_json(const Json& json, TournamentResponse& value) {
+    value = {};
+    Read(json, "uuid", value.uuid);
+    Read(json, "status", value.status);
+    Read(json, "games_left", value.games_left);
+    Read(json, "timezone", value.timezone);
+    Read(json, "score_group", value.score_group);
+    Read(json, "info", value.info);
+    Read(json, "scores", value.scores);
+    Read(json, "achievements", value.achievements);
+}
+
+void to_json(Json& json, const TournamentResponse& value) {
+    json = Json{{"uuid", value.uuid},
+                {"status", value.status},
+                {"games_left", value.games_left},
+                {"timezone", value.timezone},
+                {"score_group", value.score_group},
+                {"scores", value.scores},
+                {"achievements", value.achievements}};
+    WriteOptional(json, "info", value.info);
+}
+
 void from_json(const Json& json, BackendSingleResponse& value) {
-    value.application = json.value("application", std::string());
-    ReadOptional(json, "tournament", value.tournament);
-    ReadOptional(json, "tournament_result", value.tournament_result);
-    value.IsUpdatedFromServer = json.value("IsUpdatedFromServer", false);
+    Read(json, "application", value.application);
+    Read(json, "tournament", value.tournament);
+    Read(json, "tournament_result", value.tournament_result);
 }
 
 void to_json(Json& json, const BackendSingleResponse& value) {
-    json = Json{{"application", value.application}, {"IsUpdatedFromServer", value.IsUpdatedFromServer}};
+    json = Json::object();
+    WriteOptional(json, "application", value.application);
     WriteOptional(json, "tournament", value.tournament);
     WriteOptional(json, "tournament_result", value.tournament_result);
 }
 
 void from_json(const Json& json, SavedGames& value) {
     value.Results.clear();
-    for (const Json& item : json.at("Results")) {
-        GameResult game{.ResultId = item.at("ResultId").get<int64_t>(), .Token = item.at("Token").get<std::string>()};
+    if (!json.is_object()) Mistyped("Results");
+    const auto results = json.find("Results");
+    if (results == json.end() || !results->is_array()) Mistyped("Results");
+    for (const Json& item : *results) {
+        if (!item.is_object() || !item.contains("ResultId") || !item.contains("Token")) Mistyped("Results");
+        GameResult game;
+        Read(item, "ResultId", game.ResultId);
+        Read(item, "Token", game.Token);
         if (const auto result = item.find("Result"); result != item.end() && result->is_object()) {
-            game.Result = GameInfo{.RequestInfo = result->value("RequestInfo", std::map<std::string, std::string>()),
-                                   .hasServerTimeStamp = result->value("hasServerTimeStamp", false)};
+            GameInfo info;
+            Read(*result, "hasServerTimeStamp", info.hasServerTimeStamp);
+            if (const auto request = result->find("RequestInfo"); request != result->end() && !request->is_null()) {
+                if (!request->is_object()) Mistyped("RequestInfo");
+                for (const auto& [key, text] : request->items()) ReadValue(text, key, info.RequestInfo[key]);
+            }
+            game.Result = std::move(info);
         }
         value.Results.push_back(std::move(game));
     }
@@ -157,13 +358,20 @@ void to_json(Json& json, const SavedGames& value) {
 }
 
 void from_json(const Json& json, TournamentsSavedGameResult& value) {
-    value.ResultId = json.at("ResultId").get<int64_t>();
-    value.Token = json.at("Token").get<std::string>();
-    value.Result.reset();
+    if (!json.is_object() || !json.contains("ResultId") || !json.contains("Token")) Mistyped("ResultId");
+    value = {};
+    Read(json, "ResultId", value.ResultId);
+    Read(json, "Token", value.Token);
     if (const auto result = json.find("Result"); result != json.end() && result->is_object()) {
-        SavedGameInfo info{.hasServerTimeStamp = result->value("hasServerTimeStamp", false)};
-        if (const auto game = result->find("GameInfo"); game != result->end() && game->is_object())
-            info.GameInfo = TournamentsGameRequest{game->at("time").get<int64_t>(), game->at("score").get<int32_t>()};
+        SavedGameInfo info;
+        Read(*result, "hasServerTimeStamp", info.hasServerTimeStamp);
+        if (const auto game = result->find("GameInfo"); game != result->end() && game->is_object()) {
+            if (!game->contains("time") || !game->contains("score")) Mistyped("GameInfo");
+            TournamentsGameRequest request;
+            Read(*game, "time", request.time);
+            Read(*game, "score", request.score);
+            info.GameInfo = request;
+        }
         value.Result = info;
     }
 }

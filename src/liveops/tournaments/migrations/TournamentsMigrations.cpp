@@ -42,6 +42,20 @@ bool IsBelow(const std::array<int, 3>& version, const std::array<int, 3>& than) 
     return version < than;
 }
 
+/// A value that does not read is reported and left out: a damaged key costs only itself, and the move still
+/// completes, so that it is not tried again at every start.
+template <class T>
+std::optional<T> ReadLegacy(core::IDataProvider& preferences, const char* key) {
+    try {
+        return preferences.GetValue<T>(key);
+    } catch (const std::exception& error) {
+        TournamentsAnalytics::GameHandledException(
+            "tournaments_migration", ExceptionReason::invalid_value, key,
+            std::string("Could not read a legacy value. Exception ") + error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<std::array<int, 3>> ParseModuleVersion(const std::string& text) {
@@ -69,7 +83,7 @@ void TournamentsMigrateToLocalStorageCommand::Execute() {
     if (migration->Data().IsDataMigratedToLocalStorage) return;
 
     if (_preferences.HasKey(keys::kUserToken)) {
-        const std::string token = _preferences.GetValue<std::string>(keys::kUserToken);
+        const std::string token = ReadLegacy<std::string>(_preferences, keys::kUserToken).value_or("");
         if (!token.empty()) {
             const auto file = Open<UserToken>(_storage, TournamentsPaths::FileNames::UserToken);
             file->Data().Value = token;
@@ -79,10 +93,10 @@ void TournamentsMigrateToLocalStorageCommand::Execute() {
         _preferences.Delete(keys::kUserToken);
     }
     if (_preferences.HasKey(keys::kTournament)) {
-        const auto info = _preferences.GetValue<legacy::TournamentInfo>(keys::kTournament);
-        if (!info.id.empty()) {
+        const auto info = ReadLegacy<legacy::TournamentInfo>(_preferences, keys::kTournament);
+        if (info && !info->id.empty()) {
             const auto file = TournamentInfoDataWrapper::Create(_storage);
-            file->Data().Id = info.id;
+            file->Data().Id = info->id;
             file->Write();
         }
         _preferences.Delete(keys::kTournament);
@@ -92,37 +106,40 @@ void TournamentsMigrateToLocalStorageCommand::Execute() {
     for (const auto& [key, flag] : {std::pair{keys::kTutorialShown, &TournamentsUiData::IsTutorialShown},
                                     std::pair{keys::kBannerShown, &TournamentsUiData::IsBannerShown}}) {
         if (!_preferences.HasKey(key)) continue;
-        ui->Data().*flag = _preferences.GetValue<bool>(key);
+        if (const std::optional<bool> value = ReadLegacy<bool>(_preferences, key)) ui->Data().*flag = *value;
         _preferences.Delete(key);
     }
     ui->Write();
 
     const auto cached = Open<Cached>(_storage, TournamentsPaths::FileNames::CachedResources);
     if (_preferences.HasKey(keys::kAppVersion)) {
-        cached->Data().CachedAppVersion = _preferences.GetValue<std::string>(keys::kAppVersion);
+        if (std::optional<std::string> version = ReadLegacy<std::string>(_preferences, keys::kAppVersion))
+            cached->Data().CachedAppVersion = std::move(*version);
         _preferences.Delete(keys::kAppVersion);
     }
     if (_preferences.HasKey(keys::kCachedResources)) {
-        const auto resources = _preferences.GetValue<legacy::CachedResources>(keys::kCachedResources);
-        cached->Data().CachedResources = resources.Resources.value_or(std::vector<std::string>());
+        const auto resources = ReadLegacy<legacy::CachedResources>(_preferences, keys::kCachedResources);
+        cached->Data().CachedResources =
+            resources ? resources->Resources.value_or(std::vector<std::string>()) : std::vector<std::string>();
         _preferences.Delete(keys::kCachedResources);
     }
     cached->Write();
 
     if (_preferences.HasKey(keys::kSingleRequestInfo)) {
-        const auto old = _preferences.GetValue<legacy::LastRequestDataOld>(keys::kSingleRequestInfo);
-        const auto file = Open<LastRequest>(_storage, TournamentsPaths::FileNames::LastRequest);
-        file->Data() = {.TimeZone = old.timezone, .ScoreGroup = old.score_group, .ServerState = old.serverState};
-        file->Write();
+        if (const auto old = ReadLegacy<legacy::LastRequestDataOld>(_preferences, keys::kSingleRequestInfo)) {
+            const auto file = Open<LastRequest>(_storage, TournamentsPaths::FileNames::LastRequest);
+            file->Data() = {.TimeZone = old->timezone, .ScoreGroup = old->score_group, .ServerState = old->serverState};
+            file->Write();
+        }
         _preferences.Delete(keys::kSingleRequestInfo);
     }
     if (_preferences.HasKey(keys::kSingleRequest)) {
-        const auto old = _preferences.GetValue<legacy::BackendSingleResponse>(keys::kSingleRequest);
-        if (const std::optional<TournamentsResponseData> response = legacy::ToBackendSingleResponseData(old)) {
+        if (const auto old = ReadLegacy<legacy::BackendSingleResponse>(_preferences, keys::kSingleRequest)) {
+            const TournamentsResponseData response = old->ToBackendSingleResponseData();
             const auto file = Open<Response>(_storage, TournamentsPaths::FileNames::TournamentsResponse);
-            file->Data().SetTournament(response->Tournament());
-            file->Data().SetTournamentResult(response->TournamentResult());
-            file->Data().IsUpdatedFromServer = response->IsUpdatedFromServer;
+            file->Data().SetTournament(response.Tournament());
+            file->Data().SetTournamentResult(response.TournamentResult());
+            file->Data().IsUpdatedFromServer = response.IsUpdatedFromServer;
             file->Write();
         }
         _preferences.Delete(keys::kSingleRequest);

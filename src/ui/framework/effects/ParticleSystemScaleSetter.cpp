@@ -11,14 +11,18 @@ float ParticleSystemScaleSetter::LerpParams::Evaluate(float cameraSize) const {
 
 std::vector<ParticleSystem*> ParticleSystemScaleSetter::ParticleSystems() const {
     std::vector<ParticleSystem*> systems;
-    for (const auto& entry : _particleSystems) systems.push_back(entry.particleSystem);
+    for (const auto& entry : _particleSystems) {
+        if (entry.particleSystem) systems.push_back(entry.particleSystem);
+    }
     return systems;
 }
 
 void ParticleSystemScaleSetter::Setup(float cameraSize) {
     const float scale = _scaleParams.Evaluate(cameraSize);
-    _rootForScale->SetLocalScale(scale);
+    if (_rootForScale) _rootForScale->SetLocalScale(scale);
     for (const auto& entry : _particleSystems) {
+        // A system destroyed with its node before the burst is set up or played is left out.
+        if (!entry.particleSystem) continue;
         ParticleSettings& settings = entry.particleSystem->Settings();
         if (entry.lifetime) settings.lifetime = entry.lifetime->Evaluate(cameraSize);
         if (entry.gravityRefValue) settings.gravityModifier = *entry.gravityRefValue * scale;
@@ -29,6 +33,7 @@ void ParticleSystemScaleSetter::Setup(float cameraSize) {
 
 void ParticleSystemScaleSetter::PlayParticles(bool withRestart) {
     for (const auto& entry : _particleSystems) {
+        if (!entry.particleSystem) continue;
         ParticleSystem& system = *entry.particleSystem;
         if (!withRestart && system.IsPaused()) {
             system.Play();
@@ -43,6 +48,7 @@ void ParticleSystemScaleSetter::PlayParticles(bool withRestart) {
 
 void ParticleSystemScaleSetter::PauseParticles() {
     for (const auto& entry : _particleSystems) {
+        if (!entry.particleSystem) continue;
         entry.particleSystem->Pause();
         if (entry.fader) entry.fader->PauseFadeAnimation();
     }
@@ -50,7 +56,7 @@ void ParticleSystemScaleSetter::PauseParticles() {
 
 void ParticleSystemScaleSetter::UnPauseParticles() {
     for (const auto& entry : _particleSystems) {
-        if (entry.particleSystem->IsStopped() || !entry.particleSystem->IsPaused()) continue;
+        if (!entry.particleSystem || entry.particleSystem->IsStopped() || !entry.particleSystem->IsPaused()) continue;
         entry.particleSystem->Play();
         if (entry.fader) entry.fader->UnPauseFadeAnimation();
     }
@@ -58,7 +64,8 @@ void ParticleSystemScaleSetter::UnPauseParticles() {
 
 void ParticleSystemScaleSetter::StopParticles() {
     for (const auto& entry : _particleSystems) {
-        if (!entry.particleSystem->IsPlaying() && !entry.particleSystem->IsPaused()) continue;
+        if (!entry.particleSystem || (!entry.particleSystem->IsPlaying() && !entry.particleSystem->IsPaused()))
+            continue;
         entry.particleSystem->StopAndClear();
         if (entry.fader) entry.fader->StopFadeAnimation();
     }

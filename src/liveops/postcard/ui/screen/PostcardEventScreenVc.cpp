@@ -852,10 +852,10 @@ void PostcardEventScreenVc::BatchEnd(std::vector<PostcardLevelView*>, bool compl
     PostcardEventProgressController& progress = event->Progress();
     _isComplete = progress.IsComplete();
     if (!completesStage) {
-        PostcardStageView* stage =
-            ClampStage(_cardsViewer->PlayableCardIndex()) < int(_cardsViewer->StageViews().size())
-                ? _cardsViewer->StageViews()[size_t(_cardsViewer->PlayableCardIndex())].Get()
-                : nullptr;
+        const int playable = ClampStage(_cardsViewer->PlayableCardIndex());
+        PostcardStageView* stage = playable < int(_cardsViewer->StageViews().size())
+                                       ? _cardsViewer->StageViews()[size_t(playable)].Get()
+                                       : nullptr;
         PostcardLevelView* next = stage ? stage->GetNextLevelView() : nullptr;
         SelectDirectly(next);
         if (next) {
