@@ -693,6 +693,38 @@ TEST_F(MapEventTest, EveryStageEndOnTheMapShowsThePictureOfTheMedalItsStageGives
     }
 }
 
+// While both CDNs garble the levels package, the map's banner shows and its start is reported: its link says what a
+// tap on the banner says, where it used to leave the player on the menu without a word. Mended, the link brings the
+// map.
+TEST_F(MapEventTest, WhileItsLevelsPackageFailsTheLinkDoesWhatTheBannerDoes) {
+    publish = [](server::LocalServer& server) {
+        for (const char* cdn : {"/cdn/a/", "/cdn/b/"}) {
+            server.Faults().Add(std::string(cdn) + kLevelsPackage, server::Fault::Corrupt());
+        }
+    };
+    MeetTheMap();
+    const MapSimpleEvent* meadow = Live(kMeadow);
+    ASSERT_NE(meadow, nullptr);
+    ASSERT_FALSE(meadow->IsCanShowFullUi());
+    ASSERT_TRUE(HasBanner(kMeadow));
+
+    const auto expectAnAlert = [this] {
+        Do("until smth_wrong_popup");
+        Do("wait 1");
+        TapAt("QuilPopupView/Card/Button1");
+        Do("until main_screen");
+    };
+    Do("link veltrix://map?eventid=" + std::to_string(kMeadow));
+    expectAnAlert();
+    TapBanner("/MapSimpleEventUiBannerView");
+    expectAnAlert();
+
+    Do("server mend");
+    Do("link veltrix://map?eventid=" + std::to_string(kMeadow));
+    Do("until " + std::string(kScreen) + " 30");
+    EXPECT_TRUE(Live(kMeadow)->IsCanShowFullUi());
+}
+
 TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEightAndNotLateInTheEvening) {
     // The postcard's and the holiday's own first-day reminders can fall in the same second, and the device keeps
     // only the highest of one second: they are off while the map's are read.

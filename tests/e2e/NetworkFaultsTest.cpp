@@ -48,6 +48,8 @@ constexpr int kPicturesQuietMinutes = 30;
 /// After the broken minutes, until the event packages have waited out their time-outs on a stalled first CDN, one
 /// after the other.
 constexpr int kPackagesStalledMinutes = 15;
+/// After the broken minutes, until the retry that follows the one at 3 minutes (at 7) has brought the event.
+constexpr int kMendedInTheSessionMinutes = 6;
 /// Until everything that a stalled first CDN would have served has come from the second: about 17 minutes, as the
 /// event packages wait out 180 s each there, one after the other.
 constexpr int kFirstCdnStalledMinutes = 20;
@@ -452,6 +454,8 @@ struct Route {
     bool isKnown;
     /// Only the first CDN fails, and the second serves all that it would have while it fails.
     bool hasFallback = false;
+    /// Once mended, the route's next retry brings what it serves, without the player coming back.
+    bool mendsInTheSession = false;
 };
 
 const Route kRoutes[] = {
@@ -482,6 +486,33 @@ const Route kFirstCdnRoutes[] = {
 };
 
 const char* const kFirstCdnFaults[] = {"status", "maintenance", "empty", "cut", "corrupt", "stall"};
+
+// An answer that comes empty or garbled is asked again as a 5xx is, a few times over some minutes: mended meanwhile,
+// the route serves the session that met it broken from its start. The level pack fails alone as well.
+const Route kInTheSessionRoutes[] = {
+    {.name = "events_at_start",
+     .paths = {"/api/v2/event_core"},
+     .client = Client::Holiday,
+     .isKnown = false,
+     .mendsInTheSession = true},
+    {.name = "coord_at_start",
+     .paths = {"/api/v2/coord"},
+     .client = Client::Holiday,
+     .isKnown = false,
+     .mendsInTheSession = true},
+    {.name = "packages",
+     .paths = {"/cdn/a/liveops/events", "/cdn/b/liveops/events"},
+     .client = Client::Holiday,
+     .isKnown = false,
+     .mendsInTheSession = true},
+    {.name = "level_packs",
+     .paths = {"/cdn/a/liveops/events/101_levels", "/cdn/b/liveops/events/101_levels"},
+     .client = Client::Holiday,
+     .isKnown = false,
+     .mendsInTheSession = true},
+};
+
+const char* const kInTheSessionFaults[] = {"empty", "corrupt"};
 
 using RouteFault = std::tuple<Route, const char*>;
 
@@ -715,6 +746,11 @@ protected:
         Do("server mend");
         Do("wait 2");
         TakeAsked("");
+        if (Broken().mendsInTheSession) {
+            for (int waited = 0; waited < kMendedInTheSessionMinutes * 60 && !IsHolidayDownloaded(); waited += 10)
+                Do("wait 10");
+            EXPECT_TRUE(IsHolidayDownloaded()) << "not within the session";
+        }
         if (Broken().client == Client::Catalog) {
             TapText("Try again");
             Do("wait 3");
@@ -795,6 +831,10 @@ INSTANTIATE_TEST_SUITE_P(NetworkFaultsByRoute, RouteFaultsTest,
                          testing::Combine(testing::ValuesIn(kRoutes), testing::ValuesIn(kRouteFaults)), RowName);
 INSTANTIATE_TEST_SUITE_P(NetworkFaultsOnTheFirstCdn, RouteFaultsTest,
                          testing::Combine(testing::ValuesIn(kFirstCdnRoutes), testing::ValuesIn(kFirstCdnFaults)),
+                         RowName);
+INSTANTIATE_TEST_SUITE_P(NetworkFaultsMendedInTheSession, RouteFaultsTest,
+                         testing::Combine(testing::ValuesIn(kInTheSessionRoutes),
+                                          testing::ValuesIn(kInTheSessionFaults)),
                          RowName);
 
 }  // namespace

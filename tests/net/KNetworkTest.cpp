@@ -191,6 +191,47 @@ TEST_F(KNetworkTest, RemoteSettingsDecideWhatFollowsAnUnusableBody) {
     EXPECT_EQ(Events("knetwork_request_error")[0].Param("result"), "DataProcessingError");
 }
 
+// An answer that the caller cannot read is asked again after the delays of a 5xx, and the last one is handed over as
+// it came, for the caller to judge; a forced attempt is the last, so it is not checked.
+TEST_F(KNetworkTest, AnAnswerThatFailsItsCheckIsAskedAgainAsA5xxIs) {
+    const std::string file = DataFolder() / "packages/event.kvr";
+    const auto isBody = [](const KNetworkRequestSucceedResult& result) {
+        return result.downloadHandler->Text() == "body" ? std::string() : "not the body";
+    };
+    KNetworkRequestModel model = Model("/ok");
+    model.checkAnswer = isBody;
+    model.downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider();
+
+    Server().Break("/ok", Fault::Empty());
+    Network().Get(model);
+    FastForward(1100);
+    EXPECT_THAT(TakeLog(), ElementsAre("DataProcessingError 200 #1", "DataProcessingError 200 #2",
+                                       "DataProcessingError 200 #3", "DataProcessingError 200 #4", ""));
+    const double delays[] = {60, 120, 240};
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(attemptTimes.at(i + 1) - attemptTimes.at(i), delays[i], 0.75);
+
+    // Mended between two attempts, the next one brings the answer; a garbled file is not left for a download.
+    Server().Mend();
+    Server().Break("/ok", Fault::Corrupt().Times(1));
+    model.downloadHandlerProvider = KNetworkDownloadHandlerProviders::FileHandlerProvider(file);
+    model.checkAnswer = [file](const KNetworkRequestSucceedResult&) {
+        return core::File::ReadAllText(file) == "body" ? std::string() : "not the body";
+    };
+    Network().Get(model);
+    RunFrames();
+    EXPECT_FALSE(core::File::Exists(file));
+    FastForward(61);
+    EXPECT_THAT(TakeLog(), ElementsAre("DataProcessingError 200 #1", ""));
+    EXPECT_EQ(core::File::ReadAllText(file), "body");
+
+    model.downloadHandlerProvider = KNetworkDownloadHandlerProviders::BufferHandlerProvider();
+    model.checkAnswer = isBody;
+    Server().Break("/ok", Fault::Empty());
+    Network().ForceRunLastAttempt(Network().Get(model));
+    RunFrames();
+    EXPECT_THAT(TakeLog(), ElementsAre(""));
+}
+
 TEST_F(KNetworkTest, LocalFilesAreReadOnlyWhenTheCallerSaysSo) {
     const std::string file = DataFolder() / "secret.txt";
     core::File::WriteAllText(file, "built in");

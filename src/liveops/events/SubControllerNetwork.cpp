@@ -3,6 +3,7 @@
 #include "engine/scene/Application.h"
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/EventsController.h"
+#include "liveops/events/EventsCoreSerializer.h"
 #include "net/client/KNetwork.h"
 #include "net/transport/Url.h"
 #include "platform/ab/IQuilAbController.h"
@@ -30,6 +31,16 @@ std::string Join(const Range& values, std::string_view separator) {
 
 std::string ReasonName(KNetworkRequestFailedReason reason) {
     return EnumName(reason);
+}
+
+/// An answer whose body does not read as the record is asked again as a 5xx is; the last one is judged as it
+/// stands by the caller.
+template <class Record>
+std::string CheckRecord(const KNetworkRequestSucceedResult& result) {
+    if (result.responseCode == 304) return {};
+    std::string error;
+    if (TryDeserialize<Record>(result.downloadHandler->Data(), error)) return {};
+    return "parse exception: " + error;
 }
 
 }  // namespace
@@ -91,7 +102,8 @@ void SubControllerNetwork::RequestMasterConfig(MasterConfigRequestCallback callb
                                    result.responseCode, {});
                       }},
          .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
-         .disposeDownloadHandlerAfterSuccess = false});
+         .disposeDownloadHandlerAfterSuccess = false,
+         .checkAnswer = &CheckRecord<MasterConfig>});
 }
 
 uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
@@ -106,7 +118,8 @@ uint64_t SubControllerNetwork::RequestCdn(CdnRequestCallback callback) {
                                            callback(false, {}, ReasonName(result.reason), result.message, result.url);
                                        }},
                           .timeOutSeconds = static_cast<float>(_settings->timeoutConfig),
-                          .disposeDownloadHandlerAfterSuccess = false});
+                          .disposeDownloadHandlerAfterSuccess = false,
+                          .checkAnswer = &CheckRecord<CdnResponse>});
 }
 
 std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, const std::string& packageUrl) {
@@ -121,7 +134,8 @@ std::string SubControllerNetwork::JoinPackageUrl(const std::string& cdnBase, con
 
 uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, const std::string& cdnBase,
                                               const std::string& savePath, PackageRequestCallback onResult,
-                                              PackageRequestCallback onAttemptFailed, bool isRetried) {
+                                              PackageRequestCallback onAttemptFailed, bool isRetried,
+                                              std::function<std::string()> checkFile) {
     const std::string url = JoinPackageUrl(cdnBase, packageUrl);
     const auto toReason = [](const KNetworkRequestFailedResult& result) {
         return result.reason == KNetworkRequestFailedReason::NoInternet ? PackageCallbackReason::NoInternet
@@ -145,10 +159,13 @@ uint64_t SubControllerNetwork::RequestPackage(const std::string& packageUrl, con
                       }},
          .timeOutSeconds = static_cast<float>(_settings->timeoutPackage),
          .retryDelays = isRetried ? KNetworkRequestModel::DefaultDelays() : std::vector<int>(),
-         .onFailedAttempt = {this, [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {
+         .onFailedAttempt = {this,
+                             [onAttemptFailed, toReason](const KNetworkRequestFailedResult& result) {
                                  onAttemptFailed(toReason(result), ReasonName(result.reason), result.message,
                                                  result.url);
-                             }}});
+                             }},
+         .checkAnswer = checkFile ? [checkFile](const KNetworkRequestSucceedResult&) { return checkFile(); }
+                                  : std::function<std::string(const KNetworkRequestSucceedResult&)>()});
 }
 
 void SubControllerNetwork::ForceRunLastAttempt(uint64_t id) {

@@ -41,6 +41,15 @@ HttpRequest Describe(const KNetworkRequest& request, HttpHeaders headers) {
     return http;
 }
 
+/// A check that throws finds the answer wrong.
+std::string CheckAnswer(const KNetworkRequestModel& model, const KNetworkRequestSucceedResult& result) {
+    try {
+        return model.checkAnswer(result);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 KNetworkExecute::KNetworkExecute(FailCallback onFail, SuccessCallback onSuccess)
@@ -96,8 +105,21 @@ void KNetworkExecute::Finish(const KNetworkRequestPtr& request, const HttpTransf
 
     const auto failure = [&](Reason reason) { return request->Failure(reason, result.error, result.status); };
     if (result.outcome == HttpOutcome::Success) {
-        _onSuccess(request, {request->model.url, result.headers, result.status, request->attemptNumber - 1,
-                             static_cast<float>(request->lastAttemptSeconds), transfer.Handler()});
+        KNetworkRequestSucceedResult succeeded{request->model.url,
+                                               result.headers,
+                                               result.status,
+                                               request->attemptNumber - 1,
+                                               static_cast<float>(request->lastAttemptSeconds),
+                                               transfer.Handler()};
+        if (request->model.checkAnswer && request->model.internetCheck && !request->IsLastAttempt()) {
+            if (std::string problem = CheckAnswer(request->model, succeeded); !problem.empty()) {
+                // The next attempt writes afresh; a file left behind would pass for a download.
+                transfer.Handler()->Discard();
+                transfer.Handler()->Dispose();
+                return _onFail(request, request->Failure(Reason::DataProcessingError, problem, result.status), true);
+            }
+        }
+        _onSuccess(request, succeeded);
         if (request->model.disposeDownloadHandlerAfterSuccess) transfer.Handler()->Dispose();
     } else if (result.outcome == HttpOutcome::ConnectionError) {
         _onFail(request, failure(Reason::ConnectionError), true);

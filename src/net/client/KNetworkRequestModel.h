@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Callback.h"
@@ -51,6 +52,10 @@ struct KNetworkRequestModel {
     std::vector<MultipartFormSection> multipartFormSections;
     /// `url` is the path of a built-in file. Without this, only http and https addresses are read.
     bool isLocalFile = false;
+    /// Reads a successful answer and gives what is wrong with it, or nothing. A wrong answer fails its attempt as a
+    /// 5xx does (`DataProcessingError`, with this text), so a body that came empty or garbled is asked again after
+    /// the same delays; the last attempt's answer goes to `onSuccess` as it stands, for the caller to judge.
+    std::function<std::string(const KNetworkRequestSucceedResult&)> checkAnswer;
 };
 
 }  // namespace veltrix::net

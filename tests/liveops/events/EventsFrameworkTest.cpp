@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/files/File.h"
@@ -24,10 +26,13 @@ namespace veltrix::events {
 namespace {
 
 using test::Fault;
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 struct TestStates : IEventTypeProviderEventsStates {
@@ -259,6 +264,52 @@ TEST_F(EventsFrameworkTest, NotModifiedWithoutAConfigurationAsksOnceMore) {
     FastForward(5);
     EXPECT_THAT(ConfigRequests(), SizeIs(1));
     EXPECT_THAT(HandledFailures(), SizeIs(2));
+}
+
+// An answer that comes empty or garbled is asked again as a 5xx is, at 1, 3, 7 and 12 minutes, where it was taken
+// once for the whole session: mended meanwhile, the event list, the CDN list and the package all come.
+TEST_F(EventsFrameworkTest, AGarbledAnswerAtStartIsAskedAgainAsA5xxIsAndComesOnceMended) {
+    for (const char* path : {"/api/v2/event_core", "/api/v2/coord", "/cdn/"}) {
+        for (const Fault& fault : {Fault::Empty(), Fault::Corrupt()}) {
+            SCOPED_TRACE(path);
+            Restart();
+            std::string error;
+            ASSERT_TRUE(PathFilesUtils::TryRemoveDirectoryDownloadable("", error)) << error;
+            Server().Break(path, fault);
+            TestEventType type(101, "test", "1.0.0");
+            Start({&type});
+            FastForward(230);
+            // At 0, 1 and 3 minutes; each package version of the first CDN once besides.
+            std::set<std::pair<uint32_t, int64_t>> versions;
+            for (const MasterConfigEvent& event : type.received) {
+                for (const MasterConfigEventPackage& package : event.packages)
+                    versions.emplace(package.packageId, package.updatedAtUnix);
+            }
+            EXPECT_EQ(Server().Requests(path).size(), std::string_view(path) == "/cdn/" ? 4 * versions.size() : 3u);
+            EXPECT_THAT(type.results, IsEmpty());
+
+            Server().Mend();
+            FastForward(240);
+            // Every event asks for the one levels package.
+            EXPECT_THAT(type.results, AllOf(Not(IsEmpty()), Each(PackageCallbackReason::Success)));
+            ASSERT_THAT(type.received, Not(IsEmpty()));
+            EXPECT_TRUE(_controller->Packages().IsPackageDownloaded(&type.received[0].packages[0], true));
+        }
+    }
+}
+
+// Broken for good, the event list is judged by its last answer, reported once, and then waits for the next session.
+TEST_F(EventsFrameworkTest, AnEventListThatStaysGarbledIsReportedOnceAfterItsLastRetry) {
+    Server().Break("/api/v2/event_core", Fault::Corrupt());
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    FastForward(1500);
+    EXPECT_THAT(ConfigRequests(), SizeIs(5));
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(1));
+    EXPECT_EQ(failures[0].Param("reason"), "parse_error");
+    EXPECT_EQ(failures[0].Param("object"), "config");
+    EXPECT_EQ(type.deliveries, 0);
 }
 
 TEST_F(EventsFrameworkTest, ABadFileFromTheFirstCdnIsReportedAndTheSecondGivesThePackage) {

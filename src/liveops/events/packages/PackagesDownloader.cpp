@@ -222,7 +222,9 @@ void PackagesDownloader::Start(const RequestPtr& request) {
              if (const RequestPtr request = weak.lock()) OnAttemptFailed(request, reason);
          }},
         // Only the last base waits out retries: while another one is left, it answers sooner than a retry would.
-        request->cdnIndex + 1 >= static_cast<int32_t>(request->cdn.size()));
+        request->cdnIndex + 1 >= static_cast<int32_t>(request->cdn.size()),
+        // A file that comes empty or garbled is asked again as a 5xx is; the network removes it before the next try.
+        [package = request->config] { return CheckFile(package, false).value_or(std::string()); });
     // A refusal can come back before the id does, and move the request to the next base or end it.
     if (request->starts != start || !request->isStarted || request->isAborted) return;
     request->requestId = id;
@@ -291,20 +293,20 @@ void PackagesDownloader::OnAttemptFailed(const RequestPtr& request, PackageCallb
     Invoke(request, request->callbacksAttempt, reason);
 }
 
-std::optional<std::string> PackagesDownloader::CheckFile(const MasterConfigEventPackage& package) const {
+std::optional<std::string> PackagesDownloader::CheckFile(const MasterConfigEventPackage& package, bool removeBad) {
     const std::string path =
         PackagesUtils::GetPackagePathUpdateFull(package.packageType, package.packageId, package.updatedAtUnix);
     if (!core::File::Exists(path)) return "File not exists after download";
     try {
         const int64_t size = core::File::Size(path);
         if (size != static_cast<int64_t>(package.sizeBytes)) {
-            core::File::Delete(path);
+            if (removeBad) core::File::Delete(path);
             return fmt::format("File has wrong size after download. has: {}. need {}. remove", size, package.sizeBytes);
         }
         if (package.crc == 0) return std::nullopt;
         const uint32_t crc = core::CrcCalculator::GetCrc(path);
         if (crc == package.crc) return std::nullopt;
-        core::File::Delete(path);
+        if (removeBad) core::File::Delete(path);
         return fmt::format("File has wrong crc after download. has: {}. need {}. remove", crc, package.crc);
     } catch (const std::exception& exception) {
         return std::string(exception.what());

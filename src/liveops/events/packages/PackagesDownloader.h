@@ -115,7 +115,7 @@ private:
                   const std::string& message, const std::string& url);
     void OnAttemptFailed(const RequestPtr& request, PackageCallbackReason reason);
     /// Empty when the file is good.
-    std::optional<std::string> CheckFile(const MasterConfigEventPackage& package) const;
+    static std::optional<std::string> CheckFile(const MasterConfigEventPackage& package, bool removeBad = true);
     void Remove(const RequestPtr& request);
     bool IsWatched();
     /// Tells each callback in turn; stops when the request is aborted meanwhile.
