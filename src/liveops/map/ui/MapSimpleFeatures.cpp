@@ -55,8 +55,8 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 
 bool MapSimpleFeatureDeeplink::IsOpenable(const MapSimpleEvent& event) const {
     const IMapSimpleEventPackagesRegistrar* registrar = event.PackagesRegistrar();
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
-    return registrar && registrar->IsAllRegistered() && event.IsCanShowFullUi() && now < event.FinishDate();
+    return registrar && registrar->IsAllRegistered() && event.IsCanShowFullUi() &&
+           event.DatesClock().NowUnix() < event.FinishDate();
 }
 
 bool MapSimpleFeatureDeeplink::TryOpenByDeeplink(const events::EventDeeplink& deepLink) {
@@ -96,7 +96,8 @@ std::optional<std::vector<EventNotificationData>> MapSimpleFeatureNotifications:
     std::vector<PlannedEvent> planned;
     for (const std::shared_ptr<MapSimpleEvent>& event : events) {
         if (event->IsTerminated() || !IsActive(event->GeneralState()) || !event->IsCanShowFullUi()) continue;
-        const DateTime start = core::FromUnixTimestamp(event->StartDate());
+        // Planned on the device's clock, where the reminders go off.
+        const DateTime start = event->DatesClock().ToLocal(event->StartDate());
         const uint32_t eventId = event->EventId();
         planned.push_back({.start = start,
                            .finish = start + TimeSpan::FromSeconds(event->MetaData().duration),
@@ -142,8 +143,8 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
     promo->title = ui->Text(eventId, Constants::Localization::Keys::Title);
     promo->text = ui->Text(eventId, Constants::Localization::Keys::PromoWidgetText);
 
-    auto timer = std::make_shared<widgets::QuilWidgetTimerData>(
-        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.FinishDate())});
+    auto timer = std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
+        .endDate = core::FromUnixTimestamp(event.FinishDate()), .endIsUtc = event.DatesClock().IsUtc()});
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->text = ui->Text(eventId, Constants::Localization::Keys::ToEvent);
     button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) {
