@@ -8,6 +8,7 @@
 
 #include "LiveEventTest.h"
 #include "app/Game.h"
+#include "core/extensions/DateTimeExt.h"
 #include "driver/Windows.h"
 #include "engine/scene/Scenes.h"
 #include "liveops/awards/AwardsManager.h"
@@ -594,6 +595,46 @@ TEST_F(MapEventTest, AFinishedMapSaysHowItEndedOnceOnTheMenuAndTwoDaysLaterNothi
     const std::vector<std::string> seen = OnToTheMenu();
     EXPECT_EQ(std::ranges::count(seen, std::string("map_simple_finish_lose")), 0) << testing::PrintToString(seen);
     EXPECT_TRUE(Of(Sent(), "lo_show_banner", kMeadow).empty());
+}
+
+// The meadow map ends at 04:00 UTC on 31 December wherever the device goes: fourteen hours east, while the game runs
+// or between two starts, it neither ends early nor moves its finish.
+TEST_F(MapEventTest, AZoneMovedEastLeavesTheMapsUtcFinishWhereItWas) {
+    const DateTime finish = DateTime::From(2026, 12, 31, 4);
+    for (const bool acrossRestart : {false, true}) {
+        SCOPED_TRACE(acrossRestart ? "across a restart" : "while running");
+        std::filesystem::remove_all(options.host.dataFolder);
+        options.host.zoneOffset = TimeSpan();
+        MeetTheMap();
+        ASSERT_NE(Live(kMeadow), nullptr);
+        const uint32_t stored = Live(kMeadow)->FinishDate();
+        EXPECT_EQ(stored, core::ToUnixTimestamp(finish));
+        if (acrossRestart) {
+            Quit();
+            options.host.zoneOffset = TimeSpan::FromHours(14);
+            LaunchAt(DateTime::UtcNow());
+            Do("wait 8");
+            UntilMainMenu();
+        } else {
+            Do("tz +14:00");
+            Do("wait 3");
+        }
+        ASSERT_NE(Live(kMeadow), nullptr);
+        EXPECT_EQ(Live(kMeadow)->FinishDate(), stored);
+        Sent();
+
+        Do("skip " + std::to_string((finish - DateTime::UtcNow()).TotalSeconds() - 600));
+        Do("wait 5");
+        EXPECT_TRUE(Of(Sent(), "lo_finish", kMeadow).empty()) << "ended before 04:00 UTC";
+        ASSERT_NE(Live(kMeadow), nullptr);
+        EXPECT_EQ(Live(kMeadow)->GeneralState(), map::MapSimpleGeneralState::Active);
+        Do("skip 1200");
+        Do("wait 5");
+        const std::vector<Json> finishes = Of(Sent(), "lo_finish", kMeadow);
+        ASSERT_EQ(finishes.size(), 1u);
+        EXPECT_EQ(finishes[0]["reason"], "time");
+        Quit();
+    }
 }
 
 TEST_F(MapEventTest, ALevelWhoseDescriptionIsMissingSaysSomethingWentWrongAndIsReported) {

@@ -1,6 +1,7 @@
 #include "core/time/WallClockTimers.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/runtime/PersistentHost.h"
 #include "core/time/KTime.h"
@@ -8,22 +9,31 @@
 
 namespace veltrix::core {
 
+namespace {
+
+/// Until the timer comes due on its own clock, as a zone in force now reads it.
+TimeSpan Remaining(const WallClockTimerPtr& timer) {
+    return timer->TargetTime() - (timer->IsUtc() ? KTime::UtcNow() : KTime::Now());
+}
+
+}  // namespace
+
 WallClockTimers* WallClockTimers::Instance() {
     return PersistentHost<WallClockTimers>("WallClockTimers");
 }
 
-WallClockTimerPtr WallClockTimers::SetupTimer(DateTime target, Action callback) {
+WallClockTimerPtr WallClockTimers::SetupTimer(DateTime target, Action callback, bool utc) {
     const auto same = std::ranges::find_if(_timers, [&](const WallClockTimerPtr& timer) {
-        return timer->_target == target && timer->_callback == callback;
+        return timer->_target == target && timer->_utc == utc && timer->_callback == callback;
     });
     if (same != _timers.end()) return *same;
-    if (target <= KTime::Now()) {
-        callback();
+    auto timer = std::make_shared<WallClockTimer>(target, std::move(callback), utc);
+    if (Remaining(timer) <= TimeSpan()) {
+        timer->_callback();
         return nullptr;
     }
-    _earliest = std::min(_earliest, target);
-    Engine::RequestFrame((target - KTime::Now()).TotalSeconds());
-    return _timers.emplace_back(std::make_shared<WallClockTimer>(target, std::move(callback)));
+    Engine::RequestFrame(Remaining(timer).TotalSeconds());
+    return _timers.emplace_back(std::move(timer));
 }
 
 void WallClockTimers::StopTimer(const WallClockTimerPtr& timer) {
@@ -37,12 +47,13 @@ void WallClockTimers::UpdateAllTimers() {
     // whatever is due.
     if (_isUpdating) return;
     const DateTime now = KTime::Now();
+    const DateTime utcNow = KTime::UtcNow();
     _isUpdating = true;
     _updateTimers = _timers;
     while (!_updateTimers.empty()) {
         const WallClockTimerPtr timer = _updateTimers.front();
         _updateTimers.erase(_updateTimers.begin());
-        if (now < timer->_target) continue;
+        if ((timer->_utc ? utcNow : now) < timer->_target) continue;
         std::erase(_timers, timer);
         timer->_callback();
     }
@@ -50,14 +61,16 @@ void WallClockTimers::UpdateAllTimers() {
 
     // A timer whose owner has gone would call nothing.
     std::erase_if(_timers, [](const WallClockTimerPtr& timer) { return !timer->_callback; });
-    _earliest = DateTime::MaxValue();
-    for (const WallClockTimerPtr& timer : _timers) _earliest = std::min(_earliest, timer->_target);
 }
 
 void WallClockTimers::Update() {
+    // Walked afresh each time: a change of zone moves the local targets and leaves the UTC ones.
+    const auto due = [](const WallClockTimerPtr& timer) { return Remaining(timer) <= TimeSpan(); };
+    if (std::ranges::any_of(_timers, due)) UpdateAllTimers();
     if (_timers.empty()) return;
-    if (KTime::Now() >= _earliest) UpdateAllTimers();
-    if (!_timers.empty()) Engine::RequestFrame((_earliest - KTime::Now()).TotalSeconds());
+    TimeSpan next{std::numeric_limits<int64_t>::max()};
+    for (const WallClockTimerPtr& timer : _timers) next = std::min(next, Remaining(timer));
+    Engine::RequestFrame(next.TotalSeconds());
 }
 
 void WallClockTimers::OnApplicationFocus(bool /*focused*/) {

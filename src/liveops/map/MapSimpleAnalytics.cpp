@@ -112,7 +112,7 @@ void MapSimpleAnalytics::RewardsClaim(const MapSimpleEvent& event, std::optional
         entries.emplace_back(EventTypeAnalytics::RewardTypeName(reward.rewardType), reward.amount);
     }
     EventTypeAnalytics::RewardsClaim(event.AnalyticsEventMeta(), event.MetaData().segment, event.StartDate(), entries,
-                                     {});
+                                     {}, event.DatesClock());
 }
 
 void MapSimpleAnalytics::OnBannerShown(const MapSimpleEvent& event, std::string_view bannerType) {

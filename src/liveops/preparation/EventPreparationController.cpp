@@ -308,7 +308,7 @@ std::vector<uint32_t> SubControllerBanner::ShowableEvents() const {
 
 bool SubControllerDeepLink::TryOpen(PreparationEvent& event) {
     EventDataController& data = event.EventData();
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+    const uint32_t now = event.DatesClock().NowUnix();
     if (!data.HasFlag(EventFlags::GradualConditionsPassed) || now >= data.Fields().finishTime) return false;
     return _controller.Ui().OpenEventScreen(event.EventId(), "g_event_reminder", false);
 }
@@ -428,8 +428,9 @@ std::optional<std::vector<EventNotificationData>> PreparationEventFeatureNotific
             !event->Packages().TryAddLocalizationSettings(events::EventPackageType::Banner)) {
             continue;
         }
-        const DateTime start = core::FromUnixTimestamp(data.Fields().startTime);
-        const DateTime finish = core::FromUnixTimestamp(data.Fields().finishTime);
+        // Planned on the device's clock, where the reminders go off.
+        const DateTime start = event->DatesClock().ToLocal(data.Fields().startTime);
+        const DateTime finish = event->DatesClock().ToLocal(data.Fields().finishTime);
         // Past 17:58 of its last day the finish leaves that day a reminder of its own.
         const bool lateFinish = finish.TimeOfDay() > TimeSpan::FromHours(17) + TimeSpan::FromMinutes(58);
         const auto make = [&](const Kind& kind, DateTime time) {

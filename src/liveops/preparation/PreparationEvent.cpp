@@ -20,13 +20,7 @@ using events::EventPackageType;
 using events::EventTypeAnalytics;
 using State = PreparationEventState;
 
-namespace {
-
-uint32_t NowUnix() {
-    return core::ToUnixTimestamp(core::KTime::Now());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPreparationController& controller)
     : _controller(controller),
@@ -59,11 +53,23 @@ PreparationEvent::PreparationEvent(events::MasterConfigEvent config, EventPrepar
         _meta, _data.Fields().onboardingValue, Callback<uint32_t>(this, &PreparationEvent::SaveOnboarding),
         [this] { return GetAdditions(); });
     _packages->TryMigrateLevelsMode(controller.MigrateLevelsMode());
+    MoveDatesToClock();
     BuildStartConditions(_config.meta);
     _packages->SelectInitialPackages(_config.packages);
     _packages->Balance().UpdateVariantIndex();
     _progressStrategy = std::make_unique<DummyProgressStrategy>(*this, controller.Levels());
     _finishStrategy = std::make_unique<BaseFinishEventStrategy>(FinishEventStrategyType::Dummy, *this);
+}
+
+void PreparationEvent::MoveDatesToClock() {
+    // Dates stored before they counted on UTC are local times of the zone then in force, taken to be the one now.
+    EventPersistantData& record = _data.Fields();
+    if (!DatesClock().IsUtc() || record.startTime == 0 || _data.HasFlag(EventFlags::DatesOnUtc)) return;
+    _data.SetFlag(EventFlags::DatesOnUtc);
+    for (uint32_t* date : {&record.startTime, &record.finishTime}) {
+        if (*date != 0) *date = core::ToUnixTimestamp(core::FromUnixTimestamp(*date).ToUniversalTime());
+    }
+    _data.Save();
 }
 
 PreparationEvent::~PreparationEvent() {
@@ -164,9 +170,10 @@ void PreparationEvent::UpdateState(bool onInit) {
 void PreparationEvent::OnStartConditionsReached() {
     _startConditions->Reached.Unsubscribe({this, &PreparationEvent::OnStartConditionsReached});
     DateTime start;
-    if (!_startConditions->TryGetStartDate(start)) start = core::KTime::Now();
+    start = _startConditions->TryGetStartDate(start) ? DatesClock().FromLocal(start) : DatesClock().Now();
     EventPersistantData& record = _data.Fields();
     record.startTime = core::ToUnixTimestamp(start);
+    if (DatesClock().IsUtc()) _data.SetFlag(EventFlags::DatesOnUtc);
     record.finishTime = record.startTime + Duration();
     const events::SubControllerClient* client = _controller.Client();
     record.contentSegment = client ? static_cast<uint32_t>(std::max(client->GetSegment(), 0)) : 0;
@@ -186,13 +193,13 @@ void PreparationEvent::StartFinishTimer() {
     const uint32_t finish = _data.Fields().finishTime;
     if (finish == 0) return;
     _controller.FinishTracker().Track(EventId(), core::FromUnixTimestamp(finish),
-                                      {this, &PreparationEvent::OnFinishTimer});
+                                      {this, &PreparationEvent::OnFinishTimer}, DatesClock());
 }
 
 void PreparationEvent::StartAutoFinishTimer() {
     if (_data.Fields().finishTime == 0) return;
     _controller.AutoFinishTracker().Track(EventId(), _finishStrategy->AutoFinishTime(),
-                                          {this, &PreparationEvent::OnAutoFinishTimer});
+                                          {this, &PreparationEvent::OnAutoFinishTimer}, DatesClock());
 }
 
 void PreparationEvent::OnFinishTimer() {
@@ -287,7 +294,7 @@ void PreparationEvent::ClaimAward() {
     const std::optional<uint32_t> awardId = GrantAward();
     if (!awardId) return;
     const uint32_t start = _data.Fields().startTime;
-    const uint32_t now = NowUnix();
+    const uint32_t now = DatesClock().NowUnix();
     events::EventsCoreAnalytics::RewardClaim(_meta, static_cast<int32_t>(_data.Fields().contentSegment),
                                              now > start ? now - start : 0, "award:" + std::to_string(*awardId),
                                              GetAdditions());

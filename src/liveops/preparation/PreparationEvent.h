@@ -14,6 +14,7 @@
 #include "liveops/events/states/CommonEventGradualLaunch.h"
 #include "liveops/events/states/CommonEventOnboardingController.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
+#include "liveops/events/timers/EventClock.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/preparation/EventPreparationEmptyTransition.h"
@@ -86,6 +87,8 @@ public:
     // What the rest of the module reads.
     uint32_t EventId() const { return _config.meta.eventId; }
     uint32_t Duration() const { return _config.meta.durationSec; }
+    /// What `startTime` and `finishTime` count on.
+    events::EventClock DatesClock() const { return events::EventClock::For(_config.meta.startConditions); }
     const events::MasterConfigEvent& Config() const { return _config; }
     EventDataController& EventData() { return _data; }
     PackagesController& Packages() { return *_packages; }
@@ -148,6 +151,7 @@ private:
     void OnPromoStateChanged(PreparationEventState state);
     void OnPromoClosed();
     void BuildStartConditions(const events::MasterConfigEventMeta& meta);
+    void MoveDatesToClock();
     void SaveOnboarding(uint32_t value);
     /// Claims the award of the lowest value; its id, or none without awards.
     std::optional<uint32_t> GrantAward();

@@ -47,6 +47,8 @@ inline constexpr uint64_t IsLastAwardedEventProgressMigrated = 0x40000;
 /// and the reason "skipped", which nothing else keeps.
 inline constexpr uint64_t IsFinishWithoutReport = 0x80000;
 inline constexpr uint64_t IsFinishSkipped = 0x100000;
+/// `startTime` and `finishTime` of an event on UTC count UTC seconds; before, they counted local ones.
+inline constexpr uint64_t DatesOnUtc = 0x1'0000'0000;
 }  // namespace EventFlags
 
 namespace VariantFlags {

@@ -42,7 +42,7 @@ uint32_t BaseProgressStrategy::AddProgress(uint32_t amount) {
     const int64_t to = static_cast<int64_t>(from) + amount;
     uint32_t spend = 0;
     const uint32_t start = data.Fields().startTime;
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+    const uint32_t now = _event.DatesClock().NowUnix();
     for (const RewardInfo& reward : segment->rewardsInfo) {
         if (from > reward.eventProgressTo || reward.eventProgressTo >= to) continue;
         spend += static_cast<uint32_t>(reward.eventProgressTo - std::max(reward.eventProgressFrom, from) + 1);
@@ -241,11 +241,11 @@ DateTime BaseFinishEventStrategy::AutoFinishTime() const {
 
 bool BaseFinishEventStrategy::IsFinishedByTime() const {
     const uint32_t finish = FinishTime();
-    return finish != 0 && core::FromUnixTimestamp(finish) <= core::KTime::Now();
+    return finish != 0 && core::FromUnixTimestamp(finish) <= _event.DatesClock().Now();
 }
 
 bool BaseFinishEventStrategy::IsAutoFinishedByTime() const {
-    return FinishTime() != 0 && AutoFinishTime() < core::KTime::Now();
+    return FinishTime() != 0 && AutoFinishTime() < _event.DatesClock().Now();
 }
 
 void BaseFinishEventStrategy::ResetState() {

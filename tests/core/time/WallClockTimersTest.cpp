@@ -57,6 +57,8 @@ TEST_F(WallClockTimersTest, TheSameTargetAndMethodGiveTheSameTimerWhileLambdasAn
 TEST_F(WallClockTimersTest, JumpsOfTheClockAndOfTheZoneMoveTheMomentOfFiring) {
     Timers().SetupTimer(At(12, 10), Note('a'));
     Timers().SetupTimer(At(13), Note('b'));
+    // A UTC target, which no zone moves.
+    Timers().SetupTimer(At(13, 30), Note('u'), true);
 
     // Back an hour: the ten minutes of real time that were due are not enough.
     Clock::Skip(TimeSpan::FromHours(-1));
@@ -72,6 +74,12 @@ TEST_F(WallClockTimersTest, JumpsOfTheClockAndOfTheZoneMoveTheMomentOfFiring) {
     Clock::SetManual(Clock::UtcNow(), TimeSpan::FromHours(2));
     RunFrames();
     EXPECT_EQ(Take(), "b");
+
+    Clock::SetManual(At(13, 29), TimeSpan::FromHours(2));
+    RunFrames();
+    EXPECT_EQ(Take(), "");
+    RunFor(61);
+    EXPECT_EQ(Take(), "u");
 }
 
 TEST_F(WallClockTimersTest, ATimerThatCameDueInTheBackgroundFiresAsTheFocusReturns) {

@@ -315,6 +315,42 @@ TEST_F(EventStatesTest, AnEventIsTerminatedFortyEightHoursAfterItsFinish) {
     EXPECT_TRUE(never.IsTerminated());
 }
 
+// Waiting at 12:00 UTC for 14:00, the device moves fourteen hours east. A local date's wall-clock 14:00 has passed
+// there; a UTC date's instant is still two hours off, and so is a termination counted in UTC.
+TEST_F(EventStatesTest, AMovedZoneMovesOnlyTheLocalDates) {
+    const TimeSpan east = TimeSpan::FromHours(14);
+    const uint32_t twoPm = core::ToUnixTimestamp(DateTime::From(2026, 3, 14, 14));
+    for (const uint32_t key : {1u, 2u}) {
+        SCOPED_TRACE(key);
+        Clock::SetManual(DateTime::From(2026, 3, 14, 12));
+        auto condition = One(key, twoPm);
+        const int reached = Listen(condition->Reached);
+        condition->Start();
+        CommonEventTerminator terminator(CommonEventTerminator::kDefaultTerminateAfter);
+        terminator.Initialize({this, [] {}});
+        const EventClock clock = key == 1 ? EventClock::Local() : EventClock::Utc();
+        EXPECT_FALSE(terminator.Launch(twoPm - CommonEventTerminator::kDefaultTerminateAfter, clock));
+
+        Clock::SetZone(east);
+        RunFrames(2);
+        EXPECT_EQ(_raises[reached], key == 1 ? 1 : 0);
+        EXPECT_EQ(terminator.IsTerminated(), key == 1);
+        if (key == 1) continue;
+        DateTime date;
+        ASSERT_TRUE(condition->TryGetStartDate(date));
+        EXPECT_EQ(date.ToString(), "2026-03-15T04:00:00") << "14:00 UTC read at UTC+14";
+
+        Clock::Skip(TimeSpan::FromHours(2) - TimeSpan::FromSeconds(1));
+        RunFrames(2);
+        EXPECT_EQ(_raises[reached], 0);
+        EXPECT_FALSE(terminator.ForceCheck());
+        Clock::Skip(TimeSpan::FromSeconds(2));
+        RunFrames(1);
+        EXPECT_EQ(_raises[reached], 1);
+        EXPECT_TRUE(terminator.IsTerminated());
+    }
+}
+
 TEST_F(EventStatesTest, ADateThatPassedInTheBackgroundIsSeenWhenASessionStarts) {
     auto date = One(1, LocalUnix(3600));
     date->Start();

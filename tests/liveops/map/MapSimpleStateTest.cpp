@@ -172,6 +172,41 @@ TEST_F(MapSimpleStateTest, ATimeoutFinishesWithReasonTime) {
     }
 }
 
+// A map on a UTC date keeps its UTC finish when the device moves fourteen hours east, whether while it runs or
+// between two starts.
+TEST_F(MapSimpleStateTest, AMovedZoneLeavesTheUtcFinishWhereItWas) {
+    const TimeSpan east = TimeSpan::FromHours(14);
+    const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
+    const uint32_t finish = start + 86400;
+    for (const bool acrossRestart : {false, true}) {
+        SCOPED_TRACE(acrossRestart ? "across a restart" : "while running");
+        StartType();
+        Clock::SetManual(kNow);
+        const uint32_t id = kEventId + (acrossRestart ? 1 : 0);
+        const events::MasterConfigEvent config = Config(id, 86400, {{2, start}});
+        Launch(Balance({3}), config).OnBannerShown("");
+        ASSERT_EQ(Event(id)->FinishDate(), finish);
+
+        Clock::SetZone(east);
+        if (acrossRestart) {
+            _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+            StartType();
+            Launch(Balance({3}), config);
+        }
+        RunFrames(3);
+        ASSERT_NE(Event(id), nullptr);
+        EXPECT_EQ(Event(id)->FinishDate(), finish);
+
+        Clock::SetManual(core::FromUnixTimestamp(finish - 60), east);
+        RunFrames(3);
+        EXPECT_THAT(Sent("lo_finish", id), IsEmpty()) << "finished before its UTC finish";
+        Clock::SetManual(core::FromUnixTimestamp(finish + 60), east);
+        RunFrames(3);
+        ASSERT_THAT(Sent("lo_finish", id), SizeIs(1));
+        EXPECT_EQ(Sent("lo_finish", id)[0].Param("reason"), "time");
+    }
+}
+
 // A module record that no copy gives back lists no event. The map won before it stays won and ends as a won map
 // does; the one beside it keeps its progress and plays on.
 TEST_F(MapSimpleStateTest, AModuleRecordLostInEveryCopyLeavesAWonMapWon) {

@@ -149,6 +149,42 @@ TEST_F(PostcardStateTest, AStartedEventFoundPastItsFinishAtStart) {
     }
 }
 
+// A postcard on a local date opens and ends at the same wall-clock time in every zone: moved fourteen hours east,
+// whether while it runs or between two starts, it ends fourteen hours earlier in UTC.
+TEST_F(PostcardStateTest, AMovedZoneMovesTheLocalFinishWithIt) {
+    const TimeSpan east = TimeSpan::FromHours(14);
+    const uint32_t start = core::ToUnixTimestamp(kNow) - 3600;
+    const uint32_t localFinish = start + 86400;
+    const DateTime utcFinish = core::FromUnixTimestamp(localFinish) - east;
+    for (const bool acrossRestart : {false, true}) {
+        SCOPED_TRACE(acrossRestart ? "across a restart" : "while running");
+        StartType();
+        Clock::SetManual(kNow);
+        const uint32_t id = kEventId + (acrossRestart ? 1 : 0);
+        const events::MasterConfigEvent config = Config(id, 86400, {{1, start}});
+        Launch(Balance({4}), config).OnBannerShown("", "");
+        ASSERT_EQ(Event(id)->FinishDate(), localFinish);
+
+        Clock::SetZone(east);
+        if (acrossRestart) {
+            _type->OnSessionStateChanged(platform::QuilSessionState::may_stop);
+            StartType();
+            Launch(Balance({4}), config);
+        }
+        RunFrames(3);
+        ASSERT_NE(Event(id), nullptr);
+        EXPECT_EQ(Event(id)->FinishDate(), localFinish);
+
+        Clock::SetManual(utcFinish - TimeSpan::FromMinutes(1), east);
+        RunFrames(3);
+        EXPECT_THAT(Sent("lo_finish", id), IsEmpty());
+        Clock::SetManual(utcFinish + TimeSpan::FromMinutes(1), east);
+        RunFrames(3);
+        ASSERT_THAT(Sent("lo_finish", id), SizeIs(1));
+        EXPECT_EQ(Sent("lo_finish", id)[0].Param("reason"), "time");
+    }
+}
+
 TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWhenTheEventEnds) {
     _packages->extend = [](PostcardEvent& event, PostcardEventPackages& packages) {
         packages.screenOpener = std::make_shared<PostcardEventScreenOpener>(event, nullptr);

@@ -570,6 +570,41 @@ TEST_F(PreparationEventTest, AtTheTimeOutTheLosePopupShowsOnlyForAnEventThePlaye
     }
 }
 
+// The holiday is on a UTC date: fourteen hours east, while it runs or between two starts, it keeps its UTC finish.
+TEST_F(PreparationEventTest, AZoneMovedEastLeavesTheUtcFinishWhereItWas) {
+    const TimeSpan east = TimeSpan::FromHours(14);
+    for (const bool acrossRestart : {false, true}) {
+        SCOPED_TRACE(acrossRestart ? "across a restart" : "while running");
+        ASSERT_TRUE(StartDefaultEvent());
+        const uint32_t finish = Event()->EventData().Fields().finishTime;
+        ASSERT_GT(core::FromUnixTimestamp(finish), kRunning);
+
+        Clock::SetZone(east);
+        if (acrossRestart) {
+            Restart();
+            ASSERT_TRUE(IsPrepared());
+        }
+        RunFrames(3);
+        ASSERT_NE(Event(), nullptr);
+        EXPECT_EQ(Event()->EventData().Fields().finishTime, finish);
+        EXPECT_EQ(Event()->EventData().State(), State::Active);
+
+        Clock::SetManual(core::FromUnixTimestamp(finish - 60), east);
+        _type->OnSessionStateChanged(platform::QuilSessionState::started);
+        RunFrames(3);
+        EXPECT_EQ(Event()->EventData().State(), State::Active) << "finished before its UTC finish";
+        Clock::SetManual(core::FromUnixTimestamp(finish + 60), east);
+        _type->OnSessionStateChanged(platform::QuilSessionState::started);
+        RunFrames(3);
+        ASSERT_NE(Event(), nullptr);
+        EXPECT_EQ(Event()->EventData().State(), State::Finished);
+
+        StopType();
+        Clock::SetManual(kRunning);
+        std::filesystem::remove_all(core::ApplicationUtils::OpsSaveDirectory());
+    }
+}
+
 TEST_F(PreparationEventTest, ANewLevelsVersionIsFetchedWhileAnOlderOneIsOnDisk) {
     ASSERT_TRUE(StartDefaultEvent());
     ASSERT_TRUE(StartWithNewVersion(903, EventPackageType::Levels, "101_levels.kvr",

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/Clock.h"
+#include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 
 namespace veltrix::tournaments {
@@ -42,6 +45,21 @@ TEST_F(TournamentsTimerTest, TheFormatterGivesNothingWhileTheNumbersStayAndAgain
     formatter.Reset();
     _strings.SetLanguage("de");
     EXPECT_EQ(formatter.Format(TimeSpan::FromMinutes(89)), "1Std 29Min");
+}
+
+// The end comes as the server's seconds; moved fourteen hours east, the countdown still counts to that moment.
+TEST_F(TournamentsTimerTest, AMovedZoneLeavesTheCountdownToTheSameMoment) {
+    Clock::SetManual(DateTime::From(2026, 3, 10, 12));
+    Node* root = test::Show(*this, ui::Row({}));
+    auto* timer = ui::Build<TournamentsTimer>(root, TournamentsTimer::Template({}));
+    const int64_t end = DateTime::From(2026, 3, 10, 14).ToUnixSeconds();
+    timer->StartTimer(Optimize::ConvertFromUnixTimestamp(end), true);
+    RunFrames(2);
+    EXPECT_EQ(timer->Text()->Text(), "2h 00m");
+
+    Clock::SetZone(TimeSpan::FromHours(14));
+    RunFor(1.5);
+    EXPECT_EQ(timer->Text()->Text(), "1h 59m");
 }
 
 }  // namespace

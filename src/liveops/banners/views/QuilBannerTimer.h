@@ -7,11 +7,13 @@
 namespace veltrix::banners {
 
 struct TimerData {
-    /// Compared with the device's local time as it stands.
+    /// Compared with the device's local time as it stands, or with UTC when `endIsUtc`, which a change of zone does not
+    /// move.
     DateTime endDate;
     std::shared_ptr<kit::ITimerFormatter> timerFormatter = std::make_shared<kit::CountdownFormatter>();
     /// Otherwise the timer stays, showing zeros, as the events' popups want.
     bool hidesWhenPast = true;
+    bool endIsUtc = false;
 };
 
 /// Counts down in the label on or under its node, and hides the node once the time has passed, unless told not to.

@@ -30,9 +30,10 @@ void EventStartConditionBase::OnReached() {
 
 void EventStartConditionDateBase::OnStart() {
     _requiredDateTime = RequiredDateTime();
-    if (core::KTime::Now() >= _requiredDateTime) return OnReached();
+    if (Clock().Now() >= _requiredDateTime) return OnReached();
     // A date that passes meanwhile calls back inside the set-up and gives no timer.
-    _timerData = EventsTimerBehaviour::SetupTimer(_requiredDateTime, {this, &EventStartConditionDateBase::OnReached});
+    _timerData =
+        EventsTimerBehaviour::SetupTimer(_requiredDateTime, {this, &EventStartConditionDateBase::OnReached}, Clock());
 }
 
 void EventStartConditionDateBase::StopTimer() {
@@ -45,13 +46,20 @@ DateTime EventStartConditionDateLocal::RequiredDateTime() const {
 }
 
 DateTime EventStartConditionDateUtc::RequiredDateTime() const {
-    const TimeSpan offset = Clock::ZoneOffset(core::KTime::UtcNow());
-    return core::FromUnixTimestamp(_dateTimeUnix).AddHours(offset.Hours()).AddMinutes(offset.Minutes());
+    return core::FromUnixTimestamp(_dateTimeUnix);
 }
 
 bool EventStartConditionConfiguredDate::TryGetStartDate(DateTime& date) const {
-    date = IsStarted() ? _requiredDateTime : DateTime();
-    return IsStarted();
+    // The zone's offset is read at the asking, not kept from the start, so that a zone moved since gives the same
+    // instant. Hours then minutes, both with the offset's sign.
+    date = DateTime();
+    if (!IsStarted()) return false;
+    date = _requiredDateTime;
+    if (Clock().IsUtc()) {
+        const TimeSpan offset = engine::Clock::ZoneOffset(_requiredDateTime);
+        date = date.AddHours(offset.Hours()).AddMinutes(offset.Minutes());
+    }
+    return true;
 }
 
 DateTime EventStartConditionDays::RequiredDateTime() const {

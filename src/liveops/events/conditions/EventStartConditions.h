@@ -53,8 +53,9 @@ public:
     using EventStartConditionBase::EventStartConditionBase;
 
 protected:
-    /// The local date-time to wait for, computed at `Start`.
+    /// The date-time to wait for on `Clock`, computed at `Start`.
     virtual DateTime RequiredDateTime() const = 0;
+    virtual EventClock Clock() const { return EventClock::Local(); }
 
     void OnStart() final;
     void OnAbort() final { StopTimer(); }
@@ -90,13 +91,15 @@ private:
     DateTime RequiredDateTime() const override;
 };
 
-/// Key 2: an absolute instant, the same moment everywhere, so the zone's offset at `Start` is added.
+/// Key 2: an absolute instant, the same moment everywhere. It waits on UTC, so a zone that changes meanwhile moves it
+/// not; its start date is that instant in the local time of the zone in force when asked.
 class EventStartConditionDateUtc final : public EventStartConditionConfiguredDate {
 public:
     using EventStartConditionConfiguredDate::EventStartConditionConfiguredDate;
 
 private:
     DateTime RequiredDateTime() const override;
+    EventClock Clock() const override { return EventClock::Utc(); }
 };
 
 /// Key 6: 07:00 local on the install's calendar date, that many days later.

@@ -16,10 +16,10 @@ void CommonEventFinishConditionComplete::Stop() {
     _completed = nullptr;
 }
 
-void CommonEventFinishConditionTimeout::Start(uint32_t targetUnix) {
+void CommonEventFinishConditionTimeout::Start(uint32_t targetUnix, EventClock clock) {
     Stop();
     _timerData = EventsTimerBehaviour::SetupTimer(core::FromUnixTimestamp(targetUnix),
-                                                  {this, &CommonEventFinishConditionTimeout::OnTimerElapsed});
+                                                  {this, &CommonEventFinishConditionTimeout::OnTimerElapsed}, clock);
 }
 
 void CommonEventFinishConditionTimeout::Stop() {

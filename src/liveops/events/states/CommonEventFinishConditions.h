@@ -41,6 +41,8 @@ inline constexpr uint64_t BannerShownAfterFinish = 0x1000;
 inline constexpr uint64_t BannerDisappearShown = 0x2000;
 inline constexpr uint64_t ScreenShown = 0x100000;
 inline constexpr uint64_t FinishPopupShown = 0x200000;
+/// The stored dates of an event on UTC count UTC seconds; before, they counted local ones.
+inline constexpr uint64_t DatesOnUtc = 0x1'0000'0000;
 }  // namespace CommonEventFlags
 
 /// A way an event ends.
@@ -73,8 +75,8 @@ class CommonEventFinishConditionTimeout final : public CommonEventFinishConditio
 public:
     ~CommonEventFinishConditionTimeout() override { Stop(); }
     CommonEventFinishReason Reason() const override { return CommonEventFinishReason::Timeout; }
-    /// Unix seconds on the local clock; a target at or before now raises inside the call.
-    void Start(uint32_t targetUnix);
+    /// Unix seconds on that clock; a target at or before now raises inside the call.
+    void Start(uint32_t targetUnix, EventClock clock = EventClock::Local());
     void Stop();
 
 private:
@@ -87,7 +89,9 @@ private:
 class CommonEventFinishConditions final : public Object {
 public:
     void Initialize(Callback<CommonEventFinishReason> onReached);
-    void StartCheckTimeout(uint32_t finishUnix) { _timeout.Start(finishUnix); }
+    void StartCheckTimeout(uint32_t finishUnix, EventClock clock = EventClock::Local()) {
+        _timeout.Start(finishUnix, clock);
+    }
     void StartCheckComplete(std::function<bool()> isComplete, Event<>& completed) {
         _complete.Start(std::move(isComplete), completed);
     }

@@ -10,6 +10,7 @@
 #include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/events/states/CommonEventStartConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
+#include "liveops/events/timers/EventClock.h"
 
 namespace veltrix::events {
 
@@ -27,6 +28,7 @@ public:
 
     void Initialize(Action onStateChanged) {
         _onStateChanged = std::move(onStateChanged);
+        MoveDatesToClock();
         Terminator().Initialize({this, &CommonEventStateController::OnTerminated});
         FinishConditions().Initialize({this, &CommonEventStateController::OnFinishReached});
         switch (MetaData().generalState) {
@@ -42,13 +44,13 @@ public:
     void AfterConditionsReached(bool onInitialize) {
         MetaData().ClearFlag(CommonEventFlags::ConditionsPassedFromSync);
         const uint32_t finish = MetaData().FinishDate();
-        if (Terminator().Launch(finish)) {
+        if (Terminator().Launch(finish, DatesClock())) {
             OnTerminated();
             return;
         }
         if (NowUnix() < finish) {
             if (!onInitialize) ReportWait();
-            FinishConditions().StartCheckTimeout(finish);
+            FinishConditions().StartCheckTimeout(finish, DatesClock());
         } else {
             StoreFinished(Reason::Timeout);
             ReportFinish(false);
@@ -114,6 +116,8 @@ protected:
     virtual CommonEventPackagesController* Packages() = 0;
     /// The configuration holds the condition that never passes (100).
     virtual bool HasImpossibleCondition() const = 0;
+    /// What the stored dates count on: UTC unless the event is on local dates.
+    virtual EventClock DatesClock() const { return EventClock::Local(); }
     /// The finish popup opened: the metadata waits for its termination.
     virtual void MoveToPreRemoved() = 0;
     virtual void RequestHideBanner() = 0;
@@ -166,7 +170,7 @@ protected:
         return packages && packages->IsAllDownloaded();
     }
 
-    static uint32_t NowUnix() { return core::ToUnixTimestamp(core::KTime::Now()); }
+    uint32_t NowUnix() const { return DatesClock().NowUnix(); }
 
 private:
     void InitializeIdle() {
@@ -191,8 +195,18 @@ private:
         AfterConditionsReached(true);
     }
 
+    /// A start stored before the dates of an event on UTC were counted on UTC is a local time of the zone then in
+    /// force, taken to be the one in force now. It moves to UTC once; `DatesOnUtc` marks a start counted on UTC.
+    void MoveDatesToClock() {
+        Meta& meta = MetaData();
+        if (!DatesClock().IsUtc() || meta.startDate == 0 || meta.HasFlag(CommonEventFlags::DatesOnUtc)) return;
+        meta.startDate = core::ToUnixTimestamp(core::FromUnixTimestamp(meta.startDate).ToUniversalTime());
+        meta.SetFlag(CommonEventFlags::DatesOnUtc);
+        SaveCommon();
+    }
+
     void InitializeFinished() {
-        if (Terminator().Launch(MetaData().FinishDate())) {
+        if (Terminator().Launch(MetaData().FinishDate(), DatesClock())) {
             OnTerminated();
             return;
         }
@@ -212,7 +226,9 @@ private:
         }
         meta.SetFlag(CommonEventFlags::ConditionsPassed);
         DateTime start;
-        meta.startDate = StartConditions().TryGetStartDate(start) ? core::ToUnixTimestamp(start) : NowUnix();
+        meta.startDate =
+            StartConditions().TryGetStartDate(start) ? core::ToUnixTimestamp(DatesClock().FromLocal(start)) : NowUnix();
+        if (DatesClock().IsUtc()) meta.SetFlag(CommonEventFlags::DatesOnUtc);
         SaveCommon();
         AfterConditionsReached(false);
     }

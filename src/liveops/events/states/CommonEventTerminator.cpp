@@ -5,16 +5,17 @@
 
 namespace veltrix::events {
 
-bool CommonEventTerminator::Launch(uint32_t finish) {
+bool CommonEventTerminator::Launch(uint32_t finish, EventClock clock) {
     Stop();
     if (finish == 0) return false;
     _unix = finish;
+    _clock = clock;
     _finishDateTime = core::FromUnixTimestamp(finish + _terminateAfter);
-    if (core::KTime::Now() > _finishDateTime) {
+    if (_clock.Now() > _finishDateTime) {
         _isTerminated = true;
         return true;
     }
-    _timerData = EventsTimerBehaviour::SetupTimer(_finishDateTime, {this, &CommonEventTerminator::OnTimer});
+    _timerData = EventsTimerBehaviour::SetupTimer(_finishDateTime, {this, &CommonEventTerminator::OnTimer}, _clock);
     return false;
 }
 
@@ -25,7 +26,7 @@ void CommonEventTerminator::OnTimer() {
 }
 
 bool CommonEventTerminator::ForceCheck() {
-    if (core::KTime::Now() <= _finishDateTime) return false;
+    if (_clock.Now() <= _finishDateTime) return false;
     _isTerminated = true;
     return true;
 }

@@ -16,8 +16,8 @@ public:
 
     /// Called when the armed timer ends the event; not when `Launch` finds it past already.
     void Initialize(Action onTerminated) { _onTerminated = std::move(onTerminated); }
-    /// Arms for `finish` (unix seconds on the local clock) plus the delay. True when that moment has passed already.
-    bool Launch(uint32_t finish);
+    /// Arms for `finish` (unix seconds on that clock) plus the delay. True when that moment has passed already.
+    bool Launch(uint32_t finish, EventClock clock = EventClock::Local());
     /// True, and terminated, once the moment has passed.
     bool ForceCheck();
     /// Disarms; a termination stays.
@@ -32,6 +32,7 @@ private:
     uint32_t _terminateAfter;
     bool _isTerminated = false;
     DateTime _finishDateTime = DateTime::MinValue();
+    EventClock _clock = EventClock::Local();
     uint32_t _unix = 0;
     TimerData _timerData;
     Action _onTerminated;

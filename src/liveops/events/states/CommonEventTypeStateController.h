@@ -31,6 +31,7 @@ protected:
     bool HasImpossibleCondition() const override {
         return CommonEventStartConditions::HasImpossibleCondition(_ev.Config().meta.startConditions);
     }
+    EventClock DatesClock() const override { return EventClock::For(_ev.Config().meta.startConditions); }
     void MoveToPreRemoved() override { _controller.Processor().QuilFinishEvent(_ev); }
     void RequestHideBanner() override {
         if (auto* banner = _controller.Banner()) banner->RequestHideBanner(_ev.EventId());

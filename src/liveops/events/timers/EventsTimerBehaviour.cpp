@@ -4,11 +4,11 @@
 
 namespace veltrix::events {
 
-TimerData EventsTimerBehaviour::SetupTimer(DateTime target, Action callback) {
+TimerData EventsTimerBehaviour::SetupTimer(DateTime target, Action callback, EventClock clock) {
     if (core::WallClockTimers* timers = core::WallClockTimers::Instance()) {
-        return timers->SetupTimer(target, std::move(callback));
+        return timers->SetupTimer(target, std::move(callback), clock.IsUtc());
     }
-    if (target <= core::KTime::Now()) callback();
+    if (target <= clock.Now()) callback();
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/time/WallClockTimers.h"
+#include "liveops/events/timers/EventClock.h"
 #include "platform/app/IQuilAppController.h"
 
 namespace veltrix::events {
@@ -13,7 +14,8 @@ using TimerData = core::WallClockTimerPtr;
 class EventsTimerBehaviour {
 public:
     /// Null when the game is not running: a timer then never fires, and a past target is called at once.
-    static TimerData SetupTimer(DateTime target, Action callback);
+    /// The target is a date-time of that clock.
+    static TimerData SetupTimer(DateTime target, Action callback, EventClock clock = EventClock::Local());
     static void StopTimer(const TimerData& timer);
     static void UpdateAllTimers();
     /// "started" and "merged" re-check the timers; the others change nothing. Main thread.

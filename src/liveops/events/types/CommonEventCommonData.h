@@ -9,6 +9,8 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/states/CommonEventFinishConditions.h"
+#include "liveops/events/timers/EventClock.h"
 #include "liveops/events/types/CommonEventMetaLists.h"
 #include "liveops/events/types/EventModuleVersion.h"
 
@@ -136,7 +138,9 @@ protected:
         meta.generalState = decltype(meta.generalState)::Finished;
         meta.finishReason = decltype(meta.finishReason)::Complete;
         meta.duration = config.meta.durationSec;
-        const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+        const EventClock clock = EventClock::For(config.meta.startConditions);
+        if (clock.IsUtc()) meta.flags |= CommonEventFlags::DatesOnUtc;
+        const uint32_t now = clock.NowUnix();
         meta.startDate = now > meta.duration ? now - meta.duration : 0;
         return true;
     }

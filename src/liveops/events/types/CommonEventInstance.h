@@ -15,6 +15,7 @@
 #include "liveops/events/packages/SubControllerPackages.h"
 #include "liveops/events/states/CommonEventFinishConditions.h"
 #include "liveops/events/states/CommonEventTerminator.h"
+#include "liveops/events/timers/EventClock.h"
 
 namespace veltrix::events {
 
@@ -56,8 +57,10 @@ public:
     const core::QuilId& WidgetId() const { return _widgetId; }
     TypeController& Controller() const { return _controller; }
 
+    /// Unix seconds of `DatesClock`.
     uint32_t StartDate() const { return MetaData().startDate; }
     uint32_t FinishDate() const { return MetaData().FinishDate(); }
+    EventClock DatesClock() const { return EventClock::For(_config.meta.startConditions); }
     CommonEventGeneralState GeneralState() const { return MetaData().generalState; }
     bool IsTerminated() const { return _terminator.IsTerminated(); }
     CommonEventTerminator& Terminator() { return _terminator; }

@@ -4,13 +4,13 @@
 
 namespace veltrix::events {
 
-void EventDeadlineTracker::Track(uint32_t eventId, DateTime target, Action onElapsed) {
+void EventDeadlineTracker::Track(uint32_t eventId, DateTime target, Action onElapsed, EventClock clock) {
     Remove(eventId);
-    if (core::KTime::Now() > target) {
+    if (clock.Now() > target) {
         onElapsed();
         return;
     }
-    _timers[eventId] = EventsTimerBehaviour::SetupTimer(target, std::move(onElapsed));
+    _timers[eventId] = EventsTimerBehaviour::SetupTimer(target, std::move(onElapsed), clock);
 }
 
 void EventDeadlineTracker::Remove(uint32_t eventId) {

@@ -14,7 +14,8 @@ class EventDeadlineTracker {
 public:
     ~EventDeadlineTracker() { Clear(); }
 
-    void Track(uint32_t eventId, DateTime target, Action onElapsed);
+    /// The target is a date-time of that clock.
+    void Track(uint32_t eventId, DateTime target, Action onElapsed, EventClock clock = EventClock::Local());
     void Remove(uint32_t eventId);
     bool IsTracked(uint32_t eventId) const { return _timers.contains(eventId); }
     void Clear();

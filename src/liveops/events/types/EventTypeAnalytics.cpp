@@ -206,7 +206,7 @@ void EventTypeAnalytics::PackageException(const EventTypeIdentity& type, const M
 }
 
 void EventTypeAnalytics::RewardsClaim(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t startDate,
-                                      const std::vector<ClaimEntry>& entries, const Params& extras) {
+                                      const std::vector<ClaimEntry>& entries, const Params& extras, EventClock clock) {
     std::vector<ClaimEntry> summed;
     for (const auto& [key, amount] : entries) {
         const auto found = std::ranges::find(summed, key, &ClaimEntry::first);
@@ -222,7 +222,7 @@ void EventTypeAnalytics::RewardsClaim(const AnalyticsEventMeta& meta, uint32_t s
         if (!message.empty()) message += ',';
         message += fmt::format("{}:{}", key, amount);
     }
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
+    const uint32_t now = clock.NowUnix();
     EventsCoreAnalytics::RewardClaim(meta, static_cast<int32_t>(segment), now >= startDate ? now - startDate : 0,
                                      message, extras);
 }

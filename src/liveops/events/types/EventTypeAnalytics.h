@@ -10,6 +10,7 @@
 #include "liveops/events/EventPlayRequest.h"
 #include "liveops/events/EventTypeProviders.h"
 #include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events/timers/EventClock.h"
 #include "liveops/events/types/EventTypeIdentity.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
@@ -75,8 +76,10 @@ public:
 
     /// "lo_reward_claim" of the seconds since `startDate`. Entries of one key are summed into one, so two rewards of
     /// one type on a level report their total; nothing is sent for no entry.
+    /// `startDate` is unix seconds of `clock`.
     static void RewardsClaim(const AnalyticsEventMeta& meta, uint32_t segment, uint32_t startDate,
-                             const std::vector<ClaimEntry>& entries, const Params& extras);
+                             const std::vector<ClaimEntry>& entries, const Params& extras,
+                             EventClock clock = EventClock::Local());
     /// "lo_validation_error" of one package, as "package_{type}_{id}".
     static void PackageInvalid(const AnalyticsEventMeta& meta, const MasterConfigEventPackage& package,
                                std::string_view message);

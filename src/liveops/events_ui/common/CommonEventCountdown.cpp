@@ -12,11 +12,11 @@ void CommonEventCountdown::Initialize(uint32_t eventType, uint32_t eventId, kit:
     _keys = std::move(keys);
 }
 
-void CommonEventCountdown::ConfigureTimers(uint32_t finishUnix) {
+void CommonEventCountdown::ConfigureTimers(uint32_t finishUnix, events::EventClock clock) {
     DropWallClockTimer();
     banners::QuilBannerTimer* label = Label();
     const DateTime finish = core::FromUnixTimestamp(finishUnix);
-    if (core::KTime::Now() > finish) {
+    if (clock.Now() > finish) {
         if (label) label->StopTimer(true);
         GetNode()->SetActive(false);
         return;
@@ -26,10 +26,13 @@ void CommonEventCountdown::ConfigureTimers(uint32_t finishUnix) {
         // The unit letters are the event's own texts, read through the events framework.
         auto formatter = std::make_shared<TimerFormatter>();
         formatter->Initialize(_eventType, _eventId, _keys.day, _keys.hour, _keys.minute, _keys.second);
-        label->Initialize({.endDate = finish, .timerFormatter = std::move(formatter), .hidesWhenPast = false});
+        label->Initialize({.endDate = finish,
+                           .timerFormatter = std::move(formatter),
+                           .hidesWhenPast = false,
+                           .endIsUtc = clock.IsUtc()});
         label->StartTimer();
     }
-    _timerData = events::EventsTimerBehaviour::SetupTimer(finish, {this, &CommonEventCountdown::TimerElapsed});
+    _timerData = events::EventsTimerBehaviour::SetupTimer(finish, {this, &CommonEventCountdown::TimerElapsed}, clock);
 }
 
 void CommonEventCountdown::TimerElapsed() {

@@ -19,7 +19,8 @@ public:
     /// The label is the `QuilBannerTimer` on this node; the keys are the event's unit letters.
     void Initialize(uint32_t eventType, uint32_t eventId, kit::CountdownKeys keys);
     /// Counts towards `finishUnix`; past it the label is stopped and hidden, and no timer is set.
-    void ConfigureTimers(uint32_t finishUnix);
+    /// The finish is unix seconds of the event's clock.
+    void ConfigureTimers(uint32_t finishUnix, events::EventClock clock = events::EventClock::Local());
     /// Stops and hides the label and drops the wall-clock timer.
     void ManualHide();
     /// Drops the wall-clock timer and stops the label where it is.

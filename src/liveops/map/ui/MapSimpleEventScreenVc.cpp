@@ -63,7 +63,8 @@ void MapSimpleEventScreenTimer::Initialize(MapSimpleEvent& event, MapSimpleContr
 }
 
 void MapSimpleEventScreenTimer::ConfigureTimers() {
-    if (MapSimpleEvent* event = Event(); event && _timer) _timer->ConfigureTimers(event->FinishDate());
+    if (MapSimpleEvent* event = Event(); event && _timer)
+        _timer->ConfigureTimers(event->FinishDate(), event->DatesClock());
 }
 
 void MapSimpleEventScreenTimer::InternalSubscribe() {

@@ -55,12 +55,11 @@ int32_t PositionOf(const widgets::QuilAbstractWidgetControllerData& data) {
 
 bool MapSimpleFeatureDeeplink::IsOpenable(const MapSimpleEvent& event) const {
     const IMapSimpleEventPackagesRegistrar* registrar = event.PackagesRegistrar();
-    const uint32_t now = core::ToUnixTimestamp(core::KTime::Now());
     // A map whose banner shows is on for the player, as its start was reported: the link opens what the banner's
     // tap does, the loading screen and then the map or an alert, while the rest of its packages come.
     const bool isPlayable =
         registrar && ((registrar->IsAllRegistered() && event.IsCanShowFullUi()) || event.IsCanShowBanner());
-    return isPlayable && now < event.FinishDate();
+    return isPlayable && event.DatesClock().NowUnix() < event.FinishDate();
 }
 
 bool MapSimpleFeatureDeeplink::TryOpenByDeeplink(const events::EventDeeplink& deepLink) {
@@ -100,7 +99,8 @@ std::optional<std::vector<EventNotificationData>> MapSimpleFeatureNotifications:
     std::vector<PlannedEvent> planned;
     for (const std::shared_ptr<MapSimpleEvent>& event : events) {
         if (event->IsTerminated() || !IsActive(event->GeneralState()) || !event->IsCanShowFullUi()) continue;
-        const DateTime start = core::FromUnixTimestamp(event->StartDate());
+        // Planned on the device's clock, where the reminders go off.
+        const DateTime start = event->DatesClock().ToLocal(event->StartDate());
         const uint32_t eventId = event->EventId();
         planned.push_back({.start = start,
                            .finish = start + TimeSpan::FromSeconds(event->MetaData().duration),
@@ -146,8 +146,8 @@ std::optional<widgets::QuilWidgetDataPair> MapSimpleFeatureWidgetsDataProvider::
     promo->title = ui->Text(eventId, Constants::Localization::Keys::Title);
     promo->text = ui->Text(eventId, Constants::Localization::Keys::PromoWidgetText);
 
-    auto timer = std::make_shared<widgets::QuilWidgetTimerData>(
-        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.FinishDate())});
+    auto timer = std::make_shared<widgets::QuilWidgetTimerData>(widgets::QuilWidgetTimerData{
+        .endDate = core::FromUnixTimestamp(event.FinishDate()), .endIsUtc = event.DatesClock().IsUtc()});
     auto button = std::make_shared<widgets::QuilWidgetButtonData>();
     button->text = ui->Text(eventId, Constants::Localization::Keys::ToEvent);
     button->click = {this, [this, eventId](widgets::QuilAbstractWidgetControllerData& data) {

@@ -609,8 +609,7 @@ void EventPreparationUiBanner::SetupCountdown() {
     PreparationEvent* event = Event();
     if (!timer || !event) return;
     const int64_t finish = event->EventData().Fields().finishTime;
-    if (event->EventData().State() == PreparationEventState::Finished ||
-        finish <= core::ToUnixTimestamp(core::KTime::Now())) {
+    if (event->EventData().State() == PreparationEventState::Finished || finish <= event->DatesClock().NowUnix()) {
         return StopCountdown();
     }
     // The timer hides itself at the finish even before the event's state follows.
@@ -619,7 +618,8 @@ void EventPreparationUiBanner::SetupCountdown() {
                           "um_holiday_timer_m", "um_holiday_timer_s");
     timer->Initialize({.endDate = core::FromUnixTimestamp(static_cast<uint32_t>(finish)),
                        .timerFormatter = std::move(formatter),
-                       .hidesWhenPast = true});
+                       .hidesWhenPast = true,
+                       .endIsUtc = event->DatesClock().IsUtc()});
     timer->GetNode()->SetActive(true);
     timer->StartTimer();
 }

@@ -409,7 +409,7 @@ bool PreparationPopups::OpenPromoPlain(PreparationEvent& event, const EventPrepa
     if (!content || !TryAddThemesAndLocalization(event)) return false;
 
     events_ui::CommonPromoPopupSettings settings =
-        PromoSettings(core::FromUnixTimestamp(event.FinishEventStrategy().FinishTime()), event.EventId());
+        PromoSettings(event.DatesClock().ToLocal(event.FinishEventStrategy().FinishTime()), event.EventId());
     SetPromoButtons(settings, _controller, this, event.EventId());
     settings.onOpen = std::move(onOpen);
     settings.onClosed = std::move(onClosed);
@@ -569,8 +569,8 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     if (!mask || !pattern) return false;
 
     const uint32_t eventId = event.EventId();
-    events_ui::CommonGradualLaunchLockedPopupSettings settings =
-        GradualLockedSettings(conditionCount, core::FromUnixTimestamp(event.EventData().Fields().finishTime), eventId);
+    events_ui::CommonGradualLaunchLockedPopupSettings settings = GradualLockedSettings(
+        conditionCount, event.DatesClock().ToLocal(event.EventData().Fields().finishTime), eventId);
     settings.popupContentTemplate = std::move(content);
     settings.openPlacement = placement;
     settings.fastThemesAccess =

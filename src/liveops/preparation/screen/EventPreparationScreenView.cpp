@@ -322,13 +322,18 @@ void EventPreparationScreenView::ConfigureField() {
     }
 }
 
+DateTime EventPreparationScreenView::Now() const {
+    return _finishIsUtc ? core::KTime::UtcNow() : core::KTime::Now();
+}
+
 void EventPreparationScreenView::ConfigureTimer() {
     if (!_timer || !_settings) return;
     const IPreparationScreenEvent& event = *_settings->Event;
     _finish = DateTime::FromUnixSeconds(event.FinishTime());
+    _finishIsUtc = event.FinishIsUtc();
     const bool running =
         event.State() == PreparationScreenEventState::Active || event.State() == PreparationScreenEventState::Completed;
-    if (core::KTime::Now() >= _finish || !running) {
+    if (Now() >= _finish || !running) {
         StopTimer();
         return;
     }
@@ -358,7 +363,7 @@ void EventPreparationScreenView::OnEnable() {
 
 Routine EventPreparationScreenView::CountDown(events_ui::TimerFormatter formatter) {
     while (true) {
-        const TimeSpan left = _finish - core::KTime::Now();
+        const TimeSpan left = _finish - Now();
         if (const auto text = formatter.Format(std::max(left, TimeSpan()))) localization::ShowText(_timerLabel, *text);
         if (left <= TimeSpan()) {
             StopTimer();

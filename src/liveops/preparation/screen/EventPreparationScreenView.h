@@ -98,6 +98,8 @@ public:
                    const std::vector<uint32_t>& itemsIds, const std::string& actionButtonText, bool isCompleted);
     void Subscribe(Action onBack, Action onInfo, Action onPlay, Action onAvatarBadgeClick);
     void ConfigureTimer();
+    /// On the clock that `_finish` is read on.
+    DateTime Now() const;
     void StopTimer();
     void UpdateWalletState(bool activeState, int balance);
     void ShowBadge(std::optional<ui::Element> badge);
@@ -151,6 +153,7 @@ private:
     RoutineHandle _countdown;
     bool _timerWanted = false;
     DateTime _finish;
+    bool _finishIsUtc = false;
     Ref<Button> _backButton;
     Ref<ButtonWithThemedSelectionStates> _helpButton;
     Ref<EventPreparationTutorialHand> _hand;

@@ -37,8 +37,9 @@ public:
     virtual PreparationScreenEventState State() const = 0;
     virtual PreparationScreenLevelsMode LevelsMode() const = 0;
     bool IsCurrencyMode() const { return LevelsMode() == PreparationScreenLevelsMode::Currency; }
-    /// Unix seconds.
+    /// Unix seconds, of UTC when `FinishIsUtc` and of the local clock otherwise.
     virtual int64_t FinishTime() const = 0;
+    virtual bool FinishIsUtc() const { return false; }
 
     virtual int32_t EventProgress() const = 0;
     /// −1 while nothing was shown yet.

@@ -18,6 +18,7 @@ public:
     PreparationScreenEventState State() const override;
     PreparationScreenLevelsMode LevelsMode() const override;
     int64_t FinishTime() const override { return _event->EventData().Fields().finishTime; }
+    bool FinishIsUtc() const override { return _event->DatesClock().IsUtc(); }
 
     int32_t EventProgress() const override { return _event->EventProgress(); }
     int32_t LastAwardedEventProgress() const override { return _event->EventData().GetLastAwardedEventProgress(); }

@@ -26,7 +26,8 @@ using WidgetType = widgets::WidgetSelectionHelper::WidgetType;
 
 std::shared_ptr<widgets::QuilWidgetTimerData> Timer(PreparationEvent& event) {
     return std::make_shared<widgets::QuilWidgetTimerData>(
-        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime)});
+        widgets::QuilWidgetTimerData{.endDate = core::FromUnixTimestamp(event.EventData().Fields().finishTime),
+                                     .endIsUtc = event.DatesClock().IsUtc()});
 }
 
 widgets::QuilWidgetAdditionalData Additional(PreparationEvent& event, WidgetType type) {

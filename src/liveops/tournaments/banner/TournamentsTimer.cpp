@@ -60,7 +60,7 @@ void TournamentsTimer::StartTimer(DateTime finishTime, bool zerosOnFinish) {
     if (!_formatter) Initialize();
     GetNode()->SetActive(true);
     _formatter->Reset();
-    _finishTime = finishTime;
+    _finishUtc = finishTime - Optimize::GetTimeZoneOffset();
     _text->GetNode()->SetActive(true);
     // On the routine host, not on this component: it goes on while the menu is hidden.
     _timer = engine::StartRoutine(core::RoutineManager::Instance(), Tick(zerosOnFinish));
@@ -92,7 +92,7 @@ Routine TournamentsTimer::Tick(bool zerosOnFinish) {
         UpdateText(remaining);
         if (remaining <= TimeSpan()) break;
         // The server's clock is the device's moved by whole seconds, so both tick at the device's next second.
-        co_await engine::WaitRealSeconds(kit::SecondsToNextTick(_finishTime - core::KTime::Now()));
+        co_await engine::WaitRealSeconds(kit::SecondsToNextTick(_finishUtc - core::KTime::UtcNow()));
     }
     DropLanguageSubscription();
     OnTimerFinished.Raise();
@@ -101,13 +101,13 @@ Routine TournamentsTimer::Tick(bool zerosOnFinish) {
 TimeSpan TournamentsTimer::RemainingOnServerClock() const {
     const int64_t now =
         _timeStampController ? _timeStampController->ServerTimeStamp() : TimeStampController::DeviceUnixTime();
-    return _finishTime - Optimize::ConvertFromUnixTimestamp(now);
+    return _finishUtc - DateTime::FromUnixSeconds(now);
 }
 
 void TournamentsTimer::OnLanguageChanged() {
     _formatter->Reset();
     // The device clock until the next tick, which shows the server's again.
-    UpdateText(_finishTime - core::KTime::Now());
+    UpdateText(_finishUtc - core::KTime::UtcNow());
 }
 
 void TournamentsTimer::UpdateText(TimeSpan remaining) {

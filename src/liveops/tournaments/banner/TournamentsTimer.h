@@ -67,7 +67,8 @@ private:
     Ref<Label> _text;
     TimeStampController* _timeStampController = nullptr;
     std::shared_ptr<kit::ITimerFormatter> _formatter;
-    DateTime _finishTime;
+    /// In UTC, so that a zone that changes while it counts moves it not.
+    DateTime _finishUtc;
     RoutineHandle _timer;
     bool _isEnabled = false;
     bool _needFixSize = false;

@@ -72,7 +72,8 @@ std::shared_ptr<widgets::QuilWidgetTimerData> TournamentsUiWidgetsProvider::Time
     // The server's end on the device's clock, so that a device clock that runs ahead still counts down rightly.
     const int64_t offset = Controller.TimeStamps() ? Controller.TimeStamps()->LocalOffset() : 0;
     auto timer = std::make_shared<widgets::QuilWidgetTimerData>();
-    timer->endDate = Optimize::ConvertFromUnixTimestamp(tournament.FinishDate + offset);
+    timer->endDate = DateTime::FromUnixSeconds(tournament.FinishDate + offset);
+    timer->endIsUtc = true;
     timer->timerFormatter = std::make_shared<TournamentsTimerFormatter>();
     return timer;
 }

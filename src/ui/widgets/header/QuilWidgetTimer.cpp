@@ -66,7 +66,7 @@ void QuilWidgetTimer::OnLanguageChanged() {
 }
 
 TimeSpan QuilWidgetTimer::TimeLeft() const {
-    return _data->endDate - core::KTime::Now();
+    return _data->endDate - (_data->endIsUtc ? core::KTime::UtcNow() : core::KTime::Now());
 }
 
 void QuilWidgetTimer::UpdateText(TimeSpan left) {

@@ -8,9 +8,10 @@ namespace veltrix::widgets {
 using TimerFormatter = kit::CountdownFormatter;
 
 struct QuilWidgetTimerData {
-    /// In local time.
+    /// In local time, or in UTC when `endIsUtc`.
     DateTime endDate;
     std::shared_ptr<kit::ITimerFormatter> timerFormatter = std::make_shared<TimerFormatter>();
+    bool endIsUtc = false;
 };
 
 /// The countdown in a widget's header. It hides itself once its date has passed.

@@ -254,10 +254,9 @@ void MapSimpleBannerLook::Configure(MapSimpleEvent* event, uint32_t eventId) {
 
 void MapSimpleBannerLook::ConfigureTimers(const MapSimpleEvent& event) const {
     if (!timer) return;
-    const bool over =
-        IsFinished(event.GeneralState()) || core::KTime::Now() > core::FromUnixTimestamp(event.FinishDate());
+    const bool over = IsFinished(event.GeneralState()) || event.DatesClock().Until(event.FinishDate()) < TimeSpan();
     if (over) return timer->ManualHide();
-    timer->ConfigureTimers(event.FinishDate());
+    timer->ConfigureTimers(event.FinishDate(), event.DatesClock());
 }
 
 void MapSimpleBannerLook::SetButtonState(const MapSimpleEvent& event) const {
