@@ -172,6 +172,34 @@ TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWh
     EXPECT_EQ(startScreens, 1);
 }
 
+TEST_F(PostcardStateTest, TheScreenOpensOnlyForAStartedEventWhoseFinishWasNotSeen) {
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardEventScreenOpener opener(event, nullptr);
+    const uint64_t started = event.MetaData().flags;
+    struct Case {
+        uint64_t set;
+        uint64_t cleared;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {0, PostcardEventFlags::ConditionsPassed, "Before start conditions passed"},
+        {PostcardEventFlags::BannerShownAfterFinish, 0, "After visit main screen on finish event"},
+        // The finish popup is tested first, and a banner still showing does not let the screen open.
+        {PostcardEventFlags::FinishPopupShown | PostcardEventFlags::BannerShownAfterFinish |
+             PostcardEventFlags::BannerShown,
+         0, "After finish popup shown"},
+        {PostcardEventFlags::FinishPopupShown, PostcardEventFlags::ConditionsPassed, "Before start conditions passed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        event.MetaData().flags = (started | c.set) & ~c.cleared;
+        std::string reason = "unset";
+        EXPECT_EQ(opener.NeedTryOpenEventScreen(reason), c.reason.empty());
+        EXPECT_EQ(reason, c.reason);
+    }
+}
+
 TEST_F(PostcardStateTest, LeavingTheConfigurationAndComingBackKeepsTheProgress) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().LevelCompleted(Won("s0_1"), 5);
