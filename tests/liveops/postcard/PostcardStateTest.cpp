@@ -172,6 +172,45 @@ TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWh
     EXPECT_EQ(startScreens, 1);
 }
 
+/// A gradual launch whose two conditions the test reaches.
+struct GradualGate final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return banner; }
+    bool IsEventUnlockConditionsReached() const override { return unlocked; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {}; }
+    bool banner = false;
+    bool unlocked = false;
+};
+
+TEST_F(PostcardStateTest, AGradualLockWithItsPopupHoldsTheBannerUntilTheLaunchLetsItShow) {
+    GradualGate gate;
+    _adapters.gradual = &gate;
+    Deliver({Config()});
+    Registrar().gradualPopup = true;
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    EXPECT_EQ(event.GeneralState(), PostcardGeneralState::Active);
+    EXPECT_TRUE(event.IsCanShowFullUi());
+    EXPECT_FALSE(event.IsCanShowBanner());
+    EXPECT_THAT(_banner->shown, IsEmpty());
+    EXPECT_FALSE(event.TryShowPromoPopupFromStartScreen({}));
+
+    gate.banner = true;
+    gate.BannerShowConditionReached.Raise();
+    EXPECT_TRUE(event.IsCanShowBanner());
+    EXPECT_FALSE(event.MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed));
+
+    // Nothing was shown locked, so there is no unlock to play either.
+    gate.unlocked = true;
+    gate.EventUnlockConditionsReached.Raise();
+    EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed |
+                                         PostcardEventFlags::GradualAnimationShown |
+                                         PostcardEventFlags::GradualBannerAnimationShown));
+    EXPECT_TRUE(event.TryShowPromoPopupFromStartScreen({}));
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
+}
+
 TEST_F(PostcardStateTest, TheScreenOpensOnlyForAStartedEventWhoseFinishWasNotSeen) {
     PostcardEvent& event = Launch(Balance({4}));
     const PostcardEventScreenOpener opener(event, nullptr);
