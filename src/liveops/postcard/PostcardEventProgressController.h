@@ -84,6 +84,8 @@ public:
     bool IsAvatars() const { return _balance && !_balance->avatars.empty(); }
     uint32_t StageCount() const { return _balance ? static_cast<uint32_t>(_balance->stages.size()) : 0; }
     uint32_t LevelsTotal() const { return _levelsTotal; }
+    /// The global index of each stage's medal level, one per award in award order.
+    const std::vector<uint32_t>& MedalsByLevels() const { return _medalsByLevels; }
 
     PostcardEventData& EventData() { return _provider.Record(); }
     const PostcardEventData& EventData() const { return _provider.Record(); }

@@ -113,7 +113,7 @@ TEST(PostcardPackagesTest, TheResourcesNeedTheirPathsAndThePromoOfTheirPromoType
     std::string error;
     const std::vector<std::string> paths = PostcardValidatorResources::RequiredPaths(Bundle(), error);
     EXPECT_EQ(error, "");
-    // The win and lose contents share an asset, which the bundle is asked for once.
+    // The win and lose contents share an asset: it is listed for each, and the existence test folds the two.
     EXPECT_THAT(paths, ElementsAre("scene", "themes", "sounds", "tutorial", "rewards", "finish", "postcards", "screen",
                                    "promo widget", "finish", "promo"));
 

@@ -33,6 +33,8 @@ protected:
 
 TEST_F(PostcardProgressTest, TheLastWinOfAStageFinishesItAndClaimsItsAward) {
     Launch(Balance({9, 4}));
+    // Each stage's medal sits on its last level.
+    EXPECT_THAT(Progress().MedalsByLevels(), ElementsAre(8u, 12u));
     Win(0, 0, 8);
     EXPECT_EQ(Progress().CurrentStageCompletedCounter(), 8u);
     EXPECT_FALSE(Progress().IsUnwatchedAward());
@@ -109,6 +111,22 @@ TEST_F(PostcardProgressTest, AStageRewardKilledWhileItsPopupShowsComesBackOnceAn
     EXPECT_FALSE(stored());
     EXPECT_FALSE(Progress().IsUnwatchedAward());
     EXPECT_THAT(Sent("lo_reward_claim"), SizeIs(1)) << "shown again, claimed once";
+}
+
+TEST_F(PostcardProgressTest, AStepWithNothingTheGameCanShowIsWatchedAndTheScreenGoesOn) {
+    auto balance = Balance({4, 4});
+    balance->rewards = {{.rewardType = 1, .level = 2, .amount = 1}};
+    Launch(balance);
+    Win(0, 0, 2);
+    ASSERT_TRUE(Progress().IsUnwatchedReward());
+    ASSERT_FALSE(Progress().IsUnwatchedAward());
+    _adapters.canShowRewards = false;
+    int closed = 0;
+    Event()->ShowRewardsPopup({Event(), [&] { ++closed; }});
+    EXPECT_THAT(_ui->opened, IsEmpty());
+    EXPECT_FALSE(Progress().ProgressHasUnwatchedStep());
+    // The screen waits on this call to give the player the controls back.
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PostcardProgressTest, RewardsOfOneTypeAtOneCountAreClaimedAndReportedTogether) {

@@ -208,6 +208,73 @@ TEST_F(PostcardStateTest, APlayerWaitingForThePackagesGoesBackToTheStartScreenWh
     EXPECT_EQ(startScreens, 1);
 }
 
+/// A gradual launch whose two conditions the test reaches.
+struct GradualGate final : events::IGradualPersonalController {
+    bool IsBannerShowConditionReached() const override { return banner; }
+    bool IsEventUnlockConditionsReached() const override { return unlocked; }
+    std::vector<events::GradualConditionsProgress> GetCurrentConditions() const override { return {}; }
+    bool banner = false;
+    bool unlocked = false;
+};
+
+TEST_F(PostcardStateTest, AGradualLockWithItsPopupHoldsTheBannerUntilTheLaunchLetsItShow) {
+    GradualGate gate;
+    _adapters.gradual = &gate;
+    Deliver({Config()});
+    Registrar().gradualPopup = true;
+    Registrar().RegisterAll(Balance({4}));
+    PostcardEvent& event = *Event();
+    EXPECT_EQ(event.GeneralState(), PostcardGeneralState::Active);
+    EXPECT_TRUE(event.IsCanShowFullUi());
+    EXPECT_FALSE(event.IsCanShowBanner());
+    EXPECT_THAT(_banner->shown, IsEmpty());
+    EXPECT_FALSE(event.TryShowPromoPopupFromStartScreen({}));
+
+    gate.banner = true;
+    gate.BannerShowConditionReached.Raise();
+    EXPECT_TRUE(event.IsCanShowBanner());
+    EXPECT_FALSE(event.MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed));
+
+    // Nothing was shown locked, so there is no unlock to play either.
+    gate.unlocked = true;
+    gate.EventUnlockConditionsReached.Raise();
+    EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::GradualConditionsPassed |
+                                         PostcardEventFlags::GradualAnimationShown |
+                                         PostcardEventFlags::GradualBannerAnimationShown));
+    EXPECT_TRUE(event.TryShowPromoPopupFromStartScreen({}));
+    // The events let go of the gate before it goes.
+    _type.reset();
+    _adapters.gradual = nullptr;
+}
+
+TEST_F(PostcardStateTest, TheScreenOpensOnlyForAStartedEventWhoseFinishWasNotSeen) {
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardEventScreenOpener opener(event, nullptr);
+    const uint64_t started = event.MetaData().flags;
+    struct Case {
+        uint64_t set;
+        uint64_t cleared;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {0, PostcardEventFlags::ConditionsPassed, "Before start conditions passed"},
+        {PostcardEventFlags::BannerShownAfterFinish, 0, "After visit main screen on finish event"},
+        // The finish popup is tested first, and a banner still showing does not let the screen open.
+        {PostcardEventFlags::FinishPopupShown | PostcardEventFlags::BannerShownAfterFinish |
+             PostcardEventFlags::BannerShown,
+         0, "After finish popup shown"},
+        {PostcardEventFlags::FinishPopupShown, PostcardEventFlags::ConditionsPassed, "Before start conditions passed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        event.MetaData().flags = (started | c.set) & ~c.cleared;
+        std::string reason = "unset";
+        EXPECT_EQ(opener.NeedTryOpenEventScreen(reason), c.reason.empty());
+        EXPECT_EQ(reason, c.reason);
+    }
+}
+
 TEST_F(PostcardStateTest, LeavingTheConfigurationAndComingBackKeepsTheProgress) {
     PostcardEvent& event = Launch(Balance({4}));
     event.Progress().LevelCompleted(Won("s0_1"), 5);

@@ -126,7 +126,7 @@ protected:
     }
 
     /// The balance of `segment` by `read`, else that of segment 0, handed on with whether it fell back and the
-    /// segment read; neither fails the package, `read` having reported why.
+    /// segment read. When no balance reads, the package fails; `read` has already reported why.
     template <class Balance>
     void SucceedWithSegmentBalance(std::string_view defaultName, uint8_t segment,
                                    const std::function<std::shared_ptr<const Balance>(const std::string&)>& read);

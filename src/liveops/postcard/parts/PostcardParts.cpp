@@ -39,10 +39,10 @@ PostcardSubControllers PostcardParts::Make(PostcardController& controller) {
     controller.AddFeature<events::IEventTypeFeatureNotifications>(
         std::make_shared<PostcardFeatureNotifications>(controller));
     controller.AddFeature<events::IEventTypeFeatureDeeplink>(std::make_shared<PostcardFeatureDeeplink>(controller));
-    controller.AddFeature<events::IEventTypeFeatureAnyLevels>(
-        std::make_shared<PostcardFeatureAnyLevels>(controller, controller.InitializationData().countedGameModes));
     controller.AddFeature<events::IEventTypeFeatureWinScreenWidgets>(
         std::make_shared<PostcardFeatureWinScreenWidgets>(controller));
+    controller.AddFeature<events::IEventTypeFeatureAnyLevels>(
+        std::make_shared<PostcardFeatureAnyLevels>(controller, controller.InitializationData().countedGameModes));
     if (auto* banner = dynamic_cast<SubControllerBanner*>(parts.banner.get())) {
         controller.AddFeature<events_ui::IEventTypeProviderUiBanner>(banner->NewerForm());
     }

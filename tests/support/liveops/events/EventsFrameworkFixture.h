@@ -27,7 +27,7 @@ struct EventsAdapters : events::IEventsAdapterUi,
     void RequestLevelStart(const events::EventPlayRequest&) override {}
     bool IsTutorialCompleted() const override { return true; }
     std::string GetBannerType() const override { return {}; }
-    bool CanShowReward(events::EventsRewardType) const override { return true; }
+    bool CanShowReward(events::EventsRewardType) const override { return canShowRewards; }
     void ClaimRewards(const std::vector<events::EventsReward>&) override {}
     bool IsRewardSupported(const events::EventsReward&) const override { return true; }
     bool IsRewardClaimed(const events::EventsReward&) const override { return false; }
@@ -45,6 +45,8 @@ struct EventsAdapters : events::IEventsAdapterUi,
     int32_t segment = 0;
     /// The gradual launch's gate of every event, when set.
     events::IGradualPersonalController* gradual = nullptr;
+    /// Whether the game has a popup page for every reward type.
+    bool canShowRewards = true;
 };
 
 /// The events framework over the local back end, started as the game starts it.
