@@ -176,8 +176,15 @@ protected:
         std::vector<std::string> seen;
         // The menu counts once it has stood for three seconds: what greets a player over it comes by then.
         for (int second = 0, calm = 0; second < 40 && calm < 3; ++second) {
+            const Json state = Do("state");
+            // The cross promotion may come over the menu's popups, and takes every tap until it is closed.
+            if (!state["overlay"].is_null()) {
+                TapControl("Close");
+                Do("wait 1");
+                continue;
+            }
             const std::string screen = Screen();
-            const bool ready = Do("state")["ready"] == true;
+            const bool ready = state["ready"] == true;
             if (seen.empty() || seen.back() != screen) seen.push_back(screen);
             calm = screen == "main_screen" && ready ? calm + 1 : 0;
             if (ready && screen != "main_screen") {
@@ -816,6 +823,44 @@ TEST_F(MapEventTest, AnUnseenMapOnItsFirstDayRemindsAnHourLaterOrAtHalfPastEight
     Do("wait 1");
     EXPECT_THAT(due("2026-12-28T15:25:00"), ElementsAre(7));
     Do("foreground");
+}
+
+// The winter map times out while the game is in the background. It asks for its end popup while another event's
+// end popup shows, and its popup follows once that one has closed.
+TEST_F(MapEventTest, AWinterMapThatEndsWhileTheGameIsAwayShowsItsEndPopupAfterTheOthersOnTheReturn) {
+    options.date = DateTime::From(2026, 12, 26, 10);
+    Install();
+    LaunchAt(DateTime::From(2026, 12, 27, 9));
+    Do("wait 8");
+    LaunchAt(DateTime::From(2026, 12, 27, 10));
+    Do("wait 8");
+    UntilMainMenu();
+    Do("wait 3");
+    ASSERT_NE(Live(kWinter), nullptr);
+    OpenByLink(kWinter);
+    PassTheTutorial();
+    for (int level = 0; level < 7; ++level) {
+        SCOPED_TRACE(level);
+        WinTheNextLevel();
+        BackToTheMap();
+        for (int tenth = 0; tenth < 60 && Screen() != "map_simple_reward"; ++tenth) {
+            if (NextLevel()) break;
+            Do("wait 0.1");
+        }
+        if (Screen() == "map_simple_reward") PassTheRewards();
+    }
+    OnToTheMenu();
+    Sent();
+    Do("background");
+    Do("skip 72000");
+    Do("foreground");
+    Do("wait 8");
+    const std::vector<std::string> seen = OnToTheMenu();
+    const auto other = std::ranges::find(seen, std::string("g_event_time_over"));
+    const auto map = std::ranges::find(seen, std::string("map_simple_finish_lose"));
+    EXPECT_EQ(std::ranges::count(seen, std::string("map_simple_finish_lose")), 1) << testing::PrintToString(seen);
+    EXPECT_LT(other, map) << testing::PrintToString(seen);
+    EXPECT_EQ(seen.back(), "main_screen");
 }
 
 }  // namespace
