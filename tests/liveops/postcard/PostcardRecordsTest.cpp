@@ -170,6 +170,30 @@ TEST(PostcardEventExt, PicturesDecodeOrGiveNothingAndTweensStopOnlyWhileTheyRun)
     EXPECT_EQ(completions, 1);
 }
 
+class PostcardConfigCheckTest : public PostcardFixture {};
+
+TEST_F(PostcardConfigCheckTest, AnEntryLackingTwoPackagesReportsBothUnderThePostcard) {
+    events::MasterConfigEvent config = Config();
+    EXPECT_TRUE(MasterConfigEventExt::ValidatePostcard(&config));
+    EXPECT_FALSE(MasterConfigEventExt::ValidatePostcard(nullptr));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+
+    std::erase_if(config.packages, [](const events::MasterConfigEventPackage& package) {
+        return package.packageType == events::EventPackageType::Localization ||
+               package.packageType == events::EventPackageType::Levels;
+    });
+    EXPECT_FALSE(MasterConfigEventExt::ValidatePostcard(&config));
+    std::vector<std::string> reports;
+    for (const auto& failure : HandledFailures()) {
+        EXPECT_EQ(failure.Param("module"), "postcard");
+        EXPECT_EQ(failure.Param("source"), "config");
+        reports.push_back(failure.Param("object") + "|" + failure.Param("message"));
+    }
+    EXPECT_THAT(reports, ElementsAre("packages|Localization package null. ev id: 7001",
+                                     "packages|Levels package null. ev id: 7001"));
+    EXPECT_TRUE(MasterConfigEventExt::IsPackageValid(config, events::EventPackageType::Banner));
+}
+
 class PostcardCommonDataTest : public PostcardFixture {
 protected:
     void SetUp() override {
