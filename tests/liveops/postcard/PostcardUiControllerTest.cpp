@@ -2,6 +2,7 @@
 #include "PostcardFixture.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "support/ui/UiKit.h"
 #include "themes/ThemeManager.h"
 
 namespace veltrix::postcard::test {
@@ -50,10 +51,11 @@ TEST_F(PostcardUiControllerTest, TheWinScreenTakesTheEventsOwnColoursAndAnAccess
     ASSERT_NE(data->themesAccess, nullptr);
     EXPECT_EQ(data->themesAccess->GetColor(std::string(Constants::Themes::WinScreen::Shadow)), Color::Hex(0x606060));
     EXPECT_EQ(data->themesAccess->GetColor("part_only"), Color::Hex(0x123)) << "the parts after the event";
-    ASSERT_TRUE(themes::ThemeManager::GetColorStatic("um_ev_core_popup_title"));
-    EXPECT_EQ(data->themesAccess->GetColor("um_ev_core_popup_title"),
-              themes::ThemeManager::GetColorStatic("um_ev_core_popup_title"))
-        << "the app's theme last";
+    // The shipped theme behind everything.
+    veltrix::test::UiKit kit;
+    const auto shipped = themes::ThemeManager::GetColorStatic("um_ev_core_popup_title");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(data->themesAccess->GetColor("um_ev_core_popup_title"), shipped) << "the app's theme last";
 }
 
 }  // namespace
