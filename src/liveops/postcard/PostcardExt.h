@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/base/Bytes.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "liveops/events/EventsRecords.h"
 #include "liveops/postcard/PostcardRecords.h"
 
@@ -33,6 +36,18 @@ struct PostcardEventRewardExt {
 struct BalanceHelper {
     /// "postcard_balance" for segment 0, else "postcard_balance_{segment}".
     static std::string GetBalancePath(uint8_t segment, bool& isDefaultSegment);
+};
+
+/// Downloaded pictures and tween stops of the module's screens.
+struct PostcardEventExt {
+    /// PNG or JPEG bytes; bytes that do not decode leave the texture at 1x1.
+    static TexturePtr ToTexture(ByteView bytes);
+    /// A PVR picture with the filter set, or null (and a log line) when it does not load.
+    static TexturePtr ToTexturePvr(ByteView bytes, FilterMode filter);
+    /// The whole picture, pivot at its centre; PVR pictures are filtered bilinearly. Null when PVR bytes do not load.
+    static SpritePtr ToSprite(ByteView bytes, bool isPvr, float pixelsPerUnit);
+    /// Kills the tween, completing it first when asked, only while it exists and is active.
+    static void SafeKill(const Tween& tween, bool complete);
 };
 
 }  // namespace veltrix::postcard

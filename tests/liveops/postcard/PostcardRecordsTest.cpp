@@ -1,8 +1,13 @@
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include <gmock/gmock.h>
 
+#include "core/textures/PVRImage.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
 #include "liveops/postcard/PostcardExt.h"
 #include "liveops/postcard/PostcardFixture.h"
 #include "storage/Serializer.h"
@@ -119,6 +124,74 @@ TEST(PostcardBalanceChecks, StagesAwardsRewardsAndPayments) {
     EXPECT_FALSE(isDefault);
     EXPECT_EQ(BalanceHelper::GetBalancePath(0, isDefault), "postcard_balance");
     EXPECT_TRUE(isDefault);
+}
+
+TEST(PostcardEventExt, PicturesDecodeOrGiveNothingAndTweensStopOnlyWhileTheyRun) {
+    const SpritePtr png = PostcardEventExt::ToSprite(EncodePng(Bitmap(6, 4, {255, 0, 0, 255})), false, 50);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Size(), Vec2(6, 4));
+    EXPECT_EQ(png->Pivot(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(png->PixelsPerUnit(), 50);
+    EXPECT_EQ(PostcardEventExt::ToTexture(AsBytes(std::string_view("not a picture")))->Size(), Vec2(1, 1));
+
+    // An 8x4 ETC2 picture, then the same one byte short.
+    core::PVRHeader header{.version = core::PVRImage::kHeaderVersion,
+                           .pixelFormat = core::PixelFormat::ETC2_RGB,
+                           .height = 4,
+                           .width = 8,
+                           .mipMapCount = 1};
+    Bytes pvr(core::PVRImage::kHeaderSize + 16);
+    std::memcpy(pvr.data(), &header, sizeof header);
+    const TexturePtr texture = PostcardEventExt::ToTexturePvr(pvr, FilterMode::Point);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Filter(), FilterMode::Point);
+    const SpritePtr pvrSprite = PostcardEventExt::ToSprite(pvr, true, 100);
+    ASSERT_TRUE(pvrSprite);
+    EXPECT_EQ(pvrSprite->Size(), Vec2(8, 4));
+    std::vector<std::string> logged;
+    Object listener;
+    Log::Received().Subscribe(&listener, [&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    pvr.resize(pvr.size() - 1);
+    EXPECT_EQ(PostcardEventExt::ToSprite(pvr, true, 100), nullptr);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_THAT(logged[0], testing::StartsWith("[LiveOpsUtils] ToTexturePvr"));
+
+    float value = 0;
+    int completions = 0;
+    const Tween running = engine::tween::Float(Owner::Forever(), 0, 1, 10, [&](float v) {
+                              value = v;
+                          }).OnComplete({Owner::Forever(), [&] { ++completions; }});
+    PostcardEventExt::SafeKill(running, true);
+    EXPECT_FLOAT_EQ(value, 1);
+    EXPECT_FALSE(running.IsActive());
+    // A stopped or empty tween is left alone: it completes no second time.
+    PostcardEventExt::SafeKill(running, true);
+    PostcardEventExt::SafeKill(Tween(), true);
+    EXPECT_EQ(completions, 1);
+}
+
+class PostcardConfigCheckTest : public PostcardFixture {};
+
+TEST_F(PostcardConfigCheckTest, AnEntryLackingTwoPackagesReportsBothUnderThePostcard) {
+    events::MasterConfigEvent config = Config();
+    EXPECT_TRUE(MasterConfigEventExt::ValidatePostcard(&config));
+    EXPECT_FALSE(MasterConfigEventExt::ValidatePostcard(nullptr));
+    EXPECT_THAT(HandledFailures(), IsEmpty());
+
+    std::erase_if(config.packages, [](const events::MasterConfigEventPackage& package) {
+        return package.packageType == events::EventPackageType::Localization ||
+               package.packageType == events::EventPackageType::Levels;
+    });
+    EXPECT_FALSE(MasterConfigEventExt::ValidatePostcard(&config));
+    std::vector<std::string> reports;
+    for (const auto& failure : HandledFailures()) {
+        EXPECT_EQ(failure.Param("module"), "postcard");
+        EXPECT_EQ(failure.Param("source"), "config");
+        reports.push_back(failure.Param("object") + "|" + failure.Param("message"));
+    }
+    EXPECT_THAT(reports, ElementsAre("packages|Localization package null. ev id: 7001",
+                                     "packages|Levels package null. ev id: 7001"));
+    EXPECT_TRUE(MasterConfigEventExt::IsPackageValid(config, events::EventPackageType::Banner));
 }
 
 class PostcardCommonDataTest : public PostcardFixture {

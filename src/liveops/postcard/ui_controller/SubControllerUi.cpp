@@ -191,7 +191,10 @@ std::optional<events::EventWinScreenData> SubControllerUi::GetWinScreenData(uint
                                        "win screen. has no values for: ", &PostcardAnalytics::WinScreenDataError);
     if (!colors) return std::nullopt;
     const auto& c = *colors;
-    return events::EventWinScreenData{c[0], c[1], c[2], c[3], c[4], c[5], c[6]};
+    // The colours above are the event's own; the access falls back to the parts and the app's theme.
+    return events::EventWinScreenData{
+        c[0], c[1], c[2], c[3],
+        c[4], c[5], c[6], std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId)};
 }
 
 std::optional<events::EventActionSheetData> SubControllerUi::GetActionSheetData(uint32_t eventId) const {

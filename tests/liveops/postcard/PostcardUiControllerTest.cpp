@@ -1,0 +1,62 @@
+#include "../events_ui/FixedTheme.h"
+#include "PostcardFixture.h"
+#include "liveops/events_ui/core/SubControllerThemes.h"
+#include "liveops/postcard/ui_controller/SubControllerUi.h"
+#include "support/ui/UiKit.h"
+#include "themes/ThemeManager.h"
+
+namespace veltrix::postcard::test {
+namespace {
+
+class PostcardUiControllerTest : public PostcardFixture {
+protected:
+    static std::map<std::string, Color> WinScreenColours() {
+        namespace K = Constants::Themes::WinScreen;
+        std::map<std::string, Color> colors;
+        uint32_t shade = 0x101010;
+        for (const std::string_view key : {K::GradientTop, K::GradientCenter, K::GradientBottom, K::OverlayTop,
+                                           K::OverlayBottom, K::Shadow, K::ButtonFill}) {
+            colors[std::string(key)] = Color::Hex(shade);
+            shade += 0x101010;
+        }
+        return colors;
+    }
+};
+
+TEST_F(PostcardUiControllerTest, TheWinScreenTakesTheEventsOwnColoursAndAnAccessThatFallsBack) {
+    StartType();
+    Launch(Balance({4, 4}));
+    ClearEvents();
+    SubControllerUi ui(*_type, false);
+    auto own = std::make_shared<veltrix::test::FixedTheme>(WinScreenColours());
+    own->colors.erase(std::string(Constants::Themes::WinScreen::Shadow));
+    auto part = std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+        {std::string(Constants::Themes::WinScreen::Shadow), Color::Hex(0xABCDEF)}, {"part_only", Color::Hex(0x123)}});
+    _type->Themes().AddThemesProvider(kEventId, own);
+    _type->Themes().AddThemesProvider(kEventId, 3, part);
+
+    // A part's shadow does not stand in for the event's own.
+    EXPECT_EQ(ui.GetWinScreenData(kEventId), std::nullopt);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("message"), "win screen. has no values for: shadow");
+    EXPECT_EQ(ui.GetWinScreenData(kEventId + 1), std::nullopt) << "an unknown event";
+
+    own->colors = WinScreenColours();
+    const std::optional<events::EventWinScreenData> data = ui.GetWinScreenData(kEventId);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->gradientTop, Color::Hex(0x101010));
+    EXPECT_EQ(data->shadow, Color::Hex(0x606060));
+    EXPECT_EQ(data->buttonFill, Color::Hex(0x707070));
+    ASSERT_NE(data->themesAccess, nullptr);
+    EXPECT_EQ(data->themesAccess->GetColor(std::string(Constants::Themes::WinScreen::Shadow)), Color::Hex(0x606060));
+    EXPECT_EQ(data->themesAccess->GetColor("part_only"), Color::Hex(0x123)) << "the parts after the event";
+    // The shipped theme behind everything.
+    veltrix::test::UiKit kit;
+    const auto shipped = themes::ThemeManager::GetColorStatic("um_ev_core_popup_title");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(data->themesAccess->GetColor("um_ev_core_popup_title"), shipped) << "the app's theme last";
+}
+
+}  // namespace
+}  // namespace veltrix::postcard::test
