@@ -382,6 +382,33 @@ TEST_F(MapEventTest, WinningAStageCreditsItsThreeHintsAtOnceAndTheMapOpensItsPad
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "not credited twice";
 }
 
+TEST_F(MapEventTest, AStagesRewardsPopupKilledWhileItShowsComesBackAtTheNextOpeningAndPaysOnce) {
+    // The first stage is one level that pays three hints.
+    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+        Restage(balance, {1, 2});
+        balance.rewards.front().amount = 3;
+    });
+    MeetTheMap();
+    OpenByLink();
+    PassTheTutorial();
+    const int hints = Do("state")["inventory"]["BoosterHint"];
+    WinTheNextLevel();
+    BackToTheMap();
+    Do("until map_simple_reward 8");
+    ASSERT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
+    std::optional<FileFault> none;
+    Kill(none);
+
+    LaunchAt(DateTime::From(2026, 12, 28, 11));
+    Do("wait 8");
+    UntilMainMenu();
+    OpenByLink();
+    EXPECT_FALSE(PassTheRewards().empty()) << "the popup the kill cut short shows again";
+    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "shown again, credited once";
+    ASSERT_NE(Live(kMeadow), nullptr);
+    EXPECT_FALSE(Live(kMeadow)->Progress().ProgressHasUnwatchedStep());
+}
+
 TEST_F(MapEventTest, AGarbledNewestProgressCopyIsRefusedAndTheOneBeforeItIsReadNotAWin) {
     // The first stage's reward is three hints.
     ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {

@@ -132,11 +132,24 @@ void MapSimpleEvent::ShowRewardsPopup(Action onClosed) {
     }
     const std::optional<uint32_t> awardId =
         _progress.IsUnwatchedAward() ? _progress.UnwatchedAward() : std::optional<uint32_t>();
-    _progress.ApplyWatchedStep();
-    if (rewards.empty() && !awardId) return;
-    // A popup that cannot open still ends the step, so the screen never waits for it.
+    if (rewards.empty() && !awardId) {
+        _progress.ApplyWatchedStep();
+        return;
+    }
+    // The step is stored as watched once its popup has closed: a kill while the player reads it brings it back at the
+    // next opening, where what was claimed at the win shows again and nothing is claimed twice.
     IMapSimpleUi* ui = _controller.Ui();
-    if (ui && ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, {}, onClosed, true, 0)) return;
+    if (ui && ui->OpenRewardPopup(*this, "ge_screen", awardId, rewards, {},
+                                  {this,
+                                   [this, onClosed] {
+                                       _progress.ApplyWatchedStep();
+                                       onClosed();
+                                   }},
+                                  true, 0)) {
+        return;
+    }
+    // A popup that cannot open still ends the step, so the screen never waits for it.
+    _progress.ApplyWatchedStep();
     onClosed();
 }
 

@@ -58,8 +58,8 @@ public:
     void OnBannerHide() { _stateController.OnBannerHide(); }
     /// The finish popup of a finished event, once; false when none opened.
     bool TryShowFinishPopupFromStartScreen(Action onDone);
-    /// After the screen's step animation: the step's rewards and medal. Without anything the game can show, the
-    /// step is marked watched and `onClosed` is not called.
+    /// After the screen's step animation: the step's rewards and medal, the step marked watched once the popup has
+    /// closed. Without anything the game can show, the step is marked watched and `onClosed` is not called.
     void ShowRewardsPopup(Action onClosed);
     void RequestStartLevel(Ref<Node> playButton);
     void RequestStartAnyLevel();

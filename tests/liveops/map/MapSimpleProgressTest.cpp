@@ -61,11 +61,12 @@ TEST_F(MapSimpleProgressTest, WinsMoveAlongTheStagesAndGrantTheirRewardsAndMedal
     EXPECT_EQ(before.local, 2u);
     EXPECT_EQ(before.global, 2u);
 
-    // The medal page comes first, then the step is watched.
+    // The medal page comes first; the step is watched once the popup has closed.
     event.ShowRewardsPopup({});
     EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
     EXPECT_EQ(_ui->lastAward, 500u);
     EXPECT_THAT(_ui->lastRewards, SizeIs(1));
+    _ui->CloseTop();
     EXPECT_FALSE(progress.ProgressHasUnwatchedStep());
     EXPECT_FALSE(progress.IsUnwatchedAward());
 
@@ -129,6 +130,38 @@ TEST_F(MapSimpleProgressTest, TheLastMedalsStepSurvivesAKillBeforeTheScreenShows
     const MapSimpleEventProgressData& stored = disk->Record().progressData;
     EXPECT_TRUE(stored.isCompleted);
     EXPECT_TRUE(stored.hasUnwatchedStep);
+}
+
+TEST_F(MapSimpleProgressTest, AStageRewardKilledWhileItsPopupShowsComesBackOnceAndIsNotClaimedAgain) {
+    const auto balance = Balance({1, 2}, {Reward(EventsRewardType::Hints, 1, 2)});
+    Win(Launch(balance));
+    ASSERT_THAT(Claims(), ElementsAre("award:500,Hints:2"));
+    Event()->ShowRewardsPopup({});
+    ASSERT_THAT(_ui->opened, SizeIs(1));
+    const auto stored = [] {
+        return veltrix::test::StorageFixture::Storage()
+            .CreateDataWrapper<MapSimpleEventDataProvider>(ModuleFolder(Constants::Path::ProgressDirectory),
+                                                           std::to_string(kEventId), MapSimpleIdentity())
+            ->Record()
+            .progressData.hasUnwatchedStep;
+    };
+    EXPECT_TRUE(stored()) << "a kill while the popup shows must leave the step to play back";
+
+    // The next run finds the stage change, medal and hints to show again, with nothing more to claim.
+    StartType();
+    MapSimpleEvent& again = Launch(balance);
+    EXPECT_TRUE(again.Progress().IsUnwatchedStageChange());
+    EXPECT_EQ(again.Progress().UnwatchedAward(), 500u);
+    EXPECT_THAT(again.Progress().UnwatchedRewards(), SizeIs(1));
+    int closed = 0;
+    again.ShowRewardsPopup({&again, [&] { ++closed; }});
+    ASSERT_THAT(_ui->opened, SizeIs(1));
+    EXPECT_TRUE(again.Progress().ProgressHasUnwatchedStep()) << "watched only once the popup has closed";
+    _ui->CloseTop();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(stored());
+    EXPECT_FALSE(again.Progress().IsUnwatchedAward());
+    EXPECT_THAT(Claims(), ElementsAre("award:500,Hints:2")) << "shown again, claimed once";
 }
 
 TEST_F(MapSimpleProgressTest, RewardsOfOneTypeOnALevelAreReportedAsTheirSum) {

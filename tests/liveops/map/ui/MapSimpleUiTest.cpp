@@ -206,6 +206,8 @@ TEST_F(MapSimpleScreenTest, AStageWonOpensItsPadlockScrollsForASecondAndAHalfThe
     EXPECT_FALSE(screen.IsStepAnimationPlaying());
     EXPECT_THAT(_ui->opened, ElementsAre("reward:ge_screen"));
     EXPECT_EQ(_ui->lastAward, 500u);
+    EXPECT_TRUE(event.Progress().ProgressHasUnwatchedStep()) << "watched once the popup has closed";
+    _ui->CloseTop();
     EXPECT_FALSE(event.Progress().ProgressHasUnwatchedStep());
 }
 
