@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "core/textures/PvrEngineExtensions.h"
-#include "engine/assets/ImageCodec.h"
+#include "core/textures/DownloadedPictures.h"
 #include "engine/base/Enum.h"
-#include "engine/base/Log.h"
 #include "liveops/events/types/EventConfigValidation.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardStorage.h"
+#include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::postcard {
 
@@ -26,31 +25,24 @@ void MasterConfigEventExt::HandleException(std::string_view subject, std::string
     PostcardAnalytics::HandledException("config", subject, message, events::ExceptionReason::invalid_value);
 }
 
+namespace {
+constexpr std::string_view kPictureLogTag = "[LiveOpsUtils]";
+}  // namespace
+
 TexturePtr PostcardEventExt::ToTexture(ByteView bytes) {
-    if (TexturePtr texture = DecodeTexture(bytes)) return texture;
-    return Texture::Create(1, 1);
+    return core::DownloadedPictures::ToTexture(bytes);
 }
 
 TexturePtr PostcardEventExt::ToTexturePvr(ByteView bytes, FilterMode filter) {
-    try {
-        TexturePtr texture = core::LoadIntoTexture(core::PVRImage(Bytes(bytes.begin(), bytes.end())));
-        if (texture) texture->SetFilter(filter);
-        return texture;
-    } catch (const std::exception& e) {
-        // Downloaded pictures are not trusted: a bad one is shown as none.
-        Log::Error(fmt::format("[LiveOpsUtils] ToTexturePvr {}", e.what()));
-        return nullptr;
-    }
+    return core::DownloadedPictures::ToTexturePvr(bytes, filter, kPictureLogTag);
 }
 
 SpritePtr PostcardEventExt::ToSprite(ByteView bytes, bool isPvr, float pixelsPerUnit) {
-    TexturePtr texture = isPvr ? ToTexturePvr(bytes, FilterMode::Bilinear) : ToTexture(bytes);
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, {.pivot = {0.5f, 0.5f}, .pixelsPerUnit = pixelsPerUnit});
+    return core::DownloadedPictures::ToSprite(bytes, isPvr, pixelsPerUnit, kPictureLogTag);
 }
 
 void PostcardEventExt::SafeKill(const Tween& tween, bool complete) {
-    if (tween.IsActive()) tween.Kill(complete);
+    ui::UiTweenUtils::SafeKill(tween, complete);
 }
 
 }  // namespace veltrix::postcard

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/textures/PvrEngineExtensions.h"
-#include "engine/assets/ImageCodec.h"
+#include "core/textures/DownloadedPictures.h"
 #include "ui/framework/tween/AnimationUtils.h"
 
 namespace veltrix::daily_challenge {
@@ -13,28 +12,19 @@ void DailyChallengeUtils::SafeKill(const Tween& sequence, bool complete) {
 }
 
 TexturePtr DailyChallengeUtils::ToTexture(ByteView bytes) {
-    if (TexturePtr texture = DecodeTexture(bytes)) return texture;
-    return Texture::Create(1, 1);
+    return core::DownloadedPictures::ToTexture(bytes);
 }
 
 TexturePtr DailyChallengeUtils::ToTexturePvr(ByteView bytes, FilterMode filter) {
-    try {
-        TexturePtr texture = core::LoadIntoTexture(core::PVRImage(Bytes(bytes.begin(), bytes.end())));
-        texture->SetFilter(filter);
-        return texture;
-    } catch (const std::exception&) {
-        // Downloaded pictures are not trusted; the caller shows none.
-        return nullptr;
-    }
+    return core::DownloadedPictures::ToTexturePvr(bytes, filter);
 }
 
 SpritePtr DailyChallengeUtils::ToSprite(ByteView bytes, bool isPvr, float pixelsPerUnit) {
-    return ToSprite(isPvr ? ToTexturePvr(bytes, FilterMode::Bilinear) : ToTexture(bytes), pixelsPerUnit);
+    return core::DownloadedPictures::ToSprite(bytes, isPvr, pixelsPerUnit);
 }
 
 SpritePtr DailyChallengeUtils::ToSprite(const TexturePtr& texture, float pixelsPerUnit) {
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, {.pivot = {0.5f, 0.5f}, .pixelsPerUnit = pixelsPerUnit});
+    return core::DownloadedPictures::ToSprite(texture, pixelsPerUnit);
 }
 
 std::string DailyChallengeUtils::ToDateTimeStringNormalized(std::string_view text) {
