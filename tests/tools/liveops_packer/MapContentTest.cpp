@@ -112,19 +112,35 @@ TEST_F(MapContentTest, TheScheduleOffersBothMapsWithTheirPackagesMedalsAndProved
 }
 
 /// Each map's Resources bundle holds every asset that its bundle data, settings and templates name, all seven
-/// win-screen colours, the action sheet's colours, and its sounds with their clips; its Banner bundle holds what the
-/// banner data names.
+/// win-screen colours, the action sheet's and the screen's colours, and its sounds with their clips; its Banner bundle
+/// holds what the banner data names.
 TEST_F(MapContentTest, EachMapHoldsWhatItsBundleDataNames) {
-    const std::vector<std::string> themeKeys = {
-        "um_ev_map_simple_winscreen_gradient_top",     "um_ev_map_simple_winscreen_gradient_center",
-        "um_ev_map_simple_winscreen_gradient_bottom",  "um_ev_map_simple_winscreen_overlay_top",
-        "um_ev_map_simple_winscreen_overlay_bottom",   "um_ev_map_simple_winscreen_shadow",
-        "um_ev_map_simple_winscreen_button",           "um_ev_map_simple_action_sheet_text",
-        "um_ev_map_simple_action_sheet_text_disabled", "um_ev_map_simple_action_sheet_background",
-        "um_ev_map_simple_action_sheet_pressed",       "um_ev_map_simple_action_sheet_separator"};
+    const std::vector<std::string> themeKeys = {"um_ev_map_simple_winscreen_gradient_top",
+                                                "um_ev_map_simple_winscreen_gradient_center",
+                                                "um_ev_map_simple_winscreen_gradient_bottom",
+                                                "um_ev_map_simple_winscreen_overlay_top",
+                                                "um_ev_map_simple_winscreen_overlay_bottom",
+                                                "um_ev_map_simple_winscreen_shadow",
+                                                "um_ev_map_simple_winscreen_button",
+                                                "um_ev_map_simple_action_sheet_text",
+                                                "um_ev_map_simple_action_sheet_text_disabled",
+                                                "um_ev_map_simple_action_sheet_background",
+                                                "um_ev_map_simple_action_sheet_pressed",
+                                                "um_ev_map_simple_action_sheet_separator",
+                                                "um_ev_map_simple_screen_title",
+                                                "um_ev_map_simple_screen_top_cover",
+                                                "um_ev_map_simple_screen_timer_text",
+                                                "um_ev_map_simple_screen_timer_icon",
+                                                "um_ev_map_simple_screen_timer_background",
+                                                "um_ev_map_simple_screen_info_button",
+                                                "um_ev_map_simple_screen_info_icon",
+                                                "um_ev_map_simple_screen_fader"};
     const std::vector<std::string> bannerThemeKeys = {
         "um_ev_map_simple_banner_top", "um_ev_map_simple_banner_bottom", "um_ev_map_simple_banner_btn_text_play",
-        "um_ev_map_simple_banner_btn_bg_play", "um_ev_map_simple_banner_btn_text_completed"};
+        "um_ev_map_simple_banner_btn_bg_play", "um_ev_map_simple_banner_btn_text_completed",
+        "um_ev_map_simple_banner_title", "um_ev_map_simple_banner_timer", "um_ev_map_simple_banner_picture_backing",
+        // The finish popup asks the banner's part alone for its gradient.
+        "um_ev_map_simple_finish_top", "um_ev_map_simple_finish_bottom"};
 
     for (const std::string& set : kSets) {
         SCOPED_TRACE(set);

@@ -13,11 +13,13 @@ struct CommonInProcessKey {
 
     std::string keyInProcess;
     Check isInProcess;
+    /// Set by `Decide`.
+    bool decided = false;
 
-    bool Applies(uint32_t eventId) const { return isInProcess && !keyInProcess.empty() && isInProcess(eventId); }
-    const std::string& Pick(const std::string& key, uint32_t eventId) const {
-        return Applies(eventId) ? keyInProcess : key;
-    }
+    /// Once, when the page gets its event: a page keeps the text it opened with while the event moves on.
+    void Decide(uint32_t eventId) { decided = isInProcess && !keyInProcess.empty() && isInProcess(eventId); }
+    bool IsDecided() const { return decided; }
+    const std::string& Pick(const std::string& key) const { return decided ? keyInProcess : key; }
 };
 
 /// A reward page that tells of a reward on the way while its event still runs, and of the final one after.
@@ -30,11 +32,12 @@ public:
         : CommonSliderPage(std::move(localizationKey), additionalHeight),
           _inProcess{std::move(keyInProcess), std::move(isInProcess)} {}
 
-    /// Asked when the popup fills the page, once its event is set.
-    bool IsInProcess() const { return _inProcess.Applies(EventId()); }
-    const std::string& LocalizationKey() const override {
-        return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
+    void SetEventId(uint32_t eventId) override {
+        CommonSliderPage::SetEventId(eventId);
+        _inProcess.Decide(eventId);
     }
+    bool IsInProcess() const { return _inProcess.IsDecided(); }
+    const std::string& LocalizationKey() const override { return _inProcess.Pick(CommonSliderPage::LocalizationKey()); }
 
 private:
     CommonInProcessKey _inProcess;

@@ -41,9 +41,12 @@ public:
           _look(look),
           _inProcess(std::move(inProcess)) {}
 
-    const std::string& LocalizationKey() const override {
-        return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
+    void SetEventId(uint32_t eventId) override {
+        CommonSliderPage::SetEventId(eventId);
+        _inProcess.Decide(eventId);
     }
+    bool IsInProcess() const { return _inProcess.IsDecided(); }
+    const std::string& LocalizationKey() const override { return _inProcess.Pick(CommonSliderPage::LocalizationKey()); }
 
     float ShowAndGetHeight(float width, const std::any& data) override;
     void ShowAward(const SpritePtr& sprite);
@@ -89,9 +92,12 @@ public:
           _look(look),
           _inProcess(std::move(inProcess)) {}
 
-    const std::string& LocalizationKey() const override {
-        return _inProcess.Pick(CommonSliderPage::LocalizationKey(), EventId());
+    void SetEventId(uint32_t eventId) override {
+        CommonSliderPage::SetEventId(eventId);
+        _inProcess.Decide(eventId);
     }
+    bool IsInProcess() const { return _inProcess.IsDecided(); }
+    const std::string& LocalizationKey() const override { return _inProcess.Pick(CommonSliderPage::LocalizationKey()); }
 
     float ShowAndGetHeight(float width, const std::any& data) override;
     float CounterWidth() const;

@@ -33,7 +33,7 @@ public:
 
     /// The key of the page's text; a page may choose another while its event runs.
     virtual const std::string& LocalizationKey() const { return _localizationKey; }
-    void SetEventId(uint32_t eventId) { _eventId = eventId; }
+    virtual void SetEventId(uint32_t eventId) { _eventId = eventId; }
     uint32_t EventId() const { return _eventId; }
     void SetText(const std::string& text);
     /// The text as set, before any value of the page's own fills it.

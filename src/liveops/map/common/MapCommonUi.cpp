@@ -1,6 +1,10 @@
 #include "liveops/map/common/MapCommonUi.h"
 
+#include <utility>
+
+#include "engine/ui/graphics/Label.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
 
 namespace veltrix::map {
@@ -51,15 +55,46 @@ void MapEventScreenTopCover::ConfigureCoverSize() {
 
 // Banner in a host
 
+void BindMapBannerLook(events_ui::CommonEventsThemedColorList* colors, events_ui::CommonEventsThemedSpriteList* sprites,
+                       events_ui::CommonEventsThemedStateList* states,
+                       const std::vector<Ref<localization::LocalizedRichFont>>& fonts,
+                       const std::vector<Ref<events_ui::CommonEventsLocalizedRichText>>& texts, uint32_t typeId,
+                       uint32_t eventId) {
+    if (colors) colors->Initialize(typeId, eventId);
+    if (sprites) sprites->Initialize(typeId, eventId);
+    if (states) states->Initialize(typeId, eventId);
+    // The fonts first, so that the texts are measured in the language's own font.
+    for (const Ref<localization::LocalizedRichFont>& font : fonts) {
+        if (font) font->Start();
+    }
+    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : texts) {
+        if (!text) continue;
+        if (auto* label = text->GetNode()->GetComponent<engine::Label>()) label->SetWrap(true);
+        text->Initialize(typeId, eventId);
+    }
+}
+
+void MapEventBannerBase::FindParts() {
+    if (std::exchange(_isPartsFound, true)) return;
+    Node& root = *GetNode();
+    _themedColors = root.GetComponent<events_ui::CommonEventsThemedColorList>();
+    _themedSprites = root.GetComponent<events_ui::CommonEventsThemedSpriteList>();
+    _themedStates = root.GetComponent<events_ui::CommonEventsThemedStateList>();
+    for (auto* font : root.GetComponentsInChildren<localization::LocalizedRichFont>(true))
+        _localizedFonts.emplace_back(font);
+    for (auto* text : root.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+        _localizedTexts.emplace_back(text);
+    }
+}
+
 void MapEventBannerBase::Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId, uint32_t typeId) {
     Node* rt = GetNode();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetAnchoredPosition({0, 0});
     rt->SetSizeDelta({0, 0});
     EventBannerBase::Configure(holder, eventId);
-    for (auto* text : rt->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
-        text->Initialize(typeId, eventId);
-    }
+    FindParts();
+    BindMapBannerLook(_themedColors, _themedSprites, _themedStates, _localizedFonts, _localizedTexts, typeId, eventId);
 }
 
 // Multi-graphic button

@@ -9,11 +9,18 @@
 #include "engine/ui/graphics/Graphic.h"
 #include "liveops/events_ui/banners/EventBanners.h"
 #include "liveops/events_ui/common/CommonEventScreenFader.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/map/common/MapLayout.h"
 #include "ui/kit/buttons/MultiGraphicsButton.h"
 
 namespace veltrix::ui {
 class SafeAreaContent;
+}
+namespace veltrix::localization {
+class LocalizedRichFont;
+}
+namespace veltrix::events_ui {
+class CommonEventsLocalizedRichText;
 }
 
 namespace veltrix::map {
@@ -43,19 +50,40 @@ private:
     float _constSize = 44;
 };
 
-/// A map banner in a host of its own: it fills the host's slot and its texts follow its event.
+/// A map banner in a host of its own: it fills the host's slot, and its look, fonts and texts follow its event.
 class MapEventBannerBase : public events_ui::EventBannerBase {
 public:
     explicit MapEventBannerBase(std::string bannerType) : _bannerType(std::move(bannerType)) {}
 
     using EventBannerBase::Configure;
     const std::string& BannerType() const { return _bannerType; }
-    /// Stretches the banner over the holder's slot, then binds its texts to (type, event).
+    /// Stretches the banner over the holder's slot, then binds its themed lists, fonts and texts to (type, event).
+    /// The lists are the root's own; fonts and texts are found anywhere under it.
     void Configure(events_ui::IEventBannerHolder& holder, uint32_t eventId, uint32_t typeId);
 
+    events_ui::CommonEventsThemedColorList* ThemedColors() const { return _themedColors; }
+
+protected:
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
+    Ref<events_ui::CommonEventsThemedSpriteList> _themedSprites;
+    Ref<events_ui::CommonEventsThemedStateList> _themedStates;
+    std::vector<Ref<localization::LocalizedRichFont>> _localizedFonts;
+    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> _localizedTexts;
+
 private:
+    void FindParts();
+
     std::string _bannerType;
+    bool _isPartsFound = false;
 };
+
+/// What a map banner binds to its event once it is placed: the three themed lists, then every font's start, then
+/// every text, set to wrap, bound to (type, event).
+void BindMapBannerLook(events_ui::CommonEventsThemedColorList* colors, events_ui::CommonEventsThemedSpriteList* sprites,
+                       events_ui::CommonEventsThemedStateList* states,
+                       const std::vector<Ref<localization::LocalizedRichFont>>& fonts,
+                       const std::vector<Ref<events_ui::CommonEventsLocalizedRichText>>& texts, uint32_t typeId,
+                       uint32_t eventId);
 
 /// A button graphic that tints the longer lists of graphics a map button carries.
 class MapMultiGraphicButton : public kit::MultiGraphicsButton {

@@ -115,6 +115,13 @@ ui::Element MapSimpleEventScreenVc::Template() {
 }
 
 ui::Element MapSimpleEventScreenVc::Compose() {
+    namespace Keys = UiConstants::Themes::Screen;
+    // Each piece keeps its template colour until the event's theme names one for it.
+    const auto themed = [this](std::string_view key) {
+        return [this, key](Node& node) {
+            if (auto* graphic = node.GetComponent<Graphic>()) _colorElements.push_back({graphic, std::string(key)});
+        };
+    };
     const ui::TextOptions title{.size = 24, .weight = FontWeight::Heavy, .color = kInk, .wrap = false, .shrink = 0.5f};
     const ui::Element row =
         ui::Box(kit::BackButton(kit::Plain).At(Align::Left, {8, 0}).Into(_backButton),
@@ -122,9 +129,11 @@ ui::Element MapSimpleEventScreenVc::Compose() {
                     .Inset({64, 0})
                     .With<events_ui::CommonEventsLocalizedRichText>(std::string(Constants::Localization::Keys::Title))
                     .Into(_titleLoc)
-                    .Into(_titleText),
+                    .Into(_titleText)
+                    .Finish(themed(Keys::Title)),
                 ui::Circle(40, kBlue)
-                    .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored())
+                    .Add(ui::Icon("help_outline", 26, kWhite).NeverMirrored().Finish(themed(Keys::InfoIcon)))
+                    .Finish(themed(Keys::InfoButton))
                     .Tappable()
                     .With<Button>()
                     .Name("Info")
@@ -134,7 +143,18 @@ ui::Element MapSimpleEventScreenVc::Compose() {
             .Height(48)
             .Top(4);
     const ui::Element timer =
-        ui::Box(MapSimpleEventScreenTimer::Template().Into(_timer)).Name("TimerRoot").HugWidth().Height(28).Top(56);
+        ui::Box(MapSimpleEventScreenTimer::Template()
+                    .Finish([themed](Node& node) {
+                        themed(Keys::TimerBackground)(node);
+                        for (Node* child : node.Children()) {
+                            themed(child->GetComponent<engine::Label>() ? Keys::TimerText : Keys::TimerIcon)(*child);
+                        }
+                    })
+                    .Into(_timer))
+            .Name("TimerRoot")
+            .HugWidth()
+            .Height(28)
+            .Top(56);
     // The bar fills the status bar's strip too: the cover grows by the top inset.
     const ui::Element cover = ui::Panel({.color = kWhite,
                                          .radius = {0, 0, kCoverRadius, kCoverRadius},
@@ -145,7 +165,10 @@ ui::Element MapSimpleEventScreenVc::Compose() {
                                   .Right(0)
                                   .Height(kTopBarHeight)
                                   .IgnoreInput()
-                                  .Finish([this](Node& node) { _coverNode = &node; });
+                                  .Finish([this, themed](Node& node) {
+                                      _coverNode = &node;
+                                      themed(Keys::TopCover)(node);
+                                  });
     // The developer panel's column, at the screen's trailing edge under the bar. It hangs from its middle, so that the
     // mirror of a right-to-left window keeps it on the screen.
     const ui::Element debug = ui::Box()
@@ -159,9 +182,17 @@ ui::Element MapSimpleEventScreenVc::Compose() {
         ui::InSafeArea(ui::Box(row, timer).Name("TopBar").Top(0).Height(kTopBarHeight), debug)
             .Finish([this](Node& node) { _safeContent = node.GetComponent<ui::SafeAreaContent>(); });
     return ui::Box(ui::Box().Name("Map").Inset().Finish([this](Node& node) { _mapRoot = &node; }), cover, content,
-                   events_ui::CommonEventScreenFader::Template(kWhite).Into(_fader))
+                   events_ui::CommonEventScreenFader::Template(kWhite)
+                       .Finish([themed](Node& node) {
+                           if (node.ChildCount() > 0) themed(Keys::Fader)(*node.Child(0));
+                       })
+                       .Into(_fader))
         .Inset()
         .Finish([this](Node& node) {
+            _themedColors = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(_colorElements));
+            _colorElements.clear();
+            _themedSprites = node.AddComponent<events_ui::CommonEventsThemedSpriteList>();
+            _themedStates = node.AddComponent<events_ui::CommonEventsThemedStateList>();
             if (!_coverNode) return;
             _topCover = node.AddComponent<MapEventScreenTopCover>();
             _topCover->Bind(_coverNode, _safeContent, kTopBarHeight);
@@ -205,7 +236,11 @@ void MapSimpleEventScreenVc::Open(MapSimpleEventScreenSettings settings) {
     _eventId = event->EventId();
     MarkScreenOpen(true);
     if (_timer) _timer->Initialize(*event, *controller);
-    if (_titleLoc) _titleLoc->Initialize(controller->EventTypeId(), _eventId);
+    const uint32_t type = controller->EventTypeId();
+    if (_themedColors) _themedColors->Initialize(type, _eventId);
+    if (_themedSprites) _themedSprites->Initialize(type, _eventId);
+    if (_themedStates) _themedStates->Initialize(type, _eventId);
+    if (_titleLoc) _titleLoc->Initialize(type, _eventId);
 }
 
 void MapSimpleEventScreenVc::ShowLogic(Action onComplete) {

@@ -12,6 +12,7 @@
 #include "liveops/events_ui/common/CommonEventCountdown.h"
 #include "liveops/events_ui/common/CommonEventScreenDebugPanel.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/map/common/MapCommonUi.h"
 #include "liveops/map/common/MapScrollPooled.h"
 #include "liveops/map/ui/MapSimpleEventScreenSettings.h"
@@ -85,6 +86,9 @@ public:
     events_ui::CommonEventScreenFader* Fader() const { return _fader; }
     Button* BackButton() const { return _backButton; }
     Button* InfoButton() const { return _infoButton; }
+    events_ui::CommonEventsThemedColorList* ThemedColors() const { return _themedColors; }
+    events_ui::CommonEventsThemedSpriteList* ThemedSprites() const { return _themedSprites; }
+    events_ui::CommonEventsThemedStateList* ThemedStates() const { return _themedStates; }
     const MapSimpleEventScreenSettings& Settings() const { return _settings; }
 
 protected:
@@ -133,6 +137,12 @@ private:
     Ref<engine::Label> _titleText;
     Ref<MapSimpleEventScreenTimer> _timer;
     Ref<events_ui::CommonEventScreenFader> _fader;
+    /// The event's look of the screen, bound on `Open`.
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
+    Ref<events_ui::CommonEventsThemedSpriteList> _themedSprites;
+    Ref<events_ui::CommonEventsThemedStateList> _themedStates;
+    /// Gathered while the template builds, for the colour list.
+    std::vector<themes::ThemedColorData> _colorElements;
     Ref<MapEventScreenTopCover> _topCover;
     Ref<MapScrollContentPooled> _scrollContent;
     Ref<ui::SafeAreaContent> _safeContent;

@@ -37,10 +37,24 @@ inline constexpr std::string_view SheetBackground = "um_ev_map_simple_action_she
 inline constexpr std::string_view BackgroundPressed = "um_ev_map_simple_action_sheet_pressed";
 inline constexpr std::string_view Separator = "um_ev_map_simple_action_sheet_separator";
 }  // namespace ActionSheet
+/// The map screen's bar, countdown, info button and cover; a theme without a key leaves the template's colour.
+namespace Screen {
+inline constexpr std::string_view Title = "um_ev_map_simple_screen_title";
+inline constexpr std::string_view TopCover = "um_ev_map_simple_screen_top_cover";
+inline constexpr std::string_view TimerText = "um_ev_map_simple_screen_timer_text";
+inline constexpr std::string_view TimerIcon = "um_ev_map_simple_screen_timer_icon";
+inline constexpr std::string_view TimerBackground = "um_ev_map_simple_screen_timer_background";
+inline constexpr std::string_view InfoButton = "um_ev_map_simple_screen_info_button";
+inline constexpr std::string_view InfoIcon = "um_ev_map_simple_screen_info_icon";
+inline constexpr std::string_view Fader = "um_ev_map_simple_screen_fader";
+}  // namespace Screen
 namespace Banner {
 inline constexpr std::string_view TextPlay = "um_ev_map_simple_banner_btn_text_play";
 inline constexpr std::string_view TextCompleted = "um_ev_map_simple_banner_btn_text_completed";
 inline constexpr std::string_view BackgroundPlay = "um_ev_map_simple_banner_btn_bg_play";
+inline constexpr std::string_view Title = "um_ev_map_simple_banner_title";
+inline constexpr std::string_view Timer = "um_ev_map_simple_banner_timer";
+inline constexpr std::string_view PictureBacking = "um_ev_map_simple_banner_picture_backing";
 }  // namespace Banner
 }  // namespace Themes
 

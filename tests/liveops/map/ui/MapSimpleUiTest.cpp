@@ -7,14 +7,20 @@
 #include "engine/scene/Screen.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/common/CommonEventRewardPages.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/map/common/MapDefaultLook.h"
 #include "liveops/map/packages/MapSimplePackageData.h"
 #include "liveops/map/ui/MapSimpleEventScreenVc.h"
 #include "liveops/map/ui/MapSimpleFeatures.h"
+#include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "liveops/map/ui/banner/MapSimpleEventUiBanner.h"
+#include "liveops/map/ui/popups/MapSimplePopupContents.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
+#include "themes/ThemeManager.h"
 #include "ui/framework/windows/UiRoot.h"
 #include "ui/framework/windows/WindowsManager.h"
 #include "ui/widgets/promo/QuilPromoWidgetContent.h"
@@ -238,6 +244,51 @@ TEST_F(MapSimpleScreenTest, TheFirstOpeningHoldsTheTapsForTheTutorialThenWiresTh
     EXPECT_TRUE(_type->CommonData().HasFlag(MapSimpleCommonFlags::TutorialShown));
 }
 
+/// The colour, at full alpha, that each key of the list shows.
+std::map<std::string, Color> ThemedColorsOf(const events_ui::CommonEventsThemedColorList& list) {
+    std::map<std::string, Color> shown;
+    for (const themes::ThemedColorData& element : list.Elements()) {
+        if (element.target) shown[element.key.text] = element.target->GetColor().WithAlpha(1);
+    }
+    return shown;
+}
+
+TEST_F(MapSimpleScreenTest, TheScreenTakesItsColoursFromItsEventsThemeAndKeepsItsOwnWhereTheThemeIsSilent) {
+    namespace Keys = UiConstants::Themes::Screen;
+    MapSimpleEvent& event = Launch(Balance({3, 4}));
+    const Color ink = Color::Hex(0x1E4A27);
+    const Color leaf = Color::Hex(0x3C9B52);
+    const auto theme = std::make_shared<veltrix::test::FixedTheme>(
+        std::map<std::string, Color>{{std::string(Keys::Title), ink},
+                                     {std::string(Keys::TimerText), ink},
+                                     {std::string(Keys::TimerIcon), leaf},
+                                     {std::string(Keys::InfoButton), leaf}});
+    _type->Themes().AddThemesProvider(event.EventId(), theme);
+    MapSimpleEventScreenVc& screen = OpenScreen(event);
+    ASSERT_NE(screen.ThemedColors(), nullptr);
+    ASSERT_NE(screen.ThemedSprites(), nullptr);
+    ASSERT_NE(screen.ThemedStates(), nullptr);
+    EXPECT_TRUE(screen.ThemedSprites()->IsInitialized());
+    EXPECT_TRUE(screen.ThemedStates()->IsInitialized());
+    EXPECT_EQ(screen.ThemedColors()->EventId(), event.EventId());
+
+    const std::map<std::string, Color> shown = ThemedColorsOf(*screen.ThemedColors());
+    for (const std::string_view key : {Keys::Title, Keys::TopCover, Keys::TimerText, Keys::TimerIcon,
+                                       Keys::TimerBackground, Keys::InfoButton, Keys::InfoIcon, Keys::Fader}) {
+        EXPECT_TRUE(shown.contains(std::string(key))) << key << " has no graphic";
+    }
+    EXPECT_EQ(shown.at(std::string(Keys::Title)), ink);
+    EXPECT_EQ(shown.at(std::string(Keys::TimerIcon)), leaf);
+    EXPECT_EQ(shown.at(std::string(Keys::InfoButton)), leaf);
+    EXPECT_EQ(shown.at(std::string(Keys::InfoIcon)), Color::White()) << "a key the theme lacks keeps the template's";
+
+    // A new theme of the app is asked again of the event's own.
+    theme->colors[std::string(Keys::InfoIcon)] = ink;
+    themes::ThemeManager::OnThemeChanged().Raise();
+    RunFrames(1);
+    EXPECT_EQ(ThemedColorsOf(*screen.ThemedColors()).at(std::string(Keys::InfoIcon)), ink);
+}
+
 TEST_F(MapSimpleScreenTest, TheBannerPlaysWhileTheMapRunsAndIsDoneWithoutTapsOnceItIsComplete) {
     MapSimpleEvent& event = Launch(Balance({1, 1}));
     Node* slot = Node::Create("Slot", _windows->GetNode());
@@ -339,6 +390,71 @@ TEST_F(MapSimpleScreenTest, AHostedBannerAnimatesOnlyItsFirstShowAndATerminatedE
     banner->Hide(onHidden);
     EXPECT_EQ(holder.hides, 1);
     EXPECT_EQ(hidden, 2);
+}
+
+TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndWrappingTextsToTheirEvent) {
+    namespace Keys = UiConstants::Themes::Banner;
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    const Color title = Color::Hex(0xFFF4C2);
+    _type->Themes().AddThemesProvider(
+        event.EventId(), Constants::Themes::BannerPart,
+        std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{{std::string(Keys::Title), title}}));
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    const auto expectBound = [&](Node& root, events_ui::CommonEventsThemedColorList* colors) {
+        ASSERT_NE(colors, nullptr);
+        EXPECT_TRUE(colors->IsInitialized());
+        EXPECT_EQ(ThemedColorsOf(*colors).at(std::string(Keys::Title)), title);
+        EXPECT_TRUE(root.GetComponent<events_ui::CommonEventsThemedSpriteList>()->IsInitialized());
+        EXPECT_TRUE(root.GetComponent<events_ui::CommonEventsThemedStateList>()->IsInitialized());
+        const auto texts = root.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true);
+        ASSERT_FALSE(texts.empty());
+        for (const auto* text : texts) {
+            EXPECT_TRUE(text->IsInitialized());
+            EXPECT_TRUE(text->GetNode()->GetComponent<engine::Label>()->Style().wrap) << text->Key();
+        }
+        EXPECT_FALSE(root.GetComponentsInChildren<localization::LocalizedRichFont>(true).empty());
+    };
+
+    Node* slot = Node::Create("Slot", _windows->GetNode());
+    slot->SetSize({164, 144});
+    auto* carousel = ui::Build<MapSimpleEventUiBannerView>(slot, MapSimpleEventUiBannerView::Template());
+    ASSERT_NE(carousel, nullptr);
+    carousel->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    expectBound(*carousel->GetNode(), carousel->ThemedColors());
+
+    Node* hostSlot = Node::Create("HostSlot", _windows->GetNode());
+    hostSlot->SetSize({164, 144});
+    auto* hosted = ui::Build<MapSimpleEventBanner>(hostSlot, MapSimpleEventBanner::Template());
+    ASSERT_NE(hosted, nullptr);
+    RecordingHolder holder(hostSlot);
+    hosted->Configure(holder, event.EventId());
+    expectBound(*hosted->GetNode(), hosted->ThemedColors());
+}
+
+// A reward page tells of the award on its way while the map runs; it keeps what it said when the map is won under it.
+TEST_F(MapSimpleScreenTest, ARewardPageDecidesOnceWhetherItsAwardIsStillOnItsWay) {
+    MapSimpleEvent& event = Launch(Balance({1, 1}));
+    const events_ui::CommonInProcessKey inProcess{"um_map_simple_reward_award_in_process",
+                                                  &MapSimplePopupContents::CheckIsInProcess};
+    auto* page = ui::Build<events_ui::CommonRewardSliderPageAward>(
+        _windows->GetNode(),
+        events_ui::CommonRewardSliderPageAward::Template(
+            "um_map_simple_reward_award", events_ui::CommonRewardSliderPageAward::kDefaultLook, inProcess));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->LocalizationKey(), "um_map_simple_reward_award") << "no event yet";
+    page->SetEventId(event.EventId());
+    EXPECT_TRUE(page->IsInProcess());
+    Win(event, 2);
+    ASSERT_TRUE(event.Progress().IsComplete());
+    EXPECT_EQ(page->LocalizationKey(), "um_map_simple_reward_award_in_process") << "decided when it got its event";
+
+    auto* later = ui::Build<events_ui::CommonRewardSliderPageAward>(
+        _windows->GetNode(),
+        events_ui::CommonRewardSliderPageAward::Template(
+            "um_map_simple_reward_award", events_ui::CommonRewardSliderPageAward::kDefaultLook, inProcess));
+    later->SetEventId(event.EventId());
+    EXPECT_EQ(later->LocalizationKey(), "um_map_simple_reward_award");
 }
 
 // A package draws its promo picture large; on the card it keeps to the square beside the texts, under the timer.

@@ -863,6 +863,8 @@ TEST_F(PostcardScreenTest, ARewardPageTellsOfTheComingStagesOnlyWhileTheEventRun
 
     Complete(event, {"s0_0", "s0_1", "s0_2", "s0_3"});
     ASSERT_TRUE(event.Progress().IsComplete());
+    EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_in_process") << "decided when it got its event";
+    page->SetEventId(event.EventId());
     EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_done");
     page->SetEventId(event.EventId() + 1);
     EXPECT_EQ(page->LocalizationKey(), "um_postcard_reward_done");

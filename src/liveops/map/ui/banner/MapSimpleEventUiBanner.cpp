@@ -15,6 +15,7 @@
 #include "liveops/map/ui/MapSimpleUiConstants.h"
 #include "liveops/map/ui/SubControllerUi.h"
 #include "localization/Localized.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "localization/controller/LocalizationControllerBase.h"
 
 namespace veltrix::map {
@@ -190,6 +191,13 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
     const ui::TextOptions title{.size = 17, .weight = FontWeight::Heavy, .color = Color::White(), .wrap = false};
     const ui::TextOptions timerText{.size = 13, .weight = FontWeight::SemiBold, .color = Color::White(), .wrap = false};
     const ui::TextOptions button{.size = 15, .weight = FontWeight::Bold, .color = kPlayText, .wrap = false};
+    // Each piece keeps its template colour until the event's theme names one; the backing keeps its see-through.
+    const auto colors = std::make_shared<std::vector<themes::ThemedColorData>>();
+    const auto themed = [colors](std::string_view key, bool keepAlpha) {
+        return [colors, key, keepAlpha](Node& node) {
+            if (auto* graphic = node.GetComponent<Graphic>()) colors->push_back({graphic, key, !keepAlpha});
+        };
+    };
     return ui::Element("MapSimpleEventBanner")
         .Add(ui::Panel({.color = Color::White(), .radius = 20, .shadow = ui::kSoftShadow})
                  .Name("Backdrop")
@@ -200,6 +208,7 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
              ui::Circle(64, Color::White().WithAlpha(0.22f))
                  .Name("PictureRoot")
                  .Top(8)
+                 .Finish(themed(BannerThemes::PictureBacking, true))
                  .Add(ui::Picture(ui::Art(settings.LoadedPicture)).Size(56).IgnoreInput()),
              ui::Text("", title)
                  .Name("Title")
@@ -208,14 +217,24 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                  .Right(8)
                  .Height(22)
                  .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
-                 .Into(localizedTexts),
+                 // It wraps once bound: shaped Arabic lines turn round to read in order.
+                 .Set<events_ui::CommonEventsLocalizedRichText>(
+                     [](events_ui::CommonEventsLocalizedRichText& text) { text.needFixLinesOrder = true; })
+                 .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBlack)
+                 // The template's size stays: only the language's face changes.
+                 .Set<localization::LocalizedRichFont>(
+                     [](localization::LocalizedRichFont& font) { font.needUpdateFontStyleSettings = false; })
+                 .Into(localizedFonts)
+                 .Into(localizedTexts)
+                 .Finish(themed(BannerThemes::Title, false)),
              ui::Text("", timerText)
                  .Name("Timer")
                  .Top(100)
                  .Height(18)
                  .With<banners::QuilBannerTimer>(8.f)
                  .With<events_ui::CommonEventCountdown>()
-                 .Into(timer),
+                 .Into(timer)
+                 .Finish(themed(BannerThemes::Timer, false)),
              ui::Box(ui::Pill(Color::White())
                          .Name("ButtonBackground")
                          .Inset()
@@ -242,7 +261,12 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                      configuratorButton->minButtonSize = std::numeric_limits<float>::max();
                  }))
         .With<MapMultiGraphicButton>()
-        .Into(multiGraphic);
+        .Into(multiGraphic)
+        .Finish([this, colors](Node& node) {
+            themedColors = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(*colors));
+            themedSprites = node.AddComponent<events_ui::CommonEventsThemedSpriteList>();
+            themedStates = node.AddComponent<events_ui::CommonEventsThemedStateList>();
+        });
 }
 
 void MapSimpleBannerLook::Configure(MapSimpleEvent* event, uint32_t eventId) {
@@ -316,9 +340,8 @@ void MapSimpleEventUiBannerView::OnInitialize(banners::BannerData& data) {
     }
     EventUiBannerBase::OnInitialize(data);
     _look.Configure(event, _eventId);
-    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : _look.localizedTexts) {
-        if (text) text->Initialize(Constants::Common::EventTypeId, _eventId);
-    }
+    BindMapBannerLook(_look.themedColors, _look.themedSprites, _look.themedStates, _look.localizedFonts,
+                      _look.localizedTexts, Constants::Common::EventTypeId, _eventId);
     SetState();
 }
 

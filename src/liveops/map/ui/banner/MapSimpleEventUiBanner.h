@@ -124,6 +124,11 @@ struct MapSimpleBannerLook {
     Ref<engine::Image> buttonBackground;
     Ref<engine::Label> buttonLabel;
     Ref<events_ui::CommonEventCountdown> timer;
+    /// On the root, where the hosted form's base finds them too.
+    Ref<events_ui::CommonEventsThemedColorList> themedColors;
+    Ref<events_ui::CommonEventsThemedSpriteList> themedSprites;
+    Ref<events_ui::CommonEventsThemedStateList> themedStates;
+    std::vector<Ref<localization::LocalizedRichFont>> localizedFonts;
     std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> localizedTexts;
 };
 
@@ -146,6 +151,7 @@ public:
     Graphic* ButtonTargetGraphic() const { return _look.targetGraphic; }
     events_ui::CommonEventCountdown* Countdown() const { return _look.timer; }
     MapSimpleEventBannerButton* ConfiguratorButton() const { return _look.configuratorButton; }
+    events_ui::CommonEventsThemedColorList* ThemedColors() const { return _look.themedColors; }
     bool IsButtonInteractable() const;
     /// A developer's label with the event's id; no event flow calls it.
     void CreateIdLabel(uint32_t eventId);
