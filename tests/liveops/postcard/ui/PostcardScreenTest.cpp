@@ -516,6 +516,20 @@ TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
     EXPECT_FALSE(screen.Viewer()->StageViews()[0]->LockedLook()->IsActiveInHierarchy());
 }
 
+TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {
+    StartTypeWithTexts();
+    SkipTutorial();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    Texts({{"um_postcard_stage_locked", "Finish the card before this one"}});
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const Label* text = nullptr;
+    for (Label* label : screen.Viewer()->StageViews()[1]->LockedLook()->GetComponentsInChildren<Label>())
+        if (!label->Text().empty()) text = label;
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->Style().rightToLeft) << "a left-to-right label shows the letters back to front";
+}
+
 TEST_F(PostcardScreenTest, TheBalancePaysForTilesInOrderUntilOneCostsMore) {
     SkipTutorial();
     PostcardEvent& event = Launch(Balance({4}, true));

@@ -11,6 +11,7 @@
 #include "engine/ui/graphics/Mask.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
+#include "localization/Localized.h"
 
 namespace veltrix::postcard {
 
@@ -225,8 +226,9 @@ PostcardLevelView* PostcardStageView::Initialize(PostcardController& controller,
         return selected;
     }
     _state = StageState::Locked;
+    // Through the language's label, which sets the reading direction: set plainly, Arabic read back to front.
     if (_lockedText && !_settings.LockedKey.empty())
-        _lockedText->SetText(Translate(event.EventId(), _settings.LockedKey));
+        localization::ShowText(_lockedText, Translate(event.EventId(), _settings.LockedKey));
     if (_counter) _counter->SetActiveState(false);
     if (_cardLockedGO) _cardLockedGO->SetActive(true);
     if (_cardUnlockedGO) _cardUnlockedGO->SetActive(false);
