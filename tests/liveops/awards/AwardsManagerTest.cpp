@@ -13,6 +13,7 @@
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -110,6 +111,26 @@ TEST_F(AwardsManagerTest, AClaimIsSavedPostedDescribedAndBadged) {
     manager.SetTabWatched(AwardsTabType::Events);
     EXPECT_EQ(manager.GetTotalUnwatched(), 0);
     EXPECT_EQ(Restart().GetTotalUnwatched(), 0);
+}
+
+TEST_F(AwardsManagerTest, ArabicTextsAreShapedWithTheLanguagesDigitsAndOthersStayAsTheyAre) {
+    AwardsManager& manager = Start();
+    EXPECT_EQ(manager.GetYearLocalized("2024"), "2024");
+    EXPECT_EQ(manager.ArabicFix(""), "");
+
+    _strings->SetLanguage("ar");
+    ASSERT_TRUE(manager.IsArabic());
+    const bool hindu = manager.Localization().UseHindu();
+    EXPECT_EQ(manager.GetYearLocalized("2024"), hindu ? "\u0662\u0660\u0662\u0664" : "2024");
+    EXPECT_EQ(manager.ArabicFix("\u0628\u064A\u062A"), "\uFE91\uFEF4\uFE96");  // joined, in logical order
+    EXPECT_EQ(manager.ArabicFix(""), "");
+    // The label shapes once more with Latin digits and no reversal; a shaped text must come through unchanged.
+    for (const std::string& shaped : {manager.GetYearLocalized("2024"), manager.GetLocalizedTab(AwardsTabType::Events),
+                                      manager.GetProgressTextLocalized(3, 10), manager.GetMonthLocalized(3, true, true),
+                                      manager.GetCollectedDateTextLocalized(1'700'000'000)}) {
+        EXPECT_EQ(localization::ArabicFixer::Fix(shaped, false, false, false), shaped) << shaped;
+    }
+    EXPECT_EQ(manager.ArabicFix(manager.GetMonthLocalized(3, true, false)), manager.GetMonthLocalized(3, true, true));
 }
 
 TEST_F(AwardsManagerTest, AClaimLeftUnansweredIsPostedAgainNextRun) {
