@@ -196,9 +196,12 @@ public:
     int GetMonthParam(uint32_t awardId) const;
     int GetYearParam(uint32_t awardId) const;
 
-    // Texts, unshaped: the game's labels and the kit's controls join Arabic letters and set the direction themselves.
+    // Texts. Shaped ones have their Arabic letters joined and their digits in the language's own, in logical order: the
+    // game's labels and the kit's controls set the direction themselves.
 
     bool IsArabic() const;
+    /// Unchanged outside Arabic.
+    std::string ArabicFix(const std::string& text) const;
     localization::LocalizationControllerBase& Localization() const { return _setup->LocalizationController; }
     std::string GetLocalization(AmLocalizationKeys key) const;
     std::string GetLocalizedRetryTitle(bool isOffline) const;
@@ -206,10 +209,12 @@ public:
     std::string GetDcCompleted() const;
     std::string GetProgressTextLocalized(int current, int required) const;
     std::string GetProgressTextLocalized(const AwardChallengeModel& award) const;
-    std::string GetMonthLocalized(int month, bool fullName) const;
+    std::string GetMonthLocalized(int month, bool fullName, bool withFix) const;
+    /// Unshaped.
     std::string GetNewDateLocalized(int day, int month, int year) const;
     /// Hijri where the Arabic language files say so.
     std::string GetCollectedDateTextLocalized(AwardSeconds seconds) const;
+    /// Unshaped.
     std::string LocalizeSectionHeader(const std::string& key) const;
     /// The catalog's title; the tournaments' common one for their medals; empty without metadata.
     std::string GetAwardLocalized(const AbstractAwardModel& award) const;

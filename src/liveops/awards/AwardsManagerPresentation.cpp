@@ -10,6 +10,7 @@
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/culture/Calendars.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "ui/kit/toast/ToastController.h"
 
@@ -207,8 +208,16 @@ std::string AwardsManager::Text(std::string_view key) const {
     return Localization().TryGetValue(localization::StringKey(key)).value_or(std::string());
 }
 
+std::string AwardsManager::ArabicFix(const std::string& text) const {
+    if (text.empty() || !IsArabic()) return text;
+    // Letters joined and digits written as the language writes them; the label sets the direction, so the order
+    // stays logical.
+    return localization::ArabicFixer::Fix(text, /*showTashkeel=*/false, Localization().UseHindu(),
+                                          /*needReverse=*/false);
+}
+
 std::string AwardsManager::GetLocalization(AmLocalizationKeys key) const {
-    return Text(EnumName(key));
+    return ArabicFix(Text(EnumName(key)));
 }
 
 std::string AwardsManager::GetLocalizedRetryTitle(bool isOffline) const {
@@ -226,16 +235,17 @@ std::string AwardsManager::GetDcCompleted() const {
 }
 
 std::string AwardsManager::GetProgressTextLocalized(int current, int required) const {
-    return Format(Text(EnumName(AmLocalizationKeys::awards_challenges_progress)), current, required);
+    return ArabicFix(Format(Text(EnumName(AmLocalizationKeys::awards_challenges_progress)), current, required));
 }
 
 std::string AwardsManager::GetProgressTextLocalized(const AwardChallengeModel& award) const {
     return GetProgressTextLocalized(award.currentValue, award.requiredValue);
 }
 
-std::string AwardsManager::GetMonthLocalized(int month, bool fullName) const {
+std::string AwardsManager::GetMonthLocalized(int month, bool fullName, bool withFix) const {
     const AmLocalizationKeys prefix = fullName ? AmLocalizationKeys::month_full_ : AmLocalizationKeys::month_short_;
-    return Text(Format("{0}{1:00}", EnumName(prefix), month));
+    const std::string text = Text(Format("{0}{1:00}", EnumName(prefix), month));
+    return withFix ? ArabicFix(text) : text;
 }
 
 std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) const {
@@ -245,7 +255,7 @@ std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) con
 std::string AwardsManager::GetCollectedDateTextLocalized(AwardSeconds seconds) const {
     const bool hijri = IsArabic() && Localization().UseHijriCalendar();
     const localization::CalendarDate date = localization::DateInCalendar(ToDateTimeFromUnix(seconds), hijri);
-    return GetNewDateLocalized(date.day, date.month, date.year);
+    return ArabicFix(GetNewDateLocalized(date.day, date.month, date.year));
 }
 
 std::string AwardsManager::LocalizeSectionHeader(const std::string& key) const {
@@ -260,17 +270,17 @@ std::string AwardsManager::GetAwardLocalized(const AbstractAwardModel& award) co
         return GetLocalization(AmLocalizationKeys::tournaments_award_key);
     }
     const auto title = meta->localization.find(std::string(kAwardHeaderLocalizeKey));
-    return title != meta->localization.end() ? title->second : std::string();
+    return title != meta->localization.end() ? ArabicFix(title->second) : std::string();
 }
 
 std::string AwardsManager::GetLocalizedTab(AwardsTabType tab) const {
     const std::string key = EnumName(AmLocalizationKeys::awards_tab_) + ToLower(ToString(tab));
     const std::string text = Text(key);
-    return text.empty() ? key : text;
+    return ArabicFix(text.empty() ? key : text);
 }
 
 std::string AwardsManager::GetYearLocalized(const std::string& year) const {
-    return year;
+    return ArabicFix(year);
 }
 
 void AwardsManager::ConfigureToastTexts(kit::ToastControllerSettings& settings, ToastType& type) const {

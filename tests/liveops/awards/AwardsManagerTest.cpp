@@ -13,6 +13,10 @@
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "localization/BuiltInLocalization.h"
+#include "localization/controller/LocalizationController.h"
+#include "localization/files/LocalizationTextFileProvider.h"
+#include "localization/rtl/ArabicFixer.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -35,14 +39,15 @@ constexpr uint32_t kGoldMedal = 2001;
 /// The awards module on the real back end, with the game's storage and preferences, across restarts.
 class AwardsManagerTest : public test::BackendFixture {
 protected:
-    AwardsManager& Start(ActiveOptions options = ActiveOptions::Challenges | ActiveOptions::Events) {
+    AwardsManager& Start(ActiveOptions options = ActiveOptions::Challenges | ActiveOptions::Events,
+                         localization::LocalizationControllerBase* strings = nullptr) {
         if (!_strings) _strings.emplace();
         _json = std::make_shared<core::EngineJsonProvider>();
         _prefs = std::make_unique<core::PreferencesDataProvider>(_json);
         _manager = std::make_unique<AwardsManager>();
-        const AwardsManagerSetup setup(*_prefs, *_json, Service<IQuilAppController>(), Network(), *_strings->controller,
-                                       Service<platform::IQuilAbController>(), test::StorageFixture::Storage(),
-                                       nullptr);
+        const AwardsManagerSetup setup(
+            *_prefs, *_json, Service<IQuilAppController>(), Network(), strings ? *strings : *_strings->controller,
+            Service<platform::IQuilAbController>(), test::StorageFixture::Storage(), nullptr);
         _manager->Init(setup, {.options = options, .showNewAwardsBadges = true});
         return *_manager;
     }
@@ -110,6 +115,47 @@ TEST_F(AwardsManagerTest, AClaimIsSavedPostedDescribedAndBadged) {
     manager.SetTabWatched(AwardsTabType::Events);
     EXPECT_EQ(manager.GetTotalUnwatched(), 0);
     EXPECT_EQ(Restart().GetTotalUnwatched(), 0);
+}
+
+/// The shipped languages, in a file set whose right-to-left texts write Eastern digits.
+class EasternDigitFiles final : public localization::ILocalizationFiles {
+public:
+    const localization::LocalizationFileList& Files() const override { return _files->Files(); }
+    bool UseHindu() const override { return true; }
+    bool UseHijriCalendar() const override { return false; }
+
+private:
+    std::shared_ptr<localization::LocalizationRichFiles> _files = localization::BuiltInLanguageFiles();
+};
+
+TEST_F(AwardsManagerTest, ArabicTextsAreShapedWithTheLanguagesDigitsAndOthersStayAsTheyAre) {
+    AwardsManager& english = Start();
+    EXPECT_EQ(english.GetYearLocalized("2024"), "2024");
+    _strings->SetLanguage("ar");
+    ASSERT_TRUE(english.IsArabic());
+    ASSERT_FALSE(english.Localization().UseHindu());  // the shipped Arabic keeps Latin digits
+    EXPECT_EQ(english.GetYearLocalized("2024"), "2024");
+    EXPECT_EQ(english.ArabicFix("\u0628\u064A\u062A"), "\uFE91\uFEF4\uFE96");  // joined, in logical order
+
+    const auto detector = std::make_shared<test::FixedLanguages>(localization::LanguageList{{"ar"}});
+    const auto provider = std::make_shared<localization::LocalizationTextFileProvider>(
+        detector.get(), std::make_shared<EasternDigitFiles>(), localization::BuiltInCultures());
+    provider->Initialize();
+    const auto eastern = std::make_shared<localization::LocalizationController>(provider);
+    eastern->Initialize();
+    _manager.reset();
+    AwardsManager& manager = Start(ActiveOptions::Challenges | ActiveOptions::Events, eastern.get());
+    ASSERT_TRUE(manager.IsArabic());
+    EXPECT_EQ(manager.GetYearLocalized("2024"), "\u0662\u0660\u0662\u0664");
+    EXPECT_EQ(manager.GetProgressTextLocalized(3, 10).find('3'), std::string::npos);
+    EXPECT_EQ(manager.ArabicFix(""), "");
+    // The label shapes once more with Latin digits and no reversal; a shaped text must come through unchanged.
+    for (const std::string& shaped : {manager.GetYearLocalized("2024"), manager.GetLocalizedTab(AwardsTabType::Events),
+                                      manager.GetProgressTextLocalized(3, 10), manager.GetMonthLocalized(3, true, true),
+                                      manager.GetCollectedDateTextLocalized(1'700'000'000)}) {
+        EXPECT_EQ(localization::ArabicFixer::Fix(shaped, false, false, false), shaped) << shaped;
+    }
+    EXPECT_EQ(manager.ArabicFix(manager.GetMonthLocalized(3, true, false)), manager.GetMonthLocalized(3, true, true));
 }
 
 TEST_F(AwardsManagerTest, AClaimLeftUnansweredIsPostedAgainNextRun) {

@@ -160,7 +160,8 @@ void ChallengeCellView::SetData(const AwardPtr& award) {
         localization::ShowText(_textProgress, _manager->GetProgressTextLocalized(current, required));
     }
     localization::ShowText(_textTitle,
-                           _manager->GetMonthLocalized(_manager->GetMonthParam(award->awardId), /*fullName=*/true));
+                           _manager->GetMonthLocalized(_manager->GetMonthParam(award->awardId), /*fullName=*/true,
+                                                       /*withFix=*/true));
     _button->Clicked.Subscribe(this, &ChallengeCellView::OnClick);
 
     const float width = GetNode()->SizeDelta().x;
