@@ -465,45 +465,53 @@ TEST_F(MapEventTest, AGarbledNewestProgressCopyIsRefusedAndTheOneBeforeItIsReadN
     EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "the stage's reward is credited once";
 }
 
+// Awards keep the local time they came at, and the map's start is on UTC: eight hours west, a medal won at 10:00 UTC
+// came at 02:00 local, before the 04:00 start read as the same number.
 TEST_F(MapEventTest, AMapWhoseProgressIsLostStartsAgainButNeverCreditsAWonStageTwice) {
-    // A first stage of one level that pays three hints and thirty coins, and a second of two levels.
-    ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
-        Restage(balance, {1, 2});
-        balance.rewards = {{.rewardType = 1, .level = 1, .amount = 3},
-                           {.rewardType = 2, .level = 1, .amount = 30},
-                           {.rewardType = 1, .level = 3, .amount = 1}};
-    });
-    MeetTheMap();
-    OpenByLink();
-    PassTheTutorial();
-    const int hints = Do("state")["inventory"]["BoosterHint"];
-    Sent();
-    WinTheNextLevel();
-    ASSERT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
-    ASSERT_EQ(EventCredits(Sent()), std::pair(3, 30));
-    Quit();
+    for (const int hours : {0, -8}) {
+        SCOPED_TRACE(testing::Message() << "zone " << hours << "h");
+        std::filesystem::remove_all(options.host.dataFolder);
+        options.host.zoneOffset = TimeSpan::FromHours(hours);
+        // A first stage of one level that pays three hints and thirty coins, and a second of two levels.
+        ServeBalance<MapSimpleEventBalanceData>(kLevelsPackage, "map_simple_balance", [](auto& balance) {
+            Restage(balance, {1, 2});
+            balance.rewards = {{.rewardType = 1, .level = 1, .amount = 3},
+                               {.rewardType = 2, .level = 1, .amount = 30},
+                               {.rewardType = 1, .level = 3, .amount = 1}};
+        });
+        MeetTheMap();
+        OpenByLink();
+        PassTheTutorial();
+        const int hints = Do("state")["inventory"]["BoosterHint"];
+        Sent();
+        WinTheNextLevel();
+        ASSERT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3);
+        ASSERT_EQ(EventCredits(Sent()), std::pair(3, 30));
+        Quit();
 
-    ASSERT_GT(DeleteCopies(kModule, "progresses/" + std::to_string(kMeadow)), 0);
-    LaunchAt(DateTime::From(2026, 12, 28, 11));
-    Do("wait 8");
-    UntilMainMenu();
-    OpenByLink();
-    Do("wait 2");
-    if (Screen() == "map_simple_tutorial") PassTheTutorial();
-    ASSERT_NE(Live(kMeadow), nullptr);
-    EXPECT_EQ(Live(kMeadow)->Progress().CurrentLevelIndexGlobal(), 0u) << "the lost progress starts again";
-    Sent();
-    WinTheNextLevel();
-    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "the stage's medal is held: nothing again";
-    EXPECT_EQ(EventCredits(Sent()), std::pair(0, 0));
+        ASSERT_GT(DeleteCopies(kModule, "progresses/" + std::to_string(kMeadow)), 0);
+        LaunchAt(DateTime::From(2026, 12, 28, 11));
+        Do("wait 8");
+        UntilMainMenu();
+        OpenByLink();
+        Do("wait 2");
+        if (Screen() == "map_simple_tutorial") PassTheTutorial();
+        ASSERT_NE(Live(kMeadow), nullptr);
+        EXPECT_EQ(Live(kMeadow)->Progress().CurrentLevelIndexGlobal(), 0u) << "the lost progress starts again";
+        Sent();
+        WinTheNextLevel();
+        EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 3) << "the stage's medal is held: nothing again";
+        EXPECT_EQ(EventCredits(Sent()), std::pair(0, 0));
 
-    // The stage not won before pays as ever.
-    BackToTheMap();
-    if (Screen() == "map_simple_reward") PassTheRewards();
-    WinTheNextLevel();
-    BackToTheMap();
-    WinTheNextLevel();
-    EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 4);
+        // The stage not won before pays as ever.
+        BackToTheMap();
+        if (Screen() == "map_simple_reward") PassTheRewards();
+        WinTheNextLevel();
+        BackToTheMap();
+        WinTheNextLevel();
+        EXPECT_EQ(Do("state")["inventory"]["BoosterHint"], hints + 4);
+        Quit();
+    }
 }
 
 TEST_F(MapEventTest, ARewardPageCountsOneHintOrCoinInTheSingularAndMoreInThePlural) {

@@ -36,11 +36,11 @@ void SubControllerAwards::ClaimAward(uint32_t awardId, const awards::AwardParams
     }
 }
 
-bool SubControllerAwards::IsAwardReceivedSince(uint32_t awardId, uint64_t unixSeconds) const {
+bool SubControllerAwards::IsAwardReceivedSince(uint32_t awardId, uint64_t awardSeconds) const {
     const awards::AwardsManager* manager = _awardsManager.Get();
     if (!manager || awardId == 0) return false;
     const std::optional<awards::AwardSeconds> received = manager->EventAwardReceivedTime(awardId);
-    return received && *received >= unixSeconds;
+    return received && *received >= awardSeconds;
 }
 
 void SubControllerAwards::GetAwardSprite(uint32_t awardId, AwardSpriteRequestCallback callback) {

@@ -176,7 +176,7 @@ void MapSimpleEventProgressController::ClaimUnwatched() {
     if (const uint32_t since = _event.MetaData().startDate; since > 0 && _balance) {
         std::erase_if(_unwatchedRewards, [&](const MapSimpleEventBalanceReward& reward) {
             const std::optional<uint32_t> stage = events::StageAwardValue(_balance->awards, reward.level);
-            return stage && _event.EventAwardsController().IsClaimedSince(*stage, since);
+            return stage && _event.EventAwardsController().IsClaimedSince(*stage, since, _event.DatesClock());
         });
         _isUnwatchedReward = !_unwatchedRewards.empty();
     }

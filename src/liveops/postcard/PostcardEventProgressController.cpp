@@ -440,7 +440,7 @@ void PostcardEventProgressController::ClaimUnwatched(std::optional<uint32_t> sta
     if (const uint32_t since = _event.MetaData().startDate; since > 0 && _balance) {
         std::erase_if(_unwatchedRewards, [&](const PostcardEventBalanceReward& reward) {
             const std::optional<uint32_t> closing = events::StageAwardValue(_balance->awards, reward.level);
-            return closing && _event.EventAwardsController().IsClaimedSince(*closing, since);
+            return closing && _event.EventAwardsController().IsClaimedSince(*closing, since, _event.DatesClock());
         });
         _isUnwatchedReward = !_unwatchedRewards.empty();
     }

@@ -31,8 +31,10 @@ bool PostcardEventData::IsSound() const {
     const PostcardEventProgressData& progress = progressData;
     // The stage's own count is part of the count over all stages.
     if (progress.currentStageCompletedCounter > progress.completedLevelGlobalCounter) return false;
-    // The stages come in one stored list of the balance.
-    if (!storage::IsStoredCount(stagesCount) || (stagesCount != 0 && progress.currentStageIndex >= stagesCount)) {
+    // The stages come in one stored list of the balance. A won card keeps its last stage when a later balance has
+    // fewer, since a balance leaves a completed progress as it is.
+    if (!storage::IsStoredCount(stagesCount) ||
+        (stagesCount != 0 && !progress.isCompleted && progress.currentStageIndex >= stagesCount)) {
         return false;
     }
     if (progress.levelsTotalCached != 0 && progress.completedLevelGlobalCounter > progress.levelsTotalCached) {

@@ -263,6 +263,10 @@ TEST(PostcardRecordsFormat, AProgressIsSoundOnlyWithCountersThatAgreeAndLevelsTh
                            {.levelId = "b", .levelProgress = 0.4f, .state = PostcardLevelState::Played}}};
     EXPECT_TRUE(sound.IsSound());
     EXPECT_TRUE(PostcardEventData{}.IsSound()) << "fresh";
+    PostcardEventData wonThenShortened = sound;
+    wonThenShortened.progressData.isCompleted = true;
+    wonThenShortened.progressData.currentStageIndex = 5;
+    EXPECT_TRUE(wonThenShortened.IsSound()) << "a won card under a later balance of fewer stages";
     const struct {
         const char* name;
         std::function<void(PostcardEventData&)> apply;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,6 +129,42 @@ TEST_F(TournamentsControllerTest, OnlyExactlyOneSwitchesTheModuleOn) {
     _module.appState.OnLevelCompleted.Raise(10);
     RunFrames(3);
     EXPECT_TRUE(Posts().empty());
+}
+
+/// A preference store whose disk fails while the older tournaments keys are looked up.
+struct FailingPrefs final : core::PreferencesDataProvider {
+    using PreferencesDataProvider::PreferencesDataProvider;
+    bool HasKey(const std::string& key) override {
+        if (key.starts_with("Tournaments")) {
+            ++failed;
+            throw std::runtime_error("preferences unreadable");
+        }
+        return PreferencesDataProvider::HasKey(key);
+    }
+    inline static int failed = 0;
+};
+
+TEST_F(TournamentsControllerTest, AMoveOfTheOlderStoreThatFailsStillStartsTheModuleAndIsNotTriedAgain) {
+    FailingPrefs::failed = 0;
+    _module.makePrefs = [](std::shared_ptr<core::EngineJsonProvider> json) {
+        return std::make_unique<FailingPrefs>(std::move(json));
+    };
+    TournamentsController& controller = Start();
+    EXPECT_TRUE(controller.IsEnabled());
+    ASSERT_EQ(FailingPrefs::failed, 1);
+    const auto reports = HandledFailures();
+    ASSERT_EQ(std::ranges::count_if(
+                  reports, [](const auto& report) { return report.Param("source") == "tournaments_migration"; }),
+              1);
+    EXPECT_EQ(std::ranges::find_if(reports,
+                                   [](const auto& report) { return report.Param("source") == "tournaments_migration"; })
+                  ->Param("message"),
+              "preferences unreadable");
+    WaitForTournament();
+
+    Restart();
+    EXPECT_EQ(FailingPrefs::failed, 1) << "the move is marked done";
+    WaitForTournament();
 }
 
 TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBanner) {

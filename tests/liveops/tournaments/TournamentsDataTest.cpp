@@ -279,7 +279,7 @@ TEST(TournamentsRecordsTest, StoredRecordsAreSoundOnlyWithCountsAndIdsTheirWrite
     };
     EXPECT_FALSE(damagedProgress([](auto& data) { data.SeenPlayerRanks[1] = -0x5A00; }));
     EXPECT_FALSE(damagedProgress([](auto& data) { data.SeenPlayerScores[0] = -2; }));
-    EXPECT_FALSE(damagedProgress([](auto& data) { data.InitialGamesToCalibrate = -1; }));
+    EXPECT_TRUE(damagedProgress([](auto& data) { data.InitialGamesToCalibrate = -1; })) << "kept as the answer gave it";
     EXPECT_FALSE(damagedProgress([](auto& data) { data.CalibrationScoreMax = 91; })) << "best above the sum";
 
     const auto result = [](int64_t id, int32_t score) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -91,7 +92,7 @@ struct TournamentsTestModule {
         net::ServerSettings::Init({{std::make_shared<TournamentsServerLink>()}});
         if (!strings) strings.emplace();
         json = std::make_shared<core::EngineJsonProvider>();
-        prefs = std::make_unique<core::PreferencesDataProvider>(json);
+        prefs = makePrefs ? makePrefs(json) : std::make_unique<core::PreferencesDataProvider>(json);
         awards = std::make_unique<awards::AwardsManager>();
         awards->Init(awards::AwardsManagerSetup(*prefs, *json, fixture.Service<platform::IQuilAppController>(),
                                                 fixture.Network(), *strings->controller,
@@ -138,6 +139,8 @@ struct TournamentsTestModule {
     /// Set before `Start`: the settings asset and the game's income modifiers, none by default.
     TournamentsSettings settings;
     events::IModifierController* modifiers = nullptr;
+    /// Set before `Start`: the preference store the module reads, the game's own by default.
+    std::function<std::unique_ptr<core::PreferencesDataProvider>(std::shared_ptr<core::EngineJsonProvider>)> makePrefs;
     std::optional<test::BuiltInStrings> strings;
     std::shared_ptr<core::EngineJsonProvider> json;
     std::unique_ptr<core::PreferencesDataProvider> prefs;

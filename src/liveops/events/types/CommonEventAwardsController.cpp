@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/events/SubControllerAwards.h"
 
 namespace veltrix::events {
@@ -32,8 +33,9 @@ uint32_t CommonEventAwardsController::TryClaimAward(uint32_t value) {
     return id;
 }
 
-bool CommonEventAwardsController::IsClaimedSince(uint32_t value, uint64_t unixSeconds) const {
-    return _awards && _awards->IsAwardReceivedSince(GetAwardId(value), unixSeconds);
+bool CommonEventAwardsController::IsClaimedSince(uint32_t value, uint32_t start, EventClock clock) const {
+    // Awards keep the local time they came at; a start on UTC read so lies hours off the award's clock.
+    return _awards && _awards->IsAwardReceivedSince(GetAwardId(value), awards::ToUnixTime(clock.ToLocal(start)));
 }
 
 }  // namespace veltrix::events

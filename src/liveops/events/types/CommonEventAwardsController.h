@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "liveops/events/EventsRecords.h"
+#include "liveops/events/timers/EventClock.h"
 
 namespace veltrix::events {
 
@@ -44,9 +45,9 @@ public:
     uint32_t TryClaimAward(uint32_t value);
     /// The last selected value's.
     uint32_t TryClaimAward() { return _currentValue ? TryClaimAward(*_currentValue) : 0; }
-    /// Whether the value's award is held, received at or after those Unix seconds: in a run that began then, its
-    /// stage was won and credited already.
-    bool IsClaimedSince(uint32_t value, uint64_t unixSeconds) const;
+    /// Whether the value's award is held, received at or after `start`, Unix seconds of `clock`: in a run that began
+    /// then, its stage was won and credited already.
+    bool IsClaimedSince(uint32_t value, uint32_t start, EventClock clock) const;
     uint32_t GetAnyAwardId() const { return _list.empty() ? 0 : _list.front().awardId; }
 
 private:

@@ -29,8 +29,8 @@ struct TournamentsEventProgressData {
     bool WasCalibrationFinishedPopupShown = false;
 
     static TournamentsEventProgressData Empty() { return {}; }
-    /// The seen ranks and scores are -1 (never seen) or more, no count is below 0, and the best calibration score
-    /// is one of those summed.
+    /// The seen ranks and scores are -1 (never seen) or more, and the best calibration score is one of those
+    /// summed.
     bool IsSound() const;
 
     void TryPopulateSeen();

@@ -147,8 +147,9 @@ void TournamentsEventProgressData::ModifySeenData(int32_t index, int32_t rank, i
 
 bool TournamentsEventProgressData::IsSound() const {
     const auto isSeen = [](int32_t value) { return value >= -1; };
-    return InitialGamesToCalibrate >= 0 && CalibrationScoreMax <= CalibrationScoreTotal &&
-           std::ranges::all_of(SeenPlayerRanks, isSeen) && std::ranges::all_of(SeenPlayerScores, isSeen);
+    // The games to calibrate are the answer's count as it came, which no write bounds.
+    return CalibrationScoreMax <= CalibrationScoreTotal && std::ranges::all_of(SeenPlayerRanks, isSeen) &&
+           std::ranges::all_of(SeenPlayerScores, isSeen);
 }
 
 bool TournamentsSavedGameResultsData::IsSound() const {
