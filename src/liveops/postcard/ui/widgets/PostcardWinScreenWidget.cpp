@@ -8,6 +8,7 @@
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/ui/PostcardLabelFont.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "localization/components/LocalizedRichFont.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
@@ -26,10 +27,7 @@ constexpr Color kCard = Color::Hex(0x5856D6);
 
 /// A label that takes the language's font of its style, at the template's own size.
 void WithFont(Node& node, const char* path, localization::ProjectFontStyle style) {
-    Node* label = node.Find(path);
-    if (!label) return;
-    auto* font = label->AddComponent<localization::LocalizedRichFont>(style);
-    font->needUpdateFontStyleSettings = false;
+    if (Node* label = node.Find(path)) PostcardLabelFont(label->GetComponent<Label>(), style);
 }
 
 }  // namespace
