@@ -52,7 +52,9 @@ void RegisterPostcardSettings() {
     builder("PostcardTutorialStep1", SettingsTypes::Register<PostcardTutorialStep1Settings>());
     for (const char* name : {"PostcardTutorialPage", "PostcardTutorialPageWithAppIcon"})
         builder(name, SettingsTypes::Register<PostcardTutorialPageSettings>());
-    builder("PostcardEventRewardSliderPage", SettingsTypes::Register<PostcardRewardSliderPageSettings>());
+    for (const char* name : {"PostcardEventRewardSliderPage", "PostcardEventRewardSliderPageAward",
+                             "PostcardEventRewardSliderPageCounted"})
+        builder(name, SettingsTypes::Register<PostcardRewardSliderPageSettings>());
     for (const char* name :
          {"PostcardEventUiBanner", "PostcardEventBannerStateActive", "PostcardEventBannerStateLocked"})
         builder(name, SettingsTypes::Register<PostcardBannerSettings>());

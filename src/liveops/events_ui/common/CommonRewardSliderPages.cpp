@@ -89,7 +89,8 @@ void CommonRewardSliderPageAward::HideSpinner() {
 
 void CommonRewardSliderPageAward::ShowAward(const SpritePtr& sprite) {
     if (!_awardImage) return;
-    if (_isShowAward && _award != sprite) {
+    // Every answer is one hold of its picture: the one shown before goes back, and so does a second hold of the same.
+    if (_isShowAward) {
         if (auto* awards = awards::AwardsManager::Instance()) awards->ReleaseSprite(_award);
     }
     _award = sprite;

@@ -5,6 +5,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundleTemplate.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
@@ -43,17 +44,17 @@ protected:
         ASSERT_NE(_bundle, nullptr);
     }
 
-    PostcardEventRewardSliderPage* MakePage() {
+    using AwardPage = events_ui::CommonRewardSliderPageAward;
+
+    AwardPage* MakePage() {
         const auto source = _bundle->LoadTemplate("popups/reward_award");
         if (!source) return nullptr;
         Node* node = veltrix::test::Show(*this, PostcardPopupTemplates::ElementOf(source).Width(327));
-        return node->GetComponent<PostcardEventRewardSliderPage>();
+        return node->GetComponent<AwardPage>();
     }
-    static SpritePtr Shown(const PostcardEventRewardSliderPage& page) {
-        for (const Image* image : page.GetNode()->GetComponentsInChildren<Image>(true)) {
-            if (image->GetNode()->Name() == "Award") return image->GetSprite();
-        }
-        return nullptr;
+    static bool IsShowingAward(const AwardPage& page) { return page.Shown() == AwardPage::Display::Award; }
+    static SpritePtr Shown(const AwardPage& page) {
+        return page.AwardImage() ? page.AwardImage()->GetSprite() : nullptr;
     }
 
     std::optional<veltrix::test::UiKit> _kit;
@@ -65,10 +66,10 @@ protected:
 };
 
 TEST_F(PostcardRewardPageTest, TheAwardPageHoldsItsPictureOnceAndGivesItBackWhenItGoes) {
-    PostcardEventRewardSliderPage* page = MakePage();
+    AwardPage* page = MakePage();
     ASSERT_NE(page, nullptr);
     page->ShowAndGetHeight(327, std::any(kTrophy));
-    ASSERT_TRUE(RunUntil([&] { return page->IsShowingAward(); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShowingAward(*page); }));
     const SpritePtr picture = Shown(*page);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(_awards->SpriteUsages(picture), 1);
@@ -83,7 +84,7 @@ TEST_F(PostcardRewardPageTest, TheAwardPageHoldsItsPictureOnceAndGivesItBackWhen
 }
 
 TEST_F(PostcardRewardPageTest, APictureThatComesAfterThePageIsGoneGoesStraightBack) {
-    PostcardEventRewardSliderPage* page = MakePage();
+    AwardPage* page = MakePage();
     ASSERT_NE(page, nullptr);
     page->ShowAndGetHeight(327, std::any(kTrophy));
     DestroyImmediate(page->GetNode());

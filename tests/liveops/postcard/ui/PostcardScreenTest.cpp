@@ -3,17 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "../../events_ui/FixedTheme.h"
 #include "../PostcardFixture.h"
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Icons.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/layout/Layout.h"
 #include "liveops/events/gradual/IGradualController.h"
 #include "liveops/events_ui/banners/EventBanners.h"
+#include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/packages/PostcardEventPackages.h"
 #include "liveops/postcard/ui/banner/PostcardEventUiBanner.h"
@@ -682,14 +685,26 @@ TEST_F(PostcardScreenTest, AfterTheUnlockTheCardHasItsProgressLooksHeightAndHold
     ASSERT_EQ(card->State(), PostcardWinScreenWidgetState::Unlocking);
     ASSERT_TRUE(widget->HasAnimation());
     const float lockedHeight = card->GetContentHeight();
+    ASSERT_NE(card->ThemedColorList(), nullptr);
+    EXPECT_EQ(card->ThemedColorList()->EventId(), event.EventId()) << "the card's colours are the event's";
+    Graphic* background = card->DefaultStatesBackground();
+    ASSERT_NE(background, nullptr);
+    const float backgroundAlpha = background->GetColor().a;
+    auto* locked = card->GetNode()->GetComponentInChildren<widgets::QuilPromoWidgetLockedStateContent>(true);
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(locked->MaskImage(), nullptr);
 
     int done = 0;
     widget->LaunchAnimation({Owner::Forever(), [&] { ++done; }});
-    RunFor(1.55);
+    EXPECT_EQ(background->GetColor(), Color::White().WithAlpha(0));
+    RunFor(0.85);
+    EXPECT_EQ(locked->MaskImage()->GetColor(), Color::White()) << "the mask turns white as the locked look fades";
+    RunFor(0.7);
     EXPECT_FLOAT_EQ(card->GetContentHeight(), lockedHeight) << "the locked height holds until the layout's turn";
     RunFor(0.5);
     ASSERT_EQ(done, 1);
     EXPECT_FLOAT_EQ(card->GetContentHeight(), look.Height);
+    EXPECT_EQ(background->GetColor(), Color::White().WithAlpha(backgroundAlpha)) << "its gradient gives the colour";
     EXPECT_TRUE(widget->Backing()->IsActiveSelf()) << "the progress look stands on the widget's backing, as ever";
     Layout::RebuildNow(host);
 
@@ -755,15 +770,37 @@ TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTa
     EXPECT_EQ(one, (std::vector<int>(7, 0)));
 }
 
+/// The timing curve through (0, 0), (x1, y1), (x2, y2), (1, 1) at time t: x(u) = t solved by halving, then y(u).
+double BezierAt(double x1, double y1, double x2, double y2, double t) {
+    const auto at = [](double a, double b, double u) {
+        return 3 * (1 - u) * (1 - u) * u * a + 3 * (1 - u) * u * u * b + u * u * u;
+    };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (at(x1, x2, mid) < t ? lo : hi) = mid;
+    }
+    return at(y1, y2, (lo + hi) / 2);
+}
+
 TEST(PostcardAnimationUtils, CurvesMeetTheirEndsAndTheSpringSettlesOnOne) {
-    const std::pair<const char*, const Curve*> curves[] = {{"default", &PostcardAnimationUtils::DefaultCurve()},
-                                                           {"ease-out", &PostcardAnimationUtils::EaseOutCurve()},
-                                                           {"ease-in", &PostcardAnimationUtils::EaseInCurve()},
-                                                           {"scale", &PostcardAnimationUtils::ScaleCurve()}};
-    for (const auto& [name, curve] : curves) {
-        EXPECT_NEAR(curve->Evaluate(0), 0, 1e-4f) << name;
-        EXPECT_NEAR(curve->Evaluate(0.5f), curve->Evaluate(0.5f), 0) << name;
-        EXPECT_NEAR(curve->Evaluate(1), 1, 1e-4f) << name;
+    // A side that sits on its corner has no weight and puts its control point a third along its flat tangent.
+    struct Case {
+        const char* name;
+        const Curve* curve;
+        double x1, y1, x2, y2;
+    };
+    const Case curves[] = {{"default", &PostcardAnimationUtils::DefaultCurve(), 0.25, 0.1, 0.58, 1},
+                           {"ease-out", &PostcardAnimationUtils::EaseOutCurve(), 1.0 / 3, 0, 0.58, 1},
+                           {"ease-in", &PostcardAnimationUtils::EaseInCurve(), 0.42, 0, 2.0 / 3, 1},
+                           {"scale", &PostcardAnimationUtils::ScaleCurve(), 0.25, 0.1, 0.42, 1.44},
+                           {"fly", &PostcardAnimationUtils::CustomFlyCurve(), 0.6, -0.5, 0.85, 1}};
+    for (const Case& c : curves) {
+        EXPECT_NEAR(c.curve->Evaluate(0), 0, 1e-4f) << c.name;
+        for (const double t : {0.25, 0.5, 0.8}) {
+            EXPECT_NEAR(c.curve->Evaluate(float(t)), BezierAt(c.x1, c.y1, c.x2, c.y2, t), 2e-3) << c.name << " " << t;
+        }
+        EXPECT_NEAR(c.curve->Evaluate(1), 1, 1e-4f) << c.name;
     }
     // The fly curve dips below zero first; the scale curve overshoots.
     EXPECT_LT(PostcardAnimationUtils::CustomFlyCurve().Evaluate(0.2f), 0);
@@ -824,6 +861,12 @@ namespace {
 
 TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarkedShown) {
     PostcardEvent& event = Launch(Balance({4, 4}));
+    const Color buttonBg = Color::Hex(0x1E9E72);
+    const Color buttonText = Color::Hex(0xFFF3C4);
+    _type->Themes().AddThemesProvider(
+        event.EventId(), 0,
+        std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{
+            {"um_ev_postcard_banner_btn_bg_play", buttonBg}, {"um_ev_postcard_banner_btn_text_play", buttonText}}));
     Node* node = PostcardEventUiBanner::Template({}).Build(_windows->GetNode());
     auto* banner = node->GetComponent<PostcardEventUiBanner>();
     ASSERT_NE(banner, nullptr);
@@ -840,10 +883,21 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     EXPECT_TRUE(banner->Countdown()->HasWallClockTimer());
     EXPECT_TRUE(banner->Countdown()->IsLabelShown());
     EXPECT_TRUE(event.MetaData().HasFlag(PostcardEventFlags::BannerShown));
+    // The play button takes the event's colours through the state's themed list.
+    auto* active = node->GetComponentInChildren<PostcardEventBannerStateActive>(true);
+    ASSERT_NE(active, nullptr);
+    Node* button = active->GetNode()->Find("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), buttonBg);
+    EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
 }
 
 TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPicture) {
     PostcardEvent& event = Launch(Balance({4, 4, 4}));
+    const Color frameColor = Color::Hex(0xC03020);
+    _type->Themes().AddThemesProvider(event.EventId(),
+                                      std::make_shared<veltrix::test::FixedTheme>(
+                                          std::map<std::string, Color>{{"um_ev_postcard_popup_frame", frameColor}}));
     PostcardFinishContentSettings settings;
     settings.AwardStages = {0, 1, 2};
     const auto build = [&](PostcardFinishContent::Kind kind) {
@@ -857,12 +911,127 @@ TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPictur
     RunFor(0.5);
     const auto views = win->GetNode()->GetComponentsInChildren<PostcardAwardView>(true);
     ASSERT_EQ(views.size(), 3u);
-    // Without the awards' pictures each stage shows a spinner, then its sign: never an empty frame.
-    for (const PostcardAwardView* view : views) EXPECT_NE(view->Shown(), PostcardAwardView::Display::None);
+    // Without the awards' pictures each stage shows the no-connection sign on its backing: never an empty frame.
+    for (const PostcardAwardView* view : views) {
+        EXPECT_EQ(view->Shown(), PostcardAwardView::Display::Placeholder);
+        ASSERT_NE(view->AwardImage(), nullptr);
+        EXPECT_EQ(view->AwardImage()->GetSprite(), engine::IconSprite(settings.NoWifiSprite));
+        EXPECT_TRUE(view->IsLoadFailedBgShown());
+    }
+    // The win block's frame takes the event's colour through its themed list, at the template's own alpha.
+    ASSERT_NE(win->ThemedColorList(), nullptr);
+    EXPECT_EQ(win->ThemedColorList()->EventId(), event.EventId());
+    const Color frame = win->GetNode()->Find("Frame")->GetComponent<Graphic>()->GetColor();
+    EXPECT_EQ(frame.WithAlpha(1), frameColor);
+    EXPECT_NEAR(frame.a, 0.6f, 1e-3f);
 
     PostcardFinishContent* promo = build(PostcardFinishContent::Kind::Promo);
     EXPECT_FLOAT_EQ(promo->ShowAndGetHeight(327), settings.Height);
     EXPECT_TRUE(promo->GetNode()->GetComponentsInChildren<PostcardAwardView>(true).empty());
+}
+
+TEST_F(PostcardScreenTest, TheThemedColorListWaitsForItsEventAndKeepsAlphaUnlessAskedNotTo) {
+    PostcardEvent& event = Launch(Balance({4}));
+    _type->Themes().AddThemesProvider(event.EventId(),
+                                      std::make_shared<veltrix::test::FixedTheme>(
+                                          std::map<std::string, Color>{{"tint", Color::Hex(0x2040E0, 0.5f)}}));
+    Node* root = Node::Create("List", _windows->GetNode());
+    const auto graphic = [&](const char* name) {
+        Node* node = Node::Create(name, root);
+        auto* image = node->AddComponent<Image>();
+        image->SetColor(Color::Hex(0x808080, 0.25f));
+        return image;
+    };
+    Image* keepsAlpha = graphic("KeepsAlpha");
+    Image* takesAlpha = graphic("TakesAlpha");
+    Image* unknownKey = graphic("UnknownKey");
+    auto* list = root->AddComponent<PostcardThemedColorList>(
+        std::vector<themes::ThemedColorData>{{Ref<Graphic>(keepsAlpha), "tint", false},
+                                             {Ref<Graphic>(takesAlpha), "tint", true},
+                                             {Ref<Graphic>(unknownKey), "missing", true},
+                                             {Ref<Graphic>(), "tint", true}});
+    RunFrames(1);
+    for (const Image* image : {keepsAlpha, takesAlpha, unknownKey})
+        EXPECT_EQ(image->GetColor(), Color::Hex(0x808080, 0.25f)) << "no event yet";
+
+    list->SetEventId(event.EventId());
+    EXPECT_EQ(keepsAlpha->GetColor(), Color::Hex(0x2040E0, 0.25f));
+    EXPECT_EQ(takesAlpha->GetColor(), Color::Hex(0x2040E0, 0.5f));
+    EXPECT_EQ(unknownKey->GetColor(), Color::Hex(0x808080, 0.25f));
+}
+
+TEST_F(PostcardScreenTest, TheScreensTitleAndTimerTakeTheEventsTextColourAndKeepTheirAlpha) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    const Color text = Color::Hex(0xFFE08A);
+    _type->Themes().AddThemesProvider(event.EventId(),
+                                      std::make_shared<veltrix::test::FixedTheme>(
+                                          std::map<std::string, Color>{{"um_ev_postcard_screen_button_text", text}}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    const PostcardEventScreenViewSettings view;
+    int seen = 0;
+    for (auto* loc : screen.GetNode()->GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true)) {
+        if (loc->Key() != view.TitleKey && loc->Key() != view.TimerKey) continue;
+        SCOPED_TRACE(loc->Key());
+        ++seen;
+        const Color shown = loc->GetNode()->GetComponent<Graphic>()->GetColor();
+        EXPECT_EQ(shown.WithAlpha(1), text);
+        EXPECT_NEAR(shown.a, loc->Key() == view.TimerKey ? 0.8f : 1.0f, 1e-3f);
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(PostcardScreenTest, TheLockedPopupsBlockTakesTheEventsColourOnceItsEventIsSet) {
+    PostcardEvent& event = Launch(Balance({4}));
+    const PostcardGradualLaunchLockedPopupContentSettings settings;
+    const Color tint = Color::Hex(0xF2994A);
+    _type->Themes().AddThemesProvider(
+        event.EventId(),
+        std::make_shared<veltrix::test::FixedTheme>(std::map<std::string, Color>{{settings.ColorKeyBackground, tint}}));
+    Node* node = PostcardGradualLaunchLockedPopupContent::Template(settings).Build(_windows->GetNode());
+    auto* content = node->GetComponent<PostcardGradualLaunchLockedPopupContent>();
+    ASSERT_NE(content, nullptr);
+    Graphic* background = node->Find("Background")->GetComponent<Graphic>();
+    EXPECT_NE(background->GetColor(), tint);
+    content->SetEventId(event.EventId());
+    EXPECT_EQ(background->GetColor(), tint);
+    EXPECT_FLOAT_EQ(content->ShowAndGetHeight(327), settings.Height);
+}
+
+TEST_F(PostcardScreenTest, EachSetsRewardPagesCountTheirAmountAndTheAwardPageShowsItsSign) {
+    PostcardEvent& event = Launch(Balance({4}));
+    for (const std::string set : {"", "_alpine"}) {
+        SCOPED_TRACE(set);
+        const auto file = Server().Content().Find("liveops/events/107_resources" + set + ".bundle");
+        ASSERT_TRUE(file.has_value());
+        const BundlePtr bundle = Bundle::LoadFromBytes(file->bytes);
+        ASSERT_NE(bundle, nullptr);
+        const auto data = bundle->LoadSettings<PostcardEventBundleData>(Constants::BundlePath::BundleData);
+        ASSERT_NE(data, nullptr);
+        const auto asset = bundle->LoadSettings<PostcardEventRewardsSliderPagesScriptable>(data->rewardsPath);
+        ASSERT_NE(asset, nullptr);
+        const auto page = [&](const std::string& name) -> events_ui::CommonSliderPage* {
+            Node* node = PostcardPopupTemplates::ElementOf(bundle->LoadTemplate(name)).Build(_windows->GetNode());
+            auto* made = node ? node->GetComponent<events_ui::CommonSliderPage>() : nullptr;
+            if (made) made->SetEventId(event.EventId());
+            return made;
+        };
+        for (const PostcardCommonRewardItem& item : asset->CommonRewardPages) {
+            SCOPED_TRACE(item.RewardPage);
+            auto* counted = dynamic_cast<events_ui::CommonRewardSliderPageCounted*>(page(item.RewardPage));
+            ASSERT_NE(counted, nullptr) << "a hints or coins page shows its amount";
+            counted->ShowAndGetHeight(327, std::string("+25"));
+            Node* text = counted->GetNode()->Find("Picture/Counter/Text");
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->GetComponent<Label>()->Text(), "+25");
+            EXPECT_GE(counted->CounterWidth(), events_ui::CommonRewardSliderPageCounted::kDefaultLook.minWidth);
+        }
+        auto* award = dynamic_cast<events_ui::CommonRewardSliderPageAward*>(page(asset->AwardPageSolo));
+        ASSERT_NE(award, nullptr);
+        award->ShowAndGetHeight(327, uint32_t{4242});
+        RunFor(0.5);
+        EXPECT_NE(award->Shown(), events_ui::CommonRewardSliderPageAward::Display::None);
+    }
 }
 
 TEST_F(PostcardScreenTest, ARewardPageTellsOfTheComingStagesOnlyWhileTheEventRuns) {

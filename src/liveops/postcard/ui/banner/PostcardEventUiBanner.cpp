@@ -9,6 +9,7 @@
 #include "engine/base/Format.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/postcard/PostcardAnalytics.h"
 #include "liveops/postcard/PostcardController.h"
@@ -213,6 +214,15 @@ ui::Element PostcardEventBannerStateActive::Compose() {
 }
 
 void PostcardEventBannerStateActive::Awake() {
+    // The play button's colours are the event's; the base binds the list with the state.
+    std::vector<themes::ThemedColorData> colors;
+    if (_targetGraphic && !_settings.KeyColorButtonBg.empty())
+        colors.push_back({_targetGraphic, _settings.KeyColorButtonBg, true});
+    Label* play = _buttonRt ? _buttonRt->GetComponentInChildren<Label>(true) : nullptr;
+    if (play && !_settings.KeyColorButtonText.empty())
+        colors.push_back({Ref<Graphic>(play), _settings.KeyColorButtonText, true});
+    if (!GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>())
+        GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
     CommonEventBannerStateBase::Awake();
     _canvasGroup = GetNode()->GetOrAddComponent<CanvasGroup>();
 }

@@ -4,8 +4,10 @@
 
 #include "engine/assets/BundleTemplate.h"
 #include "engine/base/Format.h"
+#include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/common/CommonRewardSliderPages.h"
 #include "liveops/events_ui/core/CommonEventUiSubControllerBase.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
@@ -92,6 +94,13 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
                        .HugWidth())
         .Name("PostcardGetMorePopupContent")
         .Height(settings.Height)
+        .Finish([key = settings.ColorKeyBackground](Node& node) {
+            std::vector<themes::ThemedColorData> colors;
+            Node* background = node.Find("Background");
+            if (background && !key.empty())
+                colors.push_back({Ref<Graphic>(background->GetComponent<Graphic>()), key, true});
+            node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+        })
         .With<PostcardGetMorePopupContent>(settings.Height);
 }
 
@@ -106,11 +115,8 @@ void PostcardGetMorePopupContent::Awake() {
 
 void PostcardGetMorePopupContent::SetEventId(uint32_t eventId) {
     CommonPopupContentBase::SetEventId(eventId);
-    if (Node* background = GetNode()->Find("Background")) {
-        if (const auto color = EventColor(eventId, "um_ev_postcard_popup_content_bg")) {
-            background->GetComponent<Graphic>()->SetColor(*color);
-        }
-    }
+    if (auto* colors = GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>())
+        colors->Initialize(Constants::Common::EventTypeId, eventId);
 }
 
 ui::Element PostcardGetMorePopupVc::Template() {
@@ -252,27 +258,42 @@ ui::Element PostcardGradualLaunchLockedPopupContent::Template(
                    PictureOr(std::move(picture), "lock", 88))
         .Name("PostcardGradualLaunchLockedPopupContent")
         .Height(settings.Height)
+        .Finish([key = settings.ColorKeyBackground](Node& node) {
+            std::vector<themes::ThemedColorData> colors;
+            Node* background = node.Find("Background");
+            if (background && !key.empty())
+                colors.push_back({Ref<Graphic>(background->GetComponent<Graphic>()), key, true});
+            node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+        })
         .With<PostcardGradualLaunchLockedPopupContent>(settings);
 }
 
 void PostcardGradualLaunchLockedPopupContent::SetEventId(uint32_t eventId) {
     CommonPopupContentBase::SetEventId(eventId);
-    Node* background = GetNode()->Find("Background");
-    if (!background) return;
-    if (const auto color = EventColor(eventId, _settings.ColorKeyBackground)) {
-        background->GetComponent<Graphic>()->SetColor(*color);
-    }
+    if (auto* colors = GetNode()->GetComponent<events_ui::CommonEventsThemedColorList>())
+        colors->Initialize(Constants::Common::EventTypeId, eventId);
 }
 
 // Award view.
 
-ui::Element PostcardAwardView::Template(uint32_t stageId, const PostcardFinishContentSettings& settings) {
+PostcardAwardSprites PostcardAwardSprites::Of(const PostcardFinishContentSettings& settings,
+                                              const std::function<SpritePtr(const std::string&)>& load) {
+    const auto sprite = [&load](const std::string& name) -> SpritePtr {
+        if (name.empty()) return nullptr;
+        if (engine::HasIcon(name)) return engine::IconSprite(name);
+        return load ? load(name) : nullptr;
+    };
+    return {sprite(settings.NoWifiSprite), sprite(settings.SpinnerSprite)};
+}
+
+ui::Element PostcardAwardView::Template(uint32_t stageId, const PostcardFinishContentSettings& settings,
+                                        PostcardAwardSprites sprites) {
     return ui::Box(ui::Panel({.color = Color::Hex(0xF2F2F7), .radius = 16}).Name("LoadFailedBg").Inset().Hidden(),
                    ui::Picture(ui::Art()).Name("Award").Size(settings.AwardSize.x, settings.AwardSize.y).IgnoreInput(),
                    ui::Icon("autorenew", 32, Color::Hex(0x8E8E93)).Name("Spinner").Hidden())
         .Name("PostcardAwardView")
         .Size(settings.AwardSize.x, settings.AwardSize.y)
-        .With<PostcardAwardView>(stageId, settings);
+        .With<PostcardAwardView>(stageId, settings, std::move(sprites));
 }
 
 void PostcardAwardView::Awake() {
@@ -308,7 +329,7 @@ void PostcardAwardView::TryShowAward(PostcardEvent& event) {
 void PostcardAwardView::ShowSpinner() {
     _isShowSkeleton = true;
     if (_loadFailedBg) _loadFailedBg->SetActive(true);
-    Place(_settings.SpinnerSize, nullptr,
+    Place(_settings.SpinnerSize, _sprites.spinner,
           themes::ThemeManager::GetColorStatic(_settings.ColorKeySpinner).value_or(Color(0, 0, 0, 0)));
     if (_awardImage) _awardImage->SetEnabled(false);
     if (_spinner) {
@@ -329,7 +350,7 @@ void PostcardAwardView::ShowPlaceholder() {
     if (_isDestroyed) return;
     _isShowPlaceholder = true;
     if (_isShowSkeleton) HideSpinner();
-    Place(_settings.NoWifiSize, nullptr,
+    Place(_settings.NoWifiSize, _sprites.noWifi,
           themes::ThemeManager::GetColorStatic(_settings.ColorKeyNoWifi).value_or(Color(0, 0, 0, 0)));
     if (_loadFailedBg) _loadFailedBg->SetActive(true);
 }
@@ -381,8 +402,9 @@ void PostcardAwardView::OnDestroy() {
 
 // Finish and promo contents.
 
-ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishContentSettings& settings,
-                                            SpritePtr picture) {
+ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishContentSettings& settings, SpritePtr picture,
+                                            PostcardAwardSprites sprites) {
+    if (!sprites.noWifi && !sprites.spinner) sprites = PostcardAwardSprites::Of(settings);
     // More than four awards take two rows, so that each stays large enough to make out.
     const size_t count = settings.AwardStages.size();
     const size_t perRow = count > kAwardsInOneRow ? (count + 1) / 2 : count;
@@ -391,7 +413,7 @@ ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishConte
         for (size_t first = 0; first < count; first += perRow) {
             ui::Element row = ui::Row({.spacing = kAwardSpacing}).HugWidth().HugHeight();
             for (size_t i = first; i < std::min(count, first + perRow); ++i) {
-                row.Add(PostcardAwardView::Template(settings.AwardStages[i], settings));
+                row.Add(PostcardAwardView::Template(settings.AwardStages[i], settings, sprites));
             }
             awards.Add(std::move(row));
         }
@@ -411,12 +433,25 @@ ui::Element PostcardFinishContent::Template(Kind kind, const PostcardFinishConte
         .Name("PostcardFinishContent")
         .Height(settings.Height)
         .Clip()
+        .Finish([kind, key = settings.ColorKeyFrame](Node& node) {
+            // The win block's frame takes the event's colour through its themed list, keeping its own alpha.
+            Node* frame = node.Find("Frame");
+            if (kind != Kind::FinishWin || !frame || key.empty()) return;
+            node.AddComponent<PostcardThemedColorList>(
+                std::vector<themes::ThemedColorData>{{Ref<Graphic>(frame->GetComponent<Graphic>()), key}});
+        })
         .With<PostcardFinishContent>(kind, settings);
 }
 
 void PostcardFinishContent::Awake() {
     if (Node* gradient = GetNode()->Find("Gradient")) _gradient = gradient->GetComponent<ui::UIGradient>();
     if (Node* frame = GetNode()->Find("Frame")) _frame = frame->GetComponent<Graphic>();
+}
+
+void PostcardFinishContent::SetEventId(uint32_t eventId) {
+    CommonPopupContentBase::SetEventId(eventId);
+    if (!_themedColorList) _themedColorList = GetNode()->GetComponent<PostcardThemedColorList>();
+    if (_themedColorList) _themedColorList->SetEventId(eventId);
 }
 
 void PostcardFinishContent::ApplyColors() {
@@ -436,7 +471,7 @@ void PostcardFinishContent::ApplyColors() {
         _gradient->SetEnabled(true);
         _gradient->ManualUpdate();
     }
-    if (_kind != Kind::Promo && _frame && !_settings.ColorKeyFrame.empty()) {
+    if (_kind == Kind::Finish && _frame && !_settings.ColorKeyFrame.empty()) {
         if (const auto frame = EventColor(id, _settings.ColorKeyFrame)) _frame->SetColor(*frame);
     }
 }
@@ -606,6 +641,10 @@ void PostcardEventRewardSliderPage::OnDestroy() {
     if (_award) _award->SetSprite(nullptr);
 }
 
+events_ui::CommonInProcessKey PostcardInProcessKey(std::string keyInProcess) {
+    return {std::move(keyInProcess), &PostcardEventRewardSliderPage::CheckIsInProcess};
+}
+
 bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {
     PostcardController* controller = PostcardController::Instance();
     PostcardEvent* event = controller ? controller->GetEvent(eventId) : nullptr;
@@ -616,17 +655,15 @@ bool PostcardEventRewardSliderPage::CheckIsInProcess(uint32_t eventId) {
 
 void PostcardThemedColorList::SetEventId(uint32_t eventId) {
     _eventId = eventId;
-    Apply();
+    OnApply();
 }
 
-void PostcardThemedColorList::Apply() {
+void PostcardThemedColorList::OnApply() {
     if (_eventId == 0) return;
-    for (const Element& element : _elements) {
-        if (!element.graphic) continue;
-        const auto color = EventColor(_eventId, element.key);
-        if (!color) continue;
+    for (const themes::ThemedColorData& element : Elements()) {
+        if (!element.target) continue;
         // Without its alpha the colour keeps the graphic's own.
-        element.graphic->SetColor(element.useAlpha ? *color : color->WithAlpha(element.graphic->GetColor().a));
+        if (const auto color = EventColor(_eventId, element.key.text)) element.Show(*color);
     }
 }
 
@@ -653,7 +690,8 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         const auto kind = builder == "PostcardPromoContent"            ? PostcardFinishContent::Kind::Promo
                           : builder == "PostcardFinishPopupContentWin" ? PostcardFinishContent::Kind::FinishWin
                                                                        : PostcardFinishContent::Kind::Finish;
-        return PostcardFinishContent::Template(kind, settings, picture(settings.Picture));
+        return PostcardFinishContent::Template(kind, settings, picture(settings.Picture),
+                                               PostcardAwardSprites::Of(settings, picture));
     }
     if (builder == "PostcardPromoWithGradientContent") {
         const auto settings = ReadTemplateParameters<PostcardPromoWithGradientContentSettings>(source);
@@ -683,6 +721,20 @@ ui::Element PopupElement(const engine::BundleTemplate& source) {
         return events_ui::CommonSliderPage::Template<PostcardEventRewardSliderPage>(
             std::move(art), settings.AdditionalHeight, settings.LocalizationKey, settings.LocalizationKeyInProcess);
     }
+    // The framework's pages, as the map's: an award's picture with its spinner and no-connection sign, and a count.
+    if (builder == "PostcardEventRewardSliderPageAward") {
+        const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
+        return events_ui::CommonRewardSliderPageAward::Template(
+            settings.LocalizationKey, events_ui::CommonRewardSliderPageAward::kDefaultLook,
+            PostcardInProcessKey(settings.LocalizationKeyInProcess));
+    }
+    if (builder == "PostcardEventRewardSliderPageCounted") {
+        const auto settings = ReadTemplateParameters<PostcardRewardSliderPageSettings>(source);
+        return events_ui::CommonRewardSliderPageCounted::Template(
+            settings.LocalizationKey, PictureOr(picture(settings.Picture), "redeem", kRewardPicture, palette::kBlue),
+            kRewardPicture, events_ui::CommonRewardSliderPageCounted::kDefaultLook,
+            PostcardInProcessKey(settings.LocalizationKeyInProcess));
+    }
     return {};
 }
 
@@ -701,7 +753,8 @@ void PostcardPopupTemplates::RegisterBuilders() {
     for (const char* name : {"PostcardGetMorePopupContent", "PostcardGradualLaunchLockedPopupContent",
                              "PostcardFinishContent", "PostcardFinishPopupContentWin", "PostcardPromoContent",
                              "PostcardPromoWithGradientContent", "PostcardTutorialStep1", "PostcardTutorialPage",
-                             "PostcardTutorialPageWithAppIcon", "PostcardEventRewardSliderPage"}) {
+                             "PostcardTutorialPageWithAppIcon", "PostcardEventRewardSliderPage",
+                             "PostcardEventRewardSliderPageAward", "PostcardEventRewardSliderPageCounted"}) {
         if (!engine::BundleTemplate::HasBuilder(name))
             engine::BundleTemplate::RegisterBuilder(name, &BuildPopupTemplate);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "liveops/events_ui/common/CommonInProcessSliderPage.h"
 #include "liveops/postcard/ui/popups/PostcardGetMorePopupSettings.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "themes/components/ThemedList.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/kit/buttons/QuilAnimatedButton.h"
 
@@ -110,15 +112,26 @@ private:
     PostcardGradualLaunchLockedPopupContentSettings _settings;
 };
 
+/// The award view's two signs, from the package or the icon font.
+struct PostcardAwardSprites {
+    SpritePtr noWifi;
+    SpritePtr spinner;
+
+    /// Each name as an icon, else through `load` (the package's sprites) when given.
+    static PostcardAwardSprites Of(const PostcardFinishContentSettings& settings,
+                                   const std::function<SpritePtr(const std::string&)>& load = {});
+};
+
 /// One stage's award picture: a spinner while it loads, the award, or the no-connection sign.
 class PostcardAwardView final : public Component {
 public:
     enum class Display { None, Skeleton, Award, Placeholder };
 
-    static ui::Element Template(uint32_t stageId, const PostcardFinishContentSettings& settings);
+    static ui::Element Template(uint32_t stageId, const PostcardFinishContentSettings& settings,
+                                PostcardAwardSprites sprites);
 
-    PostcardAwardView(uint32_t stageId, PostcardFinishContentSettings settings)
-        : _stageId(stageId), _settings(std::move(settings)) {}
+    PostcardAwardView(uint32_t stageId, PostcardFinishContentSettings settings, PostcardAwardSprites sprites)
+        : _stageId(stageId), _settings(std::move(settings)), _sprites(std::move(sprites)) {}
 
     void TryShowAward(PostcardEvent& event);
     /// The award's side, where the content has less room than the template gives it.
@@ -128,6 +141,8 @@ public:
     void HideAward();
     Display Shown() const;
     bool IsShowingAward() const { return _isShowAward; }
+    Image* AwardImage() const { return _awardImage; }
+    bool IsLoadFailedBgShown() const { return _loadFailedBg && _loadFailedBg->IsActiveSelf(); }
 
 private:
     void Awake() override;
@@ -140,6 +155,7 @@ private:
 
     uint32_t _stageId;
     PostcardFinishContentSettings _settings;
+    PostcardAwardSprites _sprites;
     Ref<Image> _awardImage;
     Ref<Node> _spinner;
     Ref<Node> _loadFailedBg;
@@ -152,17 +168,35 @@ private:
     bool _isDestroyed = false;
 };
 
+/// Colours of the event's own theme (no fallbacks) on the graphics it lists; inert until its event is set.
+class PostcardThemedColorList final : public themes::ThemedList<themes::ThemedColorData> {
+public:
+    using ThemedList::ThemedList;
+    /// Applies at once.
+    void SetEventId(uint32_t eventId);
+    uint32_t EventId() const { return _eventId; }
+
+protected:
+    void OnApply() override;
+
+private:
+    uint32_t _eventId = 0;
+};
+
 /// The finish and promo blocks: the event's gradient and frame, and on a win the awards of its stages.
 class PostcardFinishContent final : public events_ui::CommonPopupContentBase {
 public:
     enum class Kind { Finish, FinishWin, Promo };
 
-    static ui::Element Template(Kind kind, const PostcardFinishContentSettings& settings, SpritePtr picture = nullptr);
+    static ui::Element Template(Kind kind, const PostcardFinishContentSettings& settings, SpritePtr picture = nullptr,
+                                PostcardAwardSprites sprites = {});
 
     PostcardFinishContent(Kind kind, PostcardFinishContentSettings settings)
         : _kind(kind), _settings(std::move(settings)) {}
 
+    void SetEventId(uint32_t eventId) override;
     float ShowAndGetHeight(float) override;
+    PostcardThemedColorList* ThemedColorList() const { return _themedColorList; }
 
 private:
     void Awake() override;
@@ -173,6 +207,7 @@ private:
     PostcardFinishContentSettings _settings;
     Ref<ui::UIGradient> _gradient;
     Ref<Graphic> _frame;
+    Ref<PostcardThemedColorList> _themedColorList;
 };
 
 /// The promo block on a background of the event's colour.
@@ -214,6 +249,9 @@ public:
     float ShowAndGetHeight(float width, const std::any& data) override;
 };
 
+/// The reward pages' second text while the event's stages are not all done.
+events_ui::CommonInProcessKey PostcardInProcessKey(std::string keyInProcess);
+
 /// A reward page whose text tells of the coming stages while the event runs.
 class PostcardEventRewardSliderPage final : public events_ui::CommonInProcessSliderPage {
 public:
@@ -237,23 +275,6 @@ private:
     Ref<Node> _fallback;
     /// Each picture that came is held once and given back once.
     SpritePtr _shown;
-};
-
-/// Colours of the event's own theme on the graphics it lists.
-class PostcardThemedColorList final : public Component {
-public:
-    struct Element {
-        Ref<Graphic> graphic;
-        std::string key;
-        bool useAlpha = false;
-    };
-    explicit PostcardThemedColorList(std::vector<Element> elements) : _elements(std::move(elements)) {}
-    void SetEventId(uint32_t eventId);
-    void Apply();
-
-private:
-    std::vector<Element> _elements;
-    uint32_t _eventId = 0;
 };
 
 /// The popups' templates of the Resources package, by builder name.

@@ -123,6 +123,14 @@ ui::Element PostcardEventScreenVc::Compose() {
         .Inset()
         .Finish([this](Node& node) {
             if (_contentRoot) _safeContent = _contentRoot->GetComponent<ui::SafeAreaContent>();
+            std::vector<themes::ThemedColorData> colors;
+            for (events_ui::CommonEventsLocalizedRichText* text : {_titleLoc.Get(), _timerLoc.Get()}) {
+                Graphic* label = text ? text->GetNode()->GetComponent<Graphic>() : nullptr;
+                if (label && !_view.ColorKeyText.empty()) colors.push_back({Ref<Graphic>(label), _view.ColorKeyText});
+            }
+            _themedColors = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+            _themedSprites = node.GetComponent<events_ui::CommonEventsThemedSpriteList>();
+            _themedStates = node.GetComponent<events_ui::CommonEventsThemedStateList>();
             _dynamicConfigurator = node.AddComponent<PostcardScreenDynamicConfigurator>(
                 PostcardScreenDynamicConfigurator::Roots{_contentRoot, _timerRoot, _timerRootThroughProgress,
                                                          _walletRoot, _cardsRoot, _paginatorRoot, _buttonRoot});
@@ -210,6 +218,9 @@ void PostcardEventScreenVc::Open(PostcardEventScreenSettings settings) {
     _currentTimer = through && _timerThroughProgress ? _timerThroughProgress : _timer;
     if (_currentTimer) _currentTimer->Initialize(*event, *Controller());
     const uint32_t type = Controller()->EventTypeId();
+    if (_themedColors) _themedColors->Initialize(type, _eventId);
+    if (_themedSprites) _themedSprites->Initialize(type, _eventId);
+    if (_themedStates) _themedStates->Initialize(type, _eventId);
     if (_titleLoc) _titleLoc->Initialize(type, _eventId);
     if (_timerLoc) _timerLoc->Initialize(type, _eventId);
     if (_gradient) _gradient->Initialize(_eventId);

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/PaintAhead.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/postcard/PostcardRecords.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenSettings.h"
@@ -162,6 +163,9 @@ private:
     Ref<PostcardScreenBackgroundGradient> _gradient;
     Ref<events_ui::CommonEventsLocalizedRichText> _titleLoc;
     Ref<events_ui::CommonEventsLocalizedRichText> _timerLoc;
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
+    Ref<events_ui::CommonEventsThemedSpriteList> _themedSprites;
+    Ref<events_ui::CommonEventsThemedStateList> _themedStates;
     Ref<PostcardEventScreenTimer> _timer;
     Ref<PostcardEventScreenTimer> _timerThroughProgress;
     Ref<PostcardEventScreenTimer> _currentTimer;

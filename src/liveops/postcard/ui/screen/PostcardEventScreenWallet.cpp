@@ -8,6 +8,7 @@
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/PostcardLabelFont.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/screen/PostcardLevelView.h"
 
@@ -119,6 +120,7 @@ void PostcardEventScreenWallet::Awake() {
     _rootRectTransform = node->Find("Root");
     _walletCurrencyIcon = node->Find("Root/Icon");
     if (Node* value = node->Find("Root/Value")) _valueText = value->GetComponent<Label>();
+    _valueFont = PostcardLabelFont(_valueText, localization::ProjectFontStyle::BodyBlack);
     _animationRoot = node->Find("Animation");
     _currencyAnimatedContentParent = node->Find("Income");
     if (_currencyAnimatedContentParent) {
@@ -134,6 +136,7 @@ void PostcardEventScreenWallet::Awake() {
     if (_currencyCounterRect) {
         _currencyCounterCanvasGroup = _currencyCounterRect->GetOrAddComponent<CanvasGroup>();
         if (Node* text = _currencyCounterRect->Find("Text")) _currencyCounterText = text->GetComponent<Label>();
+        _currencyCounterFont = PostcardLabelFont(_currencyCounterText, localization::ProjectFontStyle::BodyBlack);
     }
 }
 
@@ -165,6 +168,7 @@ void PostcardEventScreenWallet::UpdateCurrencyValue(uint32_t value) {
     _currentValue = value;
     if (!_valueText) return;
     _valueText->SetText(std::to_string(value));
+    if (_valueFont) _valueFont->Start();
     if (_rootRectTransform) {
         _rootRectTransform->SetSize({_valueText->PreferredWidth() + 22 + _layout.AdditionalWidth, _layout.Height});
     }
@@ -212,6 +216,7 @@ void PostcardEventScreenWallet::PrepareAnimation(uint32_t value) {
     if (_currencyCounterText && _currencyCounterRect) {
         // "+#": no digit for 0.
         _currencyCounterText->SetText(value == 0 ? "+" : "+" + std::to_string(value));
+        if (_currencyCounterFont) _currencyCounterFont->Start();
         const float p = _currencyCounterText->PreferredWidth();
         _currencyCounterRect->SetWidth(p + 2 * _layout.CurrencyCounterOffset);
         _currencyCounterText->GetNode()->SetWidth(p);

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/postcard/ui/screen/PostcardEventScreenSettings.h"
+#include "localization/components/LocalizedRichFont.h"
 
 namespace veltrix::postcard {
 
@@ -95,6 +96,7 @@ private:
     Ref<Node> _rootRectTransform;
     Ref<Node> _walletCurrencyIcon;
     Ref<Label> _valueText;
+    Ref<localization::LocalizedRichFont> _valueFont;
     Ref<Node> _animationRoot;
     Ref<Node> _currencyRectTransform;
     Ref<Node> _currencyTargetRectTransform;
@@ -105,6 +107,7 @@ private:
     Ref<Image> _currencyAnimationImageShadow;
     Ref<CanvasGroup> _currencyCounterCanvasGroup;
     Ref<Label> _currencyCounterText;
+    Ref<localization::LocalizedRichFont> _currencyCounterFont;
     Ref<Node> _currencyCounterRect;
 };
 

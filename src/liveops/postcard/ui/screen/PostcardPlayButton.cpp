@@ -4,6 +4,7 @@
 
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/ui/PostcardLabelFont.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 
 namespace veltrix::postcard {
@@ -22,6 +23,7 @@ SubControllerLocalization* Localization() {
 void PostcardMultiTextButtonBase::Awake() {
     _text = GetNode()->GetComponent<Label>();
     if (!_text) _text = GetNode()->GetComponentInChildren<Label>(true);
+    _font = PostcardLabelFont(_text, localization::ProjectFontStyle::BodyBold);
 }
 
 void PostcardMultiTextButtonBase::SetText(const std::string& key, bool withFix) {
@@ -33,6 +35,7 @@ void PostcardMultiTextButtonBase::SetText(const std::string& key, bool withFix) 
 }
 
 float PostcardMultiTextButtonBase::GetPreferredWidth() {
+    if (_font) _font->Start();
     return _text ? _text->PreferredWidth() : 0;
 }
 
@@ -72,6 +75,7 @@ void PostcardPlayButton::Awake() {
     _imageCurrencyGo = node->Find("Currency");
     _priceGo = node->Find("Price");
     if (_priceGo) _priceText = _priceGo->GetComponent<Label>();
+    _priceFont = PostcardLabelFont(_priceText, localization::ProjectFontStyle::BodyBold);
 }
 
 void PostcardPlayButton::Initialize(uint32_t eventId) {
@@ -138,6 +142,7 @@ void PostcardPlayButton::SetPrice(uint32_t price) {
     SubControllerLocalization* localization = Localization();
     const std::string digits = std::to_string(shown);
     _priceText->SetText(localization ? localization->FixArabicIfNeeded(digits) : digits);
+    if (_priceFont) _priceFont->Start();
     const float p = _priceText->PreferredWidth();
     if (_localizedButton) _localizedButton->SetState(PostcardMultiTextButtonThreeStates::States::Open);
     const float t = _localizedButton ? _localizedButton->GetPreferredWidth() : 0;

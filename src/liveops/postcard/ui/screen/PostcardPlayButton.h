@@ -9,6 +9,7 @@
 #include "liveops/events_ui/common/CommonEventCountdown.h"
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "localization/components/LocalizedRichFont.h"
 
 namespace veltrix::postcard {
 
@@ -32,6 +33,7 @@ protected:
     void Awake() override;
 
     Ref<Label> _text;
+    Ref<localization::LocalizedRichFont> _font;
     uint32_t _eventId = 0;
 
     friend class PostcardPlayButton;
@@ -91,6 +93,7 @@ private:
     Ref<Node> _imageCurrencyGo;
     Ref<Node> _priceGo;
     Ref<Label> _priceText;
+    Ref<localization::LocalizedRichFont> _priceFont;
     int _playIndex = 0;
     uint32_t _eventId = 0;
     bool _subscribed = false;

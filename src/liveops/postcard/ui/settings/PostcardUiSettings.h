@@ -372,6 +372,8 @@ struct PostcardEventScreenViewSettings {
     std::string TitleKey = "um_postcard_screen_title";
     /// The line above the countdown; empty for none.
     std::string TimerKey = "um_postcard_screen_timer";
+    /// The title's and the timer's colour in the screen's themed colour list; each keeps its own alpha.
+    std::string ColorKeyText = "um_ev_postcard_screen_button_text";
     bool HasSafeArea = true;
     /// Without it the through-progress purchases cannot run.
     bool HasWallet = true;
@@ -383,15 +385,11 @@ struct PostcardEventScreenViewSettings {
 
     using S = PostcardEventScreenViewSettings;
     static constexpr auto Schema() {
-        return SettingsSchema{Setting("TitleKey", &S::TitleKey),
-                              Setting("TimerKey", &S::TimerKey),
-                              Setting("HasSafeArea", &S::HasSafeArea),
-                              Setting("HasWallet", &S::HasWallet),
-                              Setting("Viewer", &S::Viewer),
-                              Setting("PlayButton", &S::PlayButton),
-                              Setting("Fader", &S::Fader),
-                              Setting("Background", &S::Background),
-                              Setting("Wallet", &S::Wallet)};
+        return SettingsSchema{Setting("TitleKey", &S::TitleKey),         Setting("TimerKey", &S::TimerKey),
+                              Setting("ColorKeyText", &S::ColorKeyText), Setting("HasSafeArea", &S::HasSafeArea),
+                              Setting("HasWallet", &S::HasWallet),       Setting("Viewer", &S::Viewer),
+                              Setting("PlayButton", &S::PlayButton),     Setting("Fader", &S::Fader),
+                              Setting("Background", &S::Background),     Setting("Wallet", &S::Wallet)};
     }
 };
 
@@ -588,7 +586,7 @@ struct PostcardFinishContentSettings {
     Vec2 NoWifiSize{40, 40};
     Vec2 SpinnerSize{40, 40};
     std::string NoWifiSprite = "wifi_off";
-    std::string SpinnerSprite = "spinner";
+    std::string SpinnerSprite = "autorenew";
     std::string ColorKeySpinner = "um_ev_core_popup_loader";
     std::string ColorKeyNoWifi = "um_ev_core_popup_no_wifi";
 
@@ -757,6 +755,9 @@ struct PostcardBannerSettings {
     std::string KeyColorBottom = "um_ev_postcard_banner_bottom";
     std::string KeyStateSolid = "um_ev_postcard_banner_solid";
     std::string KeyColorSolid = "um_ev_postcard_banner_solid_color";
+    /// The active state's play button, in its themed colour list.
+    std::string KeyColorButtonBg = "um_ev_postcard_banner_btn_bg_play";
+    std::string KeyColorButtonText = "um_ev_postcard_banner_btn_text_play";
     float WalletAdditionalWidth = 34;
     float SliderOffset = 10;
     float SliderSpacing = 4;
@@ -775,6 +776,8 @@ struct PostcardBannerSettings {
                               Setting("KeyColorBottom", &S::KeyColorBottom),
                               Setting("KeyStateSolid", &S::KeyStateSolid),
                               Setting("KeyColorSolid", &S::KeyColorSolid),
+                              Setting("KeyColorButtonBg", &S::KeyColorButtonBg),
+                              Setting("KeyColorButtonText", &S::KeyColorButtonText),
                               Setting("WalletAdditionalWidth", &S::WalletAdditionalWidth),
                               Setting("SliderOffset", &S::SliderOffset),
                               Setting("SliderSpacing", &S::SliderSpacing),

@@ -8,7 +8,10 @@
 #include "liveops/postcard/Constants.h"
 #include "liveops/postcard/PostcardController.h"
 #include "liveops/postcard/SubControllerLocalization.h"
+#include "liveops/postcard/ui/PostcardLabelFont.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
+#include "localization/components/LocalizedRichFont.h"
+#include "ui/framework/effects/gradients/UIGradient.h"
 #include "ui/widgets/header/QuilWidgetButton.h"
 #include "ui/widgets/header/QuilWidgetTimer.h"
 
@@ -20,6 +23,12 @@ using Utils = PostcardAnimationUtils;
 namespace A = Constants::Animations;
 
 constexpr Color kBar = Color::Hex(0xFFC93C);
+constexpr Color kCard = Color::Hex(0x5856D6);
+
+/// A label that takes the language's font of its style, at the template's own size.
+void WithFont(Node& node, const char* path, localization::ProjectFontStyle style) {
+    if (Node* label = node.Find(path)) PostcardLabelFont(label->GetComponent<Label>(), style);
+}
 
 }  // namespace
 
@@ -49,6 +58,10 @@ ui::Element PostcardWinScreenWidgetProgress::Template() {
                           .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound})
                           .Clip())
         .Name("PostcardWinScreenWidgetProgress")
+        .Finish([](Node& node) {
+            WithFont(node, "Title", localization::ProjectFontStyle::BodyBlack);
+            WithFont(node, "Bar/Text", localization::ProjectFontStyle::BodyBold);
+        })
         .With<PostcardWinScreenWidgetProgress>();
 }
 
@@ -128,7 +141,13 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
     constexpr float kPictureInset = 12;
     const bool hasPicture = _settings.LoadedPicture != nullptr;
     const float barStart = hasPicture ? kPictureInset + kPicture - 4 : 0;
-    return ui::Box(ui::Panel({.color = Color::Hex(0x5856D6), .radius = 16}).Name("Background").Inset().IgnoreInput(),
+    // The card's colour is its gradient's; the graphic itself stays white, so that the unlock can fade it from
+    // transparent white back to the card.
+    return ui::Box(ui::Panel({.color = Color::White(), .radius = 16})
+                       .Name("Background")
+                       .Inset()
+                       .IgnoreInput()
+                       .With<ui::UIGradient>(kCard, kCard, 0),
                    ui::When(hasPicture, ui::Picture(ui::Art(_settings.LoadedPicture))
                                             .Name("Picture")
                                             .Size(kPicture)
@@ -146,22 +165,37 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
         .Right(0)
         .Finish([this](Node& node) {
             if (Node* background = node.Find("Background")) _defaultStatesBg = background->GetComponent<Graphic>();
+            // The bar's track and fill in the event's colours.
+            std::vector<themes::ThemedColorData> colors;
+            const auto add = [&](const char* path, const std::string& key) {
+                Node* target = key.empty() ? nullptr : node.Find(path);
+                if (Graphic* graphic = target ? target->GetComponent<Graphic>() : nullptr)
+                    colors.push_back({Ref<Graphic>(graphic), key, true});
+            };
+            add("Active/PostcardWinScreenWidgetProgress/Bar", _settings.ColorKeyTrack);
+            add("Active/PostcardWinScreenWidgetProgress/Bar/Fill", _settings.ColorKeyBar);
+            _commonEventsThemedColorList = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+            for (auto* text : node.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true))
+                _localizedRichTexts.emplace_back(text);
+            for (auto* font : node.GetComponentsInChildren<localization::LocalizedRichFont>(true))
+                _localizedRichFonts.emplace_back(font);
         });
 }
 
-void PostcardWinScreenWidgetContent::ApplyThemeColors(const PostcardEvent& event) {
-    PostcardController* controller = PostcardController::Instance();
-    Node* bar = _progress ? _progress->GetNode()->Find("Bar") : nullptr;
-    if (!controller || !bar) return;
-    const auto paint = [&](Node* node, const std::string& key) {
-        Graphic* graphic = node ? node->GetComponent<Graphic>() : nullptr;
-        if (!graphic || key.empty()) return;
-        if (const std::optional<Color> color = controller->Themes().GetColor(event.EventId(), key)) {
-            graphic->SetColor(*color);
-        }
-    };
-    paint(bar, _settings.ColorKeyTrack);
-    paint(bar->Find("Fill"), _settings.ColorKeyBar);
+void PostcardWinScreenWidgetContent::BindEventLook(uint32_t eventId) {
+    const uint32_t type = Constants::Common::EventTypeId;
+    if (_commonEventsThemedColorList) {
+        _commonEventsThemedColorList->Initialize(type, eventId);
+        _commonEventsThemedColorList->SetEnabled(true);
+    }
+    for (const Ref<events_ui::CommonEventsLocalizedRichText>& text : _localizedRichTexts) {
+        if (!text) continue;
+        text->Initialize(type, eventId);
+        if (auto* label = text->GetNode()->GetComponent<Label>()) label->SetWrap(true);
+    }
+    for (const Ref<localization::LocalizedRichFont>& font : _localizedRichFonts) {
+        if (font) font->Start();
+    }
 }
 
 PostcardEvent* PostcardWinScreenWidgetContent::Event() const {
@@ -183,7 +217,7 @@ bool PostcardWinScreenWidgetContent::OnInit(widgets::WidgetContentDataPtr data) 
     }
     Layout::RebuildNow(GetNode());
     _activeHeight = GetNode()->Height();
-    ApplyThemeColors(*_data->Ev);
+    BindEventLook(_eventId);
     UpdateState();
     _isInitialized = true;
     return true;
@@ -309,8 +343,7 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     if (_activeState) _activeState->SetActive(true);
     if (_activeStateCanvasGroup) _activeStateCanvasGroup->SetAlpha(0);
     const float bgAlpha = _defaultStatesBg ? _defaultStatesBg->GetColor().a : 1;
-    // The card's own colour fades in again: white would leave the progress look's white texts on white.
-    if (_defaultStatesBg) _defaultStatesBg->SetAlpha(0);
+    if (_defaultStatesBg) _defaultStatesBg->SetColor(Color::White().WithAlpha(0));
     // The locked look hid the widget's backing, which the progress look stands on: it fades in with the card.
     Node* backingNode = widgetController ? widgetController->Backing() : nullptr;
     Graphic* backing = backingNode ? backingNode->GetComponent<Graphic>() : nullptr;
@@ -344,7 +377,12 @@ void PostcardWinScreenWidgetContent::StartUnlocking(Action onComplete) {
     auto* lockedGroup = locked->GetOrAddComponent<CanvasGroup>();
     _sequence = Sequence::Create(content);
     _sequence.SetLink(content);
-    _sequence.Insert(0.8f, tween::Fade(lockedGroup, 0, 0.3f).SetEase(curve));
+    Ref<Image> mask = _lockedContent->MaskImage();
+    _sequence.Insert(0.8f,
+                     tween::Fade(lockedGroup, 0, 0.3f).SetEase(curve).OnStart({this, [mask] {
+                                                                                   if (mask)
+                                                                                       mask->SetColor(Color::White());
+                                                                               }}));
     _sequence.Insert(0.85f, tween::Scale(content, 0.96f, 0.2f).SetEase(Utils::EaseOutCurve()));
     _sequence.Insert(1.05f, tween::Scale(content, 1.04f, 0.3f).SetEase(curve));
     _sequence.Insert(1.35f, tween::Scale(content, 1.0f, 0.1f).SetEase(Utils::EaseInCurve()));

@@ -5,12 +5,18 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/postcard/PostcardSettings.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
 #include "ui/widgets/framework/QuilAbstractWidgetContent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
 #include "ui/widgets/promo/QuilPromoWidgetLockedStateContent.h"
+
+namespace veltrix::localization {
+class LocalizedRichFont;
+}
 
 namespace veltrix::postcard {
 
@@ -76,6 +82,8 @@ public:
     PostcardWinScreenWidgetProgress* Progress() const { return _progress; }
     bool IsTerminated() const { return _isTerminated; }
     bool IsUnlocking() const { return _sequence.IsActive(); }
+    events_ui::CommonEventsThemedColorList* ThemedColorList() const { return _commonEventsThemedColorList; }
+    Graphic* DefaultStatesBackground() const { return _defaultStatesBg; }
 
 private:
     ui::Element Compose();
@@ -85,13 +93,16 @@ private:
     void StartUnlocking(Action onComplete);
     void OnTerminated();
     PostcardEvent* Event() const;
-    void ApplyThemeColors(const PostcardEvent& event);
+    void BindEventLook(uint32_t eventId);
 
     PostcardWinScreenWidgetSettings _settings;
     Ref<PostcardWinScreenWidgetProgress> _progress;
     Ref<Node> _activeState;
     Ref<CanvasGroup> _activeStateCanvasGroup;
     Ref<Graphic> _defaultStatesBg;
+    Ref<events_ui::CommonEventsThemedColorList> _commonEventsThemedColorList;
+    std::vector<Ref<events_ui::CommonEventsLocalizedRichText>> _localizedRichTexts;
+    std::vector<Ref<localization::LocalizedRichFont>> _localizedRichFonts;
     std::shared_ptr<PostcardWinScreenWidgetContentData> _data;
     Ref<widgets::QuilPromoWidgetLockedStateContent> _lockedContent;
     PostcardWinScreenWidgetState _state = PostcardWinScreenWidgetState::Active;
