@@ -20,4 +20,8 @@ uint64_t NowUnixTime() {
     return ToUnixTime(core::KTime::Now());
 }
 
+int32_t GetTime1s(const DateTime& start) {
+    return static_cast<int32_t>((core::KTime::Now() - start).TotalSeconds());
+}
+
 }  // namespace veltrix::awards

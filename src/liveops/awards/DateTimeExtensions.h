@@ -12,5 +12,7 @@ uint64_t ToUnixTime(const DateTime& dateTime);
 DateTime ToDateTimeFromUnix(uint64_t seconds);
 /// Now on the device's clock, as an award time.
 uint64_t NowUnixTime();
+/// Whole seconds from `start` to now on the device's clock.
+int32_t GetTime1s(const DateTime& start);
 
 }  // namespace veltrix::awards

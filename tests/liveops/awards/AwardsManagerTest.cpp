@@ -604,6 +604,43 @@ TEST_F(AwardsManagerTest, LegacyAwardsAreNumberedByTheServerAndMovedOnce) {
     EXPECT_NE(next.DataManager()->FindEvent(kHolidayTrophy), nullptr);
 }
 
+TEST_F(AwardsManagerTest, ALegacyAwardTheServerDoesNotNumberIsReportedAndAskedForAgainAtTheNextStart) {
+    {
+        AwardsManagerData legacy{.VersionStr = "1.5.0", .Options = ActiveOptions::Challenges | ActiveOptions::Events};
+        for (const char* id : {"holiday_event", "unheard_of_event"}) {
+            AwardEvent trophy;
+            trophy.id = id;
+            trophy.award_type = AwardType::Event;
+            trophy.state = AwardState::Accepted;
+            trophy.received_timestamp = 20231224100000;
+            legacy.MedalsEvents.push_back(trophy);
+        }
+        _json = std::make_shared<core::EngineJsonProvider>();
+        core::PreferencesDataProvider prefs(_json);
+        prefs.SetValue(std::string(constants::kDataKey), legacy);
+        prefs.ForceSave();
+    }
+    AwardsManager& manager = Start();
+    RunUntil([&] { return manager.DataManager()->FindEvent(kHolidayTrophy) != nullptr; });
+    EXPECT_THAT(Sent("/api/v1/migrate"), ElementsAre("POST /api/v1/migrate"));
+    const std::vector<desktop::AnalyticsEvent> reports = HandledFailures();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Param("source"), "Awards.MigrateTo200");
+    EXPECT_EQ(reports[0].Param("reason"), "invalid_value");
+    EXPECT_THAT(reports[0].Param("message"), StartsWith("missing award: "));
+    EXPECT_THAT(reports[0].Param("message"), HasSubstr("unheard_of_event"));
+    EXPECT_FALSE(manager.DataManager()->Data().isDataMigratedToAwardsApi);
+
+    // The numbered trophy stays moved; only the other one is asked for again.
+    AwardsManager& next = Restart();
+    RunFor(2);
+    const std::vector<server::Request> asked = Server().Requests("/api/v1/migrate");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(storage::DeserializeContainer<AwardsMigrationRequestModel>(asked[0].body).legacy_awards_ids,
+              std::vector<std::string>{"unheard_of_event"});
+    EXPECT_NE(next.DataManager()->FindEvent(kHolidayTrophy), nullptr);
+}
+
 TEST_F(AwardsManagerTest, TheOlderPlainFilesMoveIntoTheStorageOnce) {
     AwardsDataModel old{.versionStr = std::string(constants::kVersionStr),
                         .options = ActiveOptions::Challenges | ActiveOptions::Events,

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/time/KTime.h"
+#include "liveops/awards/DateTimeExtensions.h"
 #include "liveops/awards/models/AwardModels.h"
 #include "liveops/awards/models/WireModels.h"
 #include "storage/Serializer.h"
@@ -75,6 +77,14 @@ TEST(AwardsRecordsTest, WrongBytesFailWithTheirReason) {
     const Bytes moduleData = storage::SerializeContainer(AwardsDataModel{});
     EXPECT_FALSE(storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(moduleData, &error));
     EXPECT_THAT(error, HasSubstr("wrong marker. has: 1, wait: 3"));
+}
+
+TEST(AwardsRecordsTest, AwardTimesAreWholeSecondsWithoutZones) {
+    EXPECT_EQ(ToUnixTime(DateTime::From(2025, 3, 5).AddSeconds(0.75)), 1741132800u);
+    EXPECT_EQ(ToDateTimeFromUnix(1741132800), DateTime::From(2025, 3, 5));
+    EXPECT_EQ(ToDateTimeFromUnix(UINT64_MAX), DateTime::UnixEpoch());  // out of range
+    // The fraction is cut off, never rounded up.
+    EXPECT_EQ(GetTime1s(core::KTime::Now().AddSeconds(-90.6)), 90);
 }
 
 }  // namespace

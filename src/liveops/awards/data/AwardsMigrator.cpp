@@ -3,8 +3,12 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/app/ApplicationUtils.h"
+#include "core/extensions/ListExt.h"
+#include "core/json/JsonProvider.h"
+#include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/AwardsManagerSettings.h"
@@ -42,6 +46,21 @@ bool AwardsMigrator::ActualizeFor160(const AwardsManagerSettings& settings) {
     return changed;
 }
 
+std::vector<AwardsMigrator::LegacyEntry> AwardsMigrator::UnnumberedLegacyAwards() const {
+    std::vector<LegacyEntry> entries;
+    AwardsManagerData* legacy = _dataManager.LegacyData();
+    if (!legacy) return entries;
+    const auto collect = [&](Award& award, bool isEvent) {
+        if (award.state != AwardState::Accepted || award.award_id != 0 || award.id.empty()) return;
+        // One text id is asked for once; its first award takes the answer.
+        if (std::ranges::find(entries, award.id, &LegacyEntry::id) != entries.end()) return;
+        entries.push_back({award.id, &award, isEvent});
+    };
+    for (AwardChallenge& award : legacy->MedalsChallenges) collect(award, false);
+    for (AwardEvent& award : legacy->MedalsEvents) collect(award, true);
+    return entries;
+}
+
 void AwardsMigrator::ActualizeFor200() {
     AwardsDataModel& data = _dataManager.Data();
     AwardsManagerData* legacy = _dataManager.LegacyData();
@@ -51,17 +70,12 @@ void AwardsMigrator::ActualizeFor200() {
         return;
     }
     std::vector<std::string> legacyIds;
-    const auto collect = [&](const Award& award) {
-        if (award.state == AwardState::Accepted && award.award_id == 0 && !award.id.empty()) {
-            legacyIds.push_back(award.id);
-        }
-    };
-    for (const AwardChallenge& award : legacy->MedalsChallenges) collect(award);
-    for (const AwardEvent& award : legacy->MedalsEvents) collect(award);
+    for (const LegacyEntry& entry : UnnumberedLegacyAwards()) legacyIds.push_back(entry.id);
     if (legacyIds.empty()) {
         MarkMigrated();
-        _dataManager.Save();
+        _dataManager.Data().isDataMigratedToAwardsApi = true;
         _dataManager.SaveLegacy();
+        _dataManager.Save();
         _migrationCompleted = true;
         return;
     }
@@ -72,29 +86,56 @@ void AwardsMigrator::ActualizeFor200() {
 void AwardsMigrator::MarkMigrated() {
     AwardsDataModel& data = _dataManager.Data();
     data.versionStr = std::string(constants::kVersionStr);
-    data.isDataMigratedToAwardsApi = true;
     if (AwardsManagerData* legacy = _dataManager.LegacyData()) legacy->VersionStr = data.versionStr;
 }
 
-void AwardsMigrator::OnMigrated(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
-    AwardsManagerData* legacy = _dataManager.LegacyData();
-    if (!legacy) return OnMigrateFailed();
-    std::map<std::string, uint32_t> numbers;
-    for (const AwardsMigrationResponseAwardModel& award : awards)
-        numbers.emplace(award.legacy_award_id, award.award_id);
-    const auto assign = [&](Award& award) {
-        const auto found = numbers.find(award.id);
-        if (award.award_id == 0 && found != numbers.end()) award.award_id = found->second;
-    };
-    for (AwardChallenge& award : legacy->MedalsChallenges) assign(award);
-    for (AwardEvent& award : legacy->MedalsEvents) assign(award);
+void AwardsMigrator::ReportMissing(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
+    constexpr std::string_view kSource = "Awards.MigrateTo200";
+    try {
+        std::vector<std::string> missing;
+        for (const LegacyEntry& entry : UnnumberedLegacyAwards()) {
+            const bool answered = std::ranges::any_of(awards, [&](const AwardsMigrationResponseAwardModel& award) {
+                return award.legacy_award_id == entry.id;
+            });
+            if (answered) continue;
+            missing.push_back(entry.isEvent ? _jsonProvider.ToJson(static_cast<const AwardEvent&>(*entry.award))
+                                            : _jsonProvider.ToJson(static_cast<const AwardChallenge&>(*entry.award)));
+        }
+        AwardsAnalytics::SendGameHandledException(
+            kSource, GameHandledException::invalid_value, {},
+            missing.empty() ? "missing_awards" : "missing award: " + core::RandomElement(missing));
+    } catch (const std::exception& error) {
+        AwardsAnalytics::SendGameHandledException(kSource, GameHandledException::parse_error, "AwardsMigrator",
+                                                  std::string("exception on sending game handled: ") + error.what());
+    }
+}
 
-    const bool added = _dataManager.MigrateAwardsToNewModelsFor200();
-    MarkMigrated();
-    _dataManager.Save();
-    _dataManager.SaveLegacy();
+void AwardsMigrator::OnMigrated(const std::vector<AwardsMigrationResponseAwardModel>& awards) {
+    if (!_dataManager.LegacyData()) return OnMigrateFailed();
+    const std::vector<LegacyEntry> sent = UnnumberedLegacyAwards();
+    if (awards.size() != sent.size()) ReportMissing(awards);
+    int matched = 0;
+    for (const AwardsMigrationResponseAwardModel& award : awards) {
+        const auto found = std::ranges::find(sent, award.legacy_award_id, &LegacyEntry::id);
+        if (found == sent.end()) {
+            AwardsAnalytics::SendGameHandledException("Awards.MigrateTo200", GameHandledException::invalid_value,
+                                                      award.legacy_award_id, "unknown_award");
+            continue;
+        }
+        found->award->award_id = award.award_id;
+        ++matched;
+    }
+    if (matched > 0) _dataManager.SaveLegacy();
+    // The flag that ends the migration is left to the next start, which sends again what is still unnumbered.
+    if (matched > 0 && _dataManager.MigrateAwardsToNewModelsFor200()) {
+        _dataManager.Save();
+        _migrationCompleted = true;
+        MarkMigrated();
+        OnMigrationCompleted.Raise(true);
+        return;
+    }
     _migrationCompleted = true;
-    OnMigrationCompleted.Raise(added);
+    OnMigrationCompleted.Raise(false);
 }
 
 void AwardsMigrator::OnMigrateFailed() {

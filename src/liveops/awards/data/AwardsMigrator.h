@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "liveops/awards/models/LegacyModels.h"
 #include "liveops/awards/models/WireModels.h"
 
 namespace veltrix::core {
@@ -34,6 +35,15 @@ public:
     Event<bool> OnMigrationCompleted;
 
 private:
+    /// An accepted legacy award that the server has not numbered yet, under its text id.
+    struct LegacyEntry {
+        std::string id;
+        Award* award = nullptr;
+        bool isEvent = false;
+    };
+
+    std::vector<LegacyEntry> UnnumberedLegacyAwards() const;
+    void ReportMissing(const std::vector<AwardsMigrationResponseAwardModel>& awards);
     void OnMigrated(const std::vector<AwardsMigrationResponseAwardModel>& awards);
     void OnMigrateFailed();
     void MarkMigrated();

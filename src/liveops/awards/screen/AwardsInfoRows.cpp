@@ -235,6 +235,8 @@ void RetryRowView::OnRetryClick() {
     if (!_manager) return;
     _manager->Sounds().PlaySoundClick();
     AwardsMetaManager* meta = MetaManager();
+    // The running request ends in a rebuild of its own; a tap meanwhile would only count a second retry.
+    if (meta && meta->IsUpdating()) return;
     if (!_manager->IsCatalogWasLoaded() && meta) {
         // A request that waits out its retry delay, or one stopped by a server error, would leave the tap unheard.
         meta->RetryAwardsCatalog();

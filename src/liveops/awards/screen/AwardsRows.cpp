@@ -287,6 +287,8 @@ void EventCellView::OnSpriteSet() {
     _textTime->GetNode()->SetActive(true);
     // The shaped labels break right-to-left lines by themselves; what is left is the title's height.
     _rtlLinesWasFixed = true;
+    Node* title = _textTitle->GetNode();
+    title->SetSizeDelta({title->SizeDelta().x, _textTitle->PreferredHeight()});
 }
 
 void EventCellView::Deactivate() {

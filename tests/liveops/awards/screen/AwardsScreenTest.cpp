@@ -313,6 +313,31 @@ TEST_F(AwardsScreenTest, TheLoaderWhileTheCatalogComesSitsWhollyInTheTab) {
     Server().Mend();
 }
 
+TEST_F(AwardsScreenTest, ARetryTapWhileTheCatalogRequestIsOutIsOnlyHeard) {
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    Server().Break(std::string(constants::kAwardsServerPath), test::Fault::Stall());
+    AwardsTabAbstract& cups = *ShowPage().Viewer().CurrentTab();
+    auto* retry = dynamic_cast<RetryRowView*>(cups.Scroller().GetCellViewAtDataIndex(0));
+    ASSERT_NE(retry, nullptr);
+    ASSERT_EQ(retry->State(), RetryRowState::Loading);
+    const size_t asked = Server().Requests(constants::kAwardsServerPath).size();
+    ClearEvents();
+    _sounds->TakePlayed();
+
+    retry->ClickRetry();
+    RunFor(0.1);
+    EXPECT_THAT(_sounds->TakePlayed(), ElementsAre("ButtonClick"));
+    EXPECT_THAT(Events("g_awards_action"), IsEmpty());
+    EXPECT_EQ(Server().Requests(constants::kAwardsServerPath).size(), asked);
+    EXPECT_EQ(retry->State(), RetryRowState::Loading);
+
+    // The answer that was waited for still rebuilds the tab.
+    Server().Mend();
+    ASSERT_TRUE(RunUntil([&] { return !_manager->MetaManager()->IsUpdating(); }, 10));
+    RunFor(0.5);
+    EXPECT_TRUE(_manager->IsCatalogWasLoaded());
+}
+
 TEST_F(AwardsScreenTest, TheRetryButtonFitsItsLabelAgainInANewLanguage) {
     Application::SetOnline(false);
     AwardsWindowContent& page = ShowPage();
