@@ -1,6 +1,8 @@
 #include "liveops/postcard/ui/popups/PostcardPopups.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/assets/BundleTemplate.h"
 #include "engine/base/Format.h"
@@ -40,6 +42,17 @@ std::optional<Color> EventColor(uint32_t eventId, const std::string& key, std::o
 constexpr size_t kAwardsInOneRow = 4;
 constexpr float kAwardSpacing = 10;
 constexpr float kRewardPicture = 96;
+
+/// Lets a popup content's "Background" take the event's themed colour under `key`, once its event is set.
+std::function<void(Node&)> BackgroundTakesThemedColor(std::string key) {
+    return [key = std::move(key)](Node& node) {
+        std::vector<themes::ThemedColorData> colors;
+        Node* background = node.Find("Background");
+        if (background && !key.empty())
+            colors.push_back({Ref<Graphic>(background->GetComponent<Graphic>()), key, true});
+        node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+    };
+}
 
 ui::Element PictureOr(SpritePtr picture, const char* icon, float size, Color iconColor = Color::White()) {
     if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).IgnoreInput();
@@ -94,13 +107,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
                        .HugWidth())
         .Name("PostcardGetMorePopupContent")
         .Height(settings.Height)
-        .Finish([key = settings.ColorKeyBackground](Node& node) {
-            std::vector<themes::ThemedColorData> colors;
-            Node* background = node.Find("Background");
-            if (background && !key.empty())
-                colors.push_back({Ref<Graphic>(background->GetComponent<Graphic>()), key, true});
-            node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
-        })
+        .Finish(BackgroundTakesThemedColor(settings.ColorKeyBackground))
         .With<PostcardGetMorePopupContent>(settings.Height);
 }
 
@@ -258,13 +265,7 @@ ui::Element PostcardGradualLaunchLockedPopupContent::Template(
                    PictureOr(std::move(picture), "lock", 88))
         .Name("PostcardGradualLaunchLockedPopupContent")
         .Height(settings.Height)
-        .Finish([key = settings.ColorKeyBackground](Node& node) {
-            std::vector<themes::ThemedColorData> colors;
-            Node* background = node.Find("Background");
-            if (background && !key.empty())
-                colors.push_back({Ref<Graphic>(background->GetComponent<Graphic>()), key, true});
-            node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
-        })
+        .Finish(BackgroundTakesThemedColor(settings.ColorKeyBackground))
         .With<PostcardGradualLaunchLockedPopupContent>(settings);
 }
 
