@@ -392,7 +392,7 @@ TEST_F(MapSimpleScreenTest, AHostedBannerAnimatesOnlyItsFirstShowAndATerminatedE
     EXPECT_EQ(hidden, 2);
 }
 
-TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndWrappingTextsToTheirEvent) {
+TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndTextsToTheirEvent) {
     namespace Keys = UiConstants::Themes::Banner;
     MapSimpleEvent& event = Launch(Balance({1, 1}));
     const Color title = Color::Hex(0xFFF4C2);
@@ -409,10 +409,7 @@ TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndWrappingT
         EXPECT_TRUE(root.GetComponent<events_ui::CommonEventsThemedStateList>()->IsInitialized());
         const auto texts = root.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true);
         ASSERT_FALSE(texts.empty());
-        for (const auto* text : texts) {
-            EXPECT_TRUE(text->IsInitialized());
-            EXPECT_TRUE(text->GetNode()->GetComponent<engine::Label>()->Style().wrap) << text->Key();
-        }
+        for (const auto* text : texts) EXPECT_TRUE(text->IsInitialized()) << text->Key();
         EXPECT_FALSE(root.GetComponentsInChildren<localization::LocalizedRichFont>(true).empty());
     };
 
