@@ -410,7 +410,6 @@ TEST_F(MapSimpleScreenTest, BothBannerFormsBindTheirThemedListsFontsAndTextsToTh
         const auto texts = root.GetComponentsInChildren<events_ui::CommonEventsLocalizedRichText>(true);
         ASSERT_FALSE(texts.empty());
         for (const auto* text : texts) EXPECT_TRUE(text->IsInitialized()) << text->Key();
-        EXPECT_FALSE(root.GetComponentsInChildren<localization::LocalizedRichFont>(true).empty());
     };
 
     Node* slot = Node::Create("Slot", _windows->GetNode());

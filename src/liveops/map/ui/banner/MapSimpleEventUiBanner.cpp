@@ -217,14 +217,6 @@ ui::Element MapSimpleBannerLook::Compose(const MapSimpleBannerSettings& settings
                  .Right(8)
                  .Height(22)
                  .With<events_ui::CommonEventsLocalizedRichText>(std::string(Keys::Title))
-                 // It wraps once bound: shaped Arabic lines turn round to read in order.
-                 .Set<events_ui::CommonEventsLocalizedRichText>(
-                     [](events_ui::CommonEventsLocalizedRichText& text) { text.needFixLinesOrder = true; })
-                 .With<localization::LocalizedRichFont>(localization::ProjectFontStyle::BodyBlack)
-                 // The template's size stays: only the language's face changes.
-                 .Set<localization::LocalizedRichFont>(
-                     [](localization::LocalizedRichFont& font) { font.needUpdateFontStyleSettings = false; })
-                 .Into(localizedFonts)
                  .Into(localizedTexts)
                  .Finish(themed(BannerThemes::Title, false)),
              ui::Text("", timerText)
