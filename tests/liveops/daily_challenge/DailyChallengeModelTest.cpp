@@ -129,6 +129,35 @@ TEST(DailyChallengeRecordsTest, ContainersHaveTheirByteLayout) {
     EXPECT_FALSE(DailyChallengeSerializer::TryDeserialize(ByteView(bytes).first(10), read, error));
 }
 
+TEST(DailyChallengeRecordsTest, TheFacadeServesItsFourRootsAndNamesAnyOtherRecord) {
+    EXPECT_THAT(DailyChallengeSerializer::kSupportedTypes,
+                ElementsAre("DailyChallengeModuleDataModel", "DailyChallengeBackendResponseModel",
+                            "DailyChallengeBackendDataModel", "DailyChallengeCacheManagerDataModel"));
+    EXPECT_TRUE(DailyChallengeSerializer::IsTypeSupported<DailyChallengeBackendDataModel>());
+    EXPECT_FALSE(DailyChallengeSerializer::IsTypeSupported<DailyChallengeMonthDataModel>());
+
+    Bytes bytes = {1, 2, 3};
+    std::string error;
+    EXPECT_FALSE(DailyChallengeSerializer::TrySerializeGeneric(DailyChallengeMonthDataModel{.Key = 5}, bytes, error));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(error, "Type 'DailyChallengeMonthDataModel' is not supported by 'DailyChallengeSerializer' facade");
+    DailyChallengeBackendContentModel content;
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserializeGeneric(ByteView(), content, error));
+    EXPECT_EQ(error, "Type 'DailyChallengeBackendContentModel' is not supported by 'DailyChallengeSerializer' facade");
+
+    const DailyChallengeBackendDataModel backend{.ServerTime = 77, .ResponseEtag = "v1"};
+    ASSERT_TRUE(DailyChallengeSerializer::TrySerializeGeneric(backend, bytes, error)) << error;
+    EXPECT_TRUE(error.empty());
+    DailyChallengeBackendDataModel read;
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserializeGeneric(bytes, read, error)) << error;
+    EXPECT_EQ(read.ServerTime, 77u);
+    EXPECT_EQ(read.ResponseEtag, "v1");
+    // A container of another root is refused by its marker.
+    DailyChallengeModuleDataModel module;
+    EXPECT_FALSE(DailyChallengeSerializer::TryDeserializeGeneric(bytes, module, error));
+    EXPECT_THAT(error, HasSubstr("wrong marker"));
+}
+
 TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_EQ(DateTimeExtensions::ToUnixTimestamp(DateTime::From(1970, 1, 2)), 86400u);
     EXPECT_EQ(DateTimeExtensions::FromUnixTimestamp(86400), DateTime::From(1970, 1, 2));

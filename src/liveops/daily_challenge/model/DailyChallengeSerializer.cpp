@@ -1,25 +1,15 @@
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 
-#include "storage/Serializer.h"
-
 namespace veltrix::daily_challenge {
 
 template <DailyChallengeRootRecord T>
 bool DailyChallengeSerializer::TrySerialize(const T& record, Bytes& bytes, std::string& error) {
-    error.clear();
-    std::optional<Bytes> encoded = storage::SerializeContainerSafe(record, &error);
-    if (!encoded) return false;
-    bytes = std::move(*encoded);
-    return true;
+    return TrySerializeGeneric(record, bytes, error);
 }
 
 template <DailyChallengeRootRecord T>
 bool DailyChallengeSerializer::TryDeserialize(ByteView bytes, T& record, std::string& error) {
-    error.clear();
-    std::optional<T> decoded = storage::DeserializeContainerSafe<T>(bytes, &error);
-    if (!decoded) return false;
-    record = std::move(*decoded);
-    return true;
+    return TryDeserializeGeneric(bytes, record, error);
 }
 
 #define VELTRIX_DC_SERIALIZER(Type)                                                                \
