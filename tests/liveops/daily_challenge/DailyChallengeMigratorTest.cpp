@@ -60,6 +60,32 @@ TEST_F(DailyChallengeMigratorTest, MonthKeyTextsNameTheMonthFirst) {
     }
 }
 
+TEST(DailyChallengeLegacyMonthTest, TheIndexerReadsDaysFromOneAndMinusOneOutsideThem) {
+    DailyChallengeMonthData month = DailyChallengeMonthData::WithDays("2_2024", 29);
+    EXPECT_EQ(month.Count(), 29);
+    month.SetDay(1, 1);
+    month.SetDay(29, 0.5f);
+    month.SetDay(0, 1);
+    month.SetDay(30, 1);
+    EXPECT_THAT(*month._days, testing::SizeIs(29));
+    const struct {
+        int day;
+        float progress;
+    } cases[] = {{1, 1}, {2, 0}, {29, 0.5f}, {0, -1}, {30, -1}, {-3, -1}};
+    for (const auto& each : cases) EXPECT_EQ(month[each.day], each.progress) << each.day;
+    EXPECT_TRUE(month.ValidateIndex(28));
+    EXPECT_FALSE(month.ValidateIndex(29));
+    EXPECT_EQ(month.GetDateAsArray(), (std::array<int, 2>{2, 2024}));
+    EXPECT_EQ(month.GetDateFromKey(), DateTime::From(2024, 2, 1));
+
+    const DailyChallengeMonthData empty{.Key = "13_2024"};
+    EXPECT_EQ(empty.Count(), -1);
+    EXPECT_EQ(empty[1], -1);
+    EXPECT_FALSE(empty.ValidateIndex(0));
+    EXPECT_EQ(empty.GetDateAsArray(), (std::array<int, 2>{13, 2024}));
+    EXPECT_FALSE(empty.GetDateFromKey()) << "no thirteenth month";
+}
+
 TEST_F(DailyChallengeMigratorTest, TheModuleRecordKeepsDatesProgressAndTheTutorial) {
     DailyChallengeCommonData legacy{.InstallDateRaw = Binary(DateTime::From(2024, 2, 10, 9)),
                                     .FirstMonthRaw = Binary(DateTime::From(2023, 11, 1)),

@@ -1,5 +1,8 @@
 #include "liveops/daily_challenge/migration/DailyChallengeLegacyRecords.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonFields.h"
@@ -53,6 +56,59 @@ void Write(Json& json, const char* key, const OrderedMap<std::string, T>& table)
 }
 
 }  // namespace
+
+namespace {
+
+std::optional<std::array<int, 2>> KeyParts(std::string_view text) {
+    const size_t split = text.find('_');
+    if (split == std::string_view::npos || text.find('_', split + 1) != std::string_view::npos) return std::nullopt;
+    std::array<int, 2> parts{};
+    const std::string_view texts[] = {text.substr(0, split), text.substr(split + 1)};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::string_view part = texts[i];
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), parts[i]);
+        if (part.empty() || error != std::errc() || end != part.data() + part.size()) return std::nullopt;
+    }
+    return parts;
+}
+
+}  // namespace
+
+std::optional<DateTime> MonthFromKeyText(std::string_view text) {
+    const std::optional<std::array<int, 2>> parts = KeyParts(text);
+    if (!parts) return std::nullopt;
+    const auto [month, year] = *parts;
+    if (month < 1 || month > 12 || year < 1 || year > 9999) return std::nullopt;
+    return DateTime::From(year, month, 1);
+}
+
+DailyChallengeMonthData DailyChallengeMonthData::WithDays(std::string key, int count) {
+    return {.Key = std::move(key), ._days = std::vector<float>(static_cast<size_t>(std::max(count, 0)), 0.0f)};
+}
+
+int DailyChallengeMonthData::Count() const {
+    return _days ? static_cast<int>(_days->size()) : -1;
+}
+
+bool DailyChallengeMonthData::ValidateIndex(int index) const {
+    return _days && index >= 0 && index < static_cast<int>(_days->size());
+}
+
+float DailyChallengeMonthData::operator[](int day) const {
+    return ValidateIndex(day - 1) ? (*_days)[static_cast<size_t>(day - 1)] : -1.0f;
+}
+
+void DailyChallengeMonthData::SetDay(int day, float progress) {
+    if (ValidateIndex(day - 1)) (*_days)[static_cast<size_t>(day - 1)] = progress;
+}
+
+std::optional<std::array<int, 2>> DailyChallengeMonthData::GetDateAsArray() const {
+    return KeyParts(Key);
+}
+
+std::optional<DateTime> DailyChallengeMonthData::GetDateFromKey() const {
+    return MonthFromKeyText(Key);
+}
 
 void to_json(Json& json, const DailyChallengeMonthData& record) {
     Write(json, "Key", record.Key);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Json.h"
 #include "engine/base/OrderedMap.h"
 
@@ -17,7 +19,26 @@ struct DailyChallengeMonthData {
     bool IsAwardReceived = false;
     bool IsCompletedMonth = false;
     std::optional<std::vector<float>> _days;
+
+    /// A month of `count` days, none started.
+    static DailyChallengeMonthData WithDays(std::string key, int count);
+
+    /// The days, or -1 without an array.
+    int Count() const;
+    /// Day 1 first; -1 outside 1..Count or without an array.
+    float operator[](int day) const;
+    /// Ignored outside 1..Count.
+    void SetDay(int day, float progress);
+    /// Whether the 0-based index lies inside the array.
+    bool ValidateIndex(int index) const;
+    /// The month and the year, month first; none unless the key is two integers joined by "_".
+    std::optional<std::array<int, 2>> GetDateAsArray() const;
+    /// The first day of the month that the key names; none when it names no month.
+    std::optional<DateTime> GetDateFromKey() const;
 };
+
+/// The first day of the month that a key such as "3_2024" names: two integers joined by one "_", the month first.
+std::optional<DateTime> MonthFromKeyText(std::string_view text);
 
 struct DailyChallengeCommonData {
     /// The decimal digits of a date's 64-bit binary form.

@@ -80,20 +80,7 @@ std::optional<std::string> DailyChallengeMigrator::GetResourcesPath(std::string_
 }
 
 std::optional<DateTime> DailyChallengeMigrator::FromDateStringBackend(std::string_view text) {
-    const size_t split = text.find('_');
-    if (text.empty() || split == std::string_view::npos || text.find('_', split + 1) != std::string_view::npos) {
-        return std::nullopt;
-    }
-    const auto parse = [](std::string_view part) -> std::optional<int> {
-        int value = 0;
-        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-        if (error != std::errc() || end != part.data() + part.size() || part.empty()) return std::nullopt;
-        return value;
-    };
-    const std::optional<int> month = parse(text.substr(0, split));
-    const std::optional<int> year = parse(text.substr(split + 1));
-    if (!month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999) return std::nullopt;
-    return DateTime::From(*year, *month, 1);
+    return MonthFromKeyText(text);
 }
 
 DateTime DailyChallengeMigrator::FromBinary(int64_t binary) {
