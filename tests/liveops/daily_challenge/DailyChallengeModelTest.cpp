@@ -22,6 +22,7 @@
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
 #include "storage/Serializer.h"
+#include "support/core/FileFault.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/storage/StorageFixture.h"

@@ -7,6 +7,7 @@
 
 #include "core/time/KTime.h"
 #include "engine/base/Enum.h"
+#include "engine/base/TypeKey.h"
 #include "engine/scene/Screen.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
@@ -193,7 +194,8 @@ DailyChallengeBackendApi::ParseResult DailyChallengeBackendApi::TryParseContent(
     } catch (const std::exception& exception) {
         DailyChallengeAnalytics::DailyChallengeError(
             ErrorCode::CantParseContent,
-            fmt::format("{}::{}", typeid(exception).name(), result.downloadHandler->Text()), ErrorType::dc_content);
+            fmt::format("{}::{}", TypeKey::OfObject(exception).Name(), result.downloadHandler->Text()),
+            ErrorType::dc_content);
         parsed.fallback = std::make_shared<ExceptionFallbackData>(std::current_exception());
         parsed.response = nullptr;
     }

@@ -4,6 +4,7 @@
 #include "core/files/File.h"
 #include "core/files/Path.h"
 #include "core/hashing/CrcCalculator.h"
+#include "engine/base/TypeKey.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
 #include "liveops/daily_challenge/model/DailyChallengeDataController.h"
 #include "net/kvr/HashValue.h"
@@ -13,8 +14,9 @@ namespace veltrix::daily_challenge {
 
 namespace {
 
+/// As the analytics read it: "FileException", not the compiler's mangled form.
 std::string TypeName(const std::exception& error) {
-    return typeid(error).name();
+    return TypeKey::OfObject(error).Name();
 }
 
 }  // namespace
