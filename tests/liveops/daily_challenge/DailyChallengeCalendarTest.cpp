@@ -757,6 +757,38 @@ TEST_F(CalendarComponentsTest, TheCircleGradientDrawsHalfAsManyPairsAsPoints) {
     EXPECT_EQ(mesh.vertices.size(), 4u);
 }
 
+// A page's cells serve one month after another, a day under way after one that is not.
+TEST_F(CalendarComponentsTest, AReusedCellFillsItsRingForEachNewDay) {
+    const auto colors = std::make_shared<DailyChallengeCalendarDayColorConfig>();
+    const DateTime today = DateTime::From(2026, 5, 10);
+    const auto day = [&](int number, float progress) {
+        return DailyChallengeCalendarDayData{.Date = DateTime::From(2026, 5, number),
+                                             .MonthDate = DateTime::From(2026, 5, 1),
+                                             .Progress = progress,
+                                             .ColorConfig = colors};
+    };
+    const auto check = [&](auto kind) {
+        using Cell = typename decltype(kind)::type;
+        SCOPED_TRACE(TypeKey::Of<Cell>().Name());
+        auto* cell = test::Show(*this, Cell::Template())->template GetComponentInChildren<Cell>();
+        ASSERT_TRUE(cell);
+        const struct {
+            int day;
+            float progress;
+            bool ring;
+        } steps[] = {{3, 0.4f, true}, {4, 0, false}, {5, 0.7f, true}, {6, 1, false}, {7, 0.25f, true}};
+        for (const auto& step : steps) {
+            cell->SetData(day(step.day, step.progress), today, false);
+            const DailyChallengeCalendarDayProgressBar* bar = cell->ProgressBar();
+            ASSERT_TRUE(bar);
+            EXPECT_EQ(bar->ContentProgressBar->IsActiveSelf(), step.ring) << step.day;
+            if (step.ring) EXPECT_FLOAT_EQ(bar->ImageProgressBar->FillAmount(), step.progress) << step.day;
+        }
+    };
+    check(std::type_identity<DailyChallengeCalendarDayStarBehaviour>());
+    check(std::type_identity<DailyChallengeCalendarDayImageBehaviour>());
+}
+
 TEST_F(CalendarComponentsTest, AHeightCorrectorUndoesACanvasMadeForPhones) {
     UseTablet();
     Ref<Node> bar;

@@ -301,9 +301,11 @@ void DailyChallengeCalendarDayImageBehaviour::SetData(const DailyChallengeCalend
                                                       bool isSelected) {
     if (_data && _data->Date != data.Date) UnloadDayPreviewTexture();
     TakeData(data, today, isSelected);
-    UpdateProgress();
     LoadDayPreviewTexture();
     UpdateState();
+    // After the redraw, which shows the ring of a day under way: before it, a reused cell's hidden ring would keep
+    // the former day's fill.
+    UpdateProgress();
 }
 
 void DailyChallengeCalendarDayImageBehaviour::LoadDayPreviewTexture() {
