@@ -15,6 +15,7 @@
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/migration/DailyChallengeMigrator.h"
+#include "liveops/daily_challenge/model/DailyChallengeAwards.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DailyChallengeSerializer.h"
 #include "liveops/daily_challenge/model/DailyChallengeUtils.h"
@@ -189,6 +190,56 @@ TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
     EXPECT_EQ(JoinAddress("http://cdn.test/", "/a/b.kvr"), "http://cdn.test/a/b.kvr");
     DailyChallengeBackendResponseModel local{.Content = {{.Date = 5}}, .Files = {{.FileId = 1}}, .Cdn = {"file:///x"}};
     EXPECT_FALSE(Validator::ValidateBackendResponse(local, true));
+}
+
+TEST(DailyChallengeRecordsTest, AValidatedCatalogueKeepsWhatCanServe) {
+    const auto validate = [](std::vector<DailyChallengeBackendContentModel> content, bool useCustomKvr) {
+        DailyChallengeBackendResponseModel response{
+            .Content = std::move(content), .Files = {{.FileId = 2}}, .Cdn = {"http://cdn.test/"}};
+        const bool valid = Validator::ValidateBackendResponse(response, useCustomKvr);
+        return std::pair(valid, response.Content.size());
+    };
+    const struct {
+        std::vector<DailyChallengeBackendContentModel> content;
+        bool useCustomKvr;
+        bool valid;
+        size_t kept;
+    } cases[] = {
+        {{{.Date = 0, .FileId = 2}, {.Date = 0, .FileId = 2}}, false, false, 0},
+        {{{.Date = 5, .FileId = 0}}, true, true, 1},
+        {{{.Date = 5, .FileId = 0}}, false, false, 0},
+        {{{.Date = 5, .FileId = 2, .AwardId = 0}}, false, true, 1},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(validate(each.content, each.useCustomKvr), std::pair(each.valid, each.kept))
+            << each.content.size() << " " << each.useCustomKvr;
+    }
+}
+
+TEST(DailyChallengeCupsTest, AMonthCountsItsCompletedDaysOrAllOfThemOnceItIsCompleted) {
+    const uint32_t february = DateTimeExtensions::ToUnixTimestamp(DateTime::From(2024, 2, 1));
+    const struct {
+        std::vector<float> days;
+        bool isCompletedMonth;
+        int current;
+    } cases[] = {
+        {{1, 0.9999995f, 0.999998f, 0.5f}, false, 2},
+        {{0.5f, 0}, true, 29},
+        {{}, false, 0},
+    };
+    for (const auto& each : cases) {
+        const DailyChallengeMonthDataModel month{
+            .Key = february, .IsCompletedMonth = each.isCompletedMonth, .Days = each.days};
+        const awards::ChallengeAwardValueModel values = CupValues(202402, month);
+        EXPECT_EQ(values.AwardId, 202402u);
+        EXPECT_EQ(values.CurrentValue, each.current) << each.days.size();
+        EXPECT_EQ(values.RequiredValue, 29) << "a leap February";
+        const awards::ClaimAwardModel claim =
+            DailyChallengeAwardsManager::GetClaimAwardModel(month, {.Date = february, .AwardId = 202402});
+        EXPECT_EQ(claim.AwardType(), awards::AwardType::Challenge);
+        EXPECT_EQ(claim.IsSyncRequired(), each.isCompletedMonth);
+        EXPECT_EQ(claim.AwardId(), 202402u);
+    }
 }
 
 TEST(DailyChallengeRecordsTest, AFailedPackTellsItsFileAndWhy) {
@@ -379,6 +430,38 @@ TEST_F(DailyChallengeTest, ADamagedPackIsRefusedAndNeverCostsTheGoodOne) {
     EXPECT_FALSE(core::File::Exists(path));
     Settle();
     EXPECT_EQ(core::File::ReadAllBytes(path), good);
+}
+
+TEST_F(DailyChallengeTest, APackThatCannotBeWrittenOrDeletedIsReportedAndAnsweredFalse) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeCacheManager& cache = *controller.CacheManager();
+    const ByteView bytes = AsBytes(std::string_view("pack"));
+    const DailyChallengeBackendFileModel file{.FileId = 77, .Url = "77", .Crc = core::CrcCalculator::GetCrc(bytes)};
+    ClearEvents();
+    {
+        test::FileFault full({.operation = core::FileOperation::Write, .pathContains = "/77", .errorCode = ENOSPC});
+        EXPECT_FALSE(cache.SaveFile(bytes, file));
+    }
+    EXPECT_FALSE(controller.DataController()->CacheManagerDataWrapper().Data().CachedFiles.contains(77));
+    const std::vector<desktop::AnalyticsEvent> errors = Events("dc_error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Param("type"), "os");
+    EXPECT_EQ(errors[0].Param("message"), "2:FileException") << "the type as it reads, not mangled";
+    EXPECT_THAT(HandledFailures(),
+                Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("CacheManager.TrySaveFile"))));
+
+    ASSERT_TRUE(cache.SaveFile(bytes, file));
+    ClearEvents();
+    {
+        test::FileFault locked({.operation = core::FileOperation::Delete, .pathContains = "/77", .errorCode = EACCES});
+        EXPECT_FALSE(cache.DeleteFile(file));
+    }
+    EXPECT_TRUE(core::File::Exists(cache.GetPath("77")));
+    EXPECT_THAT(HandledFailures(),
+                Contains(Field(&desktop::AnalyticsEvent::json, HasSubstr("CacheManager.DeleteFile"))));
+    EXPECT_TRUE(cache.DeleteFile(file));
+    EXPECT_FALSE(core::File::Exists(cache.GetPath("77")));
 }
 
 // One delivery network at a time: a failing first one is asked once for each pack, and the second one gives them.
