@@ -149,6 +149,72 @@ TEST_F(DailyChallengeMigratorTest, PacksTakeTheirFileIdsInTableOrderAndTheMigrat
     EXPECT_FALSE(core::File::Exists(core::Path::Combine(Migrator::ResourcesPath(), "1")));
 }
 
+// The oldest generation: packs named by month in the legacy folder, listed in the pre-2.8.0 table.
+TEST_F(DailyChallengeMigratorTest, TheOldestPacksMoveInAreCheckedAndTakeFileIdsWithTheirCatalogue) {
+    WritePack("stale", "from before the move");
+    const std::string legacyFolder = Migrator::LegacyPackFolder();
+    core::Directory::Create(legacyFolder);
+    for (const auto& [name, text] : {std::pair{"2_2024", "february"}, {"3_2024", "march"}, {"3_2024_new", "march+"}}) {
+        core::File::WriteAllText(core::Path::Combine(legacyFolder, name), text);
+    }
+    const DailyChallengeCommonData legacy{.InstallDateRaw = Binary(DateTime::From(2024, 2, 10)),
+                                          .FirstMonthRaw = Binary(DateTime::From(2024, 1, 1))};
+    const std::string updated = "2024-02-01 10:00:00";
+    const DailyChallengeContent february{
+        .date = "2_2024", .dc_path = "f.kvr", .updated_at = updated, .award_id = 202402, .crc = 11};
+    const DailyChallengeContent march{.date = "3_2024", .dc_path = "m.kvr", .award_id = 202403, .crc = 12};
+    const CacheManagerData cache{
+        .DailyChallengeContents =
+            OrderedMap<std::string, DailyChallengeContent>{{"2_2024", february}, {"3_2024", march}},
+        .PacksToUpdates =
+            OrderedMap<std::string, PackToUpdate>{
+                {"3_2024", {.OriginalPackPath = "3_2024", .CurrentPackPath = "3_2024_new", .DcPath = "m2.kvr"}}},
+        .CacheManagerContents = OrderedMap<std::string, CacheManagerContent>(),
+        .CacheManagerContentsToUpdate = OrderedMap<std::string, CacheManagerContentToUpdate>()};
+    const ResourceManagerData resources{.Content = std::vector<DailyChallengeContent>{february, march},
+                                        .ContentHash = "etag-1",
+                                        .Cdn = {"http://cdn.test/"}};
+    _prefs.SetValue(std::string(Migrator::kDailyChallengeDataKey), legacy);
+    _prefs.SetValue(std::string(Migrator::kCacheManagerDataKey), cache);
+    _prefs.SetValue(std::string(Migrator::kResourcesManagerDataKey), resources);
+
+    ASSERT_TRUE(Migrator(_prefs, _settings).Migrate());
+    EXPECT_FALSE(core::Directory::Exists(legacyFolder));
+    // The packs take the table's order; the newer copy waiting for its month is dropped, to be fetched again.
+    EXPECT_THAT(FileNames(Migrator::ResourcesPath()), testing::IsSupersetOf({"1", "2"}));
+    EXPECT_THAT(FileNames(Migrator::ResourcesPath()), testing::Not(testing::Contains("stale")));
+    EXPECT_THAT(FileNames(Migrator::ResourcesPath()), testing::Not(testing::Contains("3_2024_new")));
+    EXPECT_EQ(core::File::ReadAllText(core::Path::Combine(Migrator::ResourcesPath(), "1")), "february");
+    const auto record = ReadCache();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->CachedFiles.at(1).Crc, core::CrcCalculator::GetCrc(AsBytes(std::string_view("february"))));
+    EXPECT_EQ(record->CachedFiles.at(2).Url, "m.kvr");
+    const uint32_t februaryKey = DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 2, 1));
+    const DailyChallengeBackendContentModel& served = record->CachedContent.at(februaryKey);
+    EXPECT_EQ(served.FileId, 1u);
+    EXPECT_EQ(served.AwardId, 202402u);
+    EXPECT_EQ(served.UpdatedAt, DateTimeExtensions::ToUnixTimestamp(DateTime::Parse(updated)->ToUniversalTime()));
+    EXPECT_TRUE(record->CachedContentToUpdate.empty());
+
+    DailyChallengeBackendDataModel backend;
+    std::string error;
+    ASSERT_TRUE(DailyChallengeSerializer::TryDeserialize(
+        core::File::ReadAllBytes(core::Path::Combine(Migrator::ResourcesPath(), "ResourcesManagerData")), backend,
+        error))
+        << error;
+    EXPECT_EQ(backend.ResponseEtag, "etag-1");
+    EXPECT_EQ(backend.ServerTime, 0u);
+    EXPECT_THAT(backend.Response.Cdn, ElementsAre("http://cdn.test/"));
+    ASSERT_EQ(backend.Response.Files.size(), 2u);
+    EXPECT_EQ(backend.Response.Files[1].FileId, 2u);
+    EXPECT_EQ(backend.Response.Files[1].Crc, 12u);
+    EXPECT_EQ(backend.Response.Content[1].Date, DateTimeExtensions::GetMonthUnixDate(DateTime::From(2024, 3, 1)));
+    EXPECT_EQ(backend.Response.Content[1].AwardId, 202403u);
+    const auto flags = _prefs.GetValue<DailyChallengeCommonData>(std::string(Migrator::kDailyChallengeDataKey));
+    EXPECT_TRUE(flags.IsCompletedFileMigrationFor270 && flags.IsCompletedCacheMigrationFor280 &&
+                flags.IsCompletedCacheMigrationFor300);
+}
+
 TEST_F(DailyChallengeMigratorTest, StoredNamesCannotReachOutsideTheContentFolder) {
     const std::string outside = core::Path::Combine(Migrator::ResourcesPath(), "../keep.txt");
     core::File::WriteAllText(outside, "precious");
