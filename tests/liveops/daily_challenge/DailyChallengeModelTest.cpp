@@ -504,6 +504,38 @@ TEST_F(DailyChallengeTest, ANewerPackOnDiskKeepsItsMonthWhenTheShippedOneIsGone)
     EXPECT_EQ(served(), shipped.FileId);
 }
 
+TEST_F(DailyChallengeTest, AMonthKeepsItsOlderPackUntilTheNewerOneHasCome) {
+    DailyChallengeController& controller = Start();
+    Settle();
+    DailyChallengeDataController& data = *controller.DataController();
+    DailyChallengeCacheManager& cache = *controller.CacheManager();
+    DailyChallengeCacheManagerDataModel& record = data.CacheManagerDataWrapper().Data();
+    const uint32_t may = DateTimeExtensions::GetMonthUnixDate(Day(2026, 5, 1));
+    const DailyChallengeBackendContentModel current = record.CachedContent.at(may);
+    ASSERT_EQ(current.FileId, 105u);
+    // An older entry that April's pack serves, and May's own pack not on the device.
+    record.CachedContent[may] = {.Date = may, .FileId = 104, .AwardId = current.AwardId, .UpdatedAt = 0};
+    const DailyChallengeBackendFileModel pack = record.CachedFiles.at(105);
+    cache.DeleteFile(pack);
+    cache.DeleteFileData(pack);
+    data.SaveCacheManagerData();
+
+    const Object owner;
+    std::optional<uint32_t> servedMeanwhile;
+    bool isWaiting = false;
+    controller.ResourceManager()->OnContentUpdated.Subscribe(&owner, [&] {
+        servedMeanwhile = data.GetFileByDate(Day(2026, 5, 10))->FileId;
+        isWaiting = record.CachedContentToUpdate.contains(may);
+    });
+    controller.ResourceManager()->DownloadContent();
+    Settle();
+    EXPECT_EQ(servedMeanwhile, 104u);
+    EXPECT_TRUE(isWaiting);
+    EXPECT_EQ(record.CachedContent.at(may), current) << "the newer pack took the month once it came";
+    EXPECT_TRUE(record.CachedContentToUpdate.empty());
+    EXPECT_TRUE(cache.IsFileAndDataExists(&pack));
+}
+
 TEST_F(DailyChallengeTest, AMonthWithoutACupIsNeverClaimed) {
     DailyChallengeController& controller = Start();
     Settle();
