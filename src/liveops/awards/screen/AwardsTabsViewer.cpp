@@ -190,9 +190,14 @@ void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& ta
     if (AwardsTabAbstract* tab = CurrentTab()) SetGroup(*tab, true, 1.0f);
     SizeIsland();
     if (std::exchange(_isSubscribedInternal, true)) return;
-    for (const auto& [type, tab] : _instantiatedTabs) {
-        tab->Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
-    }
+    for (const auto& [type, tab] : _instantiatedTabs) SubscribeScrolled(*tab);
+}
+
+void AwardsTabsViewerInnerTablet::SubscribeScrolled(AwardsTabAbstract& tab) {
+    tab.Scroller().Scrolled.Subscribe(this, [this, reporter = Ref<AwardsTabAbstract>(&tab)](float) {
+        // A list that still glides after the switch is out of sight and must not cut the cross-fade short.
+        if (reporter.Get() == CurrentTab()) OnScrolled();
+    });
 }
 
 void AwardsTabsViewerInnerTablet::ShowTabsRects() {
@@ -214,7 +219,7 @@ void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
     tab.SetScrollViewportOffset(_bottomScrollsOffset);
     tab.GetNode()->GetOrAddComponent<CanvasGroup>();
     // A tab created after the first showing must follow the island too.
-    if (_isSubscribedInternal) tab.Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
+    if (_isSubscribedInternal) SubscribeScrolled(tab);
     ConfigureTab(tab);
 }
 
@@ -248,7 +253,7 @@ void AwardsTabsViewerInnerTablet::SizeIsland() {
     island->SetSizeDelta({island->SizeDelta().x, NewIslandHeight()});
 }
 
-void AwardsTabsViewerInnerTablet::OnScrolled(float) {
+void AwardsTabsViewerInnerTablet::OnScrolled() {
     // A scroll during the switch ends it in its final state.
     if (const AwardsTabAbstract* tab = CurrentTab(); tab && tab->GetNode()->IsActiveInHierarchy()) SizeIsland();
 }

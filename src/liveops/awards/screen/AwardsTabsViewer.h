@@ -107,7 +107,9 @@ private:
     ui::Element Compose();
     float NewIslandHeight() const;
     void SizeIsland();
-    void OnScrolled(float);
+    void SubscribeScrolled(AwardsTabAbstract& tab);
+    /// The current tab's list moved.
+    void OnScrolled();
     static void SetGroup(AwardsTabAbstract& tab, bool on, std::optional<float> alpha);
     Routine RotateLater();
 

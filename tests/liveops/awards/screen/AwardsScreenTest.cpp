@@ -8,6 +8,7 @@
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/screen/AwardsRows.h"
+#include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "platform/ab/IQuilAbController.h"
@@ -369,6 +370,41 @@ TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfte
     _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // one toast a showing
     RunFor(5.5);
     EXPECT_FALSE(IsToastShown());
+}
+
+TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShownListMoves) {
+    for (const int year : {2023, 2024, 2025}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    auto* viewer =
+        ui::Build<AwardsTabsViewerInnerTablet>(windows.GetCanvas()->GetNode(), AwardsTabsViewerInnerTablet::Template());
+    viewer->GetNode()->SetAnchors({0, 0}, {1, 1});
+    viewer->GetNode()->SetSizeDelta({0, 0});
+    viewer->Initialize(_manager.get());
+    viewer->ShowLogic({AwardsTabType::Challenges, AwardsTabType::Events}, 0, true);
+    RunFor(0.5);
+    AwardsTabAbstract& cups = *viewer->Tabs()[0];
+    AwardsTabAbstract& trophies = *viewer->Tabs()[1];
+    const auto alpha = [](const AwardsTabAbstract& tab) { return tab.GetNode()->GetComponent<CanvasGroup>()->Alpha(); };
+    ASSERT_GT(cups.GetContentHeight(), cups.Rect()->Height());
+    const float cupsIsland = viewer->IslandHeight();
+
+    // A flick on the cups that still glides while the trophies fade in.
+    cups.Scroller().SetScrollVelocity(3000);
+    RunFor(0.05);
+    viewer->Select(1);
+    RunFor(0.2);
+    EXPECT_GT(cups.Scroller().ScrollVelocity(), 0);
+    EXPECT_GT(alpha(trophies), 0);
+    EXPECT_LT(alpha(trophies), 1);
+    EXPECT_NE(viewer->IslandHeight(), cupsIsland);
+    RunFor(0.3);
+    EXPECT_EQ(alpha(trophies), 1);
+    EXPECT_EQ(alpha(cups), 0);
+    EXPECT_LT(viewer->IslandHeight(), cupsIsland);
 }
 
 }  // namespace
