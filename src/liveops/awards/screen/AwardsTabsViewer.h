@@ -75,6 +75,7 @@ protected:
 private:
     ui::Element Compose();
     void OnDragStarted();
+    void OnDragEnded();
     void OnPageChange(int from, int to);
 
     Ref<Node> _strip;

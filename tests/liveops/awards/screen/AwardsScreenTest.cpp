@@ -4,6 +4,7 @@
 #include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
@@ -13,6 +14,7 @@
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/sound/BuiltInSounds.h"
@@ -42,12 +44,13 @@ protected:
         StartManager();
     }
 
-    void StartManager() {
+    void StartManager(bool swipes = false) {
         _manager = std::make_unique<AwardsManager>();
         const AwardsManagerSetup setup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
                                        *_strings->controller, Service<platform::IQuilAbController>(),
                                        test::StorageFixture::Storage(), nullptr);
         _manager->Init(setup, {.options = ActiveOptions::Challenges | ActiveOptions::Events,
+                               .enabledSwipes = swipes,
                                .showNewAwardsBadges = true,
                                .awardIconSettings = DefaultAwardIconSettings()});
     }
@@ -370,6 +373,45 @@ TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfte
     _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // one toast a showing
     RunFor(5.5);
     EXPECT_FALSE(IsToastShown());
+}
+
+TEST_F(AwardsScreenTest, APhoneSwipeTurnsThePageOnlyWhileSwipesAreOn) {
+    _manager.reset();
+    StartManager(/*swipes=*/true);
+    ClaimCup(2026, 1, 31, 31);
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsTabsViewerBase& viewer = page.Viewer();
+    const Rect pixels = ScreenRectOf(*viewer.GetNode());
+    const float pixelsPerUnit = pixels.width / viewer.GetNode()->Width();
+    const auto swipe = [&](float units) {
+        viewer.Select(0);
+        RunFor(0.5);
+        // Leftwards, towards the next page.
+        test::Drag(*this, pixels.Center(), pixels.Center() - Vec2(units * pixelsPerUnit, 0), 10);
+        RunFor(0.5);
+        return viewer.CurrentIndex();
+    };
+    // Over a list a drag begins after 10 pixels, which on this screen of one pixel a unit lies above the pages' own
+    // 5 units; past both, any length turns the page, and a swipe the other way on the first page stays.
+    const std::pair<float, int> cases[] = {{4, 0}, {12, 1}, {-80, 0}, {80, 1}};
+    for (const auto& [units, index] : cases) EXPECT_EQ(swipe(units), index) << units;
+    // Written right to left, the next page lies to the left and comes with a swipe to the right.
+    _strings->SetLanguage("ar");
+    EXPECT_EQ(swipe(80), 0);
+    EXPECT_EQ(swipe(-80), 1);
+    _strings->SetLanguage("en");
+
+    // Shown again with swipes off, only the tabs turn the pages.
+    page.OnUnsubscribe();
+    page.HideLogic();
+    _manager.reset();
+    StartManager(/*swipes=*/false);
+    page.OnInit({.AwardsManager = _manager.get()});
+    page.ShowLogic();
+    page.OnSubscribe();
+    EXPECT_EQ(swipe(80), 0);
 }
 
 TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShownListMoves) {
