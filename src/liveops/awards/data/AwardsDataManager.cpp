@@ -128,7 +128,8 @@ std::optional<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
         }
         decoding = true;
         std::string error;
-        std::optional<AwardsDataModel> record = storage::DeserializeContainerSafe<AwardsDataModel>(bytes, &error);
+        std::optional<AwardsDataModel> record =
+            AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(bytes, &error);
         if (!record) {
             AwardsAnalytics::SendGameHandledException(constants::kModuleSaveFileName, GameHandledException::parse_error,
                                                       "DeserializeContainer", error);
@@ -164,7 +165,7 @@ std::optional<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFile
         }
         decoding = true;
         std::optional<AwardsCatalogResponseModel> catalog =
-            storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(bytes);
+            AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(bytes);
         if (!catalog) forget();
         return catalog;
     } catch (const std::exception&) {
