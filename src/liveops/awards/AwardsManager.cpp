@@ -12,9 +12,9 @@
 #include "liveops/awards/backend/UserAwardsManager.h"
 #include "liveops/awards/data/AwardsDataManager.h"
 #include "liveops/awards/data/AwardsMigrator.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 #include "net/content_cache/KVCSContentProvider.h"
 #include "platform/app/IQuilAppController.h"
-#include "storage/Serializer.h"
 
 namespace veltrix::awards {
 
@@ -459,7 +459,7 @@ std::optional<Bytes> AwardsManager::GetSyncData() const {
         if (award->state == AwardState::Accepted) sync.eventAwardsDict[award->awardId] = award->receivedTimestamp;
     }
     std::string error;
-    std::optional<Bytes> bytes = storage::SerializeContainerSafe(sync, &error);
+    std::optional<Bytes> bytes = AwardsDataModelsSerializer::TrySerialize(sync, &error);
     if (!bytes) {
         AwardsAnalytics::SendGameHandledException("GetSyncData", GameHandledException::serialize_error,
                                                   "AwardsSyncData", error);
@@ -470,7 +470,8 @@ std::optional<Bytes> AwardsManager::GetSyncData() const {
 bool AwardsManager::SetSyncData(ByteView bytes) {
     if (!_dataManager || !_dataActualized || bytes.empty()) return false;
     std::string error;
-    const std::optional<AwardsSyncData> sync = storage::DeserializeContainerSafe<AwardsSyncData>(bytes, &error);
+    const std::optional<AwardsSyncData> sync =
+        AwardsDataModelsSerializer::TryDeserialize<AwardsSyncData>(bytes, &error);
     if (!sync) {
         AwardsAnalytics::SendGameHandledException("SetSyncData", GameHandledException::parse_error, "AwardsSyncData",
                                                   error);

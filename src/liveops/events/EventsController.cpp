@@ -94,7 +94,8 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     State().isEnabled = managers.configController->GetConfigValue<int32_t>(kEnabledKey, 1) == 1;
     if (!State().isEnabled) return;
 
-    managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnSessionStateChanged);
+    // The timers hear a session state first; the event types hear it last, after the configuration and the packages.
+    managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnTimersSessionStateChanged);
     _initializationData = {.packages = _packages.get(),
                            .rewards = &_rewards,
                            .client = &_client,
@@ -115,13 +116,14 @@ void EventsController::Initialize(const EventsControllerInitializationManagers& 
     _packages->Initialize(*managers.appController, managers.quilUtils);
     _eventsProcessor->Initialize(managers.eventTypeControllers, managers.disabledNewEventsSubs,
                                  managers.temporarilyDisabledSubs);
-    _rewards.Initialize(*managers.adapterRewards);
-    _client.Initialize(*managers.adapterLevels);
+    _localization.Initialize(localization::LocalizationControllerBase::Instance());
     _startConditions.Initialize(*managers.appController, *managers.adapterTutorial, *managers.adapterLevels,
                                 managers.gradualController);
-    _publicApi->Initialize(*managers.adapterLevels);
-    _localization.Initialize(localization::LocalizationControllerBase::Instance());
+    managers.appController->SessionStateChanged.Subscribe(this, &EventsController::OnSessionStateChanged);
     _awards.Initialize(managers.awardsManager);
+    _rewards.Initialize(*managers.adapterRewards);
+    _client.Initialize(*managers.adapterLevels);
+    _publicApi->Initialize(*managers.adapterLevels);
 
     const std::vector<uint32_t> clearRequests = InitializeEvents();
     _eventsProcessor->SendAnalyticsInitialAvailability();
@@ -150,14 +152,17 @@ std::vector<uint32_t> EventsController::InitializeEvents() {
     return clearRequests;
 }
 
+void EventsController::OnTimersSessionStateChanged(platform::QuilSessionState state) {
+    if (Workers::IsMainThread()) return EventsTimerBehaviour::OnSessionStateChanged(state);
+    Workers::Post({this, [state] { EventsTimerBehaviour::OnSessionStateChanged(state); }});
+}
+
 void EventsController::OnSessionStateChanged(platform::QuilSessionState state) {
     if (Workers::IsMainThread()) return ForwardSessionState(state);
     Workers::Post({this, [this, state] { ForwardSessionState(state); }});
 }
 
 void EventsController::ForwardSessionState(platform::QuilSessionState state) {
-    // Dates that passed while the app slept are due before the types hear of the new session.
-    EventsTimerBehaviour::OnSessionStateChanged(state);
     for (IEventTypeController* type : _managers.eventTypeControllers) {
         if (type) type->OnSessionStateChanged(state);
     }

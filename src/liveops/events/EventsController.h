@@ -62,8 +62,8 @@ struct EventsControllerInitializationManagers {
     bool ValidateManagers(std::string& error) const;
 };
 
-/// The services that every event type receives. The events UI, start conditions, timers, strings, themes, awards and
-/// rewards join it as they are built.
+/// The services that every event type receives. The events UI and its themes sit in the layer above the framework, so
+/// the event types reach those through their own instances.
 struct EventInitializationData {
     SubControllerPackages* packages = nullptr;
     SubControllerRewards* rewards = nullptr;
@@ -117,7 +117,8 @@ private:
     static Statics& State();
 
     std::vector<uint32_t> InitializeEvents();
-    /// Every session state reaches the event types on the main thread.
+    /// Every session state reaches the timers and the event types on the main thread.
+    void OnTimersSessionStateChanged(platform::QuilSessionState state);
     void OnSessionStateChanged(platform::QuilSessionState state);
     void ForwardSessionState(platform::QuilSessionState state);
 

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -71,9 +72,14 @@ public:
         }
     }
 
+    void OnSessionStateChanged(platform::QuilSessionState state) override {
+        if (onSession) onSession(state);
+    }
+
     std::vector<PackageCallbackReason> results;
     std::vector<MasterConfigEvent> received;
     int deliveries = 0;
+    std::function<void(platform::QuilSessionState)> onSession;
     /// The ids the type holds, for the configuration request.
     std::vector<uint32_t> cached;
 
@@ -175,6 +181,61 @@ TEST_F(EventsFrameworkTest, AMissingSettingsPartTurnsTheFrameworkOff) {
     EXPECT_THAT(error, testing::StartsWith("Settings.Scene is null. AdapterUi is null. "));
 }
 
+TEST_F(EventsFrameworkTest, ValidationNamesEveryMissingServiceInOrderAndASecondControllerIsNoneOfIt) {
+    Start({});
+    ASSERT_TRUE(EventsController::IsInitialized());
+    EventsController* first = EventsController::Instance();
+    const EventsController second;
+    EXPECT_EQ(EventsController::Instance(), first);
+
+    const auto complete = [&] {
+        EventsControllerInitializationManagers managers;
+        managers.settings = std::make_shared<EventCoreSettings>();
+        managers.adapterUi = &_adapters;
+        managers.adapterLevels = &_adapters;
+        managers.adapterTutorial = &_adapters;
+        managers.adapterBanner = &_adapters;
+        managers.adapterRewards = &_adapters;
+        managers.gradualController = &_adapters;
+        managers.appController = &Service<platform::IQuilAppController>();
+        managers.configController = &Service<platform::IConfigController>();
+        managers.abController = &Service<platform::IQuilAbController>();
+        managers.quilUtils = &Service<platform::IQuilUtils>();
+        managers.network = &Network();
+        managers.localStorage = &test::StorageFixture::Storage();
+        managers.zendesk = &Service<platform::IQuilZendesk>();
+        managers.widgetSetup = &_widgets;
+        return managers;
+    };
+    const std::vector<std::pair<std::function<void(EventsControllerInitializationManagers&)>, std::string>> cases = {
+        {[](auto&) {}, ""},
+        {[](auto& managers) {
+             managers.adapterTutorial = nullptr;
+             managers.zendesk = nullptr;
+         },
+         "AdapterTutorial is null. Zendesk is null. "},
+        // Without the settings its three parts go unasked.
+        {[](auto& managers) {
+             managers.settings = nullptr;
+             managers.widgetSetup = nullptr;
+         },
+         "Settings is null. WidgetSetup is null. "},
+        {[](auto& managers) {
+             std::const_pointer_cast<EventCoreSettings>(managers.settings)->network = nullptr;
+             std::const_pointer_cast<EventCoreSettings>(managers.settings)->ui = nullptr;
+             managers.gradualController = nullptr;
+         },
+         "Settings.Network is null. Settings.Ui is null. AdapterGradual is null. "},
+    };
+    for (const auto& [breakManagers, sentences] : cases) {
+        EventsControllerInitializationManagers managers = complete();
+        breakManagers(managers);
+        std::string error;
+        EXPECT_EQ(managers.ValidateManagers(error), sentences.empty());
+        EXPECT_EQ(error, sentences);
+    }
+}
+
 TEST_F(EventsFrameworkTest, TheSecondRunSendsTheTagAndKeepsItsEventsOnNotModifiedOrOffline) {
     TestEventType type(101, "test", "1.0.0");
     Start({&type});
@@ -230,6 +291,25 @@ TEST_F(EventsFrameworkTest, EachStartedSessionAsksAgainNamingTheEventsEveryTypeH
     const auto requests = ConfigRequests();
     ASSERT_THAT(requests, SizeIs(1));
     EXPECT_EQ(requests[0].headers.Get("X-Quil-Cached"), "5,7,9");
+}
+
+TEST_F(EventsFrameworkTest, ATypeHearsOfANewSessionOnlyAfterTheConfigurationWasAskedFor) {
+    TestEventType type(101, "test", "1.0.0");
+    Start({&type});
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 0; }));
+    Server().ForgetRequests();
+    type.cached = {5};
+    std::vector<platform::QuilSessionState> heard;
+    type.onSession = [&](platform::QuilSessionState state) {
+        heard.push_back(state);
+        type.cached = {6};
+    };
+    Service<platform::IQuilAppController>().SessionStateChanged.Raise(platform::QuilSessionState::started);
+    ASSERT_TRUE(RunUntil([&] { return type.deliveries > 1; }));
+    EXPECT_THAT(heard, ElementsAre(platform::QuilSessionState::started));
+    const auto requests = ConfigRequests();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0].headers.Get("X-Quil-Cached"), "5");
 }
 
 TEST_F(EventsFrameworkTest, ARefusalByTheServerIsReportedAndTheEventsStay) {

@@ -2,11 +2,11 @@
 
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/data/AwardsDataManager.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "net/client/KNetwork.h"
 #include "net/transport/BackendAddress.h"
 #include "platform/ab/IQuilAbController.h"
-#include "storage/Serializer.h"
 
 namespace veltrix::awards {
 
@@ -39,7 +39,7 @@ net::KNetworkRequestModel MakeRequest(std::string url, net::HttpHeaders headers,
 template <class T>
 Bytes Encode(const T& record) {
     // A body that does not encode goes out empty; the server refuses it.
-    return storage::SerializeContainerSafe(record).value_or(Bytes());
+    return AwardsSystemSerializer::TrySerialize(record).value_or(Bytes());
 }
 
 }  // namespace
@@ -99,7 +99,8 @@ void AwardsBackendController::GetUserAwards(Callback<const std::string&, const U
                            CheckUpRequestsPossibility(result.responseCode);
                            const Bytes body = TakeBody(result);
                            std::optional<UserAwardsResponseModel> answer;
-                           if (!body.empty()) answer = storage::DeserializeContainerSafe<UserAwardsResponseModel>(body);
+                           if (!body.empty())
+                               answer = AwardsSystemSerializer::TryDeserialize<UserAwardsResponseModel>(body);
                            if (!answer) {
                                onFailed({Reason::Undefined, 0});
                                return;
@@ -213,7 +214,7 @@ void AwardsBackendController::Migrate(const std::vector<std::string>& legacyIds,
                            const Bytes bytes = TakeBody(result);
                            std::optional<AwardsMigrationResponseModel> answer;
                            if (!bytes.empty()) {
-                               answer = storage::DeserializeContainerSafe<AwardsMigrationResponseModel>(bytes);
+                               answer = AwardsSystemSerializer::TryDeserialize<AwardsMigrationResponseModel>(bytes);
                            }
                            if (answer) {
                                onSuccess(answer->awards);
@@ -246,7 +247,7 @@ void AwardsBackendController::OnReadyToPostUserAwardsRequest() {
                            const Bytes bytes = TakeBody(result);
                            std::optional<UserClaimedAwardsModel> answer;
                            if (!bytes.empty())
-                               answer = storage::DeserializeContainerSafe<UserClaimedAwardsModel>(bytes);
+                               answer = AwardsSystemSerializer::TryDeserialize<UserClaimedAwardsModel>(bytes);
                            if (answer) onSuccess(answer->awards);
                            _userProfilePostInProgress = false;
                            _userProfilePostRequestId = 0;

@@ -5,7 +5,7 @@
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/backend/AwardsBackendController.h"
 #include "liveops/awards/data/AwardsDataManager.h"
-#include "storage/Serializer.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 
 namespace veltrix::awards {
 
@@ -73,7 +73,7 @@ void AwardsMetaManager::OnSuccess(const net::KNetworkRequestSucceedResult& resul
         success = true;
     } else if (handler) {
         if (std::optional<AwardsCatalogResponseModel> catalog =
-                storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(handler->Data())) {
+                AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(handler->Data())) {
             _dataManager.SetSavedCatalogFileWithLocalStorage(*catalog);
             // Without the header the next request goes untagged, and the stored tag stays as it was.
             _etag = result.responseHeaders.Get(constants::kEtagHeader);

@@ -11,6 +11,7 @@
 #include "liveops/awards/AwardsAnalytics.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/DateTimeExtensions.h"
+#include "liveops/awards/models/AwardsSerializers.h"
 #include "storage/LocalStorage.h"
 #include "storage/Serializer.h"
 
@@ -22,10 +23,12 @@ const std::string kDataKey(constants::kDataKey);
 const std::string kEtagKey(constants::kSavedCatalogEtagKey);
 const std::string kTimestampKey(constants::kSavedUserAwardsTimestampKey);
 
-template <class T>
+template <class Facade, class T>
 std::optional<T> DecodeReporting(ByteView bytes, std::string_view source) {
+    // An empty copy is no damage worth a report: the storage goes on to the older copies.
+    if (bytes.empty()) return std::nullopt;
     std::string error;
-    std::optional<T> record = storage::DeserializeContainerSafe<T>(bytes, &error);
+    std::optional<T> record = Facade::template TryDeserialize<T>(bytes, &error);
     if (!record) AwardsAnalytics::SendGameHandledException(source, GameHandledException::parse_error, {}, error);
     return record;
 }
@@ -39,7 +42,7 @@ std::unique_ptr<AwardsBackendDataWrapper> AwardsBackendDataWrapper::Create(stora
 }
 
 std::optional<AwardsCatalogResponseModel> AwardsBackendDataWrapper::TryDeserialize(ByteView bytes) {
-    return DecodeReporting<AwardsCatalogResponseModel>(bytes, constants::kSavedCatalogFileName);
+    return DecodeReporting<AwardsSystemSerializer, AwardsCatalogResponseModel>(bytes, constants::kSavedCatalogFileName);
 }
 
 std::unique_ptr<AwardsModuleDataWrapper> AwardsModuleDataWrapper::Create(storage::LocalStorage& storage,
@@ -48,7 +51,7 @@ std::unique_ptr<AwardsModuleDataWrapper> AwardsModuleDataWrapper::Create(storage
 }
 
 std::optional<AwardsDataModel> AwardsModuleDataWrapper::TryDeserialize(ByteView bytes) {
-    return DecodeReporting<AwardsDataModel>(bytes, constants::kModuleSaveFileName);
+    return DecodeReporting<AwardsDataModelsSerializer, AwardsDataModel>(bytes, constants::kModuleSaveFileName);
 }
 
 AwardsDataManager::AwardsDataManager(core::IDataProvider& dataProvider, const core::IJsonProvider& jsonProvider,
@@ -125,7 +128,8 @@ std::optional<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
         }
         decoding = true;
         std::string error;
-        std::optional<AwardsDataModel> record = storage::DeserializeContainerSafe<AwardsDataModel>(bytes, &error);
+        std::optional<AwardsDataModel> record =
+            AwardsDataModelsSerializer::TryDeserialize<AwardsDataModel>(bytes, &error);
         if (!record) {
             AwardsAnalytics::SendGameHandledException(constants::kModuleSaveFileName, GameHandledException::parse_error,
                                                       "DeserializeContainer", error);
@@ -161,7 +165,7 @@ std::optional<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFile
         }
         decoding = true;
         std::optional<AwardsCatalogResponseModel> catalog =
-            storage::DeserializeContainerSafe<AwardsCatalogResponseModel>(bytes);
+            AwardsSystemSerializer::TryDeserialize<AwardsCatalogResponseModel>(bytes);
         if (!catalog) forget();
         return catalog;
     } catch (const std::exception&) {

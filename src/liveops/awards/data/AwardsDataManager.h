@@ -28,7 +28,7 @@ public:
     static std::unique_ptr<AwardsBackendDataWrapper> Create(storage::LocalStorage& storage,
                                                             const std::string& directory);
 
-private:
+    /// No bytes give no record and no report.
     std::optional<AwardsCatalogResponseModel> TryDeserialize(ByteView bytes) override;
 };
 
@@ -38,7 +38,7 @@ public:
     static std::unique_ptr<AwardsModuleDataWrapper> Create(storage::LocalStorage& storage,
                                                            const std::string& directory);
 
-private:
+    /// No bytes give no record and no report.
     std::optional<AwardsDataModel> TryDeserialize(ByteView bytes) override;
 };
 

@@ -67,6 +67,12 @@ struct CachedAwardData {
                             storage::Field<2>(&CachedAwardData::addToCacheTimestamp));
 };
 
+/// An award whose pictures a module asks to keep, by kind. Nothing stores it: the pending table above holds the same.
+struct AwardToCache {
+    uint32_t awardId = 0;
+    AwardResourceType resourceType = AwardResourceType::Thumbnail;
+};
+
 /// The file "ModuleData".
 struct AwardsDataModel {
     /// As "2.7.1".

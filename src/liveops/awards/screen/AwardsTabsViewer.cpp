@@ -91,7 +91,9 @@ ui::Element AwardsTabsViewer::Compose() {
 }
 
 void AwardsTabsViewer::Awake() {
-    _pagesViewer = std::make_shared<kit::QuilSliderMover>(_strip, _dragListener, kSwipeThreshold);
+    // The swipes come from the listener's travel since the press, not from how far the strip followed: over a list
+    // the strip only follows once the list has handed the drag on, which would make short swipes fall short.
+    _pagesViewer = std::make_shared<kit::QuilSliderMover>(_strip, nullptr, kSwipeThreshold);
     _pagesViewer->OnPageChange.Subscribe(this, &AwardsTabsViewer::OnPageChange);
 }
 
@@ -122,23 +124,32 @@ void AwardsTabsViewer::ConfigureTab(AwardsTabAbstract& tab) {
 void AwardsTabsViewer::Subscribe() {
     if (!_useSwipes || _isSubscribed) return;
     _isSubscribed = true;
-    _pagesViewer->Subscribe();
     _dragListener->DragStarted.Subscribe(this, &AwardsTabsViewer::OnDragStarted);
+    _dragListener->DragEnded.Subscribe(this, &AwardsTabsViewer::OnDragEnded);
 }
 
 void AwardsTabsViewer::Unsubscribe() {
     if (!_isSubscribed) return;
     _isSubscribed = false;
-    _pagesViewer->Unsubscribe();
     _dragListener->DragStarted.UnsubscribeAll(this);
+    _dragListener->DragEnded.UnsubscribeAll(this);
 }
 
 void AwardsTabsViewer::OnDragStarted() {
+    _pagesViewer->BeginSwipe();
     for (const int neighbour : {_currentIndex + 1, _currentIndex - 1}) {
         if (neighbour < 0 || neighbour >= static_cast<int>(_tabs.size())) continue;
         _tabs[neighbour]->OnShow();
         TabActivated.Raise(neighbour);
     }
+}
+
+void AwardsTabsViewer::OnDragEnded() {
+    Vec2 travel = _dragListener->Travel();
+    // The window is mirrored for a language written right to left, and so are the pages.
+    if (_manager && _manager->IsArabic()) travel = -travel;
+    // A drag judged vertical at its start only puts the strip back.
+    _pagesViewer->EndSwipe(_dragListener->IsHorizontal() ? travel.x : 0);
 }
 
 void AwardsTabsViewer::OnPageChange(int, int to) {
@@ -190,9 +201,14 @@ void AwardsTabsViewerInnerTablet::ShowLogic(const std::vector<AwardsTabType>& ta
     if (AwardsTabAbstract* tab = CurrentTab()) SetGroup(*tab, true, 1.0f);
     SizeIsland();
     if (std::exchange(_isSubscribedInternal, true)) return;
-    for (const auto& [type, tab] : _instantiatedTabs) {
-        tab->Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
-    }
+    for (const auto& [type, tab] : _instantiatedTabs) SubscribeScrolled(*tab);
+}
+
+void AwardsTabsViewerInnerTablet::SubscribeScrolled(AwardsTabAbstract& tab) {
+    tab.Scroller().Scrolled.Subscribe(this, [this, reporter = Ref<AwardsTabAbstract>(&tab)](float) {
+        // A list that still glides after the switch is out of sight and must not cut the cross-fade short.
+        if (reporter.Get() == CurrentTab()) OnScrolled();
+    });
 }
 
 void AwardsTabsViewerInnerTablet::ShowTabsRects() {
@@ -214,7 +230,7 @@ void AwardsTabsViewerInnerTablet::ConfigureTabCreated(AwardsTabAbstract& tab) {
     tab.SetScrollViewportOffset(_bottomScrollsOffset);
     tab.GetNode()->GetOrAddComponent<CanvasGroup>();
     // A tab created after the first showing must follow the island too.
-    if (_isSubscribedInternal) tab.Scroller().Scrolled.Subscribe(this, &AwardsTabsViewerInnerTablet::OnScrolled);
+    if (_isSubscribedInternal) SubscribeScrolled(tab);
     ConfigureTab(tab);
 }
 
@@ -248,7 +264,7 @@ void AwardsTabsViewerInnerTablet::SizeIsland() {
     island->SetSizeDelta({island->SizeDelta().x, NewIslandHeight()});
 }
 
-void AwardsTabsViewerInnerTablet::OnScrolled(float) {
+void AwardsTabsViewerInnerTablet::OnScrolled() {
     // A scroll during the switch ends it in its final state.
     if (const AwardsTabAbstract* tab = CurrentTab(); tab && tab->GetNode()->IsActiveInHierarchy()) SizeIsland();
 }

@@ -75,6 +75,7 @@ protected:
 private:
     ui::Element Compose();
     void OnDragStarted();
+    void OnDragEnded();
     void OnPageChange(int from, int to);
 
     Ref<Node> _strip;
@@ -107,7 +108,9 @@ private:
     ui::Element Compose();
     float NewIslandHeight() const;
     void SizeIsland();
-    void OnScrolled(float);
+    void SubscribeScrolled(AwardsTabAbstract& tab);
+    /// The current tab's list moved.
+    void OnScrolled();
     static void SetGroup(AwardsTabAbstract& tab, bool on, std::optional<float> alpha);
     Routine RotateLater();
 

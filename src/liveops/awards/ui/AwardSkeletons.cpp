@@ -3,8 +3,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/awards/ui/Palette.h"
-#include "themes/ThemeManager.h"
+#include "liveops/awards/ui/UiExtensions.h"
 #include "themes/Themed.h"
+#include "themes/components/ThemedGraphics.h"
 
 namespace veltrix::awards {
 
@@ -12,9 +13,9 @@ namespace {
 
 constexpr float kLightWidth = 36;
 
-void Recolor(Image* image, const std::string& key) {
-    if (!image || key.empty()) return;
-    if (const auto color = themes::ThemeManager::GetColorStatic(key, /*isOptional=*/true)) image->SetColor(*color);
+/// The themed colour that the template gave the graphic, so that another key stays through a change of theme.
+themes::ThemedColorCommon* ThemedColorOf(Image* image) {
+    return image ? image->GetNode()->GetComponent<themes::ThemedColorCommon>() : nullptr;
 }
 
 }  // namespace
@@ -44,8 +45,8 @@ ui::Element AwardSkeleton::Compose(Shape shape) {
 
 void AwardSkeleton::SetData(const AwardSkeletonData* data) {
     if (!data) return;
-    Recolor(_background, data->BackgroundColorKey);
-    Recolor(_light, data->LightColorKey);
+    OverrideKey(ThemedColorOf(_background), data->BackgroundColorKey);
+    OverrideKey(ThemedColorOf(_light), data->LightColorKey);
     if (data->Duration >= 0) _duration = data->Duration;
     if (data->Delay >= 0) _delay = data->Delay;
 }
@@ -119,7 +120,7 @@ ui::Element SkeletonsController::Compose(Vec2 size, std::vector<AwardSkeleton::S
 void SkeletonsController::SetData(const AwardSkeletonData* data, std::vector<Ref<Node>> hideOnActivate) {
     _hideOnActivate = std::move(hideOnActivate);
     if (!data) return;
-    Recolor(_noWifiIcon, data->NoWifiColorKey);
+    OverrideKey(ThemedColorOf(_noWifiIcon), data->NoWifiColorKey);
     for (const Ref<AwardSkeleton>& skeleton : _skeletons) skeleton->SetData(data);
 }
 

@@ -4,14 +4,17 @@
 #include "core/json/JsonProvider.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/awards/AwardsConstants.h"
 #include "liveops/awards/AwardsManager.h"
 #include "liveops/awards/backend/AwardsMetaManager.h"
 #include "liveops/awards/screen/AwardsRows.h"
+#include "liveops/awards/screen/AwardsTabsViewer.h"
 #include "liveops/awards/screen/AwardsWindowContent.h"
 #include "liveops/awards/ui/AwardIconLayouts.h"
 #include "platform/ab/IQuilAbController.h"
 #include "platform/app/IQuilAppController.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
 #include "support/sound/BuiltInSounds.h"
@@ -41,12 +44,13 @@ protected:
         StartManager();
     }
 
-    void StartManager() {
+    void StartManager(bool swipes = false) {
         _manager = std::make_unique<AwardsManager>();
         const AwardsManagerSetup setup(*_prefs, *_json, Service<platform::IQuilAppController>(), Network(),
                                        *_strings->controller, Service<platform::IQuilAbController>(),
                                        test::StorageFixture::Storage(), nullptr);
         _manager->Init(setup, {.options = ActiveOptions::Challenges | ActiveOptions::Events,
+                               .enabledSwipes = swipes,
                                .showNewAwardsBadges = true,
                                .awardIconSettings = DefaultAwardIconSettings()});
     }
@@ -369,6 +373,80 @@ TEST_F(AwardsScreenTest, AFailedPictureOfTheTabInViewRaisesOneToastThatHidesAfte
     _manager->AwardLoadFail.Raise(AwardType::Event, 1101);  // one toast a showing
     RunFor(5.5);
     EXPECT_FALSE(IsToastShown());
+}
+
+TEST_F(AwardsScreenTest, APhoneSwipeTurnsThePageOnlyWhileSwipesAreOn) {
+    _manager.reset();
+    StartManager(/*swipes=*/true);
+    ClaimCup(2026, 1, 31, 31);
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    AwardsWindowContent& page = ShowPage();
+    AwardsTabsViewerBase& viewer = page.Viewer();
+    const Rect pixels = ScreenRectOf(*viewer.GetNode());
+    const float pixelsPerUnit = pixels.width / viewer.GetNode()->Width();
+    const auto swipe = [&](float units) {
+        viewer.Select(0);
+        RunFor(0.5);
+        // Leftwards, towards the next page.
+        test::Drag(*this, pixels.Center(), pixels.Center() - Vec2(units * pixelsPerUnit, 0), 10);
+        RunFor(0.5);
+        return viewer.CurrentIndex();
+    };
+    // Over a list a drag begins after 10 pixels, which on this screen of one pixel a unit lies above the pages' own
+    // 5 units; past both, any length turns the page, and a swipe the other way on the first page stays.
+    const std::pair<float, int> cases[] = {{4, 0}, {12, 1}, {-80, 0}, {80, 1}};
+    for (const auto& [units, index] : cases) EXPECT_EQ(swipe(units), index) << units;
+    // Written right to left, the next page lies to the left and comes with a swipe to the right.
+    _strings->SetLanguage("ar");
+    EXPECT_EQ(swipe(80), 0);
+    EXPECT_EQ(swipe(-80), 1);
+    _strings->SetLanguage("en");
+
+    // Shown again with swipes off, only the tabs turn the pages.
+    page.OnUnsubscribe();
+    page.HideLogic();
+    _manager.reset();
+    StartManager(/*swipes=*/false);
+    page.OnInit({.AwardsManager = _manager.get()});
+    page.ShowLogic();
+    page.OnSubscribe();
+    EXPECT_EQ(swipe(80), 0);
+}
+
+TEST_F(AwardsScreenTest, OnATabletTheTabsCrossFadeOverTheIslandWhichOnlyTheShownListMoves) {
+    for (const int year : {2023, 2024, 2025}) {
+        for (int month = 1; month <= 12; ++month) ClaimCup(year, month, 31, 31);
+    }
+    ClaimTrophy(1101, DateTime::From(2026, 1, 5));
+    LoadCatalog();
+    ui::WindowsManager& windows = ui::CreateUiRoot();
+    auto* viewer =
+        ui::Build<AwardsTabsViewerInnerTablet>(windows.GetCanvas()->GetNode(), AwardsTabsViewerInnerTablet::Template());
+    viewer->GetNode()->SetAnchors({0, 0}, {1, 1});
+    viewer->GetNode()->SetSizeDelta({0, 0});
+    viewer->Initialize(_manager.get());
+    viewer->ShowLogic({AwardsTabType::Challenges, AwardsTabType::Events}, 0, true);
+    RunFor(0.5);
+    AwardsTabAbstract& cups = *viewer->Tabs()[0];
+    AwardsTabAbstract& trophies = *viewer->Tabs()[1];
+    const auto alpha = [](const AwardsTabAbstract& tab) { return tab.GetNode()->GetComponent<CanvasGroup>()->Alpha(); };
+    ASSERT_GT(cups.GetContentHeight(), cups.Rect()->Height());
+    const float cupsIsland = viewer->IslandHeight();
+
+    // A flick on the cups that still glides while the trophies fade in.
+    cups.Scroller().SetScrollVelocity(3000);
+    RunFor(0.05);
+    viewer->Select(1);
+    RunFor(0.2);
+    EXPECT_GT(cups.Scroller().ScrollVelocity(), 0);
+    EXPECT_GT(alpha(trophies), 0);
+    EXPECT_LT(alpha(trophies), 1);
+    EXPECT_NE(viewer->IslandHeight(), cupsIsland);
+    RunFor(0.3);
+    EXPECT_EQ(alpha(trophies), 1);
+    EXPECT_EQ(alpha(cups), 0);
+    EXPECT_LT(viewer->IslandHeight(), cupsIsland);
 }
 
 }  // namespace
