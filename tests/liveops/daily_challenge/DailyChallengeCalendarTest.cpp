@@ -12,6 +12,7 @@
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "net/client/KNetwork.h"
@@ -235,8 +236,10 @@ TEST_F(CalendarTest, PlayStartsTheSelectedDayWithItsProgress) {
 }
 
 TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
-    Application::SetOnline(false);
     DailyChallengeCalendarWindow& window = OpenCalendar();
+    // The cup's own offline toast would keep the loading look away.
+    Page(window).DisableCupForCupAnimation();
+    Application::SetOnline(false);
     ForgetPack(Day(2026, 5, 1));
     TapPlay(window);
     EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet));
@@ -688,6 +691,8 @@ TEST_F(CalendarTest, ACompletedMonthGrantsItsCupThroughTheCupWindow) {
 
 TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
     DailyChallengeCalendarWindow& window = OpenCalendar();
+    // The cup, whose picture cannot come here, would ask for its own error toast once its loader gives up.
+    Page(window).DisableCupForCupAnimation();
     const DateTime may = Day(2026, 5, 1, 0);
     window.OnToastRequest(Day(2026, 4, 1, 0), DailyChallengeToastType::offline);
     EXPECT_FALSE(window.Toast());
@@ -706,6 +711,19 @@ TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
     window.Subscribe();
     RunFrames(3);
     EXPECT_THAT(Events("dc_toast_show"), SizeIs(2));
+}
+
+TEST_F(CalendarTest, ThePagesCupShowsTheOfflineLookAndAsksTheCalendarForItsToast) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    DailyChallengeCupImage& cup = *Page(window).CupImage();
+    ASSERT_TRUE(cup.IsPlaceholderShown()) << "no picture can come without the awards server";
+    const size_t before = Events("dc_toast_show").size();
+    Application::SetOnline(false);
+    RunFor(1);
+    EXPECT_TRUE(cup.IsOfflineLookShown());
+    EXPECT_TRUE(window.Toast());
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(before + 1));
+    Application::SetOnline(true);
 }
 
 TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {

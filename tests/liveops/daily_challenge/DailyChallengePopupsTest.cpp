@@ -135,6 +135,20 @@ TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(DailyChallengePopupsTest, TheCupWindowAsksOnceForTheErrorToastWhenItsPictureDoesNotCome) {
+    Windows().Open<DailyChallengeCupWindow>(DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1)}, true);
+    // The cup's loader runs five passes before it gives up.
+    RunFor(5.5);
+    EXPECT_THAT(Events("dc_toast_show"), testing::IsEmpty());
+    RunFor(1);
+    ASSERT_THAT(Events("dc_toast_show"), testing::SizeIs(1));
+    EXPECT_EQ(Events("dc_toast_show")[0].Param("screen"), "cup");
+    EXPECT_EQ(Events("dc_toast_show")[0].Param("type"), "error");
+    EXPECT_TRUE(IsVisible(LocalizedText("dc_toast_title")));
+    RunFor(10);
+    EXPECT_THAT(Events("dc_toast_show"), testing::SizeIs(1));
+}
+
 TEST_F(DailyChallengePopupsTest, TheCupIsPlacedOverThePagesCupAndMirroredInArabic) {
     Node* rect = Show(*this, ui::Element("Cup"));
     const Vec2 canvas{400, 800};
