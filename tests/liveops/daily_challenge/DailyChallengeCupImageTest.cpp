@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarMonth.h"
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
+#include "liveops/daily_challenge/widgets/PopupDefaultAnimation.h"
 #include "support/engine/UiTest.h"
 
-// The cup picture's looks while its picture is awaited, and the weekday row.
+// The cup picture's looks while its picture is awaited, the weekday row, and the default popup animation.
 namespace veltrix::daily_challenge {
 namespace {
 
@@ -119,6 +121,51 @@ TEST_F(WeekdayRowTest, LabelsSpreadLikeTheCellsAndAreMirroredInPlaceRightToLeft)
     RunFrames(1);
     EXPECT_FLOAT_EQ(labels[1]->AnchoredPosition().x, 21 + 22 + 51);
     EXPECT_EQ(labels[1]->LocalScale().x, -1);
+}
+
+class PopupDefaultAnimationTest : public test::EngineTest {
+protected:
+    PopupDefaultAnimationTest() {
+        test::Show(*this, ui::Box(ui::Fill(Color::Black()).Into(background),
+                                  ui::Element("Content").Size(200, 100).Into(content))
+                              .With<PopupDefaultAnimation>()
+                              .Into(animation));
+        animation->_background = background;
+        animation->_contentCanvasGroup = content;
+        animation->_contentTransform = content->GetNode();
+    }
+    ~PopupDefaultAnimationTest() override { Time::SetScale(1); }
+
+    Ref<PopupDefaultAnimation> animation;
+    Ref<Image> background;
+    Ref<CanvasGroup> content;
+};
+
+TEST_F(PopupDefaultAnimationTest, ShowAndHideRunOnRealTimeAndTheHideEndsWithTheBackground) {
+    // A paused game still opens and closes its popups.
+    Time::SetScale(0);
+    std::vector<std::string> steps;
+    animation->PlayShow({this, [&] { steps.push_back("show"); }}, {this, [&] { steps.push_back("shown"); }});
+    EXPECT_THAT(steps, ElementsAre("show"));
+    EXPECT_EQ(background->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(content->GetNode()->LocalScale().x, 0.8f);
+    RunFor(0.35);
+    EXPECT_NEAR(background->GetColor().a, 0.6f, 1e-4f);
+    EXPECT_FLOAT_EQ(content->Alpha(), 1);
+    EXPECT_THAT(steps, ElementsAre("show")) << "the content still grows";
+    RunFor(0.1);
+    EXPECT_THAT(steps, ElementsAre("show", "shown"));
+    EXPECT_FLOAT_EQ(content->GetNode()->LocalScale().x, 1);
+
+    steps.clear();
+    animation->PlayHide({this, [&] { steps.push_back("hide"); }}, {this, [&] { steps.push_back("hidden"); }});
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(content->Alpha(), 0);
+    EXPECT_NEAR(content->GetNode()->LocalScale().x, 0.8f, 1e-4f);
+    EXPECT_THAT(steps, IsEmpty()) << "the background has not faded out yet";
+    RunFor(0.1);
+    EXPECT_THAT(steps, ElementsAre("hide", "hidden"));
+    EXPECT_EQ(background->GetColor().a, 0);
 }
 
 }  // namespace
