@@ -83,6 +83,22 @@ TEST_F(CupImageTest, AHiddenCupStopsItsCycleWithoutTheErrorToast) {
     EXPECT_THAT(toasts, IsEmpty());
 }
 
+class CupSizeTest : public test::EngineTest {};
+
+TEST_F(CupSizeTest, ALowCupOnAPhoneFillsItsAnchors) {
+    // The device's rectangle leaves a margin of 10 round the cup inside a holder 110 high, so 90 in all.
+    const kit::RectTransformSettings inset{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -20}};
+    Ref<DailyChallengeCupImage> cup;
+    test::Show(*this,
+               ui::Box(DailyChallengeCupImage::Template(awards::AwardResourceType::Thumbnail, 150)
+                           .With<kit::DeviceSpecificRectTransformComponent>(kit::DeviceSpecificRectTransform(inset))
+                           .Into(cup))
+                   .Size(110));
+    RunFrames(1);
+    EXPECT_EQ(cup->GetNode()->SizeDelta(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(cup->GetNode()->Height(), 110);
+}
+
 class WeekdayRowTest : public test::EngineTest {};
 
 TEST_F(WeekdayRowTest, LabelsSpreadLikeTheCellsAndAreMirroredInPlaceRightToLeft) {
