@@ -42,12 +42,13 @@ ui::Element DailyChallengeCupImage::Template(awards::AwardResourceType type, flo
                            .Height(kTrackHeight)
                            .Anchor({0, 0.5f})
                            .Pivot({0, 0.5f});
+    // Anchored to the cup's width, so that it follows the cup's size.
     ui::Element track = ui::Element("Track")
                             .Add(lane)
+                            .Anchors({kTrackInsetShare, 0}, {1 - kTrackInsetShare, 0})
+                            .Pivot({0.5f, 0})
                             .Height(kTrackHeight)
-                            .Left(size * kTrackInsetShare)
-                            .Right(size * kTrackInsetShare)
-                            .At(Align::Bottom, {0, 4})
+                            .Offset(0, 4)
                             .Clip();
     ui::Element placeholder =
         ui::Box(ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_cup_placeholder")).Name("Silhouette"), track,
@@ -341,7 +342,9 @@ void DailyChallengeCupImage::FitLoaderLane() {
     const float loaderWidth = GetNode()->Width() * kLoaderShare;
     const float scale = (track->Width() + loaderWidth) / kPlaceholderMoveDistance;
     lane->SetLocalScale({scale, 1});
-    loader->SetSizeDelta({loaderWidth / scale, kTrackHeight});
+    // Turned back to its own proportions, so that its round ends stay round.
+    loader->SetLocalScale({1 / scale, 1});
+    loader->SetSizeDelta({loaderWidth, kTrackHeight});
 }
 
 // ---- Release --------------------------------------------------------------------------------------------------------
