@@ -9,9 +9,12 @@
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/ScreenSpace.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
+#include "liveops/daily_challenge/banners/DailyChallengeBanners.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarComponents.h"
 #include "liveops/daily_challenge/calendar/DailyChallengeCalendarWindow.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
+#include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
 #include "liveops/daily_challenge/model/DateTimeExtensions.h"
 #include "net/client/KNetwork.h"
@@ -235,8 +238,10 @@ TEST_F(CalendarTest, PlayStartsTheSelectedDayWithItsProgress) {
 }
 
 TEST_F(CalendarTest, PlayWithoutAPackAsksForItOrSaysWhy) {
-    Application::SetOnline(false);
     DailyChallengeCalendarWindow& window = OpenCalendar();
+    // The cup's own offline toast would keep the loading look away.
+    Page(window).DisableCupForCupAnimation();
+    Application::SetOnline(false);
     ForgetPack(Day(2026, 5, 1));
     TapPlay(window);
     EXPECT_THAT(_game.errors, ElementsAre(PopupReason::no_internet));
@@ -688,6 +693,8 @@ TEST_F(CalendarTest, ACompletedMonthGrantsItsCupThroughTheCupWindow) {
 
 TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
     DailyChallengeCalendarWindow& window = OpenCalendar();
+    // The cup, whose picture cannot come here, would ask for its own error toast once its loader gives up.
+    Page(window).DisableCupForCupAnimation();
     const DateTime may = Day(2026, 5, 1, 0);
     window.OnToastRequest(Day(2026, 4, 1, 0), DailyChallengeToastType::offline);
     EXPECT_FALSE(window.Toast());
@@ -706,6 +713,54 @@ TEST_F(CalendarTest, EachToastShowsOncePerShowingAndWaitsForInput) {
     window.Subscribe();
     RunFrames(3);
     EXPECT_THAT(Events("dc_toast_show"), SizeIs(2));
+}
+
+TEST_F(CalendarTest, ThePagesCupShowsTheOfflineLookAndAsksTheCalendarForItsToast) {
+    DailyChallengeCalendarWindow& window = OpenCalendar();
+    DailyChallengeCupImage& cup = *Page(window).CupImage();
+    ASSERT_TRUE(cup.IsPlaceholderShown()) << "no picture can come without the awards server";
+    const size_t before = Events("dc_toast_show").size();
+    Application::SetOnline(false);
+    RunFor(1);
+    EXPECT_TRUE(cup.IsOfflineLookShown());
+    EXPECT_TRUE(window.Toast());
+    EXPECT_THAT(Events("dc_toast_show"), SizeIs(before + 1));
+    Application::SetOnline(true);
+}
+
+TEST_F(CalendarTest, TheBannersButtonFollowsTodaysProgress) {
+    Module();
+    DailyChallengeBannerLogic logic;
+    ASSERT_TRUE(logic.Bind());
+    logic.ResetMonthDate();
+    DailyChallengeBannerLook look;
+    Node* banner = Show(*this, look.Compose().Size(170, 220));
+    look.Initialize();
+    const auto find = [banner](std::string_view path) { return banner->Find(std::string(path)); };
+    const struct {
+        float progress;
+        const char* key;
+        bool ring, graphics;
+        DailyThemeColorKey text;
+    } cases[] = {{0, "dc_banner_play", true, false, DailyThemeColorKey::text_banner_default},
+                 {0.5f, "dc_banner_continue", true, true, DailyThemeColorKey::text_banner_default},
+                 {1, "dc_banner_completed", false, true, DailyThemeColorKey::dc_banner_button_text_completed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.progress);
+        Data().UpdateProgressForDay(DailyChallengeTimeManager::Today(), c.progress);
+        look.Update(logic);
+        RunFrames(1);
+        EXPECT_EQ(find("Content/Badge/Progress")->IsActiveSelf(), c.ring);
+        // The faint ring stays; the fill and its marker wait for the level to be under way.
+        EXPECT_EQ(find("Content/Badge/Progress/Fill")->GetComponent<Image>()->IsEnabled(), c.graphics);
+        const auto* text = find("Content/ButtonArea/Button/ButtonText")->GetComponent<Label>();
+        EXPECT_EQ(text->Text(), LocalizedText(c.key));
+        EXPECT_EQ(text->GetColor(), themes::ColorOf(c.text));
+        // The button hugs its text, never narrower than 72.
+        const float width = find("Content/ButtonArea/Button")->Width();
+        EXPECT_GE(width, 72);
+        EXPECT_NEAR(std::max(width, text->PreferredWidth() + 20), width, 0.5f);
+    }
 }
 
 TEST(DailyChallengeCalendarDataTest, AMonthIsKeyedByItsFirstDayAndTellsOnlyNewCupRequests) {
@@ -831,6 +886,28 @@ TEST(DebugStringExtensionTest, EachTagWrapsTheTextWhole) {
                  {D::Orange("x"), "<color=orange>x</color>"},
                  {D::Bold(D::Red("x")), "<b><color=red>x</color></b>"}};
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
+}
+
+TEST_F(CalendarComponentsTest, ARectDuplicateFollowsItsSource) {
+    Ref<DailyChallengeRectDuplication> duplication;
+    Node* root =
+        Show(*this, ui::Box(ui::Element("Source").Size(120, 40).At(Align::TopLeft, {10, -6}), ui::Element("Target"))
+                        .Size(300, 200)
+                        .With<DailyChallengeRectDuplication>()
+                        .Into(duplication));
+    Node* source = root->Child(0);
+    Node* target = root->Child(1);
+    duplication->_currentRect = source;
+    duplication->_targetRect = target;
+    source->SetPivot({0, 1});
+    source->SetSizeDelta({150, 44});
+    root->SetSizeDelta({320, 200});
+    RunFrames(1);
+    EXPECT_EQ(target->Pivot(), source->Pivot());
+    EXPECT_EQ(target->AnchorMin(), source->AnchorMin());
+    EXPECT_EQ(target->AnchorMax(), source->AnchorMax());
+    EXPECT_EQ(target->AnchoredPosition(), source->AnchoredPosition());
+    EXPECT_EQ(target->SizeDelta(), Vec2(150, 44));
 }
 
 }  // namespace

@@ -135,6 +135,42 @@ TEST_F(DailyChallengePopupsTest, TheCupWindowCannotBeClosedForItsFirstSecond) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(DailyChallengePopupsTest, TheCupWindowAsksOnceForTheErrorToastWhenItsPictureDoesNotCome) {
+    Windows().Open<DailyChallengeCupWindow>(DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1)}, true);
+    // The cup's loader runs five passes before it gives up.
+    RunFor(5.5);
+    EXPECT_THAT(Events("dc_toast_show"), testing::IsEmpty());
+    RunFor(1);
+    ASSERT_THAT(Events("dc_toast_show"), testing::SizeIs(1));
+    EXPECT_EQ(Events("dc_toast_show")[0].Param("screen"), "cup");
+    EXPECT_EQ(Events("dc_toast_show")[0].Param("type"), "error");
+    EXPECT_TRUE(IsVisible(LocalizedText("dc_toast_title")));
+    RunFor(10);
+    EXPECT_THAT(Events("dc_toast_show"), testing::SizeIs(1));
+}
+
+TEST_F(DailyChallengePopupsTest, TheLandedCupFollowsItsSlotWhenTheScreenChanges) {
+    auto* window = Windows().Open<DailyChallengeCupWindow>(
+        DailyChallengeCupWindowSettings{.Month = DateTime::From(2026, 2, 1),
+                                        .CupRectCorners = {Vec2(0.1f, 0.1f), Vec2(0.2f, 0.15f)}},
+        true);
+    RunFor(1.5);
+    std::vector<Node*> open{window->GetNode()};
+    Node* slot = nullptr;
+    while (!open.empty() && !slot) {
+        Node* node = open.back();
+        open.pop_back();
+        if (node->Name() == "CupSlot") slot = node;
+        open.insert(open.end(), node->Children().begin(), node->Children().end());
+    }
+    ASSERT_NE(slot, nullptr);
+    SetScreen(390, 640);
+    RunFrames(3);
+    const Node* cup = slot->Find("CupImage");
+    ASSERT_NE(cup, nullptr) << "the cup lands in its slot";
+    EXPECT_NEAR(glm::distance(cup->WorldRect().Center(), slot->WorldRect().Center()), 0, 0.5f);
+}
+
 TEST_F(DailyChallengePopupsTest, TheCupIsPlacedOverThePagesCupAndMirroredInArabic) {
     Node* rect = Show(*this, ui::Element("Cup"));
     const Vec2 canvas{400, 800};

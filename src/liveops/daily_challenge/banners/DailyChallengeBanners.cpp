@@ -158,13 +158,16 @@ void DailyChallengeBannerLogic::Unfollow(Object* owner) {
 ui::Element DailyChallengeBannerLook::Compose() {
     const ui::PanelOptions ring{.color = ui::Themed("dc_banner_ring"), .radius = ui::kRound, .stroke = kRingStroke};
     ui::Element progress =
-        ui::Box(ui::Panel(ring).Alpha(0.3f),
-                ui::Panel(ring).Name("Fill").Into(_progressImage).Set<Image>([](Image& image) {
-                    image.SetFill({.method = FillMethod::Radial, .origin = FillOrigin::Top, .clockwise = true});
-                }),
-                ui::Box(ui::Circle(kRingStroke + 4, ui::Themed("dc_banner_ring")).At(Align::Top, {0, 2}))
-                    .Name("Marker")
-                    .Into(_progressCircleDynamic))
+        ui::Box(
+            ui::Panel(ring).Alpha(0.3f),
+            ui::Panel(ring).Name("Fill").Into(_progressImage).Into(_progressBarGraphics).Set<Image>([](Image& image) {
+                image.SetFill({.method = FillMethod::Radial, .origin = FillOrigin::Top, .clockwise = true});
+            }),
+            ui::Box(ui::Circle(kRingStroke + 4, ui::Themed("dc_banner_ring"))
+                        .At(Align::Top, {0, 2})
+                        .Into(_progressBarGraphics))
+                .Name("Marker")
+                .Into(_progressCircleDynamic))
             .Name("Progress")
             .Into(_progressImageRoot);
     ui::Element badge =
@@ -178,9 +181,11 @@ ui::Element DailyChallengeBannerLook::Compose() {
                              .Into(_buttonImage)
                              .Add(ui::Text("", {.size = 15,
                                                 .weight = FontWeight::Bold,
-                                                .color = ui::Themed("dc_banner_button_text"),
+                                                .color = ui::Themed(DailyThemeColorKey::text_banner_default),
                                                 .wrap = false})
                                       .Name("ButtonText")
+                                      .Height(kButtonTextHeight)
+                                      .At(Align::Center)
                                       .Into(_buttonText));
     ui::Element completed = ui::Pill(ui::Themed("dc_banner_completed_back")).Name("Completed").Height(36).Hidden();
     ui::Element content =
@@ -196,6 +201,11 @@ ui::Element DailyChallengeBannerLook::Compose() {
                                         .radius = 20,
                                         .gradient = kit::kBlueGradient,
                                         .shadow = ui::kSoftShadow});
+}
+
+void DailyChallengeBannerLook::Initialize() {
+    _buttonTextDefault = themes::ColorOf(DailyThemeColorKey::text_banner_default);
+    _buttonTextCompleted = themes::ColorOf(DailyThemeColorKey::dc_banner_button_text_completed);
 }
 
 void DailyChallengeBannerLook::SetContentActive(bool active) {
@@ -219,15 +229,27 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
         _imageStar->SetColor(
             themes::ColorOf(done ? DailyThemeColorKey::banner_star_unlocked : DailyThemeColorKey::banner_star_locked));
     }
-    if (_progressImageRoot) _progressImageRoot->SetActive(!done && progress > 0);
+    for (const auto& graphic : _progressBarGraphics) {
+        if (graphic) graphic->SetEnabled(progress > 0);
+    }
+    if (_progressImageRoot) _progressImageRoot->SetActive(!done);
     const auto [fill, turn] = RingFor(progress);
     if (_progressImage) _progressImage->SetFillAmount(fill);
     if (_progressCircleDynamic) _progressCircleDynamic->SetLocalRotation(turn);
     if (_buttonText) {
         _buttonText->SetText(ShapedForLabel(LocalizedText(ButtonTextKey(progress))));
-        _buttonText->SetColor(
-            themes::ThemeManager::GetColorStatic(done ? "dc_banner_done_text" : "dc_banner_button_text")
-                .value_or(Color::White()));
+        _buttonText->SetColor(done ? _buttonTextCompleted : _buttonTextDefault);
+        const auto fonts = localization::RichFontsControllerBase::Instance();
+        const localization::RichFont* font = fonts ? fonts->GetFont(kPlayButtonFontStyle) : nullptr;
+        if (font && font->asset) {
+            TextStyle style = _buttonText->Style();
+            style.font = font->asset;
+            style.size = static_cast<float>(font->fontSize);
+            style.maxSize = style.size;
+            style.characterSpacing = font->charSpace;
+            style.lineSpacing = font->lineSpace;
+            _buttonText->SetStyle(style);
+        }
     }
     if (_buttonImage) _buttonImage->SetEnabled(!done);
     if (_completedDayBackground) _completedDayBackground->SetActive(done);
@@ -235,16 +257,31 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
         const DateTime today = DailyChallengeTimeManager::Today();
         _dateText->SetText(ShapedForLabel(FormatKey(fmt::format("month_{:02}_day", today.Month()), today.Day())));
     }
-    // The button hugs its text, within the banner's width and never below its minimum.
+    // The button hugs its text, within the banner's width and never below its minimum; a text too wide for the
+    // banner shrinks to the room left.
     if (_buttonText && _buttonImage && _contentParent) {
         const float room = _contentParent->Width() - 2 * kContentOffset;
-        const float text = Layout::PreferredWidth(*_buttonText->GetNode());
+        TextStyle style = _buttonText->Style();
+        style.autoSize = false;
+        _buttonText->SetStyle(style);
+        const float text = _buttonText->PreferredWidth();
         const float margins = 2 * kButtonTextAndContentOffset;
-        // The text fills the button and shrinks itself when the button cannot grow any more.
         if (text > 0 && room > 0) {
+            const float width = text + margins > room ? room - margins : text;
+            _buttonText->GetNode()->SetSizeDelta({width, kButtonTextHeight});
             _buttonImage->GetNode()->SetWidth(std::min(room, std::max(kMinimalButtonSize, text + margins)));
+            style.autoSize = width < text;
+            _buttonText->SetStyle(style);
         }
     }
+}
+
+void DailyChallengeRectDuplication::Duplicate() {
+    if (!_currentRect || !_targetRect) return;
+    _targetRect->SetPivot(_currentRect->Pivot());
+    _targetRect->SetAnchors(_currentRect->AnchorMin(), _currentRect->AnchorMax());
+    _targetRect->SetAnchoredPosition(_currentRect->AnchoredPosition());
+    _targetRect->SetSizeDelta(_currentRect->SizeDelta());
 }
 
 // ---- View -----------------------------------------------------------------------------------------------------------
@@ -259,6 +296,7 @@ ui::Element DailyChallengeBannerView::Compose() {
 
 void DailyChallengeBannerView::OnInitialize(banners::BannerData&) {
     _logic.Bind();
+    _look.Initialize();
 }
 
 void DailyChallengeBannerView::OnShow() {
@@ -307,7 +345,10 @@ ui::Element DailyChallengeBannerControllerLegacy::Compose() {
 
 void DailyChallengeBannerControllerLegacy::Show() {
     _showed = true;
-    _isInitialized = _isInitialized || _logic.Bind();
+    if (!_isInitialized && _logic.Bind()) {
+        _isInitialized = true;
+        _look.Initialize();
+    }
     _look.SetContentActive(true);
     if (!_logic.Bind()) return Hide();
     _logic.Follow(this, {this, &DailyChallengeBannerControllerLegacy::UpdateView},

@@ -6,6 +6,7 @@
 #include "engine/base/Event.h"
 #include "liveops/banners/IBannersProvider.h"
 #include "liveops/banners/views/QuilBannerViewBase.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "platform/app/IQuilAppController.h"
 
 namespace veltrix::engine {
@@ -73,9 +74,13 @@ public:
     static constexpr float kButtonTextAndContentOffset = 10;
     static constexpr float kContentOffset = 8;
     static constexpr float kMaxRingFill = 0.95f;
+    static constexpr float kButtonTextHeight = 28;
+    static constexpr localization::ProjectFontStyle kPlayButtonFontStyle = localization::ProjectFontStyle::BodyBold;
 
     /// The card; its root is left for the owner to make a button.
     ui::Element Compose();
+    /// Takes the button text's two colours from the theme.
+    void Initialize();
     void Update(const DailyChallengeBannerLogic& logic);
     void SetContentActive(bool active);
 
@@ -93,6 +98,24 @@ private:
     Ref<Node> _progressImageRoot;
     Ref<Image> _progressImage;
     Ref<Node> _progressCircleDynamic;
+    /// Drawn only once the day's level is under way.
+    std::vector<Ref<Graphic>> _progressBarGraphics;
+    Color _buttonTextDefault = Color::White();
+    Color _buttonTextCompleted = Color::White();
+};
+
+/// Keeps `_targetRect` laid out as `_currentRect`, its own rectangle, whenever that one's size changes.
+class DailyChallengeRectDuplication final : public Component {
+public:
+    Ref<Node> _currentRect;
+    Ref<Node> _targetRect;
+
+protected:
+    void Start() override { Duplicate(); }
+    void OnRectSizeChanged() override { Duplicate(); }
+
+private:
+    void Duplicate();
 };
 
 /// The carousel's banner.

@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "liveops/daily_challenge/DailyChallengeContext.h"
 #include "liveops/daily_challenge/calendar/DailyThemeColorKey.h"
+#include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeController.h"
@@ -33,6 +34,11 @@ constexpr float kCupSizeTablet = 220;
 
 bool IsArabic(const localization::ILocalizationController* localization) {
     return localization && localization->IsArabic();
+}
+
+/// Wide enough for the longer weekday names at the footnote size.
+float ShortDayWidth(float cellSize) {
+    return std::max(cellSize + 8, 40.0f);
 }
 
 std::string MonthKey(std::string_view pattern, DateTime month) {
@@ -69,18 +75,6 @@ void DailyChallengeMonthContentLayoutController::OnRectSizeChanged() {
     if (height <= 0 || height == _height) return;
     _height = height;
     UpdateLayout();
-}
-
-void DailyChallengeMonthContentLayoutController::PlaceInRow(Node& rect, int column, int row, float gap,
-                                                            float gridWidth) const {
-    const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
-    const float s = _dayCellSize;
-    const int n = _rectsPerRowCount;
-    const float left = p + ((gridWidth - 2 * p - s * n) / static_cast<float>(n - 1) + s) * static_cast<float>(column);
-    // Placed by their centres, so that a cell turned back for a mirrored window keeps its place.
-    rect.SetAnchors({0, 1}, {0, 1});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({left + s / 2, -(gap + s) * static_cast<float>(row) - s / 2});
 }
 
 void DailyChallengeMonthContentLayoutController::UpdateLayout() {
@@ -134,21 +128,46 @@ void DailyChallengeMonthContentLayoutController::UpdateLayout() {
     _monthContent->SetAnchoredPosition({0, -(y + S.SpaceAfterMonthShortPanel)});
 
     const bool arabic = IsArabic(_localization);
-    const float gridWidth = W;
+    const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
+    const float s = _dayCellSize;
+    const int n = _rectsPerRowCount;
+    const float step = (W - 2 * p - s * static_cast<float>(n)) / static_cast<float>(n - 1) + s;
     // Cells keep the size of their template and are scaled to the grid's cell size.
-    const float cellScale = _dayCellSize / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
+    const float cellScale = s / DailyChallengeCalendarDayAbstractBehaviour::kCellSize;
     for (const auto& [key, rect] : DaysRects) {
         if (!rect) continue;
         rect->SetLocalScale({(arabic ? -1.0f : 1.0f) * cellScale, cellScale});
-        PlaceInRow(*rect, key % _rectsPerRowCount, key / _rectsPerRowCount, o, gridWidth);
-    }
-    for (const auto& [column, rect] : ShortDaysRects) {
-        if (!rect) continue;
-        rect->SetSizeDelta({std::max(_dayCellSize + 8, 40.0f), kShortDaysHeight});
-        PlaceInRow(*rect, column, 0, 0, gridWidth);
-        rect->SetAnchoredPosition({rect->AnchoredPosition().x, -kShortDaysHeight / 2});
+        // Placed by their centres, so that a cell turned back for a mirrored window keeps its place.
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(
+            {p + step * static_cast<float>(key % n) + s / 2, -(o + s) * static_cast<float>(key / n) - s / 2});
     }
     OnUpdateButtonPosition(cupHeight, C, y + S.SpaceAfterMonthShortPanel + G + o * S.BottomPaddingsMultiplier);
+}
+
+// Weekday row.
+
+void DailyChallengeCalendarRowLayoutController::OnRectSizeChanged() {
+    const float width = GetNode()->Width();
+    if (width <= 0 || width == _width) return;
+    _width = width;
+    UpdateLayout(_isRtl, false);
+}
+
+void DailyChallengeCalendarRowLayoutController::UpdateLayout(bool rightToLeft, bool forced) {
+    _isRtl = rightToLeft;
+    if (Rects.empty() || (!GetNode()->IsActiveInHierarchy() && !forced)) return;
+    const float p = core::ScreenUtils::IsTablet() ? _paddingsTablet : _paddingsPhone;
+    const float s = _rectWidth;
+    const int n = _rectsCount;
+    const float step = (_width - 2 * p - s * static_cast<float>(n)) / static_cast<float>(n - 1) + s;
+    for (const auto& [i, rect] : Rects) {
+        if (!rect) continue;
+        rect->SetAnchoredPosition({rect->Pivot().x * rect->Width() + p + step * static_cast<float>(i), 0});
+        const Vec2 scale = rect->LocalScale();
+        rect->SetLocalScale({rightToLeft ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+    }
 }
 
 // Title and progress.
@@ -251,45 +270,59 @@ ui::Element DailyChallengeCalendarMonthBehaviour::Compose() {
                                              .BetweenRowsMultiplier = 1,
                                              .ButtonHeight = 64};
                    layout._dayCellSize = tablet ? 44 : 34;
-                   return ui::Box(ui::Box(ui::Picture("dc_calendar/dc_cup").Size(kCupSize).Offset(0, -8).Into(_image))
-                                      .Anchors({0, 1}, {1, 1})
-                                      .Pivot({0.5f, 1})
-                                      .Height(0)
-                                      .Into(layout._rectCup)
-                                      .Name("Cup"),
-                                  ui::Box(ui::Element("MonthInfo")
-                                              .Add(DailyChallengeCalendarMonthInfo::Template().Into(_monthInfoInstance))
-                                              .Anchors({0, 1}, {1, 1})
-                                              .Pivot({0.5f, 1})
-                                              .Height(kMonthInfoHeight)
-                                              .Into(layout._monthInfoRect),
-                                          ui::Element("DaysShort")
-                                              .Anchors({0, 1}, {1, 1})
-                                              .Pivot({0.5f, 1})
-                                              .Height(kShortDaysHeight)
-                                              .Into(layout._monthsShortRect)
-                                              .Into(layout._monthsShortCanvasGroup)
-                                              .Into(_daysShortContent),
-                                          ui::Element("Days")
-                                              .Add(ui::Picture("dc_calendar/dc_disc",
-                                                               ui::Themed(DailyThemeColorKey::calendar_day_selected))
-                                                       .Size(kSelectionSize)
-                                                       .IgnoreInput()
-                                                       .Hidden()
-                                                       .Into(_daySelectionImage))
-                                              .Anchors({0, 1}, {1, 1})
-                                              .Pivot({0.5f, 1})
-                                              .Height(0)
-                                              .Into(layout._monthContent)
-                                              .Into(_daysContent))
-                                      .Background({.color = ui::Themed(DailyThemeColorKey::back_calendar_month),
-                                                   .radius = {24, 24, 0, 0},
-                                                   .shadow = ui::kSoftShadow})
-                                      .Anchors({0, 0}, {1, 0})
-                                      .Pivot({0.5f, 0})
-                                      .Height(0)
-                                      .Into(layout._rectCalendar)
-                                      .Name("Card"));
+                   return ui::Box(
+                       ui::Box(DailyChallengeCupImage::Template(awards::AwardResourceType::Thumbnail, kCupSize)
+                                   .Offset(0, -8)
+                                   .Into(_cupImage))
+                           .Anchors({0, 1}, {1, 1})
+                           .Pivot({0.5f, 1})
+                           .Height(0)
+                           .Into(layout._rectCup)
+                           .Name("Cup"),
+                       ui::Box(ui::Element("MonthInfo")
+                                   .Add(DailyChallengeCalendarMonthInfo::Template().Into(_monthInfoInstance))
+                                   .Anchors({0, 1}, {1, 1})
+                                   .Pivot({0.5f, 1})
+                                   .Height(kMonthInfoHeight)
+                                   .Into(layout._monthInfoRect),
+                               ui::Element("DaysShort")
+                                   .Anchors({0, 1}, {1, 1})
+                                   .Pivot({0.5f, 1})
+                                   .Height(kShortDaysHeight)
+                                   .With<DailyChallengeCalendarRowLayoutController>()
+                                   .Set<DailyChallengeCalendarRowLayoutController>(
+                                       [&layout](DailyChallengeCalendarRowLayoutController& row) {
+                                           // Labels wider than a cell, centred over its column.
+                                           const float width = ShortDayWidth(layout._dayCellSize);
+                                           const float overhang = (width - layout._dayCellSize) / 2;
+                                           row._rectWidth = width;
+                                           row._paddingsPhone = layout._paddingsPhone - overhang;
+                                           row._paddingsTablet = layout._paddingsTablet - overhang;
+                                       })
+                                   .Into(_daysLayoutController)
+                                   .Into(layout._monthsShortRect)
+                                   .Into(layout._monthsShortCanvasGroup)
+                                   .Into(_daysShortContent),
+                               ui::Element("Days")
+                                   .Add(ui::Picture("dc_calendar/dc_disc",
+                                                    ui::Themed(DailyThemeColorKey::calendar_day_selected))
+                                            .Size(kSelectionSize)
+                                            .IgnoreInput()
+                                            .Hidden()
+                                            .Into(_daySelectionImage))
+                                   .Anchors({0, 1}, {1, 1})
+                                   .Pivot({0.5f, 1})
+                                   .Height(0)
+                                   .Into(layout._monthContent)
+                                   .Into(_daysContent))
+                           .Background({.color = ui::Themed(DailyThemeColorKey::back_calendar_month),
+                                        .radius = {24, 24, 0, 0},
+                                        .shadow = ui::kSoftShadow})
+                           .Anchors({0, 0}, {1, 0})
+                           .Pivot({0.5f, 0})
+                           .Height(0)
+                           .Into(layout._rectCalendar)
+                           .Name("Card"));
                })
         .Into(_layoutController)
         .Apply([](Node& node) { node.Stretch(); })
@@ -312,6 +345,8 @@ void DailyChallengeCalendarMonthBehaviour::Init(const DailyChallengeCalendarUiSe
     _layoutController->UpdateButtonPosition.Subscribe(
         this, &DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition);
     _layoutController->Initialize(_localization, &settings);
+    _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnToastRequest);
+    _cupImage->CupImageStateChanged.Subscribe(this, &DailyChallengeCalendarMonthBehaviour::OnCupImageStateChanged);
     _daySelectionImageSpriteDefault = Sprites::Get("dc_calendar/dc_disc");
     _daySelectionImageSpriteImage = Sprites::Get("dc_calendar/dc_ring");
 }
@@ -325,7 +360,10 @@ void DailyChallengeCalendarMonthBehaviour::OnDestroy() {
     if (_localization) _localization->OnLanguageChange.UnsubscribeAll(this);
     if (_fonts) _fonts->FontsUpdated.UnsubscribeAll(this);
     if (_data) _data->OnCupImageRequiredChanged.UnsubscribeAll(this);
-    ClearCupSprite();
+    if (_cupImage) {
+        _cupImage->ToastRequest.UnsubscribeAll(this);
+        _cupImage->CupImageStateChanged.UnsubscribeAll(this);
+    }
 }
 
 void DailyChallengeCalendarMonthBehaviour::SetData(const CellDataPtr& cell) {
@@ -413,7 +451,7 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate
 }
 
 void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
-    _layoutController->ShortDaysRects.clear();
+    _daysLayoutController->Rects.clear();
     for (const Ref<DailyChallengeCalendarDayShortBehaviour>& label : _daysShort) {
         if (label) Destroy(label->GetNode());
     }
@@ -435,11 +473,15 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
             style.lineSpacing = font->lineSpace;
             label->Text->SetStyle(style);
         }
+        Node* rect = label->Rect();
+        rect->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetSizeDelta({_daysLayoutController->_rectWidth, kShortDaysHeight});
         _daysShort.emplace_back(label);
-        _layoutController->ShortDaysRects[i] = label->Rect();
+        _daysLayoutController->Rects[i] = rect;
         if (d == 7) d = 0;
     }
-    _layoutController->UpdateLayout();
+    _daysLayoutController->UpdateLayout(IsArabic(_localization), true);
 }
 
 void DailyChallengeCalendarMonthBehaviour::OnLanguageChange() {
@@ -497,54 +539,33 @@ void DailyChallengeCalendarMonthBehaviour::ApplyCupRule(bool required) {
 
 void DailyChallengeCalendarMonthBehaviour::UpdateImage() {
     LoadCupSprite();
-    if (!_isCupAnimation) _image->GetNode()->SetActive(true);
+    if (!_isCupAnimation) _cupImage->SetCupObjectActive(true);
     UpdateImageColor();
 }
 
 void DailyChallengeCalendarMonthBehaviour::LoadCupSprite() {
     _data->CupImageState = false;
-    if (_cupsProvider) {
-        _cupsProvider->LoadCupSprite(_data->MonthDate, {this, &DailyChallengeCalendarMonthBehaviour::OnCupLoaded},
-                                     {this, &DailyChallengeCalendarMonthBehaviour::OnCupFailed},
-                                     awards::AwardResourceType::Thumbnail);
-    }
-    if (!_isCupAnimation) _image->GetNode()->SetActive(true);
+    _cupImage->LoadCupSprite(_data->MonthDate);
+    if (!_isCupAnimation) _cupImage->SetCupObjectActive(true);
 }
 
-void DailyChallengeCalendarMonthBehaviour::OnCupLoaded(const SpritePtr& sprite, DateTime month) {
-    if (!_data || month.Date() != _data->MonthDate.Date() || !_data->CupImageRequired()) {
-        if (_cupsProvider && sprite) _cupsProvider->UnloadSprite(sprite);
-        return;
-    }
-    ClearCupSprite();
-    _cupSprite = sprite;
-    _cupSpriteFromProvider = true;
-    _image->SetSprite(sprite);
-    SetCupImageState(true, false);
-}
-
-void DailyChallengeCalendarMonthBehaviour::OnCupFailed(bool pictureFailed) {
-    // Without a picture the drawn cup stays; only a failed download is worth telling.
-    if (!pictureFailed || !_data || !_data->ToastRequest) return;
-    _data->ToastRequest(_data->MonthDate,
-                        Application::IsOnline() ? DailyChallengeToastType::error : DailyChallengeToastType::offline);
-}
-
-void DailyChallengeCalendarMonthBehaviour::SetCupImageState(bool state, bool immediate) {
-    if (!_data) return;
+void DailyChallengeCalendarMonthBehaviour::OnCupImageStateChanged(bool state, bool immediate) {
+    if (!_data || !_data->CupImageStateChanged) return;
     _data->CupImageState = state;
     _data->CupImageStateChanged(_data->MonthDate, state, immediate);
 }
 
+void DailyChallengeCalendarMonthBehaviour::OnToastRequest(DailyChallengeToastType type) {
+    if (!_data || !_data->ToastRequest) return;
+    _data->ToastRequest(_data->MonthDate, type);
+}
+
 void DailyChallengeCalendarMonthBehaviour::ClearCupSprite() {
-    if (_cupSpriteFromProvider && _cupsProvider && _cupSprite) _cupsProvider->UnloadSprite(_cupSprite);
-    _cupSprite = nullptr;
-    _cupSpriteFromProvider = false;
-    if (_image) _image->SetSprite(Sprites::Get("dc_calendar/dc_cup"));
+    if (_cupImage) _cupImage->ClearCupSprite();
 }
 
 void DailyChallengeCalendarMonthBehaviour::UnloadCupSprite() {
-    ClearCupSprite();
+    if (_cupImage) _cupImage->Unload();
     if (_data) _data->CupImageState = false;
 }
 
@@ -552,7 +573,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateImageColor() {
     if (_isCupAnimation || !_data) return;
     const DailyThemeColorKey key = _data->IsCompletedMonth && _data->IsAwardReceived ? DailyThemeColorKey::cup_unlocked
                                                                                      : DailyThemeColorKey::cup_locked;
-    _image->SetColor(themes::ColorOf(key));
+    _cupImage->SetColor(themes::ColorOf(key));
 }
 
 void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPosition(float top, float bottom,
@@ -560,7 +581,7 @@ void DailyChallengeCalendarMonthBehaviour::LayoutControllerOnUpdateButtonPositio
     if (!GetNode() || GetNode()->IsBeingDestroyed() || !_data) return;
     // The cup keeps clear of the card on short screens.
     const float largest = core::ScreenUtils::IsTablet() ? kCupSizeTablet : kCupSize;
-    _image->GetNode()->SetSizeDelta(Vec2(std::clamp(top - 36, 60.0f, largest)));
+    _cupImage->GetNode()->SetSizeDelta(Vec2(std::clamp(top - 36, 60.0f, largest)));
     _data->UpdateLayout(top, bottom, positionY);
 }
 
@@ -609,17 +630,17 @@ Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(Action onComplete,
     co_await WaitSeconds(duration);
     onComplete();
     co_await EndOfFrame();
-    openCupWindow(_data, GetRectTransformCornersForCameraCanvasRender(*_image->GetNode()));
+    openCupWindow(_data, GetRectTransformCornersForCameraCanvasRender(*_cupImage->GetNode()));
 }
 
 void DailyChallengeCalendarMonthBehaviour::DisableCupForCupAnimation() {
-    _image->GetNode()->SetActive(false);
+    _cupImage->SetCupObjectActive(false);
 }
 
 void DailyChallengeCalendarMonthBehaviour::EnableCupAfterCupAnimation() {
     _isCupAnimation = false;
     UpdateImageColor();
-    _image->GetNode()->SetActive(true);
+    _cupImage->SetCupObjectActive(true);
 }
 
 }  // namespace veltrix::daily_challenge

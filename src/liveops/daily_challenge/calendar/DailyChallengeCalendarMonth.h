@@ -16,6 +16,7 @@ namespace veltrix::daily_challenge {
 
 class DailyChallengeController;
 class DailyChallengeCalendarDataController;
+class DailyChallengeCupImage;
 class DailyChallengeCupsProvider;
 class DailyChallengeSoundController;
 struct DailyChallengeSettings;
@@ -48,8 +49,6 @@ public:
 
     /// Grid place (row by row from the top left) to a cell's rectangle.
     std::map<int, Ref<Node>> DaysRects;
-    /// The weekday labels' rectangles, by column.
-    std::map<int, Ref<Node>> ShortDaysRects;
     Event<float, float, float> UpdateButtonPosition;
 
     Ref<Node> _rectCommon;
@@ -76,11 +75,31 @@ protected:
     void OnRectSizeChanged() override;
 
 private:
-    void PlaceInRow(Node& rect, int column, int row, float gap, float gridWidth) const;
-
     localization::ILocalizationController* _localization = nullptr;
     float _height = 0;
     float _tabBarHeight = 0;
+};
+
+/// Spreads the weekday labels across their row, as the day cells are spread across theirs.
+class DailyChallengeCalendarRowLayoutController final : public Component {
+public:
+    /// Nothing while the row is hidden, unless forced.
+    void UpdateLayout(bool rightToLeft, bool forced);
+
+    /// Place in the row (0 to 6) to a label's rectangle.
+    std::map<int, Ref<Node>> Rects;
+    float _paddingsPhone = 20;
+    float _paddingsTablet = 28;
+    float _rectWidth = 34;
+    int _rectsCount = 7;
+
+protected:
+    void Start() override { OnRectSizeChanged(); }
+    void OnRectSizeChanged() override;
+
+private:
+    float _width = 0;
+    bool _isRtl = false;
 };
 
 /// The month's title and its completed days.
@@ -132,7 +151,8 @@ public:
     const std::vector<Ref<DailyChallengeCalendarDayShortBehaviour>>& DaysShort() const { return _daysShort; }
     DailyChallengeCalendarMonthInfo& MonthInfo() const { return *_monthInfoInstance; }
     DailyChallengeMonthContentLayoutController& LayoutController() const { return *_layoutController; }
-    Image* CupImage() const { return _image; }
+    DailyChallengeCalendarRowLayoutController& DaysLayoutController() const { return *_daysLayoutController; }
+    DailyChallengeCupImage* CupImage() const { return _cupImage; }
     Node* SelectionMarker() const { return _daySelectionImage->GetNode(); }
     bool IsCupAnimation() const { return _isCupAnimation; }
 
@@ -165,21 +185,19 @@ private:
     void LoadCupSprite();
     void UpdateImageColor();
     void ClearCupSprite();
-    void OnCupLoaded(const SpritePtr& sprite, DateTime month);
-    void OnCupFailed(bool pictureFailed);
-    void SetCupImageState(bool state, bool immediate);
+    void OnCupImageStateChanged(bool state, bool immediate);
+    void OnToastRequest(DailyChallengeToastType type);
     void LayoutControllerOnUpdateButtonPosition(float top, float bottom, float positionY);
 
     Ref<DailyChallengeMonthContentLayoutController> _layoutController;
+    Ref<DailyChallengeCalendarRowLayoutController> _daysLayoutController;
     Ref<DailyChallengeCalendarMonthInfo> _monthInfoInstance;
     Ref<Node> _daysShortContent;
     Ref<Node> _daysContent;
     Ref<Image> _daySelectionImage;
-    Ref<Image> _image;
+    Ref<DailyChallengeCupImage> _cupImage;
     SpritePtr _daySelectionImageSpriteDefault;
     SpritePtr _daySelectionImageSpriteImage;
-    SpritePtr _cupSprite;
-    bool _cupSpriteFromProvider = false;
 
     MonthDataPtr _data;
     std::vector<IDailyChallengeCalendarDayBehaviour*> _days;

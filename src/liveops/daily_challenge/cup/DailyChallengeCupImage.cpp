@@ -1,7 +1,10 @@
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 
 #include "core/app/ApplicationUtils.h"
+#include "core/runtime/MainThreadDispatcher.h"
+#include "core/screen/ScreenUtils.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Image.h"
@@ -14,176 +17,362 @@ namespace veltrix::daily_challenge {
 
 namespace {
 
-constexpr double kWaitInternetDeltaSeconds = 1;
-constexpr float kCrossFadeDuration = 0.3f;
-constexpr float kLoaderTravel = 0.6f;
+constexpr float kLoaderShare = 0.3f;
+constexpr float kTrackInsetShare = 0.2f;
+constexpr float kTrackHeight = 6;
+
+bool IsReachable() {
+    return core::ApplicationUtils::IsInternetConnection();
+}
 
 }  // namespace
 
-ui::Element DailyChallengeCupImage::Template(awards::AwardResourceType type, float size) {
-    ui::Element loader = ui::Pill(ui::Themed("dc_cup_loader")).Size(size * 0.3f, 6).At(Align::Bottom, {0, 4});
+ui::Element DailyChallengeCupImage::Template(awards::AwardResourceType type, float size, bool skipFadeAnimations) {
+    const float loaderWidth = size * kLoaderShare;
+    // The loader runs through a clipped track from beyond its left edge to beyond its right one.
+    ui::Element loader = ui::Pill(ui::Themed("dc_cup_loader"))
+                             .Name("Loader")
+                             .Width(loaderWidth)
+                             .Height(kTrackHeight)
+                             .Anchor({0, 0.5f})
+                             .Pivot({1, 0.5f});
+    ui::Element lane = ui::Element("Lane")
+                           .Add(loader)
+                           .Width(kPlaceholderMoveDistance)
+                           .Height(kTrackHeight)
+                           .Anchor({0, 0.5f})
+                           .Pivot({0, 0.5f});
+    // Anchored to the cup's width, so that it follows the cup's size.
+    ui::Element track = ui::Element("Track")
+                            .Add(lane)
+                            .Anchors({kTrackInsetShare, 0}, {1 - kTrackInsetShare, 0})
+                            .Pivot({0.5f, 0})
+                            .Height(kTrackHeight)
+                            .Offset(0, 4)
+                            .Clip();
     ui::Element placeholder =
-        ui::Box(
-            ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_cup_placeholder")).Name("Silhouette"),
-            ui::Element("Track").Height(6).Left(size * 0.2f).Right(size * 0.2f).At(Align::Bottom, {0, 4}).Add(loader),
-            ui::Icon("wifi_off", size * 0.28f, ui::kDefaultTextColor)
-                .Name("Offline")
-                .At(Align::Center, {0, size * 0.05f}))
+        ui::Box(ui::Picture("dc_screens/cup_placeholder", ui::Themed("dc_cup_placeholder")).Name("Silhouette"), track,
+                ui::Box(ui::Icon("wifi_off", size * 0.28f, ui::kDefaultTextColor))
+                    .Name("Offline")
+                    .Size(size * 0.28f)
+                    .At(Align::Center, {0, size * 0.05f}))
             .Name("Placeholder");
-    return ui::Box(placeholder, ui::Picture().Name("Cup").Hidden())
+    return ui::Box(placeholder, ui::Picture().Name("Cup"))
         .Name("CupImage")
         .Size(size)
-        .With<DailyChallengeCupImage>(type)
+        .With<DailyChallengeCupImage>(type, skipFadeAnimations)
         .Set<DailyChallengeCupImage>([](DailyChallengeCupImage& cup) {
             Node* node = cup.GetNode();
-            cup._placeholder = node->Child(0);
+            Node* placeholderNode = node->Child(0);
+            cup._cupPlaceholder = placeholderNode->GetOrAddComponent<CanvasGroup>();
             cup._image = node->Child(1)->GetComponent<Image>();
-            cup._loader = cup._placeholder->Child(1)->Child(0);
-            cup._offlineIcon = cup._placeholder->Child(2);
+            Node* loaderNode = placeholderNode->Child(1)->Child(0)->Child(0);
+            cup._cupPlaceholderLoader = loaderNode->GetOrAddComponent<CanvasGroup>();
+            cup._offlineIcon = placeholderNode->Child(2)->GetOrAddComponent<CanvasGroup>();
         });
 }
+
+// ---- Life -----------------------------------------------------------------------------------------------------------
 
 void DailyChallengeCupImage::Awake() {
     _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
     _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
-    if (_cupsProvider) _cupsProvider->CatalogUpdated.Subscribe(this, &DailyChallengeCupImage::OnCatalogUpdated);
-    if (_offlineIcon) _offlineIcon->SetActive(false);
+    _actualReachability = IsReachable();
+    if (!_cupRectTransformComponent) {
+        _cupRectTransformComponent = GetNode()->GetComponent<kit::DeviceSpecificRectTransformComponent>();
+    }
+    if (_offlineIcon) _offlineIcon->GetNode()->SetActive(false);
+    if (_image) _image->SetEnabled(false);
+}
+
+void DailyChallengeCupImage::OnEnable() {
+    if (!_isSubscribed && _cupsProvider) {
+        _isSubscribed = true;
+        _cupsProvider->CatalogUpdated.Subscribe(this, &DailyChallengeCupImage::OnCatalogUpdated);
+    }
+    if (_cupRectTransformComponent) {
+        _cupRectTransformComponent->Apply();
+        UpdateCupImagePaddingsForSmallPhones();
+    }
+}
+
+void DailyChallengeCupImage::OnDisable() {
+    if (_isSubscribed && _cupsProvider) _cupsProvider->CatalogUpdated.UnsubscribeAll(this);
+    _isSubscribed = false;
+    StopAnimations();
 }
 
 void DailyChallengeCupImage::OnDestroy() {
-    if (_cupsProvider) _cupsProvider->CatalogUpdated.UnsubscribeAll(this);
-    if (_resourceManager) _resourceManager->OnContentUpdated.UnsubscribeAll(this);
+    _destroyed = true;
+    _placeholderToCupFade.Kill();
+    _placeholderToCupFade = nullptr;
+    if (_isSubscribed && _cupsProvider) _cupsProvider->CatalogUpdated.UnsubscribeAll(this);
+    _isSubscribed = false;
     Purge();
 }
+
+void DailyChallengeCupImage::Update() {
+    _stateChangeTimer += Time::Delta();
+    const bool reachable = IsReachable();
+    if (reachable == _actualReachability) return;
+    _actualReachability = reachable;
+    UpdateInternetReachabilityUi(reachable, true);
+}
+
+void DailyChallengeCupImage::OnRectSizeChanged() {
+    const float height = GetNode()->Height();
+    if (height == _height) return;
+    _height = height;
+    UpdateCupImagePaddingsForSmallPhones();
+}
+
+void DailyChallengeCupImage::UpdateCupImagePaddingsForSmallPhones() {
+    if (!_cupRectTransformComponent || core::ScreenUtils::IsTablet()) return;
+    if (GetNode()->Height() < kCupDefaultHeight) GetNode()->SetSizeDelta({0, 0});
+}
+
+// ---- Requests -------------------------------------------------------------------------------------------------------
 
 bool DailyChallengeCupImage::HasSprite() const {
     return _image && _image->GetSprite();
 }
 
 void DailyChallengeCupImage::LoadCupSprite(DateTime month) {
-    if (_month == month && HasSprite()) return;
+    if (_dateTime == month && HasSprite()) return;
     _loading = false;
-    _month = month;
-    Request();
+    _dateTime = month;
+    LoadCupSprite();
 }
 
-void DailyChallengeCupImage::Request() {
+void DailyChallengeCupImage::LoadCupSprite() {
     if (_loading) return;
     Purge();
     _loading = true;
     SetLoadingCupState(true);
-    RequestSprite();
+    RequestSpriteResource();
 }
 
-void DailyChallengeCupImage::RequestSprite() {
-    if (!_cupsProvider) return OnFailed(false);
-    _cupsProvider->LoadCupSprite(_month, {this, &DailyChallengeCupImage::OnLoaded},
+void DailyChallengeCupImage::RequestSpriteResource() {
+    if (_destroyed || !_cupsProvider) return;
+    _cupsProvider->LoadCupSprite(_dateTime, {this, &DailyChallengeCupImage::OnLoaded},
                                  {this, &DailyChallengeCupImage::OnFailed}, _resourceType);
 }
 
 void DailyChallengeCupImage::OnLoaded(const std::shared_ptr<engine::Sprite>& sprite, DateTime month) {
+    if (_destroyed) return;
     _loading = false;
-    if (month != _month) {
-        if (_cupsProvider) _cupsProvider->UnloadSprite(sprite);
-        return Request();
+    if (month != _dateTime) {
+        if (_cupsProvider && sprite) _cupsProvider->UnloadSprite(sprite);
+        LoadCupSprite();
+        return;
     }
+    // The provider counts one use per answer, so a picture shown already is given back before its successor.
+    if (_sprite && _sprite != sprite && _cupsProvider) _cupsProvider->UnloadSprite(_sprite);
     _sprite = sprite;
     if (_image) _image->SetSprite(sprite);
     SetLoadingCupState(false);
 }
 
 void DailyChallengeCupImage::OnFailed(bool hasAward) {
+    if (_destroyed) return;
     _loading = false;
     if (_cupsProvider) _cupsProvider->UpdateAwardsCatalog();
     if (hasAward) {
-        ToastRequest.Raise(core::ApplicationUtils::IsInternetConnection() ? DailyChallengeToastType::error
-                                                                          : DailyChallengeToastType::offline);
-        if (!_waitingForInternet && !core::ApplicationUtils::IsInternetConnection()) {
-            _waitingForInternet = true;
-            StartRoutine(WaitUntilInternetAvailable());
-        }
+        // The picture itself failed: once the internet is back it is asked for again.
+        core::MainThreadDispatcher::EnqueueStatic({this, &DailyChallengeCupImage::StartWaitingForInternet});
         return;
     }
     // No content, or no cup for the month yet: the next content brings it.
-    if (_waitingForContent || !_resourceManager) return;
-    _waitingForContent = true;
-    _resourceManager->OnContentUpdated.Subscribe(this, [this] {
-        _waitingForContent = false;
-        _resourceManager->OnContentUpdated.UnsubscribeAll(this);
-        Request();
-    });
+    if (_isWaitingForContentUpdatedToLoadCup || !_resourceManager) return;
+    _isWaitingForContentUpdatedToLoadCup = true;
+    _resourceManager->OnContentUpdated.Subscribe(this, &DailyChallengeCupImage::OnContentUpdated);
 }
 
-Routine DailyChallengeCupImage::WaitUntilInternetAvailable() {
-    while (!core::ApplicationUtils::IsInternetConnection()) co_await WaitSeconds(kWaitInternetDeltaSeconds);
-    _waitingForInternet = false;
-    Request();
+void DailyChallengeCupImage::StartWaitingForInternet() {
+    if (_destroyed || !GetNode()->IsActiveInHierarchy() || IsReachable()) return;
+    if (_waitingInternetConnectionToLoadCupRoutine.IsRunning()) return;
+    _waitingInternetConnectionToLoadCupRoutine =
+        StartRoutine(WaitUntilInternetAvailable({this, [this] {
+                                                     _waitingInternetConnectionToLoadCupRoutine = nullptr;
+                                                     LoadCupSprite();
+                                                 }}));
+}
+
+Routine DailyChallengeCupImage::WaitUntilInternetAvailable(Action callback) {
+    while (!IsReachable()) co_await WaitSeconds(kWaitInternetDeltaSeconds);
+    callback();
 }
 
 void DailyChallengeCupImage::OnCatalogUpdated(bool success) {
-    if (!success || !IsActiveAndEnabled() || HasSprite() || _month == DateTime::MinValue()) return;
-    RequestSprite();
+    if (!success || _destroyed || !IsActiveAndEnabled()) return;
+    if (HasSprite() || _dateTime == DateTime::MinValue()) return;
+    RequestSpriteResource();
 }
 
-void DailyChallengeCupImage::Update() {
-    // The offline look follows the device while the picture is still missing.
-    const bool online = core::ApplicationUtils::IsInternetConnection();
-    if (online == _wasOnline) return;
-    _wasOnline = online;
-    if (HasSprite()) return;
-    ShowOffline(!online);
-    if (!online) ToastRequest.Raise(DailyChallengeToastType::offline);
+// ---- Looks ----------------------------------------------------------------------------------------------------------
+
+bool DailyChallengeCupImage::IsPlaceholderShown() const {
+    return _cupPlaceholder && _cupPlaceholder->GetNode()->IsActiveSelf();
 }
 
-void DailyChallengeCupImage::ShowOffline(bool offline) {
-    if (_offlineIcon) _offlineIcon->SetActive(offline);
-    if (_loader) _loader->SetActive(!offline);
+bool DailyChallengeCupImage::IsOfflineLookShown() const {
+    return IsPlaceholderShown() && _offlineIcon && _offlineIcon->GetNode()->IsActiveSelf();
 }
 
 void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
-    _fade.Kill();
+    if (_destroyed) return;
+    _placeholderToCupFade.Kill();
+    _placeholderToCupFade = nullptr;
     SetCupObjectActive(true);
     if (loading) {
-        if (_placeholder) _placeholder->SetActive(true);
-        if (_image) _image->GetNode()->SetActive(false);
-        ShowOffline(!core::ApplicationUtils::IsInternetConnection());
-        if (_loader && !_loaderSequence) {
-            Node* track = _loader->Parent();
-            const float span = track ? track->Width() * kLoaderTravel : 0;
-            _loader->SetAnchoredPosition({-span / 2, 0});
-            _loaderSequence = tween::AnchorPosX(_loader.Get(), span / 2, 0.8f).SetEase(Ease::InOutSine);
-            _loaderSequence.SetLoops(-1, LoopType::Yoyo);
+        if (_cupPlaceholder) {
+            _cupPlaceholder->GetNode()->SetActive(true);
+            _cupPlaceholder->SetAlpha(1);
         }
-        CupImageStateChanged.Raise(false, false);
+        if (_image) _image->SetEnabled(false);
+        UpdateInternetReachabilityUi(_actualReachability, true);
+    } else {
+        // A picture that comes at once needs no cross-fade.
+        const float fade = _previousState && _stateChangeTimer < kPlaceholderToCupTransitionDuration
+                               ? 0.0f
+                               : kPlaceholderToCupTransitionDuration;
+        StopAnimations();
+        if (_image) _image->SetEnabled(true);
+        const auto finish = [this] {
+            _placeholderToCupFade = nullptr;
+            if (_cupPlaceholder) _cupPlaceholder->GetNode()->SetActive(false);
+        };
+        if (_skipFadeAnimations || fade <= 0) {
+            if (_cupPlaceholder) _cupPlaceholder->SetAlpha(_skipFadeAnimations ? 1.0f : 0.0f);
+            if (_image) _image->SetColor(_image->GetColor().WithAlpha(1));
+            finish();
+        } else {
+            if (_image) _image->SetColor(_image->GetColor().WithAlpha(0));
+            _placeholderToCupFade = Sequence::Create(this);
+            _placeholderToCupFade.SetId(this);
+            if (_cupPlaceholder) _placeholderToCupFade.Append(tween::Fade(_cupPlaceholder, 0, fade));
+            if (_image) _placeholderToCupFade.Append(tween::Fade(_image, 1, fade).From(0));
+            _placeholderToCupFade.OnComplete({this, finish});
+        }
+    }
+    _stateChangeTimer = 0;
+    _previousState = loading;
+    CupImageStateChanged.Raise(!loading, false);
+}
+
+void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool reachable, bool animated) {
+    StopAnimations();
+    if (!IsPlaceholderShown()) return;
+    _changeStateSequence = Sequence::Create(this);
+    _changeStateSequence.SetId(this);
+    const float d = animated ? kStateChangeDuration : 0;
+    if (!reachable) {
+        SetOfflineCupPlaceholderState(animated);
+        _changeStateSequence.AppendInterval(kToastRequestWithoutInternetShowDelay);
+        _changeStateSequence.AppendCallback({this, [this] {
+                                                 _changeStateSequence = nullptr;
+                                                 ToastRequest.Raise(DailyChallengeToastType::offline);
+                                             }});
         return;
     }
-    _loaderSequence.Kill();
-    _loaderSequence = nullptr;
-    if (_image) {
-        _image->GetNode()->SetActive(true);
-        _image->SetColor(_image->GetColor().WithAlpha(0));
-        _fade = tween::Fade(_image, 1, kCrossFadeDuration);
+    if (_offlineIcon) _changeStateSequence.Append(tween::Fade(_offlineIcon, 0, d));
+    _changeStateSequence.AppendCallback({this, [this] {
+                                             if (_cupPlaceholderLoader)
+                                                 _cupPlaceholderLoader->GetNode()->SetActive(true);
+                                         }});
+    if (_cupPlaceholderLoader) _changeStateSequence.Append(tween::Fade(_cupPlaceholderLoader, 1, d));
+    _changeStateSequence.OnComplete({this, [this] {
+                                         if (_cupPlaceholderLoader) _cupPlaceholderLoader->GetNode()->SetActive(true);
+                                         if (_offlineIcon) _offlineIcon->GetNode()->SetActive(false);
+                                         _changeStateSequence = nullptr;
+                                     }});
+    if (!_cupPlaceholderLoader) return;
+    FitLoaderLane();
+    Node* loader = _cupPlaceholderLoader->GetNode();
+    loader->SetAnchoredPosition({0, 0});
+    _loaderMovingSequence = tween::AnchorPosX(loader, kPlaceholderMoveDistance, kPlaceholderMoveDuration)
+                                .SetEase(Ease::Linear)
+                                .SetLoops(kPlaceholderAnimationIterationCount, LoopType::Restart)
+                                .SetId(this)
+                                .SetLink(GetNode())
+                                .OnComplete({this, &DailyChallengeCupImage::OnLoaderCycleEnded});
+}
+
+void DailyChallengeCupImage::OnLoaderCycleEnded() {
+    // The picture has not come within the whole cycle.
+    _loaderMovingSequence = nullptr;
+    if (_cupPlaceholderLoader) _cupPlaceholderLoader->GetNode()->SetAnchoredPosition({0, 0});
+    ToastRequest.Raise(DailyChallengeToastType::error);
+    SetOfflineCupPlaceholderState(true);
+}
+
+void DailyChallengeCupImage::SetOfflineCupPlaceholderState(bool animated) {
+    if (_offlineIcon) _offlineIcon->GetNode()->SetActive(true);
+    if (!_changeStateSequence.IsActive()) {
+        _changeStateSequence = Sequence::Create(this);
+        _changeStateSequence.SetId(this);
     }
-    if (_placeholder) _placeholder->SetActive(false);
-    CupImageStateChanged.Raise(true, false);
+    const float d = animated ? kStateChangeDuration : 0;
+    _changeStateSequence.AppendInterval(0);
+    if (_cupPlaceholderLoader)
+        _changeStateSequence.Join(tween::Fade(_cupPlaceholderLoader, 0, d).SetEase(Ease::Linear));
+    if (_offlineIcon) _changeStateSequence.Join(tween::Fade(_offlineIcon, 1, d).SetEase(Ease::Linear));
+    _changeStateSequence.AppendCallback({this, [this] {
+                                             if (_cupPlaceholderLoader)
+                                                 _cupPlaceholderLoader->GetNode()->SetActive(false);
+                                         }});
+    _changeStateSequence.OnComplete({this, [this] { _changeStateSequence = nullptr; }});
+}
+
+void DailyChallengeCupImage::StopAnimations() {
+    // Completing runs their end steps, so the placeholder is left in a finished look.
+    Sequence fade = std::exchange(_placeholderToCupFade, nullptr);
+    if (fade.IsActive()) fade.Kill(true);
+    Sequence state = std::exchange(_changeStateSequence, nullptr);
+    if (state.IsActive()) state.Kill(true);
+    Tween loader = std::exchange(_loaderMovingSequence, nullptr);
+    loader.Kill();
+}
+
+void DailyChallengeCupImage::FitLoaderLane() {
+    Node* loader = _cupPlaceholderLoader->GetNode();
+    Node* lane = loader->Parent();
+    Node* track = lane ? lane->Parent() : nullptr;
+    if (!track || track->Width() <= 0) return;
+    const float loaderWidth = GetNode()->Width() * kLoaderShare;
+    const float scale = (track->Width() + loaderWidth) / kPlaceholderMoveDistance;
+    lane->SetLocalScale({scale, 1});
+    // Turned back to its own proportions, so that its round ends stay round.
+    loader->SetLocalScale({1 / scale, 1});
+    loader->SetSizeDelta({loaderWidth, kTrackHeight});
+}
+
+// ---- Release --------------------------------------------------------------------------------------------------------
+
+void DailyChallengeCupImage::ClearCupSprite() {
+    if (!HasSprite() || !_resourceManager) return;
+    if (_image) _image->SetSprite(nullptr);
+    if (_sprite && _cupsProvider) _cupsProvider->UnloadSprite(_sprite);
+    _sprite = nullptr;
+    SetCupObjectActive(false);
 }
 
 void DailyChallengeCupImage::Purge() {
-    _fade.Kill();
-    if (_sprite && _cupsProvider) _cupsProvider->UnloadSprite(_sprite);
-    _sprite = nullptr;
-    if (_image) _image->SetSprite(nullptr);
-}
-
-void DailyChallengeCupImage::ClearCupSprite() {
-    Purge();
-    SetCupObjectActive(false);
+    ClearCupSprite();
+    _waitingInternetConnectionToLoadCupRoutine.Stop();
+    _waitingInternetConnectionToLoadCupRoutine = nullptr;
+    if (_isWaitingForContentUpdatedToLoadCup && _resourceManager)
+        _resourceManager->OnContentUpdated.UnsubscribeAll(this);
+    _isWaitingForContentUpdatedToLoadCup = false;
+    _loading = false;
+    _placeholderToCupFade.Kill();
+    _placeholderToCupFade = nullptr;
 }
 
 void DailyChallengeCupImage::SetColor(Color color) {
     if (_image) _image->SetColor(color.WithAlpha(_image->GetColor().a));
-    if (_placeholder) {
-        if (auto* silhouette = _placeholder->Child(0)->GetComponent<Image>()) silhouette->SetColor(color);
+    if (_cupPlaceholder) {
+        if (auto* silhouette = _cupPlaceholder->GetNode()->Child(0)->GetComponent<Image>()) silhouette->SetColor(color);
     }
 }
 

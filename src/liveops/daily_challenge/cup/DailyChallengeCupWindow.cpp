@@ -14,12 +14,14 @@
 #include "liveops/daily_challenge/cup/DailyChallengeCupImage.h"
 #include "liveops/daily_challenge/entry/DailyChallengeTexts.h"
 #include "liveops/daily_challenge/entry/DailyChallengeToastColors.h"
+#include "liveops/daily_challenge/model/AnimationConstants.h"
 #include "liveops/daily_challenge/model/Constants.h"
 #include "liveops/daily_challenge/model/DailyChallengeServices.h"
 #include "liveops/daily_challenge/result/DailyChallengeResultArt.h"
 #include "liveops/daily_challenge/widgets/DailyChallengeDecorations.h"
 #include "localization/Localized.h"
 #include "localization/controller/ILocalizationController.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "themes/ThemeManager.h"
 #include "themes/Themed.h"
 #include "ui/framework/windows/layout/SafeAreaContent.h"
@@ -101,10 +103,6 @@ void DailyChallengeCupWindow::OnInit() {
     for (const auto& ray : _rays) {
         if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
     }
-    if (_cupImage) {
-        _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCupWindow::OnToastRequest);
-        _cupImage->CupImageStateChanged.Subscribe(this, &DailyChallengeCupWindow::OnCupImageStateChanged);
-    }
 }
 
 void DailyChallengeCupWindow::OnSubscribe() {
@@ -123,10 +121,16 @@ void DailyChallengeCupWindow::ReplayToast() {
 
 void DailyChallengeCupWindow::OnUnsubscribe() {
     if (_buttonCollect) _buttonCollect->Clicked.UnsubscribeAll(this);
+    if (_manager) _manager->SetOnEscape({});
     if (_toast) _toast->OnUnsubscribe();
 }
 
 void DailyChallengeCupWindow::ShowLogic(Action onComplete) {
+    // Only while shown: a late answer for a hidden window asks for no toast.
+    if (_cupImage) {
+        _cupImage->ToastRequest.Subscribe(this, &DailyChallengeCupWindow::OnToastRequest);
+        _cupImage->CupImageStateChanged.Subscribe(this, &DailyChallengeCupWindow::OnCupImageStateChanged);
+    }
     AbstractWindowViewController::ShowLogic(std::move(onComplete));
     _isToastOfflineAvailable = true;
     _isToastErrorAvailable = true;
@@ -150,12 +154,27 @@ void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
     if (_content) Layout::RebuildNow(_content.Get());
     // Shaped by the label, which keeps wrapped Arabic lines in reading order.
     localization::ShowText(_description.Get(), DescriptionText());
+    ApplyDescriptionFont();
     showLogic();
     if (_cupImage) {
         _cupImage->SetColor(themes::ColorOf(kCupLocked));
         _cupImage->LoadCupSprite(_settings.Month);
     }
     StartRoutine(WinAnimationRoutine(std::move(onComplete)));
+}
+
+void DailyChallengeCupWindow::ApplyDescriptionFont() {
+    const auto fonts = localization::RichFontsControllerBase::Instance();
+    const localization::RichFont* font = fonts ? fonts->GetFont(kDescriptionFontStyle) : nullptr;
+    // Without the language's font the description keeps the template's.
+    if (!font || !font->asset || !_description) return;
+    TextStyle style = _description->Style();
+    style.font = font->asset;
+    style.size = static_cast<float>(font->fontSize);
+    style.maxSize = style.size;
+    style.characterSpacing = font->charSpace;
+    style.lineSpacing = font->lineSpace;
+    _description->SetStyle(style);
 }
 
 void DailyChallengeCupWindow::SetRectByCorners(Node& rect, const std::array<Vec2, 2>& corners, Vec2 canvasSize,
@@ -178,8 +197,8 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
         if (flare) flare->SetAlpha(0);
     }
     Node* cup = _cupImage ? _cupImage->GetNode() : nullptr;
+    // Kept active: hiding the picture would stop its loader before it has begun.
     if (cup) SetRectByCorners(*cup, _settings.CupRectCorners, GetNode()->Size(), IsMirrored());
-    if (cup) cup->SetActive(false);
     co_await EndOfFrame();
 
     if (_raysGroup) {
@@ -190,8 +209,9 @@ Routine DailyChallengeCupWindow::WinAnimationRoutine(Action onComplete) {
     _sequence = Sequence::Create(this);
     _sequence.SetId(this);
     if (cup && _cupSlot) {
-        // The slot's centre, in the window's own space, where the cup lands.
-        const Vec2 target = GetNode()->InverseTransformPoint(_cupSlot->WorldRect().Center());
+        // The cup lands in the slot and stays in it, so that it follows the slot when the screen turns.
+        cup->SetParent(_cupSlot.Get(), true);
+        const Vec2 target{0, 0};
         _sequence.Insert(0, tween::AnchorPos(cup, target, Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
         _sequence.Insert(
             0, tween::SizeDelta(cup, _cupSlot->Size(), Settings::kCupMovingDuration).SetEase(Ease::InOutCubic));
@@ -246,8 +266,10 @@ void DailyChallengeCupWindow::OnCupImageStateChanged(bool shown, bool) {
     if (!shown) return;
     _flareSequence.Kill();
     _flareSequence = Sequence::Create(this);
+    _flareSequence.SetId(this);
     for (const auto& flare : _flares) {
-        _flareSequence.Join(tween::Fade(flare, 1, Settings::kScreenElementsMovingDuration));
+        _flareSequence.Join(animation::WithEase(tween::Fade(flare, 1, Settings::kScreenElementsMovingDuration),
+                                                animation::kCupShowFlareFade));
     }
 }
 
@@ -316,13 +338,26 @@ void DailyChallengeCupWindow::OnOrientationChanged(ui::QuilScreenOrientation ori
 }
 
 void DailyChallengeCupWindow::HideLogic(Action onComplete) {
-    if (_cupImage) _cupImage->ClearCupSprite();
+    if (_cupImage) {
+        _cupImage->ToastRequest.UnsubscribeAll(this);
+        _cupImage->CupImageStateChanged.UnsubscribeAll(this);
+        _cupImage->ClearCupSprite();
+    }
     if (_settings.OnCloseWindow) _settings.OnCloseWindow();
     _hideToastTween.Kill();
     _hideToastTween = nullptr;
     AbstractWindowViewController::HideLogic(std::move(onComplete));
+    // The next show bursts again, whatever turned during this one.
+    _burstDisabled = false;
+    if (_burst) _burst->SetActive(true);
     for (const auto& ray : _rays) {
         if (ray) ray->SetColor(themes::ColorOf(kRays).WithAlpha(0));
+    }
+    if (_cupImage) {
+        Node* cup = _cupImage->GetNode();
+        cup->SetParent(GetNode(), false);
+        cup->SetLocalScale({1, 1});
+        _cupImage->SetCupObjectActive(false);
     }
 }
 

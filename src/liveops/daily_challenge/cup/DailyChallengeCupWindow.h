@@ -5,6 +5,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/tween/Tween.h"
 #include "liveops/daily_challenge/model/DailyChallengeAnalytics.h"
+#include "localization/fonts/RichFontsControllerBase.h"
 #include "ui/framework/Windows.h"
 
 namespace veltrix::engine {
@@ -50,6 +51,7 @@ public:
     static constexpr float kShowCompleteTime = 0.4f;
     static constexpr float kToastTopOffset = -10;
     static constexpr float kToastShowingDuration = 5;
+    static constexpr localization::ProjectFontStyle kDescriptionFontStyle = localization::ProjectFontStyle::BodyBold;
 
     static ui::Element Template();
 
@@ -84,6 +86,7 @@ private:
     kit::ToastControllerSettings GetToastSettings() const;
     std::string GetLocalization(std::string_view key) const;
     bool IsMirrored() const;
+    void ApplyDescriptionFont();
 
     Ref<Node> _rect;
     Ref<Node> _content;

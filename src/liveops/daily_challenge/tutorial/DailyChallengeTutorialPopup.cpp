@@ -22,6 +22,7 @@ namespace {
 constexpr float kPictureHeight = 128;
 constexpr float kPictureSpacing = 16;
 constexpr float kViewerHeight = 248;
+constexpr float kPopupHideDuration = 0.3f;
 
 std::string Text(std::string_view key) {
     return ShapedForLabel(LocalizedText(key));
@@ -107,8 +108,10 @@ ui::Element DailyChallengeTutorialPopupVc::Template() {
 }
 
 ui::Element DailyChallengeTutorialPopupVc::Compose() {
+    // The daily challenge's popups pop with the standard back ease and take as long to leave as the dimmer fades.
     return kit::PopupFrame(
-        {.title = kit::PopupTitle().Into(_title)},
+        {.title = kit::PopupTitle().Into(_title),
+         .animation = {.overshoot = Easing::kDefaultOvershoot, .hideDuration = kPopupHideDuration}},
         kit::PageArea(kit::PageStrip().Into(_strip)).Height(kViewerHeight).Into(_dragListener).Into(_viewer),
         kit::QuilPaginator::Template({.hidesForOnePage = true}).Into(_paginator),
         kit::Button("", kit::Primary).Name("Button").Into(_button).Into(_buttonLabel));
