@@ -380,5 +380,76 @@ TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
     EXPECT_FALSE(ui.ShowAlertPopup({.type = static_cast<EventsAlertPopupType>(5)}));
 }
 
+TEST_F(EventsUiTest, OnlyASliderPopupOpenedWithoutAPlacementReportsTheEventScreen) {
+    const auto withPlacement = [](auto settings, std::string_view placement) {
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.openPlacement = std::string(placement);
+        if constexpr (requires { settings.pagesTemplates; }) {
+            settings.pagesTemplates = {CommonSliderPage::Template("common_ok")};
+        }
+        return settings;
+    };
+    const struct {
+        std::function<void()> open;
+        std::string_view screen, reported;
+    } cases[] = {
+        {[&] { Open<CommonRewardPopupVc>(withPlacement(CommonRewardPopupSettings{}, ""), true); },
+         "events_reward_common", "ge_screen"},
+        {[&] { Open<CommonTutorialPopupVc>(withPlacement(CommonTutorialPopupSettings{}, ""), true); },
+         "events_tutorial_common", "ge_screen"},
+        {[&] { Open<CommonTutorialPopupVc>(withPlacement(CommonTutorialPopupSettings{}, "main_menu"), true); },
+         "events_tutorial_common", "main_menu"},
+        {[&] { Open<CommonFinishPopupVc>(withPlacement(CommonFinishPopupSettings{}, ""), true); }, "g_event_win", ""},
+    };
+    for (const auto& popup : cases) {
+        SCOPED_TRACE(std::string(popup.screen) + " " + std::string(popup.reported));
+        ClearEvents();
+        popup.open();
+        const auto screens = Events("lo_screen");
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_EQ(screens[0].Param("type"), popup.screen);
+        EXPECT_EQ(screens[0].Param("placement"), popup.reported);
+        Windows().Back();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(EventsUiTest, TheLockedPopupsOkShadowTakesOnlyAColourTheEventHasAndForgetsItOnTheNextOpen) {
+    Themes().AddThemesProvider(
+        101, 7, std::make_shared<FixedTheme>(std::map<std::string, Color>{{"event_shadow", Color::Hex(0x00FF00)}}));
+    const Color usual = themes::ThemeManager::GetColorStatic("um_ev_core_gradual_popup_btn_shadow").value();
+    ASSERT_NE(usual, Color::Hex(0x00FF00));
+    for (const auto& [key, expected] :
+         {std::pair{"missing_shadow", usual}, std::pair{"event_shadow", Color::Hex(0x00FF00)}, std::pair{"", usual}}) {
+        SCOPED_TRACE(key);
+        CommonGradualLaunchLockedPopupSettings settings;
+        settings.eventType = 101;
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.buttonShadowThemeKey = key;
+        settings.timer = {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
+        auto& popup = Open<CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+        const auto* ok = popup.GetView()->GetComponentInChildren<kit::QuilAnimatedButton>();
+        ASSERT_TRUE(ok && ok->parts.shadow);
+        EXPECT_EQ(ok->parts.shadow->GetColor(), expected);
+        Windows().Back();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
+    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>(std::optional<float>(24)));
+    auto* timer = node->GetComponentInChildren<CommonUiTimer>();
+    ASSERT_NE(timer, nullptr);
+    StartCommonUiTimer(*timer, {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)}, 101, 7);
+    RunFor(1.5);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "Countdown");
+    EXPECT_EQ(failures[0].Param("message"), "Try start (show) timer without root object");
+    EXPECT_FLOAT_EQ(timer->GetNode()->Width(), 96) << "an idle timer keeps its frame";
+}
+
 }  // namespace
 }  // namespace veltrix::test
