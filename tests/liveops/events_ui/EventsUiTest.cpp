@@ -451,5 +451,37 @@ TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
     EXPECT_FLOAT_EQ(timer->GetNode()->Width(), 96) << "an idle timer keeps its frame";
 }
 
+TEST_F(EventsUiTest, TheAvatarPopupsOpenUnderTheirIdsAndLayTheirPartsOutUnderTheWidthRule) {
+    SetScreen(320, 568);
+    const std::string title = "A new avatar";
+    const std::string text = "Finish the event's levels to win it.";
+    {
+        auto& popup = Open<CommonAvatarPromotionPopupVc>(true);
+        EXPECT_EQ(TopScreen(), "events_avatar_promo");
+        const CommonAvatarPopupPlacement placement = popup.Layout(title, text);
+        const float titleHeight = popup.TitleLabel()->GetNode()->Height();
+        const float textHeight = popup.TextLabel()->GetNode()->Height();
+        EXPECT_GT(textHeight, 0);
+        EXPECT_FLOAT_EQ(popup.Width(), 320 - 32);
+        EXPECT_FLOAT_EQ(placement.popupHeight, 32 + titleHeight + 24 + 24 + 160 + 24 + 30 + 106 + textHeight);
+        EXPECT_FLOAT_EQ(popup.GetView()->Find("Card")->Height(), placement.popupHeight);
+        EXPECT_FLOAT_EQ(-popup.AvatarHolder()->AnchoredPosition().y, 32 + titleHeight + 24) << "its top edge";
+        EXPECT_FLOAT_EQ(popup.AvatarHolder()->Height(), 160);
+        EXPECT_FLOAT_EQ(-popup.Timer()->GetNode()->AnchoredPosition().y, placement.timer);
+        EXPECT_FLOAT_EQ(-popup.TextLabel()->GetNode()->AnchoredPosition().y, placement.text);
+        Windows().Back();
+        RunFor(0.5);
+    }
+    auto& popup = Open<CommonAvatarRewardPopupVc>(true);
+    EXPECT_EQ(TopScreen(), "events_avatar_reward");
+    const CommonAvatarPopupPlacement placement = popup.Layout(title, text);
+    const float titleHeight = popup.TitleLabel()->GetNode()->Height();
+    EXPECT_FLOAT_EQ(-popup.AvatarHolder()->AnchoredPosition().y, 32 + titleHeight + 42);
+    EXPECT_FLOAT_EQ(-popup.TextLabel()->GetNode()->AnchoredPosition().y, 32 + titleHeight + 42 + 24 + 160);
+    EXPECT_FLOAT_EQ(placement.popupHeight,
+                    32 + titleHeight + 42 + 24 + 160 + 150 + popup.TextLabel()->GetNode()->Height());
+    EXPECT_EQ(popup.GetView()->GetComponentInChildren<CommonUiTimer>(true), nullptr);
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -510,4 +510,34 @@ void CommonGradualLaunchLockedPopupVc::OnUnsubscribe() {
     SetBackKey({});
 }
 
+// --- Avatar promotion and reward ---
+
+ui::Element CommonAvatarPopupVcBase::ComposeParts(bool withTimer) {
+    return Frame(Card()
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Avatar")).Into(_avatar),
+                          withTimer ? Timer(_timer) : ui::Element(), Pinned(Body()).Into(_text))
+                     .Into(_card));
+}
+
+const CommonAvatarPopupPlacement& CommonAvatarPopupVcBase::Layout(const std::string& title, const std::string& text) {
+    ApplyWidthRule();
+    const float titleHeight = SetText(_title, title, InnerWidth());
+    const float textHeight = SetText(_text, text, InnerWidth());
+    _placement = ConfigureHeight(titleHeight, textHeight);
+    Place(_title, HeightBeforeTitle(), titleHeight);
+    Place(_avatar, AvatarTop(_placement), HeightAvatar());
+    if (_timer) Place(_timer->GetNode(), _placement.timer);
+    Place(_text, _placement.text, textHeight);
+    _card->SetHeight(_placement.popupHeight);
+    return _placement;
+}
+
+ui::Element CommonAvatarPromotionPopupVc::Template() {
+    return ui::View<CommonAvatarPromotionPopupVc>(&CommonAvatarPromotionPopupVc::Compose);
+}
+
+ui::Element CommonAvatarRewardPopupVc::Template() {
+    return ui::View<CommonAvatarRewardPopupVc>(&CommonAvatarRewardPopupVc::Compose);
+}
+
 }  // namespace veltrix::events_ui

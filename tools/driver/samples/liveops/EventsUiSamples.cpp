@@ -260,6 +260,30 @@ private:
     std::vector<Ref<CommonAvatarBadge>> _badges;
 };
 
+/// An avatar popup as an event screen fills it: its badge in the avatar's place and, on the promotion, the time left.
+template <class Popup>
+void OpenAvatarPopup(Driver& driver, float progress, std::string_view title, std::string_view text) {
+    Popup* popup = Windows(driver).Open<Popup>(true);
+    if (!popup) throw std::runtime_error("the avatar popup could not be built");
+    auto* badge =
+        ui::Build<CommonAvatarBadge>(popup->AvatarHolder(), CommonAvatarBadge::Template(120).At(Align::Center));
+    badge->Init();
+    badge->Show(0, progress);
+    if constexpr (requires { popup->Timer(); }) {
+        StartCommonUiTimer(*popup->Timer(), EndsIn(3 * 86400 + 7200), kSampleEventType, kSampleEventId);
+    }
+    popup->Layout(Localize(title), Localize(text));
+}
+
+const Sample kAvatarPromo("events_avatar_promo", [](Driver& driver) {
+    OpenAvatarPopup<CommonAvatarPromotionPopupVc>(driver, 0.6f, "um_sample_avatar_promo_title",
+                                                  "um_sample_avatar_promo_text");
+});
+const Sample kAvatarReward("events_avatar_reward", [](Driver& driver) {
+    OpenAvatarPopup<CommonAvatarRewardPopupVc>(driver, 1, "um_sample_avatar_reward_title",
+                                               "um_sample_avatar_reward_text");
+});
+
 const Sample kWidgets("events_widgets", [](Driver& driver) {
     Windows(driver).Open<EventsWidgetsPage>();
     driver.Wait(2);
