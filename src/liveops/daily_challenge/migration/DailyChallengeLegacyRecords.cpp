@@ -1,5 +1,7 @@
 #include "liveops/daily_challenge/migration/DailyChallengeLegacyRecords.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/JsonFields.h"
@@ -52,7 +54,36 @@ void Write(Json& json, const char* key, const OrderedMap<std::string, T>& table)
     for (const auto& [name, entry] : table) object[name] = entry;
 }
 
+/// Newest first: the larger part sorts first, as a number where both are whole numbers (months are not padded, so
+/// "10" is after "9"), else as text.
+int CompareNewestFirst(std::string_view mine, std::string_view theirs) {
+    const auto number = [](std::string_view text) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    };
+    const auto reversed = [](const auto& a, const auto& b) { return a == b ? 0 : (a > b ? -1 : 1); };
+    const std::optional<int> a = number(mine);
+    const std::optional<int> b = number(theirs);
+    return a && b ? reversed(*a, *b) : reversed(mine, theirs);
+}
+
+/// "3_2024" as its month and its year.
+std::pair<std::string_view, std::string_view> MonthAndYear(std::string_view date) {
+    const size_t split = date.find('_');
+    if (split == std::string_view::npos) return {date, {}};
+    return {date.substr(0, split), date.substr(split + 1)};
+}
+
 }  // namespace
+
+int DailyChallengeContent::CompareTo(const DailyChallengeContent* other) const {
+    if (!other) return 0;
+    const auto [myMonth, myYear] = MonthAndYear(date);
+    const auto [theirMonth, theirYear] = MonthAndYear(other->date);
+    if (const int byYear = CompareNewestFirst(myYear, theirYear)) return byYear;
+    return CompareNewestFirst(myMonth, theirMonth);
+}
 
 void to_json(Json& json, const DailyChallengeMonthData& record) {
     Write(json, "Key", record.Key);

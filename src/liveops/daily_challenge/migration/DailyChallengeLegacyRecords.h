@@ -31,11 +31,15 @@ struct DailyChallengeCommonData {
 };
 
 struct DailyChallengeContent {
+    /// The month and the year: "3_2024".
     std::string date;
     std::string dc_path;
     std::string updated_at;
     uint32_t award_id = 0;
     uint32_t crc = 0;
+
+    /// Newest first: by the year of `date`, then by its month, both in reverse; none compares equal.
+    int CompareTo(const DailyChallengeContent* other) const;
 };
 
 struct PackToUpdate {
