@@ -179,6 +179,47 @@ TEST(DailyChallengeRecordsTest, DatesKeysAndOrder) {
     EXPECT_TRUE(response.ContentDictionary.empty()) << "a catalogue without files serves nothing";
 }
 
+TEST(DailyChallengeRecordsTest, OlderContentSortsNewestMonthFirst) {
+    const struct {
+        std::string_view a, b;
+        int expected;
+    } cases[] = {
+        {"3_2025", "2_2025", -1},  {"2_2025", "3_2025", 1}, {"12_2024", "2_2025", 1},
+        {"10_2024", "9_2024", -1}, {"3_2024", "3_2024", 0}, {"x_2024", "y_2024", 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(std::string(entry.a) + " " + std::string(entry.b));
+        const DailyChallengeContent a{.date = std::string(entry.a)};
+        const DailyChallengeContent b{.date = std::string(entry.b)};
+        EXPECT_EQ(a.CompareTo(&b), entry.expected);
+    }
+    EXPECT_EQ(DailyChallengeContent{.date = "3_2025"}.CompareTo(nullptr), 0);
+}
+
+TEST_F(DailyChallengeTest, AFirstRunStartsItsCalendarMonthsBeforeTheInstallOrAtAFixedMonthNotAfterToday) {
+    Clock::SetManual(DateTime::From(2026, 5, 15, 9, 30));
+    const struct {
+        bool useStaticData;
+        int year, month;
+        DateTime expected;
+    } cases[] = {
+        {false, 2021, 1, DateTime::From(2026, 2, 15, 9, 30)},
+        {true, 2025, 11, DateTime::From(2025, 11, 1)},
+        {true, 2026, 7, DateTime::From(2026, 5, 15)},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.year * 100 + entry.month);
+        DailyChallengeSettings settings;
+        settings.UseStaticData = entry.useStaticData;
+        settings.InstallDateYear = entry.year;
+        settings.InstallDateMonth = entry.month;
+        DailyChallengeModuleDataModel record = DailyChallengeModuleDataWrapper::MakeFirstRecord(settings);
+        EXPECT_EQ(record.FirstMonthDateTime(), entry.expected);
+        EXPECT_EQ(record.InstallDate, DateTimeExtensions::ToUnixTimestamp(DateTime::From(2026, 5, 15, 9, 30)));
+        EXPECT_TRUE(record.Months.empty());
+    }
+}
+
 TEST(DailyChallengeRecordsTest, ValidationDropsWhatCannotServe) {
     DailyChallengeBackendResponseModel response{
         .Content = {{.Date = 0, .FileId = 1}, {.Date = 5, .FileId = 0}, {.Date = 6, .FileId = 2, .AwardId = 0}},
@@ -564,6 +605,73 @@ TEST_F(DailyChallengeTest, ProgressSurvivesARestartAndACompletedDayNeverChanges)
     EXPECT_FLOAT_EQ(again.GetProgressForDay(Day(2026, 5, 11)), 0) << "a future day";
     // February to April, and May up to today less the completed 4th.
     EXPECT_EQ(again.GetAvailableDays(), 28 + 31 + 30 + 9);
+}
+
+TEST_F(DailyChallengeTest, AMonthsPackIsItsOwnOnDiskThenAnotherYearsOnDiskThenWhatTheBackEndKnows) {
+    DailyChallengeController& controller = Start();
+    DailyChallengeDataController& data = *controller.DataController();
+    const DateTime march = Day(2025, 3, 10);
+    const auto key = [](int year) { return DateTimeExtensions::GetMonthUnixDate(Day(year, 3, 1)); };
+    // The month's own pack is 2025; the table lists 2024 before 2023.
+    const std::pair<int, uint32_t> packs[] = {{2024, 902}, {2023, 903}, {2025, 901}};
+    const struct {
+        bool repeatable;
+        std::vector<uint32_t> onDisk, knownToBackEnd;
+        bool withOwnEntry;
+        std::optional<uint32_t> expected;
+    } cases[] = {
+        {true, {901, 902}, {}, true, 901}, {true, {902, 903}, {}, true, 902},
+        {true, {903}, {901}, true, 903},   {true, {}, {901, 903}, true, 901},
+        {true, {}, {903}, true, 903},      {true, {}, {}, true, std::nullopt},
+        {false, {902}, {901}, true, 901},  {false, {902}, {902}, false, std::nullopt},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(testing::PrintToString(entry.onDisk) + " " + testing::PrintToString(entry.knownToBackEnd));
+        DailyChallengeCacheManagerDataModel& cache = data.CacheManagerDataWrapper().Data();
+        DailyChallengeBackendResponseModel& response = data.BackendDataWrapper().Data().Response;
+        cache.CachedContent.clear();
+        cache.CachedFiles.clear();
+        response = {.IsRepeatable = entry.repeatable};
+        for (const auto& [year, fileId] : packs) {
+            const std::string path = controller.CacheManager()->GetPath(std::to_string(fileId));
+            if (core::File::Exists(path)) core::File::Delete(path);
+            if (year == 2025 && !entry.withOwnEntry) continue;
+            cache.CachedContent.emplace(key(year),
+                                        DailyChallengeBackendContentModel{.Date = key(year), .FileId = fileId});
+            if (std::ranges::find(entry.onDisk, fileId) != entry.onDisk.end()) {
+                cache.CachedFiles.emplace(fileId, DailyChallengeBackendFileModel{.FileId = fileId});
+                core::File::WriteAllBytes(path, Bytes{1});
+            }
+            if (std::ranges::find(entry.knownToBackEnd, fileId) != entry.knownToBackEnd.end()) {
+                response.Content.push_back({.Date = key(year), .FileId = fileId});
+                response.Files.push_back({.FileId = fileId, .Url = "pack"});
+            }
+        }
+        response.PrepareDictionary();
+        const DailyChallengeBackendFileModel* file = data.GetFileByDateWithRepeatableReplacement(march);
+        EXPECT_EQ(file ? std::optional(file->FileId) : std::nullopt, entry.expected);
+    }
+}
+
+TEST_F(DailyChallengeTest, AStoredMonthOfTheWrongLengthIsCutOrPaddedAndKeepsItsDays) {
+    DailyChallengeController& controller = Start();
+    DailyChallengeDataController& data = *controller.DataController();
+    const struct {
+        DateTime month;
+        size_t stored, expected;
+    } cases[] = {{Day(2026, 4, 1), 31, 30}, {Day(2026, 3, 1), 28, 31}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.stored);
+        const uint32_t key = DateTimeExtensions::GetMonthUnixDate(entry.month);
+        std::vector<float> days(entry.stored, 0.5f);
+        days[0] = 1;
+        data.Data().Months[key] = {.Key = key, .Days = days};
+        EXPECT_EQ(data.GetProgressForMonth(entry.month).Days.size(), entry.expected);
+        EXPECT_FLOAT_EQ(data.GetProgressForDay(entry.month), 1);
+        EXPECT_FLOAT_EQ(data.GetProgressForDay(entry.month.AddDays(27)), 0.5f);
+        EXPECT_FLOAT_EQ(data.GetProgressForDay(entry.month.AddDays(static_cast<double>(entry.expected - 1))),
+                        entry.expected > entry.stored ? 0 : 0.5f);
+    }
 }
 
 TEST_F(DailyChallengeTest, FinishingAMonthGrantsItsCup) {

@@ -380,5 +380,108 @@ TEST_F(EventsUiTest, AlertsHaveTheirButtonsAndOkGoesBack) {
     EXPECT_FALSE(ui.ShowAlertPopup({.type = static_cast<EventsAlertPopupType>(5)}));
 }
 
+TEST_F(EventsUiTest, OnlyASliderPopupOpenedWithoutAPlacementReportsTheEventScreen) {
+    const auto withPlacement = [](auto settings, std::string_view placement) {
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.openPlacement = std::string(placement);
+        if constexpr (requires { settings.pagesTemplates; }) {
+            settings.pagesTemplates = {CommonSliderPage::Template("common_ok")};
+        }
+        return settings;
+    };
+    const struct {
+        std::function<void()> open;
+        std::string_view screen, reported;
+    } cases[] = {
+        {[&] { Open<CommonRewardPopupVc>(withPlacement(CommonRewardPopupSettings{}, ""), true); },
+         "events_reward_common", "ge_screen"},
+        {[&] { Open<CommonTutorialPopupVc>(withPlacement(CommonTutorialPopupSettings{}, ""), true); },
+         "events_tutorial_common", "ge_screen"},
+        {[&] { Open<CommonTutorialPopupVc>(withPlacement(CommonTutorialPopupSettings{}, "main_menu"), true); },
+         "events_tutorial_common", "main_menu"},
+        {[&] { Open<CommonFinishPopupVc>(withPlacement(CommonFinishPopupSettings{}, ""), true); }, "g_event_win", ""},
+    };
+    for (const auto& popup : cases) {
+        SCOPED_TRACE(std::string(popup.screen) + " " + std::string(popup.reported));
+        ClearEvents();
+        popup.open();
+        const auto screens = Events("lo_screen");
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_EQ(screens[0].Param("type"), popup.screen);
+        EXPECT_EQ(screens[0].Param("placement"), popup.reported);
+        Windows().Back();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(EventsUiTest, TheLockedPopupsOkShadowTakesOnlyAColourTheEventHasAndForgetsItOnTheNextOpen) {
+    Themes().AddThemesProvider(
+        101, 7, std::make_shared<FixedTheme>(std::map<std::string, Color>{{"event_shadow", Color::Hex(0x00FF00)}}));
+    const Color usual = themes::ThemeManager::GetColorStatic("um_ev_core_gradual_popup_btn_shadow").value();
+    ASSERT_NE(usual, Color::Hex(0x00FF00));
+    for (const auto& [key, expected] :
+         {std::pair{"missing_shadow", usual}, std::pair{"event_shadow", Color::Hex(0x00FF00)}, std::pair{"", usual}}) {
+        SCOPED_TRACE(key);
+        CommonGradualLaunchLockedPopupSettings settings;
+        settings.eventType = 101;
+        settings.analyticsEventMeta = {7, "sample", "1.22.1"};
+        settings.buttonShadowThemeKey = key;
+        settings.timer = {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)};
+        auto& popup = Open<CommonGradualLaunchLockedPopupVc>(std::move(settings), true);
+        const auto* ok = popup.GetView()->GetComponentInChildren<kit::QuilAnimatedButton>();
+        ASSERT_TRUE(ok && ok->parts.shadow);
+        EXPECT_EQ(ok->parts.shadow->GetColor(), expected);
+        Windows().Back();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(EventsUiTest, ACountdownWithoutItsTextIsReportedAndStaysIdle) {
+    Node* node = test::Show(*this, ui::Element("Countdown").Size(96, 30).With<CommonUiTimer>(std::optional<float>(24)));
+    auto* timer = node->GetComponentInChildren<CommonUiTimer>();
+    ASSERT_NE(timer, nullptr);
+    StartCommonUiTimer(*timer, {.finishDateTime = core::KTime::Now() + TimeSpan::FromSeconds(3600)}, 101, 7);
+    RunFor(1.5);
+    const auto failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Param("source"), "UiTimer_101_7");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "Countdown");
+    EXPECT_EQ(failures[0].Param("message"), "Try start (show) timer without root object");
+    EXPECT_FLOAT_EQ(timer->GetNode()->Width(), 96) << "an idle timer keeps its frame";
+}
+
+TEST_F(EventsUiTest, TheAvatarPopupsOpenUnderTheirIdsAndLayTheirPartsOutUnderTheWidthRule) {
+    SetScreen(320, 568);
+    const std::string title = "A new avatar";
+    const std::string text = "Finish the event's levels to win it.";
+    {
+        auto& popup = Open<CommonAvatarPromotionPopupVc>(true);
+        EXPECT_EQ(TopScreen(), "events_avatar_promo");
+        const CommonAvatarPopupPlacement placement = popup.Layout(title, text);
+        const float titleHeight = popup.TitleLabel()->GetNode()->Height();
+        const float textHeight = popup.TextLabel()->GetNode()->Height();
+        EXPECT_GT(textHeight, 0);
+        EXPECT_FLOAT_EQ(popup.Width(), 320 - 32);
+        EXPECT_FLOAT_EQ(placement.popupHeight, 32 + titleHeight + 24 + 24 + 160 + 24 + 30 + 106 + textHeight);
+        EXPECT_FLOAT_EQ(popup.GetView()->Find("Card")->Height(), placement.popupHeight);
+        EXPECT_FLOAT_EQ(-popup.AvatarHolder()->AnchoredPosition().y, 32 + titleHeight + 24) << "its top edge";
+        EXPECT_FLOAT_EQ(popup.AvatarHolder()->Height(), 160);
+        EXPECT_FLOAT_EQ(-popup.Timer()->GetNode()->AnchoredPosition().y, placement.timer);
+        EXPECT_FLOAT_EQ(-popup.TextLabel()->GetNode()->AnchoredPosition().y, placement.text);
+        Windows().Back();
+        RunFor(0.5);
+    }
+    auto& popup = Open<CommonAvatarRewardPopupVc>(true);
+    EXPECT_EQ(TopScreen(), "events_avatar_reward");
+    const CommonAvatarPopupPlacement placement = popup.Layout(title, text);
+    const float titleHeight = popup.TitleLabel()->GetNode()->Height();
+    EXPECT_FLOAT_EQ(-popup.AvatarHolder()->AnchoredPosition().y, 32 + titleHeight + 42);
+    EXPECT_FLOAT_EQ(-popup.TextLabel()->GetNode()->AnchoredPosition().y, 32 + titleHeight + 42 + 24 + 160);
+    EXPECT_FLOAT_EQ(placement.popupHeight,
+                    32 + titleHeight + 42 + 24 + 160 + 150 + popup.TextLabel()->GetNode()->Height());
+    EXPECT_EQ(popup.GetView()->GetComponentInChildren<CommonUiTimer>(true), nullptr);
+}
+
 }  // namespace
 }  // namespace veltrix::test

@@ -1,3 +1,6 @@
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundleWriter.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/Icons.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/graphics/RoundedImage.h"
@@ -162,6 +165,36 @@ TEST_F(EventsUiWidgetsTest, BackgroundPointsMakeOneSolidOneGradientOrStackedBand
     EXPECT_EQ(bands.Painted()[0]->GetColor(), Color::White());
     EXPECT_EQ(bands.GetNode()->ChildCount(), 1);
     EXPECT_TRUE(Paint({}).Painted().empty());
+}
+
+TEST_F(EventsUiWidgetsTest, APackagesBackgroundAssetGivesItsPointsAndTheSpritesThatThePackageHas) {
+    constexpr std::string_view kSvg = R"(<svg width="30" height="20"><rect width="30" height="20"/></svg>)";
+    const BundlePtr bundle = Bundle::Open(BundleWriter("event")
+                                              .AddSprite("half", AsBytes(kSvg))
+                                              .AddSettings("locked_background", R"({"BackgroundSettings": {
+                             "HalfCircle": "half", "PixelSprite": "not_in_the_package", "Ppu": 3,
+                             "Points": [{"ColorKey": "a", "Position": 0}, {"ColorKey": "b", "Position": 0.4},
+                                        {"ColorKey": "c", "Position": 1}]}})",
+                                                           "CommonPopupBackgroundScriptable")
+                                              .Finish());
+    const auto asset = bundle->LoadSettings<CommonPopupBackgroundScriptable>("locked_background");
+    ASSERT_TRUE(asset);
+    const CommonBackgroundSettings settings = asset->Load(*bundle);
+    EXPECT_TRUE(settings.halfCircle);
+    EXPECT_FALSE(settings.fullCircle);
+    EXPECT_FALSE(settings.pixelSprite);
+    EXPECT_FLOAT_EQ(settings.ppu, 3);
+    EXPECT_FLOAT_EQ(settings.radius, 24);
+    ASSERT_EQ(settings.points.size(), 3u);
+    EXPECT_EQ(settings.points[1].colorKey, "b");
+    EXPECT_FLOAT_EQ(settings.points[1].position, 0.4f);
+
+    Node* root = Show(*this, ui::Element("Root").Size(300, 400));
+    auto* background = root->AddComponent<CommonEventsPopupBackgroundController>();
+    background->Initialize(settings, std::make_shared<CommonEventFastThemesAccessRoot>(Themes(), kType, kEvent));
+    ASSERT_EQ(background->Painted().size(), 2u);
+    EXPECT_EQ(background->Painted()[0]->GetSprite(), settings.halfCircle) << "the outer bands take the half circle";
+    EXPECT_FLOAT_EQ(background->Painted()[0]->PixelsPerUnitMultiplier(), 3);
 }
 
 TEST_F(EventsUiWidgetsTest, AnAwardPageShowsTheAwardOverThePlaceholderAndTheCounterHugsItsText) {

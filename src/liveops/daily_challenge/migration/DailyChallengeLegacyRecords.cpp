@@ -110,6 +110,16 @@ std::optional<DateTime> DailyChallengeMonthData::GetDateFromKey() const {
     return MonthFromKeyText(Key);
 }
 
+int DailyChallengeContent::CompareTo(const DailyChallengeContent* other) const {
+    if (!other) return 0;
+    // Months are not padded ("10_2024"), so keys that parse compare as numbers, year first; others as text.
+    const auto newestFirst = [](const auto& a, const auto& b) { return a == b ? 0 : (a > b ? -1 : 1); };
+    const std::optional<std::array<int, 2>> mine = KeyParts(date);
+    const std::optional<std::array<int, 2>> theirs = KeyParts(other->date);
+    if (mine && theirs) return newestFirst(std::pair((*mine)[1], (*mine)[0]), std::pair((*theirs)[1], (*theirs)[0]));
+    return newestFirst(date, other->date);
+}
+
 void to_json(Json& json, const DailyChallengeMonthData& record) {
     Write(json, "Key", record.Key);
     Write(json, "IsAwardReceived", record.IsAwardReceived);

@@ -52,11 +52,15 @@ struct DailyChallengeCommonData {
 };
 
 struct DailyChallengeContent {
+    /// The month and the year: "3_2024".
     std::string date;
     std::string dc_path;
     std::string updated_at;
     uint32_t award_id = 0;
     uint32_t crc = 0;
+
+    /// Newest first: by the year of `date`, then by its month; a date that does not parse compares as text.
+    int CompareTo(const DailyChallengeContent* other) const;
 };
 
 struct PackToUpdate {

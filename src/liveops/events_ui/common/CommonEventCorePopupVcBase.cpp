@@ -64,8 +64,8 @@ void CommonEventCorePopupVcBase::AfterHide() {
     }
 }
 
-void CommonEventCorePopupVcBase::BeginOpen(const CommonPopupSettingsBase& settings,
-                                           const std::string& analyticsScreen) {
+void CommonEventCorePopupVcBase::BeginOpen(const CommonPopupSettingsBase& settings, const std::string& analyticsScreen,
+                                           std::string_view defaultPlacement) {
     // Windows are cached, so this view may have been shown and closed before: it starts afresh, or it would report
     // `OnClosed` when merely covered and show a second content block.
     _isRealHide = false;
@@ -75,8 +75,13 @@ void CommonEventCorePopupVcBase::BeginOpen(const CommonPopupSettingsBase& settin
     _base = &settings;
     _analyticsScreen = analyticsScreen;
     kit::SetWindowSorting(*GetNode(), settings.isOverrideSorting, settings.sortingIndex);
-    EventsUiAnalytics::Screen(settings.analyticsEventMeta, analyticsScreen, settings.openPlacement, settings.segment,
+    const std::string_view placement = settings.openPlacement.empty() ? defaultPlacement : settings.openPlacement;
+    EventsUiAnalytics::Screen(settings.analyticsEventMeta, analyticsScreen, placement, settings.segment,
                               settings.additions);
+    ApplyWidthRule();
+}
+
+void CommonEventCorePopupVcBase::ApplyWidthRule() {
     const Node* parent = GetNode()->Parent();
     _width = PopupWidthRule{}.Width(parent ? std::optional(parent->Width()) : std::nullopt);
     if (_card) _card->SetWidth(_width);

@@ -98,10 +98,14 @@ protected:
     void HideLogic(Action onComplete) override;
     void AfterHide() override;
 
-    /// The common opening: a reused view starts afresh, then sorting, the screen analytics and the width.
-    void BeginOpen(const CommonPopupSettingsBase& settings, const std::string& analyticsScreen);
+    /// The common opening: a reused view starts afresh, then sorting, the screen analytics and the width. The
+    /// placement is the settings' unless it is empty and the popup has a default of its own.
+    void BeginOpen(const CommonPopupSettingsBase& settings, const std::string& analyticsScreen,
+                   std::string_view defaultPlacement = {});
     /// Ends the opening with `OnOpen`.
     void EndOpen() const;
+    /// Sizes the card by the width rule against the window's parent.
+    void ApplyWidthRule();
     /// Replaces the content block with one made from the template; its height for the popup's inner width.
     float ShowContent(const ui::Element& contentTemplate, Node& holder, float innerWidth);
     struct BodyHeights {

@@ -1,10 +1,24 @@
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 
+#include "engine/assets/Bundle.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/graphics/RoundedImage.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::events_ui {
+
+CommonBackgroundSettings CommonPopupBackgroundScriptable::Load(const engine::Bundle& bundle) const {
+    const auto sprite = [&bundle](const std::string& name) {
+        return name.empty() ? SpritePtr() : bundle.LoadSprite(name);
+    };
+    CommonBackgroundSettings settings{.fullCircle = sprite(BackgroundSettings.FullCircle),
+                                      .halfCircle = sprite(BackgroundSettings.HalfCircle),
+                                      .pixelSprite = sprite(BackgroundSettings.PixelSprite),
+                                      .ppu = BackgroundSettings.Ppu,
+                                      .radius = BackgroundSettings.Radius};
+    for (const Point& point : BackgroundSettings.Points) settings.points.push_back({point.ColorKey, point.Position});
+    return settings;
+}
 
 void CommonEventsPopupBackgroundController::Initialize(CommonBackgroundSettings settings,
                                                        std::shared_ptr<IFastThemesAccess> themes) {

@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Settings.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/graphics/Image.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
+
+namespace veltrix::engine {
+class Bundle;
+}
 
 namespace veltrix::events_ui {
 
@@ -24,6 +29,48 @@ struct CommonBackgroundSettings {
     float ppu = 5.681818f;
     float radius = 24;
     std::vector<GradientPoint> points;
+};
+
+/// A common popup's painted background as an event's package keeps it, its sprites named by their package names.
+struct CommonPopupBackgroundScriptable {
+    static constexpr std::string_view kSettingsType = "CommonPopupBackgroundScriptable";
+
+    struct Point {
+        std::string ColorKey;
+        float Position = 0;
+
+        static constexpr auto Schema() {
+            return engine::SettingsSchema{engine::Setting("ColorKey", &Point::ColorKey),
+                                          engine::Setting("Position", &Point::Position)};
+        }
+    };
+    struct Background {
+        std::string FullCircle;
+        std::string HalfCircle;
+        std::string PixelSprite;
+        float Ppu = 5.681818f;
+        float Radius = 24;
+        std::vector<Point> Points;
+
+        static constexpr auto Schema() {
+            return engine::SettingsSchema{engine::Setting("FullCircle", &Background::FullCircle),
+                                          engine::Setting("HalfCircle", &Background::HalfCircle),
+                                          engine::Setting("PixelSprite", &Background::PixelSprite),
+                                          engine::Setting("Ppu", &Background::Ppu),
+                                          engine::Setting("Radius", &Background::Radius),
+                                          engine::Setting("Points", &Background::Points)};
+        }
+    };
+
+    Background BackgroundSettings;
+
+    static constexpr auto Schema() {
+        return engine::SettingsSchema{
+            engine::Setting("BackgroundSettings", &CommonPopupBackgroundScriptable::BackgroundSettings)};
+    }
+
+    /// The settings with their sprites from the package; a sprite that it lacks is drawn as a rounded shape.
+    CommonBackgroundSettings Load(const engine::Bundle& bundle) const;
 };
 
 /// Paints a themed solid colour or gradient onto a rectangle from a list of colour points: one point is a solid

@@ -1,5 +1,7 @@
 #include "liveops/events_ui/common/CommonPopups.h"
 
+#include <fmt/format.h>
+
 #include "core/time/KTime.h"
 #include "liveops/events_ui/common/CommonEventsButtonStyle.h"
 #include "liveops/events_ui/core/EventsCoreTheme.h"
@@ -18,6 +20,8 @@ using enum EventsCoreThemeColorKey;
 
 constexpr float kSideInset = CommonEventCorePopupVcBase::kSideInset;
 constexpr float kButtonsSpacing = 10;
+/// The locked popup's Ok shadow when its settings name no colour of the event's.
+constexpr EventsCoreThemeColorKey kLockedButtonShadow = um_ev_core_gradual_popup_btn_shadow;
 
 /// Pinned under the card's top, across its inner width; code places it.
 ui::Element Pinned(ui::Element element, float inset = kSideInset) {
@@ -56,6 +60,13 @@ void SetButtonsInset(Node* buttons, float inset) {
 
 void StartCommonUiTimer(CommonUiTimer& timer, const CommonUiTimerSettings& settings, uint32_t eventType,
                         uint32_t eventId) {
+    // A template without its text has nothing to count in: it is reported, and the timer stays idle.
+    if (!timer.GetNode()->GetComponentInChildren<Label>(true)) {
+        events::EventsCoreAnalytics::GameHandledExceptionInternal(
+            fmt::format("UiTimer_{}_{}", eventType, eventId), events::ExceptionReason::no_data, timer.GetNode()->Name(),
+            "Try start (show) timer without root object");
+        return;
+    }
     auto formatter = std::make_shared<TimerFormatter>();
     formatter->Initialize(eventType, eventId, settings.locDKey, settings.locHKey, settings.locMKey, settings.locSKey);
     timer.Initialize(
@@ -414,12 +425,11 @@ ui::Element CommonGradualLaunchLockedPopupVc::Compose() {
             .Top(0)
             .Size(200, 32)
             .Into(_sliderBlock);
-    const ui::Element button =
-        EventButton(_buttonOk, {um_ev_core_gradual_popup_btn_bg, um_ev_core_gradual_popup_btn_text,
-                                um_ev_core_gradual_popup_btn_shadow})
-            .Bottom(24)
-            .Left(kSideInset)
-            .Right(kSideInset);
+    const ui::Element button = EventButton(_buttonOk, {um_ev_core_gradual_popup_btn_bg,
+                                                       um_ev_core_gradual_popup_btn_text, kLockedButtonShadow})
+                                   .Bottom(24)
+                                   .Left(kSideInset)
+                                   .Right(kSideInset);
     return Frame(
         Card()
             .Add(ui::Element("Background").Inset().With<CommonEventsPopupBackgroundController>().Into(_background),
@@ -445,6 +455,9 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
                       ? _settings.fastThemesAccess
                       : std::make_shared<CommonEventFastThemesAccessRoot>(SubControllerUi::Instance().Themes(),
                                                                           _settings.eventType, _settings.EventId());
+    // A shadow key that the event's colours do not know leaves the template's shadow as it is.
+    const bool hasShadowColor =
+        !_settings.buttonShadowThemeKey.empty() && themes->GetColor(_settings.buttonShadowThemeKey).has_value();
     _background->Initialize(_settings.background, std::move(themes));
     StartCommonUiTimer(*_timer, _settings.timer, _settings.eventType, _settings.EventId());
     _slider->SetValueWithoutNotify(_settings.sliderValue);
@@ -453,11 +466,11 @@ void CommonGradualLaunchLockedPopupVc::ShowLogic(Action onComplete) {
     if (Node* handle = _slider->Handle()) handle->SetActive(false);
     _slider->SetInteractable(false);
     BindEventButton(_buttonOk, _settings);
-    if (!_settings.buttonShadowThemeKey.empty()) {
-        if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
-            style->SetShadowKey(_settings.buttonShadowThemeKey);
-            _buttonOk->UpdateStyle();
-        }
+    // Set at every show: the view is reused, and the last event's key would stay.
+    if (auto* style = dynamic_cast<CommonEventsButtonStyle*>(_buttonOk->styleSettings.get())) {
+        style->SetShadowKey(hasShadowColor ? themes::ThemeKey(_settings.buttonShadowThemeKey)
+                                           : themes::ThemeKey(kLockedButtonShadow));
+        _buttonOk->UpdateStyle();
     }
     _buttonOk->SetText(_settings.localizedOkButton);
 
@@ -495,6 +508,36 @@ void CommonGradualLaunchLockedPopupVc::OnSubscribe() {
 void CommonGradualLaunchLockedPopupVc::OnUnsubscribe() {
     _buttonOk->Clicked.UnsubscribeAll(this);
     SetBackKey({});
+}
+
+// --- Avatar promotion and reward ---
+
+ui::Element CommonAvatarPopupVcBase::ComposeParts(bool withTimer) {
+    return Frame(Card()
+                     .Add(Pinned(Title()).Into(_title), Pinned(ui::Element("Avatar")).Into(_avatar),
+                          withTimer ? Timer(_timer) : ui::Element(), Pinned(Body()).Into(_text))
+                     .Into(_card));
+}
+
+const CommonAvatarPopupPlacement& CommonAvatarPopupVcBase::Layout(const std::string& title, const std::string& text) {
+    ApplyWidthRule();
+    const float titleHeight = SetText(_title, title, InnerWidth());
+    const float textHeight = SetText(_text, text, InnerWidth());
+    _placement = ConfigureHeight(titleHeight, textHeight);
+    Place(_title, HeightBeforeTitle(), titleHeight);
+    Place(_avatar, AvatarTop(_placement), HeightAvatar());
+    if (_timer) Place(_timer->GetNode(), _placement.timer);
+    Place(_text, _placement.text, textHeight);
+    _card->SetHeight(_placement.popupHeight);
+    return _placement;
+}
+
+ui::Element CommonAvatarPromotionPopupVc::Template() {
+    return ui::View<CommonAvatarPromotionPopupVc>(&CommonAvatarPromotionPopupVc::Compose);
+}
+
+ui::Element CommonAvatarRewardPopupVc::Template() {
+    return ui::View<CommonAvatarRewardPopupVc>(&CommonAvatarRewardPopupVc::Compose);
 }
 
 }  // namespace veltrix::events_ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "liveops/banners/views/QuilBannerTimer.h"
+#include "liveops/events_ui/common/CommonAvatarBadge.h"
 #include "liveops/events_ui/common/CommonEventCorePopupVcBase.h"
 #include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "ui/framework/effects/gradients/LinearGradients.h"
@@ -336,6 +337,79 @@ private:
     Ref<CommonUiTimer> _timer;
     Ref<kit::QuilAnimatedButton> _buttonOk;
     Ref<CommonEventsPopupBackgroundController> _background;
+};
+
+/// The popups that promote the avatar an event awards and that hand it over. They carry their screen ids and their
+/// layouts; the event screen that opens one puts its avatar, buttons and countdown in, then calls `Layout`.
+class CommonAvatarPopupVcBase : public CommonEventCorePopupVcBase {
+public:
+    Label* TitleLabel() const { return _title; }
+    Label* TextLabel() const { return _text; }
+    /// As wide as the card's inside and as high as the layout's avatar.
+    Node* AvatarHolder() const { return _avatar; }
+    /// Shows both texts, measured across the card under the width rule, and places the parts.
+    const CommonAvatarPopupPlacement& Layout(const std::string& title, const std::string& text);
+    const CommonAvatarPopupPlacement& Placement() const { return _placement; }
+
+protected:
+    ui::Element ComposeParts(bool withTimer);
+    virtual CommonAvatarPopupPlacement ConfigureHeight(float title, float text) const = 0;
+    virtual float HeightBeforeTitle() const = 0;
+    virtual float HeightAvatar() const = 0;
+    /// The layout places the avatar by its centre or by its top edge.
+    virtual float AvatarTop(const CommonAvatarPopupPlacement& placement) const = 0;
+
+    Ref<Label> _title;
+    Ref<Label> _text;
+    Ref<Node> _avatar;
+    Ref<CommonUiTimer> _timer;
+
+private:
+    CommonAvatarPopupPlacement _placement{};
+};
+
+/// Shows the avatar to be won, the time left to win it and how.
+class CommonAvatarPromotionPopupVc final : public CommonAvatarPopupVcBase {
+public:
+    static constexpr std::string_view kScreenId = "events_avatar_promo";
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return std::string(kScreenId); }
+    /// Idle until the event screen starts it.
+    CommonUiTimer* Timer() const { return _timer; }
+
+private:
+    ui::Element Compose() { return ComposeParts(true); }
+    CommonAvatarPopupPlacement ConfigureHeight(float title, float text) const override {
+        return _scaler.ConfigureHeight(title, text);
+    }
+    float HeightBeforeTitle() const override { return _scaler.heightBeforeTitle; }
+    float HeightAvatar() const override { return _scaler.heightAvatar; }
+    float AvatarTop(const CommonAvatarPopupPlacement& placement) const override {
+        return placement.avatar - _scaler.heightAvatar / 2;
+    }
+
+    CommonAvatarPromotionPopupScaler _scaler;
+};
+
+/// Hands the won avatar over.
+class CommonAvatarRewardPopupVc final : public CommonAvatarPopupVcBase {
+public:
+    static constexpr std::string_view kScreenId = "events_avatar_reward";
+    static ui::Element Template();
+
+    std::string ScreenId() const override { return std::string(kScreenId); }
+
+private:
+    ui::Element Compose() { return ComposeParts(false); }
+    CommonAvatarPopupPlacement ConfigureHeight(float title, float text) const override {
+        return _scaler.ConfigureHeight(title, text);
+    }
+    float HeightBeforeTitle() const override { return _scaler.heightBeforeTitle; }
+    float HeightAvatar() const override { return _scaler.heightAvatar; }
+    float AvatarTop(const CommonAvatarPopupPlacement& placement) const override { return placement.avatar; }
+
+    CommonAvatarRewardPopupScaler _scaler;
 };
 
 }  // namespace veltrix::events_ui

@@ -82,7 +82,8 @@ ui::Element CommonSliderPopupVc<TSettings, TScaler>::Compose() {
 template <class TSettings, class TScaler>
 void CommonSliderPopupVc<TSettings, TScaler>::Open(TSettings settings) {
     _settings = std::move(settings);
-    BeginOpen(_settings, std::string(ScreenId()));
+    // A slider popup opened without a placement is reported as opened from the event's screen.
+    BeginOpen(_settings, std::string(ScreenId()), "ge_screen");
     _buttonText = kit::MultiTranslateRich<CommonSliderButtonStates>(_button->Text());
     _buttonText.Configure({{CommonSliderButtonStates::Next, _settings.localizedButtonNext},
                            {CommonSliderButtonStates::Done, _settings.localizedButtonDone}});

@@ -260,6 +260,44 @@ private:
     std::vector<Ref<CommonAvatarBadge>> _badges;
 };
 
+/// An avatar popup as an event screen fills it: the avatar in its place (the badge on its way there on the
+/// promotion, with the time left), and an Ok button that closes it.
+template <class Popup>
+void OpenAvatarPopup(Driver& driver, std::string_view title, std::string_view text) {
+    Popup* popup = Windows(driver).Open<Popup>(true);
+    if (!popup) throw std::runtime_error("the avatar popup could not be built");
+    if constexpr (requires { popup->Timer(); }) {
+        auto* badge =
+            ui::Build<CommonAvatarBadge>(popup->AvatarHolder(), CommonAvatarBadge::Template(120).At(Align::Center));
+        badge->Init();
+        badge->Show(0, 0.6f);
+        StartCommonUiTimer(*popup->Timer(), EndsIn(3 * 86400 + 7200), kSampleEventType, kSampleEventId);
+    } else {
+        using enum EventsCoreThemeColorKey;
+        ui::Build<Node>(popup->AvatarHolder(),
+                        ui::Circle(120, ui::Themed(um_ev_core_popup_avatar_bg_loaded))
+                            .Add(ui::Icon("person", 84, ui::Themed(um_ev_core_popup_avatar_default_avatar)))
+                            .At(Align::Center));
+    }
+    Node* ok = ui::Element(kit::Button(ui::Localized("common_ok")))
+                   .Bottom(24)
+                   .Left(CommonEventCorePopupVcBase::kSideInset)
+                   .Right(CommonEventCorePopupVcBase::kSideInset)
+                   .Build(popup->GetView()->Find("Card"));
+    if (auto* button = ok->GetComponentInChildren<Button>()) {
+        button->Clicked.Subscribe(popup, [&driver] { Windows(driver).Back(); });
+    }
+    popup->Layout(Localize(title), Localize(text));
+}
+
+const Sample kAvatarPromo("events_avatar_promo", [](Driver& driver) {
+    OpenAvatarPopup<CommonAvatarPromotionPopupVc>(driver, "um_sample_avatar_promo_title",
+                                                  "um_sample_avatar_promo_text");
+});
+const Sample kAvatarReward("events_avatar_reward", [](Driver& driver) {
+    OpenAvatarPopup<CommonAvatarRewardPopupVc>(driver, "um_sample_avatar_reward_title", "um_sample_avatar_reward_text");
+});
+
 const Sample kWidgets("events_widgets", [](Driver& driver) {
     Windows(driver).Open<EventsWidgetsPage>();
     driver.Wait(2);
