@@ -66,9 +66,9 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
                                            kModuleVersion);
         return Fail();
     }
-    // An absent and an empty list read alike.
+    // An empty list is written as none and reads back as none.
     if (response->content.api.empty()) {
-        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is empty");
+        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is null");
         return Fail();
     }
     _cdn = response->content;
