@@ -421,5 +421,23 @@ TEST_F(EventStatesTest, OnboardingMovesForwardAndReportsEachStep) {
     EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "6");
 }
 
+TEST_F(EventStatesTest, TheFirstStepNamesItsTapUnlessTheFunnelIsPlain) {
+    using Controller = CommonEventOnboardingController;
+    for (const auto [firstStep, expected] :
+         {std::pair(Controller::FirstStep::WithPart, "1.1"), std::pair(Controller::FirstStep::Plain, "1")}) {
+        SCOPED_TRACE(expected);
+        ClearEvents();
+        std::vector<uint32_t> stored;
+        Controller funnel({7, "preparation", "1.0.0"}, 0, {this, [&](uint32_t value) { stored.push_back(value); }}, {},
+                          Controller::Packing::Halves, firstStep);
+        funnel.BannerClick();
+        funnel.BannerClick();
+        EXPECT_THAT(stored, ElementsAre(1u));
+        const auto sent = Events("lo_onboarding");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param("step"), expected);
+    }
+}
+
 }  // namespace
 }  // namespace veltrix::events
