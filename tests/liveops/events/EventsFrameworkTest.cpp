@@ -439,6 +439,17 @@ TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses)
     EXPECT_EQ(errors[0].Param("reason"), "ResponseCode");
 }
 
+TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    Asker later;
+    _controller->Packages().RequestDownloadPackage(&package, {&later, &Asker::OnDone}, {}, false, true, {});
+    _controller->Packages().Caching().Downloader().HurryWhile([] { return true; });
+    FastForward(1);
+    EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");

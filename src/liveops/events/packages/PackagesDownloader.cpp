@@ -249,9 +249,10 @@ void PackagesDownloader::OnCdnReceived() {
 }
 
 void PackagesDownloader::OnCdnFailed() {
+    // Those that wait for the next session hear of it too: nothing can start while there is no list.
     std::vector<RequestPtr> waiting;
     for (const RequestPtr& request : _inProcess) {
-        if (!request->isStarted && !request->isDeferred) waiting.push_back(request);
+        if (!request->isStarted) waiting.push_back(request);
     }
     for (const RequestPtr& request : waiting) {
         if (std::ranges::find(_inProcess, request) == _inProcess.end()) continue;
