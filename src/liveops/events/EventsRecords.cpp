@@ -18,6 +18,16 @@ bool SameById(const std::vector<Entry>& first, const std::vector<Entry>& second,
 
 }  // namespace
 
+bool MasterConfigEventMeta::operator==(const MasterConfigEventMeta& other) const {
+    const bool sameConditions =
+        startConditions.size() == other.startConditions.size() &&
+        std::ranges::all_of(startConditions, [&](const auto& entry) {
+            return other.startConditions.contains(entry.first) && other.startConditions.at(entry.first) == entry.second;
+        });
+    return eventType == other.eventType && eventId == other.eventId && updatedAtUnix == other.updatedAtUnix &&
+           analyticsId == other.analyticsId && durationSec == other.durationSec && sameConditions;
+}
+
 bool MasterConfigEvent::operator==(const MasterConfigEvent& other) const {
     return meta == other.meta && SameById(packages, other.packages, &MasterConfigEventPackage::packageId) &&
            SameById(awards, other.awards, &MasterConfigEventAward::awardId) &&

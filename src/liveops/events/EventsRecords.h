@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "storage/Schema.h"
 
 /// The documents that the events framework exchanges with the live-ops server and keeps on disk. The server's routes
@@ -36,10 +37,11 @@ struct MasterConfigEventMeta {
     uint32_t updatedAtUnix = 0;
     std::string analyticsId;
     uint32_t durationSec = 0;
-    /// Start condition kind to its parameter.
-    std::map<uint32_t, uint32_t> startConditions;
+    /// Start condition kind to its parameter, in the order the configuration lists them.
+    OrderedMap<uint32_t, uint32_t> startConditions;
 
-    bool operator==(const MasterConfigEventMeta&) const = default;
+    /// The start conditions are compared by kind, whatever their order.
+    bool operator==(const MasterConfigEventMeta& other) const;
 
     static constexpr auto Schema = storage::Record<kMasterConfigEventMetaModelClassId>(
         "MasterConfigEventMeta", storage::Field<1>(&MasterConfigEventMeta::eventType),
