@@ -10,8 +10,8 @@ enum class EventConditionType : uint32_t {
     DateUtc = 2,
     Levels = 3,
     Sessions = 4,
-    ZoomTutorialCompleted = 5,
-    DaysSinceInstall = 6,
+    Tutorial = 5,
+    Days = 6,
     /// Set by the framework to hold back the events of a type whose new events are off.
     ImpossibleToLaunch = 100,
 };

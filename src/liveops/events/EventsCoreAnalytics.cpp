@@ -4,6 +4,7 @@
 
 #include "engine/base/Enum.h"
 #include "liveops/events/EventTypeController.h"
+#include "liveops/events/StringExt.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 
 namespace veltrix::events {
@@ -12,29 +13,6 @@ using platform::AnalyticsParams;
 using platform::TolvaneAnalytics;
 
 namespace {
-
-constexpr size_t kTextLimit = 128;
-
-/// Whether a byte begins a UTF-8 character: the limits count characters, and a cut never splits one.
-bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-}
-
-std::string_view Last(std::string_view text, size_t count) {
-    size_t at = text.size();
-    for (size_t taken = 0; at > 0 && taken < count;) {
-        if (StartsCharacter(text[--at])) ++taken;
-    }
-    return text.substr(at);
-}
-
-std::string_view First(std::string_view text, size_t count) {
-    size_t at = 0;
-    for (size_t taken = 0; at < text.size(); ++at) {
-        if (StartsCharacter(text[at]) && taken++ == count) break;
-    }
-    return text.substr(0, at);
-}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -54,10 +32,11 @@ void EventsCoreAnalytics::GameHandledException(std::string_view module, std::str
                                                std::string_view subject, std::string_view message) {
     AnalyticsParams params{{"module", std::string(module)},
                            {"version", std::string(version)},
-                           {"source", std::string(Last(source, kTextLimit))},
+                           {"source", StringExt::Truncate(source, StringExt::kDefaultMaxLength, true)},
                            {"reason", std::string(reason)}};
     if (!subject.empty()) params.emplace_back("object", std::string(subject));
-    if (!message.empty()) params.emplace_back("message", std::string(First(message, kTextLimit)));
+    if (!message.empty())
+        params.emplace_back("message", StringExt::Truncate(message, StringExt::kDefaultMaxLength, false));
     TolvaneAnalytics::SendEvent("game_handled_exception", params, "GameHandledException");
 }
 

@@ -1,28 +1,27 @@
 #pragma once
 
-#include <concepts>
 #include <optional>
 #include <string>
 
 #include "liveops/events/EventsRecords.h"
-#include "storage/Serializer.h"
+#include "storage/SerializerFacade.h"
 
 namespace veltrix::events {
 
-/// The records that the framework reads and writes as containers.
-template <class T>
-concept EventsCoreRecord = std::same_as<T, MasterConfig> || std::same_as<T, EventsCoreData> ||
-                           std::same_as<T, CdnResponse> || std::same_as<T, PackagesCachingControllerData>;
+/// The framework's four documents. Any other record gives "Type '...' is not supported by 'EventsCoreSerializer'
+/// facade" and nothing.
+using EventsCoreSerializer = storage::SerializerFacade<"EventsCoreSerializer", MasterConfig, EventsCoreData,
+                                                       CdnResponse, PackagesCachingControllerData>;
 
 /// On failure gives nothing, with the message in `error`.
-template <EventsCoreRecord T>
+template <class T>
 std::optional<Bytes> TrySerialize(const T& record, std::string& error) {
-    return storage::SerializeContainerSafe(record, &error);
+    return EventsCoreSerializer::TrySerialize(record, &error);
 }
 
-template <EventsCoreRecord T>
+template <class T>
 std::optional<T> TryDeserialize(ByteView bytes, std::string& error) {
-    return storage::DeserializeContainerSafe<T>(bytes, &error);
+    return EventsCoreSerializer::TryDeserialize<T>(bytes, &error);
 }
 
 /// The errors of a server's refusal, for its report.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/OrderedMap.h"
 #include "storage/Schema.h"
 
 /// The documents that the events framework exchanges with the live-ops server and keeps on disk. The server's routes
@@ -15,6 +16,14 @@ inline constexpr uint16_t kMasterConfigModelContainerId = 1;
 inline constexpr uint16_t kCdnResponseContainerId = 2;
 inline constexpr uint16_t kPackagesCachingControllerDataContainerId = 10;
 inline constexpr uint16_t kEventsCoreDataContainerId = 11;
+
+inline constexpr uint8_t kMasterConfigModelClassId = 1;
+inline constexpr uint8_t kMasterConfigEventModelClassId = 2;
+inline constexpr uint8_t kMasterConfigEventMetaModelClassId = 3;
+inline constexpr uint8_t kMasterConfigEventPackageModelClassId = 4;
+inline constexpr uint8_t kMasterConfigEventAwardModelClassId = 5;
+inline constexpr uint8_t kMasterConfigEventAvatarModelClassId = 6;
+inline constexpr uint8_t kEventsCoreDataModelClassId = 1;
 
 enum class EventPackageType : uint32_t { Banner = 1, Resources = 2, Localization = 3, Levels = 4 };
 
@@ -28,12 +37,13 @@ struct MasterConfigEventMeta {
     uint32_t updatedAtUnix = 0;
     std::string analyticsId;
     uint32_t durationSec = 0;
-    /// Start condition kind to its parameter.
-    std::map<uint32_t, uint32_t> startConditions;
+    /// Start condition kind to its parameter, in the order the configuration lists them.
+    OrderedMap<uint32_t, uint32_t> startConditions;
 
-    bool operator==(const MasterConfigEventMeta&) const = default;
+    /// The start conditions are compared by kind, whatever their order.
+    bool operator==(const MasterConfigEventMeta& other) const;
 
-    static constexpr auto Schema = storage::Record<3>(
+    static constexpr auto Schema = storage::Record<kMasterConfigEventMetaModelClassId>(
         "MasterConfigEventMeta", storage::Field<1>(&MasterConfigEventMeta::eventType),
         storage::Field<2>(&MasterConfigEventMeta::eventId), storage::Field<3>(&MasterConfigEventMeta::updatedAtUnix),
         storage::Field<4>(&MasterConfigEventMeta::analyticsId), storage::Field<5>(&MasterConfigEventMeta::durationSec),
@@ -53,7 +63,7 @@ struct MasterConfigEventPackage {
 
     bool operator==(const MasterConfigEventPackage&) const = default;
 
-    static constexpr auto Schema = storage::Record<4>(
+    static constexpr auto Schema = storage::Record<kMasterConfigEventPackageModelClassId>(
         "MasterConfigEventPackage", storage::Field<1>(&MasterConfigEventPackage::packageType),
         storage::Field<2>(&MasterConfigEventPackage::packageId),
         storage::Field<3>(&MasterConfigEventPackage::updatedAtUnix),
@@ -67,9 +77,9 @@ struct MasterConfigEventAward {
 
     bool operator==(const MasterConfigEventAward&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<5>("MasterConfigEventAward", storage::Field<1>(&MasterConfigEventAward::awardId),
-                           storage::Field<2>(&MasterConfigEventAward::value));
+    static constexpr auto Schema = storage::Record<kMasterConfigEventAwardModelClassId>(
+        "MasterConfigEventAward", storage::Field<1>(&MasterConfigEventAward::awardId),
+        storage::Field<2>(&MasterConfigEventAward::value));
 };
 
 struct MasterConfigEventAvatar {
@@ -78,9 +88,9 @@ struct MasterConfigEventAvatar {
 
     bool operator==(const MasterConfigEventAvatar&) const = default;
 
-    static constexpr auto Schema =
-        storage::Record<6>("MasterConfigEventAvatar", storage::Field<1>(&MasterConfigEventAvatar::avatarId),
-                           storage::Field<2>(&MasterConfigEventAvatar::value));
+    static constexpr auto Schema = storage::Record<kMasterConfigEventAvatarModelClassId>(
+        "MasterConfigEventAvatar", storage::Field<1>(&MasterConfigEventAvatar::avatarId),
+        storage::Field<2>(&MasterConfigEventAvatar::value));
 };
 
 struct MasterConfigEvent {
@@ -92,7 +102,9 @@ struct MasterConfigEvent {
     std::vector<uint8_t> specificConfigData;
     std::vector<MasterConfigEventAvatar> avatars;
 
-    bool operator==(const MasterConfigEvent&) const = default;
+    /// Whether a configuration changed: packages, awards and avatars are matched by their ids, so a list sent in
+    /// another order is the same event.
+    bool operator==(const MasterConfigEvent& other) const;
 
     const MasterConfigEventPackage* FindPackage(EventPackageType type) const {
         for (const MasterConfigEventPackage& package : packages) {
@@ -101,7 +113,7 @@ struct MasterConfigEvent {
         return nullptr;
     }
 
-    static constexpr auto Schema = storage::Record<2>(
+    static constexpr auto Schema = storage::Record<kMasterConfigEventModelClassId>(
         "MasterConfigEvent", storage::Field<1>(&MasterConfigEvent::meta),
         storage::ArrayField<2>(&MasterConfigEvent::packages), storage::ArrayField<3>(&MasterConfigEvent::awards),
         storage::Field<4>(&MasterConfigEvent::specificConfigData), storage::ArrayField<5>(&MasterConfigEvent::avatars));
@@ -113,7 +125,7 @@ struct MasterConfig {
     std::vector<MasterConfigEvent> content;
     std::vector<std::string> errors;
 
-    static constexpr auto Schema = storage::Record<1, kMasterConfigModelContainerId>(
+    static constexpr auto Schema = storage::Record<kMasterConfigModelClassId, kMasterConfigModelContainerId>(
         "MasterConfig", storage::Field<1>(&MasterConfig::success), storage::ArrayField<2>(&MasterConfig::content),
         storage::ArrayField<3>(&MasterConfig::errors));
 };
@@ -143,7 +155,7 @@ struct EventsCoreData {
     /// CRC-32 of the "master_config" file that `etag` belongs to.
     uint32_t masterConfigHash = 0;
 
-    static constexpr auto Schema = storage::Record<1, kEventsCoreDataContainerId>(
+    static constexpr auto Schema = storage::Record<kEventsCoreDataModelClassId, kEventsCoreDataContainerId>(
         "EventsCoreData", storage::ListField<1>(&EventsCoreData::prunedTypeIds),
         storage::Field<2>(&EventsCoreData::etag), storage::Field<3>(&EventsCoreData::masterConfigHash));
 };

@@ -63,8 +63,8 @@ std::vector<MasterConfigEventPackage> Packages(const std::vector<LiveOpsPackage>
 
 /// A slot's "conditions" name start conditions by kind number; the date of the run is always one of them, counted in
 /// UTC unless "date" is "local", and the duration runs from it.
-std::map<uint32_t, uint32_t> StartConditions(const Occurrence& run) {
-    std::map<uint32_t, uint32_t> conditions;
+OrderedMap<uint32_t, uint32_t> StartConditions(const Occurrence& run) {
+    OrderedMap<uint32_t, uint32_t> conditions;
     const Json& data = *run.data;
     if (const auto extra = data.find("conditions"); extra != data.end() && extra->is_object()) {
         for (const auto& [kind, value] : extra->items()) {

@@ -3,6 +3,7 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/base/Clock.h"
+#include "liveops/events/EventsCoreSerializer.h"
 #include "liveops/events/conditions/EventStartConditions.h"
 #include "liveops/events/conditions/SubControllerStartConditions.h"
 #include "liveops/events/states/CommonEventGradualLaunch.h"
@@ -115,6 +116,34 @@ TEST_F(EventStatesTest, TheFactoryBuildsKnownKeysAndHandsBackTheRest) {
     EXPECT_TRUE(unrecognised->empty());
     EXPECT_EQ(dynamic_cast<EventStartConditionSessions&>(*list->front()).EventInfo(), "ev_type: 101, ev_id: 7");
     EXPECT_EQ(_factory.GetConditions({{3, 10}}, unrecognised, 101, 7, false)->size(), 1u);
+}
+
+// The configuration's order survives the wire and is the order of the conditions and of the unknown keys.
+TEST_F(EventStatesTest, ConditionsComeInTheOrderTheConfigurationListsThem) {
+    MasterConfig config{.success = true};
+    config.content.emplace_back().meta.startConditions = {{9, 1}, {4, 0}, {8, 2}, {1, 0}, {3, 0}};
+    std::string error;
+    const std::optional<Bytes> bytes = TrySerialize(config, error);
+    ASSERT_TRUE(bytes) << error;
+    const std::optional<MasterConfig> read = TryDeserialize<MasterConfig>(*bytes, error);
+    ASSERT_TRUE(read) << error;
+    const StartConditionsMap& conditions = read->content.at(0).meta.startConditions;
+    EXPECT_THAT(conditions, ElementsAre(Pair(9u, 1u), Pair(4u, 0u), Pair(8u, 2u), Pair(1u, 0u), Pair(3u, 0u)));
+
+    std::optional<StartConditionsMap> unrecognised;
+    const auto list = _factory.GetConditions(conditions, unrecognised);
+    ASSERT_TRUE(list && list->size() == 3u);
+    EXPECT_TRUE(dynamic_cast<EventStartConditionSessions*>((*list)[0].get()));
+    EXPECT_TRUE(dynamic_cast<EventStartConditionDateLocal*>((*list)[1].get()));
+    EXPECT_TRUE(dynamic_cast<EventStartConditionLevels*>((*list)[2].get()));
+    EXPECT_THAT(*unrecognised, ElementsAre(Pair(9u, 1u), Pair(8u, 2u)));
+
+    // Listed in another order, the conditions are the same.
+    MasterConfigEventMeta reordered = read->content[0].meta;
+    reordered.startConditions = {{1, 0}, {3, 0}, {4, 0}, {8, 2}, {9, 1}};
+    EXPECT_EQ(reordered, read->content[0].meta);
+    reordered.startConditions[3] = 1;
+    EXPECT_NE(reordered, read->content[0].meta);
 }
 
 TEST_F(EventStatesTest, DatesWaitOnTheLocalClockOfEveryZone) {
@@ -419,6 +448,24 @@ TEST_F(EventStatesTest, OnboardingMovesForwardAndReportsEachStep) {
     fresh.OpenEventScreen();
     EXPECT_EQ(fresh.GeneralStep(), 6);
     EXPECT_EQ(Events("lo_onboarding").back().Param("step"), "6");
+}
+
+TEST_F(EventStatesTest, TheFirstStepNamesItsTapUnlessTheFunnelIsPlain) {
+    using Controller = CommonEventOnboardingController;
+    for (const auto [firstStep, expected] :
+         {std::pair(Controller::FirstStep::WithPart, "1.1"), std::pair(Controller::FirstStep::Plain, "1")}) {
+        SCOPED_TRACE(expected);
+        ClearEvents();
+        std::vector<uint32_t> stored;
+        Controller funnel({7, "preparation", "1.0.0"}, 0, {this, [&](uint32_t value) { stored.push_back(value); }}, {},
+                          Controller::Packing::Halves, firstStep);
+        funnel.BannerClick();
+        funnel.BannerClick();
+        EXPECT_THAT(stored, ElementsAre(1u));
+        const auto sent = Events("lo_onboarding");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].Param("step"), expected);
+    }
 }
 
 }  // namespace

@@ -519,6 +519,17 @@ TEST_F(EventsFrameworkTest, AWatchedDownloadHearsOfACdnListThatTheServerRefuses)
     EXPECT_EQ(errors[0].Param("reason"), "ResponseCode");
 }
 
+TEST_F(EventsFrameworkTest, ADownloadPutOffToTheNextSessionHearsOfAFailedCdnList) {
+    Server().Break("/api/v2/coord", Fault::Status(500));
+    Start({});
+    const MasterConfigEventPackage package{.packageType = EventPackageType::Levels, .packageId = 7, .url = "x"};
+    Asker later;
+    _controller->Packages().RequestDownloadPackage(&package, {&later, &Asker::OnDone}, {}, false, true, {});
+    _controller->Packages().Caching().Downloader().HurryWhile([] { return true; });
+    FastForward(1);
+    EXPECT_THAT(later.results, ElementsAre(PackageCallbackReason::Error));
+}
+
 TEST_F(EventsFrameworkTest, PackageAddressesAlwaysStayUnderTheBase) {
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a", "/x/y"), "https://cdn/a/x/y");
     EXPECT_EQ(SubControllerNetwork::JoinPackageUrl("https://cdn/a/", "x"), "https://cdn/a/x");
@@ -836,6 +847,65 @@ TEST_F(EventPackagesTest, BuiltInDevelopmentPackagesAnswerInPlaceOfTheSaveSlot) 
     EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 11, "level_1"));
     EXPECT_FALSE(packages.GetKvrResourceBytes(EventPackageType::Levels, 10, "other"));
     EXPECT_THAT(HandledFailures(), IsEmpty());
+}
+
+TEST_F(EventPackagesTest, TheCacheForgetsAFileDeletedByHandAndRefusesAnAbsentPackage) {
+    SubControllerPackages& packages = _controller->Packages();
+    const MasterConfigEventPackage levels = Levels();
+    Fetch(levels);
+    const auto stored = [] {
+        Bytes bytes;
+        std::string error;
+        EXPECT_TRUE(PathFilesUtils::TryGetFileBytesDownloadable("packages", bytes, error)) << error;
+        return TryDeserialize<PackagesCachingControllerData>(bytes, error).value_or(PackagesCachingControllerData());
+    };
+    ASSERT_THAT(stored().registry, SizeIs(1));
+
+    core::File::Delete(PackagesUtils::GetPackagePathSaveFull(levels.packageType, levels.packageId));
+    EXPECT_FALSE(packages.IsPackageDownloaded(&levels, true));
+    EXPECT_THAT(packages.Caching().Data().registry, IsEmpty());
+    EXPECT_THAT(stored().registry, IsEmpty());
+
+    // An update that has already taken the save slot is removed from there.
+    Fetch(levels);
+    packages.RemovePackageUpdate(&levels);
+    EXPECT_FALSE(core::File::Exists(PackagesUtils::GetPackagePathSaveFull(levels.packageType, levels.packageId)));
+    EXPECT_FALSE(packages.IsPackageUpdateDownloaded(&levels));
+
+    ClearEvents();
+    EXPECT_FALSE(packages.IsPackageDownloaded(nullptr, true));
+    EXPECT_FALSE(packages.IsPackageUpdateDownloaded(nullptr));
+    Asker asker;
+    packages.RequestDownloadPackage(nullptr, {&asker, &Asker::OnDone}, {7, "holiday", "1.0.0"}, false, false, {});
+    EXPECT_THAT(asker.results, ElementsAre(PackageCallbackReason::Error));
+    const auto failures = HandledFailures();
+    ASSERT_THAT(failures, SizeIs(3));
+    EXPECT_EQ(failures[0].Param("source"), "IsPackageDownloaded");
+    EXPECT_EQ(failures[0].Param("object"), "Try check null package");
+    EXPECT_EQ(failures[1].Param("source"), "IsPackageUpdateDownloaded");
+    EXPECT_EQ(failures[2].Param("source"), "RequestDownloadPackage");
+    EXPECT_EQ(failures[2].Param("object"), "holiday_7");
+    EXPECT_EQ(failures[2].Param("message"), "Try download null package");
+    for (const auto& failure : failures) EXPECT_EQ(failure.Param("reason"), "invalid_value");
+}
+
+class PathFilesUtilsTest : public test::PlatformFixture {};
+
+TEST_F(PathFilesUtilsTest, EmptyPathsAreRefusedAndAMissingFileCountsAsRemoved) {
+    Bytes bytes;
+    std::string error;
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsDownloadable(""));
+    EXPECT_FALSE(PathFilesUtils::IsFileExistsSyncable("com.tolvane.events.test", ""));
+    EXPECT_FALSE(PathFilesUtils::TryGetFileBytesSyncable("", "", bytes, error));
+    EXPECT_EQ(error, "Submodule path is null");
+    EXPECT_FALSE(PathFilesUtils::TryGetFileBytesSyncable("", bytes, error));
+    EXPECT_EQ(error, "File path is null");
+    EXPECT_FALSE(PathFilesUtils::TryGetFileBytesDownloadable("never_written", bytes, error));
+    EXPECT_EQ(error, "File not exists");
+    EXPECT_TRUE(PathFilesUtils::TryRemoveFileDownloadable("never_written", error));
+    EXPECT_FALSE(PathFilesUtils::TryMoveDownloadable("never_written", "elsewhere", error));
+    EXPECT_EQ(error, "from file not exists. path: '" +
+                         core::Path::Combine(PathFilesUtils::GetRootDirectoryDownloadable(), "never_written") + "'");
 }
 
 /// A type with a screen, a popup, levels and win-screen widgets, which logs what it is asked.

@@ -56,10 +56,10 @@ std::optional<StartConditionList> SubControllerStartConditions::Build(
             case EventConditionType::Sessions:
                 list.push_back(Make<EventStartConditionSessions>(ids, value, *_appController));
                 break;
-            case EventConditionType::ZoomTutorialCompleted:
+            case EventConditionType::Tutorial:
                 list.push_back(Make<EventStartConditionTutorial>(ids, *_adapterTutorial));
                 break;
-            case EventConditionType::DaysSinceInstall:
+            case EventConditionType::Days:
                 list.push_back(Make<EventStartConditionDays>(ids, value, *_appController));
                 break;
             case EventConditionType::ImpossibleToLaunch:

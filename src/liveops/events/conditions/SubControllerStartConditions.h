@@ -1,15 +1,16 @@
 #pragma once
 
-#include <map>
 #include <optional>
 
+#include "engine/base/OrderedMap.h"
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/conditions/IEventStartCondition.h"
 #include "platform/app/IQuilAppController.h"
 
 namespace veltrix::events {
 
-using StartConditionsMap = std::map<uint32_t, uint32_t>;
+/// In the order the configuration lists them.
+using StartConditionsMap = OrderedMap<uint32_t, uint32_t>;
 
 /// Turns an event's `startConditions` into condition objects.
 class SubControllerStartConditions {

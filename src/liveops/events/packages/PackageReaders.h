@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Bundle.h"
@@ -21,16 +22,19 @@ public:
     bool TryCheckResourcesExists(EventPackageType type, uint32_t packageId, uint32_t eventId,
                                  std::map<std::string, bool>& resources) const;
 
-    /// The first asset of type `T`, or the one of that name.
+    /// The asset of that name for `T`: settings, a sprite, sound, font or template, or for a component the component
+    /// of a new tree made from the template of that name, which the caller owns. Null when the bundle lacks it.
+    /// What was loaded outlives the bundle.
     template <class T>
-    std::shared_ptr<T> GetResource(EventPackageType type, uint32_t packageId, uint32_t eventId,
-                                   const std::string& name) const {
+    auto GetResource(EventPackageType type, uint32_t packageId, uint32_t eventId, const std::string& name) const
+        -> decltype(std::declval<const Bundle&>().Load<T>(name)) {
         const BundlePtr bundle = LoadBundle(type, packageId, eventId);
-        if (!bundle) return nullptr;
-        std::shared_ptr<T> asset = bundle->LoadSettings<T>(name);
+        if (!bundle) return {};
+        auto asset = bundle->Load<T>(name);
         bundle->Unload();
         return asset;
     }
+    /// The first settings asset of type `T`.
     template <class T>
     std::shared_ptr<T> GetResource(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
         const BundlePtr bundle = LoadBundle(type, packageId, eventId);

@@ -66,9 +66,9 @@ void CdnController::OnCdnReceived(bool success, const Bytes& bytes, const std::s
                                            kModuleVersion);
         return Fail();
     }
-    // An absent and an empty list read alike.
+    // An empty list is written as none and reads back as none.
     if (response->content.api.empty()) {
-        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is empty");
+        EventsCoreAnalytics::GameHandledExceptionInternal(url, ExceptionReason::no_data, "cdn", "Content.Api is null");
         return Fail();
     }
     _cdn = response->content;
@@ -249,9 +249,10 @@ void PackagesDownloader::OnCdnReceived() {
 }
 
 void PackagesDownloader::OnCdnFailed() {
+    // Those that wait for the next session hear of it too: nothing can start while there is no list.
     std::vector<RequestPtr> waiting;
     for (const RequestPtr& request : _inProcess) {
-        if (!request->isStarted && !request->isDeferred) waiting.push_back(request);
+        if (!request->isStarted) waiting.push_back(request);
     }
     for (const RequestPtr& request : waiting) {
         if (std::ranges::find(_inProcess, request) == _inProcess.end()) continue;

@@ -37,9 +37,12 @@ public:
         return _bundleReader.TryCheckResourcesExists(type, packageId, eventId, resources);
     }
     template <class T>
-    std::shared_ptr<T> GetBundleResource(EventPackageType type, uint32_t packageId, uint32_t eventId,
-                                         const std::string& name) const {
+    auto GetBundleResource(EventPackageType type, uint32_t packageId, uint32_t eventId, const std::string& name) const {
         return _bundleReader.GetResource<T>(type, packageId, eventId, name);
+    }
+    template <class T>
+    std::shared_ptr<T> GetBundleResource(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
+        return _bundleReader.GetResource<T>(type, packageId, eventId);
     }
     BundlePtr OpenBundle(EventPackageType type, uint32_t packageId, uint32_t eventId) const {
         return _bundleReader.LoadBundle(type, packageId, eventId);

@@ -16,7 +16,8 @@ void CommonEventOnboardingController::ChangeTutorialSlide(int32_t index) {
 }
 
 void CommonEventOnboardingController::Click(uint16_t part) {
-    if (GeneralStep() == 0) Set(1, TutorialStep(), fmt::format("1.{}", part));
+    if (GeneralStep() != 0) return;
+    Set(1, TutorialStep(), _firstStep == FirstStep::Plain ? std::string("1") : fmt::format("1.{}", part));
 }
 
 void CommonEventOnboardingController::MoveIf(bool condition, uint16_t step) {

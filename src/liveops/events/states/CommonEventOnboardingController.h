@@ -16,16 +16,20 @@ public:
     /// How a type stores the steps in its number: the general step in the low half and the tutorial step in the high
     /// half, or one byte each, lowest first: general, welcome (kept as it is), tutorial.
     enum class Packing : uint8_t { Halves, Bytes };
+    /// How step 1 is reported: the event types say which tap reached it ("1.1" banner, "1.2" widget, "1.3" promo);
+    /// the plain funnel says "1".
+    enum class FirstStep : uint8_t { WithPart, Plain };
 
     /// `additions`, when given, are the event type's own parameters of each report.
     CommonEventOnboardingController(AnalyticsEventMeta meta, uint32_t value, Callback<uint32_t> onStepsUpdated,
                                     std::function<platform::AnalyticsParams()> additions = {},
-                                    Packing packing = Packing::Halves)
+                                    Packing packing = Packing::Halves, FirstStep firstStep = FirstStep::WithPart)
         : _meta(std::move(meta)),
           _onStepsUpdated(std::move(onStepsUpdated)),
           _additions(std::move(additions)),
           _value(value),
-          _packing(packing) {}
+          _packing(packing),
+          _firstStep(firstStep) {}
 
     /// The first click reaches step 1, reported with where it came from.
     void BannerClick() { Click(1); }
@@ -58,6 +62,7 @@ private:
     std::function<platform::AnalyticsParams()> _additions;
     uint32_t _value;
     Packing _packing;
+    FirstStep _firstStep;
 };
 
 }  // namespace veltrix::events

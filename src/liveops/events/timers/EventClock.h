@@ -6,6 +6,7 @@
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/OrderedMap.h"
 #include "liveops/events/EventConditionType.h"
 
 namespace veltrix::events {
@@ -19,7 +20,7 @@ public:
     static constexpr EventClock Local() { return EventClock(false); }
     static constexpr EventClock Utc() { return EventClock(true); }
     /// By an event's configured start conditions.
-    static EventClock For(const std::map<uint32_t, uint32_t>& conditions) {
+    static EventClock For(const OrderedMap<uint32_t, uint32_t>& conditions) {
         return EventClock(!conditions.contains(static_cast<uint32_t>(EventConditionType::DateLocal)));
     }
 

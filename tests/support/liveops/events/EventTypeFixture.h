@@ -183,7 +183,7 @@ protected:
 
     /// An entry of the master configuration with its four packages and an award per stage: value s gives 500 + s.
     static events::MasterConfigEvent Config(uint32_t eventId = kEventId, uint32_t duration = Type::kDuration,
-                                            std::map<uint32_t, uint32_t> conditions = {},
+                                            events::StartConditionsMap conditions = {},
                                             uint32_t stages = Type::kStages) {
         events::MasterConfigEvent config;
         config.meta.eventType = Type::kEventTypeId;

@@ -1,0 +1,41 @@
+#include <gmock/gmock.h>
+
+#include "core/extensions/DateTimeExt.h"
+#include "liveops/events/StringExt.h"
+
+namespace veltrix::events {
+namespace {
+
+TEST(EventsExtTest, TruncateKeepsTheFirstOrLastCharactersAndReadsNoLimitAs128) {
+    const std::string long200(200, 'a');
+    struct Case {
+        std::string text;
+        int maxLength;
+        bool trimFromEnd;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {"", 3, false, ""},
+        {"short", 10, false, "short"},
+        {"abcdef", 3, false, "abc"},
+        {"abcdef", 3, true, "def"},
+        {long200, 0, false, std::string(128, 'a')},
+        {long200, -5, true, std::string(128, 'a')},
+        // Two-byte letters count once each and are never split.
+        {"жжжж", 2, false, "жж"},
+        {"aжbж", 2, true, "bж"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text + " " + std::to_string(each.maxLength));
+        EXPECT_EQ(StringExt::Truncate(each.text, each.maxLength, each.trimFromEnd), each.expected);
+    }
+}
+
+TEST(EventsExtTest, UnixSecondsReadTheDateTimesFieldsAsTheyAre) {
+    EXPECT_EQ(core::ToUnixTimestamp(DateTime::From(1970, 1, 2, 0, 0, 30)), 86430u);
+    EXPECT_EQ(core::FromUnixTimestamp(0), DateTime::From(1970, 1, 1));
+    EXPECT_EQ(core::FromUnixTimestamp(1700000000), DateTime::From(2023, 11, 14, 22, 13, 20));
+}
+
+}  // namespace
+}  // namespace veltrix::events
