@@ -179,6 +179,32 @@ TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBan
     EXPECT_EQ(Events("tournaments_content_error")[0].Param("content"), "resources");
 }
 
+TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfItsFailuresIsReportedOnce) {
+    TournamentsController& controller = Start();
+    WaitForTournament();
+    TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    const std::shared_ptr<TournamentsBundleData>& data = loader.BundleDataController().CurrentBundleData();
+    ASSERT_NE(data, nullptr);
+    data->Settings.BannersUi = {{{.BannerType = "Other"},
+                                 {.BannerType = "Main", .BannerPath = "banner"},
+                                 {.BannerType = "Lost", .BannerPath = "no_such_banner"}}};
+    EXPECT_NE(loader.LoadBannerTemplate("Main"), nullptr);
+    ClearEvents();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_EQ(loader.LoadBannerTemplate("Other"), nullptr) << "an entry without a path is no entry";
+        EXPECT_EQ(loader.LoadBannerTemplate("Lost"), nullptr);
+    }
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].Param("source"), "TournamentsUiController");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "TournamentUiBannerView");
+    EXPECT_EQ(failures[0].Param("message"),
+              "TryGetBannerPath - can't find banner settings in bundle data. Required banner type Other");
+    EXPECT_EQ(failures[1].Param("reason"), "no_file");
+    EXPECT_EQ(failures[1].Param("message"), "Banner loaded from bundle is null. Required banner type Lost");
+}
+
 TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {
     TournamentsController* controller = &Start();
     TournamentEvent& tournament = WaitForTournament();

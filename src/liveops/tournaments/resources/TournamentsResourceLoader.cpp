@@ -1,5 +1,6 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "core/files/SafePath.h"
@@ -129,7 +130,15 @@ void TournamentsAbResourceManager::UnloadBundle() {
     if (_isUnloading) return;
     _isUnloading = true;
     // What was taken out, such as the bundle data, stays usable.
-    if (const std::shared_ptr<engine::Bundle> bundle = std::exchange(_bundleData, nullptr)) bundle->Unload();
+    if (const std::shared_ptr<engine::Bundle> bundle = std::exchange(_bundleData, nullptr)) {
+        try {
+            bundle->Unload();
+        } catch (const std::exception& error) {
+            TournamentsAnalytics::GameHandledException("TournamentsAbResourceManager", ExceptionReason::invalid_value,
+                                                       "_bundleData",
+                                                       std::string("Exception on bundle unloading: ") + error.what());
+        }
+    }
     _isUnloading = false;
 }
 
@@ -289,6 +298,27 @@ bool TournamentsResourceLoader::TryGetBannerPath(const std::string& requiredType
     }
     message = "TryGetBannerPath - can't find banner settings in bundle data. Required banner type " + requiredType;
     return false;
+}
+
+std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadBannerTemplate(
+    const std::string& requiredType) {
+    std::string path;
+    std::string message;
+    if (!TryGetBannerPath(requiredType, path, message)) {
+        if (!std::exchange(_bannerTypeIsNotFoundExceptionSent, true)) {
+            TournamentsAnalytics::GameHandledException("TournamentsUiController", ExceptionReason::no_data,
+                                                       "TournamentUiBannerView", message);
+        }
+        return nullptr;
+    }
+    const std::shared_ptr<engine::Bundle>& bundle = OpenBundle();
+    std::shared_ptr<const engine::BundleTemplate> view = bundle ? bundle->LoadTemplate(path) : nullptr;
+    if (!view && !std::exchange(_bannerIsNullExceptionSent, true)) {
+        TournamentsAnalytics::GameHandledException(
+            "TournamentsUiController", ExceptionReason::no_file, "TournamentUiBannerView",
+            "Banner loaded from bundle is null. Required banner type " + requiredType);
+    }
+    return view;
 }
 
 }  // namespace veltrix::tournaments
