@@ -146,11 +146,11 @@ void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, co
 }
 
 void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, const std::string& placement,
-                                                       const std::string& action, bool onMaintenance) {
+                                                       CloseAction action, bool onMaintenance) {
     Start("tournaments_screen_action", name)
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
-        .AddParam("action", action)
+        .AddParam("action", ActionName(action))
         .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }

@@ -97,8 +97,8 @@ struct TournamentsAnalytics {
     static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
                              TournamentStateAnalytics state, TournamentWidgetType widgetType, int32_t position);
     static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
-    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement,
-                                            const std::string& action, bool onMaintenance);
+    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement, CloseAction action,
+                                            bool onMaintenance);
     static Mode GetMode(bool isOnMaintenance) { return isOnMaintenance ? Mode::maintenance : Mode::active; }
     /// A locked widget is the promo one still held back.
     static TournamentsWidgetPlacement ConvertWidgetTypeToPlacement(TournamentWidgetType type) {
