@@ -189,6 +189,8 @@ TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfI
                                  {.BannerType = "Main", .BannerPath = "banner"},
                                  {.BannerType = "Lost", .BannerPath = "no_such_banner"}}};
     EXPECT_NE(loader.LoadBannerTemplate("Main"), nullptr);
+    data->StarBorderSprite = nullptr;
+    EXPECT_EQ(loader.GetSpecialSpriteStar(true), data->StarSprite) << "the plain star stands in for a bordered one";
     ClearEvents();
     for (int look = 0; look < 2; ++look) {
         EXPECT_EQ(loader.LoadBannerTemplate("Other"), nullptr) << "an entry without a path is no entry";
@@ -203,6 +205,43 @@ TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfI
               "TryGetBannerPath - can't find banner settings in bundle data. Required banner type Other");
     EXPECT_EQ(failures[1].Param("reason"), "no_file");
     EXPECT_EQ(failures[1].Param("message"), "Banner loaded from bundle is null. Required banner type Lost");
+}
+
+TEST_F(TournamentsControllerTest, OneDownloadRunsAtATimeAndOneThatEndsAfterItsTournamentWasLeftIsDeleted) {
+    TournamentsController& controller = Start();
+    WaitForTournament();
+    TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    // A tournament that names no resources of its own takes the settings' default bundle.
+    const std::string id = TournamentsSettings().DefaultBundleDataName;
+    const TournamentsResponseTournamentInfoData info{.Name = "Cup"};
+    TournamentsResponseTournamentData next{.Uuid = "tn-next"};
+    next.SetInfo(&info);
+    TournamentsResponseData answer;
+    answer.SetTournament(&next);
+    const auto downloads = [this, &id] {
+        return std::ranges::count_if(Server().Requests(),
+                                     [&id](const server::Request& request) { return request.path.ends_with(id); });
+    };
+
+    std::vector<std::string> held;
+    const Object owner;
+    Resources().InvalidateResource(id);
+    const auto first = downloads();
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string& got) { held.push_back(got); }});
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string&) { held.push_back("again"); }});
+    RunUntil([&held] { return !held.empty(); });
+    RunFrames(5);
+    EXPECT_THAT(held, ::testing::ElementsAre(id));
+    EXPECT_EQ(downloads() - first, 1);
+
+    Resources().InvalidateResource(id);
+    const auto before = downloads();
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string& got) { held.push_back(got); }});
+    loader.ClearAllData();
+    RunUntil([&] { return downloads() > before; });
+    RunFrames(5);
+    EXPECT_EQ(held.size(), 1u);
+    EXPECT_FALSE(Resources().IsResourceCached(id)) << "not kept for a tournament that is gone";
 }
 
 TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {
