@@ -67,10 +67,13 @@ void TournamentsResourceManager::InvalidateResource(const std::string& resourceI
 
 void TournamentsResourceManager::AddToCachedResource(const std::string& resourceId) {
     _dataWrapper->Add(resourceId);
+    // The list must outlive the run: an update of the application invalidates what it names.
+    _dataWrapper->Write();
 }
 
 void TournamentsResourceManager::RemoveFromCachedResources(const std::string& resourceId) {
     _dataWrapper->Remove(resourceId);
+    _dataWrapper->Write();
 }
 
 void TournamentsResourceManager::InvalidateResourcesFromOldVersion() {
