@@ -12,6 +12,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
@@ -242,6 +243,33 @@ TEST_F(TournamentsControllerTest, OneDownloadRunsAtATimeAndOneThatEndsAfterItsTo
     RunFrames(5);
     EXPECT_EQ(held.size(), 1u);
     EXPECT_FALSE(Resources().IsResourceCached(id)) << "not kept for a tournament that is gone";
+}
+
+TEST_F(TournamentsControllerTest, AfterAnApplicationUpdateEveryEarlierDownloadIsFetchedAnew) {
+    Start();
+    WaitForTournament();
+    const std::string id = TournamentsSettings().DefaultBundleDataName;
+    const auto downloads = [this, &id] {
+        return std::ranges::count_if(Server().Requests(),
+                                     [&id](const server::Request& request) { return request.path.ends_with(id); });
+    };
+    ASSERT_TRUE(Resources().IsResourceCached(id));
+    Restart();
+    WaitForTournament();
+    const auto kept = downloads();
+
+    // The list was last reset by an older release.
+    const auto cached = CachedResourcesDataWrapper::Create(test::StorageFixture::Storage());
+    const std::string current = cached->Data().CachedAppVersion;
+    EXPECT_THAT(cached->Data().CachedResources, ::testing::ElementsAre(id));
+    cached->Data().CachedAppVersion = "0.0.1";
+    cached->Write();
+    Restart();
+    WaitForTournament();
+    EXPECT_EQ(downloads() - kept, 1);
+    const auto after = CachedResourcesDataWrapper::Create(test::StorageFixture::Storage());
+    EXPECT_EQ(after->Data().CachedAppVersion, current);
+    EXPECT_THAT(after->Data().CachedResources, ::testing::ElementsAre(id));
 }
 
 TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {
