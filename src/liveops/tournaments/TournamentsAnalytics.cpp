@@ -83,7 +83,7 @@ void TournamentsAnalytics::GameHandledException(const std::string& source, Excep
 namespace {
 
 std::string ModeOf(bool onMaintenance) {
-    return onMaintenance ? "maintenance" : "active";
+    return EnumName(TournamentsAnalytics::GetMode(onMaintenance));
 }
 
 std::string ActionName(CloseAction action) {
@@ -146,11 +146,11 @@ void TournamentsAnalytics::TournamentLockedPopupShow(const std::string& name, co
 }
 
 void TournamentsAnalytics::TournamentLockedPopupAction(const std::string& name, const std::string& placement,
-                                                       const std::string& action, bool onMaintenance) {
+                                                       CloseAction action, bool onMaintenance) {
     Start("tournaments_screen_action", name)
         .AddParam("type", std::string("g_locked_popup"))
         .AddParam("placement", placement)
-        .AddParam("action", action)
+        .AddParam("action", ActionName(action))
         .AddParam("mode", ModeOf(onMaintenance))
         .Send();
 }
@@ -169,18 +169,10 @@ std::string Place(int32_t place) {
     return place < 0 ? std::string() : std::to_string(place);
 }
 
-std::string WidgetTypeName(int32_t type) {
-    switch (type) {
-        case 0: return "promo";
-        case 1: return "progress";
-        default: return "locked";
-    }
-}
-
 platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& name, int32_t placeSum, int32_t placeBest,
-                                   TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+                                   TournamentStateAnalytics state, TournamentWidgetType widgetType, int32_t position) {
     return Start(event, name)
-        .AddParam("type", WidgetTypeName(widgetType))
+        .AddParam("type", EnumName(widgetType))
         .AddParam("place_best", Place(placeBest))
         .AddParam("place_sum", Place(placeSum))
         .AddParam("state", EnumName(state))
@@ -190,14 +182,16 @@ platform::TolvaneAnalytics& Widget(std::string_view event, const std::string& na
 }  // namespace
 
 void TournamentsAnalytics::WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest,
-                                      TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+                                      TournamentStateAnalytics state, TournamentWidgetType widgetType,
+                                      int32_t position) {
     Widget("tournaments_widget", name, placeSum, placeBest, state, widgetType, position).Send();
 }
 
 void TournamentsAnalytics::WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
-                                        TournamentStateAnalytics state, int32_t widgetType, int32_t position) {
+                                        TournamentStateAnalytics state, TournamentWidgetType widgetType,
+                                        int32_t position) {
     Widget("tournaments_widget_action", name, placeSum, placeBest, state, widgetType, position)
-        .AddParam("action", "open")
+        .AddParam("action", EnumName(TournamentWidgetAction::open))
         .Send();
 }
 

@@ -19,6 +19,16 @@ enum class ExceptionReason : int32_t {
 
 enum class TournamentStateAnalytics : int32_t { active = 0, calibraion = 1, time_out = 2, no_internet = 3 };
 
+enum class Mode : int32_t { active = 0, maintenance = 1 };
+
+/// The win screen's tournament widgets.
+enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
+
+/// Where a screen opened from a widget says it came from.
+enum class TournamentsWidgetPlacement : int32_t { tr_promo = 0, tr_progress = 1 };
+
+enum class TournamentWidgetAction : int32_t { open = 0 };
+
 /// The screens of the "tournaments_screen" events; sent by name.
 enum class PopupType : int32_t {
     tr_event_reward = 0,
@@ -83,12 +93,18 @@ struct TournamentsAnalytics {
     static void ClickBanner(const std::string& name, const std::string& bannerMode);
     /// Negative places go out empty.
     static void WidgetShow(const std::string& name, int32_t placeSum, int32_t placeBest, TournamentStateAnalytics state,
-                           int32_t widgetType, int32_t position);
+                           TournamentWidgetType widgetType, int32_t position);
     static void WidgetAction(const std::string& name, int32_t placeSum, int32_t placeBest,
-                             TournamentStateAnalytics state, int32_t widgetType, int32_t position);
+                             TournamentStateAnalytics state, TournamentWidgetType widgetType, int32_t position);
     static void TournamentLockedPopupShow(const std::string& name, const std::string& placement, bool onMaintenance);
-    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement,
-                                            const std::string& action, bool onMaintenance);
+    static void TournamentLockedPopupAction(const std::string& name, const std::string& placement, CloseAction action,
+                                            bool onMaintenance);
+    static Mode GetMode(bool isOnMaintenance) { return isOnMaintenance ? Mode::maintenance : Mode::active; }
+    /// A locked widget is the promo one still held back.
+    static TournamentsWidgetPlacement ConvertWidgetTypeToPlacement(TournamentWidgetType type) {
+        return type == TournamentWidgetType::progress ? TournamentsWidgetPlacement::tr_progress
+                                                      : TournamentsWidgetPlacement::tr_promo;
+    }
     /// "gold", "silver", "bronze", "copper" or "none".
     static std::string MedalName(TrophyType medal);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,16 @@ struct TournamentsSettings {
     bool GetTournamentsEnabled(const platform::IConfigController& config) const;
     bool GetIsRankOnBannerEnabled(const platform::IConfigController& config) const;
     bool GetTournamentsNicknameChangeEnabled(const platform::IConfigController& config) const;
+};
+
+class TournamentsBundleData;
+
+/// A developer's overrides asset; the module reads none of it, and a debug tool may.
+struct TournamentsDebugSettings {
+    std::shared_ptr<TournamentsBundleData> DebugBundleData;
+    std::string DebugKaid = "100100";
+    std::optional<std::string> DebugKuid;
+    int32_t NextTimePopUpSkipInMinutes = 60;
 };
 
 enum class TournamentsServerTarget : int32_t { Develop = 0, Release = 1, Test = 2 };

@@ -65,7 +65,7 @@ TEST_F(TournamentsAnalyticsTest, EachSenderWritesItsParametersInOrderWithTheirTy
           {"screen", "tr_no_connection"},
           {"mode", "active"}}},
         {"widget",
-         [] { A::WidgetShow("Cup", 4, -1, TournamentStateAnalytics::calibraion, 2, 1); },
+         [] { A::WidgetShow("Cup", 4, -1, TournamentStateAnalytics::calibraion, TournamentWidgetType::locked, 1); },
          {{"id", "Cup"},
           {"module_ver", "2.13.0"},
           {"type", "locked"},
@@ -73,6 +73,24 @@ TEST_F(TournamentsAnalyticsTest, EachSenderWritesItsParametersInOrderWithTheirTy
           {"place_sum", "4"},
           {"state", "calibraion"},
           {"position", "1"}}},
+        {"widget tap",
+         [] { A::WidgetAction("Cup", 0, 2, TournamentStateAnalytics::active, TournamentWidgetType::progress, 0); },
+         {{"id", "Cup"},
+          {"module_ver", "2.13.0"},
+          {"type", "progress"},
+          {"place_best", "2"},
+          {"place_sum", "0"},
+          {"state", "active"},
+          {"position", "0"},
+          {"action", "open"}}},
+        {"locked popup",
+         [] { A::TournamentLockedPopupAction("Cup", "main", CloseAction::ok, true); },
+         {{"id", "Cup"},
+          {"module_ver", "2.13.0"},
+          {"type", "g_locked_popup"},
+          {"placement", "main"},
+          {"action", "ok"},
+          {"mode", "maintenance"}}},
         {"deep link", [] { A::Deeplink("tournaments", true); }, {{"url", "tournaments"}, {"result", 1}}},
         {"failure",
          [] { A::GameHandledException("src", ExceptionReason::no_file, "", ""); },
@@ -87,6 +105,11 @@ TEST_F(TournamentsAnalyticsTest, EachSenderWritesItsParametersInOrderWithTheirTy
     A::TournamentScreen("Cup", PopupType::tr_banner, "main", false, 0);
     A::TournamentScreenWithStep("Cup", PopupType::tr_screen, "main", 1, false);
     EXPECT_TRUE(Events().empty());
+
+    // A locked widget is the promo one held back, and opens its screen from the same place.
+    EXPECT_EQ(A::ConvertWidgetTypeToPlacement(TournamentWidgetType::locked), TournamentsWidgetPlacement::tr_promo);
+    EXPECT_EQ(A::ConvertWidgetTypeToPlacement(TournamentWidgetType::promo), TournamentsWidgetPlacement::tr_promo);
+    EXPECT_EQ(A::ConvertWidgetTypeToPlacement(TournamentWidgetType::progress), TournamentsWidgetPlacement::tr_progress);
 }
 
 }  // namespace

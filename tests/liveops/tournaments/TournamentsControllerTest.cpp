@@ -12,6 +12,7 @@
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/TournamentsBackendController.h"
+#include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
@@ -177,6 +178,98 @@ TEST_F(TournamentsControllerTest, AnInvalidBundleSendsAContentErrorAndShowsNoBan
     EXPECT_EQ(controller.EventController()->ResourcesLoader().BundleDataController().CurrentBundleData(), nullptr);
     EXPECT_TRUE(controller.BannersProvider()->GetVisibleBanners().empty());
     EXPECT_EQ(Events("tournaments_content_error")[0].Param("content"), "resources");
+}
+
+TEST_F(TournamentsControllerTest, ABannerViewOfATypeComesFromTheBundleAndEachOfItsFailuresIsReportedOnce) {
+    TournamentsController& controller = Start();
+    WaitForTournament();
+    TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    const std::shared_ptr<TournamentsBundleData>& data = loader.BundleDataController().CurrentBundleData();
+    ASSERT_NE(data, nullptr);
+    data->Settings.BannersUi = {{{.BannerType = "Other"},
+                                 {.BannerType = "Main", .BannerPath = "banner"},
+                                 {.BannerType = "Lost", .BannerPath = "no_such_banner"}}};
+    EXPECT_NE(loader.LoadBannerTemplate("Main"), nullptr);
+    data->StarBorderSprite = nullptr;
+    EXPECT_EQ(loader.GetSpecialSpriteStar(true), data->StarSprite) << "the plain star stands in for a bordered one";
+    ClearEvents();
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_EQ(loader.LoadBannerTemplate("Other"), nullptr) << "an entry without a path is no entry";
+        EXPECT_EQ(loader.LoadBannerTemplate("Lost"), nullptr);
+    }
+    const std::vector<desktop::AnalyticsEvent> failures = HandledFailures();
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].Param("source"), "TournamentsUiController");
+    EXPECT_EQ(failures[0].Param("reason"), "no_data");
+    EXPECT_EQ(failures[0].Param("object"), "TournamentUiBannerView");
+    EXPECT_EQ(failures[0].Param("message"),
+              "TryGetBannerPath - can't find banner settings in bundle data. Required banner type Other");
+    EXPECT_EQ(failures[1].Param("reason"), "no_file");
+    EXPECT_EQ(failures[1].Param("message"), "Banner loaded from bundle is null. Required banner type Lost");
+}
+
+TEST_F(TournamentsControllerTest, OneDownloadRunsAtATimeAndOneThatEndsAfterItsTournamentWasLeftIsDeleted) {
+    TournamentsController& controller = Start();
+    WaitForTournament();
+    TournamentsResourceLoader& loader = controller.EventController()->ResourcesLoader();
+    // A tournament that names no resources of its own takes the settings' default bundle.
+    const std::string id = TournamentsSettings().DefaultBundleDataName;
+    const TournamentsResponseTournamentInfoData info{.Name = "Cup"};
+    TournamentsResponseTournamentData next{.Uuid = "tn-next"};
+    next.SetInfo(&info);
+    TournamentsResponseData answer;
+    answer.SetTournament(&next);
+    const auto downloads = [this, &id] {
+        return std::ranges::count_if(Server().Requests(),
+                                     [&id](const server::Request& request) { return request.path.ends_with(id); });
+    };
+
+    std::vector<std::string> held;
+    const Object owner;
+    Resources().InvalidateResource(id);
+    const auto first = downloads();
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string& got) { held.push_back(got); }});
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string&) { held.push_back("again"); }});
+    RunUntil([&held] { return !held.empty(); });
+    RunFrames(5);
+    EXPECT_THAT(held, ::testing::ElementsAre(id));
+    EXPECT_EQ(downloads() - first, 1);
+
+    Resources().InvalidateResource(id);
+    const auto before = downloads();
+    loader.DownloadTournamentResources(answer, {&owner, [&held](const std::string& got) { held.push_back(got); }});
+    loader.ClearAllData();
+    RunUntil([&] { return downloads() > before; });
+    RunFrames(5);
+    EXPECT_EQ(held.size(), 1u);
+    EXPECT_FALSE(Resources().IsResourceCached(id)) << "not kept for a tournament that is gone";
+}
+
+TEST_F(TournamentsControllerTest, AfterAnApplicationUpdateEveryEarlierDownloadIsFetchedAnew) {
+    Start();
+    WaitForTournament();
+    const std::string id = TournamentsSettings().DefaultBundleDataName;
+    const auto downloads = [this, &id] {
+        return std::ranges::count_if(Server().Requests(),
+                                     [&id](const server::Request& request) { return request.path.ends_with(id); });
+    };
+    ASSERT_TRUE(Resources().IsResourceCached(id));
+    Restart();
+    WaitForTournament();
+    const auto kept = downloads();
+
+    // The list was last reset by an older release.
+    const auto cached = CachedResourcesDataWrapper::Create(test::StorageFixture::Storage());
+    const std::string current = cached->Data().CachedAppVersion;
+    EXPECT_THAT(cached->Data().CachedResources, ::testing::ElementsAre(id));
+    cached->Data().CachedAppVersion = "0.0.1";
+    cached->Write();
+    Restart();
+    WaitForTournament();
+    EXPECT_EQ(downloads() - kept, 1);
+    const auto after = CachedResourcesDataWrapper::Create(test::StorageFixture::Storage());
+    EXPECT_EQ(after->Data().CachedAppVersion, current);
+    EXPECT_THAT(after->Data().CachedResources, ::testing::ElementsAre(id));
 }
 
 TEST_F(TournamentsControllerTest, TheEndIsReportedOnceAcrossRestartsAndItsTrophyClaimedWhenTheBundleFails) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Sprites.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 
@@ -156,8 +157,9 @@ void TournamentsAvatarController::UnloadAvatarSprite(uint32_t avatarId, ITournam
 }
 
 void TournamentsAvatarController::UnloadAllAvatars() {
-    // Pictures are freed with their last reference; the repository's are the last.
     _loadedAvatarsRepository.UnloadAll();
+    // The released pictures may have been the last users of some built-in ones.
+    engine::Sprites::UnloadUnused();
 }
 
 std::optional<TournamentsAvatarInfo> TournamentsAvatarController::GetAvatarInfoForLeaderboard(

@@ -29,6 +29,7 @@ struct TournamentsEventProgressData {
     bool WasCalibrationFinishedPopupShown = false;
 
     static TournamentsEventProgressData Empty() { return {}; }
+    bool operator==(const TournamentsEventProgressData&) const = default;
     /// The seen ranks and scores are -1 (never seen) or more, and the best calibration score is one of those
     /// summed.
     bool IsSound() const;

@@ -186,8 +186,8 @@ void TournamentsGradualLaunchLockedPopupVc::OnTimerFinished() {
 }
 
 void TournamentsGradualLaunchLockedPopupVc::OnOkButtonPressed() {
-    TournamentsAnalytics::TournamentLockedPopupAction(TournamentName(), _settings ? _settings->OpenPlacement : "", "ok",
-                                                      OnMaintenance());
+    TournamentsAnalytics::TournamentLockedPopupAction(TournamentName(), _settings ? _settings->OpenPlacement : "",
+                                                      CloseAction::ok, OnMaintenance());
     if (const TournamentsController* controller = Root(); controller && controller->Data())
         controller->Data()->SoundsAdapter.SoundRequested(TournamnetsSoundPlacement::click);
     if (_settings && _settings->OnOkPressed) _settings->OnOkPressed();

@@ -1,5 +1,6 @@
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "core/files/SafePath.h"
@@ -66,10 +67,13 @@ void TournamentsResourceManager::InvalidateResource(const std::string& resourceI
 
 void TournamentsResourceManager::AddToCachedResource(const std::string& resourceId) {
     _dataWrapper->Add(resourceId);
+    // The list must outlive the run: an update of the application invalidates what it names.
+    _dataWrapper->Write();
 }
 
 void TournamentsResourceManager::RemoveFromCachedResources(const std::string& resourceId) {
     _dataWrapper->Remove(resourceId);
+    _dataWrapper->Write();
 }
 
 void TournamentsResourceManager::InvalidateResourcesFromOldVersion() {
@@ -129,7 +133,15 @@ void TournamentsAbResourceManager::UnloadBundle() {
     if (_isUnloading) return;
     _isUnloading = true;
     // What was taken out, such as the bundle data, stays usable.
-    if (const std::shared_ptr<engine::Bundle> bundle = std::exchange(_bundleData, nullptr)) bundle->Unload();
+    if (const std::shared_ptr<engine::Bundle> bundle = std::exchange(_bundleData, nullptr)) {
+        try {
+            bundle->Unload();
+        } catch (const std::exception& error) {
+            TournamentsAnalytics::GameHandledException("TournamentsAbResourceManager", ExceptionReason::invalid_value,
+                                                       "_bundleData",
+                                                       std::string("Exception on bundle unloading: ") + error.what());
+        }
+    }
     _isUnloading = false;
 }
 
@@ -289,6 +301,27 @@ bool TournamentsResourceLoader::TryGetBannerPath(const std::string& requiredType
     }
     message = "TryGetBannerPath - can't find banner settings in bundle data. Required banner type " + requiredType;
     return false;
+}
+
+std::shared_ptr<const engine::BundleTemplate> TournamentsResourceLoader::LoadBannerTemplate(
+    const std::string& requiredType) {
+    std::string path;
+    std::string message;
+    if (!TryGetBannerPath(requiredType, path, message)) {
+        if (!std::exchange(_bannerTypeIsNotFoundExceptionSent, true)) {
+            TournamentsAnalytics::GameHandledException("TournamentsUiController", ExceptionReason::no_data,
+                                                       "TournamentUiBannerView", message);
+        }
+        return nullptr;
+    }
+    const std::shared_ptr<engine::Bundle>& bundle = OpenBundle();
+    std::shared_ptr<const engine::BundleTemplate> view = bundle ? bundle->LoadTemplate(path) : nullptr;
+    if (!view && !std::exchange(_bannerIsNullExceptionSent, true)) {
+        TournamentsAnalytics::GameHandledException(
+            "TournamentsUiController", ExceptionReason::no_file, "TournamentUiBannerView",
+            "Banner loaded from bundle is null. Required banner type " + requiredType);
+    }
+    return view;
 }
 
 }  // namespace veltrix::tournaments

@@ -13,6 +13,7 @@
 namespace veltrix::engine {
 class Bundle;
 class BundleOpening;
+class BundleTemplate;
 }  // namespace veltrix::engine
 
 namespace veltrix::tournaments {
@@ -123,6 +124,9 @@ public:
     std::shared_ptr<engine::Sprite> GetSpecialSpriteCup() const;
     /// (path, found); the message says why not.
     bool TryGetBannerPath(const std::string& requiredType, std::string& path, std::string& message) const;
+    /// The current bundle's banner view of the type, or null. Each of its two failures is reported once in the
+    /// loader's life: a bundle that lacks the type lacks it at every look-up.
+    std::shared_ptr<const engine::BundleTemplate> LoadBannerTemplate(const std::string& requiredType);
 
 private:
     struct RawBundleData {
@@ -140,6 +144,8 @@ private:
     std::string _loadingKgasResourceId;
     std::string _loadingAssetResourceId;
     std::optional<RawBundleData> _data;
+    bool _bannerIsNullExceptionSent = false;
+    bool _bannerTypeIsNotFoundExceptionSent = false;
 };
 
 }  // namespace veltrix::tournaments

@@ -4,6 +4,7 @@
 #include "core/extensions/ComponentExt.h"
 #include "core/runtime/RoutineManager.h"
 #include "core/screen/ScreenUtils.h"
+#include "engine/base/Enum.h"
 #include "engine/scene/Screen.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
@@ -428,7 +429,7 @@ void TournamentsUiController::OnWidgetClicked(TournamentWidgetType type) {
         ShowPopUp_Internal(PopUpType::NoInternet);
         return;
     }
-    const std::string from = type == TournamentWidgetType::progress ? "tr_progress" : "tr_promo";
+    const std::string from(EnumName(TournamentsAnalytics::ConvertWidgetTypeToPlacement(type)));
     if (tournament->IsCalibrated()) {
         if (tournament->HasLeaderboards()) OpenLeaderboardsScreen({tournament, from, true, true}, true, {});
         return;

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Object.h"
 #include "engine/ui/builder/Element.h"
+#include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/calibration/TournamentsCalibrationScreen.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
@@ -38,8 +39,6 @@ class TournamentEvent;
 class TournamentsUiDataWrapper;
 struct TournamentsAvatarInfo;
 class ITournamentsAvatarSubscriber;
-
-enum class TournamentWidgetType : int32_t { promo = 0, progress = 1, locked = 2 };
 
 /// Goes straight to the new window, for a return to a leaderboards screen under a popup.
 class TournamentsEmptyTransition final : public ui::IWindowTransition {

@@ -322,7 +322,7 @@ bool TournamentsUiWidgetsProvider::SendWidgetEvent(TournamentWidgetType type,
         tournament->IsCalibrated() ? tournament->GetPlaces() : std::pair<int32_t, int32_t>{-1, -1};
     const int32_t position = data.analyticsData ? data.analyticsData->widgetPosition : 0;
     const auto send = tap ? &TournamentsAnalytics::WidgetAction : &TournamentsAnalytics::WidgetShow;
-    send(tournament->Name, placeSum, placeBest, AnalyticsState(*tournament), static_cast<int32_t>(type), position);
+    send(tournament->Name, placeSum, placeBest, AnalyticsState(*tournament), type, position);
     return true;
 }
 
