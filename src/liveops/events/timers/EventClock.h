@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "core/extensions/DateTimeExt.h"
 #include "core/time/KTime.h"
