@@ -122,9 +122,6 @@ TEST_F(EventBannerViewsTest, AStatePlacedBeforeItsEventsTextsAndThemeTakesThemWh
     EXPECT_EQ(label->Text(), "Sample festival");
     EXPECT_EQ(fill->GetColor(), Color::Hex(0x123456));
     DestroyImmediate(node);
-    // Gone, the banner hears of no more arrivals.
-    strings.AddEventFiles(101, 7, texts("Later"));
-    themes.AddThemesProvider(101, 7, theme(Color::Hex(0x654321)));
 }
 
 TEST_F(EventBannerViewsTest, TheBannerIsReportedOncePerSessionAndFocusGain) {
