@@ -54,7 +54,10 @@ bool SubControllerLocalization::TryCreateAdditionalProvider(core::QuilId id,
 }
 
 bool SubControllerLocalization::TryAddLocalizationEvent(const localization::AdditionalProviderPtr& provider) {
-    return _localization && _localization->TryAddAdditionalProvider(provider);
+    if (!_localization || !_localization->TryAddAdditionalProvider(provider)) return false;
+    // Labels of the event that were bound before its texts came show them now.
+    TextsAdded.Raise(provider->ProviderName());
+    return true;
 }
 
 bool SubControllerLocalization::TryRemoveLocalizationEvent(uint32_t eventTypeId, uint32_t eventId,

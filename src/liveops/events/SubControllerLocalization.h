@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/ids/QuilId.h"
+#include "engine/base/Event.h"
 #include "engine/base/Ref.h"
 #include "localization/files/LocalizationFiles.h"
 #include "localization/providers/IAdditionalLocalizationProvider.h"
@@ -58,6 +59,9 @@ public:
     /// None for a missing or empty text. With `withFix`, Arabic comes shaped.
     std::optional<std::string> GetTranslation(std::string_view key, uint32_t eventTypeId, uint32_t eventId,
                                               bool withFix = true, bool useGeneralAsFallback = true);
+
+    /// With the provider's name, after an event's texts, or a part of them, came in.
+    Event<const std::string&> TextsAdded;
 
 private:
     std::map<std::pair<uint32_t, uint32_t>, std::string> _providersNames;

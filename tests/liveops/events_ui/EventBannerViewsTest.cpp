@@ -1,10 +1,14 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/graphics/Label.h"
+#include "liveops/events_ui/FixedTheme.h"
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/common/CommonEventsLocalizedRichText.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
+#include "localization/files/LocalizationFiles.h"
 #include "support/liveops/events/EventsFrameworkFixture.h"
 #include "support/localization/BuiltInStrings.h"
 
@@ -70,6 +74,53 @@ TEST_F(EventBannerViewsTest, TheBannerShowsTheFirstStateOfItsNameBoundToItsEvent
     EXPECT_FALSE(banner->IsInternalSubscribed());
     banner->OnScreenShown();
     EXPECT_TRUE(banner->IsInternalSubscribed());
+    DestroyImmediate(node);
+}
+
+// A banner may be placed before its event's texts and theme are registered, as in the session whose downloads bring
+// them: it takes them as they come, and another event's arrival leaves it alone.
+TEST_F(EventBannerViewsTest, AStatePlacedBeforeItsEventsTextsAndThemeTakesThemWhenTheyArrive) {
+    const ui::Element title = ui::Text("", {.size = 16})
+                                  .Name("Title")
+                                  .With<CommonEventsLocalizedRichText>(std::string("um_sample_banner_title"));
+    // The state's own list themes the pill, as an event's banner state does.
+    const auto themePill = [](Node& state) {
+        Node* pill = state.Find("Pill");
+        state.AddComponent<CommonEventsThemedColorList>(
+            std::vector<themes::ThemedColorData>{{Ref<Graphic>(pill->GetComponent<Graphic>()), "um_sample_pill"}});
+    };
+    EventUiBannerBase::Parts parts{
+        .stateTemplates = {{"active", ui::Element("state")
+                                          .With<TestState>("active", 0)
+                                          .Add(title, ui::Panel({.color = Color::White()}).Name("Pill"))
+                                          .Finish(themePill)}}};
+    Node* node = ui::Element("banner").Size(300, 120).With<TestBanner>(parts).Build(nullptr);
+    auto* banner = node->GetComponent<TestBanner>();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, core::QuilId(1000, 101, 7), 0), {}, {});
+    ASSERT_NE(banner->CurrentState(), nullptr);
+    const Label* label = banner->CurrentState()->GetNode()->Find("Title")->GetComponent<Label>();
+    const Graphic* fill = banner->CurrentState()->GetNode()->Find("Pill")->GetComponent<Graphic>();
+    ASSERT_EQ(label->Text(), "");
+    ASSERT_EQ(fill->GetColor(), Color::White());
+
+    const auto texts = [](const char* text) {
+        return localization::LocalizationTextFiles::FromTable(
+            fmt::format(R"({{"um_sample_banner_title": ["{0}", "{0}", "{0}", "{0}", "{0}", "{0}"]}})", text));
+    };
+    const auto theme = [](Color color) {
+        return std::make_shared<test::FixedTheme>(std::map<std::string, Color>{{"um_sample_pill", color}});
+    };
+    events::SubControllerLocalization& strings = events::EventsController::Instance()->Localization();
+    SubControllerThemes& themes = SubControllerUi::Instance().Themes();
+    strings.AddEventFiles(101, 8, texts("Another event"));
+    themes.AddThemesProvider(101, 8, theme(Color::Hex(0x00FF00)));
+    EXPECT_EQ(label->Text(), "");
+    EXPECT_EQ(fill->GetColor(), Color::White());
+
+    strings.AddEventFiles(101, 7, texts("Sample festival"), "banner");
+    themes.AddThemesProvider(101, 7, 0, theme(Color::Hex(0x123456)));
+    EXPECT_EQ(label->Text(), "Sample festival");
+    EXPECT_EQ(fill->GetColor(), Color::Hex(0x123456));
     DestroyImmediate(node);
 }
 

@@ -36,7 +36,21 @@ void CommonEventsLocalizedRichText::Initialize(uint32_t eventType, uint32_t even
     _isInitialized = true;
     _eventType = eventType;
     _eventId = eventId;
+    if (events::SubControllerLocalization* strings = _eventsLocalization.Get()) {
+        strings->TextsAdded.Subscribe(this, &CommonEventsLocalizedRichText::OnTextsAdded);
+    }
     UpdateLocalization();
+}
+
+void CommonEventsLocalizedRichText::OnTextsAdded(const std::string& providerName) {
+    events::SubControllerLocalization* strings = _eventsLocalization.Get();
+    if (strings && providerName == strings->GetProviderName(_eventType, _eventId)) UpdateLocalization();
+}
+
+void CommonEventsLocalizedRichText::OnDestroy() {
+    _frameDelayedRoutine.Stop();
+    if (events::SubControllerLocalization* strings = _eventsLocalization.Get())
+        strings->TextsAdded.UnsubscribeAll(this);
 }
 
 void CommonEventsLocalizedRichText::SetNewKey(std::string key) {

@@ -16,7 +16,8 @@ class SubControllerLocalization;
 namespace veltrix::events_ui {
 
 /// A label on an event's template that shows a key in that event's strings, with the general strings behind them.
-/// It follows the language while enabled and catches up on a change it missed when it is enabled again.
+/// It follows the language while enabled and catches up on a change it missed when it is enabled again. Bound before
+/// its event's texts are in, as in the session whose downloads bring them, it shows them as they come.
 class CommonEventsLocalizedRichText final : public Component {
 public:
     explicit CommonEventsLocalizedRichText(std::string key = {}) : _key(std::move(key)) {}
@@ -42,9 +43,10 @@ private:
     void Awake() override { PreInitialize(); }
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override { _frameDelayedRoutine.Stop(); }
+    void OnDestroy() override;
     void PreInitialize();
     void UpdateLocalization();
+    void OnTextsAdded(const std::string& providerName);
     Routine DelayedFixLinesRoutine();
 
     Ref<Label> _textField;

@@ -24,7 +24,9 @@ std::optional<bool> Lookup(const SubControllerThemes& themes, uint32_t type, uin
 
 template <class Element>
 CommonEventsThemedList<Element>::~CommonEventsThemedList() {
-    if (_themes) _themes->ThemeChanged.UnsubscribeAll(this);
+    if (!_themes) return;
+    _themes->ThemeChanged.UnsubscribeAll(this);
+    _themes->ProviderAdded.UnsubscribeAll(this);
 }
 
 template <class Element>
@@ -36,6 +38,10 @@ void CommonEventsThemedList<Element>::Initialize(uint32_t eventType, uint32_t ev
     _themes = &SubControllerUi::Instance().Themes();
     // The event's own sources learn the app's new theme before they are asked again.
     _themes->ThemeChanged.Subscribe(this, [this] { this->Reapply(); });
+    // Bound before its event's theme came in, as in the session whose downloads bring it.
+    _themes->ProviderAdded.Subscribe(this, [this](uint32_t type, uint32_t id) {
+        if (type == _eventType && id == _eventId) OnApply();
+    });
     OnApply();
 }
 

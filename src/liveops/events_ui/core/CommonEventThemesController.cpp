@@ -3,13 +3,19 @@
 namespace veltrix::events_ui {
 
 CommonEventThemesController::~CommonEventThemesController() {
-    if (_themes) _themes->ThemeChanged.UnsubscribeAll(this);
+    if (!_themes) return;
+    _themes->ThemeChanged.UnsubscribeAll(this);
+    _themes->ProviderAdded.UnsubscribeAll(this);
 }
 
 void CommonEventThemesController::Initialize(SubControllerThemes& themes) {
-    if (_themes) _themes->ThemeChanged.UnsubscribeAll(this);
+    if (_themes) {
+        _themes->ThemeChanged.UnsubscribeAll(this);
+        _themes->ProviderAdded.UnsubscribeAll(this);
+    }
     _themes = &themes;
     _themes->ThemeChanged.Subscribe(this, &CommonEventThemesController::OnThemeChanged);
+    _themes->ProviderAdded.Subscribe(this, &CommonEventThemesController::OnProviderAdded);
 }
 
 void CommonEventThemesController::AddThemesProvider(uint32_t eventId, EventThemesProviderPtr provider) {

@@ -28,9 +28,14 @@ public:
 
     uint32_t EventTypeId() const { return _eventTypeId; }
     Event<> ThemeChanged;
+    /// The event id, after a theme source of one of the type's events came in.
+    Event<uint32_t> ProviderAdded;
 
 private:
     void OnThemeChanged() { ThemeChanged.Raise(); }
+    void OnProviderAdded(uint32_t type, uint32_t id) {
+        if (type == _eventTypeId) ProviderAdded.Raise(id);
+    }
 
     uint32_t _eventTypeId;
     Ref<SubControllerThemes> _themes;

@@ -17,7 +17,9 @@ SubControllerThemes::~SubControllerThemes() {
 
 void SubControllerThemes::AddThemesProvider(uint32_t type, uint32_t id, EventThemesProviderPtr provider) {
     Entry(type, id).self = provider;
-    if (provider) provider->ThemeChanged(_currentThemeName);
+    if (!provider) return;
+    provider->ThemeChanged(_currentThemeName);
+    ProviderAdded.Raise(type, id);
 }
 
 void SubControllerThemes::AddThemesProvider(uint32_t type, uint32_t id, uint32_t part,
@@ -29,7 +31,9 @@ void SubControllerThemes::AddThemesProvider(uint32_t type, uint32_t id, uint32_t
     } else {
         found->second = provider;
     }
-    if (provider) provider->ThemeChanged(_currentThemeName);
+    if (!provider) return;
+    provider->ThemeChanged(_currentThemeName);
+    ProviderAdded.Raise(type, id);
 }
 
 void SubControllerThemes::RemoveThemesProvider(uint32_t type, uint32_t id, uint32_t part) {

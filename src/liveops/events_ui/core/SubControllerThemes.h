@@ -44,6 +44,8 @@ public:
 
     /// After every provider has the new theme's name.
     Event<> ThemeChanged;
+    /// (type, id), after a source of that event, its root or a part, came in: what was themed before it looks again.
+    Event<uint32_t, uint32_t> ProviderAdded;
 
 private:
     struct EventThemeProvider {

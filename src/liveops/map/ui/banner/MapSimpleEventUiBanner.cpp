@@ -162,6 +162,10 @@ void MapSimpleEventBannerGradient::Configure(MapSimpleController& controller, ui
     if (!_isSubscribed) {
         _isSubscribed = true;
         controller.Themes().ThemeChanged.Subscribe({this, &MapSimpleEventBannerGradient::Apply});
+        // Placed before the banner's theme came in, it takes the theme's colours when they do.
+        controller.Themes().ProviderAdded.Subscribe(this, [this](uint32_t eventId) {
+            if (eventId == _eventId) Apply();
+        });
     }
     Apply();
 }
@@ -181,7 +185,10 @@ void MapSimpleEventBannerGradient::Apply() {
 
 void MapSimpleEventBannerGradient::OnDestroy() {
     MapSimpleController* controller = MapSimpleController::Instance();
-    if (controller && _isSubscribed) controller->Themes().ThemeChanged.UnsubscribeAll(this);
+    if (controller && _isSubscribed) {
+        controller->Themes().ThemeChanged.UnsubscribeAll(this);
+        controller->Themes().ProviderAdded.UnsubscribeAll(this);
+    }
     _isSubscribed = false;
 }
 

@@ -156,6 +156,10 @@ void PostcardBannerGradients::Initialize(uint32_t eventId) {
     PostcardController* controller = PostcardController::Instance();
     if (controller && !_subscribed) {
         controller->Themes().ThemeChanged.Subscribe({this, &PostcardBannerGradients::SetColors});
+        // Placed before the banner's theme came in, it takes the theme's colours when they do.
+        controller->Themes().ProviderAdded.Subscribe(this, [this](uint32_t eventId) {
+            if (eventId == _eventId) SetColors();
+        });
         _subscribed = true;
     }
     SetColors();
@@ -180,7 +184,9 @@ void PostcardBannerGradients::SetColors() {
 
 void PostcardBannerGradients::OnDestroy() {
     PostcardController* controller = PostcardController::Instance();
-    if (controller && _subscribed) controller->Themes().ThemeChanged.UnsubscribeAll(this);
+    if (!controller || !_subscribed) return;
+    controller->Themes().ThemeChanged.UnsubscribeAll(this);
+    controller->Themes().ProviderAdded.UnsubscribeAll(this);
 }
 
 // Active state.
