@@ -519,6 +519,31 @@ TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
     EXPECT_FALSE(screen.Viewer()->StageViews()[0]->LockedLook()->IsActiveInHierarchy());
 }
 
+TEST_F(PostcardScreenTest, ALockedCardDimmedBesideTheCurrentOneLetsNoneOfItsPictureThrough) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 1, 1}));
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& locked = *screen.Viewer()->StageViews()[1];
+        ASSERT_EQ(locked.State(), StageState::Locked);
+        // A card's dimming fades each of its graphics, the cover with the rest: a picture under it shows through.
+        ASSERT_LT(locked.Alpha(), 1);
+        EXPECT_FALSE(locked.Picture()->GetNode()->IsActiveInHierarchy());
+        EXPECT_TRUE(screen.Viewer()->StageViews()[0]->Picture()->GetNode()->IsActiveInHierarchy());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+    // Reached, the card shows its picture under its tiles, and won, the whole of it.
+    Complete(event, {"s0_0"});
+    event.Progress().ApplyWatchedStep();
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    EXPECT_EQ(screen.Viewer()->StageViews()[1]->State(), StageState::Playing);
+    EXPECT_TRUE(screen.Viewer()->StageViews()[1]->Picture()->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(screen.Viewer()->StageViews()[0]->State(), StageState::Complete);
+    EXPECT_TRUE(screen.Viewer()->StageViews()[0]->Picture()->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(screen.Viewer()->StageViews()[2]->Picture()->GetNode()->IsActiveInHierarchy());
+}
+
 TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {
     StartTypeWithTexts();
     SkipTutorial();
