@@ -496,6 +496,45 @@ TEST_F(PostcardScreenTest, InArabicTheCardsMirrorTheirLayoutButNotTheirPictures)
     EXPECT_GT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
 }
 
+TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirPicturesAsDrawn) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4}, true));
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.OpenPlacement = "ge_screen";
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    auto* content = popup->GetNode()->GetComponentInChildren<PostcardGetMorePopupContent>();
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> mirrored;
+    int pictures = 0;
+    for (Image* image : content->GetNode()->GetComponentsInChildren<Image>()) {
+        ASSERT_LT(image->GetNode()->LocalToWorld().Determinant(), 0) << "the popup is mirrored";
+        // The panel behind them has no sides, and the arrow between them points the way the text reads.
+        if (image->GetNode()->Name() == "Background" || image->GetNode()->Name() == "arrow_forward") continue;
+        ++pictures;
+        if (!image->IsUnmirrored()) mirrored.push_back(image->GetNode()->Name());
+    }
+    EXPECT_EQ(pictures, 2) << "the key and the event's card";
+    EXPECT_THAT(mirrored, testing::IsEmpty());
+
+    // The win screen's card of a keys event shows the package's picture of a postcard.
+    PostcardWinScreenWidgetSettings look;
+    look.LoadedPicture = ui::Art(kit::art::kGift).Load();
+    Node* host = Node::Create("Widgets", _windows->GetNode());
+    host->SetSize({343, 200});
+    host->SetLocalScale({-1, 1});
+    auto* widget = ui::Build<PostcardWinScreenWidgetContent>(host, PostcardWinScreenWidgetContent::Template(look));
+    ASSERT_TRUE(widget->OnInit(std::make_shared<PostcardWinScreenWidgetContentData>(event)));
+    RunFrames(2);
+    Node* picture = widget->GetNode()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetComponent<Image>()->IsUnmirrored());
+}
+
 TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
     StartTypeWithTexts();
     SkipTutorial();
