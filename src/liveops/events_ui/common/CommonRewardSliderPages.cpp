@@ -49,7 +49,8 @@ ui::Element CommonRewardSliderPageAward::Template(std::string localizationKey, L
                                                   CommonInProcessKey inProcess) {
     const float height = std::max({look.awardSize.y, look.noWifiSize.y, look.spinnerSize.y});
     const ui::Element picture =
-        ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award"),
+        // The award's art keeps its sides in a mirrored layout.
+        ui::Box(ui::Picture(SpritePtr()).Size(look.awardSize.x, look.awardSize.y).Name("Award").NeverMirrored(),
                 kit::Loader(look.spinnerSize.x, ui::Themed(look.colorKeySpinner), kSpinnerCycleTime)
                     .Name("Spinner")
                     .Hidden())

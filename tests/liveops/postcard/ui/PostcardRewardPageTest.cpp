@@ -83,6 +83,16 @@ TEST_F(PostcardRewardPageTest, TheAwardPageHoldsItsPictureOnceAndGivesItBackWhen
     EXPECT_EQ(_awards->SpriteUsages(picture), 0) << "a closed reward popup keeps no picture loaded";
 }
 
+TEST_F(PostcardRewardPageTest, InAMirroredLayoutTheAwardKeepsItsPictureAsDrawn) {
+    AwardPage* page = MakePage();
+    ASSERT_NE(page, nullptr);
+    // An Arabic window turns its whole layout round.
+    page->GetNode()->SetLocalScale({-1, 1});
+    page->ShowAndGetHeight(327, std::any(kTrophy));
+    ASSERT_TRUE(RunUntil([&] { return IsShowingAward(*page); }));
+    EXPECT_TRUE(page->AwardImage()->IsUnmirrored());
+}
+
 TEST_F(PostcardRewardPageTest, APictureThatComesAfterThePageIsGoneGoesStraightBack) {
     AwardPage* page = MakePage();
     ASSERT_NE(page, nullptr);

@@ -496,6 +496,45 @@ TEST_F(PostcardScreenTest, InArabicTheCardsMirrorTheirLayoutButNotTheirPictures)
     EXPECT_GT(tiles[0]->GetNode()->WorldRect().x, tiles[1]->GetNode()->WorldRect().x);
 }
 
+TEST_F(PostcardScreenTest, InArabicTheNeedMorePopupAndTheWinScreenCardKeepTheirPicturesAsDrawn) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4}, true));
+    PostcardGetMorePopupSettings settings;
+    settings.Ev = &event;
+    settings.OpenPlacement = "ge_screen";
+    settings.AnalyticsEventMeta = event.AnalyticsEventMeta();
+    auto* popup = _windows->Open<PostcardGetMorePopupVc>(settings, true);
+    ASSERT_NE(popup, nullptr);
+    RunFor(1);
+    auto* content = popup->GetNode()->GetComponentInChildren<PostcardGetMorePopupContent>();
+    ASSERT_NE(content, nullptr);
+    std::vector<std::string> mirrored;
+    int pictures = 0;
+    for (Image* image : content->GetNode()->GetComponentsInChildren<Image>()) {
+        ASSERT_LT(image->GetNode()->LocalToWorld().Determinant(), 0) << "the popup is mirrored";
+        // The panel behind them has no sides, and the arrow between them points the way the text reads.
+        if (image->GetNode()->Name() == "Background" || image->GetNode()->Name() == "arrow_forward") continue;
+        ++pictures;
+        if (!image->IsUnmirrored()) mirrored.push_back(image->GetNode()->Name());
+    }
+    EXPECT_EQ(pictures, 2) << "the key and the event's card";
+    EXPECT_THAT(mirrored, testing::IsEmpty());
+
+    // The win screen's card of a keys event shows the package's picture of a postcard.
+    PostcardWinScreenWidgetSettings look;
+    look.LoadedPicture = ui::Art(kit::art::kGift).Load();
+    Node* host = Node::Create("Widgets", _windows->GetNode());
+    host->SetSize({343, 200});
+    host->SetLocalScale({-1, 1});
+    auto* widget = ui::Build<PostcardWinScreenWidgetContent>(host, PostcardWinScreenWidgetContent::Template(look));
+    ASSERT_TRUE(widget->OnInit(std::make_shared<PostcardWinScreenWidgetContentData>(event)));
+    RunFrames(2);
+    Node* picture = widget->GetNode()->Find("Picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetComponent<Image>()->IsUnmirrored());
+}
+
 TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
     StartTypeWithTexts();
     SkipTutorial();
@@ -517,6 +556,31 @@ TEST_F(PostcardScreenTest, ALockedCardCoversItsPictureAndSaysWhatOpensIt) {
     EXPECT_FLOAT_EQ(cover, 1);
     EXPECT_THAT(texts, testing::Contains("Finish the card before this one"));
     EXPECT_FALSE(screen.Viewer()->StageViews()[0]->LockedLook()->IsActiveInHierarchy());
+}
+
+TEST_F(PostcardScreenTest, ALockedCardDimmedBesideTheCurrentOneLetsNoneOfItsPictureThrough) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({1, 1, 1}));
+    {
+        PostcardEventScreenVc& screen = OpenScreen(event);
+        PostcardStageView& locked = *screen.Viewer()->StageViews()[1];
+        ASSERT_EQ(locked.State(), StageState::Locked);
+        // A card's dimming fades each of its graphics, the cover with the rest: a picture under it shows through.
+        ASSERT_LT(locked.Alpha(), 1);
+        EXPECT_FALSE(locked.Picture()->GetNode()->IsActiveInHierarchy());
+        EXPECT_TRUE(screen.Viewer()->StageViews()[0]->Picture()->GetNode()->IsActiveInHierarchy());
+        _windows->CloseAll();
+        RunFrames(3);
+    }
+    // Reached, the card shows its picture under its tiles, and won, the whole of it.
+    Complete(event, {"s0_0"});
+    event.Progress().ApplyWatchedStep();
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    EXPECT_EQ(screen.Viewer()->StageViews()[1]->State(), StageState::Playing);
+    EXPECT_TRUE(screen.Viewer()->StageViews()[1]->Picture()->GetNode()->IsActiveInHierarchy());
+    EXPECT_EQ(screen.Viewer()->StageViews()[0]->State(), StageState::Complete);
+    EXPECT_TRUE(screen.Viewer()->StageViews()[0]->Picture()->GetNode()->IsActiveInHierarchy());
+    EXPECT_FALSE(screen.Viewer()->StageViews()[2]->Picture()->GetNode()->IsActiveInHierarchy());
 }
 
 TEST_F(PostcardScreenTest, ALockedCardsArabicTextReadsFromTheRight) {

@@ -200,7 +200,7 @@ ui::Element PostcardEventBannerStateActive::Compose() {
     const ui::TextOptions title{.size = 15, .weight = FontWeight::Heavy, .color = Color::White(), .shrink = 0.7f};
     const ui::TextOptions play{.size = 15, .weight = FontWeight::Bold, .color = kPlay, .wrap = false};
     return ui::Element(std::string(kName))
-        .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).Top(8),
+        .Add(ui::Picture(ui::Art(_settings.LoadedPicture)).Size(56).Top(8).NeverMirrored(),
              EventText(_settings.TitleKey, title).Top(66).Left(10).Right(10).Height(40).Into(_titleText),
              PostcardEventBannerWallet::Template(_settings.WalletAdditionalWidth)
                  .At(Align::TopRight, {-8, -8})

@@ -55,8 +55,9 @@ std::function<void(Node&)> BackgroundTakesThemedColor(std::string key) {
 }
 
 ui::Element PictureOr(SpritePtr picture, const char* icon, float size, Color iconColor = Color::White()) {
-    if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).IgnoreInput();
-    return ui::Icon(icon, size, iconColor).IgnoreInput();
+    // A picture is art, kept as drawn in a mirrored layout.
+    if (picture) return ui::Picture(ui::Art(std::move(picture))).Size(size).NeverMirrored().IgnoreInput();
+    return ui::Icon(icon, size, iconColor).NeverMirrored().IgnoreInput();
 }
 
 std::string Translate(uint32_t eventId, const std::string& key) {
@@ -103,7 +104,7 @@ ui::Element PostcardGetMorePopupContent::Template(const PostcardGetMorePopupCont
     return ui::Box(ui::Panel({.color = Color::Hex(0xFFF4D6), .radius = 20}).Name("Background").Inset().IgnoreInput(),
                    ui::Row({.spacing = 18}, PictureOr(std::move(picture), "vpn_key", 72),
                            ui::Icon("arrow_forward", 28, Color::Hex(0x8E8E93)),
-                           ui::Picture(ui::Art()).Name("AppIcon").Size(72).IgnoreInput())
+                           ui::Picture(ui::Art()).Name("AppIcon").Size(72).NeverMirrored().IgnoreInput())
                        .HugWidth())
         .Name("PostcardGetMorePopupContent")
         .Height(settings.Height)

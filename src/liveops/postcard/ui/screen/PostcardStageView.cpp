@@ -214,8 +214,7 @@ PostcardLevelView* PostcardStageView::Initialize(PostcardController& controller,
     if (solved == total) {
         _state = StageState::Complete;
         if (_counter) _counter->Activate(total, total);
-        if (_cardLockedGO) _cardLockedGO->SetActive(false);
-        if (_cardUnlockedGO) _cardUnlockedGO->SetActive(true);
+        ShowLocked(false);
         return nullptr;
     }
     // The stage after a finished but not yet advanced current stage opens too.
@@ -230,9 +229,15 @@ PostcardLevelView* PostcardStageView::Initialize(PostcardController& controller,
     if (_lockedText && !_settings.LockedKey.empty())
         localization::ShowText(_lockedText, Translate(event.EventId(), _settings.LockedKey));
     if (_counter) _counter->SetActiveState(false);
-    if (_cardLockedGO) _cardLockedGO->SetActive(true);
-    if (_cardUnlockedGO) _cardUnlockedGO->SetActive(false);
+    ShowLocked(true);
     return nullptr;
+}
+
+void PostcardStageView::ShowLocked(bool locked) {
+    if (_cardLockedGO) _cardLockedGO->SetActive(locked);
+    if (_cardUnlockedGO) _cardUnlockedGO->SetActive(!locked);
+    // A dimmed card fades its cover with the rest, and a picture under the cover would show through it.
+    if (_levelImage) _levelImage->GetNode()->SetActive(!locked);
 }
 
 std::vector<Image*> PostcardStageView::Pictures() const {
@@ -247,8 +252,7 @@ void PostcardStageView::ConfigureStagePlayable(PostcardLevelView*& selected,
                                                uint32_t totalCount, float cardSize, bool throughProgress) {
     _state = StageState::Playing;
     if (_counter) _counter->Activate(solvedCount, totalCount);
-    if (_cardLockedGO) _cardLockedGO->SetActive(false);
-    if (_cardUnlockedGO) _cardUnlockedGO->SetActive(true);
+    ShowLocked(false);
     if (!_screenSettings || !_gridLayout) return;
     for (const PostcardLevelProgressData& level : stageLevels) {
         auto* view = _screenSettings->PostcardLevelViewTemplate.Instantiate<PostcardLevelView>(_gridLayout);

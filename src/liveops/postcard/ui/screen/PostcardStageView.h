@@ -90,6 +90,8 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    /// The locked look, or the open one with the stage's picture.
+    void ShowLocked(bool locked);
 
     PostcardStageViewSettings _settings;
     PostcardEvent* _event = nullptr;

@@ -151,6 +151,7 @@ ui::Element PostcardWinScreenWidgetContent::Compose() {
                    ui::When(hasPicture, ui::Picture(ui::Art(_settings.LoadedPicture))
                                             .Name("Picture")
                                             .Size(kPicture)
+                                            .NeverMirrored()
                                             .At(Align::Left, {kPictureInset, 0})
                                             .Clip()
                                             .IgnoreInput()),
