@@ -3,6 +3,10 @@
 #include "engine/base/Event.h"
 #include "localization/fonts/RichFontFile.h"
 
+namespace veltrix::engine {
+class Label;
+}
+
 namespace veltrix::localization {
 
 /// Gives each text style its font in the current language.
@@ -20,5 +24,11 @@ protected:
     virtual void InvokeFontsUpdated() { FontsUpdated.Raise(); }
     void BecomeInstance();
 };
+
+/// Gives a label the current language's face of `fontStyle`: its font, its size (as the largest too, so that the text
+/// does not grow past it) and its spacings. False, the label left as it is, while the language has none.
+bool ApplyRichFont(Label& label, ProjectFontStyle fontStyle);
+/// The same with a face already looked up; false for none.
+bool ApplyRichFont(Label& label, const RichFont* font);
 
 }  // namespace veltrix::localization

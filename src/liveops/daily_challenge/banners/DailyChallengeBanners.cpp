@@ -239,17 +239,7 @@ void DailyChallengeBannerLook::Update(const DailyChallengeBannerLogic& logic) {
     if (_buttonText) {
         _buttonText->SetText(ShapedForLabel(LocalizedText(ButtonTextKey(progress))));
         _buttonText->SetColor(done ? _buttonTextCompleted : _buttonTextDefault);
-        const auto fonts = localization::RichFontsControllerBase::Instance();
-        const localization::RichFont* font = fonts ? fonts->GetFont(kPlayButtonFontStyle) : nullptr;
-        if (font && font->asset) {
-            TextStyle style = _buttonText->Style();
-            style.font = font->asset;
-            style.size = static_cast<float>(font->fontSize);
-            style.maxSize = style.size;
-            style.characterSpacing = font->charSpace;
-            style.lineSpacing = font->lineSpace;
-            _buttonText->SetStyle(style);
-        }
+        localization::ApplyRichFont(*_buttonText, kPlayButtonFontStyle);
     }
     if (_buttonImage) _buttonImage->SetEnabled(!done);
     if (_completedDayBackground) _completedDayBackground->SetActive(done);

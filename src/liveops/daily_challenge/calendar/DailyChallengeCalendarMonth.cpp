@@ -464,15 +464,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateShortDays() {
             _daysShortContent, DailyChallengeCalendarDayShortBehaviour::Template());
         localization::ShowLocalized(label->Text, fmt::format("{}{}", constants::kDayShort, d));
         if (_data && _data->ColorConfig) label->Text->SetColor(_data->ColorConfig->TextCalendarDayShort);
-        if (font && font->asset) {
-            TextStyle style = label->Text->Style();
-            style.font = font->asset;
-            style.size = static_cast<float>(font->fontSize);
-            style.maxSize = style.size;
-            style.characterSpacing = font->charSpace;
-            style.lineSpacing = font->lineSpace;
-            label->Text->SetStyle(style);
-        }
+        localization::ApplyRichFont(*label->Text, font);
         Node* rect = label->Rect();
         rect->SetAnchors({0, 0.5f}, {0, 0.5f});
         rect->SetPivot({0.5f, 0.5f});

@@ -164,17 +164,8 @@ void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
 }
 
 void DailyChallengeCupWindow::ApplyDescriptionFont() {
-    const auto fonts = localization::RichFontsControllerBase::Instance();
-    const localization::RichFont* font = fonts ? fonts->GetFont(kDescriptionFontStyle) : nullptr;
     // Without the language's font the description keeps the template's.
-    if (!font || !font->asset || !_description) return;
-    TextStyle style = _description->Style();
-    style.font = font->asset;
-    style.size = static_cast<float>(font->fontSize);
-    style.maxSize = style.size;
-    style.characterSpacing = font->charSpace;
-    style.lineSpacing = font->lineSpace;
-    _description->SetStyle(style);
+    if (_description) localization::ApplyRichFont(*_description, kDescriptionFontStyle);
 }
 
 void DailyChallengeCupWindow::SetRectByCorners(Node& rect, const std::array<Vec2, 2>& corners, Vec2 canvasSize,
