@@ -501,9 +501,6 @@ TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithout
     EXPECT_EQ(_controller->CurrentTournament()->Id, current);
 }
 
-}  // namespace
-}  // namespace veltrix::tournaments
-
 TEST_F(TournamentsUiControllerTest, TheNicknameButtonOpensItsPopupOnlyOverAnOpenTournamentsScreen) {
     Calibrated();
     TournamentsNicknameProvider& nicknames = *_controller->NicknameProvider();
@@ -518,3 +515,6 @@ TEST_F(TournamentsUiControllerTest, TheNicknameButtonOpensItsPopupOnlyOverAnOpen
     nicknames.OnChangeNicknameButtonClicked();
     WaitFor("tournaments_change_nickname_popup");
 }
+
+}  // namespace
+}  // namespace veltrix::tournaments
