@@ -7,6 +7,7 @@
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 
 namespace veltrix::tournaments {
 
@@ -64,6 +65,15 @@ void TournamentsAwardsController::TryLoadTrophyAssets(const TournamentsResponseT
     }
 }
 
+void TournamentsAwardsController::LoadMedalSprite(uint32_t medalId, awards::AwardResourceType kind,
+                                                  awards::AwardsManager::SpriteCallback loaded) {
+    Data.AwardsManager.ProvideSprite(medalId, kind, std::move(loaded));
+}
+
+void TournamentsAwardsController::UnloadMedalSprite(const SpritePtr& sprite) {
+    if (sprite) Data.AwardsManager.ReleaseSprite(sprite);
+}
+
 // ---- TournamentsNicknameProvider ---------------------------------------------------------------------------------
 
 bool TournamentsNicknameProvider::TryGetNickname(std::string& nickname) const {
@@ -76,6 +86,10 @@ void TournamentsNicknameProvider::SaveNickname(const std::string& nickname) {
     _persistent.Data().UserNickname = nickname;
     _persistent.Write();
     Changed.Raise();
+}
+
+void TournamentsNicknameProvider::OnChangeNicknameButtonClicked() {
+    if (TournamentsUiController* ui = Controller.UiController()) ui->OpenChangeNicknamePopup("tr_screen");
 }
 
 // ---- TournamentsModifiersApplier ---------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/ids/QuilId.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Event.h"
+#include "liveops/awards/AwardsManager.h"
 #include "liveops/events/modifiers/ModifierController.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
@@ -28,6 +29,11 @@ public:
     /// Claimed through the game's avatar service, when the game gives the module one.
     void ApplyAchievedAvatars(const std::vector<TournamentsAchievementAvatarInfo>& avatars);
     void TryLoadTrophyAssets(const TournamentsResponseTournamentData* record);
+    /// The medal's picture from the awards; null in the callback when it cannot be had. Give it back with
+    /// `UnloadMedalSprite`.
+    void LoadMedalSprite(uint32_t medalId, awards::AwardResourceType kind,
+                         awards::AwardsManager::SpriteCallback loaded);
+    void UnloadMedalSprite(const SpritePtr& sprite);
 
     static awards::ClaimAwardModel GetClaimAwardModel(uint32_t awardResourceId);
     static awards::AwardEvent CreateAward(const AchievementInfo& achievement, uint32_t awardResourceId);
@@ -46,6 +52,8 @@ public:
     bool CanChangeNickname() const { return _enabled; }
     bool TryGetNickname(std::string& nickname) const;
     void SaveNickname(const std::string& nickname);
+    /// The change-nickname popup, which opens only over an open tournaments screen.
+    void OnChangeNicknameButtonClicked();
 
     Event<> Changed;
 

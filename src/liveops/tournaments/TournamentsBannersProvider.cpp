@@ -20,9 +20,14 @@ banners::BannerCreationData TournamentsBannersProvider::CreationData(const Tourn
                                                       static_cast<uint32_t>(tournament.StartDate));
     TournamentsController* controller = &Controller;
     return {.bannerData = std::move(data), .viewTemplateGetter = [controller] {
-                TournamentsUiController* current = controller->UiController();
-                return current ? current->GetBannerView() : ui::Element();
+                const TournamentsBannersProvider* provider = controller->BannersProvider();
+                return provider ? provider->GetBannerView() : ui::Element();
             }};
+}
+
+ui::Element TournamentsBannersProvider::GetBannerView() const {
+    const TournamentsUiController* screens = Controller.UiController();
+    return screens && screens->CanShowUi() ? screens->GetBannerView() : ui::Element();
 }
 
 std::vector<banners::BannerCreationData> TournamentsBannersProvider::GetVisibleBanners() {

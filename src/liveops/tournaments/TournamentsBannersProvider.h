@@ -20,6 +20,8 @@ public:
 
     /// Empty unless the tournament may be shown.
     std::vector<banners::BannerCreationData> GetVisibleBanners() override;
+    /// The carousel's view of the banner; none while the tournament may not be shown.
+    ui::Element GetBannerView() const;
     /// Raises the show request for an active tournament whose bundle is loaded.
     void RequestBannerShow();
     /// Hides the current tournament's banner, or else the one of that id.

@@ -29,6 +29,14 @@ inline constexpr int32_t kDefaultIntValue = -100;
 
 inline constexpr std::string_view kForceKillStatus = "not.found";
 
+/// The module's log tags.
+struct Logs {
+    static constexpr std::string_view Tag = "[tournaments]";
+};
+struct LogsBanner {
+    static constexpr std::string_view Tag = "[tournaments.banner]";
+};
+
 /// Custom values of a tournament's progress, read by presence.
 namespace custom {
 inline constexpr std::string_view kBannerShowed = "BannerShowed";

@@ -92,8 +92,8 @@ void TournamentsController::InitializeControllers() {
     _eventController->Initialize({this, &TournamentsController::OnTournamentUpdated},
                                  {this, &TournamentsController::OnUserChanged});
     _backendController->Initialize();
-    _themesController->Initialize();
     _avatarController->Initialize();
+    _themesController->Initialize();
 }
 
 TournamentEvent* TournamentsController::CurrentTournament() const {

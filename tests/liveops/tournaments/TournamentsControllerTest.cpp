@@ -15,6 +15,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "net/http/ServerSettings.h"
 #include "platform/ab/IQuilAbController.h"
@@ -415,6 +416,24 @@ TEST_F(TournamentsControllerTest, TheStateWakeFiresASecondPastTheNextBoundaryAnd
     EXPECT_FALSE(states.IsScheduled());
     RunFor(60);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(TournamentsControllerTest, TextsComeAsTheyAreUnlessShapingIsAskedForInArabic) {
+    const TournamentsLocalizationController& texts = *Start().LocalizationController();
+    const std::string key = "tournaments_widget_maintenance_title";
+    EXPECT_EQ(texts.GetTranslation("tournaments_no_such_text", true), "");
+    EXPECT_EQ(texts.GetTranslation(key), "Tournament on a break");
+    EXPECT_EQ(texts.GetTranslation(key, true), "Tournament on a break") << "only Arabic is shaped";
+
+    _module.strings->SetLanguage("ar");
+    ASSERT_TRUE(texts.IsArabic());
+    const std::string arabic = texts.GetTranslation(key);
+    EXPECT_EQ(arabic,
+              "\u0627\u0644\u0628\u0637\u0648\u0644\u0629 \u0645\u062A\u0648\u0642\u0641\u0629 "
+              "\u0645\u0624\u0642\u062A\u064B\u0627");
+    const std::string shaped = texts.GetTranslation(key, true);
+    EXPECT_FALSE(shaped.empty());
+    EXPECT_NE(shaped, arabic) << "joined letters take their presentation forms";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "liveops/tournaments/TournamentsBannersProvider.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
@@ -57,6 +58,22 @@ TEST_F(TournamentsGradualWiringTest, ALinkOpensTheBoardOnlyOnceTheBannerMayShow)
     _gradual.personal.bannerReached = true;
     _gradual.personal.BannerShowConditionReached.Raise();
     EXPECT_TRUE(Controller().UiController()->CanOpenLeaderboardFromDeeplink());
+}
+
+TEST_F(TournamentsGradualWiringTest, TheCarouselGetsNoBannerViewUntilTheBannerMayShow) {
+    _gradual.personal.bannerReached = false;
+    Controller().EventController()->GradualLaunchController().ReplaceService(&_gradual);
+    Controller().EventController()->CheckGradualConditionsFlags();
+    TournamentsBannersProvider& banners = *Controller().BannersProvider();
+    ASSERT_FALSE(Controller().UiController()->CanShowUi());
+    EXPECT_FALSE(banners.GetBannerView());
+    EXPECT_TRUE(banners.GetVisibleBanners().empty());
+
+    _gradual.personal.bannerReached = true;
+    _gradual.personal.BannerShowConditionReached.Raise();
+    EXPECT_TRUE(banners.GetBannerView());
+    ASSERT_EQ(banners.GetVisibleBanners().size(), 1u);
+    EXPECT_TRUE(banners.GetVisibleBanners()[0].viewTemplateGetter());
 }
 
 TEST_F(TournamentsGradualWiringTest, TheLockedCardRunsItsSliderFromTheLastShownValueOnce) {

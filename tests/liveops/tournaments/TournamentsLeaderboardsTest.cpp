@@ -12,6 +12,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "server/Faults.h"
 #include "support/engine/UiTest.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
@@ -317,6 +318,29 @@ TEST_F(TournamentsLeaderboardsTest, ATapOnThePlayersNameOpensTheNicknamePopup) {
     test::Tap(*this, player->Username());
     Settle();
     EXPECT_EQ(TopScreen(), "tournaments_change_nickname_popup");
+}
+
+TEST_F(TournamentsLeaderboardsTest, MaintenanceShowsItsPanelAboveThePagesAtLeastItsMinimumTallAndItsEndHidesIt) {
+    TournamentsLeaderboardsScreenController& screen = Open(Sample(SampleData(3), 3));
+    CloseTutorial();
+    TournamentsLeaderboardsScreenView& view = View(screen);
+    LeaderboardsMaintenancePanel* panel = view.MaintenancePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->Rt()->IsActiveInHierarchy());
+
+    view.UpdateMaintenanceState(true);
+    Settle();
+    ASSERT_TRUE(panel->Rt()->IsActiveInHierarchy());
+    const float least = LeaderboardsMaintenancePanel::kInnerOffsetsY + LeaderboardsMaintenancePanel::kMinTextHeight;
+    EXPECT_GE(panel->TotalHeight(), least);
+    const Rect frame = test::FrameOf(panel->Rt());
+    EXPECT_NEAR(frame.height, panel->TotalHeight(), 0.5f);
+    const Rect page = test::FrameOf(view.TryGetLeaderboardView()->GetNode());
+    EXPECT_LE(frame.y + frame.height, page.y + 0.5f) << "the pages start under the panel";
+
+    view.UpdateMaintenanceState(false);
+    Settle();
+    EXPECT_FALSE(panel->Rt()->IsActiveInHierarchy());
 }
 
 TEST_F(TournamentsLeaderboardsTest, TheModalCardOfATabletClosesOnATapBesideIt) {

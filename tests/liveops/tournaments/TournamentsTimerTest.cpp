@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/runtime/RoutineManager.h"
 #include "engine/base/Clock.h"
 #include "liveops/tournaments/backend/Optimize.h"
 #include "liveops/tournaments/banner/TournamentsTimer.h"
+#include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
@@ -60,6 +62,33 @@ TEST_F(TournamentsTimerTest, AMovedZoneLeavesTheCountdownToTheSameMoment) {
     Clock::SetZone(TimeSpan::FromHours(14));
     RunFor(1.5);
     EXPECT_EQ(timer->Text()->Text(), "1h 59m");
+}
+
+TEST_F(TournamentsTimerTest, TheTimerRoutineCountsDownOnceASecondAndEndsAfterWritingZero) {
+    Clock::SetManual(DateTime::From(2026, 3, 10, 12));
+    const int64_t now = DateTime::From(2026, 3, 10, 12).ToUnixSeconds();
+    const struct {
+        int64_t target;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {now + 2, {"0m 02s", "0m 01s", "0m 00s"}},
+        // A target already passed writes the zero once and ends.
+        {now - 30, {"0m 00s"}},
+    };
+    for (const auto& [target, texts] : cases) {
+        Ref<Label> label;
+        test::Show(*this, ui::Row(ui::Text("").Into(label)));
+        label->GetNode()->SetActive(false);
+        const RoutineHandle routine = engine::StartRoutine(
+            core::RoutineManager::Instance(), TournamentsLocalizationController::TimerRoutine(target, label, nullptr));
+        RunFrames(1);
+        EXPECT_TRUE(label->GetNode()->IsActiveSelf());
+        for (const std::string& text : texts) {
+            EXPECT_EQ(label->Text(), text) << target - now;
+            RunFor(1.05);
+        }
+        EXPECT_FALSE(routine.IsRunning()) << target - now;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/ui/UiInspector.h"
 #include "liveops/awards/AwardsManager.h"
+#include "liveops/tournaments/TournamentsAwards.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/TournamentsModuleFixture.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
@@ -498,6 +499,21 @@ TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithout
     RunUntil([&] { return _module.HasTournament(); });
     ASSERT_NE(_controller->CurrentTournament(), nullptr);
     EXPECT_EQ(_controller->CurrentTournament()->Id, current);
+}
+
+TEST_F(TournamentsUiControllerTest, TheNicknameButtonOpensItsPopupOnlyOverAnOpenTournamentsScreen) {
+    Calibrated();
+    TournamentsNicknameProvider& nicknames = *_controller->NicknameProvider();
+    nicknames.OnChangeNicknameButtonClicked();
+    RunFor(0.6);
+    EXPECT_NE(Top(), "tournaments_change_nickname_popup") << "no tournaments screen is open";
+
+    ASSERT_TRUE(Ui().OpenCurrentTournamentInfoScreen({}, "tr_banner", false, false));
+    RunFor(1);
+    ASSERT_TRUE(Ui().IsOnTournamentsScreen());
+    if (Top() == "tournaments_tutorial_popup") PressBack();
+    nicknames.OnChangeNicknameButtonClicked();
+    WaitFor("tournaments_change_nickname_popup");
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ BackendControllerBase::BackendControllerBase(std::string endpoint, const AppInfo
       _appInfoProvider(appInfo),
       _requests(requests),
       _serverLink(net::ServerSettings::GetLinkObject(kModuleName)) {
-    if (_endpoint.empty()) throw std::invalid_argument("[tournaments] [Backend] Invalid endpoint: " + _endpoint);
+    if (_endpoint.empty()) {
+        throw std::invalid_argument(std::string(constants::Logs::Tag) + " [Backend] Invalid endpoint: " + _endpoint);
+    }
 }
 
 std::string BackendControllerBase::Url() const {
@@ -234,8 +236,8 @@ void TournamentsManagerData::SaveSingleResponse() {
 
 void TournamentsManagerData::Clear() {
     _userToken->Delete();
-    _lastRequest->Delete();
     _response->Delete();
+    _lastRequest->Delete();
 }
 
 // ---- SingleResponseBuilder ---------------------------------------------------------------------------------------

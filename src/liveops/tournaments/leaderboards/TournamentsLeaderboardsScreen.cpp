@@ -19,6 +19,7 @@
 #include "liveops/tournaments/leaderboards/ScrollSnap.h"
 #include "liveops/tournaments/leaderboards/TournamentsLayoutComponents.h"
 #include "liveops/tournaments/leaderboards/TournamentsScreensHost.h"
+#include "liveops/tournaments/ui/TournamentsMaintenanceViews.h"
 #include "localization/Localized.h"
 #include "themes/Palette.h"
 #include "themes/ThemeManager.h"
@@ -74,18 +75,11 @@ ui::Element TournamentsLeaderboardsScreenView::Template() {
 }
 
 ui::Element TournamentsLeaderboardsScreenView::ComposeContent(bool modal) {
-    const ui::Element maintenance =
-        ui::Panel(
-            {.color = ui::Themed("tn_popup_bg"), .radius = 14},
-            ui::Row(
-                {.spacing = 12, .padding = {16, 12}},
-                ui::Circle(36, ui::Themed("tn_maintenance_icon_circle_bg")).Add(ui::Icon("build", 20, Color::White())),
-                ui::Text(ui::Localized("tournaments_maintenance_panel_text"),
-                         {.size = 14, .color = ui::Themed("tn_description"), .align = TextAlignment::Left})
-                    .Flex()))
-            .Name("Maintenance")
-            .Hidden()
-            .Into(_maintenancePanel);
+    const ui::Element maintenance = LeaderboardsMaintenancePanel::Template()
+                                        .Name("Maintenance")
+                                        .Hidden()
+                                        .Into(_maintenancePanel)
+                                        .Into(_maintenance);
     const ui::Element pages = ui::Scroll({.axis = Axis::Horizontal, .elastic = true, .inertia = false},
                                          ui::Row({.stretch = true}).Name("Pages").Into(_leaderboardsContainer))
                                   .Name("PagesScroll")
@@ -421,7 +415,11 @@ void TournamentsLeaderboardsScreenView::ShowBadge(const ui::Element& badge) {
 
 void TournamentsLeaderboardsScreenView::UpdateContentLayout() {
     _tabsHolder->SetActive(_hasSegmentedControls);
-    if (_maintenancePanel) _maintenancePanel->Parent()->SetActive(_isMaintenance);
+    if (_maintenancePanel) {
+        _maintenancePanel->Parent()->SetActive(_isMaintenance);
+        _maintenancePanel->SetActive(_isMaintenance);
+        if (_isMaintenance && _maintenance) _maintenance->Configure(_maintenancePanel->Parent()->Width());
+    }
     // Under the panel the pages start at once.
     const int gap = _isMaintenance ? 0 : _layout.GetLeaderboardTopOffset(_hasSegmentedControls);
     if (LayoutElement* element = _topGap->GetComponent<LayoutElement>())

@@ -24,6 +24,7 @@ class SegmentedControlsV2;
 namespace veltrix::tournaments {
 
 class LeaderboardView;
+class LeaderboardsMaintenancePanel;
 class ScrollSnap;
 
 /// The open argument of both leaderboards screens.
@@ -88,6 +89,8 @@ public:
 
     int LastTab() const { return _lastTab; }
     bool HasSegmentedControls() const { return _hasSegmentedControls; }
+    /// The notice over the pages while the server is on maintenance.
+    LeaderboardsMaintenancePanel* MaintenancePanel() const { return _maintenance; }
     bool IsMaintenance() const { return _isMaintenance; }
     const std::vector<Ref<LeaderboardView>>& Pages() const { return _leaderboardsView; }
     kit::SegmentedControlsV2* Tabs() const { return _segmented; }
@@ -148,6 +151,7 @@ private:
     Ref<Node> _tabsHolder;
     Ref<kit::SegmentedControlsV2> _segmented;
     Ref<Node> _maintenancePanel;
+    Ref<LeaderboardsMaintenancePanel> _maintenance;
     Ref<Node> _topGap;
     std::vector<RankInfo> _ranksInfo = DefaultRanksInfo();
     LeaderboardsLayoutConfiguratorConfig _layout;

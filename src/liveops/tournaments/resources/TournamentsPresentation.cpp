@@ -1,5 +1,12 @@
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 
+#include <algorithm>
+
+#include "core/text/ArabicSupport.h"
+#include "engine/ui/graphics/Label.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/banner/TournamentsTimer.h"
+#include "localization/Localized.h"
 #include "localization/controller/LocalizationControllerBase.h"
 #include "localization/files/LocalizationFiles.h"
 #include "localization/providers/AdditionalLocalizationTextFileProvider.h"
@@ -30,10 +37,28 @@ bool TournamentsLocalizationController::IsArabic() const {
     return main && main->GetActual().starts_with("ar");
 }
 
-std::string TournamentsLocalizationController::GetTranslation(const std::string& key) const {
+std::string TournamentsLocalizationController::GetTranslation(const std::string& key, bool withShaping) const {
     const localization::LocalizationControllerBase* main = localization::LocalizationControllerBase::Instance();
     if (!main) return {};
-    return main->TryGetValue(key).value_or("");
+    std::string value = main->TryGetValue(key).value_or("");
+    if (value.empty() || !withShaping || !IsArabic()) return value;
+    return core::ArabicSupport::Fix(value, false, main->UseHindu());
+}
+
+std::string TournamentsLocalizationController::FormatTime(TimeSpan duration) {
+    return FormatterUtils::FormatTime(duration);
+}
+
+Routine TournamentsLocalizationController::TimerRoutine(int64_t targetTime, Ref<engine::Label> text,
+                                                        const TimeStampController* timeStamps) {
+    if (engine::Label* label = text.Get()) label->GetNode()->SetActive(true);
+    while (engine::Label* label = text.Get()) {
+        const int64_t now = timeStamps ? timeStamps->ServerTimeStamp() : TimeStampController::DeviceUnixTime();
+        const int64_t remaining = std::max<int64_t>(0, targetTime - now);
+        localization::ShowText(label, FormatTime(TimeSpan::FromSeconds(static_cast<double>(remaining))));
+        if (remaining < 1) break;
+        co_await engine::WaitRealSeconds(1);
+    }
 }
 
 // ---- TournamentsThemesController ---------------------------------------------------------------------------------

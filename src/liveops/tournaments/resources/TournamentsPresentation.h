@@ -5,7 +5,10 @@
 #include <string>
 
 #include "engine/base/Color.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Routine.h"
 #include "liveops/tournaments/TournamentsController.h"
 
 namespace veltrix::localization {
@@ -15,7 +18,13 @@ namespace veltrix::themes {
 class BundleThemesProvider;
 }
 
+namespace veltrix::engine {
+class Label;
+}
+
 namespace veltrix::tournaments {
+
+class TimeStampController;
 
 /// The current bundle's texts, joined to the game's while the tournament is current.
 class TournamentsLocalizationController final : public TournamentsSubControllerBase {
@@ -27,8 +36,14 @@ public:
     void AddProvider(const std::shared_ptr<localization::LocalizationTextFiles>& files);
     void TryRemoveProvider();
     bool IsArabic() const;
-    /// Empty for a missing or empty text.
-    std::string GetTranslation(const std::string& key) const;
+    /// Empty for a missing or empty text. Labels shape what they show, so only a text bound elsewhere asks for
+    /// `withShaping`.
+    std::string GetTranslation(const std::string& key, bool withShaping = false) const;
+    /// Two units of the module's countdowns ("2d 05h"); empty for a negative span.
+    static std::string FormatTime(TimeSpan duration);
+    /// Shows the label, then writes the server seconds left until `targetTime` into it once a second, ending after it
+    /// has written 0. Without a clock the device's stands in.
+    static Routine TimerRoutine(int64_t targetTime, Ref<engine::Label> text, const TimeStampController* timeStamps);
 };
 
 /// The current bundle's colours for the game's theme.

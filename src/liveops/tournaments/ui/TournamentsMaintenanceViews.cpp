@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
@@ -29,23 +30,32 @@ void ShowTranslation(Label* label, const std::string& key) {
 ui::Element LeaderboardsMaintenancePanel::Template() {
     using Panel = LeaderboardsMaintenancePanel;
     return ui::View<Panel>([](Panel& panel) {
-        return ui::Box(
-            ui::Panel({.color = ui::Themed("tn_maintenance_bg"), .radius = 12}),
-            ui::Row({.spacing = 10, .padding = {16, 12}}, ui::Icon("build", 24, ui::Themed("tn_maintenance_icon")),
-                    ui::Text(ui::Localized("tournaments_maintenance_panel_text"),
-                             {.size = 14, .color = ui::Themed("tn_maintenance_text"), .align = TextAlignment::Left})
-                        .Into(panel._text)));
+        return ui::Panel(
+            {.color = ui::Themed("tn_popup_bg"), .radius = 14},
+            ui::Row(
+                {.spacing = 12, .padding = {16, kInnerOffsetsY / 2}},
+                ui::Circle(36, ui::Themed("tn_maintenance_icon_circle_bg")).Add(ui::Icon("build", 20, Color::White())),
+                ui::Text(ui::Localized("tournaments_maintenance_panel_text"),
+                         {.size = 14, .color = ui::Themed("tn_description"), .align = TextAlignment::Left})
+                    .Flex()
+                    .Into(panel._text)));
     });
 }
 
 float LeaderboardsMaintenancePanel::Configure(float widthLimit) {
     Node& rt = *GetNode();
+    // A layout that holds the panel sizes it by its wishes, a free one by its rectangle: both are set.
+    LayoutElement* wishes = rt.GetComponent<LayoutElement>();
+    if (!wishes) wishes = rt.AddComponent<LayoutElement>();
     if (core::ScreenUtils::IsTablet()) {
+        const float width = std::min(widthLimit, kTabletWidth);
         rt.SetAnchors({0.5f, 1}, {0.5f, 1});
-        rt.SetWidth(std::min(widthLimit, kTabletWidth));
+        rt.SetWidth(width);
+        wishes->SetPreferredWidth(width);
     } else {
         rt.SetAnchors({0, 1}, {1, 1});
         rt.SetSizeDelta({0, rt.SizeDelta().y});
+        wishes->SetPreferredWidth(-1);
     }
     float textHeight = 0;
     if (_text) {
@@ -55,6 +65,8 @@ float LeaderboardsMaintenancePanel::Configure(float widthLimit) {
     }
     _totalHeight = kInnerOffsetsY + std::max(textHeight, kMinTextHeight);
     rt.SetHeight(_totalHeight);
+    wishes->SetPreferredHeight(_totalHeight);
+    wishes->SetMinHeight(_totalHeight);
     return _totalHeight;
 }
 
