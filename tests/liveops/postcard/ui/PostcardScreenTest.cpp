@@ -745,6 +745,33 @@ TEST_F(PostcardScreenTest, TheLockedBannersSliderShowsNoFillAtZero) {
     EXPECT_FALSE(fill->IsActiveSelf());
 }
 
+TEST_F(PostcardScreenTest, TheBannersPillAndWalletMeasureTheirTextsInTheLanguagesFace) {
+    Node* root = Node::Create("Banner", _windows->GetNode());
+    auto* pill = ui::Build<PostcardEventBannerLockedButtonConfigurator>(
+        root, PostcardEventBannerLockedButtonConfigurator::Template({}));
+    pill->Configure(1, 2, 5);
+    Label* text = pill->GetNode()->Find("Text")->GetComponent<Label>();
+    auto* font = text->GetNode()->GetComponent<localization::LocalizedRichFont>();
+    ASSERT_NE(font, nullptr) << "the pill's text follows the language's face";
+    const auto fits = [&] {
+        return text->PreferredWidth() + 2 * pill->Offset() + pill->Spacing() + pill->SliderRect()->Width();
+    };
+    EXPECT_NEAR(pill->GetNode()->Width(), fits(), 0.01f);
+    // A face that arrives later, as a downloaded font does, makes the pill measure its text again.
+    const float before = text->PreferredWidth();
+    font->SetFontStyle(localization::ProjectFontStyle::BodyDefault);
+    ASSERT_NE(text->PreferredWidth(), before) << "the two faces must differ for this to show anything";
+    EXPECT_NEAR(pill->GetNode()->Width(), fits(), 0.01f);
+
+    auto* wallet = ui::Build<PostcardEventBannerWallet>(root, PostcardEventBannerWallet::Template(30));
+    wallet->Configure(12);
+    Label* value = wallet->GetNode()->Find("Value")->GetComponent<Label>();
+    ASSERT_NE(value->GetNode()->GetComponent<localization::LocalizedRichFont>(), nullptr);
+    EXPECT_NEAR(wallet->GetNode()->Width(), value->PreferredWidth() + 30, 0.01f);
+    Destroy(root);
+    RunFrames(1);
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test
 
