@@ -8,6 +8,7 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
 #include "engine/ui/controls/Slider.h"
@@ -309,6 +310,26 @@ TEST_F(PostcardScreenTest, FinishingTheLastStageByKeysKeepsItsCardAsItWas) {
     EXPECT_EQ(cards[0]->LevelViews().size(), 1u);
     EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 6u);
+}
+
+TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueStillHolds) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    // A picture that nothing but the catalogue and this test holds.
+    std::weak_ptr<Sprite> probe;
+    for (const std::string& name : engine::Sprites::Names()) {
+        if (SpritePtr sprite = engine::Sprites::Find(name); sprite && sprite.use_count() == 2) {
+            probe = sprite;
+            break;
+        }
+    }
+    ASSERT_FALSE(probe.expired());
+    RunFrames(2);
+    ASSERT_FALSE(probe.expired()) << "the catalogue keeps its pictures until it is asked to sweep";
+    Destroy(screen.GetNode());
+    RunFrames(2);
+    EXPECT_TRUE(probe.expired());
 }
 
 TEST_F(PostcardScreenTest, ASingleAffordableTileWaitsForThePlayButton) {
