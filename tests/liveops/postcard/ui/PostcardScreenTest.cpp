@@ -28,6 +28,7 @@
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -798,6 +799,101 @@ TEST_F(PostcardScreenTest, TheBannersPillAndWalletMeasureTheirTextsInTheLanguage
 
 namespace veltrix::postcard::test {
 namespace {
+
+TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWithThem) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(1, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    PostcardEventScreenWallet* wallet = screen.Wallet();
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_EQ(wallet->ValueText(), "1");
+
+    wallet->PrepareAnimation(5);
+    EXPECT_EQ(wallet->IncomeCounterText(), "+5");
+    ASSERT_TRUE(wallet->IncomeContent()->IsActiveInHierarchy());
+    const Vec2 offset = wallet->IncomeContent()->Position() - wallet->IncomeTarget()->Position();
+    EXPECT_LT(std::hypot(offset.x, offset.y), 0.01f) << "the keys grow in where the template puts them";
+    event.Progress().Currency().SetCurrency(6, true);
+    wallet->LaunchAnimationLogic(1, 5, 6);
+    // The label counts each fly's keys as it lands: 1, 1, then the remainder's 3.
+    std::vector<std::string> shown{wallet->ValueText()};
+    for (int frame = 0; frame < 600 && wallet->IsAnimating(); ++frame) {
+        RunFrames(1);
+        if (wallet->ValueText() != shown.back()) shown.push_back(wallet->ValueText());
+    }
+    EXPECT_FALSE(wallet->IsAnimating());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "6"}));
+    EXPECT_FALSE(wallet->IncomeContent()->IsActiveSelf());
+    EXPECT_FALSE(wallet->IncomeStack()->IsActiveSelf());
+    EXPECT_EQ(wallet->AnimationRoot()->Parent()->Find("Flies")->ChildCount(), 0u) << "no fly outlives its flight";
+
+    // "+#" writes no digit for nothing.
+    wallet->PrepareAnimation(0);
+    EXPECT_EQ(wallet->IncomeCounterText(), "+");
+}
+
+TEST_F(PostcardScreenTest, IncomeFliesLeaveOneAfterAnotherAndMirrorInArabic) {
+    const PostcardWalletAnimationSettings settings;
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "Arabic" : "left to right");
+        Node* root = veltrix::test::Show(*this, ui::Box().Size(300, 300));
+        Node* start = Node::Create("Stack", root);
+        start->SetSize({48, 48});
+        Node* end = Node::Create("Icon", root);
+        end->SetSize({22, 22});
+        end->SetAnchoredPosition({0, 120});
+        Node* parent = Node::Create("Flies", root);
+        struct Start {
+            uint32_t fragment;
+            int index;
+            float at;
+            float scaleX;
+        };
+        std::vector<Start> starts;
+        std::vector<uint32_t> landed;
+        float elapsed = 0;
+        bool completed = false;
+        float endScaleX = 0;
+        Sequence flies = PostcardMovesIncomeAnimation::ShowFlies(
+            {.start = start,
+             .end = end,
+             .fragments = {5, 3, 2},
+             .parent = parent,
+             .settings = &settings,
+             .onStartSpent = {this,
+                              [&](uint32_t fragment, int index) {
+                                  starts.push_back(
+                                      {fragment, index, elapsed, parent->Child(size_t(index))->LocalScale().x});
+                              }},
+             .onFinishSpent = {this, [&](uint32_t fragment, int) { landed.push_back(fragment); }},
+             .onComplete = {this, [&] { completed = true; }},
+             .isArabic = arabic});
+        for (int frame = 0; frame < 600 && !completed; ++frame) {
+            RunFrame(kFrame);
+            elapsed += kFrame;
+            // Halfway through the first pulse the balance icon is at its largest.
+            if (std::abs(elapsed - (settings.BlanceIconScaleDelay + settings.BlanceIconScaleDuration)) < kFrame / 2)
+                endScaleX = end->LocalScale().x;
+        }
+        EXPECT_TRUE(completed);
+        ASSERT_EQ(starts.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(starts[size_t(k)].fragment, (std::vector<uint32_t>{5, 3, 2})[size_t(k)]);
+            EXPECT_EQ(starts[size_t(k)].index, k);
+            EXPECT_NEAR(starts[size_t(k)].at, settings.StackShowDuration + float(k) * settings.FlyStepDelay,
+                        2 * kFrame);
+            EXPECT_FLOAT_EQ(starts[size_t(k)].scaleX, arabic ? -1 : 1);
+        }
+        EXPECT_EQ(landed, (std::vector<uint32_t>{5, 3, 2}));
+        EXPECT_NEAR(endScaleX, (arabic ? -1 : 1) * settings.BlanceIconScale, 0.02f);
+        EXPECT_EQ(parent->ChildCount(), 0u);
+        flies.Kill();
+        Destroy(root);
+        RunFrames(1);
+    }
+}
 
 TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTargets) {
     using W = PostcardEventScreenWallet;
