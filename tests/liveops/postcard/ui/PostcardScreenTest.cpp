@@ -9,6 +9,7 @@
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
 #include "engine/assets/Sprites.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
 #include "engine/ui/controls/Slider.h"
@@ -1034,6 +1035,42 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), buttonBg);
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
+}
+
+TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    const std::string first = "اربح";
+    const std::string arabic = first + " المستويات لتفتح البطاقات";
+    _type->Localization()->AddEventLocalizationFull(
+        kEventId,
+        localization::LocalizationTextFiles::FromTable(R"({"um_postcard_banner_title": ["Win", "Gewinne", "Gana", )"
+                                                       R"("Gagne", "Проходи", ")" +
+                                                       arabic + R"("]})"),
+        nullptr);
+    // In a slot as wide as the carousel's, which the banner stretches over.
+    Node* slot = ui::Box().Size(168, 200).Build(_windows->GetNode());
+    Node* node = PostcardEventUiBanner::Template({}).Build(slot);
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    RunFor(0.1);
+
+    auto* active = node->GetComponentInChildren<PostcardEventBannerStateActive>(true);
+    ASSERT_NE(active, nullptr);
+    const Label* title = nullptr;
+    for (Label* label : active->GetNode()->GetComponentsInChildren<Label>(true)) {
+        if (label->Text().find('\n') != std::string::npos || label->LineCount() > 1) title = label;
+    }
+    ASSERT_NE(title, nullptr) << "the title wraps";
+    const TextLine& top = title->LaidOut().lines.front();
+    const std::string shown =
+        engine::ToUtf8(engine::ToUtf32(title->Text()).substr(top.firstCharacter, top.characterCount));
+    EXPECT_NE(shown.find(_type->Localization()->FixArabicIfNeeded(first)), std::string::npos)
+        << "the sentence's first word stands on the top line";
 }
 
 TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPicture) {

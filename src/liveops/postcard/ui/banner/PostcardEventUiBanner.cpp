@@ -36,7 +36,10 @@ PostcardEvent* FindEvent(uint32_t eventId) {
 }
 
 ui::Element EventText(const std::string& key, const ui::TextOptions& options) {
-    return ui::Text("", options).With<events_ui::CommonEventsLocalizedRichText>(key);
+    // Arabic comes in visual order: a text that wraps would show its last line on top.
+    return ui::Text("", options).With<events_ui::CommonEventsLocalizedRichText>(key).Finish([](Node& node) {
+        if (auto* text = node.GetComponent<events_ui::CommonEventsLocalizedRichText>()) text->needFixLinesOrder = true;
+    });
 }
 
 bool HasConditions(PostcardEvent& event) {
