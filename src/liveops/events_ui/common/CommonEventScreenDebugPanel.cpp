@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "localization/rtl/TransformArabicFixer.h"
 
 namespace veltrix::events_ui {
@@ -13,6 +14,13 @@ namespace veltrix::events_ui {
 namespace {
 
 constexpr Color kButton = Color::Hex(0x5856D6);
+
+/// The language's headline face; the label keeps its own sizes, which auto-size it.
+void HeadlineFace(Label* label) {
+    auto* font =
+        label->GetNode()->AddComponent<localization::LocalizedRichFont>(localization::ProjectFontStyle::HeadlineBold);
+    font->needUpdateFontStyleSettings = false;
+}
 
 }  // namespace
 
@@ -49,6 +57,7 @@ CommonEventScreenDebugPanel::CommonEventScreenDebugPanel(Node* root, std::string
     text->SetAutoSize(10, 20);
     text->SetAlignment(TextAlignment::Right);
     text->SetRaycastTarget(false);
+    HeadlineFace(text);
     for (Entry& entry : buttons) AddButton(entry.first, std::move(entry.second));
     AddButton("X", {this, &CommonEventScreenDebugPanel::ToggleAlpha});
     layout->SetEnabled(true);
@@ -81,6 +90,7 @@ void CommonEventScreenDebugPanel::AddButton(const std::string& text, Action acti
     label->SetWrap(false);
     label->SetAutoSize(9, 20);
     label->SetRaycastTarget(false);
+    HeadlineFace(label);
     _buttons.emplace_back(button);
     _actions.push_back(std::move(action));
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/graphics/Label.h"
 #include "liveops/postcard/ui/screen/PostcardLevelPreview.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::postcard::test {
@@ -26,6 +28,14 @@ TEST_F(PostcardDebugPanelTest, ItsButtonsStandInOrderAndTheCurrencyOneOnlyWhenGi
     int plus = 0, minus = 0, allButOne = 0, currency = 0;
     PostcardEventScreenDebug panel(root, 7001, Count(plus), Count(minus), Count(allButOne), Count(currency));
     EXPECT_THAT(Names(panel), ElementsAre("+1", "-1", "+all-1", "+10$", "X"));
+    // The id and every button's text take the language's headline face.
+    std::vector<Label*> labels = root->GetComponentsInChildren<Label>(true);
+    ASSERT_EQ(labels.size(), 6u);
+    for (Label* label : labels) {
+        const auto* font = label->GetNode()->GetComponent<localization::LocalizedRichFont>();
+        ASSERT_NE(font, nullptr) << label->Text();
+        EXPECT_EQ(font->FontStyle(), localization::ProjectFontStyle::HeadlineBold) << label->Text();
+    }
     panel.Subscribe();
     RunFrames();
     for (size_t i = 0; i < 4; ++i) veltrix::test::Tap(*this, panel.Buttons()[i].Get());

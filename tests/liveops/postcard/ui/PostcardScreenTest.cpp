@@ -8,6 +8,8 @@
 #include "core/container/ProjectContext.h"
 #include "core/text/ILocalizationListener.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Icons.h"
 #include "engine/ui/controls/Slider.h"
@@ -27,6 +29,7 @@
 #include "liveops/postcard/ui/screen/PostcardWindows.h"
 #include "liveops/postcard/ui/widgets/PostcardWinScreenWidget.h"
 #include "localization/files/LocalizationFiles.h"
+#include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/ui/UiKit.h"
 #include "ui/framework/windows/UiRoot.h"
@@ -309,6 +312,26 @@ TEST_F(PostcardScreenTest, FinishingTheLastStageByKeysKeepsItsCardAsItWas) {
     EXPECT_EQ(cards[0]->LevelViews().size(), 1u);
     EXPECT_EQ(screen.PlayButton()->TextState(), PostcardMultiTextButtonThreeStates::States::GoNext);
     EXPECT_EQ(event.Progress().Currency().CurrentBalance(), 6u);
+}
+
+TEST_F(PostcardScreenTest, AGoneScreenLetsGoOfThePicturesThatOnlyTheCatalogueStillHolds) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    // A picture that nothing but the catalogue and this test holds.
+    std::weak_ptr<Sprite> probe;
+    for (const std::string& name : engine::Sprites::Names()) {
+        if (SpritePtr sprite = engine::Sprites::Find(name); sprite && sprite.use_count() == 2) {
+            probe = sprite;
+            break;
+        }
+    }
+    ASSERT_FALSE(probe.expired());
+    RunFrames(2);
+    ASSERT_FALSE(probe.expired()) << "the catalogue keeps its pictures until it is asked to sweep";
+    Destroy(screen.GetNode());
+    RunFrames(2);
+    EXPECT_TRUE(probe.expired());
 }
 
 TEST_F(PostcardScreenTest, ASingleAffordableTileWaitsForThePlayButton) {
@@ -809,11 +832,133 @@ TEST_F(PostcardScreenTest, TheLockedBannersSliderShowsNoFillAtZero) {
     EXPECT_FALSE(fill->IsActiveSelf());
 }
 
+TEST_F(PostcardScreenTest, TheBannersPillAndWalletMeasureTheirTextsInTheLanguagesFace) {
+    Node* root = Node::Create("Banner", _windows->GetNode());
+    auto* pill = ui::Build<PostcardEventBannerLockedButtonConfigurator>(
+        root, PostcardEventBannerLockedButtonConfigurator::Template({}));
+    pill->Configure(1, 2, 5);
+    Label* text = pill->GetNode()->Find("Text")->GetComponent<Label>();
+    auto* font = text->GetNode()->GetComponent<localization::LocalizedRichFont>();
+    ASSERT_NE(font, nullptr) << "the pill's text follows the language's face";
+    const auto fits = [&] {
+        return text->PreferredWidth() + 2 * pill->Offset() + pill->Spacing() + pill->SliderRect()->Width();
+    };
+    EXPECT_NEAR(pill->GetNode()->Width(), fits(), 0.01f);
+    // A face that arrives later, as a downloaded font does, makes the pill measure its text again.
+    const float before = text->PreferredWidth();
+    font->SetFontStyle(localization::ProjectFontStyle::BodyDefault);
+    ASSERT_NE(text->PreferredWidth(), before) << "the two faces must differ for this to show anything";
+    EXPECT_NEAR(pill->GetNode()->Width(), fits(), 0.01f);
+
+    auto* wallet = ui::Build<PostcardEventBannerWallet>(root, PostcardEventBannerWallet::Template(30));
+    wallet->Configure(12);
+    Label* value = wallet->GetNode()->Find("Value")->GetComponent<Label>();
+    ASSERT_NE(value->GetNode()->GetComponent<localization::LocalizedRichFont>(), nullptr);
+    EXPECT_NEAR(wallet->GetNode()->Width(), value->PreferredWidth() + 30, 0.01f);
+    Destroy(root);
+    RunFrames(1);
+}
+
 }  // namespace
 }  // namespace veltrix::postcard::test
 
 namespace veltrix::postcard::test {
 namespace {
+
+TEST_F(PostcardScreenTest, AnIncomeOfFiveLandsInThreeFliesAndTheBalanceStepsWithThem) {
+    SkipTutorial();
+    PostcardEvent& event = Launch(Balance({4}, true));
+    event.Progress().Currency().SetCurrency(1, true);
+    PostcardEventScreenVc& screen = OpenScreen(event);
+    FastForward(1);
+    PostcardEventScreenWallet* wallet = screen.Wallet();
+    ASSERT_NE(wallet, nullptr);
+    ASSERT_EQ(wallet->ValueText(), "1");
+
+    wallet->PrepareAnimation(5);
+    EXPECT_EQ(wallet->IncomeCounterText(), "+5");
+    ASSERT_TRUE(wallet->IncomeContent()->IsActiveInHierarchy());
+    const Vec2 offset = wallet->IncomeContent()->Position() - wallet->IncomeTarget()->Position();
+    EXPECT_LT(std::hypot(offset.x, offset.y), 0.01f) << "the keys grow in where the template puts them";
+    event.Progress().Currency().SetCurrency(6, true);
+    wallet->LaunchAnimationLogic(1, 5, 6);
+    // The label counts each fly's keys as it lands: 1, 1, then the remainder's 3.
+    std::vector<std::string> shown{wallet->ValueText()};
+    for (int frame = 0; frame < 600 && wallet->IsAnimating(); ++frame) {
+        RunFrames(1);
+        if (wallet->ValueText() != shown.back()) shown.push_back(wallet->ValueText());
+    }
+    EXPECT_FALSE(wallet->IsAnimating());
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3", "6"}));
+    EXPECT_FALSE(wallet->IncomeContent()->IsActiveSelf());
+    EXPECT_FALSE(wallet->IncomeStack()->IsActiveSelf());
+    EXPECT_EQ(wallet->AnimationRoot()->Parent()->Find("Flies")->ChildCount(), 0u) << "no fly outlives its flight";
+
+    // "+#" writes no digit for nothing.
+    wallet->PrepareAnimation(0);
+    EXPECT_EQ(wallet->IncomeCounterText(), "+");
+}
+
+TEST_F(PostcardScreenTest, IncomeFliesLeaveOneAfterAnotherAndMirrorInArabic) {
+    const PostcardWalletAnimationSettings settings;
+    for (const bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "Arabic" : "left to right");
+        Node* root = veltrix::test::Show(*this, ui::Box().Size(300, 300));
+        Node* start = Node::Create("Stack", root);
+        start->SetSize({48, 48});
+        Node* end = Node::Create("Icon", root);
+        end->SetSize({22, 22});
+        end->SetAnchoredPosition({0, 120});
+        Node* parent = Node::Create("Flies", root);
+        struct Start {
+            uint32_t fragment;
+            int index;
+            float at;
+            float scaleX;
+        };
+        std::vector<Start> starts;
+        std::vector<uint32_t> landed;
+        float elapsed = 0;
+        bool completed = false;
+        float endScaleX = 0;
+        Sequence flies = PostcardMovesIncomeAnimation::ShowFlies(
+            {.start = start,
+             .end = end,
+             .fragments = {5, 3, 2},
+             .parent = parent,
+             .settings = &settings,
+             .onStartSpent = {this,
+                              [&](uint32_t fragment, int index) {
+                                  starts.push_back(
+                                      {fragment, index, elapsed, parent->Child(size_t(index))->LocalScale().x});
+                              }},
+             .onFinishSpent = {this, [&](uint32_t fragment, int) { landed.push_back(fragment); }},
+             .onComplete = {this, [&] { completed = true; }},
+             .isArabic = arabic});
+        for (int frame = 0; frame < 600 && !completed; ++frame) {
+            RunFrame(kFrame);
+            elapsed += kFrame;
+            // Halfway through the first pulse the balance icon is at its largest.
+            if (std::abs(elapsed - (settings.BlanceIconScaleDelay + settings.BlanceIconScaleDuration)) < kFrame / 2)
+                endScaleX = end->LocalScale().x;
+        }
+        EXPECT_TRUE(completed);
+        ASSERT_EQ(starts.size(), 3u);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(starts[size_t(k)].fragment, (std::vector<uint32_t>{5, 3, 2})[size_t(k)]);
+            EXPECT_EQ(starts[size_t(k)].index, k);
+            EXPECT_NEAR(starts[size_t(k)].at, settings.StackShowDuration + float(k) * settings.FlyStepDelay,
+                        2 * kFrame);
+            EXPECT_FLOAT_EQ(starts[size_t(k)].scaleX, arabic ? -1 : 1);
+        }
+        EXPECT_EQ(landed, (std::vector<uint32_t>{5, 3, 2}));
+        EXPECT_NEAR(endScaleX, (arabic ? -1 : 1) * settings.BlanceIconScale, 0.02f);
+        EXPECT_EQ(parent->ChildCount(), 0u);
+        flies.Kill();
+        Destroy(root);
+        RunFrames(1);
+    }
+}
 
 TEST(PostcardEventScreenWallet, IncomeSplitsIntoFragmentsAndSpendFliesShareTheTargets) {
     using W = PostcardEventScreenWallet;
@@ -954,6 +1099,42 @@ TEST_F(PostcardScreenTest, TheBannerOfARunningEventIsActiveCountsDownAndIsMarked
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetComponent<Graphic>()->GetColor(), buttonBg);
     EXPECT_EQ(button->GetComponentInChildren<Label>(true)->GetColor(), buttonText);
+}
+
+TEST_F(PostcardScreenTest, ABannerTitleThatWrapsInArabicReadsFromItsFirstLineDown) {
+    StartTypeWithTexts();
+    _strings->SetLanguage("ar");
+    PostcardEvent& event = Launch(Balance({4, 4}));
+    const std::string first = "اربح";
+    const std::string arabic = first + " المستويات لتفتح البطاقات";
+    _type->Localization()->AddEventLocalizationFull(
+        kEventId,
+        localization::LocalizationTextFiles::FromTable(R"({"um_postcard_banner_title": ["Win", "Gewinne", "Gana", )"
+                                                       R"("Gagne", "Проходи", ")" +
+                                                       arabic + R"("]})"),
+        nullptr);
+    // In a slot as wide as the carousel's, which the banner stretches over.
+    Node* slot = ui::Box().Size(168, 200).Build(_windows->GetNode());
+    Node* node = PostcardEventUiBanner::Template({}).Build(slot);
+    auto* banner = node->GetComponent<PostcardEventUiBanner>();
+    const core::QuilId id =
+        events_ui::BannerMetaUtils::CreateQuilBannerId(Constants::Common::EventTypeId, event.EventId()).ToQuilId();
+    banner->Initialize(std::make_shared<banners::BannerData>(false, id, event.StartDate()), {}, {});
+    banner->Show();
+    RunFor(0.1);
+
+    auto* active = node->GetComponentInChildren<PostcardEventBannerStateActive>(true);
+    ASSERT_NE(active, nullptr);
+    const Label* title = nullptr;
+    for (Label* label : active->GetNode()->GetComponentsInChildren<Label>(true)) {
+        if (label->Text().find('\n') != std::string::npos || label->LineCount() > 1) title = label;
+    }
+    ASSERT_NE(title, nullptr) << "the title wraps";
+    const TextLine& top = title->LaidOut().lines.front();
+    const std::string shown =
+        engine::ToUtf8(engine::ToUtf32(title->Text()).substr(top.firstCharacter, top.characterCount));
+    EXPECT_NE(shown.find(_type->Localization()->FixArabicIfNeeded(first)), std::string::npos)
+        << "the sentence's first word stands on the top line";
 }
 
 TEST_F(PostcardScreenTest, TheWinContentShowsAnAwardPerStageAndThePromoItsPicture) {

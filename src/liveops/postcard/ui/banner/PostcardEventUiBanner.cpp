@@ -16,6 +16,7 @@
 #include "liveops/postcard/SubControllerLocalization.h"
 #include "liveops/postcard/parts/PostcardParts.h"
 #include "liveops/postcard/sounds/PostcardCommonSubControllerSounds.h"
+#include "liveops/postcard/ui/PostcardLabelFont.h"
 #include "liveops/postcard/ui/effects/PostcardScreenEffects.h"
 #include "liveops/postcard/ui/screen/PostcardPlayButton.h"
 #include "liveops/postcard/ui_controller/SubControllerUi.h"
@@ -35,7 +36,10 @@ PostcardEvent* FindEvent(uint32_t eventId) {
 }
 
 ui::Element EventText(const std::string& key, const ui::TextOptions& options) {
-    return ui::Text("", options).With<events_ui::CommonEventsLocalizedRichText>(key);
+    // Arabic comes in visual order: a text that wraps would show its last line on top.
+    return ui::Text("", options).With<events_ui::CommonEventsLocalizedRichText>(key).Finish([](Node& node) {
+        if (auto* text = node.GetComponent<events_ui::CommonEventsLocalizedRichText>()) text->needFixLinesOrder = true;
+    });
 }
 
 bool HasConditions(PostcardEvent& event) {
@@ -75,10 +79,13 @@ ui::Element PostcardEventBannerWallet::Template(float additionalWidth) {
 
 void PostcardEventBannerWallet::Awake() {
     if (Node* value = GetNode()->Find("Value")) _keyValueText = value->GetComponent<Label>();
+    _font = PostcardLabelFont(_keyValueText, localization::ProjectFontStyle::BodyBlack);
 }
 
 void PostcardEventBannerWallet::Configure(uint32_t count) {
     if (!_keyValueText) return;
+    // The language's face first, so that the width is measured in it.
+    if (_font) _font->Start();
     _keyValueText->SetText(std::to_string(count));
     GetNode()->SetWidth(_keyValueText->PreferredWidth() + _additionalWidth);
 }
@@ -102,6 +109,7 @@ ui::Element PostcardEventBannerLockedButtonConfigurator::Template(const Postcard
 
 void PostcardEventBannerLockedButtonConfigurator::Awake() {
     if (Node* text = GetNode()->Find("Text")) _text = text->GetComponent<Label>();
+    _font = PostcardLabelFont(_text, localization::ProjectFontStyle::BodyBold);
     _sliderRect = GetNode()->Find("Slider");
     if (_sliderRect) _slider = _sliderRect->GetComponent<Slider>();
     _cg = GetNode()->GetOrAddComponent<CanvasGroup>();
@@ -109,9 +117,20 @@ void PostcardEventBannerLockedButtonConfigurator::Awake() {
 
 void PostcardEventBannerLockedButtonConfigurator::Configure(uint32_t eventId, uint32_t actualVal, uint32_t targetVal) {
     _eventId = eventId;
+    if (_font) _font->Start();
     SetText(actualVal, targetVal);
     // A target of 0 is never configured; it reads as done.
     SetSliderValue(targetVal == 0 ? 1 : float(actualVal) / float(targetVal));
+    // A face that comes later (a font downloaded after the banner) measures the text anew.
+    if (_font && !_isSubscribed) {
+        _isSubscribed = true;
+        _font->Changed.Subscribe({this, &PostcardEventBannerLockedButtonConfigurator::UpdateSize});
+    }
+}
+
+void PostcardEventBannerLockedButtonConfigurator::OnDestroy() {
+    if (_font && _isSubscribed) _font->Changed.UnsubscribeAll(this);
+    _isSubscribed = false;
 }
 
 void PostcardEventBannerLockedButtonConfigurator::SetText(uint32_t actual, uint32_t target) {

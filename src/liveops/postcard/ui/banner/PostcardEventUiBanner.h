@@ -11,6 +11,7 @@
 #include "liveops/events_ui/banners/EventBannerViews.h"
 #include "liveops/events_ui/common/CommonEventCountdown.h"
 #include "liveops/postcard/ui/settings/PostcardUiSettings.h"
+#include "localization/components/LocalizedRichFont.h"
 #include "ui/framework/effects/gradients/UIGradient.h"
 
 namespace veltrix::engine {
@@ -35,6 +36,7 @@ public:
 private:
     void Awake() override;
     Ref<Label> _keyValueText;
+    Ref<localization::LocalizedRichFont> _font;
     float _additionalWidth;
 };
 
@@ -53,17 +55,23 @@ public:
     Node* Rect() const { return GetNode(); }
     const std::string& Text() const;
     float SliderValue() const;
+    float Offset() const { return _offset; }
+    float Spacing() const { return _spacing; }
+    Node* SliderRect() const { return _sliderRect; }
 
 private:
     void Awake() override;
+    void OnDestroy() override;
 
     Ref<Label> _text;
+    Ref<localization::LocalizedRichFont> _font;
     Ref<Slider> _slider;
     Ref<Node> _sliderRect;
     Ref<CanvasGroup> _cg;
     uint32_t _eventId = 0;
     float _offset;
     float _spacing;
+    bool _isSubscribed = false;
 };
 
 /// The banner's background: the Banner package's gradient, or one solid colour.

@@ -6,6 +6,7 @@
 
 #include "core/runtime/RoutineManager.h"
 #include "engine/assets/BundleTemplate.h"
+#include "engine/assets/Sprites.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "liveops/postcard/PostcardAnalytics.h"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr Color kWhite = Color::Hex(0xFFFFFF);
 constexpr Color kInfo = Color::Hex(0x5856D6);
+
+/// Once the screen's objects are gone, the pictures that only they used go too.
+Routine UnloadUnusedAfterFrame() {
+    co_await NextFrame();
+    engine::Sprites::UnloadUnused();
+}
 
 }  // namespace
 
@@ -621,6 +628,7 @@ void PostcardEventScreenVc::OnDestroy() {
     if (_particleMakerInstance) Destroy(_particleMakerInstance->GetNode());
     _settings = {};
     AbstractWindowViewController::OnDestroy();
+    core::RoutineManager::StartCor(UnloadUnusedAfterFrame());
 }
 
 // The flows.

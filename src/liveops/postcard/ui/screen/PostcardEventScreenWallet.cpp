@@ -99,6 +99,8 @@ ui::Element PostcardEventScreenWallet::Template(const PostcardEventScreenWalletS
                    .Size(60, settings.Height)
                    .Background({.color = Color::Hex(0x051242, 0.35f), .radius = ui::kRound}),
                ui::Element("Animation").Inset().IgnoreInput(),
+               // The income's keys show under the wallet, clear of the countdown beside it.
+               ui::Element("IncomeTarget").Size(0, 0).Offset(0, -90).IgnoreInput(),
                ui::Element("Income").Size(0, 0).IgnoreInput().Hidden().Add(ui::Element("Content").Size(120, 120).Add(
                    ui::Picture(ui::Art()).Name("Shadow").Size(96).Offset(0, -6),
                    ui::Picture(ui::Art()).Name("Large").Size(96), ui::Element("Stack").Size(48),
@@ -123,6 +125,7 @@ void PostcardEventScreenWallet::Awake() {
     _valueFont = PostcardLabelFont(_valueText, localization::ProjectFontStyle::BodyBlack);
     _animationRoot = node->Find("Animation");
     _currencyAnimatedContentParent = node->Find("Income");
+    _currencyAnimatedContentParentPositionTarget = node->Find("IncomeTarget");
     if (_currencyAnimatedContentParent) {
         _currencyContentCanvasGroup = _currencyAnimatedContentParent->GetOrAddComponent<CanvasGroup>();
     }
@@ -179,6 +182,11 @@ const std::string& PostcardEventScreenWallet::ValueText() const {
     return _valueText ? _valueText->Text() : kNone;
 }
 
+const std::string& PostcardEventScreenWallet::IncomeCounterText() const {
+    static const std::string kNone;
+    return _currencyCounterText ? _currencyCounterText->Text() : kNone;
+}
+
 std::vector<uint32_t> PostcardEventScreenWallet::GetFragments(uint32_t totalAmount, uint32_t fragmentsLimit) {
     if (fragmentsLimit == 0) return {};
     if (fragmentsLimit < totalAmount) {
@@ -222,6 +230,9 @@ void PostcardEventScreenWallet::PrepareAnimation(uint32_t value) {
         _currencyCounterText->GetNode()->SetWidth(p);
     }
     if (_currencyContentCanvasGroup) _currencyContentCanvasGroup->SetAlpha(0);
+    if (_currencyAnimatedContentParentPositionTarget) {
+        _currencyAnimatedContentParent->SetPosition(_currencyAnimatedContentParentPositionTarget->Position());
+    }
     _currencyAnimatedContentParent->SetLocalScale(0.6f);
 }
 

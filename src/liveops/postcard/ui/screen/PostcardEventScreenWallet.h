@@ -67,6 +67,11 @@ public:
     bool IsAnimating() const { return _spendSequence.IsActive() || _getRewardAnimationSequence.IsActive(); }
     Node* Icon() const { return _walletCurrencyIcon; }
     Node* AnimationRoot() const { return _animationRoot; }
+    /// The income's content, its stack of keys and its "+N" pill.
+    Node* IncomeContent() const { return _currencyAnimatedContentParent; }
+    Node* IncomeStack() const { return _currencyRectTransform; }
+    Node* IncomeTarget() const { return _currencyAnimatedContentParentPositionTarget; }
+    const std::string& IncomeCounterText() const;
 
 private:
     void Awake() override;
@@ -102,6 +107,7 @@ private:
     Ref<Node> _currencyTargetRectTransform;
     Ref<Node> _currencyAnimatedParent;
     Ref<Node> _currencyAnimatedContentParent;
+    Ref<Node> _currencyAnimatedContentParentPositionTarget;
     Ref<CanvasGroup> _currencyContentCanvasGroup;
     Ref<Image> _currencyAnimationImage;
     Ref<Image> _currencyAnimationImageShadow;
