@@ -52,7 +52,8 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 }
 
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
-    if (IsInitialized()) return;
+    // Without its scroll, which the template makes, the carousel stays uninitialised and a later call tries again.
+    if (IsInitialized() || !_scrollController) return;
     _data = std::move(data);
     if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
     if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();

@@ -228,11 +228,21 @@ TEST_F(BannerCarouselTest, AnAnimatorBeforeItsCarouselOrAfterItLeavesHoldersAlon
 }
 
 TEST_F(BannerCarouselTest, TheFirstShowingLetsGoOfArtThatNothingHolds) {
-    const std::vector<std::string> names = engine::Sprites::Names();
-    ASSERT_FALSE(names.empty());
-    ASSERT_TRUE(engine::Sprites::Get(names.front()));
+    const std::weak_ptr<engine::Sprite> dropped = engine::Sprites::Get("gallery/sunset");
+    ASSERT_FALSE(dropped.expired()) << "the catalogue holds it";
     Start({Banner(1)});
-    EXPECT_EQ(engine::Sprites::UnloadUnused(), 0u);
+    EXPECT_TRUE(dropped.expired());
+}
+
+TEST_F(BannerCarouselTest, ACarouselWithoutItsScrollStaysUninitialised) {
+    auto* bare = Node::Create("bare")->AddComponent<ClientBannersController>(ClientBannersController::DefaultLayout());
+    provider.visible = {Banner(1)};
+    bare->Initialize({{provider}});
+    bare->OnScreenShown();
+    bare->ShowBanners();
+    bare->OnOrientationChanged();
+    RunFor(1);
+    EXPECT_TRUE(bare->ActiveBanners().empty());
 }
 
 TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
