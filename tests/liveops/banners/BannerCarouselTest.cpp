@@ -128,6 +128,18 @@ TEST_F(BannerCarouselTest, ANewcomerScalesUpAfterTheScrollAndALeaverClosesItsGap
     EXPECT_NEAR(LeftOf(2), 16, 0.1);
 }
 
+// With no gap to close, the hide is the scale-down alone.
+TEST_F(BannerCarouselTest, TheLastBannerLeavesInOneScaleDown) {
+    Start({Banner(1)});
+    RunFor(1);
+    const Ref leaver = &Holder(1);
+    provider.RequestHide(QuilBannerId{1, 1, 1});
+    RunFor(0.3);
+    EXPECT_TRUE(leaver);
+    RunFor(0.2);
+    EXPECT_FALSE(leaver);
+}
+
 TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
     Start({Banner(1)});
     for (int round = 0; round < 2; ++round) {
