@@ -27,6 +27,11 @@ enum class BannerState : int32_t { None, Locked, UnlockAnimation, Active, Paused
 struct BannerData {
     BannerData(bool wasShownBefore, core::QuilId quilId, uint32_t startDate)
         : wasShownBefore(wasShownBefore), startDate(startDate), quilId(quilId) {}
+    BannerData(bool wasShownBefore, QuilBannerId id, uint32_t startDate)
+        : BannerData(wasShownBefore, id.ToQuilId(), startDate) {}
+    /// Older sources still pass a priority; the order no longer reads one.
+    BannerData(int /*priority*/, bool wasShownBefore, QuilBannerId id, uint32_t startDate)
+        : BannerData(wasShownBefore, id, startDate) {}
     virtual ~BannerData() = default;
 
     QuilBannerId BannerId() const { return QuilBannerId::FromQuilId(quilId); }
@@ -48,3 +53,13 @@ struct BannerCreationData {
 };
 
 }  // namespace veltrix::banners
+
+template <>
+struct std::hash<veltrix::banners::QuilBannerId> {
+    size_t operator()(const veltrix::banners::QuilBannerId& id) const {
+        constexpr size_t kPrime = 0x100000001B3;
+        size_t hash = 0;
+        for (const uint32_t number : {id.systemId, id.subsystemId, id.itemId}) hash = (hash * kPrime) ^ number;
+        return hash;
+    }
+};

@@ -1,5 +1,6 @@
 #include "liveops/banners/ClientBannersController.h"
 
+#include "engine/assets/Sprites.h"
 #include "engine/ui/Ui.h"
 
 namespace veltrix::banners {
@@ -51,7 +52,8 @@ DeviceSpecificBannersLayoutSettings ClientBannersController::DefaultLayout() {
 }
 
 void ClientBannersController::Initialize(ClientBannersControllerData data) {
-    if (IsInitialized()) return;
+    // Without its scroll, which the template makes, the carousel stays uninitialised and a later call tries again.
+    if (IsInitialized() || !_scrollController) return;
     _data = std::move(data);
     if (!_data.animator) _data.animator = std::make_shared<BannerAnimator>();
     if (!_data.bannerComparer) _data.bannerComparer = OrderComparer();
@@ -96,6 +98,8 @@ void ClientBannersController::ShowBanners(const std::optional<BannersShowData>& 
             provider->OnBannerHideByIdRequest.Subscribe(this, &ClientBannersController::OnHideRequest);
             for (const BannerCreationData& request : visible) OnShowRequest(request, true);
         }
+        // The menu's first showing follows a scene load, whose art nothing holds any more.
+        engine::Sprites::UnloadUnused();
         _data.animator->UpdateBannersPositions();
         _data.animator->StartProcessingAnimations(true, false);
     }
@@ -213,7 +217,7 @@ void ClientBannersController::OnHideRequest(core::QuilId id) {
 
     if (holder->currentState == BannerViewState::Undefined) return OnCompleteBannerHide(*holder);
     if (holder->BannerView()) holder->BannerView()->Unsubscribe();
-    _data.animator->Hide(*holder, {this, [this, holder] { OnCompleteBannerHide(*holder); }});
+    _data.animator->Hide(*holder, {}, {this, [this, holder] { OnCompleteBannerHide(*holder); }});
 }
 
 void ClientBannersController::OnCompleteBannerHide(QuilBannerHolder& holder) {

@@ -1,4 +1,6 @@
 #include "core/time/KTime.h"
+#include "engine/assets/Sprites.h"
+#include "engine/base/Clock.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/Ui.h"
 #include "liveops/banners/ClientBannersController.h"
@@ -34,7 +36,7 @@ struct Provider : Object, IBannersProvider {
 class BannerCarouselTest : public WindowTest {
 protected:
     static BannerCreationData Banner(uint32_t number, bool wasShownBefore = true, double secondsLeft = 3601) {
-        const uint32_t end = core::KTime::Now().AddSeconds(secondsLeft).ToUnixSeconds();
+        const uint32_t end = core::KTime::UtcNow().AddSeconds(secondsLeft).ToUnixSeconds();
         return {std::make_shared<QuilBannerTimerData>(wasShownBefore, core::QuilId(1, 1, number), 100 - number, end),
                 [] { return ui::View<ClockBanner>(&ClockBanner::Compose); }};
     }
@@ -126,6 +128,18 @@ TEST_F(BannerCarouselTest, ANewcomerScalesUpAfterTheScrollAndALeaverClosesItsGap
     EXPECT_NEAR(LeftOf(2), 16, 0.1);
 }
 
+// With no gap to close, the hide is the scale-down alone.
+TEST_F(BannerCarouselTest, TheLastBannerLeavesInOneScaleDown) {
+    Start({Banner(1)});
+    RunFor(1);
+    const Ref leaver = &Holder(1);
+    provider.RequestHide(QuilBannerId{1, 1, 1});
+    RunFor(0.3);
+    EXPECT_TRUE(leaver);
+    RunFor(0.2);
+    EXPECT_FALSE(leaver);
+}
+
 TEST_F(BannerCarouselTest, ABannerShownAgainWhileItLeavesCanStillBeHidden) {
     Start({Banner(1)});
     for (int round = 0; round < 2; ++round) {
@@ -185,6 +199,64 @@ TEST_F(BannerCarouselTest, RequestsWaitWhileTheScreenIsHiddenAndADestroyedViewFr
     EXPECT_NEAR(LeftOf(2), 100, 0.1);
 }
 
+TEST_F(BannerCarouselTest, PausingCompletesTheEntranceAndResumingTakesTheNextRequest) {
+    Start({Banner(1)});
+    RunFor(1);
+    provider.OnBannerShowRequest.Raise(Banner(2, false));
+    RunFor(0.1);
+    ASSERT_EQ(Holder(2).currentState, BannerViewState::Showing);
+
+    carousel->SetEnabled(false);
+    EXPECT_EQ(Holder(2).currentState, BannerViewState::Shown);
+    EXPECT_NEAR(LeftOf(2), 184, 0.1);
+    provider.OnBannerShowRequest.Raise(Banner(3, false));
+    RunFor(2);
+    EXPECT_EQ(Holder(3).currentState, BannerViewState::Undefined);
+
+    carousel->SetEnabled(true);
+    RunFor(2);
+    EXPECT_EQ(Holder(3).currentState, BannerViewState::Shown);
+}
+
+TEST_F(BannerCarouselTest, AnAnimatorBeforeItsCarouselOrAfterItLeavesHoldersAlone) {
+    const auto animator = std::make_shared<BannerAnimator>();
+    Node* parent = Node::Create("holders");
+    QuilBannerHolder& stray = QuilBannerHolder::Create(*parent, {}, Banner(9));
+    animator->AddHolder(stray);
+    animator->StartProcessingAnimations(true, false);
+    EXPECT_FALSE(animator->IsActive());
+
+    Start({Banner(1)}, animator);
+    RunFor(1);
+    ASSERT_TRUE(animator->IsActive());
+    carousel->Dispose();
+    EXPECT_FALSE(animator->IsActive());
+    animator->Initialize({}, {});
+    animator->AddHolder(stray);
+    animator->OnOrientationChanged();
+    animator->StartProcessingAnimations(true, false);
+    EXPECT_FALSE(animator->IsActive());
+    EXPECT_EQ(stray.currentState, BannerViewState::Undefined);
+}
+
+TEST_F(BannerCarouselTest, TheFirstShowingLetsGoOfArtThatNothingHolds) {
+    const std::weak_ptr<engine::Sprite> dropped = engine::Sprites::Get("gallery/sunset");
+    ASSERT_FALSE(dropped.expired()) << "the catalogue holds it";
+    Start({Banner(1)});
+    EXPECT_TRUE(dropped.expired());
+}
+
+TEST_F(BannerCarouselTest, ACarouselWithoutItsScrollStaysUninitialised) {
+    auto* bare = Node::Create("bare")->AddComponent<ClientBannersController>(ClientBannersController::DefaultLayout());
+    provider.visible = {Banner(1)};
+    bare->Initialize({{provider}});
+    bare->OnScreenShown();
+    bare->ShowBanners();
+    bare->OnOrientationChanged();
+    RunFor(1);
+    EXPECT_TRUE(bare->ActiveBanners().empty());
+}
+
 TEST_F(BannerCarouselTest, APressShrinksTheBannerUntilItIsLetGo) {
     Start({Banner(1)});
     Press(*this, {180, 350});
@@ -203,6 +275,16 @@ TEST_F(BannerCarouselTest, TheTimerCountsDownFollowsTheLanguageAndHidesWhenPast)
     EXPECT_THAT(TextOf(1), testing::StartsWith("59m 5"));
     Strings().SetLanguage("de");
     EXPECT_EQ(TextOf(2), "2T 05Std");
+}
+
+// The target is a moment in Unix seconds; the device's zone must not move it.
+TEST_F(BannerCarouselTest, ACountdownEndsAtTheSameMomentInEveryZone) {
+    for (const double hours : {-5.0, 0.0, 3.0}) {
+        engine::Clock::SetZone(TimeSpan::FromHours(hours));
+        if (carousel) Destroy(carousel->GetNode());
+        Start({Banner(1, true, 7201)});
+        EXPECT_EQ(TextOf(1), "2h 00m") << hours;
+    }
 }
 
 TEST_F(BannerCarouselTest, AStillScreenWakesOnlyAsItsCountdownsTickTogetherOnTheSecond) {
@@ -247,6 +329,24 @@ TEST_F(BannerCarouselTest, BannersAreOrderedByOwnerPriorityLockAndAge) {
     EXPECT_LT(gradual(holder({1, 2, 1}, 1), holder({1, 1, 9}, 2)), 0);
     EXPECT_LT(gradual(holder({1, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
     EXPECT_GT(gradual(holder({5, 1, 9}, 1), holder({1, 1, 1}, 2)), 0);
+}
+
+TEST(BannerIdTest, IdsTellTheirPartsApartAndEveryFormOfBannerDataCarriesTheSameFields) {
+    const QuilBannerId id{1, 2, 3};
+    const QuilBannerId swapped{1, 3, 2};
+    EXPECT_EQ(id.ToString(), "System: 1, Subsystem: 2, Item: 3");
+    EXPECT_NE(id, swapped);
+    EXPECT_NE(std::hash<QuilBannerId>()(id), std::hash<QuilBannerId>()(swapped));
+    EXPECT_EQ(std::hash<QuilBannerId>()(id), std::hash<QuilBannerId>()(QuilBannerId::FromQuilId({1, 2, 3, 9})));
+
+    const BannerData forms[] = {{true, core::QuilId(1, 2, 3), 50}, {true, id, 50}, {7, true, id, 50}};
+    for (const BannerData& data : forms) {
+        EXPECT_EQ(data.quilId, core::QuilId(1, 2, 3));
+        EXPECT_EQ(data.BannerId(), id);
+        EXPECT_TRUE(data.wasShownBefore);
+        EXPECT_EQ(data.startDate, 50u);
+        EXPECT_EQ(data.currentBannerState, BannerState::None);
+    }
 }
 
 TEST_F(BannerCarouselTest, AStandAloneBannerSettlesInAndHidesAtOnce) {

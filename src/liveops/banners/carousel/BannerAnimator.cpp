@@ -15,17 +15,26 @@ struct BatchBounce {
 }  // namespace
 
 void BannerAnimator::Initialize(Carousel carousel, BannerAnimationSettings settings) {
+    if (_isInitialized || _isDisposed) return;
     _carousel = std::move(carousel);
     _settings = std::move(settings);
+    _isInitialized = true;
 }
 
 void BannerAnimator::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
     StopAnimating();
     for (QuilBannerHolder* holder : BannerHolders(_managedBanners)) {
         if (holder) Release(*holder);
     }
     _requestsQueue.clear();
     _carousel = {};
+    _isInitialized = false;
+}
+
+// The carousel's parts are owned by its controller, and the scroll lives on its own node.
+bool BannerAnimator::IsAnimatorValid() const {
+    return _isInitialized && !_isDisposed && _carousel.registry && _carousel.markup && _carousel.scroll;
 }
 
 void BannerAnimator::Show(QuilBannerHolder& holder, Action onStart, Action onComplete) {
@@ -33,9 +42,9 @@ void BannerAnimator::Show(QuilBannerHolder& holder, Action onStart, Action onCom
     _requestsQueue.push_back({holder, std::move(onStart), std::move(onComplete), RequestType::Show});
 }
 
-void BannerAnimator::Hide(QuilBannerHolder& holder, Action onComplete) {
+void BannerAnimator::Hide(QuilBannerHolder& holder, Action onStart, Action onComplete) {
     ForgetRequestsAbout(holder);
-    _requestsQueue.push_back({holder, {}, std::move(onComplete), RequestType::Hide});
+    _requestsQueue.push_back({holder, std::move(onStart), std::move(onComplete), RequestType::Hide});
 }
 
 void BannerAnimator::ForgetRequestsAbout(const QuilBannerHolder& holder) {
@@ -43,7 +52,7 @@ void BannerAnimator::ForgetRequestsAbout(const QuilBannerHolder& holder) {
 }
 
 void BannerAnimator::StartProcessingAnimations(bool allowBatching, bool animateBatch) {
-    if (!_carousel.registry || std::exchange(_isActive, true)) return;
+    if (!IsAnimatorValid() || std::exchange(_isActive, true)) return;
     if (const auto batch = allowBatching ? SelectRequestsToShowBatch() : std::vector<AnimationRequest>();
         !batch.empty()) {
         animateBatch ? ShowBatchAnimated(batch) : ShowBatchNonAnimated(batch);
@@ -60,13 +69,16 @@ void BannerAnimator::StopAnimating() {
 }
 
 void BannerAnimator::PauseRequestsProcessing() {
-    if (!_isActive) return;
+    if (!IsAnimatorValid() || !_isActive) return;
     StopAnimating();
     _isActive = true;
 }
 
 void BannerAnimator::TryResumeRequestsProcessing() {
-    if (!_isActive || _requestsProcessingRoutine.IsRunning() || !_carousel.routineRunner->IsActiveAndEnabled()) return;
+    if (!IsAnimatorValid() || !_isActive || _requestsProcessingRoutine.IsRunning() || !_carousel.routineRunner ||
+        !_carousel.routineRunner->IsActiveAndEnabled()) {
+        return;
+    }
     _requestsProcessingRoutine = _carousel.routineRunner->StartRoutine(CoAnimationCycle());
 }
 
@@ -77,13 +89,14 @@ bool BannerAnimator::HasAnimatedBanners() const {
 }
 
 void BannerAnimator::AddHolder(QuilBannerHolder& holder) {
+    if (!IsAnimatorValid()) return;
     PlaceAtOnce(holder);
     ScrollToStart();
     _carousel.scroll->UpdateSnapIndex();
 }
 
 void BannerAnimator::OnHolderDestroy(QuilBannerHolder& holder) {
-    if (!_carousel.registry) return;
+    if (!IsAnimatorValid()) return;
     ForgetRequestsAbout(holder);
     Release(holder);
     if (!_carousel.registry->Remove(holder)) return;
@@ -94,10 +107,12 @@ void BannerAnimator::OnHolderDestroy(QuilBannerHolder& holder) {
 }
 
 void BannerAnimator::UpdateBannersPositions() {
+    if (!IsAnimatorValid()) return;
     for (QuilBannerHolder* holder : _managedBanners) SetInDesiredPosition(*holder);
 }
 
 void BannerAnimator::OnOrientationChanged() {
+    if (!IsAnimatorValid()) return;
     for (QuilBannerHolder* holder : _managedBanners) holder->GetNode()->SetSize(_carousel.markup->BannerSize());
     AnimateMoveToDesiredPositions(_settings.moveCurve, 0);
 }

@@ -32,12 +32,13 @@ public:
         Ref<Component> routineRunner;
     };
 
+    /// Once; after `Dispose` the animator does nothing.
     void Initialize(Carousel carousel, BannerAnimationSettings settings);
     void Dispose();
 
     /// A holder has one waiting request at most: the latest.
     void Show(QuilBannerHolder& holder, Action onStart, Action onComplete);
-    void Hide(QuilBannerHolder& holder, Action onComplete);
+    void Hide(QuilBannerHolder& holder, Action onStart, Action onComplete);
     void ForgetRequestsAbout(const QuilBannerHolder& holder);
 
     bool IsActive() const { return _isActive; }
@@ -71,6 +72,7 @@ protected:
 
 private:
     // BannerAnimator.cpp: the queue and the slots.
+    bool IsAnimatorValid() const;
     Routine CoAnimationCycle();
     std::vector<AnimationRequest> SelectRequestsToShowBatch();
     void Manage(QuilBannerHolder& holder);
@@ -101,6 +103,8 @@ private:
     std::deque<AnimationRequest> _requestsQueue;
     BannerHolders _managedBanners;
     RoutineHandle _requestsProcessingRoutine;
+    bool _isInitialized = false;
+    bool _isDisposed = false;
     bool _isActive = false;
 };
 

@@ -128,8 +128,8 @@ void BannerAnimator::HideDownScaled(const AnimationRequest& request) {
         request.onComplete();
         Release(*request.target);
     };
-    const Sequence hide = ScaleAndFade(holder, _settings.downscaledStateSize, 0);
-    hide.OnComplete({this, complete});
+    const Sequence hide = After(0, holder).AppendCallback(request.onStart);
+    hide.Append(ScaleAndFade(holder, _settings.downscaledStateSize, 0)).OnComplete({this, complete});
     holder.animations.Animate(hide);
     if (_carousel.registry->ActiveBannersCount() == 0) return;
 
@@ -198,7 +198,7 @@ void BannerAnimator::CompleteShow(const AnimationRequest& request) {
 }
 
 void BannerAnimator::SafeSnapCall() {
-    if (_carousel.scroll) _carousel.scroll->DoSnap();
+    if (IsAnimatorValid()) _carousel.scroll->DoSnap();
 }
 
 }  // namespace veltrix::banners

@@ -53,7 +53,11 @@ void BannersScrollController::ResetScrollPosition() {
 }
 
 void BannersScrollController::ShiftScrollDragSafe(float deltaX) {
-    Content().SetAnchoredPosition(Content().AnchoredPosition() + Vec2(deltaX, 0));
+    // A content that does not scroll this way keeps its place, and a shift too small to see leaves it untouched.
+    constexpr float kLeastSquaredShift = 1e-10f;
+    if (ScrollRect()->ScrollsHorizontally() && deltaX * deltaX >= kLeastSquaredShift) {
+        Content().SetAnchoredPosition(Content().AnchoredPosition() + Vec2(deltaX, 0));
+    }
     UpdateSnapIndex();
 }
 

@@ -60,6 +60,7 @@ protected:
     Ref<const LayoutApiMarkup> _markup;
 
 private:
+    void OnDestroy() override { Dispose(); }
     void SnapTo(int index, int side, const ScrollManner& manner);
     void StepSnapIndex(int direction);
     void StopScrolling();

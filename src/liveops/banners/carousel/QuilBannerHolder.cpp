@@ -34,6 +34,7 @@ void QuilBannerHolder::Initialize(IBannerView& view) {
 }
 
 void QuilBannerHolder::OnDestroy() {
+    if (_bannerView) _bannerView->OnBeforeDestroy.UnsubscribeAll(this);
     currentState = BannerViewState::Destroying;
     animations.ForceKill(false);
     OnBeforeDestroy.Raise(*this);

@@ -12,9 +12,21 @@ void ThemedBannerBackground::Init() {
     ThemeManager::OnThemeChanged().Subscribe(this, &ThemedBannerBackground::ApplyBackground);
 }
 
+std::optional<Color> ThemedBannerBackground::TryGetColor(const themes::ThemeKey& key) {
+    return ThemeManager::GetColorStatic(key);
+}
+
+std::optional<bool> ThemedBannerBackground::TryGetState(const themes::ThemeKey& key) {
+    return ThemeManager::GetStateStatic(key);
+}
+
+std::shared_ptr<Sprite> ThemedBannerBackground::TryGetSprite(const themes::ThemeKey& key) {
+    return ThemeManager::GetSpriteStatic(key);
+}
+
 void GradientBannerBackground::ApplyBackground() {
-    const auto top = ThemeManager::GetColorStatic(_topColorKey);
-    const auto down = ThemeManager::GetColorStatic(_downColorKey);
+    const auto top = TryGetColor(_topColorKey);
+    const auto down = TryGetColor(_downColorKey);
     auto* gradient = GetNode()->GetComponent<ui::UIGradient>();
     if (!top || !down || !gradient) return;
     gradient->color1 = *top;

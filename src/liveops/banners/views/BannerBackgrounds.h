@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "themes/ThemeKey.h"
 
@@ -15,6 +19,12 @@ public:
 class ThemedBannerBackground : public BannerBackgroundBase {
 public:
     void Init() override;
+
+protected:
+    // The current theme's values; none when the theme lacks the key.
+    static std::optional<Color> TryGetColor(const themes::ThemeKey& key);
+    static std::optional<bool> TryGetState(const themes::ThemeKey& key);
+    static std::shared_ptr<Sprite> TryGetSprite(const themes::ThemeKey& key);
 };
 
 /// Colours the `ui::UIGradient` on its node.

@@ -84,11 +84,15 @@ SubControllerUi& SubControllerUi::Instance() {
     return *Engine::State<Holder>().ui;
 }
 
-SubControllerUi::SubControllerUi() : _themes(std::make_unique<SubControllerThemes>()) {}
+SubControllerUi::SubControllerUi() : _themes(std::make_unique<SubControllerThemes>()) {
+    _settingsProcessor.Initialize(std::make_shared<EventCoreSettingsSceneScriptable>());
+}
 
-void SubControllerUi::Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk) {
+void SubControllerUi::Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
+                                 std::shared_ptr<EventCoreSettingsSceneScriptable> scene) {
     _adapterUi = adapterUi;
     _zendesk = zendesk;
+    if (scene) _settingsProcessor.Initialize(std::move(scene));
 }
 
 ui::IWindowsManager* SubControllerUi::GetWindowsManager() const {

@@ -4,6 +4,7 @@
 
 #include "liveops/events/EventsAdapters.h"
 #include "liveops/events/EventsCoreAnalytics.h"
+#include "liveops/events_ui/core/EventsUiSceneSettingsProcessor.h"
 #include "liveops/events_ui/core/SubControllerThemes.h"
 #include "platform/analytics/TolvaneAnalytics.h"
 #include "ui/framework/windows/IWindowsManager.h"
@@ -49,7 +50,22 @@ public:
     /// The run's one; made on first use.
     static SubControllerUi& Instance();
 
-    void Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk);
+    /// Without a scene asset, the one made with this keeps answering, with no common windows.
+    void Initialize(events::IEventsAdapterUi* adapterUi, platform::IQuilZendesk* zendesk,
+                    std::shared_ptr<EventCoreSettingsSceneScriptable> scene = nullptr);
+
+    /// Which templates the events' windows use; a windows manager reads them through `Settings()` of it.
+    EventsUiSceneSettingsProcessor& SceneSettings() { return _settingsProcessor; }
+    void SetCurrent(uint32_t eventType, uint32_t eventId) { _settingsProcessor.SetCurrent(eventType, eventId); }
+    void AddSceneSettingsSub(uint32_t eventType, ui::UiSceneSettingsPtr settings) {
+        _settingsProcessor.AddSettingsSub(eventType, std::move(settings));
+    }
+    void AddSceneSettingsEvent(uint32_t eventType, uint32_t eventId, ui::UiSceneSettingsPtr settings) {
+        _settingsProcessor.AddSettingsEvent(eventType, eventId, std::move(settings));
+    }
+    void RemoveSceneSettingsEvent(uint32_t eventType, uint32_t eventId) {
+        _settingsProcessor.RemoveSettingsEvent(eventType, eventId);
+    }
 
     /// The game's, or else the current scene's.
     ui::IWindowsManager* GetWindowsManager() const;
@@ -86,6 +102,7 @@ private:
     SubControllerUi();
 
     std::unique_ptr<SubControllerThemes> _themes;
+    EventsUiSceneSettingsProcessor _settingsProcessor;
     events::IEventsAdapterUi* _adapterUi = nullptr;
     platform::IQuilZendesk* _zendesk = nullptr;
     bool _isAnimatedOpen = true;
