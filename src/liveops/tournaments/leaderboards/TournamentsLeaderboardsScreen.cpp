@@ -597,8 +597,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnRequestDone(bool succ
     }
     const bool maintenance = OnMaintenance();
     if (maintenance != _initialMaintenance) this->_view->UpdateMaintenanceState(maintenance);
-    const bool wantsPopup =
-        _controller->CommonData() && maintenance && !_controller->CommonData()->Data().WasMaintenancePopupShown;
+    const bool wantsPopup = _controller->Maintenance() && _controller->Maintenance()->ShouldShowPopupFromEventScreen();
     ITournamentsScreensHost& host = ITournamentsScreensHost::Get();
     if (this->IsSubscribed()) {
         if (wantsPopup) {
