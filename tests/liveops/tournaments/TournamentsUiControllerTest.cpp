@@ -31,6 +31,7 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "server/Faults.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
@@ -474,6 +475,28 @@ TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndColle
     EXPECT_EQ(closed, 1);
     ASSERT_EQ(Events("tournaments_screen_action").size(), 2u);
     EXPECT_EQ(Events("tournaments_screen_action")[1].Param("action"), "collect");
+}
+
+TEST_F(TournamentsUiControllerTest, AFailedCalibrationCheckShowsTheWrongPopupWhoseOkLeavesTheScreen) {
+    TournamentEvent& tournament = Calibrated();
+    Ui().ShowTutorialPopUp();
+    WaitFor("tournaments_tutorial_popup");
+    _ui.windows->Back();
+    RunFor(0.6);
+
+    Server().Break("/tournaments/2.0", server::Fault::Status(500));
+    ASSERT_NE(TournamentsCalibrationScreenController::OpenScreen(*_ui.windows,
+                                                                 {.Tournament = &tournament, .Placement = "tr_banner"}),
+              nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Top() == "tournaments_issue_waiting_results"; }, 20)) << Top();
+    WaitFor("tournaments_issue_waiting_results");
+    const int left = _ui.startScreens;
+    // Its OK, which the back key repeats, closes it; the screen then leaves as it takes input again.
+    PressBack();
+    RunFor(0.6);
+    EXPECT_NE(Top(), "tournaments_issue_waiting_results");
+    EXPECT_EQ(_ui.startScreens, left + 1);
+    Server().Mend();
 }
 
 TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithoutAPopup) {
