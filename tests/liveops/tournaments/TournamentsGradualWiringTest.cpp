@@ -107,6 +107,19 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     EXPECT_EQ(dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data).PromoData, nullptr);
 }
 
+TEST_F(TournamentsGradualWiringTest, ThePromoFacesLetTheirPicturesGoWhenTheWidgetUnloads) {
+    const auto locked = Widgets().GetLockedWidgetDataPair(0);
+    ASSERT_NE(locked, nullptr);
+    const auto& data = dynamic_cast<const widgets::QuilBaseWidgetData&>(*locked->data);
+    auto& promo = dynamic_cast<widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
+    ASSERT_NE(promo.sprite, nullptr);
+    ASSERT_NE(promo.background, nullptr);
+    ASSERT_TRUE(promo.onUnload);
+    promo.onUnload();
+    EXPECT_EQ(promo.sprite, nullptr);
+    EXPECT_EQ(promo.background, nullptr);
+}
+
 /// The same, where the game offers the promo popup for every tournament.
 class TournamentsGradualPromoTest : public TournamentsGradualWiringTest {
 protected:
