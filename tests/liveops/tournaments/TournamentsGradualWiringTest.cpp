@@ -7,6 +7,7 @@
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchLockedPopup.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
+#include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "liveops/tournaments/ui/TournamentsUiWidgetsProvider.h"
 #include "liveops/tournaments/widget/TournamentsWidget.h"
@@ -121,6 +122,46 @@ TEST_F(TournamentsGradualWiringTest, OnceTheGateOpensTheProgressCardPlaysItsUnlo
     const auto again = Widgets().GetProgressWidgetDataPair(0);
     const auto& next = dynamic_cast<const widgets::QuilBaseWidgetData&>(*again->data);
     EXPECT_EQ(dynamic_cast<const TournamentsWidgetContentData&>(*next.contentData.data).PromoData, nullptr);
+}
+
+TEST_F(TournamentsGradualWiringTest, ThePromoFacesLetTheirPicturesGoWhenTheWidgetUnloads) {
+    const auto locked = Widgets().GetLockedWidgetDataPair(0);
+    ASSERT_NE(locked, nullptr);
+    const auto& data = dynamic_cast<const widgets::QuilBaseWidgetData&>(*locked->data);
+    auto& promo = dynamic_cast<widgets::QuilPromoWidgetContentData&>(*data.contentData.data);
+    ASSERT_NE(promo.sprite, nullptr);
+    ASSERT_NE(promo.background, nullptr);
+    ASSERT_TRUE(promo.onUnload);
+    promo.onUnload();
+    EXPECT_EQ(promo.sprite, nullptr);
+    EXPECT_EQ(promo.background, nullptr);
+}
+
+/// The same, where the game offers the promo popup for every tournament.
+class TournamentsGradualPromoTest : public TournamentsGradualWiringTest {
+protected:
+    TournamentsGradualPromoTest() { promoPopupShowMode = TournamentPromoPopupShowMode::EveryEvent; }
+};
+
+TEST_F(TournamentsGradualPromoTest, ThePromoWaitsUntilTheBannerHasShownTheUnlock) {
+    Tournament().CalibrationGamesLeft = 0;
+    const uint64_t passed = static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed);
+    const uint64_t bannerShown = static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown);
+    const struct {
+        bool conditions;
+        uint64_t flags;
+        bool due;
+    } cases[] = {
+        {true, passed, false}, {true, bannerShown, false}, {true, passed | bannerShown, true}, {false, 0, true}};
+    for (const auto& c : cases) {
+        _gradual.hasConditions = c.conditions;
+        Controller().EventController()->GradualLaunchController().ReplaceService(&_gradual);
+        Controller().EventController()->CheckGradualConditionsFlags();
+        Tournament().Data->Progress().Flags = c.flags;
+        EXPECT_EQ(PromoPopupShowConditions::CanShowPopup(&Tournament(), Controller()), c.due)
+            << c.conditions << " " << c.flags;
+    }
+    EXPECT_FALSE(Tournament().Data->IsPromoPopupShown());
 }
 
 }  // namespace

@@ -162,6 +162,25 @@ TEST_F(TournamentsLeaderboardsTest, TwoBoardsOpenOnTheFirstTabAndATapSendsTheOth
     EXPECT_EQ(uiAdapter.closed, 1);
 }
 
+TEST_F(TournamentsLeaderboardsTest, AThemedColourListColoursWhatTheThemesKnowAndLeavesTheRest) {
+    WaitForTournament();
+    Node* root = Node::Create("Colours", Windows().GetNode());
+    auto* known = Node::Create("Known", root)->AddComponent<Image>();
+    auto* unknown = Node::Create("Unknown", root)->AddComponent<Image>();
+    known->SetColor(Color{1, 1, 1, 0.5f});
+    unknown->SetColor(Color{0.2f, 0.4f, 0.6f, 1});
+    auto* list = root->AddComponent<TournamentsThemedColorList>();
+    list->elements = {{known, "tn_title", false}, {unknown, "tn_no_such_colour", true}};
+    list->OnApply();
+    EXPECT_EQ(known->GetColor(), (Color{1, 1, 1, 0.5f})) << "nothing before it is initialised";
+    list->Initialize();
+    EXPECT_TRUE(list->IsInitialized());
+    const Color title = TournamentsColor("tn_title");
+    EXPECT_EQ(known->GetColor(), title.WithAlpha(0.5f));
+    EXPECT_EQ(unknown->GetColor(), (Color{0.2f, 0.4f, 0.6f, 1}));
+    Destroy(root);
+}
+
 TEST_F(TournamentsLeaderboardsTest, OneBoardHasNoTabBar) {
     LeaderboardsSampleData data = SampleData(0, 12);
     data.twoBoards = false;

@@ -20,6 +20,7 @@
 #include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsAwardFinishPopups.h"
+#include "liveops/tournaments/ui/TournamentsFinishPopUpViews.h"
 #include "liveops/tournaments/ui/TournamentsPopUpHandlers.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsTutorialWindow.h"
@@ -32,6 +33,7 @@
 #include "platform/app/IQuilAppController.h"
 #include "platform/config/IConfigController.h"
 #include "platform/helpdesk/IQuilZendesk.h"
+#include "server/Faults.h"
 #include "support/engine/UiTest.h"
 #include "support/localization/BuiltInStrings.h"
 #include "support/net/BackendFixture.h"
@@ -475,6 +477,93 @@ TEST_F(TournamentsUiControllerTest, TheMedalsWindowPagesThroughItsMedalsAndColle
     EXPECT_EQ(closed, 1);
     ASSERT_EQ(Events("tournaments_screen_action").size(), 2u);
     EXPECT_EQ(Events("tournaments_screen_action")[1].Param("action"), "collect");
+}
+
+TEST_F(TournamentsUiControllerTest, TheFinishWindowsShowTheirContentAndCloseThroughTheirButtonOnce) {
+    TournamentEvent& tournament = WaitForTournament();
+    int closed = 0;
+    TournamentsNextTimePopupSettings nextTime;
+    nextTime.Tournament = &tournament;
+    nextTime.Placement = "tr_screen";
+    nextTime.OnClose = {this, [&closed] { ++closed; }};
+    nextTime.ContentSettings = NextTimePopupContentSettings{.TitleKey = "tournaments_ended_title",
+                                                            .DescriptionKey = "tournaments_ended_description",
+                                                            .ContentSize = {120, 90},
+                                                            .PopupHeight = 380};
+    TournamentsPopupSettings calibration;
+    calibration.Tournament = &tournament;
+    calibration.Placement = "tr_calibration";
+    calibration.OnClose = nextTime.OnClose;
+
+    const struct {
+        std::string screen;
+        std::string analytics;
+        std::string placement;
+        std::vector<std::string> keys;
+        std::function<ui::IWindowController*()> open;
+    } cases[] = {
+        {"tournaments_tournament_next_time_pop_up",
+         "tr_event_next_time",
+         "tr_screen",
+         {"tournaments_ended_title", "tournaments_ended_description"},
+         [&] { return _ui.windows->Open<TournamentsNextTimePopUpVc>(nextTime, true); }},
+        {"tournaments_calibration_finished_pop_up",
+         "tr_event_calibration",
+         "tr_calibration",
+         {"tournaments_calibration_finish_title", "tournaments_calibration_finish_description_points"},
+         [&] { return _ui.windows->Open<TournamentsCalibrationFinishedPopUpVc>(calibration, true); }},
+    };
+    for (const auto& c : cases) {
+        ClearEvents();
+        closed = 0;
+        const int clicks = _module.sounds.clicks;
+        ui::IWindowController* window = c.open();
+        ASSERT_NE(window, nullptr) << c.screen;
+        WaitFor(c.screen);
+        ASSERT_EQ(Events("tournaments_screen").size(), 1u) << c.screen;
+        EXPECT_EQ(Events("tournaments_screen")[0].Param("screen"), c.analytics);
+        EXPECT_EQ(Events("tournaments_screen")[0].Param("placement"), c.placement);
+        const std::vector<UiItem> items = InspectUi();
+        for (const std::string& key : c.keys) {
+            EXPECT_TRUE(std::ranges::any_of(items, [&](const UiItem& item) { return item.key == key; }))
+                << c.screen << " " << key;
+        }
+        if (auto* view = dynamic_cast<TournamentsNextTimePopUpVc*>(window)) {
+            EXPECT_FLOAT_EQ(view->PopupTransform()->Height(), 380);
+        }
+        Button* button = window->GetView()->GetComponentInChildren<Button>();
+        ASSERT_NE(button, nullptr);
+        button->Clicked.Raise();
+        RunFor(0.6);
+        EXPECT_NE(Top(), c.screen);
+        EXPECT_EQ(closed, 1) << c.screen;
+        EXPECT_EQ(_module.sounds.clicks, clicks + 1);
+        ASSERT_EQ(Events("tournaments_screen_action").size(), 1u) << c.screen;
+        EXPECT_EQ(Events("tournaments_screen_action")[0].Param("screen"), c.analytics);
+        EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "ok");
+    }
+}
+
+TEST_F(TournamentsUiControllerTest, AFailedCalibrationCheckShowsTheWrongPopupWhoseOkLeavesTheScreen) {
+    TournamentEvent& tournament = Calibrated();
+    Ui().ShowTutorialPopUp();
+    WaitFor("tournaments_tutorial_popup");
+    _ui.windows->Back();
+    RunFor(0.6);
+
+    Server().Break("/tournaments/2.0", server::Fault::Status(500));
+    ASSERT_NE(TournamentsCalibrationScreenController::OpenScreen(*_ui.windows,
+                                                                 {.Tournament = &tournament, .Placement = "tr_banner"}),
+              nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Top() == "tournaments_issue_waiting_results"; }, 20)) << Top();
+    WaitFor("tournaments_issue_waiting_results");
+    const int left = _ui.startScreens;
+    // Its OK, which the back key repeats, closes it; the screen then leaves as it takes input again.
+    PressBack();
+    RunFor(0.6);
+    EXPECT_NE(Top(), "tournaments_issue_waiting_results");
+    EXPECT_EQ(_ui.startScreens, left + 1);
+    Server().Mend();
 }
 
 TEST_F(TournamentsUiControllerTest, ATournamentTheServerNoLongerKnowsGoesWithoutAPopup) {

@@ -305,7 +305,9 @@ void TournamentsCalibrationScreenController::ShowSomethingIsWrongPopup() {
 }
 
 void TournamentsCalibrationScreenController::AfterSomethingWrong() {
+    // The popup leaves it to its close action to go back; marked first, so the screen leaves as it takes input again.
     _shouldReturnToPreviousScreen = true;
+    if (_manager) _manager->Back();
 }
 
 void TournamentsCalibrationScreenController::ShowNoInternetPopup() {

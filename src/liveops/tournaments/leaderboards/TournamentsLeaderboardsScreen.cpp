@@ -30,6 +30,7 @@
 #include "ui/kit/segmented/SegmentedControlsV2.h"
 #include "ui/kit/transitions/ModalWindowBehaviour.h"
 #include "ui/kit/transitions/ModalWindowTransition.h"
+#include "ui/kit/transitions/QuilTransition.h"
 
 namespace veltrix::tournaments {
 
@@ -595,8 +596,7 @@ void TournamentsLeaderboardsScreenControllerBase<TView>::OnRequestDone(bool succ
     }
     const bool maintenance = OnMaintenance();
     if (maintenance != _initialMaintenance) this->_view->UpdateMaintenanceState(maintenance);
-    const bool wantsPopup =
-        _controller->CommonData() && maintenance && !_controller->CommonData()->Data().WasMaintenancePopupShown;
+    const bool wantsPopup = _controller->Maintenance() && _controller->Maintenance()->ShouldShowPopupFromEventScreen();
     ITournamentsScreensHost& host = ITournamentsScreensHost::Get();
     if (this->IsSubscribed()) {
         if (wantsPopup) {
@@ -792,10 +792,11 @@ void TournamentsLeaderboardsScreenController::OnPlayButton(Node*) {
 TournamentsLeaderboardsModalScreenController* TournamentsLeaderboardsModalScreenController::OpenScreen(
     ui::IWindowsManager& windows, TournamentsLeaderboardScreenSettings settings) {
     const bool tablet = core::ScreenUtils::IsTablet();
-    ui::TransitionPtr transition = tablet ? ui::TransitionPtr(std::make_shared<kit::ModalWindowTransition>(
-                                                kit::QuilTransitionType::Forward, kit::ModalOpenType::New))
-                                          : ui::TransitionPtr(std::make_shared<ui::WindowSwipeTransitionForward>(
-                                                ui::KSwipeAnimationType::DownUp, 0.4f));
+    ui::TransitionPtr transition = tablet
+                                       ? ui::TransitionPtr(std::make_shared<kit::ModalWindowTransition>(
+                                             kit::QuilTransitionType::Forward, kit::ModalOpenType::New))
+                                       : ui::TransitionPtr(std::make_shared<kit::QuilTransition>(
+                                             kit::QuilTransitionType::Forward, kit::QuilTransitionDirection::DownToUp));
     return windows.Open<TournamentsLeaderboardsModalScreenController>(std::move(settings), transition, tablet);
 }
 

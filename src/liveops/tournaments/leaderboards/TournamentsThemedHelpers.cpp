@@ -43,12 +43,16 @@ Color WithStateAlpha(Color color, const ThemedColorData& element, float alpha) {
 }  // namespace
 
 Color TournamentsColor(const std::string& key) {
+    return FindTournamentsColor(key).value_or(themes::ColorOf(key));
+}
+
+std::optional<Color> FindTournamentsColor(const std::string& key) {
     const TournamentsController* controller = TournamentsController::Instance();
     if (controller && controller->ThemesController()) {
         Color color;
         if (controller->ThemesController()->GetColor(key, color, true)) return color;
     }
-    return themes::ColorOf(key);
+    return themes::ThemeManager::GetColorStatic(key, true);
 }
 
 void TournamentsThemedColorList::Initialize() {
@@ -64,10 +68,11 @@ void TournamentsThemedColorList::OnApply() {
 }
 
 void TournamentsThemedColorList::Apply(const ThemedColorData& element) {
-    if (!element.graphic) return;
-    Color color = TournamentsColor(element.key);
-    if (!element.useAlpha) color.a = element.graphic->GetColor().a;
-    element.graphic->SetColor(color);
+    // A key that no theme knows leaves the graphic as it is.
+    std::optional<Color> color = element.graphic ? FindTournamentsColor(element.key) : std::nullopt;
+    if (!color) return;
+    if (!element.useAlpha) color->a = element.graphic->GetColor().a;
+    element.graphic->SetColor(*color);
 }
 
 void TournamentsThemedColorList::OnDestroy() {
@@ -102,8 +107,9 @@ void TournamentsThemedStatesButton::ApplyState(const TournamentsThemedButtonStat
     if (data.stateElements.empty()) return;
     if (!instant) _sequence = Sequence::Create(this);
     for (const ThemedColorData& element : data.stateElements) {
-        if (!element.graphic) continue;
-        const Color color = WithStateAlpha(TournamentsColor(element.key), element, data.alpha);
+        const std::optional<Color> themed = element.graphic ? FindTournamentsColor(element.key) : std::nullopt;
+        if (!themed) continue;
+        const Color color = WithStateAlpha(*themed, element, data.alpha);
         if (instant) {
             element.graphic->SetColor(color);
         } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace veltrix::tournaments {
 
 /// A colour of the tournament's theme, then of the game's; transparent black, and a problem, when neither has it.
 Color TournamentsColor(const std::string& key);
+/// The same, or none when neither theme has it.
+std::optional<Color> FindTournamentsColor(const std::string& key);
 
 /// One graphic coloured by a theme key; without `useAlpha` the graphic keeps its own alpha.
 struct ThemedColorData {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/assets/Sprites.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
@@ -11,6 +12,7 @@
 #include "liveops/tournaments/data/TournamentsPaths.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsPopupsContent.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
@@ -57,7 +59,12 @@ bool PromoPopupShowConditions::CanShowPopup(TournamentEvent* tournament, const T
         tournament->IsFinished || !controller.UiController()->CanShowUi()) {
         return false;
     }
-    // The game has no gradual-launch conditions, so none hold the promo back.
+    // Under a gradual launch the promo waits until the banner has shown the unlock.
+    if (controller.EventController()->GradualLaunchController().IsConditionsExist() &&
+        !tournament->Data->Progress().HasFlag(static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed) |
+                                              static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown))) {
+        return false;
+    }
     switch (controller.Data()->PromoPopupShowMode) {
         case TournamentPromoPopupShowMode::Disabled: return false;
         case TournamentPromoPopupShowMode::FirstEventOnly:
@@ -160,7 +167,17 @@ void EventFinishedPopUpHandler::AfterMedals(const std::vector<uint32_t>& avatars
 
 bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
     if (!PromoPopupShowConditions::CanShowPopup(&tournament, _controller)) return false;
-    const auto& bundle = Events(_controller).ResourcesLoader().BundleDataController().CurrentBundleData();
+    TournamentsEventController& events = Events(_controller);
+    // A tournament still behind active gradual conditions spends its promo unseen. The flags go first: the
+    // controller's conditions are asked only where they may still hold, not of a gate that it has let go.
+    if (events.ResourcesLoader().BundleDataController().HasGradualSettings() &&
+        !tournament.Data->Progress().HasFlag(static_cast<uint64_t>(TournamentFlags::GradualConditionsPassed) |
+                                             static_cast<uint64_t>(TournamentFlags::GradualBannerAnimationShown)) &&
+        events.GradualLaunchController().HasActiveConditions()) {
+        tournament.Data->SetPromoPopupShown();
+        return false;
+    }
+    const auto& bundle = events.ResourcesLoader().BundleDataController().CurrentBundleData();
     if (!bundle) return false;
     const TournamentsBundleDataSettings& settings = bundle->Settings;
     using Type = TournamentsPromoPopupType;
@@ -204,6 +221,8 @@ bool PromoPopUpHandler::ProceedPopUp(TournamentEvent& tournament, Action) {
                          if (TournamentEvent* current = screens->Controller.CurrentTournament()) {
                              current->OnTournamentUpdated.UnsubscribeAll(screens);
                          }
+                         // The content's pictures go with the popup.
+                         engine::Sprites::UnloadUnused();
                      }},
         .NeedCloseButton = closeButton};
     if (gradient) {

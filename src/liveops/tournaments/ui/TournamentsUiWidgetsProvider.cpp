@@ -99,6 +99,14 @@ std::shared_ptr<widgets::QuilPromoWidgetContentData> TournamentsUiWidgetsProvide
     content->sprite =
         TournamentsUiAssets::Sprite(Controller, texts.IsArabic() ? promo.SpriteArabicPath : promo.SpritePath);
     content->background = TournamentsUiAssets::Sprite(Controller, promo.Background);
+    // The bundle's pictures are the record's to let go once the widget is gone; weak, as the record owns the action.
+    const std::weak_ptr<widgets::QuilPromoWidgetContentData> weak = content;
+    content->onUnload = {this, [weak] {
+                             if (const auto held = weak.lock()) {
+                                 held->sprite = nullptr;
+                                 held->background = nullptr;
+                             }
+                         }};
     return content;
 }
 

@@ -57,7 +57,8 @@ void TournamentsScreensFixture::SetUp() {
                                                            .awardsManager = _awards.get(),
                                                            .appController = &Service<platform::IQuilAppController>(),
                                                            .configController = &Service<platform::IConfigController>(),
-                                                           .zendesk = &Service<platform::IQuilZendesk>()}),
+                                                           .zendesk = &Service<platform::IQuilZendesk>(),
+                                                           .promoPopupShowMode = promoPopupShowMode}),
                             settings);
     ui::WindowsManager& windows = ui::CreateUiRoot();
     windows.Initialize(core::ProjectContext::TryGetInstance<core::ILocalizationListener>());

@@ -63,6 +63,8 @@ public:
     UiAdapter uiAdapter;
     /// The module's settings asset; a test sets it before `SetUp`.
     tournaments::TournamentsSettings settings;
+    /// The game's promo popup mode; a test sets it before `SetUp`.
+    tournaments::TournamentPromoPopupShowMode promoPopupShowMode = tournaments::TournamentPromoPopupShowMode::Disabled;
     Sounds sounds;
 
 private:
