@@ -60,6 +60,8 @@ TEST(TournamentsGradualLaunchTest, FollowsThePersonalControllerOnceAndIgnoresItA
     other.personal.Reach();
     EXPECT_FALSE(disposed.IsReached());
     EXPECT_EQ(disposed.GetConditionCount(0), std::make_tuple(0u, 0u, 0u));
+    // Its conditions existed, but with the gate gone none is active any more.
+    EXPECT_FALSE(disposed.HasActiveConditions());
     // The same event again changes nothing: it stays disposed.
     disposed.Start(3);
     EXPECT_EQ(other.asked, 1);

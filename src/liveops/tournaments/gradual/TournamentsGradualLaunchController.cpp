@@ -73,7 +73,7 @@ void TournamentsGradualLaunchController::UnlockWithoutGradualSettings() {
 }
 
 bool TournamentsGradualLaunchController::HasActiveConditions() const {
-    return IsConditionsExist() && std::get<1>(_gate->GetConditionCount(0)) != 0;
+    return IsConditionsExist() && std::get<1>(GetConditionCount(0)) != 0;
 }
 
 std::tuple<uint32_t, uint32_t, uint32_t> TournamentsGradualLaunchController::GetConditionCount(int index) const {
