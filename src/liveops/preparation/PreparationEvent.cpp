@@ -420,6 +420,10 @@ void PreparationEvent::CheckGradualConditionsFlags() {
 
 void PreparationEvent::RemoveData() {
     _packages->Clear();
+    // The event's texts go with it: the main part takes the scene's along.
+    if (events::EventsController* events = events::EventsController::Instance()) {
+        events->Localization().TryRemoveLocalizationEvent(kEventTypeId, EventId());
+    }
     _isRemoved = true;
 }
 

@@ -673,6 +673,21 @@ TEST_F(PreparationEventTest, TheEventsTitleIsItsScenesOwn) {
     EXPECT_THAT(HandledFailures(), IsEmpty());
 }
 
+TEST_F(PreparationEventTest, AnEventsTextsLeaveWithItAndComeBackWithIt) {
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
+    const std::string provider = "um_events_101_" + std::to_string(kDefaultEvent);
+    ASSERT_TRUE(_strings->controller->HasProvider(provider));
+    const MasterConfigEvent config = Event()->Config();
+    _type->SetEvents(nullptr);
+    EXPECT_FALSE(_strings->controller->HasProvider(provider));
+
+    const std::vector<MasterConfigEvent> back = {config};
+    _type->SetEvents(&back);
+    ASSERT_TRUE(IsPrepared());
+    EXPECT_EQ(_type->Ui().GetEventTitle(kDefaultEvent), "Winter Festival");
+}
+
 TEST_F(PreparationEventTest, ABannerWithoutItsTextsIsReportedAndFetchedAgain) {
     // A winter banner packed without them.
     Server().Publish("liveops/events/101_banner.bundle",
