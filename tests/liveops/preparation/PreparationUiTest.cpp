@@ -109,7 +109,8 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
 
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken
+    // file shows nothing: the tap ends with the loading screen closed.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -120,7 +121,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
+        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -132,7 +133,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         EXPECT_EQ(TopScreen(), screen);
         if (TopScreen() == "ge_screen") {
             _windows->Back();
-        } else {
+        } else if (TopScreen() != "") {
             _sounds.TakePlayed();
             // The first button closes the alert as it goes back.
             _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();

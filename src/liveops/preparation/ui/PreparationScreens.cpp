@@ -331,10 +331,10 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A broken file leaves the player on the loading screen unless something closes it.
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        // A broken file is dropped and fetched again by the packages; the tap itself ends quietly.
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 
