@@ -74,8 +74,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
             "popups/promo_background", "EventPreparationPromoWithGradientBackground",
             R"({"picture": "token", "width": 300, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
-        .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
-                     "EventPreparationPopupBackground")
+        .AddSettings("popups/locked_background",
+                     R"({"BackgroundSettings": {"Radius": 12, "Points": [{"ColorKey": "a", "Position": 0}]}})",
+                     "CommonPopupBackgroundScriptable")
         .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
         .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")

@@ -8,6 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -557,8 +558,11 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
     const auto background = data.GradualLaunchLockedPopupBackgroundSettingsPath.empty()
                                 ? nullptr
-                                : bundle->LoadSettings<EventPreparationPopupBackgroundSettings>(
+                                : bundle->LoadSettings<events_ui::CommonPopupBackgroundScriptable>(
                                       data.GradualLaunchLockedPopupBackgroundSettingsPath);
+    // Its sprites come from the package, so they are taken before the package closes.
+    const events_ui::CommonBackgroundSettings backgroundSettings =
+        background ? background->Load(*bundle) : events_ui::CommonBackgroundSettings{};
     bundle->Unload();
     if (!content || !TryAddThemesAndLocalization(event) || !background) return false;
 
@@ -575,9 +579,7 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     settings.openPlacement = placement;
     settings.fastThemesAccess =
         std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId);
-    settings.background.radius = background->Radius;
-    for (const auto& point : background->GradientPoints)
-        settings.background.points.push_back({point.ColorKey, point.Position});
+    settings.background = backgroundSettings;
     FillCommon(event, settings, true);
     // Above the framework's other popups, whatever the game's own order.
     const events::EventsController* framework = events::EventsController::Instance();
