@@ -107,6 +107,28 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     EXPECT_TRUE(reread.IsPlayButtonPressed());
 }
 
+TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSettingsSay) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto plain = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->IsOverrideSortingOrder);
+    EXPECT_FALSE(plain->IsOverrideParticlesSortingLayer);
+    plain->OnUnload();
+
+    events::EventCoreSettingsUi& ui = *_controller->Settings()->ui;
+    ui.isOverrideSorting = true;
+    ui.sortingIndex = 7;
+    ui.isOverrideParticlesSortingLayer = true;
+    ui.particlesSortingLayer = 3;
+    const auto sorted = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(sorted);
+    EXPECT_TRUE(sorted->IsOverrideSortingOrder);
+    EXPECT_EQ(sorted->SortingOrder, 7);
+    EXPECT_TRUE(sorted->IsOverrideParticlesSortingLayer);
+    EXPECT_EQ(sorted->ParticlesSortingLayer, 3);
+    sorted->OnUnload();
+}
+
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
     // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken

@@ -219,6 +219,14 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     settings.Placement = placement;
     settings.ReturnToWinScreen = isBackToWinScreen;
     settings.ScorePointsStepsPanel = mode == PreparationScreenLevelsMode::ScorePoints;
+    // The framework's order of its windows, so that the screen and its particles stand where its popups expect.
+    const events::EventsController* framework = events::EventsController::Instance();
+    if (const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr; core && core->ui) {
+        settings.IsOverrideSortingOrder = core->ui->isOverrideSorting;
+        settings.SortingOrder = core->ui->sortingIndex;
+        settings.IsOverrideParticlesSortingLayer = core->ui->isOverrideParticlesSortingLayer;
+        settings.ParticlesSortingLayer = core->ui->particlesSortingLayer;
+    }
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
