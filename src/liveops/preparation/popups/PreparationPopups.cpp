@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/container/ProjectContext.h"
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Engine.h"
@@ -17,7 +16,6 @@
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "sound/SoundEngineSettings.h"
 #include "themes/BundleThemesProvider.h"
@@ -67,10 +65,11 @@ ui::Element LoadContent(PreparationEvent& event, const Bundle& bundle, const std
     return content;
 }
 
-/// The key's text, none when the game lacks it.
-std::optional<std::string> TryText(const std::string& key) {
-    auto* strings = core::ProjectContext::TryGetInstance<localization::LocalizationControllerBase>();
-    const std::optional<std::string> text = strings ? strings->TryGetValue(key) : std::nullopt;
+/// The event's own text of the key, none when its files lack it or leave it empty: the game's do not stand in.
+std::optional<std::string> TryOwnText(uint32_t eventId, const std::string& key) {
+    events::EventsController* events = events::EventsController::Instance();
+    const std::optional<std::string> text =
+        events ? events->Localization().GetTranslation(key, kEventTypeId, eventId, false, false) : std::nullopt;
     return text && !text->empty() ? text : std::nullopt;
 }
 
@@ -568,11 +567,11 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
 
     const auto [condition, target, actual] = conditionCount;
     if (condition == 0) return false;
-    const std::optional<std::string> mask = TryText("um_holiday_gradual_popup_criterion_mask");
-    const std::optional<std::string> pattern = TryText(GradualTextKey(condition, target));
+    const uint32_t eventId = event.EventId();
+    const std::optional<std::string> mask = TryOwnText(eventId, "um_holiday_gradual_popup_criterion_mask");
+    const std::optional<std::string> pattern = TryOwnText(eventId, GradualTextKey(condition, target));
     if (!mask || !pattern) return false;
 
-    const uint32_t eventId = event.EventId();
     events_ui::CommonGradualLaunchLockedPopupSettings settings = GradualLockedSettings(
         conditionCount, event.DatesClock().ToLocal(event.EventData().Fields().finishTime), eventId);
     settings.popupContentTemplate = std::move(content);
