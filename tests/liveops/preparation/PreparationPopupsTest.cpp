@@ -52,7 +52,11 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
     writer.AddSettings("EventPreparationData", SettingsTypes::ToText(data), "EventPreparationData")
         .AddData("placeholder", ByteView())
         .AddSettings("EventPreparation_LocalizationFiles",
-                     R"({"um_holiday_title": ["Test Fair", "Testfest", "Feria", "Foire", "Ярмарка", "معرض"]})")
+                     R"({"um_holiday_title": ["Test Fair", "Testfest", "Feria", "Foire", "Ярмарка", "معرض"],
+                         "um_holiday_gradual_3_popup_text": ["Win {0}", "Win {0}", "Win {0}", "Win {0}", "Win {0}",
+                                                             "Win {0}"],
+                         "um_holiday_gradual_popup_criterion_mask": ["{0}/{1}", "{0}/{1}", "{0}/{1}", "{0}/{1}",
+                                                                     "{0}/{1}", "{0}/{1}"]})")
         .AddSettings("EventPreparation_ThemesProvider",
                      R"({"themes": [{"Key": "light", "IsDefault": true, "Theme": {"colors": {
                          "um_event_preparation_promopopup_gradient_top": "#4F8DF0"}}}]})",
@@ -74,8 +78,9 @@ Bytes PopupResources(EventPreparationPromoPopupType promo,
             "popups/promo_background", "EventPreparationPromoWithGradientBackground",
             R"({"picture": "token", "width": 300, "colorKey": "um_event_preparation_promopopup_gradient_top"})")
         .AddTemplate("popups/locked", "EventPreparationGradualLaunchLockedPopupContent")
-        .AddSettings("popups/locked_background", R"({"GradientPoints": [{"ColorKey": "a", "Position": 0}]})",
-                     "EventPreparationPopupBackground")
+        .AddSettings("popups/locked_background",
+                     R"({"BackgroundSettings": {"Radius": 12, "Points": [{"ColorKey": "a", "Position": 0}]}})",
+                     "CommonPopupBackgroundScriptable")
         .AddSettings("EventPreparationWalletAnimationSettings", R"({"CurrencyFlyIcon": "token"})")
         .AddSprite("token", ByteView(reinterpret_cast<const uint8_t*>(kToken.data()), kToken.size()))
         .AddTemplate("widgets/widget_base", "EventPreparationBaseWidgetController")
@@ -197,6 +202,9 @@ TEST_F(PreparationPopupsTest, TheLockedPopupStoresTheCountItShowedAndClosesWhenT
     ClearEvents();
     EXPECT_FALSE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, "g_event_banner_active", {}, {}));
     EXPECT_TRUE(HandledFailures().empty());
+    // A target of one asks for its own text, which only the game's strings hold: the event's files have the last say.
+    EXPECT_FALSE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, {3, 1, 0}, "g_event_banner_active", {}, {}));
+    EXPECT_NE(TopScreen(), "g_locked_popup");
 
     int closed = 0;
     ASSERT_TRUE(Popups().TryOpenGradualLaunchLockedPopup(event, *data, {3, 10, 3}, "g_event_banner_active", {},

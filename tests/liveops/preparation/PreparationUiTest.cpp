@@ -107,9 +107,32 @@ TEST_F(PreparationUiTest, TheScreenFollowsTheLiveEventAndWhatItMarksOutlivesAKil
     EXPECT_TRUE(reread.IsPlayButtonPressed());
 }
 
+TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSettingsSay) {
+    ASSERT_TRUE(StartDefaultEvent());
+    const auto plain = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->IsOverrideSortingOrder);
+    EXPECT_FALSE(plain->IsOverrideParticlesSortingLayer);
+    plain->OnUnload();
+
+    events::EventCoreSettingsUi& ui = *_controller->Settings()->ui;
+    ui.isOverrideSorting = true;
+    ui.sortingIndex = 7;
+    ui.isOverrideParticlesSortingLayer = true;
+    ui.particlesSortingLayer = 3;
+    const auto sorted = _type->Screens().LoadScreen(*Event(), "banner", false);
+    ASSERT_TRUE(sorted);
+    EXPECT_TRUE(sorted->IsOverrideSortingOrder);
+    EXPECT_EQ(sorted->SortingOrder, 7);
+    EXPECT_TRUE(sorted->IsOverrideParticlesSortingLayer);
+    EXPECT_EQ(sorted->ParticlesSortingLayer, 3);
+    sorted->OnUnload();
+}
+
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken
+    // file shows nothing: the tap ends with the loading screen closed.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -120,7 +143,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
+        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -132,7 +155,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         EXPECT_EQ(TopScreen(), screen);
         if (TopScreen() == "ge_screen") {
             _windows->Back();
-        } else {
+        } else if (TopScreen() != "") {
             _sounds.TakePlayed();
             // The first button closes the alert as it goes back.
             _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();

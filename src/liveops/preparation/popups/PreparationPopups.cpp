@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/container/ProjectContext.h"
 #include "core/extensions/DateTimeExt.h"
 #include "engine/assets/Bundle.h"
 #include "engine/scene/Engine.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
+#include "liveops/events_ui/common/CommonEventsPopupBackgroundController.h"
 #include "liveops/events_ui/common/CommonPopups.h"
 #include "liveops/events_ui/common/CommonSliderPopups.h"
 #include "liveops/events_ui/core/SubControllerUi.h"
@@ -16,7 +16,6 @@
 #include "liveops/preparation/screen/EventPreparationScreenController.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "localization/Localize.h"
-#include "localization/controller/LocalizationControllerBase.h"
 #include "localization/rtl/ArabicFixer.h"
 #include "sound/SoundEngineSettings.h"
 #include "themes/BundleThemesProvider.h"
@@ -66,10 +65,11 @@ ui::Element LoadContent(PreparationEvent& event, const Bundle& bundle, const std
     return content;
 }
 
-/// The key's text, none when the game lacks it.
-std::optional<std::string> TryText(const std::string& key) {
-    auto* strings = core::ProjectContext::TryGetInstance<localization::LocalizationControllerBase>();
-    const std::optional<std::string> text = strings ? strings->TryGetValue(key) : std::nullopt;
+/// The event's own text of the key, none when its files lack it or leave it empty: the game's do not stand in.
+std::optional<std::string> TryOwnText(uint32_t eventId, const std::string& key) {
+    events::EventsController* events = events::EventsController::Instance();
+    const std::optional<std::string> text =
+        events ? events->Localization().GetTranslation(key, kEventTypeId, eventId, false, false) : std::nullopt;
     return text && !text->empty() ? text : std::nullopt;
 }
 
@@ -557,27 +557,28 @@ bool PreparationPopups::TryOpenGradualLaunchLockedPopup(PreparationEvent& event,
     ui::Element content = source ? PreparationPopupTemplates::PopupContent(*source) : ui::Element();
     const auto background = data.GradualLaunchLockedPopupBackgroundSettingsPath.empty()
                                 ? nullptr
-                                : bundle->LoadSettings<EventPreparationPopupBackgroundSettings>(
+                                : bundle->LoadSettings<events_ui::CommonPopupBackgroundScriptable>(
                                       data.GradualLaunchLockedPopupBackgroundSettingsPath);
+    // Its sprites come from the package, so they are taken before the package closes.
+    const events_ui::CommonBackgroundSettings backgroundSettings =
+        background ? background->Load(*bundle) : events_ui::CommonBackgroundSettings{};
     bundle->Unload();
     if (!content || !TryAddThemesAndLocalization(event) || !background) return false;
 
     const auto [condition, target, actual] = conditionCount;
     if (condition == 0) return false;
-    const std::optional<std::string> mask = TryText("um_holiday_gradual_popup_criterion_mask");
-    const std::optional<std::string> pattern = TryText(GradualTextKey(condition, target));
+    const uint32_t eventId = event.EventId();
+    const std::optional<std::string> mask = TryOwnText(eventId, "um_holiday_gradual_popup_criterion_mask");
+    const std::optional<std::string> pattern = TryOwnText(eventId, GradualTextKey(condition, target));
     if (!mask || !pattern) return false;
 
-    const uint32_t eventId = event.EventId();
     events_ui::CommonGradualLaunchLockedPopupSettings settings = GradualLockedSettings(
         conditionCount, event.DatesClock().ToLocal(event.EventData().Fields().finishTime), eventId);
     settings.popupContentTemplate = std::move(content);
     settings.openPlacement = placement;
     settings.fastThemesAccess =
         std::make_shared<events_ui::CommonEventFastThemesAccessSub>(_controller.Themes(), eventId);
-    settings.background.radius = background->Radius;
-    for (const auto& point : background->GradientPoints)
-        settings.background.points.push_back({point.ColorKey, point.Position});
+    settings.background = backgroundSettings;
     FillCommon(event, settings, true);
     // Above the framework's other popups, whatever the game's own order.
     const events::EventsController* framework = events::EventsController::Instance();

@@ -37,28 +37,6 @@ struct EventPreparationFinishContentSettings {
     }
 };
 
-/// The painted background of the gradual launch's popup: the event's theme colours from bottom to top.
-struct EventPreparationPopupBackgroundSettings {
-    static constexpr std::string_view kSettingsType = "EventPreparationPopupBackground";
-
-    struct Point {
-        std::string ColorKey;
-        float Position = 0;
-
-        static constexpr auto Schema() {
-            return SettingsSchema{Setting("ColorKey", &Point::ColorKey), Setting("Position", &Point::Position)};
-        }
-    };
-
-    std::vector<Point> GradientPoints;
-    float Radius = 24;
-
-    static constexpr auto Schema() {
-        using S = EventPreparationPopupBackgroundSettings;
-        return SettingsSchema{Setting("GradientPoints", &S::GradientPoints), Setting("Radius", &S::Radius)};
-    }
-};
-
 /// The promo popup's colours from the event's theme; transparent black and no points when one is missing.
 struct EventPreparationPromoColors {
     Color top = Color{0, 0, 0, 0};

@@ -219,6 +219,14 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
     settings.Placement = placement;
     settings.ReturnToWinScreen = isBackToWinScreen;
     settings.ScorePointsStepsPanel = mode == PreparationScreenLevelsMode::ScorePoints;
+    // The framework's order of its windows, so that the screen and its particles stand where its popups expect.
+    const events::EventsController* framework = events::EventsController::Instance();
+    if (const events::EventCoreSettings* core = framework ? framework->Settings() : nullptr; core && core->ui) {
+        settings.IsOverrideSortingOrder = core->ui->isOverrideSorting;
+        settings.SortingOrder = core->ui->sortingIndex;
+        settings.IsOverrideParticlesSortingLayer = core->ui->isOverrideParticlesSortingLayer;
+        settings.ParticlesSortingLayer = core->ui->particlesSortingLayer;
+    }
     settings.OnUnload = Action(this, [this, eventId, opened = screenEvent.get()] {
         if (PreparationEvent* live = _controller.GetEvent(eventId)) {
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
@@ -331,10 +339,10 @@ void PreparationScreens::OpenEventScreenFromBanner(events::PackageCallbackReason
             return;
         case NoInternet: ShowAlert(EventsAlertPopupType::NoInternet, event, "banner"); return;
         case NoSpace: ShowAlert(EventsAlertPopupType::NoDiskSpace, event, "banner"); return;
-        // A broken file leaves the player on the loading screen unless something closes it.
+        case Error: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        // A broken file is dropped and fetched again by the packages; the tap itself ends quietly.
         case BadFile:
-        case Error:
-        default: ShowAlert(EventsAlertPopupType::SomethingWrong, event, "banner"); return;
+        default: return;
     }
 }
 
