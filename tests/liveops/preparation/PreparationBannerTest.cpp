@@ -259,6 +259,7 @@ TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) 
     const auto clicks = Events("lo_banner_click");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].Param("lo_type"), "holiday");
+    EXPECT_EQ(clicks[0].Param("state"), "ready");
     CloseAll();
 
     // Once the lock is gone the same tap opens the event's screen, reported as opened from the banner.
@@ -273,6 +274,27 @@ TEST_F(PreparationBannerTest, ATapExplainsTheLockOrOpensTheScreenFromTheBanner) 
     ASSERT_FALSE(screens.empty());
     EXPECT_EQ(screens[0].Param("type"), "ge_screen");
     EXPECT_EQ(screens[0].Param("placement"), "banner");
+}
+
+TEST_F(PreparationBannerTest, ATapOnABannerPlacedWhileAPackageIsMissingReportsItLoading) {
+    ASSERT_TRUE(WaitForBanners());
+    const std::vector<banners::BannerCreationData> visible = Banners().GetVisibleBanners();
+    ASSERT_FALSE(visible.empty());
+    PackagesController& packages = Event()->Packages();
+    packages.RemovePackage(*packages.GetDownloadedPackage(events::EventPackageType::Resources));
+    ASSERT_FALSE(packages.IsAllPackagesLoaded());
+    // The carousel places the banner it was handed before the package went.
+    Node* node = visible[0].viewTemplateGetter().Build(_windows->GetNode());
+    auto* banner = node->GetComponent<EventPreparationUiBanner>();
+    banner->Initialize(visible[0].bannerData, {}, {});
+    banner->Show();
+    banner->Subscribe();
+    RunFor(0.1);
+    ClearEvents();
+    Tap(*banner);
+    const auto clicks = Events("lo_banner_click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].Param("state"), "loading");
 }
 
 TEST_F(PreparationBannerTest, TheOneUnitCountdownNamesOnlyItsLargestUnitAndSpeaksOnlyWhenItChanges) {

@@ -132,6 +132,8 @@ public:
     virtual void SendBannerShow();
 
     const events::AnalyticsEventMeta& Meta() const { return _meta; }
+    /// "ready" or "loading", as the banner view last set it; a tap reports the same.
+    const std::string& BannerState() const { return _state; }
 
 protected:
     /// As the banner view last set it.

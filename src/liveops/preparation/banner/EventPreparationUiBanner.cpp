@@ -697,7 +697,7 @@ void EventPreparationUiBanner::OnUnsubscribe() {
 void EventPreparationUiBanner::OnClick() {
     PreparationEvent* event = Event();
     if (!event || !_opener) return;
-    _opener->OnClick();
+    _opener->OnClick(_analytics ? _analytics->BannerState() : "ready");
 }
 
 void EventPreparationUiBanner::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Object.h"
@@ -21,8 +22,9 @@ public:
         : _controller(controller), _eventId(eventId), _bannerType(std::move(bannerType)) {}
     ~PreparationBannerOpener() override { StopListening(); }
 
-    /// The tap: the onboarding, the click's sound and analytics, then the opening.
-    void OnClick();
+    /// The tap: the onboarding, the click's sound and analytics (with the banner's state, "ready" or "loading"), then
+    /// the opening.
+    void OnClick(std::string_view bannerState);
     void TryOpenEvent();
     bool IsWaiting() const { return _isListening; }
 
