@@ -27,7 +27,6 @@ constexpr float kNameLeft = 68;
 constexpr float kScoreRight = 16;
 constexpr float kButtonSize = 28;
 constexpr float kButtonPadding = 6;
-constexpr float kNicknamePadding = 8;
 constexpr float kNameGap = 8;
 /// Negative: beyond the button.
 constexpr float kButtonOffsetY = -10;
@@ -210,9 +209,11 @@ ui::Element LeaderboardPlayerEntryView::Compose() {
                 .Right(80)
                 .Height(24)
                 .Into(_username),
+            // Centred on its place: the layout sets where its centre goes.
             ui::Icon("edit", 18, ui::Themed("tn_description"))
                 .Size(kButtonSize)
                 .At(Align::Right, {-80, 0})
+                .Pivot({0.5f, 0.5f})
                 .Name("ChangeNickname")
                 .Hidden()
                 .Into(_changeNickname),
@@ -335,8 +336,10 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     if (withButton) {
         _changeNickname->GetNode()->SetAnchoredPosition(
             {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
-        reserved += kButtonSize + kButtonPadding + kNicknamePadding;
+        reserved += kButtonSize + kButtonPadding;
     }
+    // The name keeps its distance from a gift as from the button.
+    if (withButton || (_gift && _gift->IsActive())) reserved += kNicknamePaddingToRight;
     Node& name = *_username->GetNode();
     name.SetOffsetMin({kNameLeft, name.OffsetMin().y});
     name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + kNameGap), name.OffsetMax().y});
@@ -359,7 +362,7 @@ void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
     Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
     if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
     // The name and the button are one tap target, which also reaches a little above and below the button.
-    const float toName = kNicknamePadding + kNameGap + _username->GetNode()->Width();
+    const float toName = kNicknamePaddingToRight + kNameGap + _username->GetNode()->Width();
     hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
 }
 
@@ -375,8 +378,8 @@ void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
 
 void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& avatar) {
     if (!_gift) {
-        _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
-                                                      LeaderboardPlayerEntryGift::Template().At(Align::Right));
+        _gift = ui::Build<LeaderboardPlayerEntryGift>(
+            _content.Get(), LeaderboardPlayerEntryGift::Template().At(Align::Right).Pivot({0.5f, 0.5f}));
     }
     _gift->Initialize(_config->OverrideSorting, _config->SortingOrder, _config->ScreenView);
     _gift->SetState(true);

@@ -115,6 +115,8 @@ struct PlayerEntryConfig {
 class LeaderboardPlayerEntryView final : public kit::RecyclingCell {
 public:
     static constexpr float kHeight = 56;
+    /// Between the nickname and a gift or the change-nickname button beside it.
+    static constexpr float kNicknamePaddingToRight = 8;
 
     static ui::Element Template();
 
