@@ -54,7 +54,7 @@ TEST_F(TournamentsPromoPopupTest, TheTimerCountsOnTheServersClockAndTheBackKeyIs
         TournamentsPromoPopupSettings{{.CurrentTournament = &tournament,
                                        .Placement = "start_screen",
                                        .DescriptionKey = Controller().Settings().PromoPopupDescriptionKey,
-                                       .OnClosed = [&] { ++closed; },
+                                       .OnClosed = {this, [&] { ++closed; }},
                                        .NeedCloseButton = false},
                                       Optimize::ConvertFromUnixTimestamp(device + 2 * 3600 + 30)},
         true);
