@@ -5,7 +5,11 @@
 #include "liveops/tournaments/avatars/TournamentsAvatarPopups.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/event/TournamentsEventController.h"
+#include "liveops/tournaments/leaderboards/LeaderboardPlayerEntry.h"
+#include "liveops/tournaments/leaderboards/LeaderboardView.h"
 #include "liveops/tournaments/leaderboards/TournamentsChangeNicknamePopup.h"
+#include "liveops/tournaments/leaderboards/TournamentsLeaderboardsScreen.h"
+#include "liveops/tournaments/leaderboards/TournamentsThemedHelpers.h"
 #include "liveops/tournaments/resources/TournamentsResourceLoader.h"
 #include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "support/liveops/tournaments/TournamentsScreensFixture.h"
@@ -17,7 +21,9 @@ namespace {
 struct InstantAvatars final : IPlayerAvatarController {
     bool AreAvatarsEnabled() const override { return true; }
     bool AreSpecialAvatarsEnabled() const override { return true; }
-    ui::Element AvatarViewTemplate() const override { return {}; }
+    ui::Element AvatarViewTemplate() const override {
+        return withViews ? PlayerAvatarViewDefault::Template() : ui::Element();
+    }
     AvatarSprite DefaultAvatarSprite() const override { return nullptr; }
     void LoadAvatar(uint32_t id, Loaded done) override {
         loads.push_back(id);
@@ -33,6 +39,8 @@ struct InstantAvatars final : IPlayerAvatarController {
     std::vector<uint32_t> loads;
     std::vector<uint32_t> applied;
     int released = 0;
+    /// Gives the rows an avatar view.
+    bool withViews = false;
 };
 
 class TournamentsAvatarPopupsTest : public test::TournamentsScreensFixture {
@@ -189,6 +197,38 @@ TEST_F(TournamentsAvatarPopupsTest, TheRowsGiftsLoadThroughTheAvatarServiceUntil
     EXPECT_FALSE(Ui().HasAvatars());
     Ui().LoadAvatar(7, {this, [](std::shared_ptr<Sprite>) { ADD_FAILURE(); }}, {this, [&failures] { ++failures; }});
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(TournamentsAvatarPopupsTest, WithTheAvatarServiceEveryRowShowsItsUsersAvatarBeforeTheName) {
+    _avatars.withViews = true;
+    Ref<TournamentsLeaderboardsScreenController> screen = TournamentsLeaderboardsScreenController::OpenScreen(
+        Windows(), {.Tournament = &Sample(SampleData(40), 40), .Placement = "test"});
+    Settle();
+    // The tutorial and the promotion come first.
+    for (int popup = 0; popup < 3 && TopScreen() != TournamentsLeaderboardsScreenController::kScreenId; ++popup) {
+        Windows().OnEscape()();
+        Settle();
+    }
+    ASSERT_EQ(TopScreen(), TournamentsLeaderboardsScreenController::kScreenId);
+    LeaderboardView& page = *screen->WindowView()->TryGetLeaderboardView();
+    RunUntil([&] { return !page.Animating(); }, 5);
+    page.ListView().SetScrollPosition(0);
+    RunFrames(2);
+
+    LeaderboardPlayerEntryView& row = *page.DataList().RowAt(1);
+    auto* avatar = dynamic_cast<PlayerAvatarViewDefault*>(row.AvatarView());
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_NE(avatar->AvatarImage()->GetSprite(), nullptr);
+    EXPECT_EQ(avatar->AvatarImage()->GetColor(), TournamentsColor("tn_player_avatar"));
+    // Another user's picture fills its background; the player's alone has a ring.
+    EXPECT_EQ(avatar->Content()->OffsetMin(), Vec2(0, 0));
+    const Rect picture = avatar->GetNode()->WorldRect();
+    EXPECT_GE(row.Username()->GetNode()->WorldRect().x, picture.x + picture.width);
+
+    // Without the service the rows lose their avatars again.
+    Controller().AvatarController()->ReplaceService(nullptr);
+    row.UpdateView();
+    EXPECT_EQ(row.AvatarView(), nullptr);
 }
 
 TEST_F(TournamentsAvatarPopupsTest, TheNicknameAndPromotionCardsAreAsHighAsTheirRulesAsk) {

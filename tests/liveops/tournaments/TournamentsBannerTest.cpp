@@ -59,6 +59,29 @@ TEST_F(TournamentsBannerTest, ActiveReadsTheTimeLeftAndTurnsCompletedUnderFourSe
     EXPECT_FALSE(banner.Timer()->GetNode()->IsActiveSelf());
 }
 
+// The mark beside the score follows the UI controller's rule: the bundle's star, and no cup without income modifiers.
+TEST_F(TournamentsBannerTest, TheDescriptionsMarkIsTheBundlesStarAndNoCupWithoutModifiers) {
+    for (const bool stars : {true, false}) {
+        SCOPED_TRACE(stars);
+        _module.Stop();
+        _module.settings.UseStars = stars;
+        Start();
+        WaitForTournament();
+        TournamentUiBannerView& banner = ShowBanner();
+        ASSERT_EQ(banner.CurrentBannerState(), State::Active);
+        const auto* icon =
+            banner.CurrentState()->GetNode()->GetComponentInChildren<TournamentUiBannerSpecialIcon>(true);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetNode()->IsActiveSelf(), stars);
+        if (stars) {
+            EXPECT_EQ(icon->_image->GetSprite(),
+                      _controller->EventController()->ResourcesLoader().GetSpecialSpriteStar(false));
+        }
+        Destroy(banner.GetNode());
+        RunFrames();
+    }
+}
+
 TEST_F(TournamentsBannerTest, ALongerTournamentReadsInDaysAndHours) {
     Start();
     TournamentEvent& tournament = WaitForTournament();
@@ -120,7 +143,7 @@ TEST_F(TournamentsBannerTest, ABannerBackInViewShowsTheScoreThatCameWhileItWasHi
     }
 }
 
-TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksForThePromo) {
+TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndOffersThePromoToItsRules) {
     Start(&_gradual);
     TournamentEvent& tournament = WaitForTournament();
     // The banner may show before the tournament unlocks.
@@ -149,7 +172,8 @@ TEST_F(TournamentsBannerTest, ALockedBannerCountsUpThenUnlocksIntoActiveAndAsksF
     RunFor(0.5);
     EXPECT_EQ(banner.GetNode()->GetComponentsInChildren<TournamentBannerStateBase>().size(), 1u);
     EXPECT_TRUE(tournament.Data->Progress().HasFlag(6));
-    EXPECT_EQ(_ui.requested, std::vector{TournamentsRequestedPopupType::Promo});
+    // The unlock offers the promo to the UI controller, whose rules hold it back: the game's promo is off.
+    EXPECT_TRUE(_ui.requested.empty());
 
     // Active stays Active while the tournament runs.
     _controller->TournamentUpdated.Raise();

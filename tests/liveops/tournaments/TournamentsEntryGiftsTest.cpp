@@ -98,6 +98,23 @@ TEST_F(TournamentsEntryGiftsTest, ThePrizePlacesShowTheirGiftAndItsPopoverCloses
     EXPECT_FALSE(second.IsShown()) << "gone 5 s after it appeared";
 }
 
+// Left to right: the nickname, its padding, the gift, then the score's mark and the score.
+TEST_F(TournamentsEntryGiftsTest, TheGiftSitsBetweenTheNicknameAndTheScoreOverlappingNeither) {
+    LeaderboardView& page = OpenAtTheTop();
+    for (const int place : {0, 1, 2}) {
+        SCOPED_TRACE(place);
+        LeaderboardPlayerEntryView& row = *page.DataList().RowAt(place);
+        ASSERT_TRUE(row.Gift() && row.Gift()->IsActive());
+        const Rect name = row.Username()->GetNode()->WorldRect();
+        const Rect gift = row.Gift()->GetNode()->WorldRect();
+        const Rect score = row.Score()->GetNode()->WorldRect();
+        EXPECT_GE(gift.x - (name.x + name.width), LeaderboardPlayerEntryView::kNicknamePaddingToRight);
+        EXPECT_LE(gift.x + gift.width, score.x);
+        // The popover and the fly-in aim at the gift's centre.
+        EXPECT_NEAR(row.GetGiftPosition().x, gift.x + gift.width / 2, 0.01);
+    }
+}
+
 TEST_F(TournamentsEntryGiftsTest, ATapBesideAnOpenPopoverClosesItAndReachesTheGiftBeneath) {
     LeaderboardView& page = OpenAtTheTop();
     LeaderboardPlayerEntryGift& upper = *page.DataList().RowAt(0)->Gift();

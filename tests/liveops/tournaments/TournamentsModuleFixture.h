@@ -115,6 +115,7 @@ struct TournamentsTestModule {
                                            .zendesk = &fixture.Service<platform::IQuilZendesk>(),
                                            .gradualController = gradual,
                                            .modifierController = modifiers,
+                                           .promoPopupShowMode = promoShowMode,
                                            .widgetSetup = std::move(widgetSetup)}),
             settings);
         return *controller;
@@ -139,6 +140,8 @@ struct TournamentsTestModule {
     /// Set before `Start`: the settings asset and the game's income modifiers, none by default.
     TournamentsSettings settings;
     events::IModifierController* modifiers = nullptr;
+    /// Off, as in the game.
+    TournamentPromoPopupShowMode promoShowMode = TournamentPromoPopupShowMode::Disabled;
     /// Set before `Start`: the preference store the module reads, the game's own by default.
     std::function<std::unique_ptr<core::PreferencesDataProvider>(std::shared_ptr<core::EngineJsonProvider>)> makePrefs;
     std::optional<test::BuiltInStrings> strings;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/Button.h"
+#include "liveops/tournaments/backend/Optimize.h"
+#include "liveops/tournaments/banner/TournamentsTimer.h"
+#include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/ui/TournamentsPromoPopups.h"
+#include "support/liveops/tournaments/TournamentsScreensFixture.h"
 
 namespace veltrix::tournaments {
 namespace {
@@ -35,6 +40,40 @@ TEST(TournamentsPromoPopupScalerTest, KeepsItsMarginsInANarrowParent) {
         EXPECT_EQ(TournamentsPromoPopupWithGradientScaler().ConfigureWidth(parent), width) << parent;
     }
     EXPECT_EQ(plain.ConfigureWidth(std::nullopt), 327);
+}
+
+class TournamentsPromoPopupTest : public test::TournamentsScreensFixture {};
+
+// The server's clock runs three hours behind the device's: the popup counts to the end as the server sees it.
+TEST_F(TournamentsPromoPopupTest, TheTimerCountsOnTheServersClockAndTheBackKeyIsAClose) {
+    TournamentEvent& tournament = WaitForTournament();
+    const int64_t device = TimeStampController::DeviceUnixTime();
+    Controller().TimeStamps()->UpdateTimeStamp(device - 3 * 3600);
+    int closed = 0;
+    auto* popup = Windows().Open<TournamentsPromoPopup>(
+        TournamentsPromoPopupSettings{{.CurrentTournament = &tournament,
+                                       .Placement = "start_screen",
+                                       .DescriptionKey = Controller().Settings().PromoPopupDescriptionKey,
+                                       .OnClosed = {this, [&] { ++closed; }},
+                                       .NeedCloseButton = false},
+                                      Optimize::ConvertFromUnixTimestamp(device + 2 * 3600 + 30)},
+        true);
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    const auto* timer = popup->GetNode()->GetComponentInChildren<TournamentsTimer>();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->IsRunning());
+    EXPECT_EQ(timer->Text()->Text(), "5h 00m");
+
+    ClearEvents();
+    const int clicks = sounds.clicks;
+    Windows().OnEscape()();
+    Settle();
+    ASSERT_EQ(Events("tournaments_screen_action").size(), 1u);
+    EXPECT_EQ(Events("tournaments_screen_action")[0].Param("action"), "close");
+    EXPECT_EQ(sounds.clicks, clicks + 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_NE(TopScreen(), "tournaments_promo_popup");
 }
 
 }  // namespace

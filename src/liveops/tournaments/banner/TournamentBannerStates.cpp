@@ -15,6 +15,7 @@
 #include "liveops/tournaments/event/TournamentsEventController.h"
 #include "liveops/tournaments/gradual/TournamentsGradualLaunchController.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
+#include "liveops/tournaments/ui/TournamentsUiController.h"
 #include "localization/Localized.h"
 #include "themes/ThemeManager.h"
 
@@ -243,10 +244,11 @@ void TournamentUiBannerStateActive::UpdateDescription(bool completed) {
     const int32_t score = completed ? tournament->GetCalibratedScore() : GetScore(*tournament);
     const std::string text = ui_helpers::FormatText(Translate(key), FormatScore(score));
     if (_specialIcon) {
-        const bool stars = TournamentsController->Settings().UseStars;
-        _specialIcon->SetIconState(
-            stars ? SpecialIconType::Star : SpecialIconType::Cup,
-            stars ? themes::ThemeManager::GetSpriteStatic("tn_veltrix_star_banner") : IconSprite("emoji_events"));
+        // The bundle's star without its border, or the cup only where income modifiers give one.
+        std::shared_ptr<Sprite> sprite;
+        const TournamentsUiController* ui = TournamentsController->UiController();
+        const SpecialIconType type = ui ? ui->GetSpecialIconSprite(sprite, false) : SpecialIconType::None;
+        _specialIcon->SetIconState(type, sprite);
     }
     localization::ShowText(_description, text);
 }

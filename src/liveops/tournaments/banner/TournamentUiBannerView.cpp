@@ -250,8 +250,11 @@ void TournamentUiBannerView::UpdateColors() {
 }
 
 void TournamentUiBannerView::ShowPromoPopup() {
+    // Through the UI controller, which keeps the request for the game's popup slot and holds it to the promo's rules.
     TournamentsController* controller = Root();
-    if (controller && Current()) controller->Data()->UiAdapter.RequestShowPopUp(TournamentsRequestedPopupType::Promo);
+    if (TournamentsUiController* ui = controller ? controller->UiController() : nullptr) {
+        ui->TryRequestPromoPopup(Current());
+    }
 }
 
 void TournamentUiBannerView::DoSwitchStateAnimation() {

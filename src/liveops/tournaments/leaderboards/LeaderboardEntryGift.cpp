@@ -130,6 +130,10 @@ void LeaderboardPlayerEntryGiftPopover::Hide(bool animated) {
     GetNode()->SetActive(false);
 }
 
+void LeaderboardPlayerEntryGiftPopover::OnHide() {
+    _avatarImage->SetSprite(nullptr);
+}
+
 void LeaderboardPlayerEntryGiftPopover::PlayHide() {
     _sequence.Kill();
     _sequence = Sequence::Create(this);
@@ -195,6 +199,11 @@ bool LeaderboardPlayerEntryGift::TrySetAvatarSprite(std::shared_ptr<Sprite> spri
     _retryIn = -1;
     _loader->SetActive(false);
     return true;
+}
+
+void LeaderboardPlayerEntryGift::OnHide() {
+    if (!_avatarImage->GetSprite()) _loader->SetActive(true);
+    _popover->OnHide();
 }
 
 std::shared_ptr<Sprite> LeaderboardPlayerEntryGift::GetAvatarSprite() const {

@@ -62,6 +62,8 @@ public:
     void Initialize(bool overrideSorting, int sortingOrder);
     void Show(uint32_t medalId, std::shared_ptr<Sprite> avatar);
     void Hide(bool animated);
+    /// The screen hides: the picture is let go.
+    void OnHide();
     float GetPositionX() const { return _hasMedal ? popupPositionXWithMedal : popupPositionXWithoutMedal; }
     /// The card's width for the medal state.
     float Width() const;
@@ -106,6 +108,8 @@ public:
     bool HasAvatarSprite() const { return _hasAvatarSprite; }
     std::shared_ptr<Sprite> GetAvatarSprite() const;
     void HidePopover() { _popover->Hide(true); }
+    /// The screen hides: the loader stands in for a picture that never came, and the popover lets its picture go.
+    void OnHide();
     LeaderboardPlayerEntryGiftPopover& Popover() const { return *_popover; }
     /// Fades the gift in or out within `sequence`; `afterActivation` runs once it is on.
     void AppendGiftStateAnimation(bool newState, bool fromZeroFade, Sequence& sequence, Action afterActivation = {});

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "liveops/tournaments/TournamentsAwards.h"
+#include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/leaderboards/LeaderboardEntryGift.h"
@@ -27,7 +28,6 @@ constexpr float kNameLeft = 68;
 constexpr float kScoreRight = 16;
 constexpr float kButtonSize = 28;
 constexpr float kButtonPadding = 6;
-constexpr float kNicknamePadding = 8;
 constexpr float kNameGap = 8;
 /// Negative: beyond the button.
 constexpr float kButtonOffsetY = -10;
@@ -36,6 +36,7 @@ constexpr float kSizeStar = 20;
 constexpr float kSizeCup = 16;
 constexpr float kSpecialIconPadding = 4;
 constexpr float kGiftPadding = 8;
+constexpr float kAvatarPaddingToRight = 8;
 
 int32_t At(const std::vector<int32_t>& values, int32_t index) {
     return index >= 0 && index < static_cast<int32_t>(values.size()) ? values[static_cast<size_t>(index)] : -1;
@@ -183,6 +184,45 @@ std::string PlayerEntryConfig::GetTrunkedName(const std::string& name, int maxWi
     return TournamentsTextUtils::GetTrunkedUsername(name, std::string(kPlayerNamePostfix), maxWidth, &label);
 }
 
+namespace {
+
+TournamentsAvatarController* Avatars() {
+    const TournamentsController* controller = TournamentsController::Instance();
+    TournamentsAvatarController* avatars = controller ? controller->AvatarController() : nullptr;
+    return avatars && avatars->HasAvatars() ? avatars : nullptr;
+}
+
+}  // namespace
+
+ui::Element PlayerAvatarViewDefault::Template(float size) {
+    return ui::View<PlayerAvatarViewDefault>(&PlayerAvatarViewDefault::Compose).Size(size);
+}
+
+ui::Element PlayerAvatarViewDefault::Compose() {
+    return ui::Circle(0, Color::White())
+        .Into(_innerBackgroundImage)
+        .Add(ui::Picture().Inset().Name("Avatar").Into(_avatarImage).Into(_content));
+}
+
+void PlayerAvatarViewDefault::Init(int32_t, std::shared_ptr<Sprite> defaultAvatar, bool isPlayer) {
+    Show(std::move(defaultAvatar), false, isPlayer);
+}
+
+void PlayerAvatarViewDefault::SetAvatar(std::shared_ptr<Sprite> sprite, bool isPlayer) {
+    Show(std::move(sprite), true, isPlayer);
+}
+
+void PlayerAvatarViewDefault::Show(std::shared_ptr<Sprite> sprite, bool loaded, bool isPlayer) {
+    _avatarImage->SetSprite(std::move(sprite));
+    _innerBackgroundImage->SetColor(
+        TournamentsColor(loaded ? "tn_player_avatar_inner_background" : "tn_player_empty_avatar_inner_background"));
+    _avatarImage->SetColor(TournamentsColor(loaded ? "tn_player_avatar" : "tn_player_empty_avatar"));
+    // The player's picture sits a little inside its background, which shows as a ring.
+    const float inset = isPlayer ? 1 : 0;
+    _content->SetOffsetMin({inset, inset});
+    _content->SetOffsetMax({-inset, -inset});
+}
+
 ui::Element LeaderboardPlayerEntryView::Template() {
     return ui::View<LeaderboardPlayerEntryView>(&LeaderboardPlayerEntryView::Compose).Height(kHeight);
 }
@@ -210,9 +250,11 @@ ui::Element LeaderboardPlayerEntryView::Compose() {
                 .Right(80)
                 .Height(24)
                 .Into(_username),
+            // Centred on its place: the layout sets where its centre goes.
             ui::Icon("edit", 18, ui::Themed("tn_description"))
                 .Size(kButtonSize)
                 .At(Align::Right, {-80, 0})
+                .Pivot({0.5f, 0.5f})
                 .Name("ChangeNickname")
                 .Hidden()
                 .Into(_changeNickname),
@@ -253,6 +295,7 @@ void LeaderboardPlayerEntryView::ConfigureSpecialIcon() {
 void LeaderboardPlayerEntryView::ConfigureEntryView(int32_t index, const LeaderboardUserData& user, bool hasDivider) {
     _index = index;
     _user = user;
+    ++_userVersion;
     _hasDivider = hasDivider;
     UpdateView();
 }
@@ -261,7 +304,7 @@ void LeaderboardPlayerEntryView::UpdateView() {
     if (!_user) return;
     SetRank(_index, _user->IsPlayer());
     localization::ShowText(_score, PlayerEntryConfig::FormatScore(_user->GetActualScore()));
-    CreateAndInitializeGift();
+    CreateAndInitializeAvatar();
     const bool withButton =
         _isPlayer && _config && _config->NicknameProvider && _config->NicknameProvider->CanChangeNickname();
     _changeNickname->GetNode()->SetActive(withButton);
@@ -335,10 +378,13 @@ void LeaderboardPlayerEntryView::UpdateLayout(const std::string& widestScore) {
     if (withButton) {
         _changeNickname->GetNode()->SetAnchoredPosition(
             {-(kButtonSize / 2 + scoreWidth + scoreRight + kButtonPadding), 0});
-        reserved += kButtonSize + kButtonPadding + kNicknamePadding;
+        reserved += kButtonSize + kButtonPadding;
     }
+    // The name keeps its distance from a gift as from the button.
+    if (withButton || (_gift && _gift->IsActive())) reserved += kNicknamePaddingToRight;
     Node& name = *_username->GetNode();
-    name.SetOffsetMin({kNameLeft, name.OffsetMin().y});
+    const float avatar = _avatarView ? _avatarView->Rect()->Width() + kAvatarPaddingToRight : 0;
+    name.SetOffsetMin({kNameLeft + avatar, name.OffsetMin().y});
     name.SetOffsetMax({-(scoreWidth + kScoreRight + reserved + kNameGap), name.OffsetMax().y});
     if (_user) localization::ShowText(_username, _config ? _config->FormatName(*_username, *_user) : _user->Name());
     if (!withButton) return;
@@ -359,8 +405,45 @@ void LeaderboardPlayerEntryView::UpdateChangeNicknameButtonInnerSize() {
     Graphic* hit = _changeNickname->GetNode()->GetComponent<Graphic>();
     if (!hit || !_changeNickname->GetNode()->IsActiveSelf()) return;
     // The name and the button are one tap target, which also reaches a little above and below the button.
-    const float toName = kNicknamePadding + kNameGap + _username->GetNode()->Width();
+    const float toName = kNicknamePaddingToRight + kNameGap + _username->GetNode()->Width();
     hit->SetRaycastPadding({-toName, kButtonOffsetY, 0, kButtonOffsetY});
+}
+
+void LeaderboardPlayerEntryView::CreateAndInitializeAvatar() {
+    TournamentsAvatarController* avatars = Avatars();
+    if (!avatars) {
+        if (_avatarView) Destroy(_avatarView->GetNode());
+        _avatarView = nullptr;
+        CreateAndInitializeGift();
+        return;
+    }
+    if (!_avatarView) {
+        if (ui::Element element = avatars->GetAvatarViewTemplate()) {
+            Node* node = element.At(Align::Left, {kNameLeft, 0}).Build(_content.Get());
+            _avatarView = node ? node->GetComponent<PlayerAvatarView>() : nullptr;
+            if (node && !_avatarView) Destroy(node);
+        }
+    }
+    if (_avatarView) {
+        const bool isPlayer = _user->IsPlayer();
+        _avatarView->Init(avatars->GetUserStage(_user->Name(), isPlayer), avatars->GetDefaultAvatarSprite(), isPlayer);
+        avatars->LoadAvatar(_user->Name(), isPlayer, _user->AvatarId(), this,
+                            {this, [this, isPlayer, version = _userVersion](AvatarSprite sprite) {
+                                 // The row may show another user by now.
+                                 if (_avatarView && version == _userVersion) _avatarView->SetAvatar(sprite, isPlayer);
+                             }});
+    }
+    CreateAndInitializeGift();
+}
+
+void LeaderboardPlayerEntryView::OnHide() {
+    if (_gift) _gift->OnHide();
+    if (_avatarView) _avatarView->OnHide();
+}
+
+void LeaderboardPlayerEntryView::OnDestroy() {
+    _wasDestroyed = true;
+    kit::RecyclingCell::OnDestroy();
 }
 
 void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
@@ -375,8 +458,8 @@ void LeaderboardPlayerEntryView::CreateAndInitializeGift() {
 
 void LeaderboardPlayerEntryView::InitializeGift(const TournamentsAvatarInfo& avatar) {
     if (!_gift) {
-        _gift = ui::Build<LeaderboardPlayerEntryGift>(_content.Get(),
-                                                      LeaderboardPlayerEntryGift::Template().At(Align::Right));
+        _gift = ui::Build<LeaderboardPlayerEntryGift>(
+            _content.Get(), LeaderboardPlayerEntryGift::Template().At(Align::Right).Pivot({0.5f, 0.5f}));
     }
     _gift->Initialize(_config->OverrideSorting, _config->SortingOrder, _config->ScreenView);
     _gift->SetState(true);

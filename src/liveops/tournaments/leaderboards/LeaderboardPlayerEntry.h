@@ -8,6 +8,7 @@
 #include "engine/base/Color.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/builder/Element.h"
+#include "liveops/tournaments/avatars/TournamentsAvatars.h"
 #include "liveops/tournaments/data/LeaderboardData.h"
 #include "ui/kit/scroll/RecyclingScrollView.h"
 
@@ -111,10 +112,50 @@ struct PlayerEntryConfig {
     static std::string GetTrunkedName(const std::string& name, int maxWidth, const Label& label);
 };
 
+/// A row's avatar. The game's avatar service gives the template; this base shows nothing.
+class PlayerAvatarView : public Component {
+public:
+    virtual Node* Rect() const { return GetNode(); }
+    /// `stage` is for looks that mark the player's progress.
+    virtual void Init(int32_t stage, std::shared_ptr<Sprite> defaultAvatar, bool isPlayer) {
+        (void)stage;
+        (void)defaultAvatar;
+        (void)isPlayer;
+    }
+    virtual void SetAvatar(std::shared_ptr<Sprite> sprite, bool isPlayer) {
+        (void)sprite;
+        (void)isPlayer;
+    }
+    virtual void OnHide() {}
+};
+
+/// A round picture on an inner background, in the theme's colours for an empty or a loaded avatar; the player's is
+/// framed by a thin ring.
+class PlayerAvatarViewDefault final : public PlayerAvatarView {
+public:
+    static ui::Element Template(float size = 40);
+
+    Node* Rect() const override { return GetNode(); }
+    void Init(int32_t stage, std::shared_ptr<Sprite> defaultAvatar, bool isPlayer) override;
+    void SetAvatar(std::shared_ptr<Sprite> sprite, bool isPlayer) override;
+    Image* AvatarImage() const { return _avatarImage; }
+    Node* Content() const { return _content; }
+
+private:
+    ui::Element Compose();
+    void Show(std::shared_ptr<Sprite> sprite, bool loaded, bool isPlayer);
+
+    Ref<Node> _content;
+    Ref<Image> _avatarImage;
+    Ref<Image> _innerBackgroundImage;
+};
+
 /// One row: place with its medal, nickname, the player's change-nickname button and the score.
-class LeaderboardPlayerEntryView final : public kit::RecyclingCell {
+class LeaderboardPlayerEntryView final : public kit::RecyclingCell, public ITournamentsAvatarSubscriber {
 public:
     static constexpr float kHeight = 56;
+    /// Between the nickname and a gift or the change-nickname button beside it.
+    static constexpr float kNicknamePaddingToRight = 8;
 
     static ui::Element Template();
 
@@ -147,6 +188,10 @@ public:
     /// The gift as the new place has it, for a rank change; empty without avatars.
     Sequence CreateGiftStateChangeAnimation(int32_t newPlace, bool fromZeroFade);
     LeaderboardPlayerEntryGift* Gift() const { return _gift; }
+    PlayerAvatarView* AvatarView() const { return _avatarView; }
+    bool WasDestroyed() const override { return _wasDestroyed; }
+    /// The screen hides: the gift and the avatar view let their pictures go.
+    void OnHide();
     /// The slot in the list's data that the row shows.
     int32_t Position = 0;
     /// Moves with a replacement, while the cell stays where the list placed it.
@@ -164,6 +209,8 @@ private:
     void SetRankLayer(Image& image, Label& text, bool ranked, int32_t index);
     void ApplyFonts();
     void ConfigureSpecialIcon();
+    void OnDestroy() override;
+    void CreateAndInitializeAvatar();
     void CreateAndInitializeGift();
     void InitializeGift(const TournamentsAvatarInfo& avatar);
     void OnChangeNickname();
@@ -197,6 +244,10 @@ private:
     Ref<engine::Button> _changeNickname;
     Ref<Image> _specialIcon;
     Ref<LeaderboardPlayerEntryGift> _gift;
+    Ref<PlayerAvatarView> _avatarView;
+    /// Counts the users the row has shown, so that an avatar for an earlier one is dropped.
+    uint32_t _userVersion = 0;
+    bool _wasDestroyed = false;
     bool _specialIconConfigured = false;
 };
 

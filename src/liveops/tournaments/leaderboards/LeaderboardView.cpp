@@ -269,6 +269,7 @@ void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const Le
 void LeaderboardView::HideLeaderboard() {
     _positionChangeAnimation.Kill(true);
     _flyGiftAnimationSequence.Kill(true);
+    for (LeaderboardPlayerEntryView* row : _dataList->Rows()) row->OnHide();
     ResetValues();
 }
 

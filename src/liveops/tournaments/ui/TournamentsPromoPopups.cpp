@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "liveops/banners/views/QuilBannerTimer.h"
 #include "liveops/tournaments/TournamentsAnalytics.h"
 #include "liveops/tournaments/TournamentsController.h"
 #include "liveops/tournaments/backend/BackendControllerBase.h"
+#include "liveops/tournaments/banner/TournamentsTimer.h"
 #include "liveops/tournaments/event/TournamentEvent.h"
 #include "liveops/tournaments/resources/TournamentsPresentation.h"
 #include "localization/Localized.h"
@@ -181,10 +181,10 @@ ui::Element TournamentsPromoPopup::Template() {
     return ui::View<TournamentsPromoPopup>([](TournamentsPromoPopup& popup) {
         return popup.ComposeCard(
             ui::Panel(kit::PopupCardLook()),
-            ui::Text("",
-                     {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed(themes::CommonThemeColor::Label2)})
+            TournamentsTimer::Template(
+                {.size = 15, .weight = FontWeight::Bold, .color = ui::Themed(themes::CommonThemeColor::Label2)})
                 .Height(kTimerHeight)
-                .Finish([&popup](Node& node) { popup._timer = node.AddComponent<banners::QuilBannerTimer>(); }));
+                .Into(popup._timer));
     });
 }
 
@@ -192,22 +192,34 @@ void TournamentsPromoPopup::Open(TournamentsPromoPopupSettings settings) {
     _settings = std::move(settings);
     const Node* parent = GetNode();
     OpenWith(_settings, _scaler.ConfigureWidth(parent ? std::optional(parent->Width()) : std::nullopt));
-    _timer->Initialize({.endDate = _settings.FinishDateTime, .hidesWhenPast = false});
+    _timer->Initialize();
 }
 
 void TournamentsPromoPopup::ShowLogic(Action onComplete) {
     TournamentsPromoPopupBase::ShowLogic(std::move(onComplete));
     const Heights heights = ShowParts();
-    _timer->StartTimer();
+    // On the server's clock, and at zero once the tournament is over.
+    _timer->StartTimer(_settings.FinishDateTime, true);
     const auto placement = _scaler.ConfigureHeight(heights.title, heights.content, kTimerHeight, heights.text,
                                                    !_settings.NeedCloseButton, _settings.NeedCloseButton);
     Arrange(placement, heights.content);
-    PlaceTop(_timerNode, placement.timer, kTimerHeight);
+    // Centred: the timer's width follows its text.
+    Node& timer = *_timerNode;
+    timer.SetAnchors({0.5f, 1}, {0.5f, 1});
+    timer.SetPivot({0.5f, 1});
+    timer.SetHeight(kTimerHeight);
+    timer.SetAnchoredPosition({0, -placement.timer});
 }
 
 void TournamentsPromoPopup::HideLogic(Action onComplete) {
+    // Still shown while the popup fades out.
     _timer->StopTimer(false);
     TournamentsPromoPopupBase::HideLogic(std::move(onComplete));
+}
+
+void TournamentsPromoPopup::AfterHide() {
+    _timer->StopTimer(true);
+    TournamentsPromoPopupBase::AfterHide();
 }
 
 // ---- With gradient -----------------------------------------------------------------------------------------------

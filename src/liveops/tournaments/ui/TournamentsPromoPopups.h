@@ -8,14 +8,11 @@
 #include "ui/framework/windows/AbstractWindowViewController.h"
 #include "ui/framework/windows/UiTemplate.h"
 
-namespace veltrix::banners {
-class QuilBannerTimer;
-}
-
 namespace veltrix::tournaments {
 
 class TournamentEvent;
 class TournamentsController;
+class TournamentsTimer;
 
 /// The bundle's block in the middle of a promo popup.
 class TournamentsPromoPopupContentBase : public Component {
@@ -151,12 +148,13 @@ public:
 protected:
     void ShowLogic(Action onComplete) override;
     void HideLogic(Action onComplete) override;
+    void AfterHide() override;
     const TournamentsPromoPopupSettingsBase& Base() const override { return _settings; }
 
 private:
     TournamentsPromoPopupSettings _settings;
     TournamentsPromoPopupScaler _scaler;
-    Ref<banners::QuilBannerTimer> _timer;
+    Ref<TournamentsTimer> _timer;
 };
 
 /// The promo popup on the theme's two-colour gradient: the bundle's block, title and description.
