@@ -131,8 +131,7 @@ TEST_F(PreparationUiTest, TheScreenSortsItsCanvasAndParticlesAsTheFrameworkSetti
 
 TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
     ASSERT_TRUE(StartDefaultEvent());
-    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert. A broken
-    // file shows nothing: the tap ends with the loading screen closed.
+    // A download that succeeded opens the screen; one for an event that cannot open ends in the alert.
     struct Case {
         PackageCallbackReason reason;
         uint32_t eventId;
@@ -143,7 +142,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         {PackageCallbackReason::Success, kDefaultEvent + 1, "smth_wrong_popup"},
         {PackageCallbackReason::NoInternet, kDefaultEvent, "no_internet_popup"},
         {PackageCallbackReason::NoSpace, kDefaultEvent, "storage_full_popup"},
-        {PackageCallbackReason::BadFile, kDefaultEvent, ""},
+        {PackageCallbackReason::BadFile, kDefaultEvent, "smth_wrong_popup"},
         {PackageCallbackReason::Error, kDefaultEvent, "smth_wrong_popup"},
     };
     // The Banner package brings the event's click, which the alerts' buttons sound.
@@ -155,7 +154,7 @@ TEST_F(PreparationUiTest, EveryEndOfTheBannersWaitShowsTheScreenOrAnAlert) {
         EXPECT_EQ(TopScreen(), screen);
         if (TopScreen() == "ge_screen") {
             _windows->Back();
-        } else if (TopScreen() != "") {
+        } else {
             _sounds.TakePlayed();
             // The first button closes the alert as it goes back.
             _windows->GetTop()->GetView()->GetComponentInChildren<engine::Button>()->Clicked.Raise();
