@@ -292,12 +292,15 @@ void OpenGatedWidgets(Driver& driver, bool reached) {
     driver.Wait(3);
 }
 
-void OpenReward(Driver& driver) {
-    // The first stage's end: its rewards and its award, as the screen shows them when that stage is done.
+// A stage's end: its rewards and its award, as the screen shows them when that stage is done.
+void OpenStageReward(Driver& driver, bool last, bool awardMissing = false) {
     PostcardEvent& event = LiveEvent();
     const PostcardEventBalanceData* balance = event.Progress().Balance();
     if (!balance || balance->stages.empty()) throw std::runtime_error("the event has no balance");
-    const auto stageEnd = static_cast<uint32_t>(balance->stages.front().levels.size());
+    uint32_t stageEnd = 0;
+    for (size_t i = 0; i < (last ? balance->stages.size() : 1); ++i) {
+        stageEnd += static_cast<uint32_t>(balance->stages[i].levels.size());
+    }
     std::vector<PostcardEventBalanceReward> rewards;
     for (const PostcardEventBalanceReward& reward : balance->rewards) {
         if (reward.level == stageEnd) rewards.push_back(reward);
@@ -305,6 +308,8 @@ void OpenReward(Driver& driver) {
     std::optional<uint32_t> awardId;
     const auto award = std::ranges::find(balance->awards, stageEnd, &PostcardEventBalanceAward::level);
     if (award != balance->awards.end()) awardId = event.EventAwardsController().SelectValue(award->awardValue);
+    // An award that no catalogue holds, as one whose picture never comes.
+    if (awardMissing) awardId = 0xFFFFFFF0u;
     Expect(UiOf(event).OpenRewardPopup(event, "ge_screen", awardId, rewards, {}, {}, true, 0), "the reward popup");
     driver.Wait(2);
 }
@@ -348,7 +353,11 @@ const Sample kTutorialKeys("postcard_tutorial_keys", [](Driver& driver) {
     Expect(UiOf(event).OpenTutorialPopup(event, 0, {}, true, true), "the tutorial");
     driver.Wait(2);
 });
-const Sample kReward("postcard_reward", OpenReward);
+const Sample kReward("postcard_reward", [](Driver& driver) { OpenStageReward(driver, false); });
+// The last card's end, whose rewards are more than one kind.
+const Sample kRewardLast("postcard_reward_last", [](Driver& driver) { OpenStageReward(driver, true); });
+const Sample kRewardNoAward("postcard_reward_award_failed",
+                            [](Driver& driver) { OpenStageReward(driver, false, true); });
 const Sample kLockedPopup(
     "postcard_gradual_locked_popup",
     [](Driver& driver) {
