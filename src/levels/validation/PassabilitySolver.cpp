@@ -50,9 +50,14 @@ public:
                 reasons.push_back(fmt::format("Arrow[{}] has no head direction (degenerate last segment)", index));
                 continue;
             }
-            const int blocker = AdvanceToBlocker(index).value();
-            const Vec2Int cell = probe.cell + probe.direction;
-            reasons.push_back(fmt::format("Arrow[{}] blocked at ({},{}) by Arrow[{}]", index, cell.x, cell.y, blocker));
+            if (const auto blocker = AdvanceToBlocker(index)) {
+                const Vec2Int cell = probe.cell + probe.direction;
+                reasons.push_back(
+                    fmt::format("Arrow[{}] blocked at ({},{}) by Arrow[{}]", index, cell.x, cell.y, *blocker));
+            } else {
+                // Solve leaves no free arrow behind; should it ever, the report still names it.
+                reasons.push_back(fmt::format("Arrow[{}] appears clear but removal deadlocked", index));
+            }
             if (reasons.size() >= kMostReasons) break;
         }
         const std::string shown = reasons.size() < remaining.size()
