@@ -166,5 +166,17 @@ TEST_F(DataProvidersTest, JsonCodecsCopyRecordsAndRefuseHostileText) {
     EXPECT_THROW(json->Parse(std::string(100'000, '[') + std::string(100'000, ']')), Json::exception);
 }
 
+TEST_F(DataProvidersTest, JsonCodecsBuildARecordOfATypeKnownOnlyAtRunTime) {
+    const TypeKey type = TypeKey::Of<Progress>();
+    EXPECT_THROW(json->FromJson(R"({"level":2})", type), std::invalid_argument);
+
+    RegisterJsonType<Progress>();
+    const Progress progress{4, {"gold"}};
+    EXPECT_EQ(std::any_cast<Progress>(json->FromJson(ToDocumentJson(progress), type)), progress);
+    EXPECT_EQ(std::any_cast<Progress>(EngineJsonProvider().FromJson("", type)), Progress{});
+    EXPECT_THROW(json->FromJson("{", type), Json::exception);
+    EXPECT_THROW(json->FromJson("{}", TypeKey::Of<std::string>()), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace veltrix::core

@@ -36,10 +36,12 @@ TEST_F(StorageIO, AReadFallsBackPastCopiesThatCannotBeRead) {
 }
 
 TEST_F(StorageIO, FailuresComeBackWithTheirReason) {
+    Wipe();
     EXPECT_EQ(Io().Read(_path).failureReason, ReadFailureReason::FileNotFound);
     EXPECT_EQ(Io().Read("").failureReason, ReadFailureReason::IncorrectPath);
     EXPECT_EQ(Io().Write("", AsBytes("text")).failureReason, WriteFailureReason::IncorrectPath);
     EXPECT_EQ(Write("").failureReason, WriteFailureReason::DataIsEmpty);
+    EXPECT_TRUE(core::Directory::Exists(_folder)) << "the folder is made before the bytes are judged";
     EXPECT_EQ(Copies(), "");
     EXPECT_EQ(TakeFailureReasons(), (Strings{"read_failure", "read_failure", "write_failure", "write_failure"}));
 

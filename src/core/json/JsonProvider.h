@@ -1,10 +1,13 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Json.h"
 #include "engine/base/Object.h"
+#include "engine/base/TypeKey.h"
 
 namespace veltrix::core {
 
@@ -31,7 +34,23 @@ public:
         const std::conditional_t<sizeof(Document) != 0, IJsonProvider, void>& self = *this;
         return self.Parse(text).template get<T>();
     }
+
+    /// A record of a type known only at run time, as a `T` in the `std::any`. Throws `std::invalid_argument` for a
+    /// type that `RegisterJsonType` has not made known.
+    std::any FromJson(std::string_view text, TypeKey type) const;
 };
+
+/// Builds one type of record from a parsed document.
+using JsonReader = std::function<std::any(const Json& document)>;
+
+/// For every provider, on any thread; a second reader of a type replaces the first.
+void RegisterJsonReader(TypeKey type, JsonReader reader);
+
+/// Lets `FromJson` by type key build a `T`. The calling source includes <nlohmann/json.hpp>.
+template <class T>
+void RegisterJsonType() {
+    RegisterJsonReader(TypeKey::Of<T>(), [](const auto& document) { return std::any(document.template get<T>()); });
+}
 
 /// The general codec, which the game binds.
 class DocumentJsonProvider final : public Object, public IJsonProvider {

@@ -11,12 +11,12 @@ DataWriter::DataWriter(int saveFilesCount, AnalyticEvents& analytic)
 
 WriteResult DataWriter::Write(const PathData& path, ByteView bytes, const std::stop_token& token) const {
     const Backups backups(path, _saveFilesCount, _analytic);
-    if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
-
     WriteResult result{.backups = backups};
     try {
         // On a full disk even the folder of a first save cannot be made; that fails the write, not the caller.
+        // An empty write makes the folder too, as every write does, and only then is refused.
         if (!core::Directory::Exists(path.pathToDirectory)) core::Directory::Create(path.pathToDirectory);
+        if (bytes.empty()) return {WriteFailureReason::DataIsEmpty, backups};
         core::File::WriteAllBytes(path.StagingPath(), bytes);
         if (!token.stop_requested()) {
             Commit(path, backups.Sorted());
