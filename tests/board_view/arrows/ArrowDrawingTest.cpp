@@ -1,5 +1,6 @@
 #include "board_view/arrows/ArrowHintGlowEffect.h"
 #include "board_view/arrows/mesh/ArrowHeadShapeFactory.h"
+#include "board_view/arrows/mesh/HintGlowGeometry.h"
 #include "game_data/config/ConfigGroups.h"
 #include "support/board_view/ArrowStage.h"
 #include "support/core/TestContext.h"
@@ -117,6 +118,32 @@ TEST_F(ArrowDrawingTest, HeadIsCutFlatAtAPortalMouth) {
     model.SetDistance(1.9f);
     RunFrames();
     EXPECT_NEAR(View().GetRenderer()->LocalBounds().Max().x, 3.76f, 1e-4);
+}
+
+TEST_F(ArrowDrawingTest, GlowRoundsOnlyTheOuterSideOfATurnInStepsOfAboutThirtyDegrees) {
+    const auto turned = [](float degrees) { return Vec2(2, 0) + Rotated({2, 0}, degrees); };
+    // Two bands a segment, a half disc of 8 steps at each end, and a fan at each real turn.
+    const struct {
+        float turn;
+        size_t vertices;
+        size_t indices;
+    } cases[] = {{0, 28, 60}, {0.000001f, 36, 72}, {15, 39, 75}, {45, 40, 78}, {90, 41, 81}};
+    const MeshPtr mesh = Mesh::Create("Glow");
+    for (const auto& [turn, vertices, indices] : cases) {
+        const Polyline path = turn == 0 ? Polyline{{{0, 0}, {2, 0}}} : Polyline{{{0, 0}, {2, 0}, turned(turn)}};
+        BuildHintGlowMesh({.path = path, .halfWidth = 0.1f, .glowWidth = 0.2f}, *mesh);
+        EXPECT_EQ(mesh->Vertices().size(), vertices) << turn;
+        EXPECT_EQ(mesh->Indices().size(), indices) << turn;
+    }
+
+    const auto hasVertexNear = [&](Vec2 point) {
+        return std::ranges::any_of(mesh->Vertices(),
+                                   [point](Vec2 vertex) { return glm::distance(vertex, point) < 1e-3f; });
+    };
+    // The right angle's fan has spokes every 30°.
+    const Vec2 spoke = 0.3f * Vec2(0.5f, std::sqrt(0.75f));
+    EXPECT_TRUE(hasVertexNear({2 + spoke.x, -spoke.y})) << "outside a left turn";
+    EXPECT_FALSE(hasVertexNear({2 - spoke.x, spoke.y})) << "inside it";
 }
 
 TEST_F(ArrowDrawingTest, GlowEndsWithItsBlinkTheHintOrALaunch) {

@@ -1,5 +1,6 @@
 #include "board_view/arrows/ArrowTailTrack.h"
 #include "board_view/arrows/TwoSidedArrowTap.h"
+#include "board_view/colors/TwoSidedArrowColors.h"
 #include "support/board_view/ArrowStage.h"
 #include "support/engine/EngineTest.h"
 
@@ -90,6 +91,37 @@ TEST_F(ArrowModelTest, TapSideGoesByPathLengthAndIgnoresJumps) {
         EXPECT_EQ(tap.direction, Vec2(isTail ? -1 : 1, 0));
     }
     EXPECT_FALSE(TwoSidedArrowTap::From(Add({{0, 1}, {3, 1}}), {0, -1}).isTailSide);
+}
+
+TEST_F(ArrowModelTest, TwoSidedColoursMeetInABandAtHalfTheLength) {
+    const TwoSidedArrowColorsData halves{.head = Color::Hex(0xFF0000), .tail = Color::Hex(0x0000FF)};
+    const Color middle = Lerp(halves.tail, halves.head, 0.5f);
+    const struct {
+        float totalLength;
+        float bandWidth;
+        float pathLength;
+        Color expected;
+    } cases[] = {
+        {0, 1, 0, halves.head},    {0, 1, 5, halves.head}, {4, 0, 1.99f, halves.tail}, {4, 0, 2, halves.head},
+        {4, 1, 1.5f, halves.tail}, {4, 1, 2, middle},      {4, 1, 2.5f, halves.head},  {4, 1, 3, halves.head},
+    };
+    for (const auto& [totalLength, bandWidth, pathLength, expected] : cases) {
+        const TwoSidedArrowColors colors{halves, totalLength, bandWidth};
+        EXPECT_EQ(colors.ColorAt(pathLength), expected) << totalLength << " " << bandWidth << " " << pathLength;
+    }
+
+    const Color own = Color::Hex(0x00FF00);
+    ArrowModel& twoSided = Add({{0, 0}, {2, 0}}, 3, true).Model();
+    const TwoSidedArrowColorsData standing = GameScreenColorsProvider::GetTwoSidedColors(ArrowState::Default);
+    EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), standing) << "never its own colour";
+    twoSided.SetHalfColorsReversed(true);
+    EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), standing.Reversed());
+    twoSided.ChangeArrowState(ArrowState::Hint);
+    const Color hint = GameScreenColorsProvider::TwoSidedHintColor();
+    EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), (TwoSidedArrowColorsData{hint, hint}));
+    twoSided.SetUseSingleColor(true);
+    EXPECT_EQ(TwoSidedArrowColors::Resolve(twoSided, own), (TwoSidedArrowColorsData{own, own}));
+    EXPECT_EQ(TwoSidedArrowColors::Resolve(Add({{0, 1}, {2, 1}}, 3).Model(), own), (TwoSidedArrowColorsData{own, own}));
 }
 
 TEST_F(ArrowModelTest, TailTrackIsMitredAndJumpsForFree) {

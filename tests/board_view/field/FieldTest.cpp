@@ -22,6 +22,33 @@ TEST_F(FieldTest, CellsAreCentredWithRowZeroOnTopAndTheConfiguredDensityIsReadOn
     EXPECT_EQ(AddView<FieldPointsParameters>().GridToLocal({1, 2}, 2, 3), Vec2(0.625f, -1.25f));
 }
 
+TEST_F(FieldTest, AnUnreadableConfigurationFallsBackAndIsReportedOnceByEachComponent) {
+    test::TestContext::Get().BindLazy<game_data::ConfigGroups>(
+        []() -> std::shared_ptr<game_data::ConfigGroups> { throw std::runtime_error("not ready"); });
+    ClearEvents();
+    for (int i = 0; i < 2; ++i) {
+        const auto& field = AddView<FieldPointsParameters>();
+        for (int read = 0; read < 2; ++read) {
+            EXPECT_EQ(field.DensityScale(), 1);
+            EXPECT_EQ(field.LineWidthRelative(), 0.2f);
+        }
+    }
+    auto& arrows = AddView<ArrowRendererView>();
+    arrows.SetSettings({});
+    EXPECT_NEAR(arrows.HeadStandOut(), 0.222f, 1e-4) << "the default head";
+
+    std::vector<std::string> messages;
+    for (const desktop::AnalyticsEvent& failure : HandledFailures()) {
+        EXPECT_EQ(failure.Param("reason"), "invalid_usage");
+        messages.push_back(failure.Param("message"));
+    }
+    EXPECT_THAT(messages, ElementsAre(testing::StartsWith("density read failed: "),
+                                      testing::StartsWith("arrow_line_thickness read failed: "),
+                                      testing::StartsWith("density read failed: "),
+                                      testing::StartsWith("arrow_line_thickness read failed: "),
+                                      testing::StartsWith("arrow_head_type read failed: ")));
+}
+
 TEST_F(FieldTest, OnlyVisibleDotsAreDrawnAndOnlyRealChangesRebuildThem) {
     auto& view = AddView<DotsRenderView>();
     DotController* hidden = view.AddDot({{0, 0}, {0, 0}, 1, Color::Black(), false});

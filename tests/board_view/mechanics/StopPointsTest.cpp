@@ -24,6 +24,11 @@ protected:
 };
 
 TEST_F(StopPointsTest, ABodyHidesTheMarkerAndAHeadOnlyItsCentreUntilTheArrowLeaves) {
+    EXPECT_TRUE(_controller.StandsOnStopPoint({2, 0}));
+    EXPECT_FALSE(_controller.StandsOnStopPoint({3, 0}));
+    EXPECT_FALSE(ArrowStopPointAnimationController(nullptr, _points, {}).StandsOnStopPoint({2, 0}))
+        << "without markers";
+
     _controller.NotifyArrowAppeared(*_arrow);
     RunFor(0.5);
     EXPECT_FALSE(Marker(1).IsShown());

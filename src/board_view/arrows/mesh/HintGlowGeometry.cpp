@@ -56,7 +56,9 @@ struct GlowTriangles {
         const float turn = Cross(incoming, outgoing);
         const float sweep = DeltaAngle(AngleOf(incoming), AngleOf(outgoing));
         if (std::abs(turn) < 1e-5f || std::abs(sweep) < kMinFanDegrees) return;
-        const int steps = std::max(RoundToInt(std::abs(sweep) / kFanStepDegrees), 1);
+        // A turn measured through atan2 comes out a hair off, and 45° must still round as 1.5 does, to even.
+        const float share = std::round(std::abs(sweep) / kFanStepDegrees * 1e4f) / 1e4f;
+        const int steps = std::max(RoundToInt(share), 1);
         AddFan(joint, LeftNormal(incoming) * (turn > 0 ? -radius : radius), sweep, steps, centerU);
     }
 };
