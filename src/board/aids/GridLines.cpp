@@ -1,11 +1,18 @@
 #include "board/aids/GridLines.h"
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "board/GameBoard.h"
 #include "board/setup/BoardLevel.h"
 #include "board_view/colors/GameScreenColorsProvider.h"
 #include "game_services/feedback/SoundManager.h"
+#include "levels/rules/GameBoardHelper.h"
 #include "platform/analytics/ErrorAnalytics.h"
 
 namespace veltrix::board {
@@ -40,17 +47,36 @@ void GridLines::PlaceAllGridLines() {
     const board_view::GameScreenColorsData& colors = board_view::GameScreenColorsProvider::Data();
     WayLines plainWays(_level);
     WayLines mistakenWays(_level);
-    for (const ArrowController* arrow : field.Arrows()) {
+    // The field's dots column by column: a mistaken way drawn first hides another mistaken side that starts on it
+    // in the same direction, so the order decides which of the two shows.
+    std::vector<ArrowController*> arrows = field.Arrows();
+    const auto headOf = [&field](const ArrowController* arrow) {
+        const Vec2Int head = field.End(arrow->Index()).cell;
+        return std::pair(head.x, head.y);
+    };
+    std::ranges::stable_sort(arrows, {}, headOf);
+    std::set<std::tuple<int, int, int, int>> handled;
+    for (const ArrowController* arrow : arrows) {
         const int index = arrow->Index();
         if (field.State().IsSolved(index) || field.State().IsArrowInActiveZone(index)) continue;
-        // Its hint shows its way already.
-        if (arrow->State() == ArrowState::Hint && field.HasColoredArrows()) continue;
-
-        const bool isMistaken = arrow->State() == ArrowState::Mistake;
-        WayLines& ways = isMistaken ? mistakenWays : plainWays;
-        const Color color = isMistaken ? colors.gridMistakeColor : colors.gridLineColor;
-        ways.Add(field.End(index), color);
-        if (arrow->IsTwoSided()) ways.Add(field.End(index, ArrowEnd::Tail), color);
+        std::vector<levels::Ray> sides{field.End(index)};
+        if (arrow->IsTwoSided()) sides.push_back(field.End(index, ArrowEnd::Tail));
+        if (arrow->State() != ArrowState::Mistake) {
+            // Its hint shows its way already.
+            if (arrow->State() == ArrowState::Hint && field.HasColoredArrows()) continue;
+            for (const levels::Ray& side : sides) plainWays.Add(side, colors.gridLineColor);
+            continue;
+        }
+        const auto [headX, headY] = headOf(arrow);
+        for (const levels::Ray& side : sides) {
+            const Vec2Int direction = side.direction;
+            if (handled.contains({headX, headY, direction.x, direction.y})) continue;
+            mistakenWays.Add(side, colors.gridMistakeColor);
+            for (const Vec2Int& cell : levels::GetCellsInDirection(field.State().FieldSize(), side)) {
+                if (levels::IsWall(field.State(), cell, index)) break;
+                handled.insert({cell.x, cell.y, direction.x, direction.y});
+            }
+        }
     }
     plainWays.Show();
     mistakenWays.Show();
