@@ -1,3 +1,4 @@
+#include "core/compression/GZipCompressDataProvider.h"
 #include "core/compression/GZipUtils.h"
 #include "core/crypto/AesCryptoProvider.h"
 #include "core/files/Directory.h"
@@ -55,6 +56,16 @@ TEST_F(ChecksumTest, AFilesCrcCoversEveryBlockAndAMissingFileHasNone) {
     CrcValidator::IsFileValidAsync(path + "-missing", 0, note);
     RunFrames();
     EXPECT_THAT(verdicts, ElementsAre(true, false));
+
+    // A reading given up before its first block answers nothing rather than a CRC of part of the file.
+    std::vector<std::optional<uint32_t>> crcs;
+    const Callback<std::optional<uint32_t>> noteCrc(this, [&](std::optional<uint32_t> crc) { crcs.push_back(crc); });
+    std::stop_source stop;
+    stop.request_stop();
+    CrcCalculator::GetCrcAsync(path, noteCrc, stop.get_token());
+    CrcCalculator::GetCrcAsync(path, noteCrc);
+    EXPECT_TRUE(RunUntil([&] { return crcs.size() == 2; }));
+    EXPECT_THAT(crcs, testing::UnorderedElementsAre(std::nullopt, CrcCalculator::GetCrc(content)));
 }
 
 TEST_F(ChecksumTest, DigestsMatchKnownOnes) {
@@ -79,6 +90,9 @@ TEST(GZipTest, RoundTripsAndRefusesDamagedOrOversizedStreams) {
         EXPECT_EQ(GZipUtils::DecompressFile(GZipUtils::Compress(Noise(size))), Noise(size));
     }
     EXPECT_FALSE(GZipUtils::DecompressFile({}));
+    const GZipCompressDataProvider provider;
+    EXPECT_EQ(provider.Decompress(provider.Compress(Noise(300))), Noise(300));
+    EXPECT_FALSE(provider.Decompress({}));
 
     Bytes packed = GZipUtils::Compress(Noise(5000));
     EXPECT_THROW(GZipUtils::Decompress(packed, 4999), GZipException);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/crypto/AesCryptoProvider.h"
+#include "core/crypto/MockCryptoProvider.h"
 #include "core/data/BinaryFileDataProvider.h"
 #include "core/data/BinaryFormatter.h"
 #include "core/data/BinarySerializer.h"
@@ -52,12 +53,15 @@ void ExpectRoundTrip(IDataProvider& provider, T value) {
 
 TEST_F(DataProvidersTest, EveryStoreKeepsEveryKindOfValue) {
     PreferencesDataProvider preferences(json);
+    DebugPrefsDataProvider debugPreferences(json);
     EncryptedPrefsDataProvider encryptedPreferences(json, crypto);
+    // The pass-through cipher of builds without keys.
+    EncryptedFileDataProvider plain(json, std::make_shared<MockCryptoProvider>(), folder, "plain");
     BinaryFileDataProvider binary(folder);
     CompressedBinaryFileDataProvider compressed(folder);
     EncryptedFileDataProvider encrypted(json, crypto, folder, "dat");
-    for (IDataProvider* provider :
-         std::initializer_list<IDataProvider*>{&preferences, &encryptedPreferences, &binary, &compressed, &encrypted}) {
+    for (IDataProvider* provider : std::initializer_list<IDataProvider*>{
+             &preferences, &debugPreferences, &encryptedPreferences, &plain, &binary, &compressed, &encrypted}) {
         SCOPED_TRACE(typeid(*provider).name());
         EXPECT_EQ(provider->GetValue("key", "default"), "default");
         ExpectRoundTrip(*provider, std::string(300, 'x'));
