@@ -7,6 +7,7 @@
 #include "engine/assets/Sprites.h"
 #include "engine/scene/Screen.h"
 #include "liveops/preparation/PreparationFixture.h"
+#include "liveops/preparation/screen/EventPreparationScreenView.h"
 #include "liveops/preparation/ui/PreparationScreens.h"
 #include "net/kvr/KvrWriter.h"
 #include "storage/Serializer.h"
@@ -59,7 +60,7 @@ protected:
     }
 
     /// Serves the scene with one asset edited, then opens the currency event's screen, which fails, having spent the
-    /// currency or not.
+    /// currency or not, and lets go of the pictures nothing uses.
     void ExpectCurrencyOpening(std::string_view asset, const std::function<std::optional<Bytes>(Bytes)>& edit,
                                bool spends) {
         Server().Publish(std::string(kWinter), Edited(kWinter, asset, edit));
@@ -71,7 +72,11 @@ protected:
         const int32_t progress = event.EventProgress();
         ASSERT_GT(balance, 0u);
         ClearEvents();
+        // A picture that only the catalogue holds goes with the failed opening, whichever package is blamed.
+        const std::weak_ptr<Sprite> idle = Sprites::Get(Sprites::Names().front());
+        ASSERT_FALSE(idle.expired());
         EXPECT_FALSE(_type->Ui().OpenEventScreen(kCurrencyEvent, "banner", false));
+        EXPECT_TRUE(idle.expired());
         EXPECT_EQ(event.Currency().CurrentBalance() < balance, spends);
         EXPECT_EQ(event.EventProgress() > progress, spends);
     }
@@ -198,6 +203,37 @@ TEST_F(PreparationPackagesTest, ACurrencyEventsScreenFliesTheWalletsOwnIcon) {
     ASSERT_TRUE(settings->WalletAnimationSettings);
     EXPECT_NE(settings->CurrencyFlyIcon, nullptr);
     EXPECT_NE(settings->CurrencyFlyIcon, _type->Screens().GetWidgetIcon(*Event(kCurrencyEvent)));
+}
+
+TEST_F(PreparationPackagesTest, TheScreenTakesTheScenesOwnColoursAndKeepsItsTranslucency) {
+    Server().Publish(std::string(kWinter),
+                     Edited(kWinter, "EventPreparation_ThemesProvider", [](Bytes bytes) -> std::optional<Bytes> {
+                         std::string theme(AsText(bytes));
+                         // Each colour's value, as written after its key in whatever spacing the packer keeps.
+                         for (const auto& [key, value] :
+                              {std::pair{"\"um_event_preparation_screen_panel\"", "#123456"},
+                               std::pair{"\"um_event_preparation_screen_timer_background\"", "#7F0000FF"}}) {
+                             const size_t at = theme.find(key);
+                             const size_t from = at == std::string::npos ? at : theme.find('#', at);
+                             const size_t to = from == std::string::npos ? from : theme.find('"', from);
+                             if (to == std::string::npos) {
+                                 ADD_FAILURE() << "the served theme has no " << key;
+                                 continue;
+                             }
+                             theme.replace(from, to - from, value);
+                         }
+                         return ToBytes(theme);
+                     }));
+    ASSERT_TRUE(StartDefaultEvent());
+    ASSERT_TRUE(_type->Ui().OpenEventScreen(kDefaultEvent, "banner", false));
+    ASSERT_TRUE(Opened());
+    const auto* view = _windows->GetTop()->GetView()->GetComponent<EventPreparationScreenView>();
+    ASSERT_NE(view, nullptr);
+    const Node* panel = view->BottomContent()->GetNode()->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<Graphic>()->GetColor(), Color::Hex(0x123456, 0.82f));
+    EXPECT_EQ(view->Timer()->GetComponent<Graphic>()->GetColor(), Color::Hex(0x7F0000, 0.3f));
+    CloseAll();
 }
 
 TEST_F(PreparationPackagesTest, ABalanceThatDoesNotFitTheFieldKeepsTheCurrencyAndIsFetchedAgain) {

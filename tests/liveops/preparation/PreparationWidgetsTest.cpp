@@ -5,6 +5,8 @@
 
 #include "engine/ui/Ui.h"
 #include "liveops/events/SubControllerAwards.h"
+#include "liveops/events_ui/FixedTheme.h"
+#include "liveops/events_ui/core/SubControllerUi.h"
 #include "liveops/preparation/popups/PreparationPopupContents.h"
 #include "liveops/preparation/widgets/EventPreparationGameScreenWidget.h"
 #include "liveops/preparation/widgets/EventPreparationWidgets.h"
@@ -346,6 +348,45 @@ TEST_F(PreparationWidgetsTest, TheHeadingIsTheScenesOwnWhileTheCountFallsBackOnT
         EXPECT_EQ(content.ProgressText(), test.count) << static_cast<int>(test.mode);
         Unhost();
     }
+}
+
+TEST_F(PreparationWidgetsTest, BothWidgetsTakeTheScenesColoursAndTheWinScreensCompletedWords) {
+    const Color fill = Color::Hex(0x30C060);
+    const Color text = Color::Hex(0x223344);
+    const Color ring = Color::Hex(0x7040D0);
+    events_ui::SubControllerThemes& themes = events_ui::SubControllerUi::Instance().Themes();
+    themes.AddThemesProvider(101, 7,
+                             std::make_shared<test::FixedTheme>(
+                                 std::map<std::string, Color>{{"um_event_preparation_widget_progress_fill", fill},
+                                                              {"um_event_preparation_widget_text", text},
+                                                              {"um_event_preparation_level_progress", ring}}));
+    const auto colorsOf = [](const Node& node) {
+        std::vector<Color> colors;
+        for (const Graphic* graphic : node.GetComponentsInChildren<Graphic>(true))
+            colors.push_back(graphic->GetColor());
+        return colors;
+    };
+
+    auto event = std::make_shared<PointsEvent>(7, 7, LevelsMode::Default);
+    event->needAnimation = false;
+    event->own = {{"um_holiday_widget_completed", "The village is lit!"}};
+    EventPreparationWidgetContent& content = Content(*Host(event));
+    EXPECT_EQ(content.Bar()->_fill->GetComponent<Graphic>()->GetColor(), fill);
+    EXPECT_EQ(std::ranges::count(colorsOf(*content.GetNode()), text), 3)
+        << "its title, its count and the completed line";
+    EXPECT_EQ(content.CompletedText(), "The village is lit!") << "the scene's own words before the game's";
+    Unhost();
+
+    Ref<EventPreparationGameScreenWidgetController> widget;
+    Show(*this, ui::Box(EventPreparationGameScreenWidgetController::Template().Into(widget)));
+    auto points = std::make_shared<PointsEvent>(12, 4);
+    widget->Initialize(widget->GetNode(), {0, 0},
+                       [points] { return std::vector<std::shared_ptr<IPreparationWidgetEvent>>{points}; });
+    ASSERT_TRUE(widget->TryStartAnimation({}));
+    EXPECT_EQ(widget->Content()->Progress()->Bar()->_fill->GetComponent<Graphic>()->GetColor(), fill);
+    EXPECT_EQ(std::ranges::count(colorsOf(*widget->Message()->GetNode()), ring), 1) << "the bubble's ring";
+    widget->StopAnimation();
+    themes.RemoveThemesProvider(101, 7);
 }
 
 TEST_F(PreparationWidgetsTest, AWonEventPlaysItsCompletedLookOnceAndAHiddenWidgetEndsItsAnimationOnce) {

@@ -9,6 +9,7 @@
 #include "liveops/preparation/screen/animations/EventPreparationGiftBoxAnimation.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepsPanel.h"
+#include "liveops/preparation/settings/EventPreparationWalletAnimationSettings.h"
 #include "support/engine/UiTest.h"
 
 namespace veltrix::test {
@@ -121,6 +122,38 @@ TEST_F(PreparationStepsTest, TheTicksStrokesMeetInOneRoundJoint) {
         ASSERT_NE(rounded, nullptr) << "a bare rectangle has hard, stepped edges once turned";
         EXPECT_GE(rounded->Radius().topLeft, stroke->GetNode()->Width() / 2);
     }
+}
+
+TEST_F(PreparationStepsTest, AFillingIconTurnsTheShortWayRoundToEachAngle) {
+    Show(*this, ui::Box(EventPreparationStepItem::Template().Into(item)));
+    item->Configure(7, EventPreparationStepData{3, Locked, "", 0});
+    item->UpdateView();
+    const Node* icon = nullptr;
+    for (const Image* image : item->GetNode()->GetComponentsInChildren<Image>(true)) {
+        if (image->GetNode()->Parent() == item->GetNode() && image->GetNode()->Name() == "Picture") {
+            icon = image->GetNode();
+        }
+    }
+    ASSERT_TRUE(icon);
+    EventPreparationWalletAnimationSettings settings;
+    settings.StepFillIconDuration = 0.1f;
+    settings.StepIconRotationDuration = 0.1f;
+    // 350 is a tilt of 10 to the other side and -340 the same as 20: no turn goes the long way round.
+    settings.StepIconRotationAngle1 = 350;
+    settings.StepIconRotationAngle2 = 20;
+    settings.StepIconRotationAngle3 = -340;
+    settings.StepIconRotationAngle4 = 0;
+    item->AnimateFillIcon(settings);
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFor(0.01);
+        lowest = std::min(lowest, icon->LocalRotation());
+        highest = std::max(highest, icon->LocalRotation());
+    }
+    EXPECT_NEAR(lowest, -10, 0.5f);
+    EXPECT_NEAR(highest, 20, 0.5f);
+    EXPECT_NEAR(icon->LocalRotation(), 0, 1e-3f);
+    EXPECT_TRUE(item->IsIconFilled());
 }
 
 TEST_F(PreparationStepsTest, TheRingTakesTheEventsColourAndARecycledStepForgetsItsFilledGift) {

@@ -211,7 +211,21 @@ struct Constants {
             static constexpr std::string_view LockedWidgetSliderBack = "um_event_preparation_widget_locked_slider_back";
         };
 
-        /// Every colour above: what a scene's themes must hold.
+        /// The screen's and the widgets' own colours; a theme that lacks one leaves the template's.
+        struct Screen {
+            static constexpr std::string_view Title = "um_event_preparation_screen_title";
+            static constexpr std::string_view TimerBackground = "um_event_preparation_screen_timer_background";
+            static constexpr std::string_view TimerText = "um_event_preparation_screen_timer_text";
+            static constexpr std::string_view Panel = "um_event_preparation_screen_panel";
+            static constexpr std::string_view PlayButtonText = "um_event_preparation_play_button_text";
+        };
+
+        struct Widget {
+            static constexpr std::string_view ProgressFill = "um_event_preparation_widget_progress_fill";
+            static constexpr std::string_view Text = "um_event_preparation_widget_text";
+        };
+
+        /// Every colour above but the screen's and the widgets' own: what a scene's themes must hold.
         static constexpr std::string_view All[] = {WinScreenGradientTop,
                                                    WinScreenGradientCenter,
                                                    WinScreenGradientBottom,

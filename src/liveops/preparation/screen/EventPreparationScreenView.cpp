@@ -30,6 +30,15 @@ constexpr float kPhoneSceneShare = (844 - kBottomHeight) / 844;
 // More than any bottom inset, so that no strip of the scene shows under the panel.
 constexpr float kPanelBleed = 80;
 
+using ThemeKeys = Constants::Themes::Screen;
+
+/// Records the node's graphic under a theme key; it keeps its template colour until the event's theme names one.
+auto Themed(std::vector<themes::ThemedColorData>& into, std::string_view key) {
+    return [&into, key](Node& node) {
+        if (auto* graphic = node.GetComponent<Graphic>()) into.push_back({graphic, std::string(key)});
+    };
+}
+
 /// The button's face takes the theme's colour of each state in place of the kit's tap feedback.
 void AddThemedStates(Node& node) {
     Graphic* face = node.GetComponent<Graphic>();
@@ -42,12 +51,15 @@ void AddThemedStates(Node& node) {
     }
 }
 
-ui::Element ThemedPill(Ref<ButtonWithThemedSelectionStates>& button, Ref<Label>& label, ui::Ink text, float width) {
+ui::Element ThemedPill(Ref<ButtonWithThemedSelectionStates>& button, Ref<Label>& label, ui::Ink text, float width,
+                       std::vector<themes::ThemedColorData>& colors) {
     return ui::Pill(kBlue)
         .Height(56)
         .Width(width)
-        .Add(
-            ui::Text("", {.size = 19, .weight = FontWeight::Bold, .color = std::move(text)}).Inset({16, 0}).Into(label))
+        .Add(ui::Text("", {.size = 19, .weight = FontWeight::Bold, .color = std::move(text)})
+                 .Inset({16, 0})
+                 .Into(label)
+                 .Finish(Themed(colors, ThemeKeys::PlayButtonText)))
         .With<ButtonWithThemedSelectionStates>()
         .Finish(AddThemedStates)
         .Into(button);
@@ -66,17 +78,21 @@ ui::Element EventPreparationScreenBottomContent::Compose() {
         ui::Element("Panel")
             .Inset({0, 0, 0, -kPanelBleed})
             .Background({.color = Color::Hex(0xFFFFFF, 0.82f), .radius = {24, 24, 0, 0}, .shadow = ui::kSoftShadow})
-            .IgnoreInput();
+            .IgnoreInput()
+            .Finish(Themed(_colorElements, ThemeKeys::Panel));
     return ui::Box(panel,
                    ui::Column({.spacing = 12, .padding = {0, 12, 0, kBottomPadding}},
                               EventPreparationStepsPanel::Template().Height(scorePoints ? 112 : 124).Into(_levelsPanel),
-                              ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240),
+                              ui::Box(ThemedPill(_actionButton, _actionLabel, kWhite, 240, _colorElements),
                                       ui::Element("Badge").Size(36).At(Align::TopRight, {8, 8}).Into(_badgeParent))
                                   .Height(56)
                                   .HugWidth())
                        .Inset())
         .Name(scorePoints ? "BottomContentScorePoints" : "BottomContent")
-        .Inset();
+        .Inset()
+        .Finish([this](Node& node) {
+            _themedColors = node.AddComponent<events_ui::CommonEventsThemedColorList>(std::move(_colorElements));
+        });
 }
 
 void EventPreparationScreenBottomContent::Configure(const IPreparationScreenEvent& event,
@@ -88,6 +104,11 @@ void EventPreparationScreenBottomContent::Configure(const IPreparationScreenEven
         _actionButton->Configure(Constants::Common::EventTypeId, event.EventId(), themes);
     }
     if (_levelsPanel) _levelsPanel->GetNode()->SetActive(true);
+    // A content is made for one configuration, so it is bound to one event.
+    if (_themedColors) {
+        _themedColors->Initialize(Constants::Common::EventTypeId, event.EventId());
+        _themedColors->SetEnabled(true);
+    }
     localization::ShowText(_actionLabel, actionButtonText);
 }
 
@@ -172,10 +193,11 @@ ui::Element EventPreparationScreenView::Compose() {
                 _field = node.AddComponent<EventPreparationField>(_center, _left, _right);
                 _itemsContainer = _itemsNode->AddComponent<EventPreparationItemsContainer>(_field.Get());
             });
-    const auto title = [](Ref<Node>& into, Ref<Label>& label) {
+    const auto title = [this](Ref<Node>& into, Ref<Label>& label) {
         return ui::Text("", {.size = 24, .weight = FontWeight::Heavy, .color = kWhite, .wrap = false, .shrink = 0.5f})
             .Into(label)
-            .Into(into);
+            .Into(into)
+            .Finish(Themed(_colorElements, ThemeKeys::Title));
     };
     const ui::Element top =
         ui::Column(
@@ -191,11 +213,13 @@ ui::Element EventPreparationScreenView::Compose() {
                 .Height(48),
             ui::Row({.spacing = 4, .padding = {10, 0}}, ui::Icon("schedule", 18, kWhite).NeverMirrored(),
                     ui::Text("", {.size = 15, .weight = FontWeight::Bold, .color = kWhite, .wrap = false})
-                        .Into(_timerLabel))
+                        .Into(_timerLabel)
+                        .Finish(Themed(_colorElements, ThemeKeys::TimerText)))
                 .Height(28)
                 .HugWidth()
                 .Background({.color = Color::Hex(0x051242, 0.3f), .radius = ui::kRound})
-                .Into(_timer))
+                .Into(_timer)
+                .Finish(Themed(_colorElements, ThemeKeys::TimerBackground)))
             .Top();
     const ui::Element safe =
         ui::InSafeArea(ui::Element("Safe")
@@ -284,6 +308,7 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
                                    settings.FieldSettings.Lighting(), settings.ItemsSpritesSettings, itemsIds);
     }
     ConfigureTimer();
+    BindTheme(event.EventId());
     if (_wallet) {
         // Only currency mode shows it, once its strategy has the balance.
         _wallet->SetActive(false);
@@ -294,6 +319,17 @@ void EventPreparationScreenView::Configure(const events_ui::CommonEventThemesCon
         _configurator->Init(*settings.WalletAnimationSettings->DynamicConfiguratorSettings);
         _configurator->Configure();
     }
+}
+
+void EventPreparationScreenView::BindTheme(uint32_t eventId) {
+    // A list is bound once; the kept window that opens for another event takes a fresh one.
+    if (_themedColors && _themedColors->IsInitialized() && _themedColors->EventId() != eventId) {
+        DestroyImmediate(_themedColors.Get());
+        _themedColors = nullptr;
+    }
+    if (!_themedColors) _themedColors = GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(_colorElements);
+    _themedColors->Initialize(Constants::Common::EventTypeId, eventId);
+    _themedColors->SetEnabled(true);
 }
 
 void EventPreparationScreenView::PlaceField() {

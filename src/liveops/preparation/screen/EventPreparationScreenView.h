@@ -5,6 +5,7 @@
 
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/events_ui/core/TimerFormatter.h"
 #include "liveops/preparation/screen/EventPreparationScreenSettings.h"
 #include "liveops/preparation/screen/field/EventPreparationField.h"
@@ -38,6 +39,8 @@ private:
     ui::Element Compose();
 
     bool _scorePoints;
+    std::vector<themes::ThemedColorData> _colorElements;
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
     Ref<EventPreparationStepsPanel> _levelsPanel;
     Ref<ButtonWithThemedSelectionStates> _actionButton;
     Ref<Label> _actionLabel;
@@ -135,6 +138,7 @@ private:
     ui::Element Compose();
     void PlaceField();
     void ConfigureField();
+    void BindTheme(uint32_t eventId);
     void LiftCover(Action onComplete);
     void StartCountDown();
     Routine CountDown(events_ui::TimerFormatter formatter);
@@ -167,6 +171,8 @@ private:
     Ref<Image> _right;
     Ref<Node> _animationArea;
     MaterialPtr _selectedItemMaterial;
+    std::vector<themes::ThemedColorData> _colorElements;
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
 
     const EventPreparationScreenSettings* _settings = nullptr;
     const events_ui::CommonEventThemesController* _themes = nullptr;

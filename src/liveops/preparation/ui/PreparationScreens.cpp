@@ -4,6 +4,7 @@
 
 #include "core/screen/ScreenUtils.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Sprites.h"
 #include "liveops/events/EventsController.h"
 #include "liveops/events/types/EventTypeAnalytics.h"
 #include "liveops/events_ui/core/EventsUiAnalytics.h"
@@ -115,6 +116,11 @@ std::optional<std::vector<EventPreparationLoadedSprites>> LoadItemsSprites(
     return loadedGroups;
 }
 
+/// A failed or closed screen leaves pictures that only the catalogue still holds; they go now.
+void ReleaseUnreferencedAssets() {
+    engine::Sprites::UnloadUnused();
+}
+
 /// The tutorial pages of the event's levels mode.
 const std::string& TutorialsPath(const EventPreparationData& data, PreparationScreenLevelsMode mode) {
     switch (mode) {
@@ -152,6 +158,7 @@ bool PreparationScreens::IsBalanceFitting(PreparationEvent& event) {
     }
     packages.Balance().ResetState();
     if (levels) packages.RemovePackage(*levels);
+    ReleaseUnreferencedAssets();
     return false;
 }
 
@@ -232,6 +239,7 @@ std::optional<EventPreparationScreenSettings> PreparationScreens::LoadScreen(Pre
             live->RemoveThemeLocalizationAndSoundSettings(EventPackageType::Resources);
         }
         std::erase_if(_openEvents, [opened](const auto& open) { return open.get() == opened; });
+        ReleaseUnreferencedAssets();
     });
     _openEvents.push_back(std::move(screenEvent));
     return settings;
@@ -318,6 +326,7 @@ bool PreparationScreens::OpenEventScreen(PreparationEvent& event, const std::str
         if (const auto package = event.Packages().GetDownloadedPackage(EventPackageType::Resources)) {
             event.Packages().RemovePackage(*package);
         }
+        ReleaseUnreferencedAssets();
         return false;
     }
     const Action unload = settings->OnUnload;

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/EventPreparationController.h"
 #include "liveops/preparation/screen/Constants.h"
 #include "liveops/preparation/screen/steps/EventPreparationStepItem.h"
@@ -44,6 +45,15 @@ ParticleSettings Confetti() {
             .drag = 2,
             .look = ParticleLook::Square,
             .aspect = 0.5f};
+}
+
+/// Gives a view the event's colours for its graphics; a colour no theme names keeps the template's.
+template <class Data>
+void BindTheme(Component& view, const Data& data, std::vector<themes::ThemedColorData> colors) {
+    std::erase_if(colors, [](const themes::ThemedColorData& color) { return !color.target; });
+    auto* list = view.GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+    list->Initialize(data.EventTypeId, data.EventId);
+    list->SetEnabled(true);
 }
 
 /// The steps' sizes of a live points event, for the card's lines.
@@ -145,6 +155,10 @@ bool EventPreparationGameScreenWidgetContent::Init(
     if (!data) return false;
     _data = data;
     if (_icon && data->Icon) _icon->SetSprite(data->Icon);
+    EventPreparationWidgetProgressBar* bar = _progress ? _progress->Bar() : nullptr;
+    BindTheme(*this, *data,
+              {{bar && bar->_fill ? bar->_fill->GetComponent<Graphic>() : nullptr,
+                std::string(Constants::Themes::Widget::ProgressFill)}});
     if (_progress) {
         _progress->ConfigureProgressBar(data->ItemTarget, data->ItemTarget);
         if (data->GetProgressText)
@@ -302,6 +316,7 @@ bool EventPreparationGameScreenWidgetMessage::Init(
     if (!data) return false;
     _data = data;
     if (_icon && data->Icon) _icon->SetSprite(data->Icon);
+    BindTheme(*this, *data, {{_ringFront.Get(), std::string(Constants::Themes::StepItemEnabledColor)}});
     if (_title && data->GetProgressText)
         localization::ShowText(_title, data->GetProgressText(data->EventId, data->ItemTarget));
     // Wide enough for its words, and no wider than its parent allows: a longer text shrinks to fit.

@@ -206,7 +206,7 @@ ui::Element EventPreparationWidgetContent::Compose() {
                        ui::Circle(kGift, palette::kGreen)
                            .Add(ui::Icon("check", 32, Color::White()).NeverMirrored())
                            .Into(_checkbox),
-                       ui::Text(ui::Localized("um_holiday_widget_completed"), title).Flex())
+                       ui::Text("", title).Flex().Into(_completedLabel))
                    .Hidden()
                    .Into(_completed))
         .Height(kHeight);
@@ -220,9 +220,27 @@ bool EventPreparationWidgetContent::OnInit(widgets::WidgetContentDataPtr data) {
         return false;
     }
     _levelsMode = event->GetLevelsMode();
+    // The scene's own colours and its text for the completed look; a colour no theme names keeps the template's.
+    std::vector<themes::ThemedColorData> colors;
+    using Keys = Constants::Themes::Widget;
+    if (_bar && _bar->_fill) {
+        if (auto* fill = _bar->_fill->GetComponent<Graphic>())
+            colors.push_back({fill, std::string(Keys::ProgressFill)});
+    }
+    for (Label* label : {_title.Get(), _text.Get(), _completedLabel.Get()}) {
+        if (label) colors.push_back({label, std::string(Keys::Text)});
+    }
+    _themedColors = GetNode()->AddComponent<events_ui::CommonEventsThemedColorList>(std::move(colors));
+    _themedColors->Initialize(kEventTypeId, event->EventId());
+    _themedColors->SetEnabled(true);
+    ShowEventText(_completedLabel, "um_holiday_widget_completed", true, {});
     UpdateState();
     _isInitialized = true;
     return true;
+}
+
+std::string EventPreparationWidgetContent::CompletedText() const {
+    return _completedLabel ? _completedLabel->Text() : std::string();
 }
 
 void EventPreparationWidgetContent::UpdateState() {

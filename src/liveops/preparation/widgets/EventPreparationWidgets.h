@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+#include "liveops/events_ui/common/CommonEventsThemed.h"
 #include "liveops/preparation/PreparationEvent.h"
 #include "ui/widgets/framework/QuilBaseWidgetController.h"
 #include "ui/widgets/promo/QuilPromoWidgetContentData.h"
@@ -191,6 +192,7 @@ public:
     const EventPreparationWidgetProgress& Progress() const { return _progress; }
     EventPreparationWidgetProgressBar* Bar() const { return _bar; }
     bool IsCompletedShown() const { return _completed && _completed->IsActiveSelf(); }
+    std::string CompletedText() const;
     std::string ProgressText() const;
     std::string HeadingText() const;
 
@@ -231,6 +233,8 @@ private:
     Ref<Node> _giftBox;
     Ref<Node> _active;
     Ref<Node> _completed;
+    Ref<Label> _completedLabel;
+    Ref<events_ui::CommonEventsThemedColorList> _themedColors;
     Ref<Node> _checkbox;
     Ref<Node> _clone;
     Ref<EventPreparationWidgetProgressBar> _bar;

@@ -507,9 +507,12 @@ void EventPreparationStepItem::AnimateFillIcon(const EventPreparationWalletAnima
                         copyNode, [copy] { return copy->FillAmount(); },
                         [copy](float amount) { copy->SetFillAmount(amount); }, 1, settings.StepFillIconDuration)
                         .SetEase(A::DefaultCurve()));
+    // Each turn takes the short way round: an angle of 350 is a tilt of 10 the other way, not nearly a full turn.
+    float heading = icon->LocalRotation();
     for (const float angle : {settings.StepIconRotationAngle1, settings.StepIconRotationAngle2,
                               settings.StepIconRotationAngle3, settings.StepIconRotationAngle4}) {
-        sequence.Append(tween::Rotate(icon, angle, settings.StepIconRotationDuration).SetEase(A::DefaultCurve()));
+        heading += std::remainder(angle - heading, 360.0f);
+        sequence.Append(tween::Rotate(icon, heading, settings.StepIconRotationDuration).SetEase(A::DefaultCurve()));
     }
     sequence.OnComplete({this, [this, color, copyNode] {
                              if (color) _lockedGiftBox->SetColor(*color);
